@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 
 int Avisa(const QString& texto, int estilo, bool bipa) {
@@ -66,4 +67,14 @@ bool AbreBanco() {
         AvisaFalha(erro);
         return false;
     }
+}
+
+bool PermitidoPelaSenha(const QStringList& niveis, const QString& recusa) {
+    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
+    const Session& sessao = Sessao();
+    if (sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
+    // The level is the authorising user's only while this handler runs.
+    if (niveis.contains(sessao.NivelAtual)) return true;
+    Avisa(recusa, 64, false);
+    return false;
 }

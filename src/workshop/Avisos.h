@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Error;
@@ -28,3 +29,7 @@ bool Procura(db::Recordset& rs, const QString& chave);
 // A table opened on an index, tried again a few times; each failure is
 // reported, and a closed record set comes back when it keeps failing.
 db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice);
+// The manager's password asked for a step beyond the user's level: true when
+// it was confirmed by a user of one of `niveis`; another level is refused
+// with `recusa`.
+bool PermitidoPelaSenha(const QStringList& niveis, const QString& recusa);

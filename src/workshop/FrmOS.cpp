@@ -1,16 +1,17 @@
 #include "workshop/FrmOS.h"
 
 #include "core/BancoDados.h"
-#include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/HandlersByName.h"
-#include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -20,45 +21,19 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
-#include "registries/CaixaQueCompleta.h"
+#include "receivables/FrmObservacao.h"
 #include "registries/Numeracao.h"
+#include "shell/VisRelatorio.h"
 #include "workshop/Avisos.h"
+#include "workshop/FrmFechaOS.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFrame>
+#include <QPlainTextEdit>
 
 namespace {
 
 constexpr int Largura = 15600;
 constexpr int Altura = 8400;
-constexpr int EsquerdaLista = 120;
-constexpr int TopoLista = 2310;
-constexpr int AlturaLista = 3000;
-// The entry line stands where the list's top is while it is closed; opening
-// it moves the list down by this much.
-constexpr int DeslocamentoDaLista = 390;
-// One character of the list's fixed-pitch font, in twips.
-constexpr int Caractere = 108;
-
-// The left edge of a position (from 1) of the list's lines.
-int coluna(int posicao) { return EsquerdaLista + 45 + (posicao - 1) * Caractere; }
-
-ui::TextBox* caixaDeTotal(QWidget* pai, const char* nome, int y, const QString& dica) {
-    auto* c = CaixaDaNota(pai, nome, 0, 13800, y, 1680, dica);
-    c->setReadOnly(true);
-    c->setAlignment(Qt::AlignRight);
-    c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
-    return c;
-}
-
-QFrame* moldura(QWidget* pai, const char* nome) {
-    auto* f = new QFrame(pai);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setFrameShape(QFrame::Box);
-    f->lower();
-    return f;
-}
 
 }  // namespace
 
@@ -66,186 +41,16 @@ FrmOS::FrmOS(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmOS"));
     setWindowTitle(QStringLiteral("Ordem de Serviço"));
     setFixedSize(ui::twipsToPixels(Largura), ui::twipsToPixels(Altura));
-    criaCabecalho();
-    criaItem();
-    criaListaETotais();
-    criaAjuste();
     criaComandos();
-    ligaCabecalho();
-    ligaCliente();
-    ligaItem();
-    ligaValores();
-    ordemDeTabulacao();
-    ui::connectHandlersByName(*this);
+    ligaPartes();
+    ui::chainTabOrder(ordemDeEntrada(colunas()));
+    for (QObject* janela : std::initializer_list<QObject*>{this, cabecalho, grade, totais})
+        ui::connectHandlersByName(*janela);
 }
 
 FrmOS::~FrmOS() = default;
 
 // ---- layout ---------------------------------------------------------------------------------------
-
-void FrmOS::criaCabecalho() {
-    LblOrcamento = RotuloDaNota(this, QStringLiteral("Ordem de Serviço"), 120, 60, 4000, "LblOrcamento");
-    LblOrcamento->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    ui::setGeometryTwips(*LblOrcamento, 120, 60, 4000, 360);
-    LblCodigo2 = RotuloDaNota(this, QStringLiteral("Número....:"), 11700, 90, 1300, "LblCodigo2");
-    LblCodigo = RotuloDaNota(this, QString(), 13050, 90, 1200, "LblCodigo");
-    LblCodigo->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
-    ui::setHint(*LblCodigo, QStringLiteral("Código de ordem de serviço gerado automaticamente pelo sistema."));
-
-    const int y1 = 540;
-    LblVeiculo = RotuloDaNota(this, QStringLiteral("Veículo:"), 120, y1, 1000, "LblVeiculo");
-    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 1200, y1, 1000,
-                             QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar."));
-    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtVeiculo->setDiscardLeadingSpace(true);
-    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 2215, y1, 375,
-                             QStringLiteral("Abre um tela de consulta de veículos cadastrados."));
-    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"),
-                                2610, y1, 4500);
-    LblKilometragem = RotuloDaNota(this, QStringLiteral("Kilometragem:"), 7300, y1, 1300, "LblKilometragem");
-    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 8650, y1, 1000,
-                                  QStringLiteral("Digite a quilometragem do veículo."));
-    MovData = RotuloDaNota(this, QString(), 11620, y1 - 60, 1680, "MovData");
-    ui::setGeometryTwips(*MovData, 11620, y1 - 30, 1680, 375);
-    ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
-    LblData = RotuloDaNota(this, QStringLiteral("Data.....:"), 10500, y1, 1050, "LblData");
-    TxtData = DataDaNota(this, 11700, y1);
-    CmdData = BotaoDaNota(this, "CmdData", {}, 12915, y1, 375,
-                          QStringLiteral("Clique aqui para selecionar uma data do calendário."));
-
-    const int y2 = 930;
-    LblCliente = RotuloDaNota(this, QStringLiteral("Cliente...:"), 120, y2, 1000, "LblCliente");
-    TxtCliente = CaixaDaNota(this, "TxtCliente", 6, 1200, y2, 1000, QStringLiteral("Digite aqui o código do cliente."));
-    CmdCliente = BotaoDaNota(this, "CmdCliente", {}, 2215, y2, 375,
-                             QStringLiteral("Abre uma tela de consulta de clientes cadastrados."));
-    TxtDescCliente = NomeDaNota(this, "TxtDescCliente", 40, QStringLiteral("Clientes"), QStringLiteral("Nome"), 2610,
-                                y2, 4500);
-    ui::setHint(*TxtDescCliente, QStringLiteral("Digite aqui o nome do cliente ou pressione <Enter> p/ consultar."));
-    LblVendedor = RotuloDaNota(this, QStringLiteral("Vendedor..:"), 7300, y2, 1300, "LblVendedor");
-    TxtVendedor = CaixaDaNota(this, "TxtVendedor", 3, 8650, y2, 600, QStringLiteral("Digite aqui o código do vendedor."));
-    CmdVendedor = BotaoDaNota(this, "CmdVendedor", {}, 9265, y2, 375,
-                              QStringLiteral("Abre uma tela de consulta de vendedores cadastrados."));
-    TxtDescVendedor = NomeDaNota(this, "TxtDescVendedor", 40, QStringLiteral("Vendedor"), QStringLiteral("nome"), 9660,
-                                 y2, 4000);
-    ui::setHint(*TxtDescVendedor,
-                QStringLiteral("Digite aqui o nome do vendedor ou pressione <Enter> p/ consultar."));
-    for (ui::TextBox* c : {static_cast<ui::TextBox*>(TxtCliente), static_cast<ui::TextBox*>(TxtDescCliente),
-                           static_cast<ui::TextBox*>(TxtDescVeiculo)})
-        c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-}
-
-void FrmOS::criaItem() {
-    const int y = 1380;
-    CmdIncluirProduto = BotaoDaNota(this, "CmdIncluirProduto", QStringLiteral("Inclusão de &Produto"), 120, y, 2000);
-    CmdIncluirServico = BotaoDaNota(this, "CmdIncluirServico", QStringLiteral("Inclusão de &Serviço"), 2180, y, 2000);
-    CmdIncluirSistema = BotaoDaNota(this, "CmdIncluirSistema", QStringLiteral("Inclusão de Sis&tema"), 4240, y, 2000);
-    ShpFoco = moldura(this, "ShpFoco");
-    LblEstoque2 = RotuloDaNota(this, QStringLiteral("Quantidade em Estoque:"), 6500, y + 30, 2300, "LblEstoque2");
-    LblEstoque = RotuloDaNota(this, QString(), 8850, y + 30, 1200, "LblEstoque");
-    ui::setHint(*LblEstoque, QStringLiteral("Quantidade atual em estoque."));
-
-    const int rotulos = 1950;
-    LblProdutoL = RotuloDaNota(this, QStringLiteral("Produto / Serviço / Sistema"), coluna(10), rotulos, 36 * Caractere,
-                               "LblProdutoL");
-    Label2 = RotuloDaNota(this, QStringLiteral("Marca"), coluna(69), rotulos, 16 * Caractere, "Label2");
-    LblAplicacaoL = RotuloDaNota(this, QStringLiteral("Aplicação"), coluna(47), rotulos, 21 * Caractere, "LblAplicacaoL");
-    LblValorUnitarioL2 = RotuloDaNota(this, QStringLiteral("Vlr Unit"), coluna(86), rotulos, 10 * Caractere,
-                                      "LblValorUnitarioL2");
-    LblValorUnitarioL = RotuloDaNota(this, QStringLiteral("Qtde"), coluna(97), rotulos, 8 * Caractere,
-                                     "LblValorUnitarioL");
-    LblAcrescimoL = RotuloDaNota(this, QStringLiteral("Ascrés."), coluna(106), rotulos, 8 * Caractere, "LblAcrescimoL");
-    LblPercA = RotuloDaNota(this, QStringLiteral("%"), coluna(114), rotulos, Caractere + 20, "LblPercA");
-    LblDescontoL = RotuloDaNota(this, QStringLiteral("Descon."), coluna(116), rotulos, 8 * Caractere, "LblDescontoL");
-    LblPercD = RotuloDaNota(this, QStringLiteral("%"), coluna(124), rotulos, Caractere + 20, "LblPercD");
-    LblValorTotalL = RotuloDaNota(this, QStringLiteral("Valor Total"), coluna(126), rotulos, 13 * Caractere,
-                                  "LblValorTotalL");
-
-    const int linha = TopoLista;
-    Shp = moldura(this, "Shp");
-    ui::setGeometryTwips(*Shp, EsquerdaLista, linha - 30, Largura - 2 * EsquerdaLista, 375);
-    TxtProduto = CaixaDaNota(this, "TxtProduto", 8, coluna(1), linha, 8 * Caractere + 60);
-    TxtProduto->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtProduto->setDiscardLeadingSpace(true);
-    TxtDescProduto = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescProduto"), 50, [this](const QString& prefixo) {
-        if (TipoItem_ == TipoItem::Servico)
-            return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Servicos"), QStringLiteral("Descricao"), prefixo);
-        return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Produto"), QStringLiteral("Produto"), prefixo, 1,
-                               {QStringLiteral("Sistema"),
-                                TipoItem_ == TipoItem::Sistema ? QStringLiteral("1") : QStringLiteral("0")});
-    });
-    ui::setGeometryTwips(*TxtDescProduto, coluna(10), linha, 36 * Caractere, 315);
-    TxtAplicacao = CaixaDaNota(this, "TxtAplicacao", 100, coluna(47), linha, 21 * Caractere);
-    TxtDescMarca = CaixaDaNota(this, "TxtDescMarca", 25, coluna(69), linha, 16 * Caractere);
-    TxtDescMecanico = CaixaDaNota(this, "TxtDescMecanico", 13, coluna(69), linha, 16 * Caractere);
-    for (ui::TextBox* c : {TxtAplicacao, TxtDescMarca}) {
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::NoFocus);
-    }
-    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 10, coluna(86), linha, 10 * Caractere,
-                                   QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 10, coluna(97), linha, 8 * Caractere,
-                                QStringLiteral("Informe a quantidade a orçamentar."));
-    TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    TxtAcrescimo = CaixaDaNota(this, "TxtAcrescimo", 10, coluna(106), linha, 8 * Caractere,
-                               QStringLiteral("Digite aqui o acréscimo a ser inserido sobre o valor total do produto."));
-    TxtDesconto = CaixaDaNota(this, "TxtDesconto", 10, coluna(116), linha, 8 * Caractere,
-                              QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
-    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 13, coluna(126), linha, 13 * Caractere,
-                                QStringLiteral("Informa o valor total das unidades a ser vendida."));
-    TxtValorTotal->setReadOnly(true);
-    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto, TxtValorTotal})
-        c->setAlignment(Qt::AlignRight);
-    for (ui::TextBox* c : {TxtProduto, static_cast<ui::TextBox*>(TxtDescProduto), TxtAplicacao, TxtDescMarca,
-                           TxtDescMecanico, TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto, TxtValorTotal})
-        c->setFont(QFont(QStringLiteral("Courier New"), 9));
-}
-
-void FrmOS::criaListaETotais() {
-    LstProduto = new ui::ListBox(this);
-    LstProduto->setObjectName(QStringLiteral("LstProduto"));
-    LstProduto->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*LstProduto, EsquerdaLista, TopoLista, Largura - 2 * EsquerdaLista, AlturaLista);
-    ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
-    const int y = TopoLista + AlturaLista + DeslocamentoDaLista + 60;
-    LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, y, 6000, "LblItens");
-    const struct {
-        ui::TextBox** caixa;
-        const char* nome;
-        const char* rotulo;
-        const char* dica;
-    } totais[] = {
-        {&TxtSubTotal, "TxtSubTotal", "Sub Total......:", "Informa o valor total bruto da ordem de serviço."},
-        {&TxtAcrescimos, "TxtAcrescimos", "Acréscimos.....:", "Informa o valor total em acréscimos."},
-        {&TxtDescontos, "TxtDescontos", "Descontos......:", "informa o valor total em descontos."},
-        {&TxtTotal, "TxtTotal", "Total..........:", "Informa o valor total líquido da ordem de serviço."},
-    };
-    int linha = y;
-    for (const auto& t : totais) {
-        const QString nomeDoRotulo = QStringLiteral("Lbl") + QString::fromLatin1(t.nome).mid(3);
-        RotuloDaNota(this, QString::fromUtf8(t.rotulo), 11900, linha, 1850, nomeDoRotulo.toLatin1().constData());
-        *t.caixa = caixaDeTotal(this, t.nome, linha, QString::fromUtf8(t.dica));
-        linha += 345;
-    }
-}
-
-void FrmOS::criaAjuste() {
-    const int y = TopoLista + AlturaLista + DeslocamentoDaLista + 450;
-    ShpAjuste = new QFrame(this);
-    ShpAjuste->setObjectName(QStringLiteral("ShpAjuste"));
-    ShpAjuste->setFrameShape(QFrame::Box);
-    ShpAjuste->setAutoFillBackground(true);
-    ui::setGeometryTwips(*ShpAjuste, 120, y, 7800, 480);
-    LblAjuste = RotuloDaNota(this, QStringLiteral("Desconto de.............:"), 240, y + 75, 2700, "LblAjuste");
-    TxtAjuste = CaixaDaNota(this, "TxtAjuste", 9, 3000, y + 75, 1100);
-    TxtAjuste->setAlignment(Qt::AlignRight);
-    LblPercJ = RotuloDaNota(this, QStringLiteral("%"), 4120, y + 75, 200, "LblPercJ");
-    LblEm = RotuloDaNota(this, QStringLiteral("em"), 4420, y + 75, 300, "LblEm");
-    TxtBase = CaixaDaNota(this, "TxtBase", 0, 4800, y + 75, 1700);
-    TxtBase->setReadOnly(true);
-    TxtBase->setEnabled(false);
-    TxtBase->setAlignment(Qt::AlignRight);
-    fechaAjuste();
-}
 
 void FrmOS::criaComandos() {
     const int y = Altura - 1020;
@@ -278,73 +83,52 @@ void FrmOS::criaComandos() {
     CmdAcessorios = BotaoDaNota(this, "CmdAcessorios", QStringLiteral("A&cessórios"), 13360, 1380, 2000);
     Mensagem = MensagemDaNota(this, Altura - 480, QStringLiteral("Tela para Ordem de Serviço."));
     connect(&ui::MouseEvents::of(*CmdExcluirItem), &ui::MouseEvents::mouseMove, Mensagem, [this] {
-        Mensagem->setText(QStringLiteral("Clique aqui para excluir o ") + palavraDoTipo() +
+        Mensagem->setText(QStringLiteral("Clique aqui para excluir o ") + grade->palavraDoTipo() +
                           QStringLiteral(" selecionado."));
     });
 
-    connect(CmdIncluirProduto, &QPushButton::clicked, this, [this] { CmdIncluir_Click(TipoItem::Produto); });
-    connect(CmdIncluirServico, &QPushButton::clicked, this, [this] { CmdIncluir_Click(TipoItem::Servico); });
-    connect(CmdIncluirSistema, &QPushButton::clicked, this, [this] { CmdIncluir_Click(TipoItem::Sistema); });
-    connect(CmdAcrescimo, &QPushButton::clicked, this, [this] { CmdAjuste_Click(false); });
-    connect(CmdDesconto, &QPushButton::clicked, this, [this] { CmdAjuste_Click(true); });
+    connect(CmdAcrescimo, &QPushButton::clicked, totais, [this] { totais->CmdAjuste_Click(false); });
+    connect(CmdDesconto, &QPushButton::clicked, totais, [this] { totais->CmdAjuste_Click(true); });
     LigaFechar(*this, *CmdFechar, *Mensagem);
 }
 
-// Every control in the order Tab goes through them. The order's own boxes
-// hold its columns and lock with a finished order; the item's boxes, the list,
-// the totals and the commands are the window's own and stay as they are.
-ColunasDoRegistro FrmOS::colunas() const {
-    const auto solta = [](QWidget* controle) { return colunaDe::avulsa(controle).aberta(); };
-    const auto comando = [](QWidget* botao) { return colunaDe::botao(botao).aberta(); };
-    return {
-        colunaDe::texto("Codigo", LblCodigo),
-        colunaDe::texto("Veiculo", TxtVeiculo).portao(TxtData).enterDaJanela(),
-        colunaDe::botao(CmdVeiculo),
-        colunaDe::avulsa(TxtDescVeiculo).portao(TxtData),
-        colunaDe::texto("Kilometragem", TxtKilometragem).enterDaJanela(),
-        colunaDe::texto("Cliente", TxtCliente).portao(TxtData).enterDaJanela(),
-        colunaDe::botao(CmdCliente),
-        colunaDe::avulsa(TxtDescCliente).portao(TxtData),
-        colunaDe::texto("Vendedor", TxtVendedor).enterDaJanela(),
-        colunaDe::botao(CmdVendedor),
-        colunaDe::avulsa(TxtDescVendedor),
-        colunaDe::botao(CmdIncluirProduto),
-        colunaDe::botao(CmdIncluirServico),
-        colunaDe::botao(CmdIncluirSistema),
-        solta(TxtProduto),
-        solta(TxtDescProduto),
-        solta(TxtValorUnitario),
-        solta(TxtQuantidade),
-        solta(TxtAcrescimo),
-        solta(TxtDesconto),
-        solta(TxtValorTotal),
-        solta(LstProduto),
-        comando(CmdAcrescimo),
-        comando(CmdDesconto),
-        comando(CmdGravar),
-        comando(CmdAlterar),
-        comando(CmdExcluir),
-        comando(CmdFinalizar),
-        comando(cmdImprimir),
-        comando(CmdLimpar),
-        comando(CmdFechar),
-        comando(CmdExcluirItem),
-        solta(TxtSubTotal),
-        solta(TxtAcrescimos),
-        solta(TxtDescontos),
-        solta(TxtTotal),
-        colunaDe::data("Data", TxtData).enterDaJanela(),
-        colunaDe::botao(CmdData),
-        solta(TxtAjuste),
-        comando(CmdSelecionar),
-        comando(CmdObservacao),
-        comando(CmdAcessorios),
-        solta(TxtDescMecanico),
-    };
+// What a part cannot do alone it tells the window.
+void FrmOS::ligaPartes() {
+    cabecalho->liga(CmdIncluirProduto);
+    connect(cabecalho, &CabecalhoDaOrdem::alterado, this, [this] { Alterado = true; });
+    grade->liga({TxtVendedor, TxtCliente, Mensagem, [this] { return gDesconto > Currency() || gAcrescimo > Currency(); }});
+    connect(grade, &GradeDaOrdem::itemIncluido, this, [this] {
+        totais->zeraAjustes();
+        CalcularTotais();
+        Alterado = true;
+    });
+    connect(totais, &PainelDeTotais::ajusteMudou, this, [this] {
+        CalcularTotais();
+        Alterado = true;
+    });
+    // A finished order has no closing to go to.
+    connect(totais, &PainelDeTotais::ajusteDigitado, this,
+            [this] { (CmdFinalizar->isEnabled() ? CmdFinalizar : CmdLimpar)->setFocus(); });
+    for (ui::TextBox* t : totais->caixasDeTotal()) connect(t, &ui::TextBox::gotFocus, this, &FrmOS::focoDosTotais);
 }
 
-void FrmOS::ordemDeTabulacao() {
-    ui::chainTabOrder(ordemDeEntrada(colunas()));
+// Every control in the order Tab goes through them. The header's boxes and
+// the include commands lock with a finished order; the rest stay as they are.
+ColunasDoRegistro FrmOS::colunas() const {
+    const auto comando = [](QWidget* botao) { return colunaDe::botao(botao).aberta(); };
+    ColunasDoRegistro todas = cabecalho->colunas();
+    const auto junta = [&todas](const ColunasDoRegistro& parte) { todas.insert(todas.end(), parte.begin(), parte.end()); };
+    junta(grade->colunas());
+    for (QWidget* botao : std::initializer_list<QWidget*>{CmdAcrescimo, CmdDesconto, CmdGravar, CmdAlterar, CmdExcluir,
+                                                         CmdFinalizar, cmdImprimir, CmdLimpar, CmdFechar, CmdExcluirItem})
+        todas.push_back(comando(botao));
+    junta(totais->colunas());
+    junta(cabecalho->colunasDaData());
+    junta(totais->colunasDoAjuste());
+    for (QWidget* botao : std::initializer_list<QWidget*>{CmdSelecionar, CmdObservacao, CmdAcessorios})
+        todas.push_back(comando(botao));
+    junta(grade->colunasDoMecanico());
+    return todas;
 }
 
 // ---- loading and closing ----------------------------------------------------------------------------
@@ -353,16 +137,14 @@ void FrmOS::Form_Load() {
     const ui::BusyCursor ampulheta;
     AbreBancoDados();
     try {
-        caixas_.abre();
-        clientes_ = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
+        cabecalho->abre();
+        grade->abre();
     } catch (const db::Error& erro) {
         // The boxes open their tables again on their first search.
         falhaDoBanco(erro);
     }
     centreOnScreen(0, 210);
     LimpaCampos(false);
-    IncluindoItem_ = false;
-    CarregandoItem_ = false;
 }
 
 void FrmOS::Form_Unload(bool& cancel) {
@@ -375,11 +157,11 @@ void FrmOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode == ui::vbKeyEscape) {
         keyCode = 0;
         if (TxtAjuste->isVisible()) {
-            fechaAjuste();
-        } else if (IncluindoItem_) {
+            totais->fechaAjuste();
+        } else if (grade->incluindoItem()) {
             CmdIncluirProduto->setFocus();
             TxtProduto->clear();
-            AtivaInclusao(TipoItem::Produto, false);
+            grade->AtivaInclusao(TipoItem::Produto, false);
         } else {
             unload();
         }
@@ -404,18 +186,9 @@ int FrmOS::avisa(const QString& texto, int estilo, bool bipa) { return Avisa(tex
 
 void FrmOS::falhaDoBanco(const db::Error& erro) { AvisaFalha(erro); }
 
-QString FrmOS::palavraDoTipo() const {
-    switch (TipoItem_) {
-    case TipoItem::Servico: return QStringLiteral("serviço");
-    case TipoItem::Sistema: return QStringLiteral("sistema");
-    case TipoItem::Produto: break;
-    }
-    return QStringLiteral("produto");
-}
-
 // Where several commands leave the focus when they are done.
 void FrmOS::focoDeDescanso() {
-    if (IncluindoItem_ && TxtProduto->isEnabled()) {
+    if (grade->incluindoItem() && TxtProduto->isEnabled()) {
         TxtProduto->setFocus();
     } else if (TxtVendedor->text().isEmpty() && TxtVendedor->isEnabled()) {
         TxtVendedor->setFocus();
@@ -425,6 +198,14 @@ void FrmOS::focoDeDescanso() {
         // A finished order holds the include commands disabled.
         CmdLimpar->setFocus();
     }
+}
+
+// A total box hands the focus on to where the user can do something.
+void FrmOS::focoDosTotais() {
+    if (grade->incluindoItem()) TxtProduto->setFocus();
+    else if (!TxtVendedor->text().isEmpty() && CmdIncluirProduto->isEnabled()) CmdIncluirProduto->setFocus();
+    else if (TxtVendedor->isEnabled()) TxtVendedor->setFocus();
+    else CmdLimpar->setFocus();
 }
 
 // After the text editors: the first of save, change and clear that is enabled.
@@ -452,31 +233,13 @@ void FrmOS::setVencimento(int parcela, const QDate& vencimento) {
     if (parcela >= 1 && parcela <= 12) vencimentos_[std::size_t(parcela - 1)] = vencimento;
 }
 
-// ---- totals and the list ----------------------------------------------------------------------------
+// ---- the order --------------------------------------------------------------------------------------
 
 void FrmOS::CalcularTotais() {
-    const OrdemDeServico ordem = PreencheOrdem();
-    const TotaisDaOrdem t = CalculaTotais(ordem);
-    LblItens->setText(LegendaDosItens(t.produtos, t.servicos));
-    const bool algum = !itens_.empty();
+    const bool algum = !grade->itens().empty();
     CmdAcrescimo->setEnabled(algum);
     CmdDesconto->setEnabled(algum);
-    if (!algum) {
-        gAcrescimoReal = gDescontoReal = false;
-        gAcrescimo = gDesconto = Currency();
-        for (ui::TextBox* c : {TxtBase, TxtSubTotal, TxtAcrescimos, TxtDescontos, TxtTotal}) c->clear();
-        return;
-    }
-    TxtBase->setText(t.subTotal.toString(2, true));
-    TxtSubTotal->setText(t.subTotal.toString(2, true));
-    TxtAcrescimos->setText(t.acrescimos.toString(2, true));
-    TxtDescontos->setText(t.descontos.toString(2, true));
-    TxtTotal->setText(t.total.toString(2, true));
-}
-
-void FrmOS::mostraLinhas() {
-    LstProduto->clear();
-    for (const ItemDaOrdem& item : itens_) LstProduto->addItem(LinhaDoItem(item));
+    totais->mostra(CalculaTotais(PreencheOrdem()), algum);
 }
 
 int FrmOS::gCodigo() {
@@ -488,19 +251,14 @@ int FrmOS::gCodigo() {
 
 OrdemDeServico FrmOS::PreencheOrdem() const {
     OrdemDeServico o;
-    o.codigo = LblCodigo->text();
-    o.data = DataOuNulo(TxtData->text()).toDate();
-    o.veiculo = TxtVeiculo->text();
-    o.kilometragem = TxtKilometragem->text();
-    o.cliente = TxtCliente->text();
-    o.vendedor = TxtVendedor->text();
+    cabecalho->preenche(o);
     o.acrescimoReal = gAcrescimoReal;
     o.acrescimo = gAcrescimo;
     o.descontoReal = gDescontoReal;
     o.desconto = gDesconto;
     o.observacao = TextoObservacao;
     o.acessorios = TextoAcessorios;
-    o.itens = itens_;
+    o.itens = grade->itens();
     o.retrato = retrato_;
     return o;
 }
@@ -510,31 +268,18 @@ OrdemDeServico FrmOS::PreencheOrdem() const {
 void FrmOS::MostraDados(const OrdemGravada& gravada) {
     const OrdemDeServico& o = gravada.ordem;
     // Nothing of what was on screen passes into the order shown.
-    fechaAjuste();
+    totais->fechaAjuste();
     TxtProduto->clear();
-    AtivaInclusao(TipoItem::Produto, false);
+    grade->AtivaInclusao(TipoItem::Produto, false);
     FormaPagamento.clear();
-    LblCodigo->setText(o.codigo);
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    TxtVeiculo->setText(o.veiculo);
-    TxtDescVeiculo->setText(BuscaCampo(QStringLiteral("Caminhao"), QStringLiteral("Veiculo"), QStringLiteral("Placa"),
-                                       o.veiculo, QString()).toString());
-    const auto km = Currency::parse(o.kilometragem);
-    TxtKilometragem->setText(km ? QStringLiteral("%1").arg(km->raw() / Currency::Scale, 6, 10, QChar(u'0'))
-                                : o.kilometragem);
-    TxtCliente->setText(o.cliente);
-    TxtDescCliente->setText(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Clientes"), QStringLiteral("Codigo"),
-                                       o.cliente, QString()).toString());
+    cabecalho->mostra(o);
     // What the window wrote itself is no change of the user's: a customer
     // refused now clears the window without asking.
     Alterado = false;
-    if (!VerificaCadastroCliente() || ClienteBloqueado(TxtCliente->text())) {
+    if (!cabecalho->VerificaCadastroCliente() || cabecalho->ClienteBloqueado(TxtCliente->text())) {
         LimpaCampos();
         return;
     }
-    TxtVendedor->setText(o.vendedor);
-    TxtDescVendedor->setText(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Vendedor"), QStringLiteral("Codigo"),
-                                        o.vendedor, QString()).toString());
     TextoObservacao = o.observacao;
     TextoAcessorios = o.acessorios;
     retrato_ = o.retrato;
@@ -543,8 +288,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
     gAcrescimo = o.acrescimo;
     gDescontoReal = o.descontoReal;
     gDesconto = o.desconto;
-    itens_ = o.itens;
-    mostraLinhas();
+    grade->mostraItens(o.itens);
     CalcularTotais();
     const bool aberta = !gravada.finalizada;
     AtivaCampos(aberta);
@@ -565,12 +309,7 @@ bool FrmOS::LimpaCampos(bool foco) {
     LblCodigo->setText(codigo);
     TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     AtivaCampos(true);
-    TxtProduto->clear();
-    TxtAplicacao->clear();
-    TxtDescMarca->clear();
-    itens_.clear();
-    LstProduto->clear();
-    AtivaInclusao(TipoItem::Produto, false);
+    grade->esvazia();
     CalcularTotais();
     FormaPagamento.clear();
     TextoObservacao.clear();
@@ -594,10 +333,7 @@ void FrmOS::NovaOrdem() {
 
 void FrmOS::AtivaCampos(bool ativa) {
     if (TxtCliente->isEnabled() == ativa) return;
-    // The header's captions grey with its boxes.
-    for (QWidget* rotulo : std::initializer_list<QWidget*>{LblVeiculo, LblKilometragem, LblData, MovData, LblCliente,
-                                                           LblVendedor})
-        rotulo->setEnabled(ativa);
+    cabecalho->ativaLegendas(ativa);
     travaColunas(colunas(), !ativa);
 }
 
@@ -620,4 +356,247 @@ bool FrmOS::VerificaCampos() {
         return false;
     }
     return true;
+}
+
+// ---- saving --------------------------------------------------------------------------------------------
+
+void FrmOS::CmdGravar_Click() {
+    if (!CmdGravar->isEnabled()) return;
+    QApplication::processEvents();
+    if (!VerificaCampos()) return;
+    if (GravaOrdem(true)) NovaOrdem();
+    else focoDeDescanso();
+}
+
+void FrmOS::CmdAlterar_Click() {
+    if (!CmdAlterar->isEnabled()) return;
+    QApplication::processEvents();
+    if (!VerificaCampos()) return;
+    if (GravaOrdem(false)) NovaOrdem();
+    else focoDeDescanso();
+}
+
+bool FrmOS::GravaOrdem(bool novo) {
+    for (;;) {
+        bool itens = false;
+        try {
+            const ui::BusyCursor ampulheta;
+            const db::Database& banco = Sessao().BancoDados;
+            db::Transaction transacao(banco);
+            OrdemDeServico ordem = PreencheOrdem();
+            SalvaDados(banco, ordem, novo, Sessao().UsuarioAtual);
+            itens = true;
+            SalvaDadosItens(banco, ordem);
+            transacao.commit();
+            // Another desk may have taken the number shown meanwhile.
+            LblCodigo->setText(ordem.codigo);
+            return true;
+        } catch (const OrdemIndisponivel& recusa) {
+            // Finished or deleted at another desk: nothing is written, the
+            // screen stays as it is.
+            avisa(recusa.description(), 16);
+            return false;
+        } catch (const db::Error& erro) {
+            // The transaction is undone before anyone is asked anything.
+            if (!repeteGravacao(erro, itens)) return false;
+        }
+    }
+}
+
+bool FrmOS::repeteGravacao(const db::Error& erro, bool itens) {
+    const QString primeira =
+        itens ? QStringLiteral("Atenção!!! Ocorreu um problema no salvamento em um dos itens desta ordem de serviço.")
+              : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento desta ordem de serviço.");
+    return avisa(primeira + QStringLiteral("\r\r") + erro.description() + QStringLiteral("\r\rDeseja tentar novamente?"),
+                 52) == ui::vbYes;
+}
+
+// ---- deleting, clearing, finding -----------------------------------------------------------------------
+
+void FrmOS::CmdExcluir_Click() {
+    if (!CmdExcluir->isEnabled()) return;
+    QApplication::processEvents();
+    if (VerificaAcesso(Sessao().PermiteExcluir) &&
+        avisa(QStringLiteral("Elimina a ordem de serviço atual?"), 36) == ui::vbYes) {
+        try {
+            const ui::BusyCursor ampulheta;
+            const db::Database& banco = Sessao().BancoDados;
+            db::Transaction transacao(banco);
+            ExcluiOrdem(banco, LblCodigo->text(), retrato_);
+            transacao.commit();
+        } catch (const db::Error& erro) {
+            // Nothing was deleted; the order stays on screen.
+            avisa(erro.description(), 16);
+            return;
+        }
+    }
+    NovaOrdem();
+}
+
+void FrmOS::CmdLimpar_Click() {
+    if (grade->incluindoItem() && !TxtProduto->text().isEmpty()) {
+        TxtProduto->clear();
+        TxtProduto->setFocus();
+        return;
+    }
+    if (grade->incluindoItem()) {
+        grade->AtivaInclusao(TipoItem::Produto, false);
+        CmdIncluirProduto->setFocus();
+        return;
+    }
+    if (LimpaCampos()) return;
+    (TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(TxtVendedor) : CmdIncluirProduto)->setFocus();
+}
+
+void FrmOS::CmdSelecionar_Click() {
+    if (ConfirmaCancelamento(Alterado)) {
+        Session& sessao = Sessao();
+        sessao.CodigoSelecionadoOS.clear();
+        ui::showModalForm(QStringLiteral("PesquisaOS"));
+        const QString escolhido = sessao.CodigoSelecionadoOS;
+        std::optional<OrdemGravada> gravada;
+        try {
+            if (!escolhido.isEmpty()) gravada = LeOrdem(sessao.BancoDados, escolhido);
+        } catch (const db::Error& erro) {
+            falhaDoBanco(erro);
+        }
+        if (gravada) {
+            MostraDados(*gravada);
+        } else {
+            Alterado = false;
+            NovaOrdem();
+        }
+    }
+    (CmdIncluirProduto->isEnabled() ? CmdIncluirProduto : CmdLimpar)->setFocus();
+}
+
+// ---- printing ------------------------------------------------------------------------------------------
+
+void FrmOS::cmdImprimir_Click() {
+    if (!cmdImprimir->isEnabled()) return;
+    visualiza(QStringLiteral("Visualização da Ordem de Serviço n.º "), QStringLiteral("OrdemServico"));
+}
+
+// The stored order, as the report selects it by its number in `tabela`.
+void FrmOS::visualiza(const QString& titulo, const QString& tabela) {
+    const ui::BusyCursor ampulheta;
+    const QString numero = LblCodigo->text();
+    VisRelatorio relatorio;
+    relatorio.Title = titulo + numero + u'.';
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("RelOrdem.rpt");
+    relatorio.DataFile = Sessao().BancoDados.name();
+    QString literal = numero;
+    literal.replace(u'\'', QStringLiteral("''"));
+    relatorio.SelectionFormula = QStringLiteral("{%1.Codigo} = '%2'").arg(tabela, literal);
+    relatorio.Visualizar();
+}
+
+// ---- closing into a sale -------------------------------------------------------------------------------
+
+void FrmOS::CmdFinalizar_Click() {
+    if (!VerificaCampos()) return;
+    if (grade->itens().empty()) {
+        avisa(QStringLiteral("Você não incluíu item algum."), 64);
+        focoDeDescanso();
+        return;
+    }
+    const Currency total = Currency::parse(TxtTotal->text()).value_or(Currency());
+    if (total <= Currency()) {
+        avisa(QStringLiteral("Atenção!!! Esta ordem de serviço não pode ser finalizada, pois o valor total não pode ser "
+                             "menor ou igual a zero."),
+              64);
+        focoDeDescanso();
+        return;
+    }
+    if (LimiteVenda > Currency() && total > LimiteVenda) {
+        avisa(QStringLiteral("Existe restrição de ordem de serviço para este cliente.\rO valor da ordem de serviço deve "
+                             "ser no máximo de R$ ") +
+                  LimiteVenda.toString(2, true) + u'.',
+              16);
+        focoDeDescanso();
+        return;
+    }
+    TxtProduto->clear();
+    fechaOrdem();
+    if (Retorno == QStringLiteral("Cancelado")) {
+        focoDeDescanso();
+    } else if (Retorno == QStringLiteral("Finalizado")) {
+        QApplication::processEvents();
+        Session& sessao = Sessao();
+        sessao.EmiteOS = avisa(QStringLiteral("Deseja emitir a O. S.?"), 292) == ui::vbYes ? QStringLiteral("Sim")
+                                                                                         : QStringLiteral("Nao");
+        if (sessao.EmiteOS == QStringLiteral("Sim"))
+            visualiza(QStringLiteral("Visualização da Ordem de Serviço N.º "), QStringLiteral("OrdemServicoItens"));
+        NovaOrdem();
+    }
+    Retorno.clear();
+}
+
+// The closing window works on the order as the window holds it and hands
+// back what it changed.
+void FrmOS::fechaOrdem() {
+    std::unique_ptr<ui::Form> janela = ui::createForm(QStringLiteral("FrmFechaOS"));
+    auto* fecha = dynamic_cast<FrmFechaOS*>(janela.get());
+    if (!fecha) return;
+    OrdemDeServico ordem = PreencheOrdem();
+    fecha->fecha(&ordem, FormaPagamento);
+    fecha->OrdemNova = CmdGravar->isEnabled();
+    fecha->setHintLabel(Mensagem);
+    fecha->showModal();
+    Retorno = fecha->Retorno;
+    LblCodigo->setText(ordem.codigo);
+    if (fecha->Alterado) {
+        grade->mostraItens(ordem.itens);
+        CalcularTotais();
+        Alterado = true;
+    }
+    if (Retorno == QStringLiteral("Finalizado")) return;
+    for (int parcela = 1; parcela <= 12; ++parcela) {
+        setValor(parcela, fecha->Valor[std::size_t(parcela - 1)]);
+        setVencimento(parcela, fecha->Vencimento[std::size_t(parcela - 1)]);
+    }
+}
+
+// ---- texts of the order --------------------------------------------------------------------------------
+
+void FrmOS::CmdAcessorios_Click() { editaTexto(TextoAcessorios, QStringLiteral("Acessórios")); }
+
+void FrmOS::CmdObservacao_Click() { editaTexto(TextoObservacao, QStringLiteral("Observações")); }
+
+// A finished order's texts are only read.
+void FrmOS::editaTexto(QString& texto, const QString& legenda) {
+    FrmObservacao editor;
+    editor.setWindowTitle(legenda);
+    editor.TxtObservacao->setReadOnly(!TxtCliente->isEnabled());
+    const QString editado = editor.edita(texto);
+    if (TxtCliente->isEnabled() && editado != texto) {
+        texto = editado;
+        Alterado = true;
+    }
+    focoAposTexto();
+}
+
+// ---- removing an item ------------------------------------------------------------------------------------
+
+void FrmOS::CmdExcluirItem_Click() {
+    QApplication::processEvents();
+    const int linha = LstProduto->currentRow();
+    if (linha < 0) {
+        if (grade->itens().empty()) {
+            avisa(QStringLiteral("Nenhum item foi incluído nesta ordem de serviço."), 64);
+            focoDeDescanso();
+        } else {
+            avisa(QStringLiteral("Para excluir, você deve primeiramente selecionar um item na listagem acima."), 64);
+            LstProduto->setFocus();
+        }
+        return;
+    }
+    if (avisa(QStringLiteral("Deseja excluir o ") + grade->palavraDoTipo() + QStringLiteral(" selecionado?"), 36) ==
+        ui::vbYes) {
+        grade->excluiItem(linha);
+        CalcularTotais();
+        // The stored order still holds the item until it is saved.
+        Alterado = true;
+    }
+    focoDeDescanso();
 }

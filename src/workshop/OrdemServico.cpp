@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -58,28 +60,61 @@ void exigeComoLida(const db::Database& banco, const QString& codigo, const QStri
                    .arg(codigo));
 }
 
+// The order's columns that keep one of its members, both ways; the key is
+// written by whoever adds the row.
+using MembroDaOrdem = std::variant<QString OrdemDeServico::*, QDate OrdemDeServico::*, bool OrdemDeServico::*,
+                                   Currency OrdemDeServico::*>;
+struct ColunaDaOrdem {
+    const char* campo;
+    MembroDaOrdem membro;
+};
+const ColunaDaOrdem ColunasDaOrdem[] = {
+    {"Data", &OrdemDeServico::data},
+    {"Veiculo", &OrdemDeServico::veiculo},
+    {"Kilometragem", &OrdemDeServico::kilometragem},
+    {"Cliente", &OrdemDeServico::cliente},
+    {"Vendedor", &OrdemDeServico::vendedor},
+    {"AcrescimoReal", &OrdemDeServico::acrescimoReal},
+    {"Acrescimo", &OrdemDeServico::acrescimo},
+    {"DescontoReal", &OrdemDeServico::descontoReal},
+    {"Desconto", &OrdemDeServico::desconto},
+    {"Observacao", &OrdemDeServico::observacao},
+    {"Acessorios", &OrdemDeServico::acessorios},
+};
+
+QVariant valorDoMembro(const OrdemDeServico& ordem, const MembroDaOrdem& membro) {
+    return std::visit(
+        [&ordem](auto m) -> QVariant {
+            if constexpr (std::is_same_v<decltype(m), QDate OrdemDeServico::*>) return ouNulo(ordem.*m);
+            else return QVariant::fromValue(ordem.*m);
+        },
+        membro);
+}
+
+void leMembro(OrdemDeServico& ordem, const MembroDaOrdem& membro, const db::Field& campo) {
+    std::visit(
+        [&](auto m) {
+            using Tipo = std::remove_reference_t<decltype(ordem.*m)>;
+            if constexpr (std::is_same_v<Tipo, QString>) ordem.*m = campo.toString();
+            else if constexpr (std::is_same_v<Tipo, QDate>) ordem.*m = campo.toDate();
+            else if constexpr (std::is_same_v<Tipo, bool>) ordem.*m = campo.toBool();
+            else ordem.*m = campo.toCurrency();
+        },
+        membro);
+}
+
 // The order's row as the screen's order and its totals make it.
 void escreveOrdemNaLinha(db::Recordset& rs, const OrdemDeServico& ordem, const QString& usuario) {
+    for (const ColunaDaOrdem& c : ColunasDaOrdem) rs[c.campo] = valorDoMembro(ordem, c.membro);
     const TotaisDaOrdem totais = CalculaTotais(ordem);
-    rs["Data"] = ouNulo(ordem.data);
     rs["Hora"] = Clock::now().toString(QStringLiteral("hh:mm"));
-    rs["Veiculo"] = ordem.veiculo;
-    rs["Kilometragem"] = ordem.kilometragem;
-    rs["Cliente"] = ordem.cliente;
-    rs["Vendedor"] = ordem.vendedor;
     rs["SubTotal"] = totalOuNulo(ordem, totais.subTotal);
-    rs["AcrescimoReal"] = ordem.acrescimoReal;
-    rs["Acrescimo"] = ordem.acrescimo;
-    rs["DescontoReal"] = ordem.descontoReal;
-    rs["Desconto"] = ordem.desconto;
     rs["Acrescimos"] = totalOuNulo(ordem, totais.acrescimos);
     rs["Descontos"] = totalOuNulo(ordem, totais.descontos);
     rs["Total"] = totalOuNulo(ordem, totais.total);
     rs["Finalizado"] = "N";
     rs["DataFinalizacao"] = QVariant();
     rs["CodigoVenda"] = QString();
-    rs["Observacao"] = ordem.observacao;
-    rs["Acessorios"] = ordem.acessorios;
     rs["Usuario"] = usuario;
 }
 
@@ -207,17 +242,7 @@ std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& co
     OrdemGravada gravada;
     OrdemDeServico& o = gravada.ordem;
     o.codigo = rs["Codigo"].toString();
-    o.data = rs["Data"].toDate();
-    o.veiculo = rs["Veiculo"].toString();
-    o.kilometragem = rs["Kilometragem"].toString();
-    o.cliente = rs["Cliente"].toString();
-    o.vendedor = rs["Vendedor"].toString();
-    o.acrescimoReal = rs["AcrescimoReal"].toBool();
-    o.acrescimo = rs["Acrescimo"].toCurrency();
-    o.descontoReal = rs["DescontoReal"].toBool();
-    o.desconto = rs["Desconto"].toCurrency();
-    o.observacao = rs["Observacao"].toString();
-    o.acessorios = rs["Acessorios"].toString();
+    for (const ColunaDaOrdem& c : ColunasDaOrdem) leMembro(o, c.membro, rs[c.campo]);
     gravada.finalizada = rs["Finalizado"].toString() != QStringLiteral("N");
     rs.close();
     o.itens = itensGravados(banco, o.codigo);

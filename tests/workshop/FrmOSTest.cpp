@@ -155,9 +155,9 @@ protected:
     // The code accepted as leaving its box does; false when it was refused.
     bool aceita(TipoItem tipo, const char* codigo) {
         const auto antes = mesa.messages().size();
-        janela.CmdIncluir_Click(tipo);
+        janela.grade->CmdIncluir_Click(tipo);
         janela.TxtProduto->setText(codigo);
-        janela.TxtProduto_LostFocus();
+        janela.grade->TxtProduto_LostFocus();
         return mesa.messages().size() == antes;
     }
     // An item typed in full and put into the list with Yes.
@@ -169,9 +169,9 @@ protected:
         janela.TxtAcrescimo->setText("0,00");
         janela.TxtDesconto->setText(desconto);
         janela.LblPercD->setText(real ? "$" : "%");
-        janela.CalculaItem();
+        janela.grade->CalculaItem();
         mesa.queueAnswer(ui::vbYes);
-        janela.IncluiItem();
+        janela.grade->IncluiItem();
     }
     QStringList mensagens() const { return mesa.messageTexts(); }
 
@@ -205,22 +205,22 @@ TEST_F(OrdemDeServicoJanela, TheHeaderIsCheckedInOrderAndTheFirstGapIsNamed) {
 
 TEST_F(OrdemDeServicoJanela, IncludeCommandsWaitForTheSalesman) {
     janela.TxtCliente->setText("0001");
-    janela.CmdIncluir_Click(TipoItem::Produto);
-    EXPECT_FALSE(janela.incluindoItem());
+    janela.grade->CmdIncluir_Click(TipoItem::Produto);
+    EXPECT_FALSE(janela.grade->incluindoItem());
     EXPECT_EQ(QApplication::focusWidget(), janela.TxtVendedor);
     cabecalho();
     const int topo = janela.LstProduto->y();
-    janela.CmdIncluir_Click(TipoItem::Servico);
+    janela.grade->CmdIncluir_Click(TipoItem::Servico);
     const int aberta = janela.LstProduto->y();
-    janela.CmdIncluir_Click(TipoItem::Servico);
-    EXPECT_TRUE(janela.incluindoItem());
+    janela.grade->CmdIncluir_Click(TipoItem::Servico);
+    EXPECT_TRUE(janela.grade->incluindoItem());
     EXPECT_EQ(janela.LblProdutoL->text(), "Serviço");
     EXPECT_EQ(janela.Label2->text(), "Mecânico");
     EXPECT_GT(aberta, topo);
     EXPECT_EQ(janela.LstProduto->y(), aberta);  // moved once
     janela.CmdLimpar_Click();
     janela.CmdLimpar_Click();
-    EXPECT_FALSE(janela.incluindoItem());
+    EXPECT_FALSE(janela.grade->incluindoItem());
     EXPECT_EQ(janela.LstProduto->y(), topo);
 }
 
@@ -252,7 +252,7 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
         if (!c.mensagem) {
             EXPECT_TRUE(aceito) << c.codigo;
             EXPECT_EQ(novas.size(), antes) << c.codigo;
-            EXPECT_EQ(janela.descontoMaximo(), Quantity::fromUnits(c.limite)) << c.codigo;
+            EXPECT_EQ(janela.grade->descontoMaximo(), Quantity::fromUnits(c.limite)) << c.codigo;
         } else {
             ASSERT_EQ(novas.size(), antes + 1) << c.codigo;
             EXPECT_EQ(novas.back().text, QString::fromUtf8(c.mensagem));
@@ -279,7 +279,7 @@ TEST_F(OrdemDeServicoJanela, ItemsFillTheListTheTotalsAndTheCount) {
     item(TipoItem::Produto, "1", "3", "20,00");
     item(TipoItem::Servico, "7", "1", "50,00");
     ASSERT_EQ(janela.LstProduto->count(), 2);
-    EXPECT_EQ(janela.LstProduto->item(0)->text(), LinhaDoItem(janela.itens()[0]));
+    EXPECT_EQ(janela.LstProduto->item(0)->text(), LinhaDoItem(janela.grade->itens()[0]));
     EXPECT_EQ(janela.LblItens->text(), "1 produto e 1 serviço incluídos.");
     EXPECT_EQ(janela.TxtSubTotal->text(), "110,00");
     EXPECT_EQ(janela.TxtTotal->text(), "110,00");
@@ -293,10 +293,10 @@ TEST_F(OrdemDeServicoJanela, ItemsFillTheListTheTotalsAndTheCount) {
     EXPECT_EQ(janela.TxtTotal->text(), "90,00");
 
     // Brought back by a click on its line, the service shows its amounts.
-    janela.CmdIncluir_Click(TipoItem::Produto);
+    janela.grade->CmdIncluir_Click(TipoItem::Produto);
     janela.LstProduto->setCurrentRow(1);
-    janela.LstProduto_Click();
-    EXPECT_EQ(janela.tipoItem(), TipoItem::Servico);
+    janela.grade->LstProduto_Click();
+    EXPECT_EQ(janela.grade->tipoItem(), TipoItem::Servico);
     EXPECT_EQ(janela.TxtProduto->text(), "007");
     EXPECT_EQ(janela.TxtValorUnitario->text(), "50,00");
     EXPECT_EQ(janela.TxtValorTotal->text(), "50,00");
@@ -315,12 +315,12 @@ TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothin
     ASSERT_TRUE(aceita(TipoItem::Produto, "2"));
     mesa.queueAnswer(ui::vbCancel);
     int enter = '\r';
-    janela.TxtValorTotal_KeyPress(enter);
+    janela.grade->TxtValorTotal_KeyPress(enter);
     EXPECT_EQ(janela.gDesconto, reais("10"));
     mesa.queueAnswer(ui::vbOK);
     mesa.queueAnswer(ui::vbYes);
     enter = '\r';
-    janela.TxtValorTotal_KeyPress(enter);
+    janela.grade->TxtValorTotal_KeyPress(enter);
     EXPECT_EQ(janela.gDesconto, Currency());
     EXPECT_EQ(janela.TxtDescontos->text(), "0,00");
 
@@ -381,10 +381,10 @@ TEST_F(OrdemDeServicoJanela, IncludingAnItemChecksTheDiscountEvenWhenTheTotalBox
     janela.TxtValorUnitario->setText("100,00");
     janela.TxtQuantidade->setText("1");
     janela.TxtDesconto->setText("50,00");
-    janela.CalculaItem();
+    janela.grade->CalculaItem();
     mesa.queueAnswer(ui::vbNo);
-    janela.IncluiItem();
-    EXPECT_TRUE(janela.itens().empty());
+    janela.grade->IncluiItem();
+    EXPECT_TRUE(janela.grade->itens().empty());
     EXPECT_TRUE(janela.TxtDesconto->text().isEmpty());
     EXPECT_EQ(janela.TxtValorTotal->text(), "100,00");
 
@@ -397,11 +397,11 @@ TEST_F(OrdemDeServicoJanela, IncludingAnItemChecksTheDiscountEvenWhenTheTotalBox
     mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbYes);
     const auto antes = mesa.messages().size();
-    janela.CalculaItem();
-    janela.IncluiItem();
-    ASSERT_EQ(janela.itens().size(), 1u);
+    janela.grade->CalculaItem();
+    janela.grade->IncluiItem();
+    ASSERT_EQ(janela.grade->itens().size(), 1u);
     EXPECT_EQ(mesa.messages().size(), antes + 2);
-    EXPECT_EQ(janela.itens()[0].valorTotal, reais("50"));
+    EXPECT_EQ(janela.grade->itens()[0].valorTotal, reais("50"));
 }
 
 // The limit and the discount an item was authorised with are held exactly.
@@ -457,14 +457,14 @@ TEST_F(OrdemDeServicoJanela, TheDiscountLimitAndAnAuthorisedDiscountHoldToTheCen
         mesa.queueAnswer(ui::vbYes);
         digita(c);
         mesa.queueAnswer(ui::vbYes);
-        janela.IncluiItem();
-        const int linha = janela.LocalizaItem(c.codigo);
+        janela.grade->IncluiItem();
+        const int linha = janela.grade->LocalizaItem(c.codigo);
         ASSERT_GE(linha, 0) << c.desconto;
-        EXPECT_EQ(janela.itens()[std::size_t(linha)].desconto, reais(c.desconto));
+        EXPECT_EQ(janela.grade->itens()[std::size_t(linha)].desconto, reais(c.desconto));
 
-        janela.CmdIncluir_Click(TipoItem::Produto);
+        janela.grade->CmdIncluir_Click(TipoItem::Produto);
         janela.LstProduto->setCurrentRow(linha);
-        janela.LstProduto_Click();
+        janela.grade->LstProduto_Click();
         const auto antes = mesa.messages().size();
         janela.TxtDesconto->setFocus();
         janela.TxtValorTotal->setFocus();
@@ -626,28 +626,28 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
     grava(banco, "Clientes", {{"Codigo", "0003"}, {"Nome", "Sem Cidade"}, {"Cidade", "."}});
 
     janela.TxtCliente->setText("1");
-    janela.TxtCliente_LostFocus();
+    janela.cabecalho->TxtCliente_LostFocus();
     EXPECT_EQ(janela.TxtCliente->text(), "0001");
     EXPECT_EQ(janela.LimiteVenda, reais("500"));
     EXPECT_EQ(mensagens().last(), "Atenção!!! Devido a bloqueio na ficha do cliente o valor limite de venda para este "
                                   "cliente é de R$ 500,00.");
 
     janela.TxtCliente->setText("2");
-    janela.TxtCliente_LostFocus();
+    janela.cabecalho->TxtCliente_LostFocus();
     EXPECT_TRUE(janela.TxtCliente->text().isEmpty());
     EXPECT_EQ(mensagens().last(), "Atenção!!! Exite restrições de venda para este cliente.");
     EXPECT_EQ(janela.LimiteVenda, Currency());
 
     janela.TxtCliente->setText("0001");
-    janela.TxtCliente_LostFocus();
+    janela.cabecalho->TxtCliente_LostFocus();
     teste.banco().execute("DELETE FROM Bloqueio WHERE Codigo = '0001'");
-    janela.TxtCliente_LostFocus();
+    janela.cabecalho->TxtCliente_LostFocus();
     EXPECT_EQ(janela.LimiteVenda, Currency());
 
     // An incomplete record, the update declined.
     mesa.queueAnswer(ui::vbNo);
     janela.TxtCliente->setText("3");
-    janela.TxtCliente_LostFocus();
+    janela.cabecalho->TxtCliente_LostFocus();
     EXPECT_TRUE(janela.TxtCliente->text().isEmpty());
     EXPECT_TRUE(mensagens().last().contains("O cadastro deste cliente está incompleto."));
 }
@@ -655,7 +655,7 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
 TEST_F(OrdemDeServicoJanela, TheClosingIsRefusedAboveTheCustomersLimitAndOpenedUpToIt) {
     grava(teste.banco(), "Bloqueio", {{"Codigo", "0001"}, {"Liberado", true}, {"Valor", "40"}});
     cabecalho();
-    janela.TxtCliente_LostFocus();
+    janela.cabecalho->TxtCliente_LostFocus();
     item(TipoItem::Produto, "1", "2", "20,00");
     item(TipoItem::Servico, "7", "1", "0,01");
     janela.CmdFinalizar_Click();
@@ -678,53 +678,53 @@ TEST_F(OrdemDeServicoJanela, TheOrderDiscountNeedsLevelOneOrTwoAndTheAdditionNon
         Sessao().SenhaConfirmada = "Sim";
         Sessao().NivelAtual = nivel;
     });
-    janela.CmdAjuste_Click(true);
+    janela.totais->CmdAjuste_Click(true);
     EXPECT_EQ(janela.LblAjuste->text(), "Desconto de.............:");
     EXPECT_TRUE(janela.TxtAjuste->text().isEmpty());
     janela.TxtAjuste->setText("10");
-    janela.TxtAjuste_LostFocus();
+    janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Atenção!!! Não é permitido para este nível de usuário efetuar desconto.");
     EXPECT_EQ(janela.gDesconto, Currency());
     EXPECT_FALSE(janela.TxtAjuste->isVisible());
 
     nivel = "2";
-    janela.CmdAjuste_Click(true);
+    janela.totais->CmdAjuste_Click(true);
     janela.TxtAjuste->setText("10");
     mesa.queueAnswer(ui::vbYes);
-    janela.TxtAjuste_LostFocus();
+    janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Deseja adicionar o desconto de 10,00% na venda total?");
     EXPECT_EQ(janela.TxtDescontos->text(), "10,00");
 
     // The addition as an amount: Ctrl+Enter turns the mode, no password.
     const int senhas = int(mesa.modalWindows().count("FrmSenhaGeral"));
-    janela.CmdAjuste_Click(false);
+    janela.totais->CmdAjuste_Click(false);
     typing::press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(janela.LblAjuste->text(), "Acréscimo de..........R$:");
     EXPECT_FALSE(janela.LblPercJ->isVisible());
     janela.TxtAjuste->setText("50");
     mesa.queueAnswer(ui::vbYes);
-    janela.TxtAjuste_LostFocus();
+    janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Deseja adicionar o acréscimo de R$ 50,00 na venda total?");
     EXPECT_EQ(mesa.modalWindows().count("FrmSenhaGeral"), senhas);
     EXPECT_EQ(janela.TxtTotal->text(), "140,00");
 
     // The same value again closes the row without a question.
     const auto antes = mesa.messages().size();
-    janela.CmdAjuste_Click(false);
+    janela.totais->CmdAjuste_Click(false);
     EXPECT_EQ(janela.TxtAjuste->text(), "50,00");
-    janela.TxtAjuste_LostFocus();
+    janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mesa.messages().size(), antes);
 }
 
 TEST_F(OrdemDeServicoJanela, EscClosesTheInnermostThingFirst) {
     cabecalho();
-    janela.CmdIncluir_Click(TipoItem::Produto);
-    janela.CmdAjuste_Click(false);
+    janela.grade->CmdIncluir_Click(TipoItem::Produto);
+    janela.totais->CmdAjuste_Click(false);
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(janela.TxtAjuste->isVisible());
-    EXPECT_TRUE(janela.incluindoItem());
+    EXPECT_TRUE(janela.grade->incluindoItem());
     typing::press(Qt::Key_Escape);
-    EXPECT_FALSE(janela.incluindoItem());
+    EXPECT_FALSE(janela.grade->incluindoItem());
     EXPECT_TRUE(janela.isVisible());
     mesa.queueAnswer(ui::vbNo);
     typing::press(Qt::Key_Escape);
@@ -768,7 +768,7 @@ TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) 
     janela.CmdFinalizar_Click();
     EXPECT_EQ(Sessao().EmiteOS, "Nao");
     EXPECT_EQ(mesa.modalWindows().count("VisRelatorio"), previas);
-    EXPECT_TRUE(janela.itens().empty());
+    EXPECT_TRUE(janela.grade->itens().empty());
 }
 
 TEST_F(OrdemDeServicoJanela, TheVehicleComesByPlateByNameOrFromItsLookup) {

@@ -190,10 +190,10 @@ TEST_F(Sistemas, AKitUnderTheProposedCodeIsStoredWithItsProduct) {
     ordem.showModeless();
     ordem.TxtCliente->setText("0001");
     ordem.TxtVendedor->setText("001");
-    ordem.CmdIncluir_Click(TipoItem::Sistema);
+    ordem.grade->CmdIncluir_Click(TipoItem::Sistema);
     const auto avisos = mesa.messages().size();
     ordem.TxtProduto->setText("10");
-    ordem.TxtProduto_LostFocus();
+    ordem.grade->TxtProduto_LostFocus();
     EXPECT_EQ(mesa.messages().size(), avisos) << mesa.messageTexts().join('|').toStdString();
     EXPECT_EQ(ordem.TxtDescProduto->text(), "Kit Vela E Lona");
     EXPECT_EQ(ordem.LblEstoque->text(), "2");  // min(8/4, 3/1)

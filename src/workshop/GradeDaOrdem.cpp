@@ -1,28 +1,60 @@
-#include "workshop/FrmOS.h"
+#include "workshop/GradeDaOrdem.h"
 
+#include "core/Consultas.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
-#include "workshop/ContaDoItem.h"
+#include "workshop/Avisos.h"
+#include "workshop/CabecalhoDaOrdem.h"
+#include "workshop/FrmMostraPreco.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFrame>
+#include <QRegion>
 
 namespace {
 
+constexpr int Largura = 15600;
+constexpr int EsquerdaLista = 120;
+constexpr int TopoLista = 2310;
+constexpr int AlturaLista = 3000;
+// The band of the window the grid takes, from the include commands to the
+// foot of the list.
+constexpr int TopoDaGrade = 1350;
+constexpr int PeDaGrade = TopoLista + AlturaLista + 60;
+// The entry line stands where the list's top is while it is closed; opening
+// it moves the list down by this much.
 constexpr int DeslocamentoDaLista = 390;
+// One character of the list's fixed-pitch font, in twips.
+constexpr int Caractere = 108;
+
+// The left edge of a position (from 1) of the list's lines.
+int coluna(int posicao) { return EsquerdaLista + 45 + (posicao - 1) * Caractere; }
+
+QFrame* moldura(QWidget* pai, const char* nome) {
+    auto* f = new QFrame(pai);
+    f->setObjectName(QString::fromLatin1(nome));
+    f->setFrameShape(QFrame::Box);
+    f->lower();
+    return f;
+}
 
 // A numeric product code with its zeros; other text as typed.
 QString codigoDoProduto(const QString& texto) { return CodigoDigitado(texto.trimmed(), 8); }
@@ -35,11 +67,289 @@ db::Recordset consulta(const QString& sql, const QVariantList& parametros) {
     return Sessao().BancoDados.openRecordset(sql, parametros);
 }
 
+int avisa(const QString& texto, int estilo, bool bipa = false) { return Avisa(texto, estilo, bipa); }
+
 }  // namespace
+
+// The grid lies over the whole window, so that its places are the window's,
+// and takes the mouse only in its own band.
+GradeDaOrdem::GradeDaOrdem(QWidget* janela) : QWidget(janela) {
+    setObjectName(QStringLiteral("GradeDaOrdem"));
+    ui::setGeometryTwips(*this, 0, 0, Largura, PeDaGrade);
+    setMask(QRegion(0, ui::twipsToPixels(TopoDaGrade), ui::twipsToPixels(Largura),
+                    ui::twipsToPixels(PeDaGrade - TopoDaGrade)));
+    criaEntrada();
+}
+
+GradeDaOrdem::~GradeDaOrdem() = default;
+
+void GradeDaOrdem::criaEntrada() {
+    const int y = 1380;
+    CmdIncluirProduto = BotaoDaNota(this, "CmdIncluirProduto", QStringLiteral("Inclusão de &Produto"), 120, y, 2000);
+    CmdIncluirServico = BotaoDaNota(this, "CmdIncluirServico", QStringLiteral("Inclusão de &Serviço"), 2180, y, 2000);
+    CmdIncluirSistema = BotaoDaNota(this, "CmdIncluirSistema", QStringLiteral("Inclusão de Sis&tema"), 4240, y, 2000);
+    ShpFoco = moldura(this, "ShpFoco");
+    LblEstoque2 = RotuloDaNota(this, QStringLiteral("Quantidade em Estoque:"), 6500, y + 30, 2300, "LblEstoque2");
+    LblEstoque = RotuloDaNota(this, QString(), 8850, y + 30, 1200, "LblEstoque");
+    ui::setHint(*LblEstoque, QStringLiteral("Quantidade atual em estoque."));
+
+    const int rotulos = 1950;
+    LblProdutoL = RotuloDaNota(this, QStringLiteral("Produto / Serviço / Sistema"), coluna(10), rotulos, 36 * Caractere,
+                               "LblProdutoL");
+    Label2 = RotuloDaNota(this, QStringLiteral("Marca"), coluna(69), rotulos, 16 * Caractere, "Label2");
+    LblAplicacaoL = RotuloDaNota(this, QStringLiteral("Aplicação"), coluna(47), rotulos, 21 * Caractere, "LblAplicacaoL");
+    LblValorUnitarioL2 = RotuloDaNota(this, QStringLiteral("Vlr Unit"), coluna(86), rotulos, 10 * Caractere,
+                                      "LblValorUnitarioL2");
+    LblValorUnitarioL = RotuloDaNota(this, QStringLiteral("Qtde"), coluna(97), rotulos, 8 * Caractere,
+                                     "LblValorUnitarioL");
+    LblAcrescimoL = RotuloDaNota(this, QStringLiteral("Ascrés."), coluna(106), rotulos, 8 * Caractere, "LblAcrescimoL");
+    LblPercA = RotuloDaNota(this, QStringLiteral("%"), coluna(114), rotulos, Caractere + 20, "LblPercA");
+    LblDescontoL = RotuloDaNota(this, QStringLiteral("Descon."), coluna(116), rotulos, 8 * Caractere, "LblDescontoL");
+    LblPercD = RotuloDaNota(this, QStringLiteral("%"), coluna(124), rotulos, Caractere + 20, "LblPercD");
+    LblValorTotalL = RotuloDaNota(this, QStringLiteral("Valor Total"), coluna(126), rotulos, 13 * Caractere,
+                                  "LblValorTotalL");
+
+    const int linha = TopoLista;
+    Shp = moldura(this, "Shp");
+    ui::setGeometryTwips(*Shp, EsquerdaLista, linha - 30, Largura - 2 * EsquerdaLista, 375);
+    TxtProduto = CaixaDaNota(this, "TxtProduto", 8, coluna(1), linha, 8 * Caractere + 60);
+    TxtProduto->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtProduto->setDiscardLeadingSpace(true);
+    TxtDescProduto = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescProduto"), 50, [this](const QString& prefixo) {
+        if (TipoItem_ == TipoItem::Servico)
+            return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Servicos"), QStringLiteral("Descricao"), prefixo);
+        return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Produto"), QStringLiteral("Produto"), prefixo, 1,
+                               {QStringLiteral("Sistema"),
+                                TipoItem_ == TipoItem::Sistema ? QStringLiteral("1") : QStringLiteral("0")});
+    });
+    ui::setGeometryTwips(*TxtDescProduto, coluna(10), linha, 36 * Caractere, 315);
+    TxtAplicacao = CaixaDaNota(this, "TxtAplicacao", 100, coluna(47), linha, 21 * Caractere);
+    TxtDescMarca = CaixaDaNota(this, "TxtDescMarca", 25, coluna(69), linha, 16 * Caractere);
+    TxtDescMecanico = CaixaDaNota(this, "TxtDescMecanico", 13, coluna(69), linha, 16 * Caractere);
+    for (ui::TextBox* c : {TxtAplicacao, TxtDescMarca}) {
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+    }
+    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 10, coluna(86), linha, 10 * Caractere,
+                                   QStringLiteral("Informa o valor unitário do produto que está selecionado."));
+    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 10, coluna(97), linha, 8 * Caractere,
+                                QStringLiteral("Informe a quantidade a orçamentar."));
+    TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    TxtAcrescimo = CaixaDaNota(this, "TxtAcrescimo", 10, coluna(106), linha, 8 * Caractere,
+                               QStringLiteral("Digite aqui o acréscimo a ser inserido sobre o valor total do produto."));
+    TxtDesconto = CaixaDaNota(this, "TxtDesconto", 10, coluna(116), linha, 8 * Caractere,
+                              QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
+    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 13, coluna(126), linha, 13 * Caractere,
+                                QStringLiteral("Informa o valor total das unidades a ser vendida."));
+    TxtValorTotal->setReadOnly(true);
+    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto, TxtValorTotal})
+        c->setAlignment(Qt::AlignRight);
+    for (ui::TextBox* c : {TxtProduto, static_cast<ui::TextBox*>(TxtDescProduto), TxtAplicacao, TxtDescMarca,
+                           TxtDescMecanico, TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto, TxtValorTotal})
+        c->setFont(QFont(QStringLiteral("Courier New"), 9));
+    LstProduto = new ui::ListBox(this);
+    LstProduto->setObjectName(QStringLiteral("LstProduto"));
+    LstProduto->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*LstProduto, EsquerdaLista, TopoLista, Largura - 2 * EsquerdaLista, AlturaLista);
+    ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
+}
+
+void GradeDaOrdem::liga(const Vizinhos& vizinhos) {
+    vizinhos_ = vizinhos;
+    auto [mecanico, semNome] = caixas_.liga(
+        TxtDescMecanico, nullptr, nullptr,
+        {CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString()), {}});
+    mecanico->anterior = vizinhos_.cliente;
+    mecanico->vaziaVaiPara = nullptr;
+    mecanico->proximas = {TxtValorUnitario};
+    mecanico->semEscolha = [this] { TxtValorUnitario->setFocus(); };
+    ligaEntrada();
+    ligaValores();
+}
+
+void GradeDaOrdem::abre() { caixas_.abre(); }
+
+// Tab takes the include commands, the entry line and the list; the include
+// commands lock with a finished order, the entry line stays as it is.
+ColunasDoRegistro GradeDaOrdem::colunas() const {
+    const auto solta = [](QWidget* controle) { return colunaDe::avulsa(controle).aberta(); };
+    return {
+        colunaDe::botao(CmdIncluirProduto),
+        colunaDe::botao(CmdIncluirServico),
+        colunaDe::botao(CmdIncluirSistema),
+        solta(TxtProduto),
+        solta(TxtDescProduto),
+        solta(TxtValorUnitario),
+        solta(TxtQuantidade),
+        solta(TxtAcrescimo),
+        solta(TxtDesconto),
+        solta(TxtValorTotal),
+        solta(LstProduto),
+    };
+}
+
+ColunasDoRegistro GradeDaOrdem::colunasDoMecanico() const { return {colunaDe::avulsa(TxtDescMecanico).aberta()}; }
+
+void GradeDaOrdem::ligaEntrada() {
+    connect(TxtProduto, &ui::TextBox::gotFocus, this, [this] {
+        if (vizinhos_.vendedor->text().isEmpty()) vizinhos_.vendedor->setFocus();
+    });
+    connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtProduto->clear(); });
+    connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseMove, vizinhos_.mensagem, [this] {
+        vizinhos_.mensagem->setText(QStringLiteral("Digite aqui o código do ") + palavraDoTipo() + u'.');
+    });
+    connect(TxtDescProduto, &QLineEdit::textChanged, this, [this] {
+        if (TxtDescProduto->text().isEmpty()) TxtProduto->clear();
+    });
+    connect(&ui::MouseEvents::of(*TxtDescProduto), &ui::MouseEvents::mouseMove, vizinhos_.mensagem, [this] {
+        vizinhos_.mensagem->setText(QStringLiteral("Digite aqui o nome do ") + palavraDoTipo() +
+                          QStringLiteral(" ou pressione <Enter> para consultar."));
+    });
+    const auto paraOPreco = [this] {
+        if (LstProduto->currentRow() >= 0 && IncluindoItem_) TxtValorUnitario->setFocus();
+    };
+    connect(LstProduto, &QListWidget::itemDoubleClicked, this, paraOPreco);
+    connect(LstProduto, &QListWidget::itemActivated, this, paraOPreco);
+}
+
+void GradeDaOrdem::ligaValores() {
+    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto}) AceitaNumeros(*c, true);
+    connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
+        if (!TxtValorUnitario->text().isEmpty()) return;
+        (TipoItem_ == TipoItem::Servico ? static_cast<QWidget*>(TxtValorUnitario) : TxtProduto)->setFocus();
+    });
+    ExigeAnterior(*TxtAcrescimo, TxtQuantidade);
+    ExigeAnterior(*TxtDesconto, TxtAcrescimo);
+    ExigeAnterior(*TxtValorTotal, TxtDesconto);
+
+    connect(TxtValorUnitario, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers) {
+        if (TipoItem_ == TipoItem::Servico) return;
+        if (k == ui::vbKeyDelete || k == ui::vbKeyBack) TxtValorUnitario->clear();
+        else if (k == ui::vbKeyReturn && TxtValorUnitario->text().isEmpty()) escolhePreco();
+        else if (k == ui::vbKeyReturn) TxtQuantidade->setFocus();
+        if (k != ui::vbKeyTab && k != ui::vbKeyEscape) k = 0;
+    });
+    EnterVaiPara(*TxtValorUnitario, TxtQuantidade, true);
+    connect(TxtValorUnitario, &ui::TextBox::lostFocus, this, [this] {
+        if (ReescreveValor(*TxtValorUnitario, 2)) CalculaItem();
+    });
+
+    connect(TxtQuantidade, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        if (TxtQuantidade->text().isEmpty() && TipoItem_ == TipoItem::Servico) TxtQuantidade->setText(QStringLiteral("1"));
+        if (!TxtQuantidade->text().isEmpty()) TxtAcrescimo->setFocus();
+    });
+    connect(TxtQuantidade, &QLineEdit::textChanged, this, [this] {
+        if (TxtQuantidade->text().isEmpty()) TxtValorTotal->clear();
+    });
+
+    const auto ajuste = [this](ui::TextBox* caixa, ui::Label* unidade, QWidget* proxima) {
+        connect(caixa, &ui::TextBox::keyDown, this, [unidade](int& k, Qt::KeyboardModifiers shift) {
+            if (k != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
+            k = 0;
+            unidade->setText(unidade->text() == QStringLiteral("%") ? QStringLiteral("$") : QStringLiteral("%"));
+        });
+        connect(caixa, &ui::TextBox::keyPress, this, [caixa, proxima](int& k) {
+            if (k != ui::vbKeyReturn) return;
+            k = 0;
+            if (caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
+            proxima->setFocus();
+        });
+        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] {
+            if (ReescreveValor(*caixa, 2)) CalculaItem();
+        });
+    };
+    ajuste(TxtAcrescimo, LblPercA, TxtDesconto);
+    ajuste(TxtDesconto, LblPercD, TxtValorTotal);
+
+    connect(TxtValorTotal, &ui::TextBox::keyDown, this, [](int& k, Qt::KeyboardModifiers) {
+        if (k != ui::vbKeyReturn && k != ui::vbKeyTab && k != ui::vbKeyEscape) k = 0;
+    });
+}
+
+void GradeDaOrdem::TxtValorUnitario_GotFocus() {
+    if (QApplication::focusWidget() != TxtValorUnitario) return;
+    Session& sessao = Sessao();
+    if (TxtProduto->text().isEmpty()) {
+        TxtProduto->setFocus();
+        return;
+    }
+    if (sessao.PrecoEscolhido == QStringLiteral("Zero") || sessao.PrecoEscolhido == QStringLiteral("Cancel")) {
+        sessao.PrecoEscolhido.clear();
+        TxtProduto->setFocus();
+        return;
+    }
+    if (TipoItem_ == TipoItem::Servico) return;
+    if (sessao.PrecoEscolhido.isEmpty() && TxtValorUnitario->text().isEmpty()) {
+        escolhePreco();
+        return;
+    }
+    if (const auto preco = Currency::parse(sessao.PrecoEscolhido)) {
+        TxtValorUnitario->setText(preco->toString(2, true));
+        sessao.PrecoEscolhido.clear();
+        TxtQuantidade->setFocus();
+    }
+}
+
+// The price chooser over the item list; its answer is taken as the box gets
+// the focus back.
+void GradeDaOrdem::escolhePreco() {
+    FrmMostraPreco chooser;
+    const QRect lista(LstProduto->mapToGlobal(QPoint(0, 0)), LstProduto->size());
+    chooser.setChamador({TxtProduto->text(), lista, vizinhos_.mensagem});
+    {
+        const ui::BusyCursor ampulheta;
+        chooser.showModal();
+    }
+    TxtValorUnitario_GotFocus();
+}
+
+void GradeDaOrdem::TxtQuantidade_LostFocus() {
+    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    if (!quantidade) {
+        TxtQuantidade->clear();
+        return;
+    }
+    const Currency duasCasas = quantidade->rounded(2);
+    TxtQuantidade->setText(QuantidadeDoItem(duasCasas));
+    const auto recusa = [this](const QString& texto) {
+        avisa(texto, 64);
+        TxtQuantidade->clear();
+        TxtQuantidade->setFocus();
+    };
+    if (duasCasas <= Currency()) {
+        recusa(QStringLiteral("Você deve informar uma quantidade maior que zero."));
+        return;
+    }
+    if (TipoItem_ != TipoItem::Servico) {
+        // A stock figure that is no number refuses nothing.
+        const auto estoque = Currency::parse(LblEstoque->text());
+        if (estoque && duasCasas > *estoque) {
+            recusa(QStringLiteral("A quantidade que você informou é maior que a existente em estoque."));
+            return;
+        }
+    }
+    CalculaItem();
+}
+
+void GradeDaOrdem::TxtValorTotal_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (vizinhos_.totalAjustado() &&
+        avisa(QStringLiteral("Atenção!!! Para incluir ou alterar este item, é necessário zerar os valores de acréscimo "
+                             "e/ou desconto no total da ordem de serviço."),
+              33) != ui::vbOK) {
+        TxtProduto->setFocus();
+        return;
+    }
+    IncluiItem();
+}
 
 // ---- the entry line ------------------------------------------------------------------------------------
 
-void FrmOS::AtivaInclusao(TipoItem tipo, bool aberta) {
+void GradeDaOrdem::AtivaInclusao(TipoItem tipo, bool aberta) {
     for (QWidget* c : std::initializer_list<QWidget*>{TxtProduto, TxtDescProduto, TxtAplicacao, TxtQuantidade,
                                                       TxtValorUnitario, TxtAcrescimo, TxtDesconto, TxtValorTotal,
                                                       ShpFoco, Shp})
@@ -64,9 +374,9 @@ void FrmOS::AtivaInclusao(TipoItem tipo, bool aberta) {
     LblProdutoL->setText(palavra);
 }
 
-void FrmOS::CmdIncluir_Click(TipoItem tipo) {
-    if (TxtVendedor->text().isEmpty()) {
-        TxtVendedor->setFocus();
+void GradeDaOrdem::CmdIncluir_Click(TipoItem tipo) {
+    if (vizinhos_.vendedor->text().isEmpty()) {
+        vizinhos_.vendedor->setFocus();
         return;
     }
     const bool servico = tipo == TipoItem::Servico;
@@ -88,14 +398,14 @@ void FrmOS::CmdIncluir_Click(TipoItem tipo) {
     if (LstProduto->currentRow() < 0) TxtProduto->setFocus();
 }
 
-int FrmOS::LocalizaItem(const QString& codigo) const {
+int GradeDaOrdem::LocalizaItem(const QString& codigo) const {
     const QString procurado = codigo.trimmed();
     for (std::size_t i = 0; i < itens_.size(); ++i)
         if (itens_[i].codigo == procurado) return int(i);
     return -1;
 }
 
-void FrmOS::MostraItem(int indice) {
+void GradeDaOrdem::MostraItem(int indice) {
     const ItemDaOrdem& item = itens_[std::size_t(indice)];
     if (TxtDescMecanico->isVisible()) {
         TxtDescMarca->hide();
@@ -113,7 +423,7 @@ void FrmOS::MostraItem(int indice) {
     TxtValorTotal->setText(item.valorTotal.toString(2, true));
 }
 
-void FrmOS::IncluiItem() {
+void GradeDaOrdem::IncluiItem() {
     const auto quantidade = numero(TxtQuantidade);
     const auto unitario = numero(TxtValorUnitario);
     const auto total = numero(TxtValorTotal);
@@ -145,21 +455,19 @@ void FrmOS::IncluiItem() {
     mostraLinhas();
     if (indice < 0) LstProduto->scrollToBottom();
     LstProduto->setCurrentRow(-1);
-    gAcrescimoReal = gDescontoReal = false;
-    gAcrescimo = gDesconto = Currency();
-    CalcularTotais();
-    Alterado = true;
+    // The order's own addition and discount are no longer those of its items.
+    emit itemIncluido();
     TxtProduto->clear();
     TxtProduto->setFocus();
 }
 
-int FrmOS::QtdeDisponivelSistema(const QString& produto) const {
+int GradeDaOrdem::QtdeDisponivelSistema(const QString& produto) const {
     return ::QtdeDisponivelSistema(Sessao().BancoDados, produto);
 }
 
 // ---- item amounts ---------------------------------------------------------------------------------------
 
-void FrmOS::CalculaItem() {
+void GradeDaOrdem::CalculaItem() {
     const auto quantidade = numero(TxtQuantidade);
     const auto unitario = numero(TxtValorUnitario);
     if (!quantidade || !unitario) {
@@ -171,7 +479,7 @@ void FrmOS::CalculaItem() {
     TxtValorTotal->setText(conta.total().toString(2, true));
 }
 
-ContaDoItem FrmOS::contaDoItem() const {
+ContaDoItem GradeDaOrdem::contaDoItem() const {
     return CalculaContaDoItem(numero(TxtQuantidade).value_or(Currency()), numero(TxtValorUnitario).value_or(Currency()),
                               numero(TxtAcrescimo), ehReal(LblPercA), numero(TxtDesconto), ehReal(LblPercD));
 }
@@ -180,7 +488,7 @@ ContaDoItem FrmOS::contaDoItem() const {
 // user of level 1 to 3; once allowed, the entry remembers it as the item's
 // own, so that it is not asked for again. False when the discount was taken
 // away.
-bool FrmOS::confereDesconto() {
+bool GradeDaOrdem::confereDesconto() {
     const ContaDoItem conta = contaDoItem();
     if (!DescontoExcedeLimite(conta, DescontoMaximo_, DescontoItem_, DescontoItemReal_))
         return true;
@@ -190,7 +498,7 @@ bool FrmOS::confereDesconto() {
         QStringLiteral("%.\r\rPara efetuar um desconto maior que o permitido, é necessário a senha gerencial.\r"
                        "Deseja efetuar o desconto excedente?");
     if (avisa(texto, 276) == ui::vbYes &&
-        permitidoPelaSenha({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+        PermitidoPelaSenha({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
                            QStringLiteral("Atenção!!! Não é permitido para este nível de usuário."))) {
         DescontoItem_ = numero(TxtDesconto).value_or(Currency());
         DescontoItemReal_ = ehReal(LblPercD);
@@ -202,21 +510,11 @@ bool FrmOS::confereDesconto() {
     return false;
 }
 
-bool FrmOS::permitidoPelaSenha(const QStringList& niveis, const QString& recusa) {
-    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
-    const Session& sessao = Sessao();
-    if (sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
-    // The level is the authorising user's only while this handler runs.
-    if (niveis.contains(sessao.NivelAtual)) return true;
-    avisa(recusa, 64);
-    return false;
-}
-
 // ---- accepting an item ----------------------------------------------------------------------------------
 
 // A product or kit found by its code (peloNome false) or name: its boxes, its
 // limit, its stock and its price checked. False when it was refused.
-bool FrmOS::aceitaProdutoOuSistema(const QString& chave, bool peloNome) {
+bool GradeDaOrdem::aceitaProdutoOuSistema(const QString& chave, bool peloNome) {
     db::Recordset produto = consulta(
         peloNome ? QStringLiteral("SELECT Codigo, Produto, Aplicacao, DescMarca, Sistema, Desconto FROM Produto "
                                   "WHERE Produto = ? ORDER BY Produto, Codigo")
@@ -274,7 +572,7 @@ bool FrmOS::aceitaProdutoOuSistema(const QString& chave, bool peloNome) {
     return true;
 }
 
-void FrmOS::aceitaServico(const QString& chave, bool peloNome) {
+void GradeDaOrdem::aceitaServico(const QString& chave, bool peloNome) {
     db::Recordset servico = consulta(
         peloNome ? QStringLiteral("SELECT Codigo, Descricao, Valor FROM Servicos WHERE Descricao = ? ORDER BY Codigo")
                  : QStringLiteral("SELECT Codigo, Descricao, Valor FROM Servicos WHERE Codigo = ?"),
@@ -299,7 +597,7 @@ void FrmOS::aceitaServico(const QString& chave, bool peloNome) {
 
 // A refused item: the box it came from is emptied when `esvazia` (and always
 // when it came by name), and takes the focus back.
-void FrmOS::recusaItem(const QString& texto, bool peloNome, bool esvazia, bool bipa) {
+void GradeDaOrdem::recusaItem(const QString& texto, bool peloNome, bool esvazia, bool bipa) {
     avisa(texto, 16, bipa);
     if (peloNome) {
         TxtDescProduto->clear();
@@ -310,7 +608,7 @@ void FrmOS::recusaItem(const QString& texto, bool peloNome, bool esvazia, bool b
     TxtProduto->setFocus();
 }
 
-Currency FrmOS::DescontoSistema(const QString& kit) const {
+Currency GradeDaOrdem::DescontoSistema(const QString& kit) const {
     db::Recordset rs = consulta(
         QStringLiteral("SELECT Desconto FROM Sistema WHERE Codigo = ? AND Desconto IS NOT NULL ORDER BY Desconto"), {kit});
     if (rs.eof()) return Currency();
@@ -320,7 +618,7 @@ Currency FrmOS::DescontoSistema(const QString& kit) const {
 
 // ---- the code and name boxes ------------------------------------------------------------------------------
 
-void FrmOS::TxtProduto_KeyPress(int& keyAscii) {
+void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtProduto->text().isEmpty()) {
@@ -348,21 +646,21 @@ void FrmOS::TxtProduto_KeyPress(int& keyAscii) {
         }
         TxtValorUnitario->setFocus();
     } catch (const db::Error& erro) {
-        falhaDoBanco(erro);
+        AvisaFalha(erro);
     }
 }
 
-void FrmOS::TxtProduto_LostFocus() {
+void GradeDaOrdem::TxtProduto_LostFocus() {
     if (TxtProduto->text().isEmpty()) return;
     try {
         if (TipoItem_ == TipoItem::Servico) aceitaServico(TxtProduto->text(), false);
         else aceitaProdutoOuSistema(codigoDoProduto(TxtProduto->text()), false);
     } catch (const db::Error& erro) {
-        falhaDoBanco(erro);
+        AvisaFalha(erro);
     }
 }
 
-void FrmOS::TxtProduto_Change() {
+void GradeDaOrdem::TxtProduto_Change() {
     if (TxtProduto->text().isEmpty()) {
         TxtDescProduto->clear();
         LstProduto->setCurrentRow(-1);
@@ -373,7 +671,7 @@ void FrmOS::TxtProduto_Change() {
 }
 
 // The amounts and what the accepted code showed, for the next item.
-void FrmOS::limpaEntrada() {
+void GradeDaOrdem::limpaEntrada() {
     LblEstoque->clear();
     for (ui::TextBox* c : {TxtQuantidade, TxtAplicacao, TxtDescMarca, TxtDescMecanico, TxtValorUnitario, TxtAcrescimo,
                            TxtDesconto, TxtValorTotal})
@@ -389,13 +687,13 @@ void FrmOS::limpaEntrada() {
     DescontoMaximo_ = Quantity();
 }
 
-void FrmOS::mostraMecanico() {
+void GradeDaOrdem::mostraMecanico() {
     TxtDescMarca->hide();
     TxtDescMecanico->show();
     Label2->setText(QStringLiteral("Mecânico"));
 }
 
-void FrmOS::TxtDescProduto_KeyPress(int& keyAscii) {
+void GradeDaOrdem::TxtDescProduto_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     try {
@@ -430,22 +728,22 @@ void FrmOS::TxtDescProduto_KeyPress(int& keyAscii) {
         TxtProduto->setText(codigoDoProduto(p["Codigo"].toString()));
         TxtValorUnitario->setFocus();
     } catch (const db::Error& erro) {
-        falhaDoBanco(erro);
+        AvisaFalha(erro);
     }
 }
 
-void FrmOS::TxtDescProduto_LostFocus() {
+void GradeDaOrdem::TxtDescProduto_LostFocus() {
     if (TxtDescProduto->text().isEmpty()) return;
     try {
         if (TipoItem_ == TipoItem::Servico) aceitaServico(TxtDescProduto->text(), true);
         else aceitaProdutoOuSistema(TxtDescProduto->text(), true);
     } catch (const db::Error& erro) {
-        falhaDoBanco(erro);
+        AvisaFalha(erro);
     }
 }
 
 // Enter on the empty name: the lookup of the kind (none for services).
-void FrmOS::produtoDaPesquisa() {
+void GradeDaOrdem::produtoDaPesquisa() {
     if (TipoItem_ == TipoItem::Servico) return;
     const bool sistema = TipoItem_ == TipoItem::Sistema;
     QString Session::*variavel = sistema ? &Session::CodigoSelecionadoSistema : &Session::CodigoSelecionadoProduto;
@@ -466,7 +764,7 @@ void FrmOS::produtoDaPesquisa() {
     TxtValorUnitario->setFocus();
 }
 
-void FrmOS::LstProduto_Click() {
+void GradeDaOrdem::LstProduto_Click() {
     const int linha = LstProduto->currentRow();
     if (linha < 0 || !IncluindoItem_) return;
     CarregandoItem_ = true;
@@ -483,28 +781,38 @@ void FrmOS::LstProduto_Click() {
     CarregandoItem_ = false;
 }
 
-// ---- removing an item ------------------------------------------------------------------------------------
+// ---- the list --------------------------------------------------------------------------------------------
 
-void FrmOS::CmdExcluirItem_Click() {
-    QApplication::processEvents();
-    const int linha = LstProduto->currentRow();
-    if (linha < 0) {
-        if (itens_.empty()) {
-            avisa(QStringLiteral("Nenhum item foi incluído nesta ordem de serviço."), 64);
-            focoDeDescanso();
-        } else {
-            avisa(QStringLiteral("Para excluir, você deve primeiramente selecionar um item na listagem acima."), 64);
-            LstProduto->setFocus();
-        }
-        return;
+void GradeDaOrdem::mostraItens(const std::vector<ItemDaOrdem>& itens) {
+    itens_ = itens;
+    mostraLinhas();
+}
+
+void GradeDaOrdem::mostraLinhas() {
+    LstProduto->clear();
+    for (const ItemDaOrdem& item : itens_) LstProduto->addItem(LinhaDoItem(item));
+}
+
+void GradeDaOrdem::excluiItem(int linha) {
+    itens_.erase(itens_.begin() + linha);
+    mostraLinhas();
+    TxtProduto->clear();
+}
+
+void GradeDaOrdem::esvazia() {
+    TxtProduto->clear();
+    TxtAplicacao->clear();
+    TxtDescMarca->clear();
+    itens_.clear();
+    LstProduto->clear();
+    AtivaInclusao(TipoItem::Produto, false);
+}
+
+QString GradeDaOrdem::palavraDoTipo() const {
+    switch (TipoItem_) {
+    case TipoItem::Servico: return QStringLiteral("serviço");
+    case TipoItem::Sistema: return QStringLiteral("sistema");
+    case TipoItem::Produto: break;
     }
-    if (avisa(QStringLiteral("Deseja excluir o ") + palavraDoTipo() + QStringLiteral(" selecionado?"), 36) == ui::vbYes) {
-        itens_.erase(itens_.begin() + linha);
-        mostraLinhas();
-        TxtProduto->clear();
-        CalcularTotais();
-        // The stored order still holds the item until it is saved.
-        Alterado = true;
-    }
-    focoDeDescanso();
+    return QStringLiteral("produto");
 }

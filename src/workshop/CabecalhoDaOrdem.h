@@ -1,0 +1,112 @@
+#pragma once
+
+#include "fleet/CaixasDaNota.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
+#include "workshop/OrdemServico.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <variant>
+#include <vector>
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// A salesman's code box; the mechanic of a service is one too.
+ConfiguracaoCaixa CodigoDeVendedor(const QString& recusa, const QString& dica);
+
+// The service order's header as the user sees it: the order's number, its
+// date, the vehicle with its kilometres, the customer and the salesman. The
+// customer's boxes check the customer here; what the window does with a
+// change is told by `alterado`.
+class CabecalhoDaOrdem : public QWidget {
+    Q_OBJECT
+public:
+    explicit CabecalhoDaOrdem(QWidget* janela);
+    ~CabecalhoDaOrdem() override;
+
+    ui::Label* LblOrcamento;
+    ui::Label* LblCodigo2;
+    ui::Label* LblCodigo;
+    ui::Label* LblData;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* MovData;
+    ui::Label* LblVeiculo;
+    ui::TextBox* TxtVeiculo;
+    ui::CompletingTextBox* TxtDescVeiculo;
+    ui::CommandButton* CmdVeiculo;
+    ui::Label* LblKilometragem;
+    ui::TextBox* TxtKilometragem;
+    ui::Label* LblCliente;
+    ui::TextBox* TxtCliente;
+    ui::CompletingTextBox* TxtDescCliente;
+    ui::CommandButton* CmdCliente;
+    ui::Label* LblVendedor;
+    ui::TextBox* TxtVendedor;
+    ui::CompletingTextBox* TxtDescVendedor;
+    ui::CommandButton* CmdVendedor;
+
+    // The sale limit of a customer under restriction; 0: none.
+    Currency LimiteVenda;
+
+    // One row of the header: its field-table row and the order's member the
+    // box shows and fills (none for a button or a name box).
+    using Membro = std::variant<std::monostate, QString OrdemDeServico::*, QDate OrdemDeServico::*>;
+    struct Linha {
+        ColunaDoRegistro coluna;
+        Membro membro = {};
+        // How a member is shown in its box; none: as it is.
+        QString (*mostrado)(const QString&) = nullptr;
+    };
+    // The header's rows in the order Tab takes them, the date apart: Tab
+    // reaches it after the totals.
+    std::vector<Linha> linhas() const;
+    std::vector<Linha> linhasDaData() const;
+    ColunasDoRegistro colunas() const;
+    ColunasDoRegistro colunasDaData() const;
+
+    // The header's members of the order, from the boxes.
+    void preenche(OrdemDeServico& ordem) const;
+    // The stored order's header in the boxes, with the names of its codes;
+    // the date is offered anew, today's.
+    void mostra(const OrdemDeServico& ordem);
+    // The captions grey with the boxes.
+    void ativaLegendas(bool ativa);
+
+    // Ties the boxes in the order they are typed; the salesman leads to
+    // `aposVendedor`.
+    void liga(QWidget* aposVendedor);
+    // Opens the boxes' tables; throws db::Error when one cannot.
+    void abre();
+
+    // The customer stays only with a complete record; one under a sale
+    // restriction is refused, or keeps its limit in LimiteVenda.
+    bool VerificaCadastroCliente();
+    bool ClienteBloqueado(const QString& cliente);
+
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_LostFocus();
+    Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescCliente_LostFocus();
+    Q_SLOT void CmdCliente_Click();
+
+    // The user changed one of the order's boxes.
+    Q_SIGNAL void alterado();
+
+private:
+    void ligaCliente();
+    void cadastraCliente(ui::TextBox* origem, QWidget* depois);
+    bool clienteAceito(ui::TextBox* esvazia, QWidget* foco);
+
+    CaixasDaNota caixas_;
+    db::Recordset clientes_;
+};
