@@ -138,25 +138,35 @@ CabecalhoDaOrdem::~CabecalhoDaOrdem() = default;
 // The order's own boxes hold its columns and lock with a finished order.
 std::vector<CabecalhoDaOrdem::Linha> CabecalhoDaOrdem::linhas() const {
     return {
-        {colunaDe::texto("Codigo", LblCodigo), &OrdemDeServico::codigo},
-        {colunaDe::texto("Veiculo", TxtVeiculo).portao(TxtData).enterDaJanela(), &OrdemDeServico::veiculo},
-        {colunaDe::botao(CmdVeiculo)},
-        {colunaDe::avulsa(TxtDescVeiculo).portao(TxtData)},
-        {colunaDe::texto("Kilometragem", TxtKilometragem).enterDaJanela(), &OrdemDeServico::kilometragem,
-         kilometragemMostrada},
-        {colunaDe::texto("Cliente", TxtCliente).portao(TxtData).enterDaJanela(), &OrdemDeServico::cliente},
-        {colunaDe::botao(CmdCliente)},
-        {colunaDe::avulsa(TxtDescCliente).portao(TxtData)},
-        {colunaDe::texto("Vendedor", TxtVendedor).enterDaJanela(), &OrdemDeServico::vendedor},
-        {colunaDe::botao(CmdVendedor)},
-        {colunaDe::avulsa(TxtDescVendedor)},
+        {.coluna = colunaDe::texto("Codigo", LblCodigo), .membro = &OrdemDeServico::codigo},
+        {.coluna = colunaDe::texto("Veiculo", TxtVeiculo).portao(TxtData).enterDaJanela(),
+         .membro = &OrdemDeServico::veiculo,
+         .falta = "Por favor, selecione um veículo."},
+        {.coluna = colunaDe::botao(CmdVeiculo)},
+        {.coluna = colunaDe::avulsa(TxtDescVeiculo).portao(TxtData)},
+        {.coluna = colunaDe::texto("Kilometragem", TxtKilometragem).enterDaJanela(),
+         .membro = &OrdemDeServico::kilometragem,
+         .mostrado = kilometragemMostrada,
+         .falta = "Por favor, digite a kilometragem do veículo."},
+        {.coluna = colunaDe::texto("Cliente", TxtCliente).portao(TxtData).enterDaJanela(),
+         .membro = &OrdemDeServico::cliente,
+         .falta = "Por favor, selecione um cliente."},
+        {.coluna = colunaDe::botao(CmdCliente)},
+        {.coluna = colunaDe::avulsa(TxtDescCliente).portao(TxtData)},
+        {.coluna = colunaDe::texto("Vendedor", TxtVendedor).enterDaJanela(),
+         .membro = &OrdemDeServico::vendedor,
+         .falta = "Por favor, selecione um vendedor."},
+        {.coluna = colunaDe::botao(CmdVendedor)},
+        {.coluna = colunaDe::avulsa(TxtDescVendedor)},
     };
 }
 
 std::vector<CabecalhoDaOrdem::Linha> CabecalhoDaOrdem::linhasDaData() const {
     return {
-        {colunaDe::data("Data", TxtData).enterDaJanela(), &OrdemDeServico::data},
-        {colunaDe::botao(CmdData)},
+        {.coluna = colunaDe::data("Data", TxtData).enterDaJanela(),
+         .membro = &OrdemDeServico::data,
+         .falta = "Por favor, selecione um data."},
+        {.coluna = colunaDe::botao(CmdData)},
     };
 }
 
@@ -179,6 +189,22 @@ ColunasDoRegistro soColunas(const std::vector<CabecalhoDaOrdem::Linha>& linhas) 
 ColunasDoRegistro CabecalhoDaOrdem::colunas() const { return soColunas(linhas()); }
 
 ColunasDoRegistro CabecalhoDaOrdem::colunasDaData() const { return soColunas(linhasDaData()); }
+
+bool CabecalhoDaOrdem::VerificaCampos() const {
+    // The date is asked for first, wherever Tab reaches it.
+    for (const std::vector<Linha>& tabela : {linhasDaData(), linhas()}) {
+        for (const Linha& l : tabela) {
+            if (!l.falta) continue;
+            const auto* mascara = qobject_cast<const ui::MaskEdBox*>(l.coluna.controle);
+            const QString texto = textoDe(l.coluna.controle);
+            if (mascara ? texto != mascara->emptyText() : !texto.isEmpty()) continue;
+            Avisa(QString::fromUtf8(l.falta), 64, false);
+            l.coluna.controle->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
 
 void CabecalhoDaOrdem::preenche(OrdemDeServico& ordem) const {
     for (const std::vector<Linha>& tabela : {linhas(), linhasDaData()}) {

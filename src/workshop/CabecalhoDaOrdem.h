@@ -66,6 +66,8 @@ public:
         Membro membro = {};
         // How a member is shown in its box; none: as it is.
         QString (*mostrado)(const QString&) = nullptr;
+        // What the user is told when the box is left empty; none: it may be.
+        const char* falta = nullptr;
     };
     // The header's rows in the order Tab takes them, the date apart: Tab
     // reaches it after the totals.
@@ -74,6 +76,9 @@ public:
     ColunasDoRegistro colunas() const;
     ColunasDoRegistro colunasDaData() const;
 
+    // Whether every box the order needs is filled; the first empty one is
+    // said and takes the focus.
+    bool VerificaCampos() const;
     // The header's members of the order, from the boxes.
     void preenche(OrdemDeServico& ordem) const;
     // The stored order's header in the boxes, with the names of its codes;

@@ -96,7 +96,11 @@ void FrmOS::criaComandos() {
 void FrmOS::ligaPartes() {
     cabecalho->liga(CmdIncluirProduto);
     connect(cabecalho, &CabecalhoDaOrdem::alterado, this, [this] { Alterado = true; });
-    grade->liga({TxtVendedor, TxtCliente, Mensagem, [this] { return gDesconto > Currency() || gAcrescimo > Currency(); }});
+    grade->liga({.vendedor = TxtVendedor,
+                 .cliente = TxtCliente,
+                 .mecanico = CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString()),
+                 .mensagem = Mensagem,
+                 .totalAjustado = [this] { return gDesconto > Currency() || gAcrescimo > Currency(); }});
     connect(grade, &GradeDaOrdem::itemIncluido, this, [this] {
         totais->zeraAjustes();
         CalcularTotais();
@@ -337,33 +341,12 @@ void FrmOS::AtivaCampos(bool ativa) {
     travaColunas(colunas(), !ativa);
 }
 
-bool FrmOS::VerificaCampos() {
-    const struct {
-        bool falta;
-        const char* texto;
-        QWidget* caixa;
-    } faltas[] = {
-        {TxtData->text() == TxtData->emptyText(), "Por favor, selecione um data.", TxtData},
-        {TxtVeiculo->text().isEmpty(), "Por favor, selecione um veículo.", TxtVeiculo},
-        {TxtKilometragem->text().isEmpty(), "Por favor, digite a kilometragem do veículo.", TxtKilometragem},
-        {TxtCliente->text().isEmpty(), "Por favor, selecione um cliente.", TxtCliente},
-        {TxtVendedor->text().isEmpty(), "Por favor, selecione um vendedor.", TxtVendedor},
-    };
-    for (const auto& f : faltas) {
-        if (!f.falta) continue;
-        avisa(QString::fromUtf8(f.texto), 64);
-        f.caixa->setFocus();
-        return false;
-    }
-    return true;
-}
-
 // ---- saving --------------------------------------------------------------------------------------------
 
 void FrmOS::CmdGravar_Click() {
     if (!CmdGravar->isEnabled()) return;
     QApplication::processEvents();
-    if (!VerificaCampos()) return;
+    if (!cabecalho->VerificaCampos()) return;
     if (GravaOrdem(true)) NovaOrdem();
     else focoDeDescanso();
 }
@@ -371,7 +354,7 @@ void FrmOS::CmdGravar_Click() {
 void FrmOS::CmdAlterar_Click() {
     if (!CmdAlterar->isEnabled()) return;
     QApplication::processEvents();
-    if (!VerificaCampos()) return;
+    if (!cabecalho->VerificaCampos()) return;
     if (GravaOrdem(false)) NovaOrdem();
     else focoDeDescanso();
 }
@@ -494,7 +477,7 @@ void FrmOS::visualiza(const QString& titulo, const QString& tabela) {
 // ---- closing into a sale -------------------------------------------------------------------------------
 
 void FrmOS::CmdFinalizar_Click() {
-    if (!VerificaCampos()) return;
+    if (!cabecalho->VerificaCampos()) return;
     if (grade->itens().empty()) {
         avisa(QStringLiteral("Você não incluíu item algum."), 64);
         focoDeDescanso();

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
-#include "platform/value/Quantity.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/CabecalhoDaOrdem.h"
 #include "workshop/GradeDaOrdem.h"
@@ -13,9 +12,6 @@
 #include <QString>
 
 #include <array>
-#include <vector>
-
-class QFrame;
 
 namespace db {
 class Error;
@@ -126,7 +122,6 @@ public:
     bool LimpaCampos(bool foco = true);
     void NovaOrdem();
     void AtivaCampos(bool ativa);
-    bool VerificaCampos();
 
     Q_SLOT void CmdExcluirItem_Click();
     Q_SLOT void CmdGravar_Click();

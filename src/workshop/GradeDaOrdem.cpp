@@ -21,7 +21,6 @@
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 #include "workshop/Avisos.h"
-#include "workshop/CabecalhoDaOrdem.h"
 #include "workshop/FrmMostraPreco.h"
 
 #include <QApplication>
@@ -156,9 +155,7 @@ void GradeDaOrdem::criaEntrada() {
 
 void GradeDaOrdem::liga(const Vizinhos& vizinhos) {
     vizinhos_ = vizinhos;
-    auto [mecanico, semNome] = caixas_.liga(
-        TxtDescMecanico, nullptr, nullptr,
-        {CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString()), {}});
+    auto [mecanico, semNome] = caixas_.liga(TxtDescMecanico, nullptr, nullptr, {vizinhos_.mecanico, {}});
     mecanico->anterior = vizinhos_.cliente;
     mecanico->vaziaVaiPara = nullptr;
     mecanico->proximas = {TxtValorUnitario};

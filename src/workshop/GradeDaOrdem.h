@@ -66,11 +66,13 @@ public:
 
     // What the grid needs of the rest of the window: the salesman's box,
     // which must be filled before an item is, the customer's box the
-    // mechanic goes back to, the hint line, and whether the order's total
-    // carries an addition or discount of its own.
+    // mechanic goes back to, the mechanic's code box (a salesman's), the hint
+    // line, and whether the order's total carries an addition or discount of
+    // its own.
     struct Vizinhos {
         ui::TextBox* vendedor;
         QWidget* cliente;
+        ConfiguracaoCaixa mecanico;
         ui::Label* mensagem;
         std::function<bool()> totalAjustado;
     };
