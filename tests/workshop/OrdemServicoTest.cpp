@@ -244,6 +244,27 @@ TEST_F(Ordens, AnOrderSavedAndReadBackIsTheSameOrderWithTheSameLines) {
     EXPECT_FALSE(LeOrdem(banco(), "000002"));
 }
 
+// Every member the order's row keeps comes back as it was written, the
+// addition and the date too; a date left empty comes back empty.
+TEST_F(Ordens, EveryMemberTheOrdersRowKeepsComesBackAsWritten) {
+    OrdemDeServico o = ordem("000003");
+    o.acrescimoReal = true;
+    o.acrescimo = reais("12,5");
+    salva(o, true);
+    const OrdemDeServico l = LeOrdem(banco(), "000003")->ordem;
+    EXPECT_EQ(QStringList({l.codigo, l.veiculo, l.kilometragem, l.cliente, l.vendedor, l.observacao, l.acessorios}),
+              QStringList({o.codigo, o.veiculo, o.kilometragem, o.cliente, o.vendedor, o.observacao, o.acessorios}));
+    EXPECT_EQ(l.data, o.data);
+    EXPECT_EQ(std::tuple(l.acrescimoReal, l.acrescimo, l.descontoReal, l.desconto),
+              std::tuple(o.acrescimoReal, o.acrescimo, o.descontoReal, o.desconto));
+
+    OrdemDeServico semData = ordem("000004");
+    semData.data = QDate();
+    salva(semData, true);
+    EXPECT_EQ(linhasDe(banco(), "SELECT Data IS NULL FROM OrdemServico WHERE Codigo = '000004'"), QStringList{"1"});
+    EXPECT_FALSE(LeOrdem(banco(), "000004")->ordem.data.isValid());
+}
+
 TEST_F(Ordens, ANewOrderWhoseNumberAnotherDeskTookIsStoredUnderTheNextNumber) {
     grava(teste.outraEstacao(), "OrdemServico", {{"Codigo", "000005"}, {"Cliente", "0009"}, {"Finalizado", "N"}});
     OrdemDeServico o = ordem("000005");
