@@ -77,12 +77,15 @@ GradeDaOrdem::GradeDaOrdem(QWidget* janela) : QWidget(janela) {
     ui::setGeometryTwips(*this, 0, 0, Largura, PeDaGrade);
     setMask(QRegion(0, ui::twipsToPixels(TopoDaGrade), ui::twipsToPixels(Largura),
                     ui::twipsToPixels(PeDaGrade - TopoDaGrade)));
+    criaLegendas();
     criaEntrada();
+    criaLista();
 }
 
 GradeDaOrdem::~GradeDaOrdem() = default;
 
-void GradeDaOrdem::criaEntrada() {
+// The include commands, the stock of the item and the headings of the line.
+void GradeDaOrdem::criaLegendas() {
     const int y = 1380;
     CmdIncluirProduto = BotaoDaNota(this, "CmdIncluirProduto", QStringLiteral("Inclusão de &Produto"), 120, y, 2000);
     CmdIncluirServico = BotaoDaNota(this, "CmdIncluirServico", QStringLiteral("Inclusão de &Serviço"), 2180, y, 2000);
@@ -107,7 +110,9 @@ void GradeDaOrdem::criaEntrada() {
     LblPercD = RotuloDaNota(this, QStringLiteral("%"), coluna(124), rotulos, Caractere + 20, "LblPercD");
     LblValorTotalL = RotuloDaNota(this, QStringLiteral("Valor Total"), coluna(126), rotulos, 13 * Caractere,
                                   "LblValorTotalL");
+}
 
+void GradeDaOrdem::criaEntrada() {
     const int linha = TopoLista;
     Shp = moldura(this, "Shp");
     ui::setGeometryTwips(*Shp, EsquerdaLista, linha - 30, Largura - 2 * EsquerdaLista, 375);
@@ -146,6 +151,9 @@ void GradeDaOrdem::criaEntrada() {
     for (ui::TextBox* c : {TxtProduto, static_cast<ui::TextBox*>(TxtDescProduto), TxtAplicacao, TxtDescMarca,
                            TxtDescMecanico, TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto, TxtValorTotal})
         c->setFont(QFont(QStringLiteral("Courier New"), 9));
+}
+
+void GradeDaOrdem::criaLista() {
     LstProduto = new ui::ListBox(this);
     LstProduto->setObjectName(QStringLiteral("LstProduto"));
     LstProduto->setFont(QFont(QStringLiteral("Courier New"), 9));

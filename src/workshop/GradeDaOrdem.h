@@ -120,7 +120,9 @@ public:
     Q_SIGNAL void itemIncluido();
 
 private:
+    void criaLegendas();
     void criaEntrada();
+    void criaLista();
     void ligaEntrada();
     void ligaValores();
     void mostraLinhas();
