@@ -1,30 +1,25 @@
 #include "receivables/CabecalhoDaFatura.h"
 
-#include "core/Calendario.h"
-#include "core/Formatacao.h"
-#include "core/Mensagens.h"
-#include "platform/db/Error.h"
-#include "platform/ui/FormRegistry.h"
-#include "platform/ui/Keys.h"
+#include "core/Session.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
-#include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
-#include "platform/value/Clock.h"
+#include "receivables/ApoioDaFatura.h"
 #include "receivables/DesenhoDaFatura.h"
-#include "receivables/FrmFatura.h"
-#include "receivables/GradeDaFatura.h"
 #include "receivables/PesquisaFatura.h"
 #include "registries/Numeracao.h"
-#include "registries/PesquisaBase.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
+#include <utility>
+
+using namespace apoioDaFatura;
 using namespace desenhoDaFatura;
 
 CabecalhoDaFatura::CabecalhoDaFatura(QWidget* janela) : QWidget(janela) {
@@ -92,273 +87,264 @@ ColunasDoRegistro CabecalhoDaFatura::colunasDoPagador() const {
     };
 }
 
-// ---- the window's handlers of the header -------------------------------------------------
-
-namespace {
-
-const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
-
-// A two-digit year typed into a date takes the current century; three digits
-// are left as typed, to be refused.
-QString dataCompleta(const QString& texto) {
-    const QString curto = texto.mid(6, 2);
-    if (texto.mid(8) != QStringLiteral("__") || curto.size() != 2 || !curto[0].isDigit() || !curto[1].isDigit())
-        return texto;
-    return texto.left(6) + QString::number(br::completeYear(curto.toInt(), 100));
-}
-
-bool dataValida(const QString& texto) {
-    static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    return forma.match(texto).hasMatch() && br::parseDate(texto).has_value();
-}
-
-}  // namespace
-
-void FrmFatura::ligaCabecalho() {
-    for (auto [caixa, rotulo] : {std::pair{cabecalho->TxtClienteP, cabecalho->LbldescClienteP},
-                                 std::pair{cabecalho->TxtCliente, cabecalho->LblDescCliente}}) {
-        connect(caixa, &QLineEdit::textChanged, this, [this, caixa, rotulo] { codigoMudou(caixa, rotulo); });
-        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa, rotulo] { saiDoCliente(caixa, rotulo); });
+void CabecalhoDaFatura::liga(Janela& janela) {
+    janela_ = &janela;
+    for (auto [caixa, nome] :
+         {std::pair{TxtClienteP, LbldescClienteP}, std::pair{TxtCliente, LblDescCliente}}) {
+        connect(caixa, &QLineEdit::textChanged, this, [this, caixa, nome] { codigoMudou(caixa, nome); });
+        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa, nome] { saiDoCliente(caixa, nome); });
     }
-    // The picking and typing dates wait for the box they need, where it is on screen.
-    const std::pair<ui::MaskEdBox*, QWidget*> esperas[] = {{grade->TxtDataInicial, cabecalho->TxtCliente},
-                                                           {grade->TxtDataFinal, grade->TxtDataInicial},
-                                                           {grade->TxtDataD, cabecalho->TxtData}};
-    for (auto [caixa, exigido] : esperas)
-        connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa, exigido] { guarda(caixa, exigido); });
-    struct Data {
-        ui::MaskEdBox* caixa;
-        bool hoje;
+    ui::connectHandlersByName(*this);
+}
+
+QString CabecalhoDaFatura::numero() const { return CodigoDigitado(TxtFatura->text().trimmed(), 6); }
+
+// The invoice's customer, whose documents the picks take.
+QString CabecalhoDaFatura::cliente() const {
+    return TxtCliente->text().isEmpty() ? QString() : CodigoDigitado(TxtCliente->text(), 4);
+}
+
+bool CabecalhoDaFatura::comoOrigem() const { return OptOrigem->isChecked(); }
+
+QWidget* CabecalhoDaFatura::aposOpcao(const QWidget* opcao) const {
+    return opcao == OptOrigem || opcao == OptDestino ? TxtCliente : nullptr;
+}
+
+void CabecalhoDaFatura::limpa() {
+    for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente, TxtClienteP,
+                                                      CmdClienteP})
+        w->setEnabled(true);
+    LblVencimento->setVisible(false);
+}
+
+void CabecalhoDaFatura::travaCliente(bool travado) {
+    for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente})
+        w->setEnabled(!travado);
+}
+
+void CabecalhoDaFatura::antesDeMostrar() { OptDestino->setChecked(true); }
+
+void CabecalhoDaFatura::depoisDeMostrar() {
+    Sessao().CodigoSelecionadoCliente = TxtCliente->text();
+    mostraApresentacao();
+}
+
+// An invoice without a due date is paid on presentation.
+void CabecalhoDaFatura::mostraApresentacao() { LblVencimento->setVisible(vazio(TxtVencimento)); }
+
+bool CabecalhoDaFatura::prontoParaFechar() {
+    struct Obrigatorio {
+        QWidget* campo;
+        const char* texto;
     };
-    for (const Data& d :
-         {Data{cabecalho->TxtData, true}, Data{cabecalho->TxtVencimento, false}, Data{grade->TxtDataInicial, true},
-          Data{grade->TxtDataFinal, true}, Data{grade->TxtDataD, true}}) {
-        connect(d.caixa, &ui::TextBox::keyPress, this, [this, d](int& tecla) {
-            if (tecla != ui::vbKeyReturn) return;
-            tecla = 0;
-            QWidget* proximo = d.caixa == cabecalho->TxtData          ? cabecalho->TxtVencimento
-                               : d.caixa == cabecalho->TxtVencimento  ? aposVencimento()
-                               : d.caixa == grade->TxtDataInicial ? static_cast<QWidget*>(grade->TxtDataFinal)
-                               : d.caixa == grade->TxtDataFinal   ? static_cast<QWidget*>(grade->TxtPAdiantamento)
-                                                           : grade->TxtNumeroD;
-            enterNaData(d.caixa, proximo, d.hoje);
-        });
+    const Obrigatorio obrigatorios[] = {
+        {TxtClienteP, "ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio."},
+        {TxtCliente, "ATENÇÃO!!! O campo referente ao cliente não deve ficar vazio."},
+        {TxtData, "ATENÇÃO!!! O campo referente a data da fatura não deve ficar vazio."},
+    };
+    for (const Obrigatorio& o : obrigatorios) {
+        if (!vazio(o.campo)) continue;
+        mensagem(QString::fromUtf8(o.texto), 16, true);
+        o.campo->setFocus();
+        return false;
     }
-    connect(cabecalho->TxtVencimento, &ui::TextBox::lostFocus, this,
-            [this] { cabecalho->LblVencimento->setVisible(vazio(cabecalho->TxtVencimento)); });
+    if (TxtFatura->text().trimmed().isEmpty()) {
+        TxtFatura->setFocus();
+        return false;
+    }
+    if (vazio(TxtVencimento)) LblVencimento->setVisible(true);
+    return true;
 }
 
 // Coming back to the number starts a new invoice: the next free number,
 // after clearing the window (and asking about an assembly left under it).
-void FrmFatura::TxtFatura_GotFocus() {
+void CabecalhoDaFatura::TxtFatura_GotFocus() {
     if (escolhendoFatura_) return;
     escolhendoFatura_ = true;
     // The assembly under the old number is settled before a number is
     // offered, so that abandoning it does not free the new one.
-    if (Sessao().CodigoSelecionadoFatura.isEmpty()) {
-        CmdLimpar_Click();
-        BuscaCodigo();
-    }
-    cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
-    cabecalho->TxtFatura->selectAll();
+    if (Sessao().CodigoSelecionadoFatura.isEmpty()) janela_->recomeca();
+    TxtFatura->setText(janela_->numeroLivre(false));
+    TxtFatura->selectAll();
     escolhendoFatura_ = false;
 }
 
-void FrmFatura::TxtFatura_KeyPress(int& keyAscii) {
+void CabecalhoDaFatura::TxtFatura_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (!cabecalho->TxtFatura->text().isEmpty()) {
-        cabecalho->TxtClienteP->setFocus();
+    if (TxtFatura->text().isEmpty()) {
+        Sessao().CodigoSelecionadoFatura.clear();
+        const QString escolhida = escolheFatura();
+        if (escolhida.isEmpty() || !janela_->guardada(escolhida)) return;
+        TxtFatura->setText(escolhida);
+    }
+    TxtClienteP->setFocus();
+}
+
+void CabecalhoDaFatura::TxtFatura_LostFocus() {
+    if (escolhendoFatura_) return;
+    TxtFatura->setText(numero());
+    QApplication::processEvents();
+    if (janela_->guardada(numero())) {
+        janela_->mostraGuardada();
         return;
     }
-    Sessao().CodigoSelecionadoFatura.clear();
+    // A number above the next free one is not given out; a gap below it may be filled.
+    const QString livre = janela_->numeroLivre(false);
+    if (TxtFatura->text() > livre) TxtFatura->setText(livre);
+    janela_->numeroNovo(true);
+}
+
+void CabecalhoDaFatura::CmdFatura_Click() {
+    if (janela_->retomaMontagem(numero())) return;
+    TxtFatura->setText(escolheFatura());
+    if (!TxtFatura->text().isEmpty() && janela_->guardada(numero())) {
+        janela_->mostraGuardada();
+        (TxtCliente->isEnabled() ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
+        return;
+    }
+    if (!TxtFatura->text().isEmpty()) TxtFatura->setText(janela_->numeroLivre(true));
+    janela_->numeroNovo(false);
+    escolhendoFatura_ = true;
+    TxtFatura->setFocus();
+    escolhendoFatura_ = false;
+}
+
+// The number picked from the invoices' list, none when it closes without one.
+QString CabecalhoDaFatura::escolheFatura() {
     escolhendoFatura_ = true;
     PesquisaFatura pesquisa;
     pesquisa.showModal();
     escolhendoFatura_ = false;
     const QString escolhida = CodigoDigitado(Sessao().CodigoSelecionadoFatura, 6);
     Sessao().CodigoSelecionadoFatura.clear();
-    if (escolhida.isEmpty() || !faturaGuardada(escolhida)) return;
-    cabecalho->TxtFatura->setText(escolhida);
-    cabecalho->TxtClienteP->setFocus();
+    return escolhida;
 }
 
-void FrmFatura::TxtFatura_LostFocus() {
-    if (escolhendoFatura_) return;
-    cabecalho->TxtFatura->setText(numeroFatura());
-    QApplication::processEvents();
-    if (faturaGuardada(numeroFatura())) {
-        MostraFatura();
-        comandosDaFatura(true);
-        return;
-    }
-    mostrada_.clear();
-    // A number above the next free one is not given out; a gap below it may be filled.
-    if (cabecalho->TxtFatura->text() > FormataCodigo(NovoNumero, 6))
-        cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
-    comandosDaFatura(false);
-}
-
-void FrmFatura::codigoMudou(ui::TextBox* caixa, ui::Label* rotulo) {
+void CabecalhoDaFatura::codigoMudou(ui::TextBox* caixa, ui::Label* nome) {
     if (!caixa->text().isEmpty() && !br::isNumeric(caixa->text())) caixa->clear();
-    if (caixa->text().isEmpty()) rotulo->clear();
+    if (caixa->text().isEmpty()) nome->clear();
 }
 
-bool FrmFatura::mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* rotulo) {
-    if (codigo.isEmpty() || !procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo})) return false;
+bool CabecalhoDaFatura::mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome) {
+    const std::optional<QString> achado = codigo.isEmpty() ? std::nullopt : janela_->nomeDoCliente(codigo);
+    if (!achado) return false;
     caixa->setText(codigo);
-    rotulo->setText(TabelaClientes["Nome"].toString());
+    nome->setText(*achado);
     return true;
 }
 
-void FrmFatura::focoAposClienteP() {
-    (cabecalho->OptOrigem->isEnabled() ? static_cast<QWidget*>(cabecalho->OptOrigem) : cabecalho->TxtData)->setFocus();
+void CabecalhoDaFatura::focoAposClienteP() {
+    (OptOrigem->isEnabled() ? static_cast<QWidget*>(OptOrigem) : TxtData)->setFocus();
 }
 
 // The paying customer never becomes the customer whose documents are picked.
-void FrmFatura::TxtClienteP_KeyPress(int& keyAscii) {
+void CabecalhoDaFatura::TxtClienteP_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     Session& sessao = Sessao();
-    if (cabecalho->TxtClienteP->text().isEmpty()) {
+    if (TxtClienteP->text().isEmpty()) {
         sessao.CodigoSelecionadoCliente.clear();
         ui::showModalForm(QStringLiteral("PesquisaCliente"));
-        if (mostraCliente(CodigoDigitado(sessao.CodigoSelecionadoCliente, 4), cabecalho->TxtClienteP,
-                          cabecalho->LbldescClienteP))
+        if (mostraCliente(CodigoDigitado(sessao.CodigoSelecionadoCliente, 4), TxtClienteP, LbldescClienteP))
             focoAposClienteP();
         sessao.CodigoSelecionadoCliente.clear();
         return;
     }
-    const QString codigo = CodigoDigitado(cabecalho->TxtClienteP->text(), 4);
-    cabecalho->TxtClienteP->setText(codigo);
-    if (mostraCliente(codigo, cabecalho->TxtClienteP, cabecalho->LbldescClienteP)) {
+    const QString codigo = CodigoDigitado(TxtClienteP->text(), 4);
+    TxtClienteP->setText(codigo);
+    if (mostraCliente(codigo, TxtClienteP, LbldescClienteP)) {
         focoAposClienteP();
         return;
     }
     if (!pergunta(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"))) {
-        cabecalho->TxtClienteP->clear();
+        TxtClienteP->clear();
         return;
     }
-    cabecalho->TxtClienteP->clear();
+    TxtClienteP->clear();
     sessao.CodigoSelecionadoCliente.clear();
     ui::showModalForm(QStringLiteral("FrmCliente"));
     if (sessao.CodigoSelecionadoCliente.isEmpty()) return;
     sessao.CodigoSelecionadoCliente = CodigoDigitado(sessao.CodigoSelecionadoCliente, 4);
-    if (mostraCliente(sessao.CodigoSelecionadoCliente, cabecalho->TxtClienteP, cabecalho->LbldescClienteP))
-        focoAposClienteP();
+    if (mostraCliente(sessao.CodigoSelecionadoCliente, TxtClienteP, LbldescClienteP)) focoAposClienteP();
 }
 
-void FrmFatura::TxtCliente_KeyPress(int& keyAscii) {
+void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     Session& sessao = Sessao();
-    if (cabecalho->TxtCliente->text().isEmpty()) {
-        cabecalho->LblDescCliente->clear();
+    if (TxtCliente->text().isEmpty()) {
+        LblDescCliente->clear();
         sessao.CodigoSelecionadoCliente.clear();
         ui::showModalForm(QStringLiteral("PesquisaCliente"));
-        cabecalho->TxtCliente->setText(sessao.CodigoSelecionadoCliente);
-        if (mostraCliente(CodigoDigitado(cabecalho->TxtCliente->text(), 4), cabecalho->TxtCliente,
-                          cabecalho->LblDescCliente))
-            cabecalho->TxtData->setFocus();
+        TxtCliente->setText(sessao.CodigoSelecionadoCliente);
+        if (mostraCliente(CodigoDigitado(TxtCliente->text(), 4), TxtCliente, LblDescCliente)) TxtData->setFocus();
         return;
     }
-    const QString codigo = CodigoDigitado(cabecalho->TxtCliente->text(), 4);
-    cabecalho->TxtCliente->setText(codigo);
-    if (mostraCliente(codigo, cabecalho->TxtCliente, cabecalho->LblDescCliente)) {
+    const QString codigo = CodigoDigitado(TxtCliente->text(), 4);
+    TxtCliente->setText(codigo);
+    if (mostraCliente(codigo, TxtCliente, LblDescCliente)) {
         sessao.CodigoSelecionadoCliente = codigo;
-        cabecalho->TxtData->setFocus();
+        TxtData->setFocus();
         return;
     }
     mensagem(QStringLiteral("Cliente não cadastrado. Verifique!!!"), 16, true);
-    cabecalho->TxtCliente->clear();
+    TxtCliente->clear();
 }
 
-void FrmFatura::saiDoCliente(ui::TextBox* caixa, ui::Label* rotulo) {
+void CabecalhoDaFatura::saiDoCliente(ui::TextBox* caixa, ui::Label* nome) {
     if (caixa->text().isEmpty()) return;
     const QString codigo = CodigoDigitado(caixa->text(), 4);
     caixa->setText(codigo);
-    if (mostraCliente(codigo, caixa, rotulo)) return;
+    if (mostraCliente(codigo, caixa, nome)) return;
     mensagem(QStringLiteral("Cliente não cadastrado. Verifique!!!"), 16, true);
     caixa->clear();
     caixa->setFocus();
 }
 
-void FrmFatura::CmdCliente_Click() {
-    cabecalho->TxtCliente->clear();
+void CabecalhoDaFatura::CmdCliente_Click() {
+    TxtCliente->clear();
     Sessao().CodigoSelecionadoCliente.clear();
     ui::showModalForm(QStringLiteral("PesquisaCliente"));
-    cabecalho->TxtCliente->setText(Sessao().CodigoSelecionadoCliente);
-    if (cabecalho->TxtCliente->text().isEmpty()) {
-        cabecalho->TxtCliente->setFocus();
+    TxtCliente->setText(Sessao().CodigoSelecionadoCliente);
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
         return;
     }
-    if (mostraCliente(CodigoDigitado(cabecalho->TxtCliente->text(), 4), cabecalho->TxtCliente,
-                      cabecalho->LblDescCliente))
-        cabecalho->TxtData->setFocus();
+    if (mostraCliente(CodigoDigitado(TxtCliente->text(), 4), TxtCliente, LblDescCliente)) TxtData->setFocus();
 }
 
-void FrmFatura::CmdClienteP_Click() {
-    cabecalho->TxtClienteP->clear();
+void CabecalhoDaFatura::CmdClienteP_Click() {
+    TxtClienteP->clear();
     Sessao().CodigoSelecionadoCliente.clear();
     ui::showModalForm(QStringLiteral("PesquisaCliente"));
-    cabecalho->TxtClienteP->setText(Sessao().CodigoSelecionadoCliente);
-    if (cabecalho->TxtClienteP->text().isEmpty()) {
-        cabecalho->TxtClienteP->setFocus();
+    TxtClienteP->setText(Sessao().CodigoSelecionadoCliente);
+    if (TxtClienteP->text().isEmpty()) {
+        TxtClienteP->setFocus();
         return;
     }
-    if (mostraCliente(CodigoDigitado(cabecalho->TxtClienteP->text(), 4), cabecalho->TxtClienteP,
-                      cabecalho->LbldescClienteP))
-        focoAposClienteP();
+    if (mostraCliente(CodigoDigitado(TxtClienteP->text(), 4), TxtClienteP, LbldescClienteP)) focoAposClienteP();
 }
 
-// A box that needs an earlier one sends the focus back to it.
-bool FrmFatura::guarda(QWidget* caixa, QWidget* exigido) {
-    if (!vazio(exigido) || !exigido->isVisible() || !exigido->isEnabled()) return true;
-    if (caixa->hasFocus()) exigido->setFocus();
-    return false;
+void CabecalhoDaFatura::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (dataAceita(*TxtData, true)) TxtVencimento->setFocus();
 }
 
-QWidget* FrmFatura::aposVencimento() const {
-    return grade->OptPesquisa->isChecked() ? static_cast<QWidget*>(grade->OptPesquisa) : grade->OptDigitacao;
+void CabecalhoDaFatura::TxtVencimento_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    mostraApresentacao();
+    if (dataAceita(*TxtVencimento, false)) janela_->aposVencimento(false)->setFocus();
 }
 
-void FrmFatura::enterNaData(ui::MaskEdBox* data, QWidget* proximo, bool hojeSeVazia) {
-    if (vazio(data)) {
-        if (hojeSeVazia)
-            data->setText(br::formatDate(Clock::today()));
-        else
-            cabecalho->LblVencimento->setVisible(true);
-        proximo->setFocus();
-        return;
-    }
-    if (data == cabecalho->TxtVencimento) cabecalho->LblVencimento->setVisible(false);
-    const QString completa = dataCompleta(data->text());
-    if (!dataValida(completa)) {
-        mensagem(MensagemData, 16, true);
-        data->setText(data->emptyText());
-        data->setFocus();
-        return;
-    }
-    data->setText(completa);
-    proximo->setFocus();
+void CabecalhoDaFatura::TxtVencimento_LostFocus() { mostraApresentacao(); }
+
+void CabecalhoDaFatura::CmdCalendario_Click() {
+    if (escolheData(TxtCliente, *TxtData, TxtCliente)) TxtVencimento->setFocus();
 }
 
-void FrmFatura::calendario(QWidget* exigido, ui::MaskEdBox* destino, QWidget* depois, QWidget* senao) {
-    if (vazio(exigido)) {
-        senao->setFocus();
-        return;
-    }
-    if (!EscolheData(*destino)) return;
-    if (depois->isVisible())
-        depois->setFocus();
-    else
-        aposVencimento()->setFocus();
-}
-
-void FrmFatura::CmdCalendario_Click() {
-    calendario(cabecalho->TxtCliente, cabecalho->TxtData, cabecalho->TxtVencimento, cabecalho->TxtCliente);
-}
-
-void FrmFatura::CmdCalendario2_Click() {
-    calendario(cabecalho->TxtData, cabecalho->TxtVencimento, grade->TxtCartaFrete, cabecalho->TxtData);
+void CabecalhoDaFatura::CmdCalendario2_Click() {
+    if (escolheData(TxtData, *TxtVencimento, TxtData)) janela_->aposVencimento(true)->setFocus();
 }

@@ -28,10 +28,9 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
-#include "receivables/CabecalhoDaFatura.h"
+#include "receivables/ApoioDaFatura.h"
 #include "receivables/DesenhoDaFatura.h"
 #include "receivables/FrmObservacao.h"
-#include "receivables/GradeDaFatura.h"
 #include "receivables/ImpressaoFatura.h"
 #include "receivables/ItensFatura.h"
 #include "receivables/PesquisaFatura.h"
@@ -43,6 +42,7 @@
 #include <QApplication>
 #include <QFont>
 
+using namespace apoioDaFatura;
 using namespace desenhoDaFatura;
 
 FrmFatura::FrmFatura(QWidget* parent) : ui::Form(parent) {
@@ -163,7 +163,10 @@ void FrmFatura::Form_Unload(bool&) { liberaReservas(); }
 // date box takes the day the calendar of F2 left.
 void FrmFatura::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode == ui::vbKeyReturn) {
-        if (QWidget* proximo = aposOpcao(QApplication::focusWidget())) {
+        const QWidget* foco = QApplication::focusWidget();
+        QWidget* proximo = cabecalho->aposOpcao(foco);
+        if (!proximo) proximo = grade->aposOpcao(foco);
+        if (proximo) {
             keyCode = 0;
             proximo->setFocus();
             return;
@@ -177,70 +180,13 @@ void FrmFatura::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     Sessao().DataSelecionada.clear();
 }
 
-// Enter on an option moves on to what the option leads to.
-QWidget* FrmFatura::aposOpcao(QWidget* opcao) const {
-    if (opcao == cabecalho->OptOrigem || opcao == cabecalho->OptDestino) return cabecalho->TxtCliente;
-    if (opcao == grade->OptPesquisa) return grade->OptNumero->isChecked() ? grade->OptNumero : grade->OptPeriodo;
-    if (opcao == grade->OptDigitacao) return grade->TxtDataD;
-    if (opcao == grade->OptNumero) return grade->TxtCartaFrete;
-    if (opcao == grade->OptPeriodo) return grade->TxtDataInicial;
-    return nullptr;
-}
-
 void FrmFatura::onFunctionKey(int keyCode, Qt::KeyboardModifiers) { TeclaAtalho(QString::number(keyCode)); }
 
 void FrmFatura::CmdFechar_Click() {
     Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
 }
 
-void FrmFatura::mensagem(const QString& texto, int estilo, bool bipa) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    if (bipa) Beep();
-    MostraMensagem();
-}
-
-bool FrmFatura::pergunta(const QString& texto, int estilo) {
-    Beep();
-    mensagem(texto, estilo);
-    return Sessao().MsgResposta == ui::vbYes;
-}
-
-void FrmFatura::reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
-}
-
-bool FrmFatura::procura(db::Recordset& rs, const QString& indice, const QVariantList& chave) {
-    try {
-        rs.setIndex(indice);
-        rs.seek(chave);
-        return !rs.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
-}
-
-bool FrmFatura::vazio(const QWidget* caixa) {
-    if (auto* d = qobject_cast<const ui::MaskEdBox*>(caixa)) return d->text() == d->emptyText();
-    return static_cast<const QLineEdit*>(caixa)->text().trimmed().isEmpty();
-}
-
-QString FrmFatura::numeroFatura() const { return CodigoDigitado(cabecalho->TxtFatura->text().trimmed(), 6); }
-
-// The invoice's customer, whose documents the picks take.
-QString FrmFatura::cliente() const {
-    return cabecalho->TxtCliente->text().isEmpty() ? QString() : CodigoDigitado(cabecalho->TxtCliente->text(), 4);
-}
-
-// Selecting an option by program runs what a click on it runs.
-void FrmFatura::seleciona(ui::OptionButton* opcao) {
-    if (opcao->isChecked()) return;
-    opcao->setChecked(true);
-    if (opcao == grade->OptPesquisa) OptPesquisa_Click();
-    if (opcao == grade->OptDigitacao) OptDigitacao_Click();
-}
+QString FrmFatura::numeroFatura() const { return cabecalho->numero(); }
 
 void FrmFatura::comandosDaFatura(bool guardada) {
     CmdLimpar->setEnabled(true);
@@ -292,7 +238,7 @@ std::optional<qint64> FrmFatura::montagemDeixada() {
     return std::nullopt;
 }
 
-bool FrmFatura::faturaGuardada(const QString& numero) {
+bool FrmFatura::guardada(const QString& numero) {
     return !numero.isEmpty() && procura(TabelaFatura, QStringLiteral("Fatura1"), {numero});
 }
 
@@ -336,19 +282,9 @@ void FrmFatura::LimpaCampos() {
     mostrada_.clear();
     limpaColunas(colunas());
     // The items' boxes and totals go with the items.
-    for (ui::TextBox* c : {grade->TxtCartaFrete, grade->TxtConhecimento}) c->clear();
-    esvaziaDigitacao();
+    grade->limpa();
     for (ui::TextBox* c : {totais->TxtValorFatura, totais->TxtValorAdiantado}) c->clear();
-    grade->LstDados->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cabecalho->OptOrigem, cabecalho->OptDestino, cabecalho->TxtCliente, cabecalho->CmdCliente,
-             cabecalho->TxtClienteP, cabecalho->CmdClienteP, grade->OptPesquisa, grade->OptDigitacao})
-        w->setEnabled(true);
-    seleciona(grade->OptPesquisa);
-    grade->OptNumero->setChecked(true);
-    OptNumero_Click();
-    grade->TxtValor->setText(QStringLiteral("0,00"));
-    cabecalho->LblVencimento->setVisible(false);
+    cabecalho->limpa();
     CmdFecharFatura->setText(QStringLiteral("Fechar Fa&tura"));
     cabecalho->TxtFatura->setFocus();
 }
@@ -359,10 +295,9 @@ void FrmFatura::MostraFatura() {
     const ui::BusyCursor ampulheta;
     const ColunasDoRegistro campos = colunas();
     limpaColunas(campos, Sinais::Calados);
-    cabecalho->OptDestino->setChecked(true);
+    cabecalho->antesDeMostrar();
     mostraColunas(TabelaFatura, campos);
-    Sessao().CodigoSelecionadoCliente = cabecalho->TxtCliente->text();
-    cabecalho->LblVencimento->setVisible(vazio(cabecalho->TxtVencimento));
+    cabecalho->depoisDeMostrar();
     mostrada_ = CodigoComZeros(TabelaFatura["Numero"].toString(), 6);
     ListaDados();
 }
@@ -387,30 +322,21 @@ ColunasDoRegistro FrmFatura::colunas() const {
     return todas;
 }
 
+// The parts' handlers come before the table's Enter flow, which leaves to
+// them the boxes whose Enter is their own.
 void FrmFatura::ligaCampos() {
-    ligaCabecalho();
-    ligaNumeros();
-    ligaCobranca();
-    ligaDigitacao();
+    cabecalho->liga(*this);
+    grade->liga(*this);
+    totais->liga();
+    connect(totais, &TotaisDaFatura::outrosMudaram, this, [this] { mostraTotais(); });
     ligaFluxoDeEntrada(*this, colunas());
-    connect(grade->OptNumero, &QAbstractButton::toggled, this, [this](bool ligada) {
-        if (ligada) OptNumero_Click();
-    });
-    connect(grade->OptPeriodo, &QAbstractButton::toggled, this, [this](bool ligada) {
-        if (ligada) OptPeriodo_Click();
-    });
-    connect(&ui::MouseEvents::of(*grade->Picture2), &ui::MouseEvents::click, this, [this] {
-        QWidget* destino =
-            grade->OptPesquisa->isChecked() ? static_cast<QWidget*>(grade->TxtCartaFrete) : grade->TxtDataD;
-        if (destino->isVisible()) destino->setFocus();
-    });
 }
 
 // A closed invoice on screen is simply cleared; items under a number not
 // closed yet are an assembly, which the user may abandon.
 void FrmFatura::CmdLimpar_Click() {
     const QString numero = numeroFatura();
-    if (faturaGuardada(numero)) {
+    if (guardada(numero)) {
         LimpaCampos();
         CmdObs->setEnabled(false);
         CmdExcluirFatura->setEnabled(false);
@@ -422,7 +348,7 @@ void FrmFatura::CmdLimpar_Click() {
         return;
     }
     if (!pergunta(QStringLiteral("ATENÇÃO!!! Foi iniciada a montagem de uma fatura. Deseja desistir da fatura?"), 68)) {
-        grade->OptPesquisa->isChecked() ? LimpaCampos2() : LimpaCampos4();
+        grade->limpaEntrada();
         return;
     }
     // A living desk's assembly under the same number keeps its items; an
@@ -441,37 +367,6 @@ void FrmFatura::CmdLimpar_Click() {
     }
     for (ui::CommandButton* b : {grade->CmdGravar, grade->CmdExcluir, CmdLimpar}) b->setEnabled(false);
     LimpaCampos();
-}
-
-void FrmFatura::CmdFatura_Click() {
-    const QString numero = numeroFatura();
-    if (!faturaGuardada(numero) && !numero.isEmpty() &&
-        procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero})) {
-        grade->OptDigitacao->isChecked() ? LimpaCampos4() : LimpaCampos2();
-        return;
-    }
-    escolhendoFatura_ = true;
-    PesquisaFatura pesquisa;
-    pesquisa.showModal();
-    escolhendoFatura_ = false;
-    const QString escolhida = Sessao().CodigoSelecionadoFatura;
-    Sessao().CodigoSelecionadoFatura.clear();
-    cabecalho->TxtFatura->setText(escolhida.isEmpty() ? QString() : CodigoDigitado(escolhida, 6));
-    if (!cabecalho->TxtFatura->text().isEmpty() && faturaGuardada(numeroFatura())) {
-        MostraFatura();
-        comandosDaFatura(true);
-        (cabecalho->TxtCliente->isEnabled() ? static_cast<QWidget*>(cabecalho->TxtCliente) : cabecalho->TxtData)
-            ->setFocus();
-        return;
-    }
-    if (!cabecalho->TxtFatura->text().isEmpty()) {
-        BuscaCodigo();
-        cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
-    }
-    comandosDaFatura(false);
-    escolhendoFatura_ = true;
-    cabecalho->TxtFatura->setFocus();
-    escolhendoFatura_ = false;
 }
 
 // Deletes the invoice shown, with its items and the receivables that its
@@ -506,27 +401,6 @@ void FrmFatura::CmdObs_Click() {
     totais->TxtObs->setText(editor.edita(totais->TxtObs->text()));
 }
 
-bool FrmFatura::camposDoFechamento() {
-    struct Obrigatorio {
-        QWidget* campo;
-        const char* texto;
-    };
-    const Obrigatorio obrigatorios[] = {
-        {cabecalho->TxtClienteP, "ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio."},
-        {cabecalho->TxtCliente, "ATENÇÃO!!! O campo referente ao cliente não deve ficar vazio."},
-        {cabecalho->TxtData, "ATENÇÃO!!! O campo referente a data da fatura não deve ficar vazio."},
-    };
-    for (const Obrigatorio& o : obrigatorios) {
-        if (!vazio(o.campo)) continue;
-        mensagem(QString::fromUtf8(o.texto), 16, true);
-        o.campo->setFocus();
-        return false;
-    }
-    if (!cabecalho->TxtFatura->text().trimmed().isEmpty()) return true;
-    cabecalho->TxtFatura->setFocus();
-    return false;
-}
-
 void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
     f["Numero"] = numeroFatura();
     gravaColunas(f, colunas(), nova, "Numero");
@@ -537,7 +411,7 @@ void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
     }
     const Currency total = totaisDosItens(f);
     f["TotalFatura"] = total;
-    f["TotalAdiantamento"] = Currency::parse(totais->TxtValorAdiantado->text()).value_or(Currency());
+    f["TotalAdiantamento"] = totais->adiantado();
     const auto [linha1, linha2] = ExtensoDaFatura(total);
     f["Extenso1"] = linha1;
     f["Extenso2"] = linha2;
@@ -546,8 +420,7 @@ void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
 // Writes the invoice row; a stored invoice is offered to receivables after
 // its update. The window stays as it is when the row could not be written.
 void FrmFatura::CmdFecharFatura_Click() {
-    if (!camposDoFechamento()) return;
-    if (vazio(cabecalho->TxtVencimento)) cabecalho->LblVencimento->setVisible(true);
+    if (!cabecalho->prontoParaFechar()) return;
     const QString numero = numeroFatura();
     // Only the invoice this desk showed is updated; any other number is a new
     // one, which must still be free and this desk's when it is written.
@@ -588,7 +461,7 @@ void FrmFatura::entregaAoContasAReceber() {
     Session& sessao = Sessao();
     sessao.OrigemChamada = QStringLiteral("Fatura");
     sessao.FaturaEntregue = {numeroFatura(), cabecalho->TxtClienteP->text(), cabecalho->LbldescClienteP->text(),
-                             Currency::parse(totais->TxtValorFatura->text()).value_or(Currency())};
+                             totais->total()};
     ui::showModalForm(QStringLiteral("FrmLancCliente"));
 }
 
@@ -599,7 +472,7 @@ void FrmFatura::cmdImprimir_Click() {
         return;
     }
     const QString numero = numeroFatura();
-    if (!faturaGuardada(numero)) {
+    if (!guardada(numero)) {
         mensagem(QStringLiteral("ATENÇÃO!!! Esta fatura ainda não foi efetuada."), 16, true);
         grade->OptNumero->setFocus();
         return;
@@ -626,3 +499,48 @@ void FrmFatura::CmdVisualiza_Click() {
     relatorio.SelectionFormula = QStringLiteral("{Fatura.Numero} = ") + report::quoted(cabecalho->TxtFatura->text());
     relatorio.Visualizar();
 }
+
+// ---- what the parts ask of the window ---------------------------------------------------
+
+void FrmFatura::recomeca() {
+    CmdLimpar_Click();
+    BuscaCodigo();
+}
+
+QString FrmFatura::numeroLivre(bool procuraOutro) {
+    if (procuraOutro) BuscaCodigo();
+    return FormataCodigo(NovoNumero, 6);
+}
+
+void FrmFatura::mostraGuardada() {
+    MostraFatura();
+    comandosDaFatura(true);
+}
+
+void FrmFatura::numeroNovo(bool esquece) {
+    if (esquece) mostrada_.clear();
+    comandosDaFatura(false);
+}
+
+bool FrmFatura::retomaMontagem(const QString& numero) {
+    if (guardada(numero) || numero.isEmpty() ||
+        !procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero}))
+        return false;
+    grade->limpaEntrada();
+    return true;
+}
+
+std::optional<QString> FrmFatura::nomeDoCliente(const QString& codigo) {
+    if (!procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo})) return std::nullopt;
+    return TabelaClientes["Nome"].toString();
+}
+
+QWidget* FrmFatura::aposVencimento(bool peloCalendario) const { return grade->entrada(peloCalendario); }
+
+QWidget* FrmFatura::clienteDaFatura() const { return cabecalho->TxtCliente; }
+
+QWidget* FrmFatura::dataDaFatura() const { return cabecalho->TxtData; }
+
+QString FrmFatura::cliente() const { return cabecalho->cliente(); }
+
+bool FrmFatura::comoOrigem() const { return cabecalho->comoOrigem(); }

@@ -6,6 +6,8 @@
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Quantity.h"
+#include "receivables/CabecalhoDaFatura.h"
+#include "receivables/GradeDaFatura.h"
 #include "receivables/ItensFatura.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -14,20 +16,11 @@
 #include <functional>
 #include <optional>
 
-class CabecalhoDaFatura;
-class GradeDaFatura;
 class TotaisDaFatura;
-
-namespace db {
-class Error;
-}
 
 namespace ui {
 class CommandButton;
 class Label;
-class MaskEdBox;
-class OptionButton;
-class TextBox;
 }  // namespace ui
 
 // The item about to be written to the invoice's items, as its fields show it.
@@ -51,13 +44,13 @@ struct ItemFatura {
 // before, offers its total to the customer ledger entry. A closed invoice is
 // shown again, printed on its pre-printed form, previewed and deleted with
 // its receivables.
-class FrmFatura : public ui::Form {
+class FrmFatura : public ui::Form, private CabecalhoDaFatura::Janela, private GradeDaFatura::Janela {
     Q_OBJECT
 public:
     explicit FrmFatura(QWidget* parent = nullptr);
     ~FrmFatura() override;
 
-    // The parts of the window, each with its own boxes and field table.
+    // The parts of the window, each with its own boxes, field table and handlers.
     CabecalhoDaFatura* cabecalho;
     GradeDaFatura* grade;
     TotaisDaFatura* totais;
@@ -74,37 +67,18 @@ public:
 
     void BuscaCodigo();
     void LimpaCampos();
-    void LimpaCampos2();
-    void LimpaCampos3();
-    void LimpaCampos4();
     void ListaDados();
     void BuscaFaturaCF();
     void BuscaFaturaCN();
     void GravaDadosPeriodo();
 
-    Q_SLOT void CmdFatura_Click();
     Q_SLOT void CmdLimpar_Click();
     Q_SLOT void CmdExcluirFatura_Click();
-    Q_SLOT void CmdCliente_Click();
-    Q_SLOT void CmdClienteP_Click();
-    Q_SLOT void CmdCalendario_Click();
-    Q_SLOT void CmdCalendario2_Click();
-    Q_SLOT void CmdDataD_Click();
     Q_SLOT void CmdFechar_Click();
-    Q_SLOT void CmdGravar_Click();
-    Q_SLOT void CmdExcluir_Click();
-    Q_SLOT void CmdConhecimento_Click();
-    Q_SLOT void CmdCartaFrete_Click();
     Q_SLOT void CmdFecharFatura_Click();
     Q_SLOT void CmdObs_Click();
     Q_SLOT void cmdImprimir_Click();
     Q_SLOT void CmdVisualiza_Click();
-    Q_SLOT void LstDados_Click();
-
-    Q_SLOT void OptPesquisa_Click();
-    Q_SLOT void OptDigitacao_Click();
-    void OptNumero_Click();
-    void OptPeriodo_Click();
 
     qint64 NovoNumero = 1;
     ValorDeItens SomaValores;
@@ -122,34 +96,20 @@ protected:
     void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    enum class Documento { CartaFrete, Conhecimento };
+    using Documento = GradeDaFatura::Documento;
 
     void criaControles();
     void criaBotoes();
     ColunasDoRegistro colunas() const;
     void ligaCampos();
-    void ligaCabecalho();
-    void ligaNumeros();
-    void ligaCobranca();
-    void ligaDigitacao();
     bool AbreTabela();
 
-    // Shared services.
-    void mensagem(const QString& texto, int estilo, bool bipa = false);
-    bool pergunta(const QString& texto, int estilo = 36);
-    void reportaErro(const db::Error& erro);
-    bool procura(db::Recordset& rs, const QString& indice, const QVariantList& chave);
-    static bool vazio(const QWidget* caixa);
     QString numeroFatura() const;
-    QString cliente() const;
-    void seleciona(ui::OptionButton* opcao);
     void comandosDaFatura(bool guardada);
-    void esvaziaDigitacao();
 
     // Showing an invoice and its items.
     void MostraFatura();
     void mostraTotais();
-    void mostraTotais(Currency outros);
     bool faturaGuardada(const QString& numero);
 
     // Assemblies of one desk.
@@ -158,59 +118,38 @@ private:
     std::optional<qint64> montagemDeixada();
     void liberaReservas();
 
-    // The header.
-    Q_SLOT void TxtFatura_GotFocus();
-    Q_SLOT void TxtFatura_KeyPress(int& keyAscii);
-    Q_SLOT void TxtFatura_LostFocus();
-    Q_SLOT void TxtClienteP_KeyPress(int& keyAscii);
-    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
-    void saiDoCliente(ui::TextBox* caixa, ui::Label* nome);
-    bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
-    void focoAposClienteP();
-    void codigoMudou(ui::TextBox* caixa, ui::Label* nome);
-    bool guarda(QWidget* caixa, QWidget* exigido);
-    void enterNaData(ui::MaskEdBox* data, QWidget* proximo, bool hojeSeVazia);
-    QWidget* aposVencimento() const;
-    QWidget* aposOpcao(QWidget* opcao) const;
-    void calendario(QWidget* exigido, ui::MaskEdBox* destino, QWidget* depois, QWidget* senao);
+    // What the header asks.
+    void recomeca() override;
+    QString numeroLivre(bool procuraOutro) override;
+    bool guardada(const QString& numero) override;
+    void mostraGuardada() override;
+    void numeroNovo(bool esquece) override;
+    bool retomaMontagem(const QString& numero) override;
+    std::optional<QString> nomeDoCliente(const QString& codigo) override;
+    QWidget* aposVencimento(bool peloCalendario) const override;
 
-    // The document numbers.
-    void numeroGanhaFoco(Documento d);
-    void numeroMudou(Documento d);
-    void numeroEnter(Documento d, int& keyAscii);
-    void numeroPerdeFoco(Documento d);
-    ui::TextBox* caixaDo(Documento d) const;
-    db::Recordset& tabelaDo(Documento d);
-    bool procuraDocumento(Documento d, const QString& numero);
-    void preencheItem(Documento d);
-    std::optional<Currency> valorNaCaixa(Documento d) const;
-    QString escolheDocumento(Documento d);
-
-    // Charges and typed documents.
-    Q_SLOT void TxtPAdiantamento_KeyPress(int& keyAscii);
-    Q_SLOT void TxtPAdiantamento_LostFocus();
-    Q_SLOT void TxtValorCobrar_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValorCobrar_LostFocus();
-    Q_SLOT void TxtValor_Change();
-    bool cobrancaGanhaFoco(QWidget* caixa);
-    bool percentualAcimaDoLimite();
-    ValorDeItens::Cobranca cobrancaNaCaixa() const;
-    void calculaCobrado();
-    void valorDigitado();
-    Q_SLOT void TxtValorO_LostFocus();
+    // What the grid asks.
+    QWidget* clienteDaFatura() const override;
+    QWidget* dataDaFatura() const override;
+    QString cliente() const override;
+    bool comoOrigem() const override;
+    bool procuraDocumento(Documento d, const QString& numero) override;
+    const db::Recordset& documento(Documento d) const override;
+    void gravaDocumento(Documento d, const QString& numero, Currency cobrado) override;
+    void gravaPeriodo() override;
+    void gravaDigitado() override;
+    void mostraItem(const QString& linha) override;
+    void excluiItem(const QString& linha) override;
 
     // Saving and removing items.
-    void gravaPorNumero();
-    void gravaPorPeriodo();
-    void gravaDigitado();
+    db::Recordset& tabelaDo(Documento d);
+    void preencheItem(Documento d);
     Currency valorACobrarNoPeriodo();
     void pegaPeriodo(Documento d);
     bool gravaNaFatura(const std::function<void()>& grava);
     void gravaItem(db::Recordset& rs, bool comCFCO);
-    void mostraItemSelecionado(const QString& linha);
 
     // Closing and deleting.
-    bool camposDoFechamento();
     void GravaFatura(db::Recordset& fatura, bool nova);
     Currency totaisDosItens(const db::Recordset& fatura);
     void entregaAoContasAReceber();
@@ -223,5 +162,4 @@ private:
     QString mostrada_;
     // Proves to the other desks that this one still holds its reservations.
     db::Presence presenca_;
-    bool escolhendoFatura_ = false;
 };

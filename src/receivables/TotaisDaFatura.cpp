@@ -1,12 +1,13 @@
 #include "receivables/TotaisDaFatura.h"
 
 #include "core/Formatacao.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/TextBox.h"
-#include "platform/value/Currency.h"
+#include "receivables/ApoioDaFatura.h"
 #include "receivables/DesenhoDaFatura.h"
-#include "receivables/FrmFatura.h"
 #include "receivables/ItensFatura.h"
 
+using namespace apoioDaFatura;
 using namespace desenhoDaFatura;
 
 TotaisDaFatura::TotaisDaFatura(QWidget* janela) : QWidget(janela) {
@@ -45,39 +46,35 @@ ColunasDoRegistro TotaisDaFatura::colunasDaObservacao() const {
     return {colunaDe::texto("Observacao", TxtObs).enterDaJanela()};
 }
 
-// ---- the window's handlers of the totals --------------------------------------------------
+void TotaisDaFatura::liga() {
+    filtroNumerico(TxtValorO);
+    pontoEmVirgula(TxtValorO);
+    ui::connectHandlersByName(*this);
+}
 
 namespace {
 
-Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
-
-QString mostra(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00")); }
+QString mostrado(Currency valor) {
+    return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00"));
+}
 
 }  // namespace
 
-void FrmFatura::mostraTotais() { mostraTotais(quantia(totais->TxtValorO->text())); }
-
-// The invoice total is the items' values plus the other additions.
-void FrmFatura::mostraTotais(Currency outros) {
-    totais->TxtValorFatura->setText(mostra((SomaValores + outros).mostrado()));
-    totais->TxtValorAdiantado->setText(mostra(SomaCobrado));
+void TotaisDaFatura::mostra(const ValorDeItens& valores, Currency cobrado, Currency outros) {
+    TxtValorFatura->setText(mostrado((valores + outros).mostrado()));
+    TxtValorAdiantado->setText(mostrado(cobrado));
 }
+
+void TotaisDaFatura::mostra(const ValorDeItens& valores, Currency cobrado) {
+    mostra(valores, cobrado, quantia(TxtValorO->text()));
+}
+
+Currency TotaisDaFatura::total() const { return quantia(TxtValorFatura->text()); }
+
+Currency TotaisDaFatura::adiantado() const { return quantia(TxtValorAdiantado->text()); }
 
 // The invoice total takes the other additions in as soon as they are typed.
-void FrmFatura::TxtValorO_LostFocus() {
-    if (!totais->TxtValorO->text().isEmpty())
-        totais->TxtValorO->setText(quantia(totais->TxtValorO->text()).toString(2));
-    mostraTotais();
-}
-
-// The invoice's totals from the items stored under its number as this write
-// reads them, not from the list on screen: an item another desk showing the
-// invoice saved meanwhile, or one a desk that ended left under the number, is
-// billed too. The screen shows what is written.
-Currency FrmFatura::totaisDosItens(const db::Recordset& f) {
-    const SomaDosItens itens = SomaItens(Sessao().BancoDados, numeroFatura());
-    SomaValores = itens.valores;
-    SomaCobrado = itens.cobrado;
-    mostraTotais(f["valoro"].toCurrency());
-    return Currency::parse(totais->TxtValorFatura->text()).value_or(Currency());
+void TotaisDaFatura::TxtValorO_LostFocus() {
+    if (!TxtValorO->text().isEmpty()) TxtValorO->setText(quantia(TxtValorO->text()).toString(2));
+    emit outrosMudaram();
 }

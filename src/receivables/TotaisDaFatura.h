@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QWidget>
+
+class ValorDeItens;
 
 namespace ui {
 class TextBox;
@@ -12,6 +15,7 @@ class TextBox;
 // of the items, what they charge, the other additions with their amount, and
 // the observation kept with them.
 class TotaisDaFatura : public QWidget {
+    Q_OBJECT
 public:
     explicit TotaisDaFatura(QWidget* janela);
 
@@ -26,4 +30,19 @@ public:
     ColunasDoRegistro colunas(QWidget* pagador, QWidget* aposValor) const;
     // The observation, written with the invoice and entered from its button.
     ColunasDoRegistro colunasDaObservacao() const;
+
+    // The handlers, bound once.
+    void liga();
+
+    // The invoice total is the items' values plus the other additions: those
+    // given, or else those in their box.
+    void mostra(const ValorDeItens& valores, Currency cobrado, Currency outros);
+    void mostra(const ValorDeItens& valores, Currency cobrado);
+    Currency total() const;
+    Currency adiantado() const;
+
+    // The amount of the other additions was typed: the total takes it in.
+    Q_SIGNAL void outrosMudaram();
+
+    Q_SLOT void TxtValorO_LostFocus();
 };

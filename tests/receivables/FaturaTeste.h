@@ -110,7 +110,7 @@ protected:
         janela->grade->TxtPAdiantamento->setFocus();
         janela->grade->TxtPAdiantamento->setText(QString::fromUtf8(percentual));
         typing::press(Qt::Key_Return);
-        janela->CmdGravar_Click();
+        janela->grade->CmdGravar_Click();
     }
 
     // The stored invoice 000007 shown and waybill 15 (30,00) added to it; the

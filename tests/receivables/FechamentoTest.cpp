@@ -50,7 +50,7 @@ TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
         janela->grade->TxtDataInicial->setText(QString::fromUtf8(c.inicial));
         janela->grade->TxtDataFinal->setText(QString::fromUtf8(c.final));
         janela->grade->TxtPAdiantamento->setText(QString::fromUtf8(c.percentual));
-        janela->CmdGravar_Click();
+        janela->grade->CmdGravar_Click();
         const auto linhas = itens();
         ASSERT_EQ(linhas.size(), c.conhecimentos.size()) << c.inicial << c.final;
         for (size_t i = 0; i < linhas.size(); ++i) {
@@ -76,7 +76,7 @@ TEST_F(FaturaTeste, APeriodPickedTwiceGivesEveryDocumentTwoRows) {
         janela->grade->TxtDataInicial->setText("01/03/2026");
         janela->grade->TxtDataFinal->setText("31/03/2026");
         janela->grade->TxtPAdiantamento->setText("100");
-        janela->CmdGravar_Click();
+        janela->grade->CmdGravar_Click();
     }
     EXPECT_EQ(itens().size(), 10u);
     EXPECT_EQ(janela->grade->LstDados->count(), 10);
@@ -87,11 +87,11 @@ TEST_F(FaturaTeste, ThePeriodMustBeWholeAndInOrder) {
     abre();
     cabecalho();
     janela->grade->OptPeriodo->click();
-    janela->CmdGravar_Click();
+    janela->grade->CmdGravar_Click();
     janela->grade->TxtDataInicial->setText("10/03/2026");
-    janela->CmdGravar_Click();
+    janela->grade->CmdGravar_Click();
     janela->grade->TxtDataFinal->setText("09/03/2026");
-    janela->CmdGravar_Click();
+    janela->grade->CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts(),
               (QStringList{"Por favor, preencha o campo referente a data inicial do período a pesquisar.",
                            "Por favor, preencha o campo referente a data final do período a pesquisar.",
@@ -117,27 +117,27 @@ TEST_F(FaturaTeste, SavingAWaybillAgainRewritesItsRowAndRemovingTakesTheSelected
     EXPECT_FALSE(janela->grade->OptDigitacao->isEnabled());
 
     janela->grade->LstDados->setCurrentRow(0);
-    janela->LstDados_Click();
+    janela->grade->LstDados_Click();
     EXPECT_EQ(janela->grade->TxtConhecimento->text(), "00012");
     EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), "100,00");
     mesa.queueAnswer(ui::vbNo);
-    janela->CmdExcluir_Click();
+    janela->grade->CmdExcluir_Click();
     EXPECT_EQ(itens().size(), 2u);
     janela->grade->LstDados->setCurrentRow(0);
-    janela->LstDados_Click();
+    janela->grade->LstDados_Click();
     mesa.queueAnswer(ui::vbYes);
-    janela->CmdExcluir_Click();
+    janela->grade->CmdExcluir_Click();
     linhas = itens();
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0].conhecimento, "00015");
-    janela->CmdExcluir_Click();
+    janela->grade->CmdExcluir_Click();
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Por favor, selecione um documento."));
 }
 
 TEST_F(FaturaTeste, ASaveWithoutADocumentIsRefused) {
     abre();
     cabecalho();
-    janela->CmdGravar_Click();
+    janela->grade->CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts(),
               QStringList{QStringLiteral("ATENÇÃO!!! Você deve selecionar uma carta frete ou um conhecimento.")});
     EXPECT_TRUE(itens().empty());

@@ -375,7 +375,7 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
             mesa.onModal("PesquisaConhecimentoFatura", [&](ui::Form&) {
                 Sessao().CodigoSelecionadoConhecimento = QString::fromUtf8(c.numero);
             });
-            janela->CmdConhecimento_Click();
+            janela->grade->CmdConhecimento_Click();
         } else {
             janela->grade->TxtConhecimento->setFocus();
             janela->grade->TxtConhecimento->setText(QString::fromUtf8(c.numero));
@@ -390,7 +390,7 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
                                                 : "ATENÇÃO!!! Este conhecimento não está relacionado a este cliente."));
             EXPECT_TRUE(janela->grade->TxtConhecimento->text().isEmpty());
         }
-        janela->LimpaCampos2();
+        janela->grade->LimpaCampos2();
     }
 }
 
@@ -437,7 +437,7 @@ TEST_F(FaturaTeste, TheChargeFollowsThePercentageAndTheValueToCharge) {
     janela->grade->TxtValorCobrar->setText("239,63");
     janela->grade->TxtNumeroD->setFocus();
     EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), "25,00");
-    janela->CmdGravar_Click();
+    janela->grade->CmdGravar_Click();
     const auto linhas = itens();
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0].cfco, "000045");
@@ -481,7 +481,7 @@ TEST_F(FaturaTeste, AFreightLetterIsCheckedAgainstTheCustomerAndItsFigures) {
             EXPECT_EQ(mesa.messageTexts().value(antes), QString::fromUtf8(c.mensagem)) << c.numero;
             EXPECT_TRUE(janela->grade->TxtCartaFrete->text().isEmpty()) << c.numero;
         }
-        janela->LimpaCampos2();
+        janela->grade->LimpaCampos2();
     }
     // Saved, the letter is an item of its own kind.
     janela->cabecalho->OptOrigem->setChecked(true);
@@ -490,7 +490,7 @@ TEST_F(FaturaTeste, AFreightLetterIsCheckedAgainstTheCustomerAndItsFigures) {
     janela->grade->TxtCartaFrete->setText("21");
     janela->grade->TxtPAdiantamento->setFocus();
     typing::press(Qt::Key_Return);
-    janela->CmdGravar_Click();
+    janela->grade->CmdGravar_Click();
     ASSERT_EQ(janela->grade->LstDados->count(), 2);
     EXPECT_EQ(janela->grade->LstDados->item(1)->text().mid(11, 10), "CF-000021 ");
     EXPECT_EQ(janela->totais->TxtValorFatura->text(), "2.749,07");
@@ -559,7 +559,7 @@ TEST_F(FaturaTeste, AnInvoiceShownReplacesTheWholeHeaderAndClearingEmptiesIt) {
     EXPECT_FALSE(janela->cabecalho->LblVencimento->isVisible());
 
     mesa.onModal("PesquisaFatura", [](ui::Form&) { Sessao().CodigoSelecionadoFatura = "000006"; });
-    janela->CmdFatura_Click();
+    janela->cabecalho->CmdFatura_Click();
     EXPECT_EQ(cabecalho(), (QStringList{"000006", "0002", "02/04/2026", "__/__/____", "", "", "", "", "", ""}));
     EXPECT_TRUE(janela->cabecalho->OptDestino->isChecked());
     EXPECT_TRUE(janela->cabecalho->LblVencimento->isVisible());
@@ -656,7 +656,7 @@ TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
         janela->grade->TxtValorCobrar->setText(QString::fromUtf8(c.cobrar));
         janela->grade->TxtNumeroD->setFocus();
         EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), c.percentual) << c.frete;
-        janela->CmdGravar_Click();
+        janela->grade->CmdGravar_Click();
         const db::Recordset rs = teste.banco().openRecordset(
             "SELECT PesoSaida, PesoChegada, Frete, Icms, ValorCobrado FROM FaturaParametros WHERE CFCO = ?",
             {FormataCodigo(documento - 1, 6)});

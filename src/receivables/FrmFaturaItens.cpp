@@ -1,0 +1,307 @@
+#include "receivables/FrmFatura.h"
+
+#include "core/Formatacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/FirstRow.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "receivables/ApoioDaFatura.h"
+#include "receivables/TotaisDaFatura.h"
+#include "registries/Numeracao.h"
+#include "registries/PesquisaBase.h"
+
+using namespace apoioDaFatura;
+
+namespace {
+
+QString campo(const char* nome) { return QString::fromUtf8(nome); }
+
+// A typed weight as the item keeps it, in whole kilograms.
+Quantity quilosDigitados(const QString& texto) { return quantidade(texto).rounded(Rounding::whole()); }
+
+// A weight column as the item keeps it: whole kilograms, none when Null.
+std::optional<Quantity> pesoOuNada(const db::Field& f) {
+    return f.isNull() ? std::nullopt : std::optional<Quantity>(QuilosMostrados(f.value()));
+}
+
+QString coluna(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', true); }
+
+QString mostra(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00")); }
+
+struct ItemDaLinha {
+    QString tipo;  // "CF-", "CON", "DC-"
+    QString numero;
+};
+
+ItemDaLinha itemDaLinha(const QString& linha) {
+    const QString tipo = linha.mid(11, 3);
+    return {tipo, tipo == QStringLiteral("CON") ? linha.mid(15, 5) : linha.mid(14, 6)};
+}
+
+QString indiceDo(const QString& tipo) {
+    if (tipo == QStringLiteral("CF-")) return QStringLiteral("FaturaParametros2");
+    if (tipo == QStringLiteral("CON")) return QStringLiteral("FaturaParametros3");
+    return QStringLiteral("FaturaParametros6");
+}
+
+}  // namespace
+
+db::Recordset& FrmFatura::tabelaDo(Documento d) {
+    return d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
+}
+
+const db::Recordset& FrmFatura::documento(Documento d) const {
+    return d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
+}
+
+bool FrmFatura::procuraDocumento(Documento d, const QString& numeroDoDocumento) {
+    return procura(tabelaDo(d), campo(GradeDaFatura::fonte(d).indice), {numeroDoDocumento});
+}
+
+// The item as the document on its number stands now, under the invoice shown.
+void FrmFatura::preencheItem(Documento d) {
+    const GradeDaFatura::Fonte& f = GradeDaFatura::fonte(d);
+    const db::Recordset& rs = tabelaDo(d);
+    const QString numeroDoDocumento = CodigoComZeros(rs[campo(f.numero)].toString(), f.digitos);
+    Item.Codigo = numeroFatura();
+    Item.CFrete = d == Documento::CartaFrete ? numeroDoDocumento : QString();
+    Item.Conhecimento = d == Documento::Conhecimento ? numeroDoDocumento : QString();
+    const QDate dia = rs["Data"].toDate();
+    Item.Data = dia.isValid() ? br::formatDate(dia) : QString();
+    Item.NotaFiscal = rs["NotaFiscal"].toString();
+    Item.PesoSaida = QuilosMostrados(rs[campo(f.peso)].value());
+    Item.PesoChegada = pesoOuNada(rs["PesoChegada"]);
+    Item.Frete = rs[campo(f.frete)].toCurrency().rounded(2);
+    Item.Icms = rs["Icms"].toCurrency().rounded(2);
+}
+
+// Items go under the closed invoice on screen or under a number this desk
+// holds, checked in the same write that saves them, so that no item lands on
+// a number another desk closed or holds. Such a number moves the assembly on
+// to the next free one, and the items are saved there.
+bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        try {
+            db::Transaction transacao(Sessao().BancoDados);
+            const QString numero = numeroFatura();
+            const bool nossa =
+                (!mostrada_.isEmpty() && mostrada_ == numero) || (!guardada(numero) && reserva(numero));
+            if (nossa) {
+                grava();
+                transacao.commit();
+                return true;
+            }
+        } catch (const db::Error& erro) {
+            if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
+            reportaErro(erro);
+            return false;
+        }
+        BuscaCodigo();
+        cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
+    }
+    return false;
+}
+
+void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
+    rs["Codigo"] = Item.Codigo;
+    rs["CFrete"] = Item.CFrete;
+    rs["Conhecimento"] = Item.Conhecimento;
+    if (comCFCO) rs["CFCO"] = QString();
+    rs["Data"] = DataOuNulo(Item.Data);
+    rs["NotaFiscal"] = Item.NotaFiscal;
+    rs["PesoSaida"] = Item.PesoSaida.toDouble();
+    if (Item.PesoChegada) rs["PesoChegada"] = Item.PesoChegada->toDouble();
+    rs["Frete"] = Item.Frete;
+    rs["Icms"] = Item.Icms;
+    rs["ValorCobrado"] = Item.ValorCobrado;
+}
+
+// The row comes from the document looked up, as it stands now.
+void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Currency cobrado) {
+    const bool gravado = gravaNaFatura([&] {
+        preencheItem(d);
+        Item.ValorCobrado = cobrado;
+        const QString indice =
+            d == Documento::CartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
+        const bool existe = procura(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
+        existe ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
+        gravaItem(TabelaFaturaParametros, true);
+        TabelaFaturaParametros.update();
+    });
+    if (!gravado) return;
+    cabecalho->travaCliente(true);
+    grade->OptDigitacao->setEnabled(false);
+    grade->LimpaCampos2();
+    ListaDados();
+}
+
+// Every document of the customer within the period, freight letters first;
+// one unit, so that a failure leaves no part of the pick behind.
+void FrmFatura::gravaPeriodo() {
+    const ui::BusyCursor ampulheta;
+    gravaNaFatura([this] { BuscaFaturaCF(); });
+    grade->LimpaCampos2();
+    ListaDados();
+}
+
+void FrmFatura::BuscaFaturaCF() {
+    SomaValores = ValorDeItens();
+    SomaCobrado = Currency();
+    grade->LstDados->clear();
+    pegaPeriodo(Documento::CartaFrete);
+    BuscaFaturaCN();
+}
+
+void FrmFatura::BuscaFaturaCN() {
+    pegaPeriodo(Documento::Conhecimento);
+    totais->mostra(SomaValores, SomaCobrado, Currency());
+}
+
+// The period's documents of the customer, whatever their state; the weight
+// whole and the rate to the cent, as the item list shows them.
+void FrmFatura::pegaPeriodo(Documento d) {
+    const GradeDaFatura::Fonte& f = GradeDaFatura::fonte(d);
+    const QDate inicial = br::parseDate(grade->TxtDataInicial->text()).value_or(QDate());
+    const QDate final = br::parseDate(grade->TxtDataFinal->text()).value_or(QDate());
+    const QString parte = campo(comoOrigem() ? f.origem : f.destino);
+    db::Recordset& rs = tabelaDo(d);
+    rs = Sessao().BancoDados.openTable(campo(f.tabela));
+    rs.setIndex(campo(f.indice));
+    for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext()) {
+        const QDate dia = rs["Data"].toDate();
+        if (rs[parte].toString() != cliente() || !dia.isValid() || dia < inicial || dia > final) continue;
+        const db::Field peso = rs[campo(f.peso)];
+        const Quantity quilos = QuilosMostrados(peso.value());
+        ValorDocumento = ValorDeItens::doItem(quilos, rs[campo(f.frete)].toCurrency().rounded(2));
+        SomaValores += ValorDocumento;
+        const Currency cobrado = valorACobrarNoPeriodo();
+        preencheItem(d);
+        Item.PesoSaida = quilos;
+        Item.ValorCobrado = cobrado;
+        GravaDadosPeriodo();
+    }
+}
+
+// The percentage's whole part decides: from 100 on the document is charged
+// whole, below it in proportion (an empty percentage charges nothing).
+Currency FrmFatura::valorACobrarNoPeriodo() {
+    const QString texto = grade->TxtPAdiantamento->text();
+    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento.quantia();
+    if (!texto.isEmpty()) grade->TxtPAdiantamento->setText(quantidade(texto).toString(2, false));
+    const Currency cobrado = ValorDocumento.cobranca(quantidade(grade->TxtPAdiantamento->text())).quantia;
+    SomaCobrado += cobrado;
+    return cobrado;
+}
+
+void FrmFatura::GravaDadosPeriodo() {
+    TabelaFaturaParametros.addNew();
+    gravaItem(TabelaFaturaParametros, false);
+    TabelaFaturaParametros.update();
+}
+
+void FrmFatura::gravaDigitado() {
+    const ui::BusyCursor ampulheta;
+    const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
+    const bool gravado = gravaNaFatura([&] {
+        db::Recordset& rs = TabelaFaturaParametros;
+        procura(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit() : rs.addNew();
+        rs["Codigo"] = numeroFatura();
+        rs["CFrete"] = QString();
+        rs["Conhecimento"] = QString();
+        rs["CFCO"] = documento;
+        rs["Data"] = DataOuNulo(grade->TxtDataD->text());
+        rs["NotaFiscal"] = grade->TxtNotaFiscalD->text();
+        rs["PesoSaida"] = quilosDigitados(grade->TxtPesoSaidaD->text()).toDouble();
+        rs["PesoChegada"] = quilosDigitados(grade->TxtPesoChegadaD->text()).toDouble();
+        rs["Frete"] = quantia(grade->TxtFreteD->text()).rounded(2);
+        rs["Icms"] = quantia(grade->TxtIcmsD->text()).rounded(2);
+        rs["ValorCobrado"] = quantia(grade->TxtValorCobrar->text()).rounded(2);
+        rs.update();
+    });
+    if (!gravado) return;
+    ListaDados();
+    grade->LimpaCampos4();
+    cabecalho->travaCliente(true);
+    grade->OptPesquisa->setEnabled(false);
+}
+
+void FrmFatura::ListaDados() {
+    SomaValores = ValorDeItens();
+    SomaCobrado = Currency();
+    grade->LstDados->clear();
+    bool digitado = false;
+    int itens = 0;
+    try {
+        ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
+            const TipoItem tipo = TipoDoItem(item);
+            if (tipo == TipoItem::Nenhum) return;
+            const QDate dia = item["Data"].toDate();
+            const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
+            const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
+            ValorDocumento = ValorDoItem(item);
+            SomaValores += ValorDocumento;
+            const QString chegada =
+                item["PesoChegada"].isNull() ? QString()
+                                             : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
+            grade->LstDados->addItem(
+                ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
+                ColunaFixa(CodigoDoItem(item), 10) + u' ' + coluna(item["NotaFiscal"].toString(), 14) + u' ' +
+                coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
+                coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
+                coluna(mostra(ValorDocumento.mostrado()), 10));
+            SomaCobrado += CobradoDoItem(item);
+            digitado = tipo == TipoItem::Digitado;
+            ++itens;
+        });
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+    cabecalho->travaCliente(itens > 0);
+    grade->formaDaMontagem(itens > 0, digitado);
+    mostraTotais();
+}
+
+void FrmFatura::mostraItem(const QString& linha) {
+    const ItemDaLinha item = itemDaLinha(linha);
+    if (!procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) return;
+    grade->mostraItem(item.tipo, item.numero, TabelaFaturaParametros);
+}
+
+void FrmFatura::excluiItem(const QString& linha) {
+    const ItemDaLinha item = itemDaLinha(linha);
+    mensagem(QStringLiteral("Elimina o documento selecionado?"), 36);
+    const ui::BusyCursor ampulheta;
+    if (Sessao().MsgResposta == ui::vbYes) {
+        try {
+            if (procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) {
+                TabelaFaturaParametros.remove();
+                item.tipo == QStringLiteral("DC-") ? grade->LimpaCampos4() : grade->LimpaCampos2();
+            }
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+        }
+    }
+    ListaDados();
+}
+
+void FrmFatura::mostraTotais() { totais->mostra(SomaValores, SomaCobrado); }
+
+// The invoice's totals from the items stored under its number as this write
+// reads them, not from the list on screen: an item another desk showing the
+// invoice saved meanwhile, or one a desk that ended left under the number, is
+// billed too. The screen shows what is written.
+Currency FrmFatura::totaisDosItens(const db::Recordset& f) {
+    const SomaDosItens itens = SomaItens(Sessao().BancoDados, numeroFatura());
+    SomaValores = itens.valores;
+    SomaCobrado = itens.cobrado;
+    totais->mostra(SomaValores, SomaCobrado, f["valoro"].toCurrency());
+    return totais->total();
+}
