@@ -73,6 +73,16 @@ bool vazio(const QWidget* caixa) {
     return static_cast<const QLineEdit*>(caixa)->text().trimmed().isEmpty();
 }
 
+bool preenchidos(std::initializer_list<Obrigatorio> obrigatorios, int estilo, bool bipa) {
+    for (const Obrigatorio& o : obrigatorios) {
+        if (!vazio(o.campo)) continue;
+        mensagem(QString::fromUtf8(o.texto), estilo, bipa);
+        o.campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool guarda(QWidget* caixa, QWidget* exigido) {
     if (!vazio(exigido) || !exigido->isVisible() || !exigido->isEnabled()) return true;
     if (caixa->hasFocus()) exigido->setFocus();

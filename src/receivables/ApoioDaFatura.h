@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace db {
@@ -34,6 +36,15 @@ Quantity quantidade(const QString& texto);
 
 // A date box is empty when only its mask shows.
 bool vazio(const QWidget* caixa);
+// A box that must be filled, and what is told when it is empty.
+struct Obrigatorio {
+    QWidget* campo;
+    const char* texto;
+};
+// The first empty box of the list is told, in the message box's `estilo`,
+// and takes the focus: false. True when none is empty.
+bool preenchidos(std::initializer_list<Obrigatorio> obrigatorios, int estilo, bool bipa);
+
 // A box that needs an earlier one sends the focus back to it, while that one
 // is empty and can be filled.
 bool guarda(QWidget* caixa, QWidget* exigido);

@@ -133,21 +133,11 @@ void CabecalhoDaFatura::depoisDeMostrar() {
 void CabecalhoDaFatura::mostraApresentacao() { LblVencimento->setVisible(vazio(TxtVencimento)); }
 
 bool CabecalhoDaFatura::prontoParaFechar() {
-    struct Obrigatorio {
-        QWidget* campo;
-        const char* texto;
-    };
-    const Obrigatorio obrigatorios[] = {
-        {TxtClienteP, "ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio."},
-        {TxtCliente, "ATENÇÃO!!! O campo referente ao cliente não deve ficar vazio."},
-        {TxtData, "ATENÇÃO!!! O campo referente a data da fatura não deve ficar vazio."},
-    };
-    for (const Obrigatorio& o : obrigatorios) {
-        if (!vazio(o.campo)) continue;
-        mensagem(QString::fromUtf8(o.texto), 16, true);
-        o.campo->setFocus();
+    if (!preenchidos({{TxtClienteP, "ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio."},
+                      {TxtCliente, "ATENÇÃO!!! O campo referente ao cliente não deve ficar vazio."},
+                      {TxtData, "ATENÇÃO!!! O campo referente a data da fatura não deve ficar vazio."}},
+                     16, true))
         return false;
-    }
     if (TxtFatura->text().trimmed().isEmpty()) {
         TxtFatura->setFocus();
         return false;

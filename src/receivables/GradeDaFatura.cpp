@@ -224,12 +224,10 @@ void GradeDaFatura::liga(Janela& janela) {
     ligaNumeros();
     ligaCobranca();
     ligaDigitacao();
-    connect(OptNumero, &QAbstractButton::toggled, this, [this](bool ligada) {
-        if (ligada) OptNumero_Click();
-    });
-    connect(OptPeriodo, &QAbstractButton::toggled, this, [this](bool ligada) {
-        if (ligada) OptPeriodo_Click();
-    });
+    for (auto [opcao, numero] : {std::pair{OptNumero, true}, std::pair{OptPeriodo, false}})
+        connect(opcao, &QAbstractButton::toggled, this, [this, numero](bool ligada) {
+            if (ligada) pesquisaPor(numero);
+        });
     connect(&ui::MouseEvents::of(*Picture2), &ui::MouseEvents::click, this, [this] {
         QWidget* destino = OptPesquisa->isChecked() ? static_cast<QWidget*>(TxtCartaFrete) : TxtDataD;
         if (destino->isVisible()) destino->setFocus();
@@ -361,7 +359,7 @@ void GradeDaFatura::limpa() {
     for (QWidget* w : std::initializer_list<QWidget*>{OptPesquisa, OptDigitacao}) w->setEnabled(true);
     seleciona(OptPesquisa);
     OptNumero->setChecked(true);
-    OptNumero_Click();
+    pesquisaPor(true);
     TxtValor->setText(Zero);
 }
 
@@ -385,26 +383,15 @@ void GradeDaFatura::OptDigitacao_Click() {
     esvaziaDigitacao();
 }
 
-void GradeDaFatura::OptNumero_Click() {
+// Picking by number shows the number boxes, by period the dates; a period's
+// documents are charged by the percentage alone.
+void GradeDaFatura::pesquisaPor(bool numero) {
     for (QWidget* w : std::initializer_list<QWidget*>{LblCartaFrete, TxtCartaFrete, CmdCartaFrete, LblConhecimento,
                                                       TxtConhecimento, CmdConhecimento})
-        w->setVisible(true);
+        w->setVisible(numero);
     for (QWidget* w : std::initializer_list<QWidget*>{LblDataInicial, TxtDataInicial, LblDataFinal, TxtDataFinal})
-        w->setVisible(false);
-    TxtValorCobrar->setEnabled(true);
-    TxtCartaFrete->clear();
-    TxtConhecimento->clear();
-    TxtDataInicial->setText(TxtDataInicial->emptyText());
-    TxtDataFinal->setText(TxtDataFinal->emptyText());
-}
-
-void GradeDaFatura::OptPeriodo_Click() {
-    for (QWidget* w : std::initializer_list<QWidget*>{LblCartaFrete, TxtCartaFrete, CmdCartaFrete, LblConhecimento,
-                                                      TxtConhecimento, CmdConhecimento})
-        w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{LblDataInicial, TxtDataInicial, LblDataFinal, TxtDataFinal})
-        w->setVisible(true);
-    TxtValorCobrar->setEnabled(false);
+        w->setVisible(!numero);
+    TxtValorCobrar->setEnabled(numero);
     TxtCartaFrete->clear();
     TxtConhecimento->clear();
     TxtDataInicial->setText(TxtDataInicial->emptyText());
@@ -774,11 +761,7 @@ bool GradeDaFatura::periodoValido() {
 }
 
 bool GradeDaFatura::digitacaoCompleta() {
-    struct Obrigatorio {
-        QWidget* campo;
-        const char* texto;
-    };
-    const Obrigatorio obrigatorios[] = {
+    return preenchidos({
         {TxtDataD, "O campo referente a data do documento deve ser preenchido."},
         {TxtNumeroD, "O campo referente ao número do documento deve ser preenchido."},
         {TxtPesoSaidaD, "O campo referente ao peso de saída da carga deve ser preenchido."},
@@ -787,14 +770,7 @@ bool GradeDaFatura::digitacaoCompleta() {
         {TxtIcmsD, "O campo referente ao ICMS da carga deve ser preenchido."},
         {TxtPAdiantamento, "O campo referente ao percentual de cobrança deve ser preenchido."},
         {TxtValorCobrar, "O campo referente ao valor a cobrar deve ser preenchido."},
-    };
-    for (const Obrigatorio& o : obrigatorios) {
-        if (!vazio(o.campo)) continue;
-        mensagem(QString::fromUtf8(o.texto), 64);
-        o.campo->setFocus();
-        return false;
-    }
-    return true;
+    }, 64, false);
 }
 
 void GradeDaFatura::LstDados_Click() {

@@ -160,8 +160,7 @@ private:
     void ligaNumeros();
     void ligaCobranca();
     void ligaDigitacao();
-    void OptNumero_Click();
-    void OptPeriodo_Click();
+    void pesquisaPor(bool numero);
     void esvaziaDigitacao();
 
     ui::TextBox* caixaDo(Documento d) const;

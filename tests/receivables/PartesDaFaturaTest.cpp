@@ -1,3 +1,5 @@
+#include "Typing.h"
+
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QVariantMap>
 
 #include <vector>
@@ -23,7 +26,56 @@ QVariantMap escritos(const ColunasDoRegistro& colunas, bool linhaNova) {
     return valores;
 }
 
+// Stands in for the invoice window: one customer, and a box after the header.
+class JanelaDeTeste : public CabecalhoDaFatura::Janela {
+public:
+    explicit JanelaDeTeste(QWidget* depois) : depois_(depois) {}
+
+    QStringList clientesPedidos;
+
+    void recomeca() override {}
+    QString numeroLivre(bool) override { return QStringLiteral("000001"); }
+    bool guardada(const QString&) override { return false; }
+    void mostraGuardada() override {}
+    void numeroNovo(bool) override {}
+    bool retomaMontagem(const QString&) override { return false; }
+    std::optional<QString> nomeDoCliente(const QString& codigo) override {
+        clientesPedidos.append(codigo);
+        if (codigo != QStringLiteral("0001")) return std::nullopt;
+        return QStringLiteral("Ana Souza");
+    }
+    QWidget* aposVencimento(bool) const override { return depois_; }
+
+private:
+    QWidget* depois_;
+};
+
 }  // namespace
+
+// The header answers its own boxes, asking the window only for what it
+// holds: a customer's name, and where the focus goes after the due date.
+TEST(CabecalhoDaFatura, ItsHandlersAskTheWindowOnlyThroughItsInterface) {
+    QWidget tela;
+    CabecalhoDaFatura c(&tela);
+    auto* depois = new QLineEdit(&tela);
+    JanelaDeTeste janela(depois);
+    c.liga(janela);
+    ASSERT_TRUE(typing::showActive(tela));
+
+    c.TxtCliente->setFocus();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    ASSERT_FALSE(janela.clientesPedidos.isEmpty());
+    EXPECT_EQ(janela.clientesPedidos.front(), "0001");
+    EXPECT_EQ(c.TxtCliente->text(), "0001");
+    EXPECT_EQ(c.LblDescCliente->text(), "Ana Souza");
+    EXPECT_EQ(QApplication::focusWidget(), c.TxtData);
+
+    c.TxtVencimento->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(c.LblVencimento->isVisibleTo(&tela));
+    EXPECT_EQ(QApplication::focusWidget(), depois);
+}
 
 // Built on its own, the header's table takes its boxes in the window's order
 // and writes each column from its box; the number is the caller's key.
