@@ -262,19 +262,15 @@ void CabecalhoDaFatura::TxtClienteP_KeyPress(int& keyAscii) {
 void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    Session& sessao = Sessao();
     if (TxtCliente->text().isEmpty()) {
         LblDescCliente->clear();
-        sessao.CodigoSelecionadoCliente.clear();
-        ui::showModalForm(QStringLiteral("PesquisaCliente"));
-        TxtCliente->setText(sessao.CodigoSelecionadoCliente);
-        if (mostraCliente(CodigoDigitado(TxtCliente->text(), 4), TxtCliente, LblDescCliente)) TxtData->setFocus();
+        if (escolheCliente(TxtCliente, LblDescCliente)) TxtData->setFocus();
         return;
     }
     const QString codigo = CodigoDigitado(TxtCliente->text(), 4);
     TxtCliente->setText(codigo);
     if (mostraCliente(codigo, TxtCliente, LblDescCliente)) {
-        sessao.CodigoSelecionadoCliente = codigo;
+        Sessao().CodigoSelecionadoCliente = codigo;
         TxtData->setFocus();
         return;
     }
@@ -292,28 +288,25 @@ void CabecalhoDaFatura::saiDoCliente(ui::TextBox* caixa, ui::Label* nome) {
     caixa->setFocus();
 }
 
-void CabecalhoDaFatura::CmdCliente_Click() {
-    TxtCliente->clear();
+// The customer picked from the list into the box: true when it is one.
+bool CabecalhoDaFatura::escolheCliente(ui::TextBox* caixa, ui::Label* nome) {
+    caixa->clear();
     Sessao().CodigoSelecionadoCliente.clear();
     ui::showModalForm(QStringLiteral("PesquisaCliente"));
-    TxtCliente->setText(Sessao().CodigoSelecionadoCliente);
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
+    caixa->setText(Sessao().CodigoSelecionadoCliente);
+    if (caixa->text().isEmpty()) {
+        caixa->setFocus();
+        return false;
     }
-    if (mostraCliente(CodigoDigitado(TxtCliente->text(), 4), TxtCliente, LblDescCliente)) TxtData->setFocus();
+    return mostraCliente(CodigoDigitado(caixa->text(), 4), caixa, nome);
+}
+
+void CabecalhoDaFatura::CmdCliente_Click() {
+    if (escolheCliente(TxtCliente, LblDescCliente)) TxtData->setFocus();
 }
 
 void CabecalhoDaFatura::CmdClienteP_Click() {
-    TxtClienteP->clear();
-    Sessao().CodigoSelecionadoCliente.clear();
-    ui::showModalForm(QStringLiteral("PesquisaCliente"));
-    TxtClienteP->setText(Sessao().CodigoSelecionadoCliente);
-    if (TxtClienteP->text().isEmpty()) {
-        TxtClienteP->setFocus();
-        return;
-    }
-    if (mostraCliente(CodigoDigitado(TxtClienteP->text(), 4), TxtClienteP, LbldescClienteP)) focoAposClienteP();
+    if (escolheCliente(TxtClienteP, LbldescClienteP)) focoAposClienteP();
 }
 
 void CabecalhoDaFatura::TxtData_KeyPress(int& keyAscii) {

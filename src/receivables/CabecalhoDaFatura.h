@@ -111,6 +111,7 @@ public:
 
 private:
     QString escolheFatura();
+    bool escolheCliente(ui::TextBox* caixa, ui::Label* nome);
     bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
     void codigoMudou(ui::TextBox* caixa, ui::Label* nome);
     void saiDoCliente(ui::TextBox* caixa, ui::Label* nome);
