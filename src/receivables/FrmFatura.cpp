@@ -1,7 +1,6 @@
 #include "receivables/FrmFatura.h"
 
 #include "core/BancoDados.h"
-#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
@@ -12,35 +11,29 @@
 #include "platform/report/Formula.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
-#include "platform/ui/PictureBox.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "receivables/ApoioDaFatura.h"
 #include "receivables/DesenhoDaFatura.h"
 #include "receivables/FrmObservacao.h"
 #include "receivables/ImpressaoFatura.h"
 #include "receivables/ItensFatura.h"
-#include "receivables/PesquisaFatura.h"
 #include "receivables/TotaisDaFatura.h"
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
-#include <QFont>
 
 using namespace apoioDaFatura;
 using namespace desenhoDaFatura;

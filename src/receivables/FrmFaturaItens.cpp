@@ -6,7 +6,6 @@
 #include "platform/db/FirstRow.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
