@@ -95,14 +95,17 @@ public:
     // there (or the first one missing is told and takes the focus).
     bool prontoParaFechar();
 
+    // The number: typed, offered, or picked from the invoices' list.
     Q_SLOT void TxtFatura_GotFocus();
     Q_SLOT void TxtFatura_KeyPress(int& keyAscii);
     Q_SLOT void TxtFatura_LostFocus();
     Q_SLOT void CmdFatura_Click();
+    // The customers: a code typed and looked up, or picked from the list.
     Q_SLOT void TxtClienteP_KeyPress(int& keyAscii);
     Q_SLOT void CmdClienteP_Click();
     Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
     Q_SLOT void CmdCliente_Click();
+    // The dates, typed or from the calendar.
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void CmdCalendario_Click();
     Q_SLOT void TxtVencimento_KeyPress(int& keyAscii);

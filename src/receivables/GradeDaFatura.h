@@ -135,16 +135,20 @@ public:
     // document ("DC-") in its boxes, another in its number box.
     void mostraItem(const QString& tipo, const QString& numero, const db::Recordset& item);
 
+    // How the items come in; a typed document's date from the calendar.
     Q_SLOT void OptPesquisa_Click();
     Q_SLOT void OptDigitacao_Click();
     Q_SLOT void CmdDataD_Click();
+    // The documents picked from their lists.
     Q_SLOT void CmdCartaFrete_Click();
     Q_SLOT void CmdConhecimento_Click();
+    // The charge, as a percentage or an amount of the document's value.
     Q_SLOT void TxtPAdiantamento_KeyPress(int& keyAscii);
     Q_SLOT void TxtPAdiantamento_LostFocus();
     Q_SLOT void TxtValorCobrar_KeyPress(int& keyAscii);
     Q_SLOT void TxtValorCobrar_LostFocus();
     Q_SLOT void TxtValor_Change();
+    // The item saved, shown again from its line, or removed.
     Q_SLOT void CmdGravar_Click();
     Q_SLOT void LstDados_Click();
     Q_SLOT void CmdExcluir_Click();
