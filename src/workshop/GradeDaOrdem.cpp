@@ -28,6 +28,8 @@
 #include <QFrame>
 #include <QRegion>
 
+#include <utility>
+
 namespace {
 
 constexpr int Largura = 15600;
@@ -90,6 +92,10 @@ void GradeDaOrdem::criaLegendas() {
     CmdIncluirProduto = BotaoDaNota(this, "CmdIncluirProduto", QStringLiteral("Inclusão de &Produto"), 120, y, 2000);
     CmdIncluirServico = BotaoDaNota(this, "CmdIncluirServico", QStringLiteral("Inclusão de &Serviço"), 2180, y, 2000);
     CmdIncluirSistema = BotaoDaNota(this, "CmdIncluirSistema", QStringLiteral("Inclusão de Sis&tema"), 4240, y, 2000);
+    for (const auto& [botao, tipo] : {std::pair{CmdIncluirProduto, TipoItem::Produto},
+                                      std::pair{CmdIncluirServico, TipoItem::Servico},
+                                      std::pair{CmdIncluirSistema, TipoItem::Sistema}})
+        connect(botao, &QPushButton::clicked, this, [this, tipo] { CmdIncluir_Click(tipo); });
     ShpFoco = moldura(this, "ShpFoco");
     LblEstoque2 = RotuloDaNota(this, QStringLiteral("Quantidade em Estoque:"), 6500, y + 30, 2300, "LblEstoque2");
     LblEstoque = RotuloDaNota(this, QString(), 8850, y + 30, 1200, "LblEstoque");

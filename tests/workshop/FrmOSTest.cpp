@@ -152,10 +152,15 @@ protected:
         janela.TxtVendedor->setText("001");
         janela.TxtDescVendedor->setText("Carlos");
     }
+    ui::CommandButton* botaoDe(TipoItem tipo) {
+        return tipo == TipoItem::Produto   ? janela.CmdIncluirProduto
+               : tipo == TipoItem::Servico ? janela.grade->CmdIncluirServico
+                                           : janela.grade->CmdIncluirSistema;
+    }
     // The code accepted as leaving its box does; false when it was refused.
     bool aceita(TipoItem tipo, const char* codigo) {
         const auto antes = mesa.messages().size();
-        janela.grade->CmdIncluir_Click(tipo);
+        botaoDe(tipo)->click();
         janela.TxtProduto->setText(codigo);
         janela.grade->TxtProduto_LostFocus();
         return mesa.messages().size() == antes;
@@ -205,14 +210,14 @@ TEST_F(OrdemDeServicoJanela, TheHeaderIsCheckedInOrderAndTheFirstGapIsNamed) {
 
 TEST_F(OrdemDeServicoJanela, IncludeCommandsWaitForTheSalesman) {
     janela.TxtCliente->setText("0001");
-    janela.grade->CmdIncluir_Click(TipoItem::Produto);
+    janela.CmdIncluirProduto->click();
     EXPECT_FALSE(janela.grade->incluindoItem());
     EXPECT_EQ(QApplication::focusWidget(), janela.TxtVendedor);
     cabecalho();
     const int topo = janela.LstProduto->y();
-    janela.grade->CmdIncluir_Click(TipoItem::Servico);
+    janela.grade->CmdIncluirServico->click();
     const int aberta = janela.LstProduto->y();
-    janela.grade->CmdIncluir_Click(TipoItem::Servico);
+    janela.grade->CmdIncluirServico->click();
     EXPECT_TRUE(janela.grade->incluindoItem());
     EXPECT_EQ(janela.LblProdutoL->text(), "Serviço");
     EXPECT_EQ(janela.Label2->text(), "Mecânico");
