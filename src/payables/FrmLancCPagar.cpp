@@ -104,7 +104,9 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
 }  // namespace
 
 FrmLancCPagar::FrmLancCPagar(QWidget* parent)
-    : RegistroBase(configuracao(), parent), Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())) {
+    : RegistroBase(configuracao(), parent),
+      Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())),
+      Baixa(new BaixaCP(*this, {QColor(0, 0, 128), true})) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -119,67 +121,6 @@ FrmLancCPagar::FrmLancCPagar(QWidget* parent)
 FrmLancCPagar::~FrmLancCPagar() = default;
 
 // ---- controls -----------------------------------------------------------------
-
-namespace {
-
-// A caption of the window: dark blue.
-ui::Label* legendaEm(QWidget* pai, const QString& nome, const QString& texto, int esquerda, int topo, int largura) {
-    auto* rotulo = new ui::Label(pai);
-    rotulo->setObjectName(nome);
-    rotulo->setText(texto);
-    ui::setColour(*rotulo, QPalette::WindowText, QColor(0, 0, 128));
-    ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
-    return rotulo;
-}
-
-}  // namespace
-
-ui::Label* FrmLancCPagar::legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura) {
-    return legendaEm(this, QString::fromLatin1(nome), texto, esquerda, topo, largura);
-}
-
-ui::TextBox* FrmLancCPagar::caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo,
-                                    int largura) {
-    ui::TextBox* nova = criaCaixa(this, QString::fromLatin1(nome), maximo, dica);
-    ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
-    return nova;
-}
-
-ui::CommandButton* FrmLancCPagar::botaoEm(const char* nome, const QString& dica, int esquerda, int topo) {
-    return criaBotaoPesquisa(this, QString::fromLatin1(nome), dica, esquerda, topo);
-}
-
-ui::Label* FrmLancCPagar::descricaoEm(const char* nome, int esquerda, int topo, int largura) {
-    return criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, topo, largura);
-}
-
-// A registry code: its caption, its box, the lookup button beside the box
-// and the description label from there to the frame.
-std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> FrmLancCPagar::codigoEm(
-    std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
-    int esquerdaCaixa, int larguraCaixa, int topo) {
-    constexpr int DireitaDoQuadro = 9540;
-    const int esquerdaBotao = esquerdaCaixa + larguraCaixa + 45;
-    const int esquerdaDescricao = esquerdaBotao + 420;
-    return {legenda(nomes[0], texto, esquerdaLegenda, topo, larguraLegenda),
-            caixaEm(nomes[1], maximo, QString(), esquerdaCaixa, topo, larguraCaixa),
-            botaoEm(nomes[2], QString(), esquerdaBotao, topo),
-            descricaoEm(nomes[3], esquerdaDescricao, topo, DireitaDoQuadro - esquerdaDescricao)};
-}
-
-// A date box with the caption-less label behind it whose rim shows its hint.
-std::pair<ui::MaskEdBox*, ui::Label*> FrmLancCPagar::dataEm(const char* nome, const char* mov, const QString& dica,
-                                                            int esquerda, int topo) {
-    ui::MaskEdBox* nova =
-        criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
-    ui::setHint(*nova, dica);
-    auto* borda = new ui::Label(this);
-    borda->setObjectName(QString::fromLatin1(mov));
-    ui::setHint(*borda, dica);
-    ui::setGeometryTwips(*borda, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
-    borda->lower();
-    return {nova, borda};
-}
 
 void FrmLancCPagar::criaTitulo() {
     CabecalhoCP& c = *Cabecalho;
@@ -217,97 +158,62 @@ void FrmLancCPagar::criaTitulo() {
 }
 
 void FrmLancCPagar::criaBaixa() {
-    // An amount: right-aligned, ten characters.
-    auto valor = [this](const char* nome, const QString& dica, int esquerda, int linha) {
-        ui::TextBox* nova = caixaEm(nome, 10, dica, esquerda, linha, 1215);
-        nova->setAlignment(Qt::AlignRight);
-        return nova;
-    };
-    // Shown by the window, never typed: no tab stop, locked.
-    auto informativo = [](ui::TextBox* c) {
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::ClickFocus);
-        return c;
-    };
+    BaixaCP& b = *Baixa;
+    const BaixaCP::Data pagamento = b.criaPagamento({"LblPagamento", "CmdPagamento", "MovPagamento"}, LinhaBaixa[0]);
+    std::tie(LblPagamento, CmdPagamento, MovPagamento) =
+        std::tie(pagamento.legenda, pagamento.calendario, pagamento.borda);
+    const ParteCP::Codigo autorizador =
+        b.criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, LinhaBaixa[0]}, "CmdAutorizaP");
+    std::tie(LblAutorizaP, CmdAutorizaP) = std::tie(autorizador.legenda, autorizador.botao);
 
-    LblPagamento = legenda("LblPagamento", QStringLiteral("Data Pagamento:"), Legenda, LinhaBaixa[0], 1560);
-    std::tie(TxtPagamento, MovPagamento) =
-        dataEm("TxtPagamento", "MovPagamento", QStringLiteral("Digite aqui a data de pagamento da conta."), Campo,
-               LinhaBaixa[0]);
-    CmdPagamento = botaoEm("CmdPagamento", QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
-                           3120, LinhaBaixa[0]);
-    std::tie(LblAutorizaP, TxtAutorizaP, CmdAutorizaP, LblDescAutorizaP) =
-        codigoEm({"LblAutorizaP", "TxtAutorizaP", "CmdAutorizaP", "LblDescAutorizaP"},
-                 QStringLiteral("Autoriza Pagto:"), 3, 5280, 1560, 6900, 495, LinhaBaixa[0]);
+    LblValorAtual = b.valor({"LblValorAtual", "Valor Atual...:", Legenda, 1560, Campo, LinhaBaixa[1]}, "TxtValorAtual",
+                            "Informa o valor total pago no documento.", TxtValorAtual);
+    BaixaCP::informativo(TxtValorAtual);
+    LblJuros = b.criaJuros({"LblJuros", "Juros:", LegendaDireita, 660, 4320, LinhaBaixa[1]});
+    LblDesconto = b.criaDesconto({"LblDesconto", "Desconto:", 5760, 960, 6780, LinhaBaixa[1]});
 
-    LblValorAtual = legenda("LblValorAtual", QStringLiteral("Valor Atual...:"), Legenda, LinhaBaixa[1], 1560);
-    TxtValorAtual = informativo(
-        valor("TxtValorAtual", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[1]));
-    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), LegendaDireita, LinhaBaixa[1], 660);
-    TxtJuros = valor("TxtJuros", QStringLiteral("Digite aqui se houve acréscimos no valor do documento."), 4320,
-                     LinhaBaixa[1]);
-    LblDesconto = legenda("LblDesconto", QStringLiteral("Desconto:"), 5760, LinhaBaixa[1], 960);
-    TxtDesconto = valor("TxtDesconto", QStringLiteral("Digite aqui se houve desconto no valor do documento."), 6780,
-                        LinhaBaixa[1]);
-
-    LblEmDinheiro = legenda("LblEmDinheiro", QStringLiteral("Dinheiro......:"), Legenda, LinhaBaixa[2], 1560);
-    TxtEmDinheiro =
-        valor("TxtEmDinheiro", QStringLiteral("Informa o valor total pago em dinheiro."), Campo, LinhaBaixa[2]);
-    LblEmCheque = legenda("LblEmCheque", QStringLiteral("Cheque....:"), Legenda, LinhaBaixa[3], 1560);
-    TxtEmCheque = valor("TxtEmCheque", QStringLiteral("Informa o valor total pago em cheque."), Campo, LinhaBaixa[3]);
+    LblEmDinheiro = b.valor({"LblEmDinheiro", "Dinheiro......:", Legenda, 1560, Campo, LinhaBaixa[2]}, "TxtEmDinheiro",
+                            "Informa o valor total pago em dinheiro.", TxtEmDinheiro);
+    LblEmCheque = b.valor({"LblEmCheque", "Cheque....:", Legenda, 1560, Campo, LinhaBaixa[3]}, "TxtEmCheque",
+                          "Informa o valor total pago em cheque.", TxtEmCheque);
     TxtEmCheque->setReadOnly(true);
-    CmdCheque = botaoEm("CmdCheque", QString(), 3060, LinhaBaixa[3]);
-    LblEmOutros = legenda("LblEmOutros", QStringLiteral("Outros........:"), Legenda, LinhaBaixa[4], 1560);
-    TxtEmOutros =
-        valor("TxtEmOutros", QStringLiteral("Informa o valor total pago em outras formas."), Campo, LinhaBaixa[4]);
-    LblEmNota = legenda("LblEmNota", QStringLiteral("Contas Receber:"), Legenda, LinhaBaixa[5], 1560);
-    TxtEmNota = informativo(valor("TxtEmNota", QString(), Campo, LinhaBaixa[5]));
+    CmdCheque = b.pesquisa("CmdCheque", QString(), 3060, LinhaBaixa[3]);
+    LblEmOutros = b.valor({"LblEmOutros", "Outros........:", Legenda, 1560, Campo, LinhaBaixa[4]}, "TxtEmOutros",
+                          "Informa o valor total pago em outras formas.", TxtEmOutros);
+    LblEmNota = b.valor({"LblEmNota", "Contas Receber:", Legenda, 1560, Campo, LinhaBaixa[5]}, "TxtEmNota", "", TxtEmNota);
+    BaixaCP::informativo(TxtEmNota);
     LblEmNota->setEnabled(false);
     TxtEmNota->setEnabled(false);
-    LblValorTotal = legenda("LblValorTotal", QStringLiteral("Valor Total...:"), Legenda, LinhaBaixa[6], 1560);
+    LblValorTotal = b.valor({"LblValorTotal", "Valor Total...:", Legenda, 1560, Campo, LinhaBaixa[6]}, "TxtValorTotal",
+                            "Informa o valor total a pagar no documento.", TxtValorTotal);
     ui::setColour(*LblValorTotal, QPalette::WindowText, ui::qbColor(9));
-    TxtValorTotal = informativo(
-        valor("TxtValorTotal", QStringLiteral("Informa o valor total a pagar no documento."), Campo, LinhaBaixa[6]));
-    LblValorPago = legenda("LblValorPago", QStringLiteral("Valor a Pagar.:"), Legenda, LinhaBaixa[7], 1560);
-    TxtValorPago = informativo(
-        valor("TxtValorPago", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[7]));
-    LblValorRestante = legenda("LblValorRestante", QStringLiteral("Valor Restante:"), Legenda, LinhaBaixa[8], 1560);
+    BaixaCP::informativo(TxtValorTotal);
+    LblValorPago = b.criaValorPago({"LblValorPago", "Valor a Pagar.:", Legenda, 1560, Campo, LinhaBaixa[7]});
+    BaixaCP::informativo(TxtValorPago);
+    LblValorRestante = b.valor({"LblValorRestante", "Valor Restante:", Legenda, 1560, Campo, LinhaBaixa[8]},
+                               "TxtValorRestante", "Informa o valor restante a pagar no documento.", TxtValorRestante);
     ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
-    TxtValorRestante = informativo(valor(
-        "TxtValorRestante", QStringLiteral("Informa o valor restante a pagar no documento."), Campo, LinhaBaixa[8]));
+    BaixaCP::informativo(TxtValorRestante);
 
-    std::tie(LblBanco, TxtBanco, CmdBanco, LblDescBanco) =
-        codigoEm({"LblBanco", "TxtBanco", "CmdBanco", "LblDescBanco"}, QStringLiteral("Banco..:"), 3, LegendaDireita,
-                 900, CampoDireita, 495, LinhaBaixa[2]);
-    std::tie(LblAgencia, TxtAgencia, CmdAgencia, LblDescAgencia) =
-        codigoEm({"LblAgencia", "TxtAgencia", "CmdAgencia", "LblDescAgencia"}, QStringLiteral("Agência:"), 10,
-                 LegendaDireita, 900, CampoDireita, 1335, LinhaBaixa[3]);
-    std::tie(LblConta, TxtConta, CmdConta, LblDescConta) =
-        codigoEm({"LblConta", "TxtConta", "CmdConta", "LblDescConta"}, QStringLiteral("Conta..:"), 15, LegendaDireita,
-                 900, CampoDireita, 1815, LinhaBaixa[4]);
-    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), LegendaDireita, LinhaBaixa[5], 1440);
-    TxtEmBanco = valor("TxtEmBanco", QStringLiteral("Informa o valor total pago em dinheiro."), 5100, LinhaBaixa[5]);
-    std::tie(LblHistorico, TxtHistorico, CmdHistorico, LblDescHistorico) =
-        codigoEm({"LblHistorico", "TxtHistorico", "CmdHistorico", "LblDescHistorico"}, QStringLiteral("Histórico....:"),
-                 3, LegendaDireita, 1440, 5100, 495, LinhaBaixa[6]);
-    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), LegendaDireita, LinhaBaixa[7], 1440);
-    TxtDocumentoP = valor("TxtDocumentoP", QStringLiteral("Digite aqui o nº do documento."), 5100, LinhaBaixa[7]);
-    CmdGeraCodigo =
-        botaoEm("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."), 6360, LinhaBaixa[7]);
-    CmdGeraCodigo->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
-    LblConciliar = legenda("LblConciliar", QStringLiteral("Conciliar:"), 7080, LinhaBaixa[7], 1080);
-    TxtConciliar = caixaEm("TxtConciliar", 1,
-                           QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente."),
-                           8220, LinhaBaixa[7], 375);
-    TxtConciliar->setAlignment(Qt::AlignCenter);
-    TxtConciliar->setText(QStringLiteral("N"));
-    LblObservacaoOutros =
-        legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), LegendaDireita, LinhaBaixa[8], 1440);
-    TxtObservacaoOutros = caixaEm("TxtObservacaoOutros", 200,
-                                  QStringLiteral("Digite aqui quaisquer informações de pagamento sobre o lançamento."),
-                                  5100, LinhaBaixa[8], 4440);
-    TxtObservacaoOutros->setDiscardLeadingSpace(true);
+    auto conta = [](const ParteCP::Codigo& c, ui::Label*& legenda, ui::CommandButton*& botao) {
+        std::tie(legenda, botao) = std::tie(c.legenda, c.botao);
+    };
+    conta(b.criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[2]}, "CmdBanco"), LblBanco,
+          CmdBanco);
+    conta(b.criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, LinhaBaixa[3]}, "CmdAgencia"),
+          LblAgencia, CmdAgencia);
+    conta(b.criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[4]}, "CmdConta"), LblConta,
+          CmdConta);
+    LblEmBanco = b.valor({"LblEmBanco", "Valor........:", LegendaDireita, 1440, 5100, LinhaBaixa[5]}, "TxtEmBanco",
+                         "Informa o valor total pago em dinheiro.", TxtEmBanco);
+    conta(b.criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, LinhaBaixa[6]}, "CmdHistorico"),
+          LblHistorico, CmdHistorico);
+    LblDocumentoP = b.criaDocumento({"LblDocumentoP", "Documento....:", LegendaDireita, 1440, 5100, LinhaBaixa[7]},
+                                    "TxtDocumentoP", 1215, 6360);
+    LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", 7080, 1080, 8220, LinhaBaixa[7]});
+    b.observacao({"LblObservacaoOutros", "Observação...:", LegendaDireita, 1440, 5100, LinhaBaixa[8]},
+                 LblObservacaoOutros);
+    b.encaixa();
 
     for (QWidget* controle : camposDaBaixa()) controle->hide();
     CmdGeraCodigo->hide();

@@ -67,8 +67,6 @@ void FrmLancCPagar::ligaBaixa() {
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { ParteDaBaixa_LostFocus(caixa); });
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmOutros, TxtObservacaoOutros})
         connect(caixa, &ui::TextBox::gotFocus, this, &FrmLancCPagar::PagamentoAutorizado_GotFocus);
-    TxtDocumentoP->setDiscardLeadingSpace(true);
-    TxtObservacaoOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
     checaNumero = [this] { ChecaNumero(); };
     ligaContaDoPagamento();
 }

@@ -36,7 +36,8 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
     : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPagarS"), QStringLiteral("Lançamento de Contas a Pagar"),
                                             AlturaCompacta),
-                   parent) {
+                   parent),
+      Baixa(new BaixaCP(*this, {std::nullopt, false})) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -125,93 +126,22 @@ void FrmLancCPagarS::criaTitulo() {
 }
 
 void FrmLancCPagarS::criaBaixa() {
-    std::vector<QWidget*> legendas;
-    auto legenda = [this, &legendas](const char* nome, const char* t, int esquerda, int topo, int largura) {
-        ui::Label* l = criaRotulo(this, QString::fromUtf8(t), esquerda, topo + 30, largura);
-        l->setObjectName(QString::fromLatin1(nome));
-        return l;
-    };
-    auto caixa = [this](const char* nome, int maximo, const char* dica, int esquerda, int topo, int largura) {
-        return criaCaixa(this, QString::fromLatin1(nome), maximo, QString::fromUtf8(dica), esquerda, topo, largura);
-    };
-    auto valor = [&](const char* nome, const char* dica, int esquerda, int topo) {
-        ui::TextBox* v = caixa(nome, 10, dica, esquerda, topo, 1215);
-        v->setAlignment(Qt::AlignRight);
-        return v;
-    };
-    auto codigo = [this](const char* nomes[3], int maximo, int esquerda, int largura, int topo) {
-        Codigo c;
-        c.caixa = criaCaixa(this, QString::fromLatin1(nomes[0]), maximo, QString(), esquerda, topo, largura);
-        c.botao = criaBotaoPesquisa(this, QString::fromLatin1(nomes[1]), QString(), esquerda + largura + 45, topo);
-        const int esquerdaDescricao = esquerda + largura + 465;
-        c.descricao = criaRotuloDeDados(this, QString::fromLatin1(nomes[2]), esquerdaDescricao, topo,
-                                        9540 - esquerdaDescricao);
-        return c;
-    };
-
-    legenda("Label20", "Data Pagamento:", Legenda, LinhaBaixa[0], 1560);
-    TxtPagamento = criaMascara(this, QStringLiteral("TxtPagamento"), QStringLiteral("##/##/####"), Campo,
-                               LinhaBaixa[0], 1215);
-    Label21 = new ui::Label(this);
-    Label21->setObjectName(QStringLiteral("Label21"));
-    ui::setHint(*Label21, QStringLiteral("Digite aqui a data de pagamento da conta."));
-    ui::setGeometryTwips(*Label21, Campo - 60, LinhaBaixa[0] - 60, 1335, 435);
-    Label21->lower();
-    CmdCalendario4 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario4"),
-                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3120,
-                                       LinhaBaixa[0]);
-    legenda("Label30", "Autoriza Pagto.:", 3600, LinhaBaixa[0], 1560);
-    const char* autorizaP[] = {"TxtAutorizaP", "CmdPesquisa12", "LblDescAutorizaP"};
-    Codigo c = codigo(autorizaP, 3, 5220, 495, LinhaBaixa[0]);
-    std::tie(TxtAutorizaP, CmdPesquisa12, LblDescAutorizaP) = std::tie(c.caixa, c.botao, c.descricao);
-
-    legenda("Label23", "Juros:", Legenda, LinhaBaixa[1], 700);
-    TxtJuros = valor("TxtJuros", "Digite aqui se houve acréscimos no valor do documento.", 1020, LinhaBaixa[1]);
-    legenda("Label22", "Desconto:", 2400, LinhaBaixa[1], 960);
-    TxtDesconto = valor("TxtDesconto", "Digite aqui se houve desconto no valor do documento.", 3420, LinhaBaixa[1]);
-    legenda("Label25", "Valor Pago....:", 4800, LinhaBaixa[1], 1560);
-    TxtValorPago = valor("TxtValorPago", "Informa o valor total pago no documento.", 6420, LinhaBaixa[1]);
-
-    const struct {
-        const char* legenda;
-        const char* texto;
-        const char* nomes[3];
-        int maximo, largura;
-        ui::TextBox** caixa;
-        ui::CommandButton** botao;
-        ui::Label** descricao;
-    } contas[] = {
-        {"Label9", "Banco....:", {"TxtBanco", "CmdPesquisa8", "LblDescBanco"}, 3, 495, &TxtBanco, &CmdPesquisa8,
-         &LblDescBanco},
-        {"Label8", "Agência..:", {"TxtAgencia", "CmdPesquisa9", "LblDescAgencia"}, 10, 1335, &TxtAgencia,
-         &CmdPesquisa9, &LblDescAgencia},
-        {"Label7", "Conta....:", {"TxtConta", "CmdPesquisa10", "LblDescConta"}, 15, 1815, &TxtConta, &CmdPesquisa10,
-         &LblDescConta},
-        {"Label28", "Histórico:", {"TxtHistorico", "CmdPesquisa11", "LblDescHistorico"}, 3, 495, &TxtHistorico,
-         &CmdPesquisa11, &LblDescHistorico},
-    };
-    for (std::size_t i = 0; i < std::size(contas); ++i) {
-        legenda(contas[i].legenda, contas[i].texto, Legenda, LinhaBaixa[2 + i], 1560);
-        const char* nomes[] = {contas[i].nomes[0], contas[i].nomes[1], contas[i].nomes[2]};
-        c = codigo(nomes, contas[i].maximo, Campo, contas[i].largura, LinhaBaixa[2 + i]);
-        *contas[i].caixa = c.caixa;
-        *contas[i].botao = c.botao;
-        *contas[i].descricao = c.descricao;
-    }
-
-    LblConciliar = legenda("LblConciliar", "Conciliar:", Legenda, LinhaBaixa[6], 1560);
-    TxtConciliar = caixa("TxtConciliar", 1, "Informe aqui se este lançamento será conciliado direto no Conta Corrente.",
-                         Campo, LinhaBaixa[6], 375);
-    TxtConciliar->setAlignment(Qt::AlignCenter);
+    BaixaCP& b = *Baixa;
+    const BaixaCP::Data pagamento = b.criaPagamento({"Label20", "CmdCalendario4", "Label21"}, LinhaBaixa[0]);
+    std::tie(CmdCalendario4, Label21) = std::tie(pagamento.calendario, pagamento.borda);
+    CmdPesquisa12 = b.criaAutorizador({"Label30", "Autoriza Pagto.:", 3600, 1560, 5220, LinhaBaixa[0]}, "CmdPesquisa12").botao;
+    b.criaJuros({"Label23", "Juros:", Legenda, 700, 1020, LinhaBaixa[1]});
+    b.criaDesconto({"Label22", "Desconto:", 2400, 960, 3420, LinhaBaixa[1]});
+    b.criaValorPago({"Label25", "Valor Pago....:", 4800, 1560, 6420, LinhaBaixa[1]});
+    CmdPesquisa8 = b.criaBanco({"Label9", "Banco....:", Legenda, 1560, Campo, LinhaBaixa[2]}, "CmdPesquisa8").botao;
+    CmdPesquisa9 = b.criaAgencia({"Label8", "Agência..:", Legenda, 1560, Campo, LinhaBaixa[3]}, "CmdPesquisa9").botao;
+    CmdPesquisa10 = b.criaConta({"Label7", "Conta....:", Legenda, 1560, Campo, LinhaBaixa[4]}, "CmdPesquisa10").botao;
+    CmdPesquisa11 =
+        b.criaHistorico({"Label28", "Histórico:", Legenda, 1560, Campo, LinhaBaixa[5]}, "CmdPesquisa11").botao;
+    LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", Legenda, 1560, Campo, LinhaBaixa[6]});
     TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
-    legenda("Label26", "Documento.:", 3600, LinhaBaixa[6], 1200);
-    TxtCheque = caixa("TxtCheque", 10, "Digite aqui o nº do documento.", 4860, LinhaBaixa[6], 1335);
-    TxtCheque->setAlignment(Qt::AlignRight);
-    TxtCheque->setDiscardLeadingSpace(true);
-    CmdGeraCodigo = criaBotaoPesquisa(this, QStringLiteral("CmdGeraCodigo"),
-                                      QStringLiteral("Gera internamente um nº p/ o seu documento."), 6240, LinhaBaixa[6]);
-    CmdGeraCodigo->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
+    b.criaDocumento({"Label26", "Documento.:", 3600, 1200, 4860, LinhaBaixa[6]}, "TxtCheque", 1335, 6240);
+    b.encaixa();
 
     const int topos[] = {4500, 4935, 5355, 7575};
     for (std::size_t i = 0; i < Linhas.size(); ++i) {
@@ -266,15 +196,9 @@ void FrmLancCPagarS::poeLayout(bool expandido) {
 }
 
 std::vector<QWidget*> FrmLancCPagarS::camposDaBaixa() const {
-    std::vector<QWidget*> campos{TxtPagamento, CmdCalendario4, Label21,       TxtJuros,      TxtDesconto,
-                                 TxtValorPago, TxtAutorizaP,   CmdPesquisa12, LblDescAutorizaP, TxtBanco,
-                                 CmdPesquisa8, LblDescBanco,   TxtAgencia,    CmdPesquisa9,  LblDescAgencia,
-                                 TxtConta,     CmdPesquisa10,  LblDescConta,  TxtHistorico,  CmdPesquisa11,
-                                 LblDescHistorico, LblConciliar, TxtConciliar, TxtCheque,    CmdGeraCodigo};
-    for (QFrame* l : Linhas) campos.push_back(l);
-    for (const char* nome : {"Label20", "Label30", "Label23", "Label22", "Label25", "Label9", "Label8", "Label7",
-                             "Label28", "Label26"})
-        campos.push_back(findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly));
+    const QList<QWidget*> controles = Baixa->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<QWidget*> campos(controles.begin(), controles.end());
+    campos.insert(campos.end(), Linhas.begin(), Linhas.end());
     return campos;
 }
 

@@ -1,0 +1,125 @@
+#include "payables/BaixaCP.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+#include <algorithm>
+#include <climits>
+
+BaixaCP::BaixaCP(RegistroBase& janela, Aparencia aparencia) : ParteCP(janela, "Baixa", std::move(aparencia)) {}
+
+BaixaCP::Data BaixaCP::criaPagamento(std::array<const char*, 3> nomes, int topo) {
+    Data d;
+    d.legenda = legenda(nomes[0], "Data Pagamento:", Legenda, topo, 1560);
+    TxtPagamento = data("TxtPagamento", nomes[2], "Digite aqui a data de pagamento da conta.", Campo, topo, d.borda);
+    d.calendario = pesquisa(nomes[1], QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3120, topo);
+    return d;
+}
+
+ParteCP::Codigo BaixaCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura) {
+    return codigo(nomes, lugar.texto, maximo, lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda, largura,
+                  lugar.topo);
+}
+
+ParteCP::Codigo BaixaCP::criaAutorizador(const Lugar& lugar, const char* botao) {
+    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtAutorizaP", botao, "LblDescAutorizaP"}, 3, 495);
+    std::tie(TxtAutorizaP, LblDescAutorizaP) = std::tie(c.caixa, c.descricao);
+    return c;
+}
+
+ParteCP::Codigo BaixaCP::criaBanco(const Lugar& lugar, const char* botao) {
+    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtBanco", botao, "LblDescBanco"}, 3, 495);
+    std::tie(TxtBanco, LblDescBanco) = std::tie(c.caixa, c.descricao);
+    return c;
+}
+
+ParteCP::Codigo BaixaCP::criaAgencia(const Lugar& lugar, const char* botao) {
+    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtAgencia", botao, "LblDescAgencia"}, 10, 1335);
+    std::tie(TxtAgencia, LblDescAgencia) = std::tie(c.caixa, c.descricao);
+    return c;
+}
+
+ParteCP::Codigo BaixaCP::criaConta(const Lugar& lugar, const char* botao) {
+    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtConta", botao, "LblDescConta"}, 15, 1815);
+    std::tie(TxtConta, LblDescConta) = std::tie(c.caixa, c.descricao);
+    return c;
+}
+
+ParteCP::Codigo BaixaCP::criaHistorico(const Lugar& lugar, const char* botao) {
+    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtHistorico", botao, "LblDescHistorico"}, 3, 495);
+    std::tie(TxtHistorico, LblDescHistorico) = std::tie(c.caixa, c.descricao);
+    return c;
+}
+
+ui::TextBox* BaixaCP::caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,
+                              ui::Label*& rotulo) {
+    rotulo = legenda(lugar.legenda, lugar.texto, lugar.esquerdaLegenda, lugar.topo, lugar.larguraLegenda);
+    return caixa(nome, maximo, QString::fromUtf8(dica), lugar.esquerda, lugar.topo, largura);
+}
+
+ui::Label* BaixaCP::valor(const Lugar& lugar, const char* nome, const char* dica, ui::TextBox*& caixa) {
+    ui::Label* rotulo = nullptr;
+    caixa = caixaEm(lugar, nome, 10, dica, 1215, rotulo);
+    caixa->setAlignment(Qt::AlignRight);
+    return rotulo;
+}
+
+ui::TextBox* BaixaCP::informativo(ui::TextBox* caixa) {
+    caixa->setReadOnly(true);
+    caixa->setFocusPolicy(Qt::ClickFocus);
+    return caixa;
+}
+
+ui::Label* BaixaCP::criaJuros(const Lugar& lugar) {
+    return valor(lugar, "TxtJuros", "Digite aqui se houve acréscimos no valor do documento.", TxtJuros);
+}
+
+ui::Label* BaixaCP::criaDesconto(const Lugar& lugar) {
+    return valor(lugar, "TxtDesconto", "Digite aqui se houve desconto no valor do documento.", TxtDesconto);
+}
+
+ui::Label* BaixaCP::criaValorPago(const Lugar& lugar) {
+    return valor(lugar, "TxtValorPago", "Informa o valor total pago no documento.", TxtValorPago);
+}
+
+ui::Label* BaixaCP::criaConciliar(const Lugar& lugar) {
+    ui::Label* rotulo = nullptr;
+    TxtConciliar = caixaEm(lugar, "TxtConciliar", 1,
+                           "Informe aqui se este lançamento será conciliado direto no Conta Corrente.", 375, rotulo);
+    TxtConciliar->setAlignment(Qt::AlignCenter);
+    TxtConciliar->setText(QStringLiteral("N"));
+    return rotulo;
+}
+
+ui::Label* BaixaCP::criaDocumento(const Lugar& lugar, const char* nome, int largura, int esquerdaBotao) {
+    ui::Label* rotulo = nullptr;
+    TxtDocumentoP = caixaEm(lugar, nome, 10, "Digite aqui o nº do documento.", largura, rotulo);
+    TxtDocumentoP->setAlignment(Qt::AlignRight);
+    TxtDocumentoP->setDiscardLeadingSpace(true);
+    CmdGeraCodigo = pesquisa("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."),
+                             esquerdaBotao, lugar.topo);
+    CmdGeraCodigo->setText(QStringLiteral("&N#"));
+    CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
+    return rotulo;
+}
+
+ui::TextBox* BaixaCP::observacao(const Lugar& lugar, ui::Label*& rotulo) {
+    TxtObservacaoOutros = caixaEm(lugar, "TxtObservacaoOutros", 200,
+                                  "Digite aqui quaisquer informações de pagamento sobre o lançamento.",
+                                  FimDaDescricao - lugar.esquerda, rotulo);
+    TxtObservacaoOutros->setDiscardLeadingSpace(true);
+    TxtObservacaoOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
+    return TxtObservacaoOutros;
+}
+
+void BaixaCP::encaixa() {
+    const QList<QWidget*> controles = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int topo = INT_MAX;
+    for (const QWidget* controle : controles) topo = std::min(topo, controle->y());
+    if (controles.isEmpty() || topo <= 0) return;
+    for (QWidget* controle : controles) controle->move(controle->x(), controle->y() - topo);
+    setGeometry(x(), y() + topo, width(), height() - topo);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class RegistroBase;
+namespace ui {
+class CommandButton;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// A group of a payables window's controls kept by a widget of its own (the
+// title's header, the settlement area): the part places its rows where the
+// window's layout wants them, in the window's own twips, and grows over each
+// control placed, hidden ones too, so that none is cut.
+class ParteCP : public QWidget {
+public:
+    static constexpr int Legenda = 240;
+    static constexpr int Campo = 1860;
+    // Descriptions run up to the command column.
+    static constexpr int FimDaDescricao = 9540;
+
+    // How the window dresses its rows.
+    struct Aparencia {
+        std::optional<QColor> corDasLegendas;  // none: the system's
+        bool dicaNasDatas;  // a date box shows its hint too, not only the rim around it
+    };
+
+    // A code's row: caption, box, lookup button and the description up to
+    // the command column.
+    struct Codigo {
+        ui::Label* legenda;
+        ui::TextBox* caixa;
+        ui::CommandButton* botao;
+        ui::Label* descricao;
+    };
+    // Caption (nullptr: a caption without a name), box, button and description.
+    using NomesDoCodigo = std::array<const char*, 4>;
+
+    ui::Label* legenda(const char* nome, const char* texto, int esquerda, int topo, int largura);
+    ui::CommandButton* pesquisa(const char* nome, const QString& dica, int esquerda, int topo);
+    Codigo codigo(NomesDoCodigo nomes, const char* texto, int maximo, int esquerdaLegenda, int larguraLegenda,
+                  int esquerda, int largura, int topo);
+
+protected:
+    ParteCP(RegistroBase& janela, const char* nome, Aparencia aparencia);
+
+    ui::TextBox* caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
+    // A date box with the hover area around it that carries its hint.
+    ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
+                        ui::Label*& rotulo);
+    void abrange(const QWidget& controle);
+
+    RegistroBase& janela_;
+
+private:
+    Aparencia aparencia_;
+};
