@@ -53,6 +53,20 @@ public:
     // Shown by the window, never typed: no tab stop, locked.
     static ui::TextBox* informativo(ui::TextBox* caixa);
     ui::TextBox* observacao(const Lugar& lugar, ui::Label*& rotulo);
+    // What the payment's code boxes say, and where they stand in the Enter
+    // order: the bank's agency and account follow the bank, the bank the
+    // authoriser.
+    struct CaixasDoPagamento {
+        TextosDaCaixa autorizador, banco, agencia, conta, historico;
+        QWidget* antesDoAutorizador;
+        QWidget* depoisDoAutorizador;
+        QWidget* depoisDaConta;
+        QWidget* antesDoHistorico;
+        QWidget* depoisDoHistorico;
+    };
+    // The code boxes of the payment, an agency sought under its bank and an
+    // account under its agency.
+    CaixasDeRegistro criaCaixasDeRegistro(CaixasDoPagamento caixas);
     // Once its rows are placed, the part moves down to the first of them,
     // so that it lies over no control of the window above it.
     void encaixa();

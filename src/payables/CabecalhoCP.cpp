@@ -80,6 +80,22 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     return d;
 }
 
+// ---- the code boxes ---------------------------------------------------------------------------
+
+ParteCP::CaixasDeRegistro CabecalhoCP::criaCaixasDeRegistro(CaixasDoTitulo caixas) const {
+    ConfiguracaoCaixa empresa = ConfiguracaoCP(CodigoCP::Empresa, std::move(caixas.empresa));
+    empresa.botaoSemAnterior = caixas.empresaSemAnterior;
+    return {caixaDeRegistro(TxtEmpresa, std::move(empresa), TxtControle, {TxtDocumento}),
+            caixaDeRegistro(TxTTipoDoc, ConfiguracaoCP(CodigoCP::TipoDocumento, std::move(caixas.tipoDoc)),
+                            TxtDocumento, {TxtFornecedor}),
+            caixaDeRegistro(TxtFornecedor, ConfiguracaoCP(CodigoCP::Fornecedor, std::move(caixas.fornecedor)),
+                            TxTTipoDoc, {TxTGrupo}),
+            caixaDeRegistro(TxTGrupo, ConfiguracaoCP(caixas.codigoDoGrupo, std::move(caixas.grupo)), TxtFornecedor,
+                            std::move(caixas.depoisDoGrupo)),
+            caixaDeRegistro(TxtAutoriza, ConfiguracaoCP(CodigoCP::Autorizador, std::move(caixas.autoriza)),
+                            caixas.antesDoAutorizador, {TxtObservacao})};
+}
+
 // ---- what the part keeps ---------------------------------------------------------------------
 
 ColunasDoRegistro CabecalhoCP::colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const {

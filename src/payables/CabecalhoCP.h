@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The title's boxes at the top of the payables windows that type a title
 // field by field: control number, company, document with its drawn number,
@@ -55,6 +57,19 @@ public:
     // Issue and processing dates with the count on one row; due date, days
     // and amount on the next.
     Datas criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento);
+
+    // What the title's code boxes say, and where the account and the
+    // authoriser stand in the Enter order.
+    struct CaixasDoTitulo {
+        TextosDaCaixa empresa, tipoDoc, fornecedor, grupo, autoriza;
+        CodigoCP codigoDoGrupo;  // a plan account or a group
+        std::vector<QWidget*> depoisDoGrupo;
+        QWidget* antesDoAutorizador;
+        bool empresaSemAnterior;  // the company's lookup opens before a number is typed
+    };
+    // The code boxes from the company to the authoriser, each after the box
+    // before it.
+    CaixasDeRegistro criaCaixasDeRegistro(CaixasDoTitulo caixas) const;
 
     // The boxes' rows, from the company to the amount, the window's own rows
     // after the account; the count is kept in `colunaDasParcelas`, or not at all.

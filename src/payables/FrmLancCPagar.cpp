@@ -528,73 +528,47 @@ QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
 namespace {
 
 // What a box of this window says about a code not stored: Enter asks, leaving refuses.
-TextosDaCaixa naoCadastrado(const char* frase, const char* dica, const char* dicaBotao) {
+TextosDaCaixa naoCadastrado(const char* frase, const char* dica) {
     const QString aviso = QStringLiteral("Atenção!!! ") + QString::fromUtf8(frase);
-    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
+    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString()};
 }
 
 }  // namespace
 
 void FrmLancCPagar::criaCaixasDeRegistro() {
-    const char* autorizadores = "Abre uma janela de consulta de autorizadores cadastrados.";
     const char* autorizador = "Este autorizador não está cadastrado.";
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, CodigoCP codigo,
-                   TextosDaCaixa textos, QWidget* anterior, std::vector<QWidget*> proximas) {
-        return CriaCaixaCP({caixa, descricao, botao}, ConfiguracaoCP(codigo, std::move(textos)), anterior,
-                           std::move(proximas));
-    };
-    ConfiguracaoCaixa empresa = ConfiguracaoCP(
-        CodigoCP::Empresa, naoCadastrado("Esta empresa não está cadastrada.",
-                                         "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
-                                         "Abre uma janela de consulta de empresas cadastradas."));
-    empresa.botaoSemAnterior = true;
-    Empresa = CriaCaixaCP({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, std::move(empresa), TxtControle, {TxtDocumento});
-    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdTipoDoc, CodigoCP::TipoDocumento,
-                   naoCadastrado("Este tipo de documento não está cadastrado.",
-                                 "Digite aqui o código do tipo de documento ou pressione <Enter> para consultar.",
-                                 "Abre uma janela de consulta de tipos de documentos cadastrados."),
-                   TxtDocumento, {TxtFornecedor});
-    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdFornecedor, CodigoCP::Fornecedor,
-                      naoCadastrado("Este fornecedor não está cadastrado.",
-                                    "Digite aqui o código do fornecedor ou pressione <Enter> para consulta.",
-                                    "Abre uma janela de consulta de fornecedores cadastrados."),
-                      TxTTipoDoc, {TxTGrupo});
-    Grupo = cria(TxTGrupo, LblDescGrupo, CmdGrupo, CodigoCP::PlanoConta,
-                 naoCadastrado("Esta conta não está cadastrada.",
-                               "Digite aqui o grupo ou pressione <Enter> para consultar.",
-                               "Abre uma janela de consulta de grupos cadastrados."),
-                 TxtFornecedor, {TxtAutoriza, TxtObservacao, CmdMudarGrupo});
-    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdAutoriza, CodigoCP::Autorizador,
-                    naoCadastrado(autorizador,
-                                  "Digite aqui o código do autorizador ou pressione <Enter> para consultar.",
-                                  autorizadores),
-                    TxTGrupo, {TxtObservacao});
-    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdAutorizaP, CodigoCP::Autorizador,
-                     naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta.",
-                                   autorizadores),
-                     TxtPagamento, {TxtJuros});
-    Banco = cria(TxtBanco, LblDescBanco, CmdBanco, CodigoCP::Banco,
-                 naoCadastrado("Este banco não está cadastrado.",
-                               "Digite aqui o código do banco ou pressione <Enter> para consultar.",
-                               "Abre uma janela de consulta de bancos cadastrados."),
-                 TxtAutorizaP, {TxtAgencia});
-    Agencia = cria(TxtAgencia, LblDescAgencia, CmdAgencia, CodigoCP::Agencia,
-                   naoCadastrado("Esta agência não está cadastrada.",
-                                 "Digite aqui o número da agência ou pressione <Enter> para consultar.",
-                                 "Abre uma janela de consulta de agências cadastradas."),
-                   TxtBanco, {TxtConta});
-    Conta = cria(TxtConta, LblDescConta, CmdConta, CodigoCP::Conta,
-                 naoCadastrado("Esta conta não está cadastrada.",
-                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar.",
-                               "Abre uma janela de consulta de contas correntes cadastradas."),
-                 TxtAgencia, {TxtEmBanco});
-    Historico = cria(TxtHistorico, LblDescHistorico, CmdHistorico, CodigoCP::Historico,
-                     naoCadastrado("Este histórico não está cadastrado.",
-                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar.",
-                                   "Abre uma janela de consulta de históricos cadastrados."),
-                     TxtEmBanco, {TxtDocumentoP});
-    LigaCadeiaBancaria(this, *Banco, *Agencia, *Conta);
-
+    std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
+        .empresa = naoCadastrado("Esta empresa não está cadastrada.",
+                                 "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
+        .tipoDoc = naoCadastrado("Este tipo de documento não está cadastrado.",
+                                 "Digite aqui o código do tipo de documento ou pressione <Enter> para consultar."),
+        .fornecedor = naoCadastrado("Este fornecedor não está cadastrado.",
+                                    "Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
+        .grupo = naoCadastrado("Esta conta não está cadastrada.",
+                               "Digite aqui o grupo ou pressione <Enter> para consultar."),
+        .autoriza = naoCadastrado(autorizador,
+                                  "Digite aqui o código do autorizador ou pressione <Enter> para consultar."),
+        .codigoDoGrupo = CodigoCP::PlanoConta,
+        .depoisDoGrupo = {TxtAutoriza, TxtObservacao, CmdMudarGrupo},
+        .antesDoAutorizador = TxTGrupo,
+        .empresaSemAnterior = true,
+    });
+    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
+        .autorizador = naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
+        .banco = naoCadastrado("Este banco não está cadastrado.",
+                               "Digite aqui o código do banco ou pressione <Enter> para consultar."),
+        .agencia = naoCadastrado("Esta agência não está cadastrada.",
+                                 "Digite aqui o número da agência ou pressione <Enter> para consultar."),
+        .conta = naoCadastrado("Esta conta não está cadastrada.",
+                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
+        .historico = naoCadastrado("Este histórico não está cadastrado.",
+                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar."),
+        .antesDoAutorizador = TxtPagamento,
+        .depoisDoAutorizador = TxtJuros,
+        .depoisDaConta = TxtEmBanco,
+        .antesDoHistorico = TxtEmBanco,
+        .depoisDoHistorico = TxtDocumentoP,
+    });
     AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
 }

@@ -79,7 +79,11 @@ public:
 
     // ---- the registry-code boxes -----------------------------------------------------------
     std::unique_ptr<CaixaDeRegistro> SubGrupo;
-    std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
+    std::unique_ptr<CaixaDeRegistro> AutorizaP;
+    std::unique_ptr<CaixaDeRegistro> Banco;
+    std::unique_ptr<CaixaDeRegistro> Agencia;
+    std::unique_ptr<CaixaDeRegistro> Conta;
+    std::unique_ptr<CaixaDeRegistro> Historico;
 
     // The type of the group in TxTGrupo, copied into the bank entry.
     QString TipoGrupoSelecionado;

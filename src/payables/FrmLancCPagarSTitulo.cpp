@@ -35,8 +35,8 @@ const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve f
 
 // What a box of this window says about a code not stored: it asks, and
 // leaving the box empties the code without a word.
-TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica, const char* dicaBotao) {
-    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
+TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica) {
+    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString()};
 }
 
 }  // namespace
@@ -44,68 +44,45 @@ TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica, const c
 // ---- the registry-code boxes -----------------------------------------------------
 
 void FrmLancCPagarS::criaCaixasDeRegistro() {
-    const char* autorizadores = "Abre uma janela de consulta de autorizadores cadastrados.";
     const char* autorizador = "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?";
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, CodigoCP codigo,
-                   TextosDaCaixa textos, QWidget* anterior, std::vector<QWidget*> proximas) {
-        return CriaCaixaCP({caixa, descricao, botao}, ConfiguracaoCP(codigo, std::move(textos)), anterior,
-                           std::move(proximas));
-    };
-    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdPesquisa1, CodigoCP::Empresa,
-                   perguntaSeCadastra("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
-                                      "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
-                                      "Abre uma janela de consulta de empresas cadastradas."),
-                   TxtControle, {TxtDocumento});
-    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdPesquisa2, CodigoCP::TipoDocumento,
-                   perguntaSeCadastra("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
-                                      "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
-                                      "Abre uma janela de consulta de tipos de documentos cadastrados."),
-                   TxtDocumento, {TxtFornecedor});
-    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdPesquisa3, CodigoCP::Fornecedor,
-                      perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
-                                         "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
-                                         "Abre uma janela de consulta de fornecedores cadastrados."),
-                      TxTTipoDoc, {TxTGrupo});
-    Grupo = cria(TxTGrupo, LblDescGrupo, CmdPesquisa4, CodigoCP::GrupoFA,
-                 perguntaSeCadastra("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
-                                    "Digite aqui o grupo ou Pressione <Enter> p/ consultar.",
-                                    "Abre uma janela de consulta de grupos cadastrados."),
-                 TxtFornecedor, {TxtSubGrupo});
-    SubGrupo = cria(TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5, CodigoCP::SubGrupoFA,
-                    perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
-                                       "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.",
-                                       "Abre uma janela de consulta de sub-grupos cadastrados."),
-                    TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
-    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdPesquisa7, CodigoCP::Autorizador,
-                    perguntaSeCadastra(autorizador,
-                                       "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
-                                       autorizadores),
-                    TxtSubGrupo, {TxtObservacao});
-    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdPesquisa12, CodigoCP::Autorizador,
-                     perguntaSeCadastra(autorizador, "Digite aqui código de quem autorizou o pagamento da conta.",
-                                        autorizadores),
-                     nullptr, {TxtBanco});
-    Banco = cria(TxtBanco, LblDescBanco, CmdPesquisa8, CodigoCP::Banco,
-                 perguntaSeCadastra("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
-                                    "Digite aqui o código do banco ou Pressione <Enter> p/ consultar.",
-                                    "Abre uma janela de consulta de bancos cadastrados."),
-                 TxtAutorizaP, {TxtAgencia});
-    Agencia = cria(TxtAgencia, LblDescAgencia, CmdPesquisa9, CodigoCP::Agencia,
-                   perguntaSeCadastra("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
-                                      "Digite aqui o código da agência ou Pressione <Enter> p/ consultar.",
-                                      "Abre uma janela de consulta de agências cadastradas."),
-                   TxtBanco, {TxtConta});
-    Conta = cria(TxtConta, LblDescConta, CmdPesquisa10, CodigoCP::Conta,
-                 perguntaSeCadastra("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
-                                    "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar.",
-                                    "Abre uma janela de consulta de contas correntes cadastradas."),
-                 TxtAgencia, {TxtHistorico});
-    Historico = cria(TxtHistorico, LblDescHistorico, CmdPesquisa11, CodigoCP::Historico,
-                     perguntaSeCadastra("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
-                                        "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.",
-                                        "Abre uma janela de consulta de históricos cadastrados."),
-                     TxtConta, {TxtConciliar});
-    LigaCadeiaBancaria(this, *Banco, *Agencia, *Conta);
+    std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
+        .empresa = perguntaSeCadastra("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
+        .tipoDoc = perguntaSeCadastra("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
+                                      "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar."),
+        .fornecedor = perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                                         "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta."),
+        .grupo = perguntaSeCadastra("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
+                                    "Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
+        .autoriza = perguntaSeCadastra(autorizador,
+                                       "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."),
+        .codigoDoGrupo = CodigoCP::GrupoFA,
+        .depoisDoGrupo = {TxtSubGrupo},
+        .antesDoAutorizador = TxtSubGrupo,
+        .empresaSemAnterior = false,
+    });
+    SubGrupo = CriaCaixaCP(
+        {TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5},
+        ConfiguracaoCP(CodigoCP::SubGrupoFA,
+                       perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
+                                          "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.")),
+        TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
+    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
+        .autorizador = perguntaSeCadastra(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
+        .banco = perguntaSeCadastra("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
+                                    "Digite aqui o código do banco ou Pressione <Enter> p/ consultar."),
+        .agencia = perguntaSeCadastra("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da agência ou Pressione <Enter> p/ consultar."),
+        .conta = perguntaSeCadastra("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
+                                    "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."),
+        .historico = perguntaSeCadastra("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
+                                        "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
+        .antesDoAutorizador = nullptr,
+        .depoisDoAutorizador = TxtBanco,
+        .depoisDaConta = TxtHistorico,
+        .antesDoHistorico = TxtConta,
+        .depoisDoHistorico = TxtConciliar,
+    });
 
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     Grupo->aoEncontrar = [this] { TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo")); };

@@ -58,7 +58,16 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     c.descricao =
         janela_.criaRotuloDeDados(this, nomeDe(nomes[3]), esquerdaDescricao, topo, FimDaDescricao - esquerdaDescricao);
     abrange(*c.descricao);
+    codigos_.push_back(c);
     return c;
+}
+
+std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
+                                                          QWidget* anterior, std::vector<QWidget*> proximas) const {
+    const auto linha =
+        std::find_if(codigos_.begin(), codigos_.end(), [caixa](const Codigo& c) { return c.caixa == caixa; });
+    return CriaCaixaCP({caixa, linha->descricao, linha->botao}, std::move(configuracao), anterior,
+                       std::move(proximas));
 }
 
 ui::MaskEdBox* ParteCP::data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "payables/CaixasCP.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 class RegistroBase;
 namespace ui {
@@ -42,6 +47,10 @@ public:
     };
     // Caption (nullptr: a caption without a name), box, button and description.
     using NomesDoCodigo = std::array<const char*, 4>;
+    // The code boxes a part makes, in its Enter order, for the window to keep.
+    using CaixasDeRegistro = std::tuple<std::unique_ptr<CaixaDeRegistro>, std::unique_ptr<CaixaDeRegistro>,
+                                        std::unique_ptr<CaixaDeRegistro>, std::unique_ptr<CaixaDeRegistro>,
+                                        std::unique_ptr<CaixaDeRegistro>>;
 
     ui::Label* legenda(const char* nome, const char* texto, int esquerda, int topo, int largura);
     ui::CommandButton* pesquisa(const char* nome, const QString& dica, int esquerda, int topo);
@@ -56,9 +65,14 @@ protected:
     ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
                         ui::Label*& rotulo);
     void abrange(const QWidget& controle);
+    // The code box of a row of this part, with the row's lookup and
+    // description, between the box before it and the boxes it moves on to.
+    std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
+                                                     QWidget* anterior, std::vector<QWidget*> proximas) const;
 
     RegistroBase& janela_;
 
 private:
     Aparencia aparencia_;
+    std::vector<Codigo> codigos_;
 };
