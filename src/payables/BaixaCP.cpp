@@ -1,15 +1,29 @@
 #include "payables/BaixaCP.h"
 
+#include "banking/GeraCodigo.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "payables/BaixaTitulo.h"
+#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
 
 #include <algorithm>
 #include <climits>
 
-BaixaCP::BaixaCP(RegistroBase& janela, Aparencia aparencia) : ParteCP(janela, "Baixa", std::move(aparencia)) {}
+namespace {
+
+constexpr int EstiloCritico = 16;
+
+}  // namespace
+
+BaixaCP::BaixaCP(RegistroBase& janela, Aparencia aparencia, QString numeroRepetido)
+    : ParteCP(janela, "Baixa", std::move(aparencia)), numeroRepetido_(std::move(numeroRepetido)) {}
 
 BaixaCP::Data BaixaCP::criaPagamento(std::array<const char*, 3> nomes, int topo) {
     Data d;
@@ -130,6 +144,63 @@ ParteCP::CaixasDeRegistro BaixaCP::criaCaixasDeRegistro(CaixasDoPagamento caixas
     LigaCadeiaBancaria(this, *std::get<1>(c), *std::get<2>(c), *std::get<3>(c));
     return c;
 }
+
+// ---- what the boxes do -----------------------------------------------------------------------
+
+void BaixaCP::recusaHistoricoDeCredito(CaixaDeRegistro& historico) {
+    historico.aoEncontrar = [this, &historico] {
+        if (historico.campoEncontrado(QStringLiteral("Tipo")) != QStringLiteral("C")) return;
+        mensagem(QStringLiteral("Histórico inválido. Você selecionou um histórico que foi registrado como crédito, "
+                                "impossibilitando assim a baixa de uma conta, pois a mesma deve ser registrada como "
+                                "débito."),
+                 EstiloCritico, true);
+        TxtHistorico->clear();
+        TxtHistorico->setFocus();
+    };
+}
+
+void BaixaCP::ChecaNumero() {
+    if (TxtDocumentoP->text().isEmpty()) return;
+    try {
+        if (!DocumentoNaContaCorrente(Sessao().BancoDados, TxtBanco->text(), TxtAgencia->text(), TxtConta->text(),
+                                      TxtHistorico->text(), TxtDocumentoP->text()))
+            return;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    // Beeps whether or not the window's messages do.
+    Beep();
+    mensagem(numeroRepetido_, EstiloCritico);
+    if (!TxtDocumentoP->isEnabled()) return;
+    TxtDocumentoP->clear();
+    TxtDocumentoP->setFocus();
+}
+
+bool BaixaCP::geraNumero() {
+    // A number already typed or taken stays.
+    if (TxtHistorico->text().isEmpty()) {
+        TxtHistorico->setFocus();
+        return false;
+    }
+    if (!TxtDocumentoP->text().isEmpty()) return false;
+    std::optional<qint64> valor;
+    try {
+        valor = TiraGeraCodigo(Sessao().BancoDados);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    if (!valor) {
+        mensagem(MensagemCodigosEsgotados(), EstiloCritico, true);
+        return false;
+    }
+    TxtDocumentoP->setText(DocumentoGerado(Clock::today(), *valor));
+    if (aoGerarNumero) aoGerarNumero();
+    return true;
+}
+
+// ---- placing --------------------------------------------------------------------------------
 
 void BaixaCP::encaixa() {
     const QList<QWidget*> controles = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

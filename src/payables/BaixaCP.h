@@ -3,6 +3,7 @@
 #include "payables/ParteCP.h"
 
 #include <array>
+#include <functional>
 
 // The settlement area of the payables windows: the payment date with its
 // calendar, who authorised the payment, interest, discount and the amount
@@ -29,7 +30,9 @@ public:
         ui::Label* borda;
     };
 
-    BaixaCP(RegistroBase& janela, Aparencia aparencia);
+    // `numeroRepetido`: what the window says of a document number already
+    // posted with the history on the account.
+    BaixaCP(RegistroBase& janela, Aparencia aparencia, QString numeroRepetido);
 
     // The payment date under the captions' column: caption, calendar and rim.
     Data criaPagamento(std::array<const char*, 3> nomes, int topo);
@@ -67,6 +70,17 @@ public:
     // The code boxes of the payment, an agency sought under its bank and an
     // account under its agency.
     CaixasDeRegistro criaCaixasDeRegistro(CaixasDoPagamento caixas);
+    // A credit history cannot pay a title: refused as it is found.
+    void recusaHistoricoDeCredito(CaixaDeRegistro& historico);
+    // A document number already posted with the history on the bank
+    // account is said, emptied and typed again.
+    void ChecaNumero();
+    // A number for the document from the bank document counter, once a
+    // history is there and no number is; false when none was drawn.
+    bool geraNumero();
+    // What follows a number drawn: the check against the account.
+    std::function<void()> aoGerarNumero = [this] { ChecaNumero(); };
+
     // Once its rows are placed, the part moves down to the first of them,
     // so that it lies over no control of the window above it.
     void encaixa();
@@ -101,6 +115,8 @@ public:
     ui::TextBox* TxtObservacaoOutros = nullptr;
 
 private:
+    QString numeroRepetido_;
+
     Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura);
     ui::TextBox* caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,
                          ui::Label*& rotulo);

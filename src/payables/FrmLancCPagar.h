@@ -218,9 +218,8 @@ public:
     Q_SLOT void CmdControle_Click();
     // A number from the bank document counter for the payment's document.
     Q_SLOT void CmdGeraCodigo_Click();
-    // Checks a payment document number against its bank account; the
-    // settlement part of the window sets it.
-    std::function<void()> checaNumero;
+    // What follows a number drawn for the payment's document.
+    std::function<void()>& checaNumero = Baixa->aoGerarNumero;
 
     void TxtControle_GotFocus();
     void TxtControle_KeyPress(int& keyAscii);
@@ -237,10 +236,9 @@ public:
     void TxtQtdParcelas_Change();
     void TxtQtdParcelas_LostFocus();
 
-    // ---- the settlement (FrmLancCPagarBaixa.cpp) ----------------------------------
+    // ---- the settlement ----------------------------------------------------------------
     bool ConfereValores();
     bool ValidaBaixa();
-    void ChecaNumero();
     bool BaixaTitulo();
     bool GeraRecibo();
     void BuscaFornecedor();

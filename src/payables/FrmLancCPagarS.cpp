@@ -1,22 +1,33 @@
 #include "payables/FrmLancCPagarS.h"
 
+#include "banking/GeraCodigo.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "payables/BaixaBancaria.h"
+#include "payables/BaixaTitulo.h"
+#include "payables/CaixasCP.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
 #include <QFrame>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -29,7 +40,28 @@ constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
 
+constexpr int LarguraControle = 5;
+const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
+const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
+
+const QString Zero = QStringLiteral("0,00");
+const QString FormatoParte = QStringLiteral("##,###,##0.00");
+constexpr int EstiloCritico = 16;
+constexpr int EstiloSimNao = 36;
+constexpr int EstiloRepetir = 20;
+
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A box that holds no amount counts as nothing.
+Currency valorDe(const QLineEdit* caixa) { return Currency::parse(caixa->text().trimmed()).value_or(Currency()); }
+
+QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoParte); }
+
+// What a box of this window says about a code not stored: it asks, and
+// leaving the box empties the code without a word.
+TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica) {
+    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString()};
+}
 
 }  // namespace
 
@@ -37,7 +69,9 @@ FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
     : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPagarS"), QStringLiteral("Lançamento de Contas a Pagar"),
                                             AlturaCompacta),
                    parent),
-      Baixa(new BaixaCP(*this, {std::nullopt, false})) {
+      Baixa(new BaixaCP(*this, {std::nullopt, false},
+                        QStringLiteral("ATENÇÃO!!! Este histórico com este número de documento já existe no conta "
+                                       "corrente. Verifique."))) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -359,4 +393,554 @@ void FrmLancCPagarS::MostraBaixa() {
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+// ---- the registry-code boxes -----------------------------------------------------
+
+void FrmLancCPagarS::criaCaixasDeRegistro() {
+    const char* autorizador = "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?";
+    std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
+        .empresa = perguntaSeCadastra("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
+        .tipoDoc = perguntaSeCadastra("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
+                                      "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar."),
+        .fornecedor = perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                                         "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta."),
+        .grupo = perguntaSeCadastra("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
+                                    "Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
+        .autoriza = perguntaSeCadastra(autorizador,
+                                       "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."),
+        .codigoDoGrupo = CodigoCP::GrupoFA,
+        .depoisDoGrupo = {TxtSubGrupo},
+        .antesDoAutorizador = TxtSubGrupo,
+        .empresaSemAnterior = false,
+    });
+    SubGrupo = CriaCaixaCP(
+        {TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5},
+        ConfiguracaoCP(CodigoCP::SubGrupoFA,
+                       perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
+                                          "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.")),
+        TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
+    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
+        .autorizador = perguntaSeCadastra(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
+        .banco = perguntaSeCadastra("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
+                                    "Digite aqui o código do banco ou Pressione <Enter> p/ consultar."),
+        .agencia = perguntaSeCadastra("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da agência ou Pressione <Enter> p/ consultar."),
+        .conta = perguntaSeCadastra("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
+                                    "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."),
+        .historico = perguntaSeCadastra("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
+                                        "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
+        .antesDoAutorizador = nullptr,
+        .depoisDoAutorizador = TxtBanco,
+        .depoisDaConta = TxtHistorico,
+        .antesDoHistorico = TxtConta,
+        .depoisDoHistorico = TxtConciliar,
+    });
+
+    Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
+    Grupo->aoEncontrar = [this] { TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo")); };
+    connect(TxTGrupo, &QLineEdit::textChanged, this, [this] {
+        if (!TxTGrupo->text().isEmpty()) return;
+        TxtSubGrupo->clear();
+        TipoGrupoSelecionado.clear();
+    });
+    // A subgroup exists only under its group: sought, listed and registered there.
+    SubGrupo->chave = [this](const QString& sub) { return QVariantList{TxTGrupo->text(), sub}; };
+    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = TxTGrupo->text(); };
+}
+
+// ---- wiring ---------------------------------------------------------------------------
+
+void FrmLancCPagarS::ligaTitulo() {
+    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
+
+    ligaCamposDoTitulo(TxtSubGrupo, [](ui::MaskEdBox& data) { return ValidaData(data); }, [this] { focaComando(); });
+
+}
+
+// ---- the control number ----------------------------------------------------------------
+
+void FrmLancCPagarS::TxtControle_GotFocus() {
+    if (TxtControle->text().isEmpty()) {
+        leProximoControle();
+        TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    }
+    aplicaEstado(EstadoCPagarS::Escolhendo);
+    TxtControle->selectAll();
+}
+
+void FrmLancCPagarS::leProximoControle() {
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+}
+
+void FrmLancCPagarS::TxtControle_Click() {
+    aplicaEstado(EstadoCPagarS::Escolhendo);
+    LimpaCampos();
+}
+
+void FrmLancCPagarS::TxtControle_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    procuraNumero();
+    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+}
+
+void FrmLancCPagarS::TxtControle_LostFocus() {
+    // Read again: another desk may have saved titles since the proposal.
+    leProximoControle();
+    // A number above the next free one falls back to the proposal.
+    if (!TxtControle->text().isEmpty() && TxtControle->text().toLongLong() > proximoControle_) TxtControle->clear();
+    procuraNumero();
+}
+
+void FrmLancCPagarS::propoeNumero() {
+    TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    aplicaEstado(EstadoCPagarS::Novo);
+}
+
+void FrmLancCPagarS::procuraNumero() {
+    // Showing a title moves the focus out of the control box, whose leaving
+    // would look the number up again in the middle of it.
+    if (procurando_) return;
+    const QScopedValueRollback<bool> procurando(procurando_, true);
+    if (TxtControle->text().isEmpty()) {
+        propoeNumero();
+        return;
+    }
+    TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+        aplicaEstado(EstadoCPagarS::Novo);
+        return;
+    }
+    mostraEncontrado();
+}
+
+void FrmLancCPagarS::mostraEncontrado() {
+    if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
+        aplicaEstado(EstadoCPagarS::Baixado);
+        MostraBaixa();
+        return;
+    }
+    MostraDados();
+    aplicaEstado(EstadoCPagarS::Aberto);
+}
+
+void FrmLancCPagarS::SSCommand1_Click() {
+    LimpaCampos();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoDocumento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
+    if (sessao.CodigoSelecionadoDocumento.isEmpty()) return;
+    TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+        propoeNumero();
+        return;
+    }
+    mostraEncontrado();
+    if (estado_ == EstadoCPagarS::Aberto && TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+}
+
+// ---- after the amount ----------------------------------------------------------------
+
+void FrmLancCPagarS::focaComando() {
+    if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdBaixar, CmdBaixar2}) || !focusWidget() ||
+        !focusWidget()->isVisible())
+        CmdFechar->setFocus();
+}
+
+// ---- the title's checks -----------------------------------------------------------------
+
+void FrmLancCPagarS::avisa(QWidget* campo, const char* texto) {
+    mensagem(QString::fromUtf8(texto), 64, true);
+    if (campo && campo->isEnabled() && campo->isVisible()) campo->setFocus();
+}
+
+bool FrmLancCPagarS::ValidaTitulo() {
+    const std::optional<Exigencia> falta =
+        PrimeiraFalta(exigenciasDoTitulo({{TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo}}));
+    if (falta) {
+        avisa(falta->campo, falta->texto);
+        return false;
+    }
+    return subGrupoNoGrupo();
+}
+
+bool FrmLancCPagarS::subGrupoNoGrupo() {
+    if (SubGrupo->busca(TxtSubGrupo->text())) return true;
+    TxtSubGrupo->clear();
+    avisa(TxtSubGrupo, MensagemSubGrupo);
+    return false;
+}
+
+void FrmLancCPagarS::ChecaDocumento() {
+    try {
+        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
+                                    TxtControle->text()))
+            return;
+        mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
+                                "em nossos arquivos. VERIFIQUE!!!"),
+                 16, true);
+        TxtControle->setText(FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
+        mostraEncontrado();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void FrmLancCPagarS::ChecaGrupo() {
+    TipoGrupoSelecionado = Grupo->busca(TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
+}
+
+// ---- writing a title ------------------------------------------------------------------------
+
+void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, colunas(), "Controle"); }
+
+TituloParcelado FrmLancCPagarS::tituloParcelado() const {
+    TituloParcelado titulo = LancamentoCP::tituloParcelado();
+    titulo.subGrupo = TxtSubGrupo->text();
+    titulo.descSubGrupo = LblDescSubGrupo->text();
+    return titulo;
+}
+
+bool FrmLancCPagarS::GravaTitulo() {
+    for (;;) {
+        try {
+            // Another desk may store the number first: the next one is taken.
+            const QString controle = InsereComProximoCodigo(
+                Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle, 1,
+                [this](db::Recordset& rs) { GravaDados(rs); });
+            TxtControle->setText(controle);
+            return true;
+        } catch (const db::Error& erro) {
+            if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
+                                         erro))
+                return false;
+        }
+    }
+}
+
+QString FrmLancCPagarS::parcela() {
+    ParcelasCP modo(*this);
+    FrmParcelas grade(modo);
+    grade.showModal();
+    return grade.Retorno;
+}
+
+void FrmLancCPagarS::CmdGravar_Click() {
+    if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
+    if (DigitosIniciais(TxtParcela->text()) > 1) {
+        const QString retorno = parcela();
+        // Only the user's own choice saves one title; a grid that could not
+        // store its rows leaves the title on screen, unsaved.
+        if (retorno == QStringLiteral("Finalizado")) {
+            LimpaCamposFoco();
+            return;
+        }
+        if (retorno != QStringLiteral("Cancelado")) return;
+        TxtParcela->setText(QStringLiteral("01"));
+    }
+    if (GravaTitulo()) LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdAlterar_Click() {
+    if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
+    const QString controle = carregado_;
+    bool aberto = true;
+    const bool gravado = altera(
+        TabContaPagar, [this](db::Recordset& rs) { GravaDados(rs); },
+        [this, &controle, &aberto] {
+            if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle})) return false;
+            // A title settled meanwhile is changed no more here.
+            aberto = TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
+            return aberto;
+        });
+    if (!gravado && !aberto)
+        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"), 16, true);
+    if (gravado || !aberto) LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdExcluir_Click() {
+    if (!CmdExcluir->isEnabled() || carregado_.isEmpty()) return;
+    if (confirmaExclusao()) {
+        const QString controle = carregado_;
+        exclui(TabContaPagar, [this, &controle] {
+            return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle}) &&
+                   TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
+        });
+    }
+    LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdLimpar_Click() {
+    for (ui::CommandButton* b : {CmdGravar, CmdAlterar, CmdExcluir}) b->setEnabled(false);
+    CmdLimpar->setEnabled(!TxtBanco->text().isEmpty());
+    LimpaCamposFoco();
+}
+
+// ---- document number and regrouping -----------------------------------------------------------
+
+void FrmLancCPagarS::CmdGrupo_Click() {
+    if (CmdGrupo->text() == QStringLiteral("Gru&po")) {
+        for (QWidget* w : std::initializer_list<QWidget*>{TxTGrupo, TxtSubGrupo, TxtObservacao, CmdPesquisa4, CmdPesquisa5})
+            w->setEnabled(true);
+        CmdGrupo->setText(QStringLiteral("&Regravar"));
+        TxTGrupo->setFocus();
+        return;
+    }
+    CmdGrupo->setText(QStringLiteral("Gru&po"));
+    // No stored title on screen: nothing to regroup.
+    if (carregado_.isEmpty()) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (!Grupo->busca(TxTGrupo->text())) {
+        CmdGrupo->setText(QStringLiteral("&Regravar"));
+        TxTGrupo->clear();
+        avisa(TxTGrupo, MensagemGrupo);
+        return;
+    }
+    ChecaGrupo();
+    if (!subGrupoNoGrupo()) {
+        CmdGrupo->setText(QStringLiteral("&Regravar"));
+        return;
+    }
+    const Reagrupamento novo{TxTGrupo->text(),         LblDescGrupo->text(),    TipoGrupoSelecionado,
+                             TxtSubGrupo->text(),      LblDescSubGrupo->text(), TxtObservacao->text()};
+    const QString controle = carregado_;
+    const LancamentoDaBaixa lancamento = lancamentoNaTela();
+    if (escreve([&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); })) LimpaCamposFoco();
+}
+
+// ---- the settlement: wiring ----------------------------------------------------------------
+
+void FrmLancCPagarS::ligaBaixa() {
+    LigaCaixaDeData(this, TxtPagamento, nullptr, true, [this] { TxtJuros->setFocus(); });
+    LigaCalendario(this, CmdCalendario4, nullptr, TxtPagamento, {});
+    connect(TxtJuros, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(TxtPagamento)) TxtJuros->selectAll();
+    });
+    protegeEntrada(TxtDesconto, {TxtJuros}, [this] { TxtDesconto->selectAll(); });
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
+        connect(caixa, &QLineEdit::textChanged, this, [caixa] { apagaSeNaoForNumero(*caixa); });
+        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { JurosDesconto_KeyPress(caixa, k); });
+    }
+    connect(TxtValorPago, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        TxtAutorizaP->setFocus();
+    });
+    protegeEntrada(TxtCheque, {TxtHistorico}, [this] { TxtCheque->selectAll(); });
+    // The history of a payment must be a debit.
+    Baixa->recusaHistoricoDeCredito(*Historico);
+}
+
+// ---- the payment's amounts ------------------------------------------------------------
+
+void FrmLancCPagarS::JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    caixa->setText(caixa->text().isEmpty() ? Zero : formata(valorDe(caixa)));
+    (caixa == TxtJuros ? TxtDesconto : TxtValorPago)->setFocus();
+}
+
+void FrmLancCPagarS::recalculaValorPago(bool comDesconto) {
+    Currency pago = valorDe(TxtValor) + valorDe(TxtJuros);
+    if (comDesconto) pago = pago - valorDe(TxtDesconto);
+    TxtValorPago->setText(formata(pago));
+}
+
+void FrmLancCPagarS::TxtJuros_LostFocus() {
+    if (TxtJuros->text().isEmpty()) TxtJuros->setText(Zero);
+    if (valorDe(TxtJuros) != Currency()) recalculaValorPago(false);
+    TxtJuros->setText(formata(valorDe(TxtJuros)));
+}
+
+void FrmLancCPagarS::TxtDesconto_LostFocus() {
+    if (TxtDesconto->text().isEmpty()) TxtDesconto->setText(Zero);
+    if (valorDe(TxtDesconto) != Currency()) recalculaValorPago(true);
+    TxtDesconto->setText(formata(valorDe(TxtDesconto)));
+}
+
+void FrmLancCPagarS::TxtValorPago_GotFocus() {
+    recalculaValorPago(true);
+    TxtValorPago->selectAll();
+}
+
+void FrmLancCPagarS::TxtConciliar_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConciliar->text().isEmpty()) return;
+    TxtConciliar_LostFocus();
+    if (!TxtConciliar->text().isEmpty() && TxtCheque->isEnabled()) TxtCheque->setFocus();
+}
+
+void FrmLancCPagarS::TxtConciliar_LostFocus() {
+    const QString flag = TxtConciliar->text();
+    if (flag == QStringLiteral("S") || flag == QStringLiteral("N")) return;
+    mensagem(QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'."), EstiloCritico);
+    TxtConciliar->clear();
+    TxtConciliar->setFocus();
+}
+
+// ---- the document number --------------------------------------------------------------
+
+void FrmLancCPagarS::TxtCheque_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCheque->text().isEmpty()) {
+        CmdGeraCodigo_Click();
+        return;
+    }
+    focaComando();
+}
+
+void FrmLancCPagarS::TxtCheque_LostFocus() {
+    if (!TxtCheque->text().isEmpty()) Baixa->ChecaNumero();
+}
+
+void FrmLancCPagarS::CmdGeraCodigo_Click() {
+    if (Baixa->geraNumero() && CmdBaixar2->isVisible() && CmdBaixar2->isEnabled()) CmdBaixar2->setFocus();
+}
+
+// ---- opening and confirming the settlement ---------------------------------------------
+
+void FrmLancCPagarS::CmdBaixar_Click() {
+    if (!CmdBaixar->isEnabled() || carregado_.isEmpty()) return;
+    HabilitaBaixa();
+    aplicaEstado(EstadoCPagarS::EmBaixa);
+    TxtPagamento->setText(DataVazia);
+    TxtJuros->setText(Zero);
+    TxtDesconto->setText(Zero);
+    TxtValorPago->setText(TxtValor->text());
+    TxtHistorico->clear();
+    TxtHistorico->setEnabled(true);
+    LblDescHistorico->clear();
+    propoeContaDaEmpresa();
+    TxtPagamento->setFocus();
+}
+
+// The paying company's own account is proposed.
+void FrmLancCPagarS::propoeContaDaEmpresa() {
+    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
+    if (!Empresa->busca(TxtEmpresa->text())) return;
+    const QString banco = Empresa->campoEncontrado(QStringLiteral("Banco"));
+    TxtBanco->setText(banco.isEmpty() ? QString() : FormataCampo(banco, QStringLiteral("000")));
+    LblDescBanco->setText(Empresa->campoEncontrado(QStringLiteral("DescBanco")));
+    TxtAgencia->setText(Empresa->campoEncontrado(QStringLiteral("Agencia")));
+    LblDescAgencia->setText(Empresa->campoEncontrado(QStringLiteral("DescAgencia")));
+    TxtConta->setText(Empresa->campoEncontrado(QStringLiteral("Conta")));
+    LblDescConta->setText(Empresa->campoEncontrado(QStringLiteral("DescConta")));
+}
+
+bool FrmLancCPagarS::ValidaBaixa() {
+    const char* const MensagemValorPago = "O campo referente ao valor pago não deve ficar vazio.";
+    const QString pago = TxtValorPago->text();
+    const std::optional<Exigencia> falta = PrimeiraFalta({
+        {TxtPagamento, TxtPagamento->text() == DataVazia,
+         "O campo referente a data de pagamento do documento não deve ficar vazio."},
+        // A value paid that is not an amount could not be posted either.
+        {TxtValorPago, pago.isEmpty() || pago == Zero || !Currency::parse(pago.trimmed()), MensagemValorPago},
+        {TxtAutorizaP, TxtAutorizaP->text().isEmpty(),
+         "O campo referente ao autorizador do pagamento não deve ficar vazio."},
+        {TxtBanco, TxtBanco->text().isEmpty(), "O campo referente ao banco não deve ficar vazio."},
+        {TxtAgencia, TxtAgencia->text().isEmpty(), "O campo referente a agência não deve ficar vazio."},
+        {TxtConta, TxtConta->text().isEmpty(), MensagemContaNaoCadastrada},
+        {TxtHistorico, TxtHistorico->text().isEmpty(), "O campo referente ao histórico bancário não deve ficar vazio."},
+        {TxtCheque, TxtCheque->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
+    });
+    if (!falta) return true;
+    avisa(falta->campo, falta->texto);
+    return false;
+}
+
+LancamentoDaBaixa FrmLancCPagarS::lancamentoNaTela() const {
+    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtCheque->text()};
+}
+
+BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
+    BaixaBancaria b;
+    b.controle = carregado_;
+    b.lancamento = lancamentoNaTela();
+    b.descBanco = LblDescBanco->text();
+    b.descAgencia = LblDescAgencia->text();
+    b.descConta = LblDescConta->text();
+    b.descHistorico = LblDescHistorico->text();
+    b.pagamento = TxtPagamento->text();
+    b.juros = TxtJuros->text();
+    b.desconto = TxtDesconto->text();
+    b.valorPago = TxtValorPago->text();
+    b.autorizaP = TxtAutorizaP->text();
+    b.descAutorizaP = LblDescAutorizaP->text();
+    b.conciliar = TxtConciliar->text();
+    b.processamento = TxtData->text();
+    b.empresa = TxtEmpresa->text();
+    b.descEmpresa = LblDescEmpresa->text();
+    b.grupo = TxTGrupo->text();
+    b.descGrupo = LblDescGrupo->text();
+    b.tipoGrupo = TipoGrupoSelecionado;
+    b.subGrupo = TxtSubGrupo->text();
+    b.descSubGrupo = LblDescSubGrupo->text();
+    b.observacao = TxtObservacao->text();
+    return b;
+}
+
+void FrmLancCPagarS::ChecaHistorico() { TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3)); }
+
+bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
+    for (;;) {
+        try {
+            escrita();
+            return true;
+        } catch (const RecusaNaBaixa& recusa) {
+            mensagem(recusa.mensagem(), EstiloCritico, recusa.beep());
+            return false;
+        } catch (const FalhaNaEtapa& falha) {
+            mensagem(TextoDaFalha(falha), EstiloRepetir, true);
+            if (Sessao().MsgResposta != ui::vbYes) return false;
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+            return false;
+        }
+    }
+}
+
+void FrmLancCPagarS::CmdBaixar2_Click() {
+    if (!CmdBaixar2->isEnabled() || carregado_.isEmpty() || !ValidaBaixa()) return;
+    try {
+        // A title marked paid with no bank entry behind it could never be reversed.
+        if (!ContaCadastrada(Sessao().BancoDados, TxtBanco->text(), TxtAgencia->text(), TxtConta->text())) {
+            TxtConta->clear();
+            avisa(TxtConta, MensagemContaNaoCadastrada);
+            return;
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    mensagem(QStringLiteral("Confirma a BAIXA?"), EstiloSimNao);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        LimpaCamposFoco();
+        return;
+    }
+    ChecaHistorico();
+    ChecaGrupo();
+    const BaixaBancaria baixa = baixaDigitada();
+    if (escreve([&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); })) LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdExtorna_Click() {
+    if (!CmdExtorna->isEnabled()) return;
+    mensagem(QStringLiteral("Confirma o EXTORNO?"), EstiloSimNao);
+    if (Sessao().MsgResposta != ui::vbYes || carregado_.isEmpty()) {
+        LimpaCamposFoco();
+        return;
+    }
+    ChecaHistorico();
+    const QString controle = carregado_;
+    const LancamentoDaBaixa lancamento = lancamentoNaTela();
+    const QString valorPago = TxtValorPago->text();
+    escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, controle, lancamento, valorPago); });
+    LimpaCamposFoco();
 }

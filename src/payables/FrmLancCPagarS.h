@@ -102,7 +102,6 @@ public:
     void ChecaDocumento();
     void ChecaHistorico();
     void ChecaGrupo();
-    void ChecaNumero();
 
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
@@ -144,7 +143,6 @@ private:
     void criaCaixasDeRegistro();
     void ligaTitulo();
     void ligaBaixa();
-    void ligaCodigosDaBaixa();
     void poeLayout(bool expandido);
     std::vector<QWidget*> camposDaBaixa() const;
 

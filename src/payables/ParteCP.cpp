@@ -62,6 +62,10 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     return c;
 }
 
+void ParteCP::mensagem(const QString& texto, int estilo, bool bipa) const { janela_.mensagem(texto, estilo, bipa); }
+
+void ParteCP::reportaErro(const db::Error& erro) const { janela_.reportaErro(erro); }
+
 std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
                                                           QWidget* anterior, std::vector<QWidget*> proximas) const {
     const auto linha =

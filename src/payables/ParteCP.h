@@ -13,6 +13,9 @@
 #include <vector>
 
 class RegistroBase;
+namespace db {
+class Error;
+}
 namespace ui {
 class CommandButton;
 class Label;
@@ -69,6 +72,10 @@ protected:
     // description, between the box before it and the boxes it moves on to.
     std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
                                                      QWidget* anterior, std::vector<QWidget*> proximas) const;
+
+    // The window's message box and its report of a database error.
+    void mensagem(const QString& texto, int estilo, bool bipa = false) const;
+    void reportaErro(const db::Error& erro) const;
 
     RegistroBase& janela_;
 
