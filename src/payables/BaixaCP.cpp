@@ -33,39 +33,35 @@ BaixaCP::Data BaixaCP::criaPagamento(std::array<const char*, 3> nomes, int topo)
     return d;
 }
 
-ParteCP::Codigo BaixaCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura) {
-    return codigo(nomes, lugar.texto, maximo, lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda, largura,
-                  lugar.topo);
+ParteCP::Codigo BaixaCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura,
+                                  ui::TextBox*& caixa, ui::Label*& descricao) {
+    const Codigo c = codigo(nomes, lugar.texto, maximo, lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda,
+                            largura, lugar.topo);
+    std::tie(caixa, descricao) = std::tie(c.caixa, c.descricao);
+    return c;
 }
 
 ParteCP::Codigo BaixaCP::criaAutorizador(const Lugar& lugar, const char* botao) {
-    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtAutorizaP", botao, "LblDescAutorizaP"}, 3, 495);
-    std::tie(TxtAutorizaP, LblDescAutorizaP) = std::tie(c.caixa, c.descricao);
-    return c;
+    return codigoEm(lugar, {lugar.legenda, "TxtAutorizaP", botao, "LblDescAutorizaP"}, 3, 495, TxtAutorizaP,
+                    LblDescAutorizaP);
 }
 
 ParteCP::Codigo BaixaCP::criaBanco(const Lugar& lugar, const char* botao) {
-    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtBanco", botao, "LblDescBanco"}, 3, 495);
-    std::tie(TxtBanco, LblDescBanco) = std::tie(c.caixa, c.descricao);
-    return c;
+    return codigoEm(lugar, {lugar.legenda, "TxtBanco", botao, "LblDescBanco"}, 3, 495, TxtBanco, LblDescBanco);
 }
 
 ParteCP::Codigo BaixaCP::criaAgencia(const Lugar& lugar, const char* botao) {
-    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtAgencia", botao, "LblDescAgencia"}, 10, 1335);
-    std::tie(TxtAgencia, LblDescAgencia) = std::tie(c.caixa, c.descricao);
-    return c;
+    return codigoEm(lugar, {lugar.legenda, "TxtAgencia", botao, "LblDescAgencia"}, 10, 1335, TxtAgencia,
+                    LblDescAgencia);
 }
 
 ParteCP::Codigo BaixaCP::criaConta(const Lugar& lugar, const char* botao) {
-    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtConta", botao, "LblDescConta"}, 15, 1815);
-    std::tie(TxtConta, LblDescConta) = std::tie(c.caixa, c.descricao);
-    return c;
+    return codigoEm(lugar, {lugar.legenda, "TxtConta", botao, "LblDescConta"}, 15, 1815, TxtConta, LblDescConta);
 }
 
 ParteCP::Codigo BaixaCP::criaHistorico(const Lugar& lugar, const char* botao) {
-    const Codigo c = codigoEm(lugar, {lugar.legenda, "TxtHistorico", botao, "LblDescHistorico"}, 3, 495);
-    std::tie(TxtHistorico, LblDescHistorico) = std::tie(c.caixa, c.descricao);
-    return c;
+    return codigoEm(lugar, {lugar.legenda, "TxtHistorico", botao, "LblDescHistorico"}, 3, 495, TxtHistorico,
+                    LblDescHistorico);
 }
 
 ui::TextBox* BaixaCP::caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,

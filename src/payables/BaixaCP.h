@@ -117,7 +117,9 @@ public:
 private:
     QString numeroRepetido_;
 
-    Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura);
+    // A code's row of the part, its box and description kept in `caixa` and `descricao`.
+    Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura, ui::TextBox*& caixa,
+                    ui::Label*& descricao);
     ui::TextBox* caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,
                          ui::Label*& rotulo);
 };
