@@ -278,6 +278,8 @@ void FrmLancCPagar::criaBaixa() {
                  LblObservacaoOutros);
     b.encaixa();
 
+    // The settlement area lies below the edge of the compact window.
+    b.hide();
     for (QWidget* controle : camposDaBaixa()) controle->hide();
     CmdGeraCodigo->hide();
     LblEmNota->hide();
@@ -467,6 +469,7 @@ void FrmLancCPagar::ExibeBaixa(bool mostra) {
     for (int i = 6; i <= 13; ++i) Lne[i]->setVisible(mostra);
     CmdGeraCodigo->setVisible(mostra);
     HabilitaTitulo(!mostra);
+    Baixa->setVisible(mostra);
     for (QWidget* controle : camposDaBaixa()) controle->setVisible(mostra);
 }
 

@@ -14,9 +14,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 class QFrame;

@@ -226,6 +226,8 @@ void FrmLancCPagarS::poeLayout(bool expandido) {
     ui::setTopTwips(*CmdLimpar, expandido ? 5160 : 3000);
     ui::setTopTwips(*CmdFechar, expandido ? 6840 : 3960);
     ui::setGeometryTwips(*Mensagem, 120, expandido ? 7680 : 4560, 10650, 255);
+    // The settlement area lies below the edge of the compact window.
+    Baixa->setVisible(expandido);
     for (QWidget* w : camposDaBaixa()) w->setVisible(expandido);
 }
 
