@@ -33,14 +33,6 @@ BaixaCP::Data BaixaCP::criaPagamento(std::array<const char*, 3> nomes, int topo)
     return d;
 }
 
-ParteCP::Codigo BaixaCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura,
-                                  ui::TextBox*& caixa, ui::Label*& descricao) {
-    const Codigo c = codigo(nomes, lugar.texto, maximo, lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda,
-                            largura, lugar.topo);
-    std::tie(caixa, descricao) = std::tie(c.caixa, c.descricao);
-    return c;
-}
-
 ParteCP::Codigo BaixaCP::criaAutorizador(const Lugar& lugar, const char* botao) {
     return codigoEm(lugar, {lugar.legenda, "TxtAutorizaP", botao, "LblDescAutorizaP"}, 3, 495, TxtAutorizaP,
                     LblDescAutorizaP);

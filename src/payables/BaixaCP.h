@@ -15,15 +15,6 @@
 // names the captions, lookups and the calendar as it calls them.
 class BaixaCP : public ParteCP {
 public:
-    // A box's caption and where the two stand on their row.
-    struct Lugar {
-        const char* legenda;  // the caption's name
-        const char* texto;
-        int esquerdaLegenda;
-        int larguraLegenda;
-        int esquerda;  // the box's
-        int topo;
-    };
     struct Data {
         ui::Label* legenda;
         ui::CommandButton* calendario;
@@ -55,7 +46,9 @@ public:
     ui::Label* valor(const Lugar& lugar, const char* nome, const char* dica, ui::TextBox*& caixa);
     // Shown by the window, never typed: no tab stop, locked.
     static ui::TextBox* informativo(ui::TextBox* caixa);
+    // What the window notes of the payment, up to the descriptions' end.
     ui::TextBox* observacao(const Lugar& lugar, ui::Label*& rotulo);
+
     // What the payment's code boxes say, and where they stand in the Enter
     // order: the bank's agency and account follow the bank, the bank the
     // authoriser.
@@ -70,6 +63,7 @@ public:
     // The code boxes of the payment, an agency sought under its bank and an
     // account under its agency.
     CaixasDeRegistro criaCaixasDeRegistro(CaixasDoPagamento caixas);
+
     // A credit history cannot pay a title: refused as it is found.
     void recusaHistoricoDeCredito(CaixaDeRegistro& historico);
     // A document number already posted with the history on the bank
@@ -85,12 +79,16 @@ public:
     // so that it lies over no control of the window above it.
     void encaixa();
 
+    // The day paid and who authorised the payment.
     ui::MaskEdBox* TxtPagamento = nullptr;
     ui::TextBox* TxtAutorizaP = nullptr;
     ui::Label* LblDescAutorizaP = nullptr;
+    // What the title costs with interest and discount, and what is paid of it.
     ui::TextBox* TxtJuros = nullptr;
     ui::TextBox* TxtDesconto = nullptr;
     ui::TextBox* TxtValorPago = nullptr;
+    // The bank entry: its account, its history, whether it is reconciled at
+    // once and its document (TxtCheque in the window with bank settlement).
     ui::TextBox* TxtBanco = nullptr;
     ui::Label* LblDescBanco = nullptr;
     ui::TextBox* TxtAgencia = nullptr;
@@ -100,26 +98,23 @@ public:
     ui::TextBox* TxtHistorico = nullptr;
     ui::Label* LblDescHistorico = nullptr;
     ui::TextBox* TxtConciliar = nullptr;
-    // TxtCheque in the window with bank settlement.
     ui::TextBox* TxtDocumentoP = nullptr;
     ui::CommandButton* CmdGeraCodigo = nullptr;
-    // The means of payment of the window that takes more than the bank.
-    ui::TextBox* TxtValorAtual = nullptr;
+    // The means of payment of the window that takes more than the bank, and
+    // the figures it works out from them.
     ui::TextBox* TxtEmDinheiro = nullptr;
     ui::TextBox* TxtEmCheque = nullptr;
     ui::TextBox* TxtEmNota = nullptr;
-    ui::TextBox* TxtValorTotal = nullptr;
-    ui::TextBox* TxtValorRestante = nullptr;
     ui::TextBox* TxtEmOutros = nullptr;
     ui::TextBox* TxtEmBanco = nullptr;
     ui::TextBox* TxtObservacaoOutros = nullptr;
+    ui::TextBox* TxtValorAtual = nullptr;
+    ui::TextBox* TxtValorTotal = nullptr;
+    ui::TextBox* TxtValorRestante = nullptr;
 
 private:
     QString numeroRepetido_;
 
-    // A code's row of the part, its box and description kept in `caixa` and `descricao`.
-    Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura, ui::TextBox*& caixa,
-                    ui::Label*& descricao);
     ui::TextBox* caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,
                          ui::Label*& rotulo);
 };

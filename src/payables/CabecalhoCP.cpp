@@ -46,6 +46,24 @@ ui::Label* CabecalhoCP::criaObservacao(const char* nomeLegenda, int topo) {
     return rotulo;
 }
 
+ParteCP::Codigo CabecalhoCP::criaEmpresa(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxtEmpresa", botao, "LblDescEmpresa"}, 3, 495, TxtEmpresa, LblDescEmpresa);
+}
+
+ParteCP::Codigo CabecalhoCP::criaFornecedor(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxtFornecedor", botao, "LblDescFornecedor"}, 5, 735, TxtFornecedor,
+                    LblDescFornecedor);
+}
+
+ParteCP::Codigo CabecalhoCP::criaGrupo(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxTGrupo", botao, "LblDescGrupo"}, 4, 615, TxTGrupo, LblDescGrupo);
+}
+
+ParteCP::Codigo CabecalhoCP::criaAutoriza(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxtAutoriza", botao, "LblDescAutoriza"}, 3, 495, TxtAutoriza,
+                    LblDescAutoriza);
+}
+
 CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento) {
     const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
     Datas d;

@@ -54,6 +54,12 @@ public:
     };
     Documento criaDocumento(const char* nomeLegenda, NomesDoCodigo tipoDoc, int topo);
     ui::Label* criaObservacao(const char* nomeLegenda, int topo);
+    // The company, the supplier, the account and who authorised the
+    // purchase; `botao` names the lookup.
+    Codigo criaEmpresa(const Lugar& lugar, const char* botao);
+    Codigo criaFornecedor(const Lugar& lugar, const char* botao);
+    Codigo criaGrupo(const Lugar& lugar, const char* botao);
+    Codigo criaAutoriza(const Lugar& lugar, const char* botao);
     // Issue and processing dates with the count on one row; due date, days
     // and amount on the next.
     Datas criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento);

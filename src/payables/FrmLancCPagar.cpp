@@ -189,24 +189,21 @@ void FrmLancCPagar::criaTitulo() {
     CabecalhoCP& c = *Cabecalho;
     LblControle = c.criaControle("LblControle", LinhaTitulo[0]);
     CmdControle = c.pesquisa("CmdControle", QString(), 2640, LinhaTitulo[0]);
-    // A code's row under the captions' and boxes' columns.
-    auto codigo = [&c](CabecalhoCP::NomesDoCodigo nomes, const char* texto, int maximo, int largura, int topo,
-                       ui::Label*& legenda, ui::TextBox*& caixa, ui::CommandButton*& botao, ui::Label*& descricao) {
-        const CabecalhoCP::Codigo linha = c.codigo(nomes, texto, maximo, Legenda, 1560, Campo, largura, topo);
-        std::tie(legenda, caixa, botao, descricao) = std::tie(linha.legenda, linha.caixa, linha.botao, linha.descricao);
-    };
-    codigo({"LblEmpresa", "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa"}, "Empresa........:", 3, 495, LinhaTitulo[1],
-           LblEmpresa, TxtEmpresa, CmdEmpresa, LblDescEmpresa);
+    std::tie(LblEmpresa, CmdEmpresa) =
+        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa")
+            .legendaEBotao();
     const CabecalhoCP::Documento documento =
         c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2]);
     LblDocumento = documento.legenda;
     std::tie(LblTipoDoc, CmdTipoDoc) = std::tie(documento.tipo.legenda, documento.tipo.botao);
-    codigo({"LblFornecedor", "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor"}, "Fornecedor.....:", 5, 735,
-           LinhaTitulo[3], LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor);
-    codigo({"lblGrupo", "TxTGrupo", "CmdGrupo", "LblDescGrupo"}, "Conta..........:", 4, 615, LinhaTitulo[4], lblGrupo,
-           TxTGrupo, CmdGrupo, LblDescGrupo);
-    codigo({"LblAutoriza", "TxtAutoriza", "CmdAutoriza", "LblDescAutoriza"}, "Autoriza Compra:", 3, 495, LinhaTitulo[5],
-           LblAutoriza, TxtAutoriza, CmdAutoriza, LblDescAutoriza);
+    std::tie(LblFornecedor, CmdFornecedor) =
+        c.criaFornecedor({"LblFornecedor", "Fornecedor.....:", Legenda, 1560, Campo, LinhaTitulo[3]}, "CmdFornecedor")
+            .legendaEBotao();
+    std::tie(lblGrupo, CmdGrupo) =
+        c.criaGrupo({"lblGrupo", "Conta..........:", Legenda, 1560, Campo, LinhaTitulo[4]}, "CmdGrupo").legendaEBotao();
+    std::tie(LblAutoriza, CmdAutoriza) =
+        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza")
+            .legendaEBotao();
     LblObservacao = c.criaObservacao("LblObservacao", LinhaTitulo[6]);
     const CabecalhoCP::Datas datas =
         c.criaDatasEValor({{"LblEmissao", "LblData", "LblParcela", "LblVencimento", "LblValor"},
@@ -225,9 +222,9 @@ void FrmLancCPagar::criaBaixa() {
     const BaixaCP::Data pagamento = b.criaPagamento({"LblPagamento", "CmdPagamento", "MovPagamento"}, LinhaBaixa[0]);
     std::tie(LblPagamento, CmdPagamento, MovPagamento) =
         std::tie(pagamento.legenda, pagamento.calendario, pagamento.borda);
-    const ParteCP::Codigo autorizador =
-        b.criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, LinhaBaixa[0]}, "CmdAutorizaP");
-    std::tie(LblAutorizaP, CmdAutorizaP) = std::tie(autorizador.legenda, autorizador.botao);
+    std::tie(LblAutorizaP, CmdAutorizaP) =
+        b.criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, LinhaBaixa[0]}, "CmdAutorizaP")
+            .legendaEBotao();
 
     LblValorAtual = b.valor({"LblValorAtual", "Valor Atual...:", Legenda, 1560, Campo, LinhaBaixa[1]}, "TxtValorAtual",
                             "Informa o valor total pago no documento.", TxtValorAtual);
@@ -258,19 +255,20 @@ void FrmLancCPagar::criaBaixa() {
     ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
     BaixaCP::informativo(TxtValorRestante);
 
-    auto conta = [](const ParteCP::Codigo& c, ui::Label*& legenda, ui::CommandButton*& botao) {
-        std::tie(legenda, botao) = std::tie(c.legenda, c.botao);
-    };
-    conta(b.criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[2]}, "CmdBanco"), LblBanco,
-          CmdBanco);
-    conta(b.criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, LinhaBaixa[3]}, "CmdAgencia"),
-          LblAgencia, CmdAgencia);
-    conta(b.criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[4]}, "CmdConta"), LblConta,
-          CmdConta);
+    std::tie(LblBanco, CmdBanco) =
+        b.criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[2]}, "CmdBanco")
+            .legendaEBotao();
+    std::tie(LblAgencia, CmdAgencia) =
+        b.criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, LinhaBaixa[3]}, "CmdAgencia")
+            .legendaEBotao();
+    std::tie(LblConta, CmdConta) =
+        b.criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[4]}, "CmdConta")
+            .legendaEBotao();
     LblEmBanco = b.valor({"LblEmBanco", "Valor........:", LegendaDireita, 1440, 5100, LinhaBaixa[5]}, "TxtEmBanco",
                          "Informa o valor total pago em dinheiro.", TxtEmBanco);
-    conta(b.criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, LinhaBaixa[6]}, "CmdHistorico"),
-          LblHistorico, CmdHistorico);
+    std::tie(LblHistorico, CmdHistorico) =
+        b.criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, LinhaBaixa[6]}, "CmdHistorico")
+            .legendaEBotao();
     LblDocumentoP = b.criaDocumento({"LblDocumentoP", "Documento....:", LegendaDireita, 1440, 5100, LinhaBaixa[7]},
                                     "TxtDocumentoP", 1215, 6360);
     LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", 7080, 1080, 8220, LinhaBaixa[7]});

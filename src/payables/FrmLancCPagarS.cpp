@@ -137,24 +137,19 @@ ColunasDoRegistro FrmLancCPagarS::colunasDoPagamento() const {
 void FrmLancCPagarS::criaTitulo() {
     criaControle(LinhaTitulo[0]);
     SSCommand1 = criaBotaoPesquisa(this, QStringLiteral("SSCommand1"), QString(), Campo + 780, LinhaTitulo[0]);
-    Codigo c = criaCodigo("Empresa.:", {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"}, 3, Legenda, 1560, Campo, 495,
-                          LinhaTitulo[1]);
-    std::tie(TxtEmpresa, CmdPesquisa1, LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
+    CabecalhoCP& cabecalho = *Cabecalho;
+    // The captions of this window are known by no name.
+    auto lugar = [](const char* texto, int topo) { return ParteCP::Lugar{nullptr, texto, Legenda, 1560, Campo, topo}; };
+    CmdPesquisa1 = cabecalho.criaEmpresa(lugar("Empresa.:", LinhaTitulo[1]), "CmdPesquisa1").botao;
     criaDocumento(LinhaTitulo[2]);
-    c = criaCodigo("Fornecedor.....:", {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"}, 5, Legenda, 1560, Campo,
-                   735, LinhaTitulo[3]);
-    std::tie(TxtFornecedor, CmdPesquisa3, LblDescFornecedor) = std::tie(c.caixa, c.botao, c.descricao);
-    c = criaCodigo("Grupo R/D......:", {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"}, 4, Legenda, 1560, Campo, 615,
-                   LinhaTitulo[4]);
-    std::tie(TxTGrupo, CmdPesquisa4, LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
-    c = criaCodigo("Sub-Grupo......:", {"TxtSubGrupo", "CmdPesquisa5", "LblDescSubGrupo"}, 4, Legenda, 1560, Campo,
-                   615, LinhaTitulo[5]);
+    CmdPesquisa3 = cabecalho.criaFornecedor(lugar("Fornecedor.....:", LinhaTitulo[3]), "CmdPesquisa3").botao;
+    CmdPesquisa4 = cabecalho.criaGrupo(lugar("Grupo R/D......:", LinhaTitulo[4]), "CmdPesquisa4").botao;
+    const Codigo c = criaCodigo("Sub-Grupo......:", {"TxtSubGrupo", "CmdPesquisa5", "LblDescSubGrupo"}, 4, Legenda,
+                                1560, Campo, 615, LinhaTitulo[5]);
     std::tie(TxtSubGrupo, CmdPesquisa5, LblDescSubGrupo) = std::tie(c.caixa, c.botao, c.descricao);
     // The regroup button stands at the end of the subgroup's line.
     LblDescSubGrupo->setFixedWidth(ui::twipsToPixels(8520 - 2940));
-    c = criaCodigo("Autoriza Compra:", {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"}, 3, Legenda, 1560, Campo,
-                   495, LinhaTitulo[6]);
-    std::tie(TxtAutoriza, CmdPesquisa7, LblDescAutoriza) = std::tie(c.caixa, c.botao, c.descricao);
+    CmdPesquisa7 = cabecalho.criaAutoriza(lugar("Autoriza Compra:", LinhaTitulo[6]), "CmdPesquisa7").botao;
     criaObservacao(LinhaTitulo[7]);
     criaDatasEValor(LinhaTitulo[8], LinhaTitulo[9]);
 }

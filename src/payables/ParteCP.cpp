@@ -66,6 +66,14 @@ void ParteCP::mensagem(const QString& texto, int estilo, bool bipa) const { jane
 
 void ParteCP::reportaErro(const db::Error& erro) const { janela_.reportaErro(erro); }
 
+ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura,
+                                  ui::TextBox*& caixa, ui::Label*& descricao) {
+    const Codigo c = codigo(nomes, lugar.texto, maximo, lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda,
+                            largura, lugar.topo);
+    std::tie(caixa, descricao) = std::tie(c.caixa, c.descricao);
+    return c;
+}
+
 std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
                                                           QWidget* anterior, std::vector<QWidget*> proximas) const {
     const auto linha =

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class RegistroBase;
@@ -47,6 +48,17 @@ public:
         ui::TextBox* caixa;
         ui::CommandButton* botao;
         ui::Label* descricao;
+        // What the window keeps of a row whose box the part keeps.
+        std::pair<ui::Label*, ui::CommandButton*> legendaEBotao() const { return {legenda, botao}; }
+    };
+    // A box's caption and where the two stand on their row.
+    struct Lugar {
+        const char* legenda;  // the caption's name
+        const char* texto;
+        int esquerdaLegenda;
+        int larguraLegenda;
+        int esquerda;  // the box's
+        int topo;
     };
     // Caption (nullptr: a caption without a name), box, button and description.
     using NomesDoCodigo = std::array<const char*, 4>;
@@ -68,6 +80,9 @@ protected:
     ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
                         ui::Label*& rotulo);
     void abrange(const QWidget& controle);
+    // A code's row of the part, its box and description kept in `caixa` and `descricao`.
+    Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura, ui::TextBox*& caixa,
+                    ui::Label*& descricao);
     // The code box of a row of this part, with the row's lookup and
     // description, between the box before it and the boxes it moves on to.
     std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
