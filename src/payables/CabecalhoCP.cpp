@@ -10,63 +10,10 @@
 #include "platform/ui/Twips.h"
 #include "registries/RegistroBase.h"
 
-#include <algorithm>
-
-namespace {
-
-// Descriptions run up to the command column.
-constexpr int FimDaDescricao = 9540;
-
-QString nomeDe(const char* nome) { return nome ? QString::fromLatin1(nome) : QString(); }
-
-}  // namespace
-
 CabecalhoCP::CabecalhoCP(RegistroBase& janela, Estilo estilo)
-    : QWidget(&janela), janela_(janela), estilo_(std::move(estilo)) {
-    setObjectName(QStringLiteral("Cabecalho"));
-    resize(0, 0);
-}
-
-void CabecalhoCP::abrange(const QWidget& controle) {
-    const QRect g = controle.geometry();
-    resize(std::max(width(), g.right() + 1), std::max(height(), g.bottom() + 1));
-}
+    : ParteCP(janela, "Cabecalho", {estilo.corDasLegendas, estilo.dicaNasDatas}), estilo_(std::move(estilo)) {}
 
 // ---- the rows ------------------------------------------------------------------------------
-
-ui::Label* CabecalhoCP::legenda(const char* nome, const char* texto, int esquerda, int topo, int largura) {
-    ui::Label* rotulo = janela_.criaRotulo(this, QString::fromUtf8(texto), esquerda, topo + 30, largura);
-    rotulo->setObjectName(nomeDe(nome));
-    if (estilo_.corDasLegendas) ui::setColour(*rotulo, QPalette::WindowText, *estilo_.corDasLegendas);
-    abrange(*rotulo);
-    return rotulo;
-}
-
-ui::CommandButton* CabecalhoCP::pesquisa(const char* nome, const QString& dica, int esquerda, int topo) {
-    ui::CommandButton* botao = janela_.criaBotaoPesquisa(this, nomeDe(nome), dica, esquerda, topo);
-    abrange(*botao);
-    return botao;
-}
-
-ui::TextBox* CabecalhoCP::caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo,
-                                int largura) {
-    ui::TextBox* nova = janela_.criaCaixa(this, nomeDe(nome), maximo, dica, esquerda, topo, largura);
-    abrange(*nova);
-    return nova;
-}
-
-CabecalhoCP::Codigo CabecalhoCP::codigo(NomesDoCodigo nomes, const char* texto, int maximo, int esquerdaLegenda,
-                                        int larguraLegenda, int esquerda, int largura, int topo) {
-    Codigo c;
-    c.legenda = legenda(nomes[0], texto, esquerdaLegenda, topo, larguraLegenda);
-    c.caixa = caixa(nomes[1], maximo, QString(), esquerda, topo, largura);
-    c.botao = pesquisa(nomes[2], QString(), esquerda + largura + 45, topo);
-    const int esquerdaDescricao = esquerda + largura + 465;
-    c.descricao =
-        janela_.criaRotuloDeDados(this, nomeDe(nomes[3]), esquerdaDescricao, topo, FimDaDescricao - esquerdaDescricao);
-    abrange(*c.descricao);
-    return c;
-}
 
 ui::Label* CabecalhoCP::criaControle(const char* nomeLegenda, int topo) {
     ui::Label* rotulo = legenda(nomeLegenda, "Controle.......:", Legenda, topo, 1560);
@@ -99,19 +46,22 @@ ui::Label* CabecalhoCP::criaObservacao(const char* nomeLegenda, int topo) {
     return rotulo;
 }
 
-// A date box with the hover area around it that carries its hint.
-ui::MaskEdBox* CabecalhoCP::data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
-                                 ui::Label*& rotulo) {
-    ui::MaskEdBox* nova =
-        janela_.criaMascara(this, nomeDe(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
-    if (estilo_.dicaNasDatas) ui::setHint(*nova, QString::fromUtf8(dica));
-    rotulo = new ui::Label(this);
-    rotulo->setObjectName(nomeDe(borda));
-    ui::setHint(*rotulo, QString::fromUtf8(dica));
-    ui::setGeometryTwips(*rotulo, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
-    rotulo->lower();
-    abrange(*rotulo);
-    return nova;
+ParteCP::Codigo CabecalhoCP::criaEmpresa(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxtEmpresa", botao, "LblDescEmpresa"}, 3, 495, TxtEmpresa, LblDescEmpresa);
+}
+
+ParteCP::Codigo CabecalhoCP::criaFornecedor(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxtFornecedor", botao, "LblDescFornecedor"}, 5, 735, TxtFornecedor,
+                    LblDescFornecedor);
+}
+
+ParteCP::Codigo CabecalhoCP::criaGrupo(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxTGrupo", botao, "LblDescGrupo"}, 4, 615, TxTGrupo, LblDescGrupo);
+}
+
+ParteCP::Codigo CabecalhoCP::criaAutoriza(const Lugar& lugar, const char* botao) {
+    return codigoEm(lugar, {lugar.legenda, "TxtAutoriza", botao, "LblDescAutoriza"}, 3, 495, TxtAutoriza,
+                    LblDescAutoriza);
 }
 
 CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento) {
@@ -146,6 +96,22 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335);
     TxtValor->setAlignment(Qt::AlignRight);
     return d;
+}
+
+// ---- the code boxes ---------------------------------------------------------------------------
+
+ParteCP::CaixasDeRegistro CabecalhoCP::criaCaixasDeRegistro(CaixasDoTitulo caixas) const {
+    ConfiguracaoCaixa empresa = ConfiguracaoCP(CodigoCP::Empresa, std::move(caixas.empresa));
+    empresa.botaoSemAnterior = caixas.empresaSemAnterior;
+    return {caixaDeRegistro(TxtEmpresa, std::move(empresa), TxtControle, {TxtDocumento}),
+            caixaDeRegistro(TxTTipoDoc, ConfiguracaoCP(CodigoCP::TipoDocumento, std::move(caixas.tipoDoc)),
+                            TxtDocumento, {TxtFornecedor}),
+            caixaDeRegistro(TxtFornecedor, ConfiguracaoCP(CodigoCP::Fornecedor, std::move(caixas.fornecedor)),
+                            TxTTipoDoc, {TxTGrupo}),
+            caixaDeRegistro(TxTGrupo, ConfiguracaoCP(caixas.codigoDoGrupo, std::move(caixas.grupo)), TxtFornecedor,
+                            std::move(caixas.depoisDoGrupo)),
+            caixaDeRegistro(TxtAutoriza, ConfiguracaoCP(CodigoCP::Autorizador, std::move(caixas.autoriza)),
+                            caixas.antesDoAutorizador, {TxtObservacao})};
 }
 
 // ---- what the part keeps ---------------------------------------------------------------------

@@ -1,22 +1,16 @@
 #pragma once
 
 #include "payables/ParcelasCP.h"
+#include "payables/ParteCP.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
-
-class RegistroBase;
-namespace ui {
-class CommandButton;
-class Label;
-class MaskEdBox;
-class TextBox;
-}  // namespace ui
+#include <vector>
 
 // The title's boxes at the top of the payables windows that type a title
 // field by field: control number, company, document with its drawn number,
@@ -24,13 +18,9 @@ class TextBox;
 // with their calendars, the count of instalments, the days between them and
 // the amount. Each window places the rows where its layout wants them and
 // names the captions, lookup buttons and calendars as it calls them; the
-// handlers stay with the window. The part lies at the window's top left, so
-// the places given are the window's own, in twips.
-class CabecalhoCP : public QWidget {
+// handlers stay with the window. The part lies at the window's top left.
+class CabecalhoCP : public ParteCP {
 public:
-    static constexpr int Legenda = 240;
-    static constexpr int Campo = 1860;
-
     // What the windows show otherwise.
     struct Estilo {
         std::optional<QColor> corDasLegendas;  // none: the system's
@@ -40,17 +30,6 @@ public:
         QString dicaCalendarioEmissao;
         bool dicaNasDatas;  // the date box shows its hint too, not only the rim around it
     };
-
-    // A code's row: caption, box, lookup button and the description up to
-    // the command column.
-    struct Codigo {
-        ui::Label* legenda;
-        ui::TextBox* caixa;
-        ui::CommandButton* botao;
-        ui::Label* descricao;
-    };
-    // Caption (nullptr: none), box, button and description.
-    using NomesDoCodigo = std::array<const char*, 4>;
 
     // Issue, processing and due dates: their captions, calendars and rims;
     // the captions of the count and of the amount follow the dates'.
@@ -67,10 +46,6 @@ public:
 
     CabecalhoCP(RegistroBase& janela, Estilo estilo);
 
-    ui::Label* legenda(const char* nome, const char* texto, int esquerda, int topo, int largura);
-    ui::CommandButton* pesquisa(const char* nome, const QString& dica, int esquerda, int topo);
-    Codigo codigo(NomesDoCodigo nomes, const char* texto, int maximo, int esquerdaLegenda, int larguraLegenda,
-                  int esquerda, int largura, int topo);
     ui::Label* criaControle(const char* nomeLegenda, int topo);
     // The document with its number button, and the document type's row beside it.
     struct Documento {
@@ -79,9 +54,28 @@ public:
     };
     Documento criaDocumento(const char* nomeLegenda, NomesDoCodigo tipoDoc, int topo);
     ui::Label* criaObservacao(const char* nomeLegenda, int topo);
+    // The company, the supplier, the account and who authorised the
+    // purchase; `botao` names the lookup.
+    Codigo criaEmpresa(const Lugar& lugar, const char* botao);
+    Codigo criaFornecedor(const Lugar& lugar, const char* botao);
+    Codigo criaGrupo(const Lugar& lugar, const char* botao);
+    Codigo criaAutoriza(const Lugar& lugar, const char* botao);
     // Issue and processing dates with the count on one row; due date, days
     // and amount on the next.
     Datas criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento);
+
+    // What the title's code boxes say, and where the account and the
+    // authoriser stand in the Enter order.
+    struct CaixasDoTitulo {
+        TextosDaCaixa empresa, tipoDoc, fornecedor, grupo, autoriza;
+        CodigoCP codigoDoGrupo;  // a plan account or a group
+        std::vector<QWidget*> depoisDoGrupo;
+        QWidget* antesDoAutorizador;
+        bool empresaSemAnterior;  // the company's lookup opens before a number is typed
+    };
+    // The code boxes from the company to the authoriser, each after the box
+    // before it.
+    CaixasDeRegistro criaCaixasDeRegistro(CaixasDoTitulo caixas) const;
 
     // The boxes' rows, from the company to the amount, the window's own rows
     // after the account; the count is kept in `colunaDasParcelas`, or not at all.
@@ -111,12 +105,5 @@ public:
     ui::TextBox* TxtValor = nullptr;
 
 private:
-    ui::TextBox* caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
-    ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
-                        ui::Label*& rotulo);
-    // The part grows over each control placed, hidden ones too, so that none is cut.
-    void abrange(const QWidget& controle);
-
-    RegistroBase& janela_;
     Estilo estilo_;
 };

@@ -15,40 +15,45 @@ struct Registro {
     const char* pesquisa;
     QString Session::*variavel;
     const char* cadastro;
+    const char* dicaDaPesquisa;
 };
 
 Registro registro(CodigoCP codigo) {
     using S = Session;
     switch (codigo) {
     case CodigoCP::Empresa:
-        return {"Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa, "FrmEmpresa"};
+        return {"Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa, "FrmEmpresa",
+                "Abre uma janela de consulta de empresas cadastradas."};
     case CodigoCP::TipoDocumento:
         return {"TipoDocumento",    "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
-                &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento"};
+                &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento", "Abre uma janela de consulta de tipos de documentos cadastrados."};
     case CodigoCP::Fornecedor:
         return {"Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor", &S::CodigoSelecionadoFornecedor,
-                "FrmFornecedor"};
+                "FrmFornecedor", "Abre uma janela de consulta de fornecedores cadastrados."};
     case CodigoCP::GrupoFA:
-        return {"GrupoF", "GrupoF1", "Descricao", 4, "PesquisaGrupoFA", &S::CodigoSelecionadoGrupoFA, "FrmGrupoFA"};
+        return {"GrupoF", "GrupoF1", "Descricao", 4, "PesquisaGrupoFA", &S::CodigoSelecionadoGrupoFA, "FrmGrupoFA",
+                "Abre uma janela de consulta de grupos cadastrados."};
     case CodigoCP::SubGrupoFA:
         return {"SubGrupof",  "SubGrupof3", "DescSubGrupo", 4, "PesquisaSubGrupoFA", &S::CodigoSelecionadoSubGrupoFA,
-                "FrmSubGrupoFA"};
+                "FrmSubGrupoFA", "Abre uma janela de consulta de sub-grupos cadastrados."};
     case CodigoCP::PlanoConta:
         return {"PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &S::CodigoSelecionadoPlanoConta,
-                "FrmPlanoConta"};
+                "FrmPlanoConta", "Abre uma janela de consulta de grupos cadastrados."};
     case CodigoCP::Autorizador:
         return {"Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &S::CodigoSelecionadoAutorizador,
-                "FrmAutorizadores"};
+                "FrmAutorizadores", "Abre uma janela de consulta de autorizadores cadastrados."};
     case CodigoCP::Banco:
-        return {"Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco"};
+        return {"Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco",
+                "Abre uma janela de consulta de bancos cadastrados."};
     case CodigoCP::Agencia:
-        return {"Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia, "FrmAgencia"};
+        return {"Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia, "FrmAgencia",
+                "Abre uma janela de consulta de agências cadastradas."};
     case CodigoCP::Conta:
         return {"ContaCorrente",    "ContaCorrente3", "Correntista", 0, "PesquisaConta",
-                &S::CodigoSelecionadoContaCorrente, "FrmContaCorrente"};
+                &S::CodigoSelecionadoContaCorrente, "FrmContaCorrente", "Abre uma janela de consulta de contas correntes cadastradas."};
     case CodigoCP::Historico:
         return {"Historico", "Historico1", "Descricao", 3, "PesquisaHistorico", &S::CodigoSelecionadoHistorico,
-                "FrmHistorico"};
+                "FrmHistorico", "Abre uma janela de consulta de históricos cadastrados."};
     }
     return {};
 }
@@ -68,7 +73,7 @@ ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos) {
     c.pergunta = std::move(textos.pergunta);
     c.recusa = std::move(textos.recusa);
     c.dicaCaixa = std::move(textos.dicaCaixa);
-    c.dicaBotao = std::move(textos.dicaBotao);
+    c.dicaBotao = textos.dicaBotao.isEmpty() ? QString::fromUtf8(r.dicaDaPesquisa) : std::move(textos.dicaBotao);
     return c;
 }
 

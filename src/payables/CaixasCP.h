@@ -29,7 +29,8 @@ enum class CodigoCP {
 
 // What a code box says: Enter on an unknown code asks `pergunta`, leaving
 // the box with one says `recusa` (none: the code is emptied without a word),
-// and the hints of the box and of its lookup button.
+// and the hints of the box and of its lookup button (none: the one every
+// payables window gives the code's lookup).
 struct TextosDaCaixa {
     QString pergunta;
     QString recusa;

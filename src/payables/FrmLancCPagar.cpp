@@ -1,12 +1,26 @@
 #include "payables/FrmLancCPagar.h"
 
+#include "banking/GeraCodigo.h"
+#include "core/BancoDados.h"
+#include "core/Calendario.h"
+#include "core/Consultas.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
-#include "payables/CaixasCP.h"
 #include "core/TeclaAtalho.h"
+#include "core/ValidaData.h"
+#include "payables/BaixaTitulo.h"
+#include "payables/CaixasCP.h"
+#include "payables/ExtornoBaixa.h"
+#include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/Formula.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -16,9 +30,14 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/HistoricosFixos.h"
+#include "registries/Numeracao.h"
+#include "shell/VisRelatorio.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 
@@ -46,6 +65,50 @@ constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
 
 const QString DataVazia = QStringLiteral("__/__/____");
+const QString Zero = QStringLiteral("0,00");
+const QString FormatoValor = QStringLiteral("##,##0.00");
+// Interest and discount, and the title's amount, take millions.
+const QString FormatoJuros = QStringLiteral("##,###,##0.00");
+
+constexpr int LarguraControle = 5;
+constexpr int MaximoParcelas = 24;
+
+constexpr int EstiloOk = 0;
+constexpr int EstiloCritico = 16;
+constexpr int EstiloSimNao = 36;
+constexpr int EstiloAviso = 48;
+constexpr int EstiloRepetir = 52;
+constexpr int EstiloInformacao = 64;
+constexpr int EstiloSimNaoPadraoNao = 292;
+// Reading the document counter may fail while another desk holds it; past
+// this many tries the user is told and may press the button again.
+constexpr int TentativasDoContador = 3;
+
+// Which write of a save failed, for the question that follows.
+enum class Passo { Titulo, Ficha };
+// The title may no longer be written: the write is undone before saying why.
+struct Recusa {};
+
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString cr() { return QString(QChar(13)); }
+
+QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoValor); }
+
+// The title row can no longer be changed from this window.
+bool pago(const db::Recordset& rs) {
+    return rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S") || !rs[QStringLiteral("ValorPago")].isNull();
+}
+
+// The first of the fields that can take the focus.
+void focaPrimeiro(std::initializer_list<QWidget*> campos) {
+    for (QWidget* campo : campos) {
+        if (campo->isEnabled() && campo->isVisible()) {
+            campo->setFocus();
+            return;
+        }
+    }
+}
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -104,7 +167,9 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
 }  // namespace
 
 FrmLancCPagar::FrmLancCPagar(QWidget* parent)
-    : RegistroBase(configuracao(), parent), Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())) {
+    : RegistroBase(configuracao(), parent),
+      Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())),
+      Baixa(new BaixaCP(*this, {QColor(0, 0, 128), true}, QString::fromUtf8(MensagemDocumentoExistente))) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -120,89 +185,25 @@ FrmLancCPagar::~FrmLancCPagar() = default;
 
 // ---- controls -----------------------------------------------------------------
 
-namespace {
-
-// A caption of the window: dark blue.
-ui::Label* legendaEm(QWidget* pai, const QString& nome, const QString& texto, int esquerda, int topo, int largura) {
-    auto* rotulo = new ui::Label(pai);
-    rotulo->setObjectName(nome);
-    rotulo->setText(texto);
-    ui::setColour(*rotulo, QPalette::WindowText, QColor(0, 0, 128));
-    ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
-    return rotulo;
-}
-
-}  // namespace
-
-ui::Label* FrmLancCPagar::legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura) {
-    return legendaEm(this, QString::fromLatin1(nome), texto, esquerda, topo, largura);
-}
-
-ui::TextBox* FrmLancCPagar::caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo,
-                                    int largura) {
-    ui::TextBox* nova = criaCaixa(this, QString::fromLatin1(nome), maximo, dica);
-    ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
-    return nova;
-}
-
-ui::CommandButton* FrmLancCPagar::botaoEm(const char* nome, const QString& dica, int esquerda, int topo) {
-    return criaBotaoPesquisa(this, QString::fromLatin1(nome), dica, esquerda, topo);
-}
-
-ui::Label* FrmLancCPagar::descricaoEm(const char* nome, int esquerda, int topo, int largura) {
-    return criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, topo, largura);
-}
-
-// A registry code: its caption, its box, the lookup button beside the box
-// and the description label from there to the frame.
-std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> FrmLancCPagar::codigoEm(
-    std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
-    int esquerdaCaixa, int larguraCaixa, int topo) {
-    constexpr int DireitaDoQuadro = 9540;
-    const int esquerdaBotao = esquerdaCaixa + larguraCaixa + 45;
-    const int esquerdaDescricao = esquerdaBotao + 420;
-    return {legenda(nomes[0], texto, esquerdaLegenda, topo, larguraLegenda),
-            caixaEm(nomes[1], maximo, QString(), esquerdaCaixa, topo, larguraCaixa),
-            botaoEm(nomes[2], QString(), esquerdaBotao, topo),
-            descricaoEm(nomes[3], esquerdaDescricao, topo, DireitaDoQuadro - esquerdaDescricao)};
-}
-
-// A date box with the caption-less label behind it whose rim shows its hint.
-std::pair<ui::MaskEdBox*, ui::Label*> FrmLancCPagar::dataEm(const char* nome, const char* mov, const QString& dica,
-                                                            int esquerda, int topo) {
-    ui::MaskEdBox* nova =
-        criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
-    ui::setHint(*nova, dica);
-    auto* borda = new ui::Label(this);
-    borda->setObjectName(QString::fromLatin1(mov));
-    ui::setHint(*borda, dica);
-    ui::setGeometryTwips(*borda, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
-    borda->lower();
-    return {nova, borda};
-}
-
 void FrmLancCPagar::criaTitulo() {
     CabecalhoCP& c = *Cabecalho;
     LblControle = c.criaControle("LblControle", LinhaTitulo[0]);
     CmdControle = c.pesquisa("CmdControle", QString(), 2640, LinhaTitulo[0]);
-    // A code's row under the captions' and boxes' columns.
-    auto codigo = [&c](CabecalhoCP::NomesDoCodigo nomes, const char* texto, int maximo, int largura, int topo,
-                       ui::Label*& legenda, ui::TextBox*& caixa, ui::CommandButton*& botao, ui::Label*& descricao) {
-        const CabecalhoCP::Codigo linha = c.codigo(nomes, texto, maximo, Legenda, 1560, Campo, largura, topo);
-        std::tie(legenda, caixa, botao, descricao) = std::tie(linha.legenda, linha.caixa, linha.botao, linha.descricao);
-    };
-    codigo({"LblEmpresa", "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa"}, "Empresa........:", 3, 495, LinhaTitulo[1],
-           LblEmpresa, TxtEmpresa, CmdEmpresa, LblDescEmpresa);
+    std::tie(LblEmpresa, CmdEmpresa) =
+        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa")
+            .legendaEBotao();
     const CabecalhoCP::Documento documento =
         c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2]);
     LblDocumento = documento.legenda;
     std::tie(LblTipoDoc, CmdTipoDoc) = std::tie(documento.tipo.legenda, documento.tipo.botao);
-    codigo({"LblFornecedor", "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor"}, "Fornecedor.....:", 5, 735,
-           LinhaTitulo[3], LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor);
-    codigo({"lblGrupo", "TxTGrupo", "CmdGrupo", "LblDescGrupo"}, "Conta..........:", 4, 615, LinhaTitulo[4], lblGrupo,
-           TxTGrupo, CmdGrupo, LblDescGrupo);
-    codigo({"LblAutoriza", "TxtAutoriza", "CmdAutoriza", "LblDescAutoriza"}, "Autoriza Compra:", 3, 495, LinhaTitulo[5],
-           LblAutoriza, TxtAutoriza, CmdAutoriza, LblDescAutoriza);
+    std::tie(LblFornecedor, CmdFornecedor) =
+        c.criaFornecedor({"LblFornecedor", "Fornecedor.....:", Legenda, 1560, Campo, LinhaTitulo[3]}, "CmdFornecedor")
+            .legendaEBotao();
+    std::tie(lblGrupo, CmdGrupo) =
+        c.criaGrupo({"lblGrupo", "Conta..........:", Legenda, 1560, Campo, LinhaTitulo[4]}, "CmdGrupo").legendaEBotao();
+    std::tie(LblAutoriza, CmdAutoriza) =
+        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza")
+            .legendaEBotao();
     LblObservacao = c.criaObservacao("LblObservacao", LinhaTitulo[6]);
     const CabecalhoCP::Datas datas =
         c.criaDatasEValor({{"LblEmissao", "LblData", "LblParcela", "LblVencimento", "LblValor"},
@@ -217,98 +218,66 @@ void FrmLancCPagar::criaTitulo() {
 }
 
 void FrmLancCPagar::criaBaixa() {
-    // An amount: right-aligned, ten characters.
-    auto valor = [this](const char* nome, const QString& dica, int esquerda, int linha) {
-        ui::TextBox* nova = caixaEm(nome, 10, dica, esquerda, linha, 1215);
-        nova->setAlignment(Qt::AlignRight);
-        return nova;
-    };
-    // Shown by the window, never typed: no tab stop, locked.
-    auto informativo = [](ui::TextBox* c) {
-        c->setReadOnly(true);
-        c->setFocusPolicy(Qt::ClickFocus);
-        return c;
-    };
+    BaixaCP& b = *Baixa;
+    const BaixaCP::Data pagamento = b.criaPagamento({"LblPagamento", "CmdPagamento", "MovPagamento"}, LinhaBaixa[0]);
+    std::tie(LblPagamento, CmdPagamento, MovPagamento) =
+        std::tie(pagamento.legenda, pagamento.calendario, pagamento.borda);
+    std::tie(LblAutorizaP, CmdAutorizaP) =
+        b.criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, LinhaBaixa[0]}, "CmdAutorizaP")
+            .legendaEBotao();
 
-    LblPagamento = legenda("LblPagamento", QStringLiteral("Data Pagamento:"), Legenda, LinhaBaixa[0], 1560);
-    std::tie(TxtPagamento, MovPagamento) =
-        dataEm("TxtPagamento", "MovPagamento", QStringLiteral("Digite aqui a data de pagamento da conta."), Campo,
-               LinhaBaixa[0]);
-    CmdPagamento = botaoEm("CmdPagamento", QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
-                           3120, LinhaBaixa[0]);
-    std::tie(LblAutorizaP, TxtAutorizaP, CmdAutorizaP, LblDescAutorizaP) =
-        codigoEm({"LblAutorizaP", "TxtAutorizaP", "CmdAutorizaP", "LblDescAutorizaP"},
-                 QStringLiteral("Autoriza Pagto:"), 3, 5280, 1560, 6900, 495, LinhaBaixa[0]);
+    LblValorAtual = b.valor({"LblValorAtual", "Valor Atual...:", Legenda, 1560, Campo, LinhaBaixa[1]}, "TxtValorAtual",
+                            "Informa o valor total pago no documento.", TxtValorAtual);
+    BaixaCP::informativo(TxtValorAtual);
+    LblJuros = b.criaJuros({"LblJuros", "Juros:", LegendaDireita, 660, 4320, LinhaBaixa[1]});
+    LblDesconto = b.criaDesconto({"LblDesconto", "Desconto:", 5760, 960, 6780, LinhaBaixa[1]});
 
-    LblValorAtual = legenda("LblValorAtual", QStringLiteral("Valor Atual...:"), Legenda, LinhaBaixa[1], 1560);
-    TxtValorAtual = informativo(
-        valor("TxtValorAtual", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[1]));
-    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), LegendaDireita, LinhaBaixa[1], 660);
-    TxtJuros = valor("TxtJuros", QStringLiteral("Digite aqui se houve acréscimos no valor do documento."), 4320,
-                     LinhaBaixa[1]);
-    LblDesconto = legenda("LblDesconto", QStringLiteral("Desconto:"), 5760, LinhaBaixa[1], 960);
-    TxtDesconto = valor("TxtDesconto", QStringLiteral("Digite aqui se houve desconto no valor do documento."), 6780,
-                        LinhaBaixa[1]);
-
-    LblEmDinheiro = legenda("LblEmDinheiro", QStringLiteral("Dinheiro......:"), Legenda, LinhaBaixa[2], 1560);
-    TxtEmDinheiro =
-        valor("TxtEmDinheiro", QStringLiteral("Informa o valor total pago em dinheiro."), Campo, LinhaBaixa[2]);
-    LblEmCheque = legenda("LblEmCheque", QStringLiteral("Cheque....:"), Legenda, LinhaBaixa[3], 1560);
-    TxtEmCheque = valor("TxtEmCheque", QStringLiteral("Informa o valor total pago em cheque."), Campo, LinhaBaixa[3]);
+    LblEmDinheiro = b.valor({"LblEmDinheiro", "Dinheiro......:", Legenda, 1560, Campo, LinhaBaixa[2]}, "TxtEmDinheiro",
+                            "Informa o valor total pago em dinheiro.", TxtEmDinheiro);
+    LblEmCheque = b.valor({"LblEmCheque", "Cheque....:", Legenda, 1560, Campo, LinhaBaixa[3]}, "TxtEmCheque",
+                          "Informa o valor total pago em cheque.", TxtEmCheque);
     TxtEmCheque->setReadOnly(true);
-    CmdCheque = botaoEm("CmdCheque", QString(), 3060, LinhaBaixa[3]);
-    LblEmOutros = legenda("LblEmOutros", QStringLiteral("Outros........:"), Legenda, LinhaBaixa[4], 1560);
-    TxtEmOutros =
-        valor("TxtEmOutros", QStringLiteral("Informa o valor total pago em outras formas."), Campo, LinhaBaixa[4]);
-    LblEmNota = legenda("LblEmNota", QStringLiteral("Contas Receber:"), Legenda, LinhaBaixa[5], 1560);
-    TxtEmNota = informativo(valor("TxtEmNota", QString(), Campo, LinhaBaixa[5]));
+    CmdCheque = b.pesquisa("CmdCheque", QString(), 3060, LinhaBaixa[3]);
+    LblEmOutros = b.valor({"LblEmOutros", "Outros........:", Legenda, 1560, Campo, LinhaBaixa[4]}, "TxtEmOutros",
+                          "Informa o valor total pago em outras formas.", TxtEmOutros);
+    LblEmNota = b.valor({"LblEmNota", "Contas Receber:", Legenda, 1560, Campo, LinhaBaixa[5]}, "TxtEmNota", "", TxtEmNota);
+    BaixaCP::informativo(TxtEmNota);
     LblEmNota->setEnabled(false);
     TxtEmNota->setEnabled(false);
-    LblValorTotal = legenda("LblValorTotal", QStringLiteral("Valor Total...:"), Legenda, LinhaBaixa[6], 1560);
+    LblValorTotal = b.valor({"LblValorTotal", "Valor Total...:", Legenda, 1560, Campo, LinhaBaixa[6]}, "TxtValorTotal",
+                            "Informa o valor total a pagar no documento.", TxtValorTotal);
     ui::setColour(*LblValorTotal, QPalette::WindowText, ui::qbColor(9));
-    TxtValorTotal = informativo(
-        valor("TxtValorTotal", QStringLiteral("Informa o valor total a pagar no documento."), Campo, LinhaBaixa[6]));
-    LblValorPago = legenda("LblValorPago", QStringLiteral("Valor a Pagar.:"), Legenda, LinhaBaixa[7], 1560);
-    TxtValorPago = informativo(
-        valor("TxtValorPago", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[7]));
-    LblValorRestante = legenda("LblValorRestante", QStringLiteral("Valor Restante:"), Legenda, LinhaBaixa[8], 1560);
+    BaixaCP::informativo(TxtValorTotal);
+    LblValorPago = b.criaValorPago({"LblValorPago", "Valor a Pagar.:", Legenda, 1560, Campo, LinhaBaixa[7]});
+    BaixaCP::informativo(TxtValorPago);
+    LblValorRestante = b.valor({"LblValorRestante", "Valor Restante:", Legenda, 1560, Campo, LinhaBaixa[8]},
+                               "TxtValorRestante", "Informa o valor restante a pagar no documento.", TxtValorRestante);
     ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
-    TxtValorRestante = informativo(valor(
-        "TxtValorRestante", QStringLiteral("Informa o valor restante a pagar no documento."), Campo, LinhaBaixa[8]));
+    BaixaCP::informativo(TxtValorRestante);
 
-    std::tie(LblBanco, TxtBanco, CmdBanco, LblDescBanco) =
-        codigoEm({"LblBanco", "TxtBanco", "CmdBanco", "LblDescBanco"}, QStringLiteral("Banco..:"), 3, LegendaDireita,
-                 900, CampoDireita, 495, LinhaBaixa[2]);
-    std::tie(LblAgencia, TxtAgencia, CmdAgencia, LblDescAgencia) =
-        codigoEm({"LblAgencia", "TxtAgencia", "CmdAgencia", "LblDescAgencia"}, QStringLiteral("Agência:"), 10,
-                 LegendaDireita, 900, CampoDireita, 1335, LinhaBaixa[3]);
-    std::tie(LblConta, TxtConta, CmdConta, LblDescConta) =
-        codigoEm({"LblConta", "TxtConta", "CmdConta", "LblDescConta"}, QStringLiteral("Conta..:"), 15, LegendaDireita,
-                 900, CampoDireita, 1815, LinhaBaixa[4]);
-    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), LegendaDireita, LinhaBaixa[5], 1440);
-    TxtEmBanco = valor("TxtEmBanco", QStringLiteral("Informa o valor total pago em dinheiro."), 5100, LinhaBaixa[5]);
-    std::tie(LblHistorico, TxtHistorico, CmdHistorico, LblDescHistorico) =
-        codigoEm({"LblHistorico", "TxtHistorico", "CmdHistorico", "LblDescHistorico"}, QStringLiteral("Histórico....:"),
-                 3, LegendaDireita, 1440, 5100, 495, LinhaBaixa[6]);
-    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), LegendaDireita, LinhaBaixa[7], 1440);
-    TxtDocumentoP = valor("TxtDocumentoP", QStringLiteral("Digite aqui o nº do documento."), 5100, LinhaBaixa[7]);
-    CmdGeraCodigo =
-        botaoEm("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."), 6360, LinhaBaixa[7]);
-    CmdGeraCodigo->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
-    LblConciliar = legenda("LblConciliar", QStringLiteral("Conciliar:"), 7080, LinhaBaixa[7], 1080);
-    TxtConciliar = caixaEm("TxtConciliar", 1,
-                           QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente."),
-                           8220, LinhaBaixa[7], 375);
-    TxtConciliar->setAlignment(Qt::AlignCenter);
-    TxtConciliar->setText(QStringLiteral("N"));
-    LblObservacaoOutros =
-        legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), LegendaDireita, LinhaBaixa[8], 1440);
-    TxtObservacaoOutros = caixaEm("TxtObservacaoOutros", 200,
-                                  QStringLiteral("Digite aqui quaisquer informações de pagamento sobre o lançamento."),
-                                  5100, LinhaBaixa[8], 4440);
-    TxtObservacaoOutros->setDiscardLeadingSpace(true);
+    std::tie(LblBanco, CmdBanco) =
+        b.criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[2]}, "CmdBanco")
+            .legendaEBotao();
+    std::tie(LblAgencia, CmdAgencia) =
+        b.criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, LinhaBaixa[3]}, "CmdAgencia")
+            .legendaEBotao();
+    std::tie(LblConta, CmdConta) =
+        b.criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[4]}, "CmdConta")
+            .legendaEBotao();
+    LblEmBanco = b.valor({"LblEmBanco", "Valor........:", LegendaDireita, 1440, 5100, LinhaBaixa[5]}, "TxtEmBanco",
+                         "Informa o valor total pago em dinheiro.", TxtEmBanco);
+    std::tie(LblHistorico, CmdHistorico) =
+        b.criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, LinhaBaixa[6]}, "CmdHistorico")
+            .legendaEBotao();
+    LblDocumentoP = b.criaDocumento({"LblDocumentoP", "Documento....:", LegendaDireita, 1440, 5100, LinhaBaixa[7]},
+                                    "TxtDocumentoP", 1215, 6360);
+    LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", 7080, 1080, 8220, LinhaBaixa[7]});
+    b.observacao({"LblObservacaoOutros", "Observação...:", LegendaDireita, 1440, 5100, LinhaBaixa[8]},
+                 LblObservacaoOutros);
+    b.encaixa();
 
+    // The settlement area lies below the edge of the compact window.
+    b.hide();
     for (QWidget* controle : camposDaBaixa()) controle->hide();
     CmdGeraCodigo->hide();
     LblEmNota->hide();
@@ -498,6 +467,7 @@ void FrmLancCPagar::ExibeBaixa(bool mostra) {
     for (int i = 6; i <= 13; ++i) Lne[i]->setVisible(mostra);
     CmdGeraCodigo->setVisible(mostra);
     HabilitaTitulo(!mostra);
+    Baixa->setVisible(mostra);
     for (QWidget* controle : camposDaBaixa()) controle->setVisible(mostra);
 }
 
@@ -622,73 +592,1116 @@ QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
 namespace {
 
 // What a box of this window says about a code not stored: Enter asks, leaving refuses.
-TextosDaCaixa naoCadastrado(const char* frase, const char* dica, const char* dicaBotao) {
+TextosDaCaixa naoCadastrado(const char* frase, const char* dica) {
     const QString aviso = QStringLiteral("Atenção!!! ") + QString::fromUtf8(frase);
-    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
+    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString()};
 }
 
 }  // namespace
 
 void FrmLancCPagar::criaCaixasDeRegistro() {
-    const char* autorizadores = "Abre uma janela de consulta de autorizadores cadastrados.";
     const char* autorizador = "Este autorizador não está cadastrado.";
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, CodigoCP codigo,
-                   TextosDaCaixa textos, QWidget* anterior, std::vector<QWidget*> proximas) {
-        return CriaCaixaCP({caixa, descricao, botao}, ConfiguracaoCP(codigo, std::move(textos)), anterior,
-                           std::move(proximas));
-    };
-    ConfiguracaoCaixa empresa = ConfiguracaoCP(
-        CodigoCP::Empresa, naoCadastrado("Esta empresa não está cadastrada.",
-                                         "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
-                                         "Abre uma janela de consulta de empresas cadastradas."));
-    empresa.botaoSemAnterior = true;
-    Empresa = CriaCaixaCP({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, std::move(empresa), TxtControle, {TxtDocumento});
-    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdTipoDoc, CodigoCP::TipoDocumento,
-                   naoCadastrado("Este tipo de documento não está cadastrado.",
-                                 "Digite aqui o código do tipo de documento ou pressione <Enter> para consultar.",
-                                 "Abre uma janela de consulta de tipos de documentos cadastrados."),
-                   TxtDocumento, {TxtFornecedor});
-    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdFornecedor, CodigoCP::Fornecedor,
-                      naoCadastrado("Este fornecedor não está cadastrado.",
-                                    "Digite aqui o código do fornecedor ou pressione <Enter> para consulta.",
-                                    "Abre uma janela de consulta de fornecedores cadastrados."),
-                      TxTTipoDoc, {TxTGrupo});
-    Grupo = cria(TxTGrupo, LblDescGrupo, CmdGrupo, CodigoCP::PlanoConta,
-                 naoCadastrado("Esta conta não está cadastrada.",
-                               "Digite aqui o grupo ou pressione <Enter> para consultar.",
-                               "Abre uma janela de consulta de grupos cadastrados."),
-                 TxtFornecedor, {TxtAutoriza, TxtObservacao, CmdMudarGrupo});
-    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdAutoriza, CodigoCP::Autorizador,
-                    naoCadastrado(autorizador,
-                                  "Digite aqui o código do autorizador ou pressione <Enter> para consultar.",
-                                  autorizadores),
-                    TxTGrupo, {TxtObservacao});
-    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdAutorizaP, CodigoCP::Autorizador,
-                     naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta.",
-                                   autorizadores),
-                     TxtPagamento, {TxtJuros});
-    Banco = cria(TxtBanco, LblDescBanco, CmdBanco, CodigoCP::Banco,
-                 naoCadastrado("Este banco não está cadastrado.",
-                               "Digite aqui o código do banco ou pressione <Enter> para consultar.",
-                               "Abre uma janela de consulta de bancos cadastrados."),
-                 TxtAutorizaP, {TxtAgencia});
-    Agencia = cria(TxtAgencia, LblDescAgencia, CmdAgencia, CodigoCP::Agencia,
-                   naoCadastrado("Esta agência não está cadastrada.",
-                                 "Digite aqui o número da agência ou pressione <Enter> para consultar.",
-                                 "Abre uma janela de consulta de agências cadastradas."),
-                   TxtBanco, {TxtConta});
-    Conta = cria(TxtConta, LblDescConta, CmdConta, CodigoCP::Conta,
-                 naoCadastrado("Esta conta não está cadastrada.",
-                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar.",
-                               "Abre uma janela de consulta de contas correntes cadastradas."),
-                 TxtAgencia, {TxtEmBanco});
-    Historico = cria(TxtHistorico, LblDescHistorico, CmdHistorico, CodigoCP::Historico,
-                     naoCadastrado("Este histórico não está cadastrado.",
-                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar.",
-                                   "Abre uma janela de consulta de históricos cadastrados."),
-                     TxtEmBanco, {TxtDocumentoP});
-    LigaCadeiaBancaria(this, *Banco, *Agencia, *Conta);
-
+    std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
+        .empresa = naoCadastrado("Esta empresa não está cadastrada.",
+                                 "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
+        .tipoDoc = naoCadastrado("Este tipo de documento não está cadastrado.",
+                                 "Digite aqui o código do tipo de documento ou pressione <Enter> para consultar."),
+        .fornecedor = naoCadastrado("Este fornecedor não está cadastrado.",
+                                    "Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
+        .grupo = naoCadastrado("Esta conta não está cadastrada.",
+                               "Digite aqui o grupo ou pressione <Enter> para consultar."),
+        .autoriza = naoCadastrado(autorizador,
+                                  "Digite aqui o código do autorizador ou pressione <Enter> para consultar."),
+        .codigoDoGrupo = CodigoCP::PlanoConta,
+        .depoisDoGrupo = {TxtAutoriza, TxtObservacao, CmdMudarGrupo},
+        .antesDoAutorizador = TxTGrupo,
+        .empresaSemAnterior = true,
+    });
+    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
+        .autorizador = naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
+        .banco = naoCadastrado("Este banco não está cadastrado.",
+                               "Digite aqui o código do banco ou pressione <Enter> para consultar."),
+        .agencia = naoCadastrado("Esta agência não está cadastrada.",
+                                 "Digite aqui o número da agência ou pressione <Enter> para consultar."),
+        .conta = naoCadastrado("Esta conta não está cadastrada.",
+                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
+        .historico = naoCadastrado("Este histórico não está cadastrado.",
+                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar."),
+        .antesDoAutorizador = TxtPagamento,
+        .depoisDoAutorizador = TxtJuros,
+        .depoisDaConta = TxtEmBanco,
+        .antesDoHistorico = TxtEmBanco,
+        .depoisDoHistorico = TxtDocumentoP,
+    });
     AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
+}
+
+// ---- the title ------------------------------------------------------------------------
+
+void FrmLancCPagar::ligaEventos() {
+    auto caixa = [this](ui::TextBox* c, void (FrmLancCPagar::*entra)(), void (FrmLancCPagar::*tecla)(int&),
+                        void (FrmLancCPagar::*muda)(), void (FrmLancCPagar::*sai)()) {
+        if (entra) connect(c, &ui::TextBox::gotFocus, this, entra);
+        if (tecla) connect(c, &ui::TextBox::keyPress, this, tecla);
+        if (muda) connect(c, &QLineEdit::textChanged, this, muda);
+        if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
+    };
+    // The figures of a payment are shown, never typed; Enter moves on from them.
+    for (ui::TextBox* figura : {TxtValorAtual, TxtValorPago, TxtValorRestante, TxtValorTotal}) {
+        figura->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        connect(figura, &ui::TextBox::keyPress, this, [this, figura](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            (figura == TxtValorAtual ? TxtJuros : TxtEmDinheiro)->setFocus();
+        });
+    }
+    caixa(TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
+          &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
+    caixa(TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
+          &FrmLancCPagar::TxtValor_Change, &FrmLancCPagar::TxtValor_LostFocus);
+    caixa(TxtParcela, &FrmLancCPagar::TxtParcela_GotFocus, &FrmLancCPagar::TxtParcela_KeyPress, nullptr,
+          &FrmLancCPagar::TxtParcela_LostFocus);
+    caixa(TxtQtdParcelas, nullptr, &FrmLancCPagar::TxtQtdParcelas_KeyPress, &FrmLancCPagar::TxtQtdParcelas_Change,
+          &FrmLancCPagar::TxtQtdParcelas_LostFocus);
+    ligaDatasETextos();
+    // These boxes go back to the system colours when left.
+    for (ui::TextBox* c : {TxtControle, TxtValor, TxtParcela, TxtQtdParcelas})
+        c->setLeaveColours(ui::TextBox::LeaveColours::System);
+}
+
+// ---- the field table ------------------------------------------------------------
+
+ColunasDoRegistro FrmLancCPagar::colunasDoTitulo() const {
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
+    const ColunasDoRegistro titulo = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
+    c.insert(c.end(), titulo.begin(), titulo.end());
+    return c;
+}
+
+// ---- showing a title ----------------------------------------------------------
+
+bool FrmLancCPagar::procuraTitulo(const QString& controle) {
+    return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle});
+}
+
+void FrmLancCPagar::mostraValor(ui::TextBox* caixa, const QVariant& valor) {
+    caixa->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
+}
+
+void FrmLancCPagar::mostraData(ui::MaskEdBox* caixa, const QVariant& valor) { caixa->setText(AplicaMascara(valor, 6)); }
+
+void FrmLancCPagar::MostraDados() {
+    try {
+        const db::Recordset& rs = TabContaPagar;
+        // A title shown replaces the whole screen, its settlement included.
+        esvaziaCampos();
+        mostraColunas(rs, colunasDoTitulo());
+        carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+        // A count never kept shows as none.
+        TxtParcela->setText(FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
+        TxtParcela->setEnabled(false);
+        mostraValor(TxtValorAtual, rs[QStringLiteral("ValorAtual")].value());
+        if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(TxtValor->text());
+
+        if (rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
+            mostraData(TxtPagamento, rs[QStringLiteral("DataPagamento")].value());
+            mostraValor(TxtJuros, rs[QStringLiteral("Juros")].value());
+            mostraValor(TxtDesconto, rs[QStringLiteral("Desconto")].value());
+            mostraValor(TxtValorPago, rs[QStringLiteral("ValorPago")].value());
+            aplicaEstado(EstadoCPagar::TituloBaixado);
+            ExibeBaixa(true);
+            HabilitaBaixa(false);
+            MostraBaixa();
+            CmdLimpar->setFocus();
+        } else if (!rs[QStringLiteral("ValorPago")].isNull()) {
+            aplicaEstado(EstadoCPagar::TituloParcial);
+            ExibeBaixa(true);
+            HabilitaBaixa(false);
+            MostraBaixa();
+            CmdBaixar->setFocus();
+        } else {
+            aplicaEstado(EstadoCPagar::TituloAberto);
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void FrmLancCPagar::MostraBaixa() {
+    try {
+        const db::Database& banco = Sessao().BancoDados;
+        db::Recordset baixa = banco.openRecordset(
+            QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Data DESC, Codigo DESC"),
+            {TxtControle->text()});
+        const db::Recordset& titulo = TabContaPagar;
+        mostraData(TxtPagamento, titulo[QStringLiteral("DataPagamento")].value());
+        mostraValor(TxtJuros, titulo[QStringLiteral("Juros")].value());
+        mostraValor(TxtDesconto, titulo[QStringLiteral("Desconto")].value());
+        mostraValor(TxtValorPago, titulo[QStringLiteral("ValorPago")].value());
+        auto valorDe = [](const ui::TextBox* caixa) {
+            return br::isNumeric(caixa->text()) ? *br::parseNumber(caixa->text()) : 0.0;
+        };
+        TxtValorTotal->setText(
+            FormataCampo(valorDe(TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto), FormatoValor));
+        TxtValorRestante->setText(TxtValorAtual->text());
+        // A title settled by the window with bank settlement has no settlement
+        // row: its own totals above are all there is to show.
+        if (baixa.eof()) return;
+        CodigoUltimaBaixa = FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000"));
+        mostraValor(TxtEmDinheiro, baixa[QStringLiteral("EmDinheiro")].value());
+        mostraValor(TxtEmCheque, baixa[QStringLiteral("EmCheque")].value());
+        mostraValor(TxtEmBanco, baixa[QStringLiteral("EmBanco")].value());
+        mostraValor(TxtEmNota, baixa[QStringLiteral("EmNota")].value());
+        mostraValor(TxtEmOutros, baixa[QStringLiteral("EmOutros")].value());
+        if (br::isNumeric(TxtEmNota->text())) {
+            LblEmNota->show();
+            TxtEmNota->show();
+        }
+        const QString historico = texto(baixa[QStringLiteral("Historico")].value());
+        TxtHistorico->setText(historico.isEmpty() ? QString() : FormataCampo(historico, QStringLiteral("000")));
+        LblDescHistorico->setText(texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"),
+                                                   QStringLiteral("Codigo"), TxtHistorico->text(), QString())));
+        const QString bancoPago = texto(baixa[QStringLiteral("Banco")].value());
+        TxtBanco->setText(bancoPago.isEmpty() ? QString() : FormataCampo(bancoPago, QStringLiteral("000")));
+        LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"),
+                                               QStringLiteral("Codigo"), TxtBanco->text(), QString())));
+        TxtAgencia->setText(texto(baixa[QStringLiteral("Agencia")].value()));
+        LblDescAgencia->setText(texto(BuscaCampoCondicao(QStringLiteral("Nome"), QStringLiteral("Agencia"),
+                                                         QStringLiteral("Codigo = ? AND Agencia = ?"),
+                                                         {TxtBanco->text(), TxtAgencia->text()})));
+        TxtConta->setText(texto(baixa[QStringLiteral("Conta")].value()));
+        LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
+                                                       QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
+                                                       {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
+        TxtDocumentoP->setText(texto(baixa[QStringLiteral("Documento")].value()));
+        TxtConciliar->setText(texto(BuscaCampoCondicao(
+            QStringLiteral("Conciliacao"), QStringLiteral("LancContaCorrente"),
+            QStringLiteral("Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?"),
+            {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumentoP->text()})));
+        const QString autoriza = texto(baixa[QStringLiteral("Autoriza")].value());
+        TxtAutorizaP->setText(autoriza.isEmpty() ? QString() : FormataCampo(autoriza, QStringLiteral("000")));
+        LblDescAutorizaP->setText(texto(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Autorizacao"),
+                                                   QStringLiteral("Codigo"), TxtAutorizaP->text(), QString())));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// ---- the title number --------------------------------------------------------------
+
+void FrmLancCPagar::TxtControle_GotFocus() {
+    if (TxtControle->text().isEmpty()) TxtControle->setText(FormataCodigo(ProximoControle(), LarguraControle));
+    TxtControle->selectAll();
+}
+
+void FrmLancCPagar::TxtControle_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        TxtEmpresa->setFocus();
+        return;
+    }
+    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*TxtControle); }
+
+void FrmLancCPagar::TxtControle_LostFocus() {
+    const qint64 proximo = ProximoControle();
+    if (TxtControle->text().isEmpty()) {
+        TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+        return;
+    }
+    const qint64 numero = TxtControle->text().toLongLong();
+    TxtControle->setText(FormataCodigo(numero, LarguraControle));
+    if (procuraTitulo(TxtControle->text())) {
+        MostraDados();
+        return;
+    }
+    if (numero > proximo) TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+}
+
+void FrmLancCPagar::CmdControle_Click() {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoDocumento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
+    if (!sessao.CodigoSelecionadoDocumento.isEmpty() && procuraTitulo(sessao.CodigoSelecionadoDocumento)) MostraDados();
+    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+}
+
+// ---- checks and numbering --------------------------------------------------------------
+
+bool FrmLancCPagar::ValidaTitulo() {
+    const std::optional<Exigencia> falta = PrimeiraFalta({
+        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao código do lançamento não deve ficar vazio."},
+        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente à empresa não deve ficar vazio."},
+        {TxtDocumento, TxtDocumento->text().isEmpty(),
+         "O campo referente ao número do documento não deve ficar vazio."},
+        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
+        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
+        {TxTGrupo, TxTGrupo->text().isEmpty(), "O campo referente ao grupo não deve ficar vazio."},
+        {TxtEmissao, TxtEmissao->text() == DataVazia,
+         "O campo referente à data de emissão do documento não deve ficar vazio."},
+        {TxtData, TxtData->text() == DataVazia, "O campo referente à data de processamento não deve ficar vazio."},
+        {TxtVencimento, TxtVencimento->text() == DataVazia,
+         "O campo referente à data de vencimento não deve ficar vazio."},
+        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
+         "O campo referente ao valor não pode ser zerado."},
+        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
+         "O campo referente ao autorizador da compra não deve ficar vazio."},
+    });
+    if (!falta) return true;
+    mensagem(QString::fromUtf8(falta->texto), 64);
+    if (falta->campo->isEnabled()) falta->campo->setFocus();
+    return false;
+}
+
+void FrmLancCPagar::ChecaDocumento() {
+    try {
+        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
+                                    TxtControle->text()))
+            return;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    MostraDados();
+    QApplication::processEvents();
+    mensagem(QStringLiteral("Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em "
+                            "nossos arquivos."),
+             16);
+}
+
+qint64 FrmLancCPagar::ProximoControle() {
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+    return proximoControle_;
+}
+
+// ---- writing -------------------------------------------------------------------------
+
+// The number is written with the rest: a change keeps it, a new title
+// takes the one the insert found free.
+void FrmLancCPagar::GravaDados(db::Recordset& rs) {
+    GravaTituloAberto(rs, colunasDoTitulo(), nullptr);
+    rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
+}
+
+QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
+    if (!procuraTitulo(carregado_))
+        return QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
+    if (!aceitaPago && pago(TabContaPagar))
+        return QStringLiteral(
+            "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser "
+            "alterado ou excluído.");
+    return {};
+}
+
+bool FrmLancCPagar::GravaTitulo(bool novo) {
+    const db::Database& banco = Sessao().BancoDados;
+    for (;;) {
+        Passo passo = Passo::Titulo;
+        QString recusa;
+        try {
+            db::Transaction escrita(banco);
+            if (novo) {
+                insereTitulo();
+            } else {
+                recusa = recusaDoTitulo(false);
+                if (!recusa.isEmpty()) throw Recusa{};
+                TxtControle->setText(carregado_);
+                TabContaPagar.edit();
+                GravaDados(TabContaPagar);
+                TabContaPagar.update();
+            }
+            passo = Passo::Ficha;
+            LancaFichaFornecedor(banco, {TxtControle->text(), TxTGrupo->text(), TxtFornecedor->text(),
+                                         LblDescFornecedor->text(), TxtValor->text(), TxtVencimento->text(),
+                                         TxtAutoriza->text(), LblDescAutoriza->text(), TxtObservacao->text()});
+            escrita.commit();
+            return true;
+        } catch (const Recusa&) {
+            mensagem(recusa, 16);
+            return false;
+        } catch (const db::Error& erro) {
+            cancelaEdicao(TabContaPagar);
+            const QString pergunta =
+                passo == Passo::Ficha
+                    ? PerguntaDaFicha(erro)
+                    : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste lançamento.\r\n\r\n") +
+                          erro.description() + QStringLiteral("\r\n\r\nDeseja tentar novamente?");
+            mensagem(pergunta, 52);
+            if (Sessao().MsgResposta != ui::vbYes) return false;
+        }
+    }
+}
+
+void FrmLancCPagar::insereTitulo() {
+    // The number on screen first; when another desk stored it meanwhile, the
+    // next free one, shown in its place.
+    InsereComProximoCodigo(Sessao().BancoDados, TabContaPagar,
+                           {QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle},
+                           CodigoDigitado(TxtControle->text(), LarguraControle), [this](db::Recordset& rs) {
+        TxtControle->setText(rs[QStringLiteral("Controle")].toString());
+        GravaDados(rs);
+    });
+}
+
+// ---- the commands ----------------------------------------------------------------------
+
+void FrmLancCPagar::CmdGravar_Click() {
+    if (!CmdGravar->isEnabled()) return;
+    QApplication::processEvents();
+    if (!ValidaTitulo()) return;
+    if (TxtParcela->text().toInt() > 1) {
+        const QString retorno = parcela();
+        // Only the user's own choice saves one title; a grid that could not
+        // store its rows leaves the title on screen, unsaved.
+        if (retorno == QStringLiteral("Finalizado")) LimpaCamposFoco();
+        if (retorno != QStringLiteral("Cancelado")) return;
+        TxtParcela->setText(QStringLiteral("01"));
+    } else {
+        registraDocumentoGerado();
+    }
+    if (GravaTitulo(true)) LimpaCamposFoco();
+}
+
+QString FrmLancCPagar::parcela() {
+    ParcelasCP modo(*this);
+    FrmParcelas grade(modo);
+    grade.showModal();
+    return grade.Retorno;
+}
+
+void FrmLancCPagar::registraDocumentoGerado() {
+    if (DocumentoGerado.isEmpty()) return;
+    try {
+        RegistraGeraCodigo(Sessao().BancoDados, DocumentoGerado.toLongLong());
+    } catch (const db::Error&) {
+        // Another desk may have taken the number meanwhile: the title is
+        // saved with its document all the same.
+    }
+}
+
+void FrmLancCPagar::CmdAlterar_Click() {
+    if (!CmdAlterar->isEnabled()) return;
+    QApplication::processEvents();
+    if (!ValidaTitulo()) return;
+    if (GravaTitulo(false)) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (TxtValor->isEnabled()) TxtValor->setFocus();
+}
+
+void FrmLancCPagar::CmdExcluir_Click() {
+    if (!CmdExcluir->isEnabled()) return;
+    QApplication::processEvents();
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        const db::Database& banco = Sessao().BancoDados;
+        QString recusa;
+        try {
+            db::Transaction escrita(banco);
+            recusa = recusaDoTitulo(false);
+            if (!recusa.isEmpty()) throw Recusa{};
+            banco.execute(QStringLiteral("DELETE FROM ContaPagar WHERE Controle = ?"), {carregado_});
+            banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE CodigoVenda = ?"), {carregado_});
+            escrita.commit();
+        } catch (const Recusa&) {
+            mensagem(recusa, 16);
+            return;
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+            return;
+        }
+    }
+    LimpaCamposFoco();
+}
+
+void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
+
+void FrmLancCPagar::CmdGeraCodigo_Click() { Baixa->geraNumero(); }
+
+void FrmLancCPagar::CmdMudarGrupo_Click() {
+    if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
+        for (QWidget* controle :
+             std::initializer_list<QWidget*>{lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo, LblObservacao, TxtObservacao})
+            controle->setEnabled(true);
+        CmdMudarGrupo->setText(QStringLiteral("&Regravar"));
+        TxTGrupo->setFocus();
+        return;
+    }
+    // No stored title on screen (the button is on as the window opens): nothing to rewrite.
+    if (carregado_.isEmpty()) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (TxTGrupo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo referente ao grupo não deve ficar vazio."), 64);
+        TxTGrupo->setFocus();
+        return;
+    }
+    QString recusa;
+    const bool gravado = altera(
+        TabContaPagar,
+        [this](db::Recordset& rs) {
+            rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
+            rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
+            rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+        },
+        [this, &recusa] {
+            recusa = recusaDoTitulo(true);
+            return recusa.isEmpty();
+        });
+    if (!recusa.isEmpty()) mensagem(recusa, 16);
+    if (!gravado && recusa.isEmpty()) return;
+    CmdMudarGrupo->setText(QStringLiteral("Alte&rar"));
+    LimpaCamposFoco();
+}
+
+// ---- amount, instalments and days ---------------------------------------------------------
+
+void FrmLancCPagar::focaComando(std::initializer_list<ui::CommandButton*> botoes) {
+    for (ui::CommandButton* botao : botoes) {
+        if (botao->isEnabled() && botao->isVisible()) {
+            botao->setFocus();
+            return;
+        }
+    }
+    CmdLimpar->setFocus();
+}
+
+void FrmLancCPagar::TxtValor_GotFocus() {
+    if (TxtVencimento->text() == DataVazia && TxtVencimento->isEnabled()) {
+        TxtVencimento->setFocus();
+        return;
+    }
+    TxtValor->selectAll();
+}
+
+void FrmLancCPagar::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (!TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
+        return;
+    }
+    teclaDeValor(TxtValor, keyAscii);
+}
+
+void FrmLancCPagar::TxtValor_Change() {
+    const QString texto = TxtValor->text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
+}
+
+void FrmLancCPagar::TxtValor_LostFocus() {
+    const std::optional<double> valor = br::parseNumber(TxtValor->text());
+    if (!valor) {
+        TxtValor->clear();
+        return;
+    }
+    TxtValor->setText(FormataCampo(*valor, QStringLiteral("##,###,##0.00")));
+    if (*valor > 0) return;
+    mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
+    TxtValor->clear();
+    TxtValor->setFocus();
+}
+
+void FrmLancCPagar::TxtParcela_GotFocus() {
+    if (TxtEmissao->text() == DataVazia && TxtEmissao->isEnabled()) {
+        TxtEmissao->setFocus();
+        return;
+    }
+    TxtParcela->selectAll();
+}
+
+void FrmLancCPagar::TxtParcela_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (!TxtParcela->text().isEmpty()) TxtVencimento->setFocus();
+        return;
+    }
+    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+void FrmLancCPagar::TxtParcela_LostFocus() {
+    if (TxtParcela->text().isEmpty()) return;
+    const int parcelas = TxtParcela->text().toInt();
+    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+    if (parcelas < 1 || parcelas > MaximoParcelas) {
+        mensagem(QStringLiteral("Por favor, digite um valor entre 1 e 24."), 64);
+        TxtParcela->setFocus();
+        TxtParcela->clear();
+        return;
+    }
+    LblQtdParcelas->setVisible(parcelas > 1);
+    TxtQtdParcelas->setVisible(parcelas > 1);
+}
+
+void FrmLancCPagar::TxtQtdParcelas_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtQtdParcelas->text().isEmpty())
+        TxtValor->setText(QStringLiteral("00"));
+    else
+        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+    TxtValor->setFocus();
+}
+
+void FrmLancCPagar::TxtQtdParcelas_Change() {
+    if (!TxtQtdParcelas->text().isEmpty() && !br::isNumeric(TxtQtdParcelas->text())) TxtQtdParcelas->clear();
+}
+
+void FrmLancCPagar::TxtQtdParcelas_LostFocus() {
+    if (!TxtQtdParcelas->text().isEmpty())
+        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+}
+
+// ---- the dates and the free texts of the title ---------------------------------------------
+
+void FrmLancCPagar::ligaDatasETextos() {
+    auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
+    auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
+    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); });
+    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento);
+    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento);
+    // A calendar closed without a day leaves the focus in its date box.
+    LigaCalendario(this, CmdEmissao, TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); },
+                   [this] { TxtEmissao->setFocus(); });
+    LigaCalendario(this, CmdData, TxtEmissao, TxtData, aposProcessamento, [this] { TxtData->setFocus(); });
+    LigaCalendario(this, CmdVencimento, TxtEmissao, TxtVencimento, aposVencimento,
+                   [this] { TxtVencimento->setFocus(); });
+    TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
+
+    connect(TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
+    });
+    connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        TxTTipoDoc->setFocus();
+    });
+    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
+    });
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        focaPrimeiro({TxtEmissao, CmdMudarGrupo});
+    });
+}
+
+// ---- the settlement ------------------------------------------------------------------------
+
+// ---- wiring ----------------------------------------------------------------------
+
+void FrmLancCPagar::ligaBaixa() {
+    ui::connectHandlersByName(*this);
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
+        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { ValorDaBaixa_KeyPress(caixa, k); });
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
+        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { JurosDesconto_Change(caixa); });
+        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { JurosDesconto_LostFocus(caixa); });
+    }
+    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
+        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { ParteDaBaixa_LostFocus(caixa); });
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmOutros, TxtObservacaoOutros})
+        connect(caixa, &ui::TextBox::gotFocus, this, &FrmLancCPagar::PagamentoAutorizado_GotFocus);
+    ligaContaDoPagamento();
+}
+
+// A bank looked up and not chosen passes the bank part by;
+// a credit history cannot pay a title.
+void FrmLancCPagar::ligaContaDoPagamento() {
+    Banco->semEscolha = [this] {
+        if (TxtValorRestante->text() != Zero)
+            TxtEmOutros->setFocus();
+        else
+            CmdBaixar->setFocus();
+    };
+    // A lookup closed without a choice leaves no earlier authoriser behind.
+    AutorizaP->botaoEscreveResposta = true;
+    // The bank and agency handed to the agency and account lookups are not
+    // left for the next registry window to take.
+    Agencia->aposBotao = [] { Sessao().CodigoSelecionadoBanco.clear(); };
+    Conta->aposBotao = [] {
+        Sessao().CodigoSelecionadoBanco.clear();
+        Sessao().CodigoSelecionadoAgencia.clear();
+    };
+    // The history picked stays in its box until the box is left, where a
+    // credit history is refused.
+    Historico->aposBotao = [this] {
+        Sessao().CodigoSelecionadoHistorico.clear();
+        if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
+    };
+    Baixa->recusaHistoricoDeCredito(*Historico);
+}
+
+// ---- the two presses of CmdBaixar ------------------------------------------------
+
+void FrmLancCPagar::CmdBaixar_Click() {
+    if (!CmdBaixar->isEnabled()) return;
+    QCoreApplication::processEvents();
+    if (!(TxtPagamento->isEnabled() && TxtPagamento->isVisibleTo(this))) {
+        abreBaixa();
+        return;
+    }
+    if (!ValidaBaixa()) return;
+    mensagem(QStringLiteral("Confirma a BAIXA?"), EstiloSimNao);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (!BaixaTitulo()) {
+        TxtPagamento->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja gerar recibo para este pagamento?"), EstiloSimNaoPadraoNao);
+    if (Sessao().MsgResposta == ui::vbYes && GeraRecibo()) mostraRecibo();
+    LimpaCamposFoco();
+}
+
+void FrmLancCPagar::abreBaixa() {
+    ExibeBaixa(true);
+    HabilitaBaixa(true);
+    aplicaEstado(EstadoCPagar::EntradaBaixa);
+    TxtPagamento->setText(DataVazia);
+    TxtAutorizaP->clear();
+    TxtJuros->setText(Zero);
+    TxtDesconto->setText(Zero);
+    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco}) caixa->clear();
+    TxtValorTotal->setText(TxtValorAtual->text());
+    TxtValorPago->setText(Zero);
+    TxtValorRestante->setText(TxtValorAtual->text());
+    TxtHistorico->clear();
+    TxtDocumentoP->clear();
+    TxtObservacaoOutros->setText(TxtObservacao->text());
+    propoeContaDaEmpresa();
+    TxtPagamento->setFocus();
+}
+
+// The paying company's own account is proposed for the bank part.
+void FrmLancCPagar::propoeContaDaEmpresa() {
+    if (!Empresa->busca(TxtEmpresa->text())) return;
+    auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    TxtBanco->setText(FormataCampo(Empresa->campoEncontrado(QStringLiteral("Banco")), QStringLiteral("000")));
+    LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"), QStringLiteral("Codigo"),
+                                           TxtBanco->text(), QVariant())));
+    TxtAgencia->setText(Empresa->campoEncontrado(QStringLiteral("Agencia")));
+    LblDescAgencia->setText(texto(BuscaCampoCondicao(QStringLiteral("Nome"), QStringLiteral("Agencia"),
+                                                     QStringLiteral("Codigo = ? AND Agencia = ?"),
+                                                     {TxtBanco->text(), TxtAgencia->text()})));
+    TxtConta->setText(Empresa->campoEncontrado(QStringLiteral("Conta")));
+    LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
+                                                   QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
+                                                   {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
+}
+
+PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
+    PagamentoDigitado p;
+    p.controle = TxtControle->text();
+    p.empresa = TxtEmpresa->text();
+    p.descEmpresa = LblDescEmpresa->text();
+    p.fornecedor = TxtFornecedor->text();
+    p.descFornecedor = LblDescFornecedor->text();
+    p.grupo = TxTGrupo->text();
+    p.descGrupo = LblDescGrupo->text();
+    p.autoriza = TxtAutoriza->text();
+    p.descAutoriza = LblDescAutoriza->text();
+    p.observacao = TxtObservacao->text();
+    p.processamento = TxtData->text();
+    p.valorAtual = Currency::parse(TxtValorAtual->text());
+    p.pagamento = TxtPagamento->text();
+    p.valorPago = Currency::parse(TxtValorPago->text());
+    p.juros = Currency::parse(TxtJuros->text());
+    p.desconto = Currency::parse(TxtDesconto->text());
+    p.emDinheiro = Currency::parse(TxtEmDinheiro->text());
+    p.emCheque = Currency::parse(TxtEmCheque->text());
+    p.emBanco = Currency::parse(TxtEmBanco->text());
+    p.emOutros = Currency::parse(TxtEmOutros->text());
+    p.autorizaP = TxtAutorizaP->text();
+    p.descAutorizaP = LblDescAutorizaP->text();
+    p.banco = TxtBanco->text();
+    p.descBanco = LblDescBanco->text();
+    p.agencia = TxtAgencia->text();
+    p.descAgencia = LblDescAgencia->text();
+    p.conta = TxtConta->text();
+    p.descConta = LblDescConta->text();
+    p.historico = TxtHistorico->text();
+    p.descHistorico = LblDescHistorico->text();
+    p.documentoP = TxtDocumentoP->text();
+    p.conciliar = TxtConciliar->text();
+    p.observacaoOutros = TxtObservacaoOutros->text();
+    return p;
+}
+
+// The retry question comes once the failed attempt is undone, so that no desk
+// waits on this one's answer; Yes posts the whole payment again.
+bool FrmLancCPagar::BaixaTitulo() {
+    for (;;) {
+        try {
+            const BaixaPostada postada = PostaBaixa(Sessao().BancoDados, pagamentoDigitado());
+            CodigoBaixa = postada.codigoBaixa;
+            if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
+            break;
+        } catch (const RecusaNaBaixa& recusa) {
+            if (recusa.beep()) Beep();
+            mensagem(recusa.mensagem(), EstiloCritico);
+            return false;
+        } catch (const FalhaNaEtapa& falha) {
+            mensagem(TextoDaFalha(falha), EstiloRepetir);
+            if (Sessao().MsgResposta == ui::vbYes) continue;
+            return false;
+        } catch (const db::Error& erro) {
+            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() + '\'' +
+                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
+                     EstiloAviso);
+            return false;
+        }
+    }
+    const QString historico = TxtHistorico->text();
+    if (historico == HistoricosFixos::ChequeSegundo ||
+        (historico == HistoricosFixos::Cheque.Codigo && br::isNumeric(TxtEmBanco->text())))
+        ofereceCheque();
+    return true;
+}
+
+// The cheque of the bank part, in the cheque window; the payment has posted
+// the bank entry and the balances already.
+void FrmLancCPagar::ofereceCheque() {
+    mensagem(QStringLiteral("Você informou um lançamento em conta corrente com histórico referente a cheque. Deseja emitir "
+                            "o cheque agora?"),
+             EstiloSimNao);
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    Session& sessao = Sessao();
+    ChequeDaBaixa& c = sessao.ChequeEntregue;
+    c = {};
+    c.Banco = TxtBanco->text();
+    c.DescBanco = LblDescBanco->text();
+    c.Agencia = TxtAgencia->text();
+    c.DescAgencia = LblDescAgencia->text();
+    c.Conta = TxtConta->text();
+    c.DescConta = LblDescConta->text();
+    c.Cheque = TxtDocumentoP->text();
+    c.Valor = TxtEmBanco->text();
+    c.Data = TxtPagamento->text();
+    c.Empresa = TxtEmpresa->text();
+    c.DescEmpresa = LblDescEmpresa->text();
+    c.Grupo = TxTGrupo->text();
+    c.DescGrupo = LblDescGrupo->text();
+    c.Autoriza = TxtAutorizaP->text();
+    c.DescAutoriza = LblDescAutorizaP->text();
+    c.Observacao = TxtObservacao->text();
+    BuscaFornecedor();
+    c.Nominal = LblDescFornecedor->text();
+    sessao.OrigemChamada = QStringLiteral("CPagar");
+    ui::showModalForm(QStringLiteral("FrmImpChequeA"));
+}
+
+// The cheque is written to the supplier's registered name.
+void FrmLancCPagar::BuscaFornecedor() {
+    TxtFornecedor->setText(FormataCampo(TxtFornecedor->text(), QStringLiteral("00000")));
+    if (Fornecedor->busca(TxtFornecedor->text()))
+        LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
+}
+
+bool FrmLancCPagar::GeraRecibo() {
+    for (;;) {
+        try {
+            CodigoRecibo = ::GeraRecibo(Sessao().BancoDados, pagamentoDigitado());
+            return !CodigoRecibo.isEmpty();
+        } catch (const db::Error& erro) {
+            mensagem(TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), EstiloRepetir);
+            if (Sessao().MsgResposta != ui::vbYes) return false;
+        }
+    }
+}
+
+void FrmLancCPagar::mostraRecibo() {
+    VisRelatorio relatorio;
+    relatorio.Title = QStringLiteral("Recibo de Pagamento de Contas");
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("Recibo.rpt");
+    relatorio.SelectionFormula = QStringLiteral("{Recibo.Codigo} = ") + report::quoted(CodigoRecibo);
+    relatorio.DataFile = Sessao().BancoDados.name();
+    relatorio.Visualizar();
+}
+
+// ---- the amounts -------------------------------------------------------------------
+
+bool FrmLancCPagar::ConfereValores() {
+    if (!br::isNumeric(TxtValor->text())) return true;
+    const TotaisDaBaixa t = ConfereTotais(pagamentoDigitado());
+    TxtValorTotal->setText(formata(t.total));
+    TxtValorPago->setText(formata(t.pago));
+    TxtValorRestante->setText(formata(t.restante));
+    if (!t.excede()) return true;
+    mensagem(QStringLiteral("Os valores informados ultrapassam o valor total a pargar."), EstiloInformacao);
+    return false;
+}
+
+void FrmLancCPagar::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
+    if (keyAscii == '.' || keyAscii == ',') {
+        const QString fora = caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size());
+        keyAscii = fora.contains(u',') ? 0 : ',';
+        return;
+    }
+    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+void FrmLancCPagar::ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        teclaDeValor(caixa, keyAscii);
+        return;
+    }
+    keyAscii = 0;
+    if ((caixa == TxtJuros || caixa == TxtDesconto) && caixa->text().isEmpty()) caixa->setText(Zero);
+    if (caixa == TxtJuros)
+        TxtDesconto->setFocus();
+    else if (caixa == TxtDesconto)
+        TxtEmDinheiro->setFocus();
+    else if (caixa == TxtEmDinheiro)
+        TxtEmCheque->setFocus();
+    else if (caixa == TxtEmCheque)
+        TxtValorRestante->text() != Zero ? TxtBanco->setFocus() : CmdBaixar->setFocus();
+    else if (caixa == TxtEmBanco)
+        !TxtEmBanco->text().isEmpty() ? TxtHistorico->setFocus() : CmdBaixar->setFocus();
+    else if (caixa == TxtEmOutros)
+        TxtObservacaoOutros->setFocus();
+}
+
+void FrmLancCPagar::JurosDesconto_Change(ui::TextBox* caixa) {
+    const QString texto = caixa->text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) caixa->clear();
+}
+
+// Interest or discount stays as typed even when the parts then exceed the
+// new total: the message says so, the parts are for the user to lower.
+void FrmLancCPagar::JurosDesconto_LostFocus(ui::TextBox* caixa) {
+    if (!br::isNumeric(caixa->text())) caixa->setText(QStringLiteral("0"));
+    caixa->setText(FormataCampo(caixa->text(), FormatoJuros));
+    ConfereValores();
+}
+
+void FrmLancCPagar::ParteDaBaixa_LostFocus(ui::TextBox* caixa) {
+    if (!br::isNumeric(caixa->text())) {
+        ConfereValores();
+        caixa->clear();
+        return;
+    }
+    caixa->setText(FormataCampo(caixa->text(), FormatoValor));
+    if (Currency::parse(caixa->text()).value_or(Currency()) > Currency()) {
+        if (ConfereValores()) return;
+        caixa->clear();
+        if (caixa == TxtEmCheque)
+            CmdCheque_Click();
+        else
+            caixa->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Digite um valor maior que zero."), EstiloInformacao);
+    caixa->clear();
+    caixa->setFocus();
+}
+
+// Who authorised the payment comes before how it is paid.
+void FrmLancCPagar::PagamentoAutorizado_GotFocus() {
+    if (!TxtAutorizaP->text().isEmpty()) return;
+    if (TxtAutorizaP->isEnabled()) TxtAutorizaP->setFocus();
+}
+
+// ---- the checks --------------------------------------------------------------------
+
+bool FrmLancCPagar::ValidaBaixa() {
+    auto falha = [this](const QString& texto, QWidget* foco) {
+        mensagem(texto, EstiloInformacao);
+        foco->setFocus();
+        return false;
+    };
+    if (TxtPagamento->text() == DataVazia)
+        return falha(QStringLiteral("O campo referente a data de pagamento do documento não deve ficar vazio."), TxtPagamento);
+    if (TxtAutorizaP->text().isEmpty())
+        return falha(QStringLiteral("O campo referente ao autorizador do pagamento não deve ficar vazio."), TxtAutorizaP);
+    if (Currency::parse(TxtValorPago->text()).value_or(Currency()) <= Currency())
+        return falha(QStringLiteral("Você deve informar valores para alguma forma de pagamento."), TxtEmDinheiro);
+    if (!br::isNumeric(TxtEmBanco->text())) return true;
+    if (TxtBanco->text().isEmpty()) return falha(QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco);
+    if (TxtAgencia->text().isEmpty())
+        return falha(QStringLiteral("O campo referente a agência não deve ficar vazio."), TxtAgencia);
+    if (TxtConta->text().isEmpty())
+        return falha(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."), TxtConta);
+    if (TxtHistorico->text().isEmpty())
+        return falha(QStringLiteral("O campo referente ao histórico bancário não deve ficar vazio."), TxtHistorico);
+    if (TxtDocumentoP->text().isEmpty())
+        return falha(QStringLiteral("O campo referente ao número do documento não deve ficar vazio."), TxtDocumentoP);
+    return true;
+}
+
+// ---- the received cheques -------------------------------------------------------------
+
+// The cheque window opens again for as long as the cheques picked exceed
+// what is due, so that the user can take some out.
+void FrmLancCPagar::CmdCheque_Click() {
+    for (;;) {
+        if (TxtAutorizaP->text().isEmpty()) {
+            if (TxtAutorizaP->isEnabled()) TxtAutorizaP->setFocus();
+            return;
+        }
+        Session& sessao = Sessao();
+        sessao.SelecaoCheques = {true, AplicaMascara(Clock::today(), 6),
+                                 QStringLiteral("Pagamento ") + LblDescFornecedor->text()};
+        const bool abriu = ui::showModalForm(QStringLiteral("FrmBaixaCheque"));
+        Currency total;
+        try {
+            total = TotalChequesSelecionados(sessao.BancoDados);
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+        }
+        TxtEmCheque->setText(total.isZero() ? QString() : formata(total));
+        if (br::isNumeric(TxtEmCheque->text()) && !ConfereValores() && abriu) continue;
+        TxtEmCheque->setFocus();
+        return;
+    }
+}
+
+// ---- the boxes of their own -------------------------------------------------------------
+
+void FrmLancCPagar::TxtPagamento_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtPagamento->text() == DataVazia) TxtPagamento->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    TxtAutorizaP->setFocus();
+}
+
+void FrmLancCPagar::TxtPagamento_LostFocus() {
+    if (TxtPagamento->text() == DataVazia) return;
+    if (!ValidaData(*TxtPagamento)) {
+        TxtPagamento->setText(DataVazia);
+        TxtPagamento->setFocus();
+        return;
+    }
+    if (QDate::fromString(TxtPagamento->text(), QStringLiteral("dd/MM/yyyy")) >= Clock::today()) return;
+    mensagem(QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. VERIFIQUE!!!"),
+             EstiloInformacao);
+    TxtPagamento->setText(DataVazia);
+    TxtPagamento->setFocus();
+}
+
+// A date picked in the calendar is taken as it is, earlier days included.
+void FrmLancCPagar::CmdPagamento_Click() {
+    (EscolheData(*TxtPagamento) ? static_cast<QWidget*>(TxtAutorizaP) : TxtPagamento)->setFocus();
+}
+
+void FrmLancCPagar::TxtDocumentoP_GotFocus() {
+    if (!TxtHistorico->text().isEmpty()) return;
+    if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
+}
+
+void FrmLancCPagar::TxtDocumentoP_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtConciliar->setFocus();
+}
+
+void FrmLancCPagar::TxtDocumentoP_LostFocus() {
+    if (!TxtDocumentoP->text().isEmpty()) Baixa->ChecaNumero();
+}
+
+void FrmLancCPagar::TxtConciliar_KeyPress(int& keyAscii) {
+    keyAscii = QChar(keyAscii).toUpper().unicode();
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (TxtConciliar->text().isEmpty()) return;
+        TxtValorRestante->text() != Zero ? TxtEmOutros->setFocus() : CmdBaixar->setFocus();
+        return;
+    }
+    if (keyAscii >= 32 && keyAscii != 'S' && keyAscii != 'N') keyAscii = 0;
+}
+
+void FrmLancCPagar::TxtConciliar_Change() {
+    const QString texto = TxtConciliar->text().toUpper();
+    if (texto != TxtConciliar->text()) TxtConciliar->setText(texto);
+    if (!texto.isEmpty() && texto != QStringLiteral("S") && texto != QStringLiteral("N")) TxtConciliar->clear();
+}
+
+void FrmLancCPagar::TxtConciliar_LostFocus() {
+    if (!TxtConciliar->text().isEmpty()) return;
+    mensagem(QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'."), EstiloCritico);
+    TxtConciliar->setFocus();
+}
+
+void FrmLancCPagar::TxtObservacaoOutros_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    CmdBaixar->setFocus();
+}
+
+// A number for the title's document from the bank document counter: the
+// day and month, then the counter's next value. The value is recorded when
+// the title is saved.
+void FrmLancCPagar::CmdGeraCodigo2_Click() {
+    if (TxtEmpresa->text().isEmpty()) {
+        if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+        return;
+    }
+    if (!TxtDocumento->text().isEmpty()) return;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            const qint64 valor = ProximoValorGeraCodigo(Sessao().BancoDados);
+            DocumentoGerado = QString::number(valor);
+            TxtDocumento->setText(::DocumentoGerado(Clock::today(), valor));
+            TxTTipoDoc->setFocus();
+            return;
+        } catch (const db::Error& erro) {
+            if (!TrataErro(erro) && tentativa == TentativasDoContador) reportaErro(erro);
+            if (tentativa == TentativasDoContador) return;
+            AbreTabela();
+        }
+    }
+}
+
+// ---- the reversal ---------------------------------------------------------------------------
+
+void FrmLancCPagar::CmdExtornar_Click() {
+    mensagem(QStringLiteral("Confirma o EXTORNO do último pagamento para este título?"), EstiloSimNao);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        LimpaCamposFoco();
+        return;
+    }
+    ExtornaTitulo();
+}
+
+// Whether to delete the cheque issued for the payment is asked before the
+// reversal's transaction, and only when the reversal can go ahead.
+bool FrmLancCPagar::ExtornaTitulo() {
+    const db::Database& banco = Sessao().BancoDados;
+    ExtornoDoTitulo extorno{TxtControle->text(), TxtFornecedor->text(), CodigoUltimaBaixa, false};
+    try {
+        if (!CodigoUltimaBaixa.isEmpty() && !MotivoDaRecusa(banco, CodigoUltimaBaixa) &&
+            ChequeEmitidoNaBaixa(banco, CodigoUltimaBaixa))
+            extorno.excluiCheque = PerguntaExcluiCheque();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        CmdLimpar->setFocus();
+        return false;
+    }
+    for (;;) {
+        try {
+            if (!::ExtornaTitulo(banco, extorno))
+                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no lançamento na ficha do fornecedor."), EstiloOk);
+            LimpaCamposFoco();
+            return true;
+        } catch (const RecusaNaBaixa& recusa) {
+            if (recusa.beep()) Beep();
+            mensagem(recusa.mensagem(), EstiloCritico);
+        } catch (const FalhaNaEtapa& falha) {
+            mensagem(TextoDaFalha(falha), EstiloRepetir);
+            if (Sessao().MsgResposta == ui::vbYes) continue;
+        } catch (const db::Error& erro) {
+            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() + '\'' +
+                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
+                     EstiloAviso);
+        }
+        CmdLimpar->setFocus();
+        return false;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payables/BaixaCP.h"
 #include "payables/CabecalhoCP.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
@@ -13,9 +14,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 class QFrame;
@@ -93,61 +91,62 @@ public:
     ui::Label* LblValor;
     ui::TextBox*& TxtValor = Cabecalho->TxtValor;
 
-    // ---- the settlement ------------------------------------------------------
+    // ---- the settlement: its boxes are held by the part below the title ------
+    BaixaCP* const Baixa;
     ui::Label* LblPagamento;
-    ui::MaskEdBox* TxtPagamento;
+    ui::MaskEdBox*& TxtPagamento = Baixa->TxtPagamento;
     ui::CommandButton* CmdPagamento;
     ui::Label* MovPagamento;
     ui::Label* LblAutorizaP;
-    ui::TextBox* TxtAutorizaP;
+    ui::TextBox*& TxtAutorizaP = Baixa->TxtAutorizaP;
     ui::CommandButton* CmdAutorizaP;
-    ui::Label* LblDescAutorizaP;
+    ui::Label*& LblDescAutorizaP = Baixa->LblDescAutorizaP;
     ui::Label* LblValorAtual;
-    ui::TextBox* TxtValorAtual;
+    ui::TextBox*& TxtValorAtual = Baixa->TxtValorAtual;
     ui::Label* LblJuros;
-    ui::TextBox* TxtJuros;
+    ui::TextBox*& TxtJuros = Baixa->TxtJuros;
     ui::Label* LblDesconto;
-    ui::TextBox* TxtDesconto;
+    ui::TextBox*& TxtDesconto = Baixa->TxtDesconto;
     ui::Label* LblEmDinheiro;
-    ui::TextBox* TxtEmDinheiro;
+    ui::TextBox*& TxtEmDinheiro = Baixa->TxtEmDinheiro;
     ui::Label* LblEmCheque;
-    ui::TextBox* TxtEmCheque;
+    ui::TextBox*& TxtEmCheque = Baixa->TxtEmCheque;
     ui::CommandButton* CmdCheque;
     ui::Label* LblEmNota;
-    ui::TextBox* TxtEmNota;
+    ui::TextBox*& TxtEmNota = Baixa->TxtEmNota;
     ui::Label* LblValorTotal;
-    ui::TextBox* TxtValorTotal;
+    ui::TextBox*& TxtValorTotal = Baixa->TxtValorTotal;
     ui::Label* LblValorPago;
-    ui::TextBox* TxtValorPago;
+    ui::TextBox*& TxtValorPago = Baixa->TxtValorPago;
     ui::Label* LblValorRestante;
-    ui::TextBox* TxtValorRestante;
+    ui::TextBox*& TxtValorRestante = Baixa->TxtValorRestante;
     ui::Label* LblEmOutros;
-    ui::TextBox* TxtEmOutros;
+    ui::TextBox*& TxtEmOutros = Baixa->TxtEmOutros;
     ui::Label* LblObservacaoOutros;
-    ui::TextBox* TxtObservacaoOutros;
+    ui::TextBox*& TxtObservacaoOutros = Baixa->TxtObservacaoOutros;
     ui::Label* LblBanco;
-    ui::TextBox* TxtBanco;
+    ui::TextBox*& TxtBanco = Baixa->TxtBanco;
     ui::CommandButton* CmdBanco;
-    ui::Label* LblDescBanco;
+    ui::Label*& LblDescBanco = Baixa->LblDescBanco;
     ui::Label* LblAgencia;
-    ui::TextBox* TxtAgencia;
+    ui::TextBox*& TxtAgencia = Baixa->TxtAgencia;
     ui::CommandButton* CmdAgencia;
-    ui::Label* LblDescAgencia;
+    ui::Label*& LblDescAgencia = Baixa->LblDescAgencia;
     ui::Label* LblConta;
-    ui::TextBox* TxtConta;
+    ui::TextBox*& TxtConta = Baixa->TxtConta;
     ui::CommandButton* CmdConta;
-    ui::Label* LblDescConta;
+    ui::Label*& LblDescConta = Baixa->LblDescConta;
     ui::Label* LblEmBanco;
-    ui::TextBox* TxtEmBanco;
+    ui::TextBox*& TxtEmBanco = Baixa->TxtEmBanco;
     ui::Label* LblHistorico;
-    ui::TextBox* TxtHistorico;
+    ui::TextBox*& TxtHistorico = Baixa->TxtHistorico;
     ui::CommandButton* CmdHistorico;
-    ui::Label* LblDescHistorico;
+    ui::Label*& LblDescHistorico = Baixa->LblDescHistorico;
     ui::Label* LblDocumentoP;
-    ui::TextBox* TxtDocumentoP;
-    ui::CommandButton* CmdGeraCodigo;
+    ui::TextBox*& TxtDocumentoP = Baixa->TxtDocumentoP;
+    ui::CommandButton*& CmdGeraCodigo = Baixa->CmdGeraCodigo;
     ui::Label* LblConciliar;
-    ui::TextBox* TxtConciliar;
+    ui::TextBox*& TxtConciliar = Baixa->TxtConciliar;
 
     // ---- the command column (CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar and
     // CmdFechar come with the registry chrome) ----------------------------------
@@ -216,9 +215,8 @@ public:
     Q_SLOT void CmdControle_Click();
     // A number from the bank document counter for the payment's document.
     Q_SLOT void CmdGeraCodigo_Click();
-    // Checks a payment document number against its bank account; the
-    // settlement part of the window sets it.
-    std::function<void()> checaNumero;
+    // What follows a number drawn for the payment's document.
+    std::function<void()>& checaNumero = Baixa->aoGerarNumero;
 
     void TxtControle_GotFocus();
     void TxtControle_KeyPress(int& keyAscii);
@@ -235,10 +233,9 @@ public:
     void TxtQtdParcelas_Change();
     void TxtQtdParcelas_LostFocus();
 
-    // ---- the settlement (FrmLancCPagarBaixa.cpp) ----------------------------------
+    // ---- the settlement ----------------------------------------------------------------
     bool ConfereValores();
     bool ValidaBaixa();
-    void ChecaNumero();
     bool BaixaTitulo();
     bool GeraRecibo();
     void BuscaFornecedor();
@@ -293,16 +290,6 @@ private:
     // Digits and one decimal comma (a point becomes it).
     static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
 
-    // Controls at a position in twips.
-    ui::Label* legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura);
-    ui::TextBox* caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
-    ui::CommandButton* botaoEm(const char* nome, const QString& dica, int esquerda, int topo);
-    ui::Label* descricaoEm(const char* nome, int esquerda, int topo, int largura);
-    std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> codigoEm(
-        std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
-        int esquerdaCaixa, int larguraCaixa, int topo);
-    std::pair<ui::MaskEdBox*, ui::Label*> dataEm(const char* nome, const char* mov, const QString& dica, int esquerda,
-                                                 int topo);
     void criaTitulo();
     void criaBaixa();
     void criaComandos();

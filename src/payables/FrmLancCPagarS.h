@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payables/BaixaCP.h"
 #include "payables/LancamentoCP.h"
 
 #include <QString>
@@ -41,32 +42,33 @@ public:
     ui::CommandButton* CmdPesquisa5;
     ui::Label* LblDescSubGrupo;
 
-    // ---- the settlement ---------------------------------------------------------------
-    ui::MaskEdBox* TxtPagamento;
+    // ---- the settlement: its boxes are held by the part below the title ----------------
+    BaixaCP* const Baixa;
+    ui::MaskEdBox*& TxtPagamento = Baixa->TxtPagamento;
     ui::CommandButton* CmdCalendario4;
     ui::Label* Label21;
-    ui::TextBox* TxtJuros;
-    ui::TextBox* TxtDesconto;
-    ui::TextBox* TxtValorPago;
-    ui::TextBox* TxtAutorizaP;
+    ui::TextBox*& TxtJuros = Baixa->TxtJuros;
+    ui::TextBox*& TxtDesconto = Baixa->TxtDesconto;
+    ui::TextBox*& TxtValorPago = Baixa->TxtValorPago;
+    ui::TextBox*& TxtAutorizaP = Baixa->TxtAutorizaP;
     ui::CommandButton* CmdPesquisa12;
-    ui::Label* LblDescAutorizaP;
-    ui::TextBox* TxtBanco;
+    ui::Label*& LblDescAutorizaP = Baixa->LblDescAutorizaP;
+    ui::TextBox*& TxtBanco = Baixa->TxtBanco;
     ui::CommandButton* CmdPesquisa8;
-    ui::Label* LblDescBanco;
-    ui::TextBox* TxtAgencia;
+    ui::Label*& LblDescBanco = Baixa->LblDescBanco;
+    ui::TextBox*& TxtAgencia = Baixa->TxtAgencia;
     ui::CommandButton* CmdPesquisa9;
-    ui::Label* LblDescAgencia;
-    ui::TextBox* TxtConta;
+    ui::Label*& LblDescAgencia = Baixa->LblDescAgencia;
+    ui::TextBox*& TxtConta = Baixa->TxtConta;
     ui::CommandButton* CmdPesquisa10;
-    ui::Label* LblDescConta;
-    ui::TextBox* TxtHistorico;
+    ui::Label*& LblDescConta = Baixa->LblDescConta;
+    ui::TextBox*& TxtHistorico = Baixa->TxtHistorico;
     ui::CommandButton* CmdPesquisa11;
-    ui::Label* LblDescHistorico;
+    ui::Label*& LblDescHistorico = Baixa->LblDescHistorico;
     ui::Label* LblConciliar;
-    ui::TextBox* TxtConciliar;
-    ui::TextBox* TxtCheque;
-    ui::CommandButton* CmdGeraCodigo;
+    ui::TextBox*& TxtConciliar = Baixa->TxtConciliar;
+    ui::TextBox*& TxtCheque = Baixa->TxtDocumentoP;
+    ui::CommandButton*& CmdGeraCodigo = Baixa->CmdGeraCodigo;
     std::array<QFrame*, 4> Linhas{};  // Line7 to Line10
 
     // ---- commands beside the record buttons ----------------------------------------------
@@ -77,7 +79,11 @@ public:
 
     // ---- the registry-code boxes -----------------------------------------------------------
     std::unique_ptr<CaixaDeRegistro> SubGrupo;
-    std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
+    std::unique_ptr<CaixaDeRegistro> AutorizaP;
+    std::unique_ptr<CaixaDeRegistro> Banco;
+    std::unique_ptr<CaixaDeRegistro> Agencia;
+    std::unique_ptr<CaixaDeRegistro> Conta;
+    std::unique_ptr<CaixaDeRegistro> Historico;
 
     // The type of the group in TxTGrupo, copied into the bank entry.
     QString TipoGrupoSelecionado;
@@ -96,7 +102,6 @@ public:
     void ChecaDocumento();
     void ChecaHistorico();
     void ChecaGrupo();
-    void ChecaNumero();
 
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
@@ -138,7 +143,6 @@ private:
     void criaCaixasDeRegistro();
     void ligaTitulo();
     void ligaBaixa();
-    void ligaCodigosDaBaixa();
     void poeLayout(bool expandido);
     std::vector<QWidget*> camposDaBaixa() const;
 

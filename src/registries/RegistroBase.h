@@ -123,7 +123,7 @@ protected:
     friend class CaixasContaBancaria;
     friend class LinhasDoLancamento;
     friend class QuadroDeLancamento;
-    friend class CabecalhoCP;
+    friend class ParteCP;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 

@@ -469,3 +469,22 @@ TEST_F(JanelaCPagarS, TabGoesThroughTheTitleThenTheSettlement) {
     visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
     EXPECT_EQ(visitadas, caixas);
 }
+
+// A document number already posted with the history on the account is said
+// in this window's words, with a beep, and typed again.
+TEST_F(JanelaCPagarS, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
+    grava(teste.banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"},
+                                               {"Historico", "001"}, {"Documento", "77"}, {"Conciliacao", "N"}});
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    mostra("1");
+    abreBaixa();
+    ASSERT_EQ(janela.TxtConta->text(), "500-1");
+    const int bipes = mesa.beeps();
+    janela.TxtCheque->setText("77");
+    janela.TxtCheque_LostFocus();
+    EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+              "ATENÇÃO!!! Este histórico com este número de documento já existe no conta corrente. Verifique.");
+    EXPECT_EQ(mesa.beeps(), bipes + 1);
+    EXPECT_TRUE(janela.TxtCheque->text().isEmpty());
+    EXPECT_EQ(focado(), "TxtCheque");
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "payables/ParteCP.h"
+
+#include <array>
+#include <functional>
+
+// The settlement area of the payables windows: the payment date with its
+// calendar, who authorised the payment, interest, discount and the amount
+// paid, the bank account and history the payment is posted with, whether
+// its bank entry is reconciled at once and its document number with the
+// button that draws one; the window that takes cash, cheques and other
+// means adds their amounts, the totals and the payment's observation. Each
+// window places the rows where its layout wants them, in its own twips, and
+// names the captions, lookups and the calendar as it calls them.
+class BaixaCP : public ParteCP {
+public:
+    struct Data {
+        ui::Label* legenda;
+        ui::CommandButton* calendario;
+        ui::Label* borda;
+    };
+
+    // `numeroRepetido`: what the window says of a document number already
+    // posted with the history on the account.
+    BaixaCP(RegistroBase& janela, Aparencia aparencia, QString numeroRepetido);
+
+    // The payment date under the captions' column: caption, calendar and rim.
+    Data criaPagamento(std::array<const char*, 3> nomes, int topo);
+    // Who authorised the payment, and the bank account and history it is
+    // posted with; `botao` names the lookup.
+    Codigo criaAutorizador(const Lugar& lugar, const char* botao);
+    Codigo criaBanco(const Lugar& lugar, const char* botao);
+    Codigo criaAgencia(const Lugar& lugar, const char* botao);
+    Codigo criaConta(const Lugar& lugar, const char* botao);
+    Codigo criaHistorico(const Lugar& lugar, const char* botao);
+    ui::Label* criaJuros(const Lugar& lugar);
+    ui::Label* criaDesconto(const Lugar& lugar);
+    ui::Label* criaValorPago(const Lugar& lugar);
+    // S or N.
+    ui::Label* criaConciliar(const Lugar& lugar);
+    // The document number, named `nome` by the window and `largura` wide,
+    // and the button that draws one at `esquerdaBotao`.
+    ui::Label* criaDocumento(const Lugar& lugar, const char* nome, int largura, int esquerdaBotao);
+    // An amount: right-aligned, ten characters.
+    ui::Label* valor(const Lugar& lugar, const char* nome, const char* dica, ui::TextBox*& caixa);
+    // Shown by the window, never typed: no tab stop, locked.
+    static ui::TextBox* informativo(ui::TextBox* caixa);
+    // What the window notes of the payment, up to the descriptions' end.
+    ui::TextBox* observacao(const Lugar& lugar, ui::Label*& rotulo);
+
+    // What the payment's code boxes say, and where they stand in the Enter
+    // order: the bank's agency and account follow the bank, the bank the
+    // authoriser.
+    struct CaixasDoPagamento {
+        TextosDaCaixa autorizador, banco, agencia, conta, historico;
+        QWidget* antesDoAutorizador;
+        QWidget* depoisDoAutorizador;
+        QWidget* depoisDaConta;
+        QWidget* antesDoHistorico;
+        QWidget* depoisDoHistorico;
+    };
+    // The code boxes of the payment, an agency sought under its bank and an
+    // account under its agency.
+    CaixasDeRegistro criaCaixasDeRegistro(CaixasDoPagamento caixas);
+
+    // A credit history cannot pay a title: refused as it is found.
+    void recusaHistoricoDeCredito(CaixaDeRegistro& historico);
+    // A document number already posted with the history on the bank
+    // account is said, emptied and typed again.
+    void ChecaNumero();
+    // A number for the document from the bank document counter, once a
+    // history is there and no number is; false when none was drawn.
+    bool geraNumero();
+    // What follows a number drawn: the check against the account.
+    std::function<void()> aoGerarNumero = [this] { ChecaNumero(); };
+
+    // Once its rows are placed, the part moves down to the first of them,
+    // so that it lies over no control of the window above it.
+    void encaixa();
+
+    // The day paid and who authorised the payment.
+    ui::MaskEdBox* TxtPagamento = nullptr;
+    ui::TextBox* TxtAutorizaP = nullptr;
+    ui::Label* LblDescAutorizaP = nullptr;
+    // What the title costs with interest and discount, and what is paid of it.
+    ui::TextBox* TxtJuros = nullptr;
+    ui::TextBox* TxtDesconto = nullptr;
+    ui::TextBox* TxtValorPago = nullptr;
+    // The bank entry: its account, its history, whether it is reconciled at
+    // once and its document (TxtCheque in the window with bank settlement).
+    ui::TextBox* TxtBanco = nullptr;
+    ui::Label* LblDescBanco = nullptr;
+    ui::TextBox* TxtAgencia = nullptr;
+    ui::Label* LblDescAgencia = nullptr;
+    ui::TextBox* TxtConta = nullptr;
+    ui::Label* LblDescConta = nullptr;
+    ui::TextBox* TxtHistorico = nullptr;
+    ui::Label* LblDescHistorico = nullptr;
+    ui::TextBox* TxtConciliar = nullptr;
+    ui::TextBox* TxtDocumentoP = nullptr;
+    ui::CommandButton* CmdGeraCodigo = nullptr;
+    // The means of payment of the window that takes more than the bank, and
+    // the figures it works out from them.
+    ui::TextBox* TxtEmDinheiro = nullptr;
+    ui::TextBox* TxtEmCheque = nullptr;
+    ui::TextBox* TxtEmNota = nullptr;
+    ui::TextBox* TxtEmOutros = nullptr;
+    ui::TextBox* TxtEmBanco = nullptr;
+    ui::TextBox* TxtObservacaoOutros = nullptr;
+    ui::TextBox* TxtValorAtual = nullptr;
+    ui::TextBox* TxtValorTotal = nullptr;
+    ui::TextBox* TxtValorRestante = nullptr;
+
+private:
+    QString numeroRepetido_;
+
+    ui::TextBox* caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,
+                         ui::Label*& rotulo);
+};
