@@ -133,6 +133,43 @@ ParteCP::CaixasDeRegistro BaixaCP::criaCaixasDeRegistro(CaixasDoPagamento caixas
     return c;
 }
 
+// ---- what the part keeps ---------------------------------------------------------------------
+
+ColunasDoRegistro BaixaCP::colunasDosValores() const {
+    return {
+        colunaDe::data("DataPagamento", TxtPagamento),
+        colunaDe::dinheiro("Juros", TxtJuros),
+        colunaDe::dinheiro("Desconto", TxtDesconto),
+        colunaDe::dinheiro("ValorPago", TxtValorPago),
+    };
+}
+
+ColunasDoRegistro BaixaCP::colunas() const {
+    ColunasDoRegistro c = colunasDosValores();
+    c.insert(c.end(), {
+                          colunaDe::texto("autorizapag", TxtAutorizaP),
+                          colunaDe::texto("descautorizapag", LblDescAutorizaP),
+                          colunaDe::texto("Banco", TxtBanco),
+                          colunaDe::texto("DescBanco", LblDescBanco),
+                          colunaDe::texto("Agencia", TxtAgencia),
+                          colunaDe::texto("DescAgencia", LblDescAgencia),
+                          colunaDe::texto("ContaCorrente", TxtConta),
+                          colunaDe::texto("DescConta", LblDescConta),
+                          colunaDe::texto("Historico", TxtHistorico),
+                          colunaDe::texto("DescHistorico", LblDescHistorico),
+                          // Whether a payment is reconciled at once is asked of each
+                          // payment, never kept with the title.
+                          colunaDe::avulsa(TxtConciliar),
+                          colunaDe::texto("ncheque", TxtDocumentoP),
+                      });
+    return c;
+}
+
+void BaixaCP::limpa() {
+    limpaColunas(colunas());
+    TxtConciliar->setText(QStringLiteral("N"));
+}
+
 // ---- what the boxes do -----------------------------------------------------------------------
 
 void BaixaCP::recusaHistoricoDeCredito(CaixaDeRegistro& historico) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payables/ParteCP.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <array>
 #include <functional>
@@ -74,6 +75,16 @@ public:
     bool geraNumero();
     // What follows a number drawn: the check against the account.
     std::function<void()> aoGerarNumero = [this] { ChecaNumero(); };
+
+    // What the title keeps of its payment: the day paid and the sums.
+    ColunasDoRegistro colunasDosValores() const;
+    // The payment's rows in the order they are entered: the day and the
+    // sums, who authorised it, the bank entry's account, history,
+    // reconciliation and document.
+    ColunasDoRegistro colunas() const;
+    // Empties the payment's boxes; a payment is not reconciled until the
+    // user says so.
+    void limpa();
 
     // Once its rows are placed, the part moves down to the first of them,
     // so that it lies over no control of the window above it.

@@ -491,12 +491,10 @@ void FrmLancCPagar::esvaziaCampos() {
     TxtQtdParcelas->hide();
     TxtParcela->setText(QStringLiteral("01"));
     TxtParcela->setEnabled(true);
-    TxtPagamento->setText(DataVazia);
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtAutorizaP, TxtEmDinheiro, TxtEmCheque, TxtEmNota, TxtEmOutros,
-                               TxtObservacaoOutros, TxtValorAtual, TxtValorTotal, TxtValorPago, TxtValorRestante,
-                               TxtBanco, TxtAgencia, TxtConta, TxtEmBanco, TxtHistorico, TxtDocumentoP})
+    Baixa->limpa();
+    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmNota, TxtEmOutros, TxtEmBanco, TxtObservacaoOutros,
+                               TxtValorAtual, TxtValorTotal, TxtValorRestante})
         caixa->clear();
-    TxtConciliar->setText(QStringLiteral("N"));
     LblEmNota->hide();
     TxtEmNota->hide();
 }
@@ -689,8 +687,6 @@ void FrmLancCPagar::mostraValor(ui::TextBox* caixa, const QVariant& valor) {
     caixa->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
 }
 
-void FrmLancCPagar::mostraData(ui::MaskEdBox* caixa, const QVariant& valor) { caixa->setText(AplicaMascara(valor, 6)); }
-
 void FrmLancCPagar::MostraDados() {
     try {
         const db::Recordset& rs = TabContaPagar;
@@ -705,10 +701,6 @@ void FrmLancCPagar::MostraDados() {
         if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(TxtValor->text());
 
         if (rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
-            mostraData(TxtPagamento, rs[QStringLiteral("DataPagamento")].value());
-            mostraValor(TxtJuros, rs[QStringLiteral("Juros")].value());
-            mostraValor(TxtDesconto, rs[QStringLiteral("Desconto")].value());
-            mostraValor(TxtValorPago, rs[QStringLiteral("ValorPago")].value());
             aplicaEstado(EstadoCPagar::TituloBaixado);
             ExibeBaixa(true);
             HabilitaBaixa(false);
@@ -735,10 +727,8 @@ void FrmLancCPagar::MostraBaixa() {
             QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Data DESC, Codigo DESC"),
             {TxtControle->text()});
         const db::Recordset& titulo = TabContaPagar;
-        mostraData(TxtPagamento, titulo[QStringLiteral("DataPagamento")].value());
-        mostraValor(TxtJuros, titulo[QStringLiteral("Juros")].value());
-        mostraValor(TxtDesconto, titulo[QStringLiteral("Desconto")].value());
-        mostraValor(TxtValorPago, titulo[QStringLiteral("ValorPago")].value());
+        // The payment's boxes were emptied with the screen: a sum never kept stays blank.
+        mostraColunas(titulo, Baixa->colunasDosValores());
         auto valorDe = [](const ui::TextBox* caixa) {
             return br::isNumeric(caixa->text()) ? *br::parseNumber(caixa->text()) : 0.0;
         };

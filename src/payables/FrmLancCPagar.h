@@ -317,7 +317,6 @@ private:
     // A title found by its number on screen; false when there is none.
     bool procuraTitulo(const QString& controle);
     void mostraValor(ui::TextBox* caixa, const QVariant& valor);
-    void mostraData(ui::MaskEdBox* caixa, const QVariant& valor);
     // The first of the buttons that is enabled and shown takes the focus.
     void focaComando(std::initializer_list<ui::CommandButton*> botoes);
 

@@ -103,33 +103,10 @@ ColunasDoRegistro FrmLancCPagarS::colunas() const {
 
 // The commands take the state the title shown calls for.
 ColunasDoRegistro FrmLancCPagarS::colunasDoPagamento() const {
-    auto comando = [](ui::CommandButton* botao) {
-        return colunaDe::botao(botao).aberta();
-    };
-    return {
-        colunaDe::data("DataPagamento", TxtPagamento),
-        colunaDe::dinheiro("Juros", TxtJuros),
-        colunaDe::dinheiro("Desconto", TxtDesconto),
-        colunaDe::dinheiro("ValorPago", TxtValorPago),
-        colunaDe::texto("autorizapag", TxtAutorizaP),
-        colunaDe::texto("descautorizapag", LblDescAutorizaP),
-        colunaDe::texto("Banco", TxtBanco),
-        colunaDe::texto("DescBanco", LblDescBanco),
-        colunaDe::texto("Agencia", TxtAgencia),
-        colunaDe::texto("DescAgencia", LblDescAgencia),
-        colunaDe::texto("ContaCorrente", TxtConta),
-        colunaDe::texto("DescConta", LblDescConta),
-        colunaDe::texto("Historico", TxtHistorico),
-        colunaDe::texto("DescHistorico", LblDescHistorico),
-        // Whether a payment is reconciled at once is asked of each payment,
-        // never kept with the title.
-        colunaDe::avulsa(TxtConciliar),
-        colunaDe::texto("ncheque", TxtCheque),
-        comando(CmdGravar),
-        comando(CmdBaixar2),
-        comando(CmdBaixar),
-        comando(CmdExtorna),
-    };
+    ColunasDoRegistro c = Baixa->colunas();
+    for (ui::CommandButton* comando : {CmdGravar, CmdBaixar2, CmdBaixar, CmdExtorna})
+        c.push_back(colunaDe::botao(comando).aberta());
+    return c;
 }
 
 // ---- controls ----------------------------------------------------------------------
@@ -278,8 +255,7 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
 void FrmLancCPagarS::DesabilitaBaixa() {
     // Emptied before it is hidden: a box that gives up the focus on the way
     // out must not check what it held.
-    limpaColunas(colunasDoPagamento());
-    TxtConciliar->setText(QStringLiteral("N"));
+    Baixa->limpa();
     poeLayout(false);
     CmdGeraCodigo2->setEnabled(true);
 }
