@@ -1,13 +1,17 @@
+#include "Janela.h"
+
 #include "payables/BaixaCP.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,4 +91,73 @@ TEST(BaixaCP, EachWindowKeepsWhatItsBoxesTake) {
     EXPECT_EQ(cpagar.TxtObservacaoOutros->maxLength(), 200);
     EXPECT_EQ(cpagar.TxtConciliar->maxLength(), 1);
     EXPECT_EQ(cpagarS.TxtConciliar->maxLength(), 1);
+}
+
+namespace {
+
+// Title 00001 of 1.500,00, settled on 12/12/2026 with 1.234,50 of interest
+// and no discount kept; the window with bank settlement beside the fixture's.
+class PagamentoGuardado : public JanelaCPagar {
+public:
+    void SetUp() override {
+        JanelaCPagar::SetUp();
+        pagar::titulo(teste.banco(), "00001", "0101", "1.500,00",
+                      {{"Baixado", "S"},
+                       {"DataPagamento", QDate(2026, 12, 12)},
+                       {"Juros", "1.234,50"},
+                       {"ValorPago", "2.734,50"},
+                       {"ncheque", "77"}});
+    }
+    // Nothing said to the user on the way.
+    void semMensagens() const { EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString(); }
+
+    FrmLancCPagarS janelaS;
+};
+
+// What the part's rows show of a stored payment, and what clearing leaves.
+void confereOPagamento(const BaixaCP& baixa, const std::function<void()>& limpa) {
+    EXPECT_EQ(baixa.TxtPagamento->text(), "12/12/2026");
+    EXPECT_EQ(baixa.TxtJuros->text(), "1.234,50");
+    EXPECT_TRUE(baixa.TxtDesconto->text().isEmpty()) << baixa.TxtDesconto->text().toStdString();
+    EXPECT_EQ(baixa.TxtValorPago->text(), "2.734,50");
+    baixa.TxtConciliar->setText("S");
+    limpa();
+    for (const ColunaDoRegistro& linha : baixa.colunas()) {
+        const QWidget* controle = linha.controle;
+        SCOPED_TRACE(controle->objectName().toStdString());
+        if (const auto* data = qobject_cast<const ui::MaskEdBox*>(controle))
+            EXPECT_EQ(data->text(), "__/__/____");
+        else if (const auto* caixa = qobject_cast<const ui::TextBox*>(controle))
+            EXPECT_EQ(caixa->text(), controle == baixa.TxtConciliar ? "N" : "");
+        else
+            EXPECT_TRUE(qobject_cast<const ui::Label*>(controle)->text().isEmpty());
+    }
+}
+
+}  // namespace
+
+// Both windows show the day paid and the sums the title keeps through the
+// part's rows, laid out alike, and clearing empties every box of them.
+TEST_F(PagamentoGuardado, BothWindowsShowAndClearThePaymentThroughThePartsRows) {
+    {
+        SCOPED_TRACE("FrmLancCPagar");
+        abre();
+        mostra("00001");
+        confereOPagamento(*janela.Baixa, [this] { janela.CmdLimpar->click(); });
+        semMensagens();
+        janela.unload();
+    }
+    {
+        SCOPED_TRACE("FrmLancCPagarS");
+        janelaS.showModeless();
+        ASSERT_TRUE(typing::showActive(janelaS));
+        janelaS.TxtControle->setFocus();
+        janelaS.TxtControle->setText("00001");
+        int enter = ui::vbKeyReturn;
+        janelaS.TxtControle_KeyPress(enter);
+        EXPECT_EQ(janelaS.TxtCheque->text(), "77");
+        confereOPagamento(*janelaS.Baixa, [this] { janelaS.CmdLimpar_Click(); });
+        semMensagens();
+        janelaS.unload();
+    }
 }
