@@ -129,8 +129,10 @@ void confereOPagamento(const BaixaCP& baixa, const std::function<void()>& limpa)
             EXPECT_EQ(data->text(), "__/__/____");
         else if (const auto* caixa = qobject_cast<const ui::TextBox*>(controle))
             EXPECT_EQ(caixa->text(), controle == baixa.TxtConciliar ? "N" : "");
+        else if (const auto* rotulo = qobject_cast<const ui::Label*>(controle))
+            EXPECT_TRUE(rotulo->text().isEmpty());
         else
-            EXPECT_TRUE(qobject_cast<const ui::Label*>(controle)->text().isEmpty());
+            ADD_FAILURE() << "a row of no box the payment shows";
     }
 }
 
