@@ -44,8 +44,10 @@
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
 #include "platform/report/Definition.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
@@ -333,6 +335,72 @@ TEST_P(CadaJanela, HangsEveryListHandlerOnTheListsClick) {
     for (const ui::ListBox* lista : janela->findChildren<ui::ListBox*>()) {
         for (const char* sinal : sinaisEmVezDoClick)
             EXPECT_EQ(ouvintes(*lista, sinal), ouvintes(semJanela, sinal)) << lista->objectName().toStdString() << " " << sinal + 1;
+    }
+}
+
+namespace {
+
+// Who listens to a button's signals, and to its mouse watcher's.
+struct BotaoOuvido : ui::CommandButton {
+    using QObject::receivers;
+};
+struct MouseOuvido : ui::MouseEvents {
+    using QObject::receivers;
+};
+
+// Whether pressing the button, by the mouse or by its keys, reaches anything.
+bool respondeAoClique(const ui::CommandButton& botao) {
+    const auto& ouvido = static_cast<const BotaoOuvido&>(botao);
+    int ouvintes = ouvido.receivers(SIGNAL(clicked(bool))) + ouvido.receivers(SIGNAL(pressed())) +
+                   ouvido.receivers(SIGNAL(released()));
+    for (const ui::MouseEvents* mouse : botao.findChildren<ui::MouseEvents*>(Qt::FindDirectChildrenOnly)) {
+        const auto& m = static_cast<const MouseOuvido&>(*mouse);
+        ouvintes += m.receivers(SIGNAL(click())) +
+                    m.receivers(SIGNAL(mouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int))) +
+                    m.receivers(SIGNAL(mouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int)));
+    }
+    return ouvintes > 0;
+}
+
+
+// The commands a window may show without an action of their own, and why.
+const char* semAcao(const std::string& janela, const QString& botao) {
+    static const std::map<QString, const char*> emToda = {
+        {"CmdPergunta", "never shown: the window calls its question routine directly"},
+    };
+    // The quote's worksheet is also the face of its approval and its closing.
+    static const std::map<QString, const char*> daCotacao = {
+        {"CmdLocalC", "the pickup place is looked up by Enter in its empty box"},
+        {"CmdLocalE", "the delivery place is looked up by Enter in its empty box"},
+        {"CmdDataPrevisao", "the delivery date's button has no action"},
+    };
+    static const std::map<std::string, std::map<QString, const char*>> porJanela = {
+        {"FrmOrcamento", daCotacao},
+        {"FrmAprovacao", daCotacao},
+        {"FrmFechaOrcamento", daCotacao},
+        {"FrmFatura", {{"CmdCR", "the receivables command has no action"}}},
+        {"FrmBaixaConhecimento",
+         {{"CmdExtornaBA", "reversing a settlement is no part of the system: the button only shows its state"},
+          {"CmdExtornaBS", "reversing a settlement is no part of the system: the button only shows its state"}}},
+        {"FrmLancMotorista", {{"CmdData", "the calendar is reached by F2; the button reacts to nothing"}}},
+    };
+    if (const auto geral = emToda.find(botao); geral != emToda.end()) return geral->second;
+    const auto daJanela = porJanela.find(janela);
+    if (daJanela == porJanela.end()) return nullptr;
+    const auto razao = daJanela->second.find(botao);
+    return razao != daJanela->second.end() ? razao->second : nullptr;
+}
+
+}  // namespace
+
+// Every command of a window does something when it is pressed, by the mouse
+// or by its keys: a handler lost when a window is split into parts leaves a
+// button that looks alive. The few commands without an action are named.
+TEST_P(CadaJanela, EveryCommandAnswersItsPress) {
+    for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>()) {
+        if (semAcao(GetParam(), botao->objectName())) continue;
+        EXPECT_TRUE(respondeAoClique(*botao)) << botao->objectName().toStdString() << " \""
+                                              << botao->text().toStdString() << "\"";
     }
 }
 
