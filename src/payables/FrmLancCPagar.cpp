@@ -32,6 +32,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -729,11 +730,9 @@ void FrmLancCPagar::MostraBaixa() {
         const db::Recordset& titulo = TabContaPagar;
         // The payment's boxes were emptied with the screen: a sum never kept stays blank.
         mostraColunas(titulo, Baixa->colunasDosValores());
-        auto valorDe = [](const ui::TextBox* caixa) {
-            return br::isNumeric(caixa->text()) ? *br::parseNumber(caixa->text()) : 0.0;
-        };
-        TxtValorTotal->setText(
-            FormataCampo(valorDe(TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto), FormatoValor));
+        auto valorDe = [](const ui::TextBox* caixa) { return Currency::parse(caixa->text()).value_or(Currency()); };
+        TxtValorTotal->setText(FormataCampo(
+            QVariant::fromValue(valorDe(TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)), FormatoValor));
         TxtValorRestante->setText(TxtValorAtual->text());
         // A title settled by the window with bank settlement has no settlement
         // row: its own totals above are all there is to show.
@@ -1084,13 +1083,13 @@ void FrmLancCPagar::TxtValor_Change() {
 }
 
 void FrmLancCPagar::TxtValor_LostFocus() {
-    const std::optional<double> valor = br::parseNumber(TxtValor->text());
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
     if (!valor) {
         TxtValor->clear();
         return;
     }
-    TxtValor->setText(FormataCampo(*valor, QStringLiteral("##,###,##0.00")));
-    if (*valor > 0) return;
+    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
+    if (*valor > Currency()) return;
     mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
     TxtValor->clear();
     TxtValor->setFocus();

@@ -11,7 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
-#include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
@@ -162,8 +161,7 @@ void escreveDias(ui::TextBox* dias) {
 }
 
 void escreveValor(ui::TextBox* valor) {
-    const std::optional<double> numero = br::parseNumber(valor->text());
-    if (numero) valor->setText(FormataCampo(*numero, QStringLiteral("##,###,##0.00")));
+    if (const auto texto = ValorNoFormato(valor->text(), QStringLiteral("##,###,##0.00"))) valor->setText(*texto);
 }
 
 // A full stop typed becomes a comma; true on Enter, swallowed.
