@@ -29,6 +29,8 @@
 #include <QFrame>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace {
 
 constexpr int AlturaCompacta = 5310;
@@ -223,6 +225,7 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
     case EstadoCPagarS::Novo:
         // A number not stored starts a new title: only saving belongs to it.
         carregado_.clear();
+        mostrado_.esquece();
         poe(CmdGravar, true, true);
         for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
         CmdAlterar->setEnabled(false);
@@ -274,6 +277,7 @@ void FrmLancCPagarS::LimpaCampos() {
     limpaCamposDoTitulo();
     TipoGrupoSelecionado.clear();
     carregado_.clear();
+    mostrado_.esquece();
     DesabilitaBaixa();
     // A reversal or a regroup belongs to a title on screen: none is left.
     CmdGravar->show();
@@ -329,6 +333,7 @@ void FrmLancCPagarS::mostraTitulo() {
     // Its group's type goes with the title into a settlement or a regroup.
     ChecaGrupo();
     carregado_ = FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+    mostrado_.guarda(TabContaPagar, carregado_);
 }
 
 void FrmLancCPagarS::MostraDados() {
@@ -618,19 +623,34 @@ void FrmLancCPagarS::CmdGravar_Click() {
 
 void FrmLancCPagarS::CmdAlterar_Click() {
     if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
-    const QString controle = carregado_;
-    bool aberto = true;
+    std::optional<LinhaMostrada::Situacao> situacao;
     const bool gravado = altera(
-        TabContaPagar, [this](db::Recordset& rs) { GravaDados(rs); },
-        [this, &controle, &aberto] {
-            if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle})) return false;
-            // A title settled meanwhile is changed no more here.
-            aberto = TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
-            return aberto;
+        TabContaPagar,
+        [this](db::Recordset& rs) {
+            GravaDados(rs);
+            // The title owes its new amount, less what it was paid; the
+            // supplier's ledger row follows it in the same write.
+            GravaValorEmAberto(rs);
+            ReescreveFichaFornecedor(Sessao().BancoDados, fichaNaTela());
+        },
+        [this, &situacao] {
+            // A title settled, changed or deleted meanwhile is changed no more here.
+            situacao = mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1"));
+            return situacao == LinhaMostrada::Situacao::Igual;
         });
-    if (!gravado && !aberto)
-        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"), 16, true);
-    if (gravado || !aberto) LimpaCamposFoco();
+    const bool mudou = situacao && *situacao != LinhaMostrada::Situacao::Igual;
+    if (!gravado && mudou)
+        mensagem(*situacao == LinhaMostrada::Situacao::Excluida
+                     ? QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.")
+                     : QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
+                 16, true);
+    if (gravado || mudou) LimpaCamposFoco();
+}
+
+FichaDoTitulo FrmLancCPagarS::fichaNaTela() const {
+    return {carregado_,           TxTGrupo->text(),         TxtFornecedor->text(), LblDescFornecedor->text(),
+            TxtValor->text(),     TxtVencimento->text(),    TxtAutoriza->text(),   LblDescAutoriza->text(),
+            TxtObservacao->text()};
 }
 
 void FrmLancCPagarS::CmdExcluir_Click() {

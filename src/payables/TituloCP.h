@@ -54,6 +54,9 @@ struct FichaDoTitulo {
 // takes the next ledger code (from 500001). Nothing for the accounts that
 // keep no row. Throws db::Error.
 void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
+// Rewrites the ledger row that already carries the title's control number, in
+// the caller's transaction; a title with no row keeps none. Throws db::Error.
+void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 
@@ -101,6 +104,10 @@ ColunasDoRegistro ColunasDoTituloCP(const Janela& j, const ColunasDoRegistro& de
 // The title row written from the window's field table, but for `chave`
 // (the caller's to write); a title written here is open.
 void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave);
+
+// The open amount of a title row in the edit, from its own fields: the
+// amount with its interest, less its discount and what it was paid.
+void GravaValorEmAberto(db::Recordset& rs);
 
 // One check of the fields before a save: the field, whether it misses
 // what it needs, and what the user is told then.

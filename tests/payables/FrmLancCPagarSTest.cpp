@@ -488,3 +488,43 @@ TEST_F(JanelaCPagarS, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
     EXPECT_TRUE(janela.TxtCheque->text().isEmpty());
     EXPECT_EQ(focado(), "TxtCheque");
 }
+
+// A change of amount is what the title owes from then on, less what it was
+// already paid, and the supplier's ledger row of the title follows it; the
+// rows of its payments keep theirs.
+TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
+    struct Caso {
+        const char* nome;
+        QVariant pago, juros, desconto;
+        const char* emAberto;
+    };
+    const Caso casos[] = {
+        {"nothing paid", QVariant(), QVariant(), QVariant(), "2.000,00"},
+        {"partly paid", "500,00", "10,00", "5,00", "1.505,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM LancFornecedor");
+        baixas::titulo(teste.banco(), "00001", "1.500,00");
+        teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
+                              "Emissao = ?, ValorPago = ?, Juros = ?, Desconto = ?",
+                              {QDate(2026, 12, 1), c.pago, c.juros, c.desconto});
+        pagar::fichaDoTitulo(teste.banco(), "500001", "00001", "021");
+        pagar::fichaDoTitulo(teste.banco(), "500002", "00001");
+        janela.CmdLimpar_Click();
+        mostra("1");
+        ASSERT_EQ(janela.TxtValor->text(), "1.500,00");
+        janela.TxtValor->setText("2.000,00");
+        janela.CmdAlterar_Click();
+        EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('|').toStdString();
+        db::Recordset t = titulo("00001");
+        EXPECT_EQ(baixas::valor(t["Valor"]), "2.000,00");
+        EXPECT_EQ(baixas::valor(t["ValorAtual"]), c.emAberto);
+        db::Recordset ficha = teste.banco().openRecordset("SELECT Historico, Valor FROM LancFornecedor ORDER BY Codigo2");
+        QStringList fichas;
+        for (; !ficha.eof(); ficha.moveNext())
+            fichas << ficha["Historico"].toString() + " " + baixas::valor(ficha["Valor"]);
+        EXPECT_EQ(fichas, (QStringList{"021 1.500,00", "020 2.000,00"}));
+    }
+}
