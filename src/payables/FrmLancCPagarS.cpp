@@ -855,6 +855,7 @@ LancamentoDaBaixa FrmLancCPagarS::lancamentoNaTela() const {
 BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     BaixaBancaria b;
     b.controle = carregado_;
+    b.mostrado = mostrado_;
     b.lancamento = lancamentoNaTela();
     b.descBanco = LblDescBanco->text();
     b.descAgencia = LblDescAgencia->text();
@@ -931,9 +932,8 @@ void FrmLancCPagarS::CmdExtorna_Click() {
         return;
     }
     ChecaHistorico();
-    const QString controle = carregado_;
+    const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = lancamentoNaTela();
-    const QString valorPago = TxtValorPago->text();
-    escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, controle, lancamento, valorPago); });
+    escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento); });
     LimpaCamposFoco();
 }

@@ -528,3 +528,77 @@ TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
         EXPECT_EQ(fichas, (QStringList{"021 1.500,00", "020 2.000,00"}));
     }
 }
+
+// Another desk changes the title shown, before this desk's press or while
+// its write waits for the file: the settlement typed against the old amount
+// is refused and writes nothing.
+TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
+    const char* const mudanca = "UPDATE ContaPagar SET Valor = '150.000,00', ValorAtual = '150.000,00'";
+    for (const bool enquantoEspera : {false, true}) {
+        SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
+        teste.banco().execute("DELETE FROM ContaPagar");
+        baixas::titulo(teste.banco(), "00001", "100.000,00");
+        janela.CmdLimpar_Click();
+        mostra("1");
+        abreBaixa();
+        mesa.queueAnswer(ui::vbYes);
+        if (enquantoEspera) {
+            enquantoOutraMesaEscreve(
+                teste, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
+                [this] { janela.CmdBaixar2_Click(); });
+        } else {
+            teste.outraEstacao().execute(mudanca);
+            janela.CmdBaixar2_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemTituloAlterado));
+        db::Recordset t = titulo("00001");
+        EXPECT_EQ(t["Baixado"].toString(), "N");
+        EXPECT_TRUE(t["ValorPago"].isNull());
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+    }
+}
+
+// The settlement shown was reversed and posted again by another desk, under
+// the same document with 10,00 of interest: this desk's reversal is refused
+// and the account keeps what the other desk's entry took; shown again, the
+// title is reversed by that entry and the account is whole.
+TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
+    const auto novaBaixa = [](const db::Database& outra) {
+        outra.execute("UPDATE ContaPagar SET Juros = '10,00', ValorPago = '100.010,00'");
+        outra.execute("UPDATE LancContaCorrente SET Valor = '100.010,00'");
+        outra.execute("UPDATE ContaCorrente SET saldoatual = '-90.010,00', totaldebito = '100.510,00'");
+    };
+    const QStringList daOutraMesa{"-90.010,00", "8.000,00", "100.510,00"};
+    for (const bool enquantoEspera : {false, true}) {
+        SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
+        teste.banco().execute("DELETE FROM ContaPagar");
+        baixas::titulo(teste.banco(), "00001", "100.000,00");
+        janela.CmdLimpar_Click();
+        mostra("1");
+        abreBaixa();
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdBaixar2_Click();
+        ASSERT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
+
+        mostra("1");
+        mesa.queueAnswer(ui::vbYes);
+        if (enquantoEspera) {
+            enquantoOutraMesaEscreve(teste, novaBaixa, [this] { janela.CmdExtorna_Click(); });
+        } else {
+            novaBaixa(teste.outraEstacao());
+            janela.CmdExtorna_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemPagamentosAlterados));
+        EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1);
+        EXPECT_EQ(baixas::figuras(teste.banco()), daOutraMesa);
+
+        mostra("1");
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtorna_Click();
+        EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+    }
+}
