@@ -192,7 +192,7 @@ void FrmLancCPDireto::Form_Load() {
     AbreTabela();
     TxtData->setText(hoje());
     centraNaTela();
-    TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
+    escreveProposta(*TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
     CmdGravar->setEnabled(true);
     recebeNota();
 }
@@ -225,7 +225,7 @@ qint64 FrmLancCPDireto::ProximoCodigo() {
 }
 
 void FrmLancCPDireto::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
+    if (TxtControle->text().isEmpty()) escreveProposta(*TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
     CmdGravar->setEnabled(false);
     TxtControle->selectAll();
 }
@@ -240,11 +240,13 @@ void FrmLancCPDireto::TxtControle_KeyPress(int& keyAscii) {
 void FrmLancCPDireto::TxtControle_LostFocus() { confereControle(); }
 
 void FrmLancCPDireto::confereControle() {
-    // Read again: another desk may have saved titles since the proposal.
+    // The number proposed here is a new bill's, even when another desk stored
+    // it since: read again, the next free one takes its place.
+    const bool proposto = codigoProposto(TxtControle->text());
     const QString proximo = FormataCodigo(ProximoCodigo(), LarguraControle);
     const QString digitado = CodigoDigitado(TxtControle->text(), LarguraControle);
-    if (digitado.isEmpty() || digitado > proximo) {
-        TxtControle->setText(proximo);
+    if (proposto || digitado.isEmpty() || digitado > proximo) {
+        escreveProposta(*TxtControle, proximo);
         CmdGravar->setEnabled(true);
         return;
     }
@@ -367,9 +369,7 @@ bool FrmLancCPDireto::GravaTitulo() {
                                          LblDescAutoriza->text(), TxtObservacao->text()});
             escrita.commit();
             TxtControle->setText(controle);
-            // The number just stored is never proposed again, even while
-            // another desk holds the file and the next one cannot be read.
-            proximoControle_ = std::max(proximoControle_, controle.toLongLong() + 1);
+            PassaDoControleGravado(proximoControle_, controle);
             return true;
         } catch (const DocumentoCadastrado&) {
             avisaRecusa();

@@ -780,7 +780,7 @@ void FrmLancCPagar::MostraBaixa() {
 // ---- the title number --------------------------------------------------------------
 
 void FrmLancCPagar::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) TxtControle->setText(FormataCodigo(ProximoControle(), LarguraControle));
+    if (TxtControle->text().isEmpty()) escreveProposta(*TxtControle, FormataCodigo(ProximoControle(), LarguraControle));
     TxtControle->selectAll();
 }
 
@@ -796,9 +796,12 @@ void FrmLancCPagar::TxtControle_KeyPress(int& keyAscii) {
 void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*TxtControle); }
 
 void FrmLancCPagar::TxtControle_LostFocus() {
+    // The number proposed here starts a new title, even when another desk
+    // stored it since: the next free one takes its place.
+    const bool proposto = codigoProposto(TxtControle->text());
     const qint64 proximo = ProximoControle();
-    if (TxtControle->text().isEmpty()) {
-        TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+    if (TxtControle->text().isEmpty() || proposto) {
+        escreveProposta(*TxtControle, FormataCodigo(proximo, LarguraControle));
         return;
     }
     const qint64 numero = TxtControle->text().toLongLong();
@@ -907,6 +910,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
                                          LblDescFornecedor->text(), TxtValor->text(), TxtVencimento->text(),
                                          TxtAutoriza->text(), LblDescAutoriza->text(), TxtObservacao->text()});
             escrita.commit();
+            if (novo) PassaDoControleGravado(proximoControle_, TxtControle->text());
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);

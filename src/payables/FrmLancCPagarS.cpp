@@ -442,7 +442,7 @@ void FrmLancCPagarS::ligaTitulo() {
 void FrmLancCPagarS::TxtControle_GotFocus() {
     if (TxtControle->text().isEmpty()) {
         leProximoControle();
-        TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+        escreveProposta(*TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
     TxtControle->selectAll();
@@ -473,7 +473,7 @@ void FrmLancCPagarS::TxtControle_LostFocus() {
 }
 
 void FrmLancCPagarS::propoeNumero() {
-    TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    escreveProposta(*TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     aplicaEstado(EstadoCPagarS::Novo);
 }
 
@@ -482,7 +482,9 @@ void FrmLancCPagarS::procuraNumero() {
     // would look the number up again in the middle of it.
     if (procurando_) return;
     const QScopedValueRollback<bool> procurando(procurando_, true);
-    if (TxtControle->text().isEmpty()) {
+    // The number proposed here starts a new title, even when another desk
+    // stored it since: the next free one takes its place.
+    if (TxtControle->text().isEmpty() || codigoProposto(TxtControle->text())) {
         propoeNumero();
         return;
     }
@@ -589,6 +591,7 @@ bool FrmLancCPagarS::GravaTitulo() {
                 Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle, 1,
                 [this](db::Recordset& rs) { GravaDados(rs); });
             TxtControle->setText(controle);
+            PassaDoControleGravado(proximoControle_, controle);
             return true;
         } catch (const db::Error& erro) {
             if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),

@@ -15,6 +15,8 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
@@ -32,6 +34,10 @@ bool vazia(const QLineEdit* caixa) {
 
 qint64 ProximoControleCP(const db::Database& banco) {
     return ProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"));
+}
+
+void PassaDoControleGravado(qint64& proposta, const QString& controle) {
+    proposta = std::max(proposta, controle.toLongLong() + 1);
 }
 
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,

@@ -33,6 +33,11 @@ class TextBox;
 // The next free control number of the payable titles (five digits).
 qint64 ProximoControleCP(const db::Database& banco);
 
+// A title just stored under `controle`: the proposal of the next number goes
+// past it, even while another desk holds the file and the next free number
+// cannot be read. A number once stored is never proposed again.
+void PassaDoControleGravado(qint64& proposta, const QString& controle);
+
 // Seeks the supplier's document of this type in `contaPagar`. True, with the
 // record set on that title, when a title other than `controle` holds it.
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "OrdemDoTab.h"
@@ -601,4 +602,31 @@ TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
     }
+}
+
+// Another desk takes the file the moment a title is stored: the next number is
+// proposed all the same, with nothing to clear by hand. A proposal another
+// desk stores before this desk leaves the box gives way to the next free
+// number: that desk's title is never shown to be typed over.
+TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
+    janela.TxtControle_LostFocus();
+    preenche();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+        EXPECT_EQ(janela.TxtControle->text(), "00002");
+    }
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    baixas::titulo(teste.outraEstacao(), "00002", "5,00");
+    janela.TxtControle_LostFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "00003");
+    EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
+    preenche();
+    janela.TxtDocumento->setText("NF778");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(titulo("00001")["Documento"].toString(), "NF777");
+    EXPECT_EQ(titulo("00002")["Documento"].toString(), "123");
+    EXPECT_EQ(baixas::valor(titulo("00002")["Valor"]), "5,00");
+    EXPECT_EQ(titulo("00003")["Documento"].toString(), "NF778");
 }

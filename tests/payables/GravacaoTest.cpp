@@ -98,6 +98,8 @@ TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
+        // The number just stored is not proposed again, with nothing cleared by hand.
+        EXPECT_EQ(janela.TxtControle->text(), "00002");
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_FALSE(tituloGravado("00001").noMatch());
@@ -342,4 +344,21 @@ TEST_F(Gravacao, ATitleSavedComesBackInEveryBox) {
     mostra("00002");
     EXPECT_EQ(janela.TxtDocumento->text(), "NF00002");
     EXPECT_TRUE(janela.TxtObservacao->text().isEmpty());
+}
+
+// The number proposed was stored by another desk before this desk left the
+// box: the bill typed is a new title under the next free number, and the other
+// desk's title is neither shown nor written over.
+TEST_F(Gravacao, AProposalAnotherDeskStoredIsNeverWrittenOver) {
+    abre();
+    ASSERT_EQ(janela.TxtControle->text(), "00001");
+    pagar::titulo(teste.outraEstacao(), "00001");
+    janela.TxtEmpresa->setFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
+    EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
 }
