@@ -548,6 +548,8 @@ bool FrmLancCPagarS::ValidaTitulo() {
 
 bool FrmLancCPagarS::subGrupoNoGrupo() {
     if (SubGrupo->busca(TxtSubGrupo->text())) return true;
+    // A table that could not be read was told as busy: the subgroup stays.
+    if (SubGrupo->semResposta()) return false;
     TxtSubGrupo->clear();
     avisa(TxtSubGrupo, MensagemSubGrupo);
     return false;
@@ -692,6 +694,8 @@ void FrmLancCPagarS::CmdGrupo_Click() {
     }
     if (!Grupo->busca(TxTGrupo->text())) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
+        // A table that could not be read was told as busy: the group stays.
+        if (Grupo->semResposta()) return;
         TxTGrupo->clear();
         avisa(TxTGrupo, MensagemGrupo);
         return;

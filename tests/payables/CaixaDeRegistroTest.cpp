@@ -174,3 +174,32 @@ TEST_F(Caixas, TheAgencyAndAccountLookupsListThoseOfTheBankAndAgencyAbove) {
     EXPECT_EQ(janela.TxtConta->text(), "500-1");
     EXPECT_EQ(janela.LblDescConta->text(), "Transportes Silva");
 }
+
+// While another desk holds the file a code cannot be sought: the box says the
+// file is busy, asks nothing and keeps the code typed, never calling it not
+// registered.
+TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
+    abre();
+    const QString ocupado = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
+    for (const Membro& m : {Membros[0], Membros[4]}) {
+        CaixaDeRegistro& membro = *(janela.*m.membro);
+        ui::TextBox* caixa = membro.caixa();
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.LimpaCamposFoco();
+        preparaAte(caixa);
+        caixa->setFocus();
+        caixa->clear();
+        typing::type(QString::fromLatin1(m.digitado));
+        const std::size_t antes = mesa.messages().size();
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("BEGIN EXCLUSIVE");
+            typing::press(Qt::Key_Return);
+            janela.TxtValor->setFocus();
+            outra.execute("ROLLBACK");
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(int(antes)), (QStringList{ocupado, ocupado}));
+        EXPECT_EQ(caixa->text(), m.completo);
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    }
+}
