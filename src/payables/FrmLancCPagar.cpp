@@ -87,6 +87,9 @@ constexpr int TentativasDoContador = 3;
 
 // Which write of a save failed, for the question that follows.
 enum class Passo { Titulo, Ficha };
+
+const char* const MensagemDocumentoCadastrado =
+    "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
 
@@ -859,10 +862,10 @@ void FrmLancCPagar::ChecaDocumento() {
     }
     MostraDados();
     QApplication::processEvents();
-    mensagem(QStringLiteral("Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em "
-                            "nossos arquivos."),
-             16);
+    mensagem(QString::fromUtf8(MensagemDocumentoCadastrado), 16);
 }
+
+void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumentoCadastrado), 16); }
 
 qint64 FrmLancCPagar::ProximoControle() {
     buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
@@ -896,6 +899,10 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
         try {
             db::Transaction escrita(banco);
             if (novo) {
+                if (!confereNaEscrita(banco)) {
+                    recusa = QString::fromUtf8(MensagemDocumentoCadastrado);
+                    throw Recusa{};
+                }
                 insereTitulo();
             } else {
                 recusa = recusaDoTitulo(false);

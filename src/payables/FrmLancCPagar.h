@@ -266,6 +266,7 @@ public:
 
     // ---- what the instalment grid reads of its caller -------------------------------
     TituloParcelado tituloParcelado() const override;
+    void avisaRecusa() override;
     QLabel* linhaDeDicas() const override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -51,6 +52,9 @@ const QString FormatoParte = QStringLiteral("##,###,##0.00");
 constexpr int EstiloCritico = 16;
 constexpr int EstiloSimNao = 36;
 constexpr int EstiloRepetir = 20;
+
+// The same bill is in payables already; the write refuses it.
+struct DocumentoCadastrado {};
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -560,14 +564,18 @@ void FrmLancCPagarS::ChecaDocumento() {
         if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
                                     TxtControle->text()))
             return;
-        mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
-                                "em nossos arquivos. VERIFIQUE!!!"),
-                 16, true);
+        avisaRecusa();
         TxtControle->setText(FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
         mostraEncontrado();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+void FrmLancCPagarS::avisaRecusa() {
+    mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
+                            "nossos arquivos. VERIFIQUE!!!"),
+             16, true);
 }
 
 void FrmLancCPagarS::ChecaGrupo() {
@@ -586,12 +594,18 @@ TituloParcelado FrmLancCPagarS::tituloParcelado() const {
 }
 
 bool FrmLancCPagarS::GravaTitulo() {
+    const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         try {
-            // Another desk may store the number first: the next one is taken.
-            const QString controle = InsereComProximoCodigo(
-                Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle, 1,
-                [this](db::Recordset& rs) { GravaDados(rs); });
+            QString controle;
+            {
+                db::Transaction escrita(banco);
+                if (!confereNaEscrita(banco)) throw DocumentoCadastrado{};
+                // Another desk may store the number first: the next one is taken.
+                controle = InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
+                                                  LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
+                escrita.commit();
+            }
             TxtControle->setText(controle);
             PassaDoControleGravado(proximoControle_, controle);
             return true;
@@ -599,6 +613,10 @@ bool FrmLancCPagarS::GravaTitulo() {
             if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
                                          erro))
                 return false;
+        } catch (const DocumentoCadastrado&) {
+            // Told once the write was undone.
+            avisaRecusa();
+            return false;
         }
     }
 }

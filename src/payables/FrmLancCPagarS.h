@@ -133,6 +133,7 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     ColunasDoRegistro colunas() const override;
     TituloParcelado tituloParcelado() const override;
+    void avisaRecusa() override;
 
 private:
     // The settlement's boxes, shown from the title row (the settlement

@@ -74,6 +74,13 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
 
 }  // namespace
 
+bool ChamadorParcelasCP::confereNaEscrita(const db::Database& banco) {
+    const TituloParcelado titulo = tituloParcelado();
+    return TitulosDoDocumento(banco, CodigoDigitado(titulo.fornecedor, 5), titulo.documento,
+                              CodigoDigitado(titulo.tipoDoc, 3))
+        .empty();
+}
+
 const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
 
 int ParcelasCP::quantidade() const { return chamador_.tituloParcelado().parcela.toInt(); }

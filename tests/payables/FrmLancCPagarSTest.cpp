@@ -630,3 +630,42 @@ TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
     EXPECT_EQ(baixas::valor(titulo("00002")["Valor"]), "5,00");
     EXPECT_EQ(titulo("00003")["Documento"].toString(), "NF778");
 }
+
+// One bill is one payable, whole or split: only another bill is stored.
+TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
+    const QString aviso = "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
+                          "nossos arquivos. VERIFIQUE!!!";
+    struct Caso {
+        const char* nome;
+        const char* primeira;  // how bill 12345678 was stored
+        const char* documento;
+        const char* parcelas;
+        int guardadas;  // titles the second save stores
+    };
+    const Caso casos[] = {
+        {"whole, then split", "01", "12345678", "03", 0},
+        {"split, then whole", "03", "12345678", "01", 0},
+        {"split, then split", "03", "12345678", "02", 0},
+        {"whole, then whole", "01", "12345678", "01", 0},
+        {"the next bill whole", "03", "12345679", "01", 1},
+        {"the next bill split", "03", "12345679", "02", 2},
+    };
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    auto guarda = [this](const char* documento, const char* parcelas) {
+        janela.CmdLimpar_Click();
+        janela.TxtControle_LostFocus();
+        preenche(QString::fromLatin1(parcelas));
+        janela.TxtDocumento->setText(QString::fromLatin1(documento));
+        janela.CmdGravar_Click();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        guarda("12345678", c.primeira);
+        const int antes = linhas(teste.banco(), "ContaPagar");
+        const qsizetype mensagens = mesa.messageTexts().size();
+        guarda(c.documento, c.parcelas);
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), antes + c.guardadas);
+        EXPECT_EQ(mesa.messageTexts().mid(mensagens).contains(aviso), c.guardadas == 0);
+    }
+}

@@ -3,6 +3,7 @@
 #include "OutraMesa.h"
 #include "TextosNaTela.h"
 
+#include "core/FrmParcelas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -361,4 +362,42 @@ TEST_F(Gravacao, AProposalAnotherDeskStoredIsNeverWrittenOver) {
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
     EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
+}
+
+// One bill is one payable, whole or split: only another bill is stored.
+TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
+    const QString aviso =
+        "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
+    struct Caso {
+        const char* nome;
+        const char* primeira;  // how bill 12345678 was stored
+        const char* documento;
+        const char* parcelas;
+        int guardadas;  // titles the second save stores
+    };
+    const Caso casos[] = {
+        {"whole, then split", "01", "12345678", "03", 0},
+        {"split, then whole", "03", "12345678", "01", 0},
+        {"split, then split", "03", "12345678", "02", 0},
+        {"the next bill whole", "03", "12345679", "01", 1},
+        {"the next bill split", "03", "12345679", "02", 2},
+    };
+    abre();
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    auto guarda = [this](const char* documento, const char* parcelas) {
+        janela.LimpaCamposFoco();
+        preenche(QStringLiteral("0101"), QString::fromLatin1(parcelas));
+        janela.TxtDocumento->setText(QString::fromLatin1(documento));
+        janela.CmdGravar_Click();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        guarda("12345678", c.primeira);
+        const int antes = linhas(teste.banco(), "ContaPagar");
+        const qsizetype mensagens = mesa.messageTexts().size();
+        guarda(c.documento, c.parcelas);
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), antes + c.guardadas);
+        EXPECT_EQ(mesa.messageTexts().mid(mensagens).contains(aviso), c.guardadas == 0);
+    }
 }
