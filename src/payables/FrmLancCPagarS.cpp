@@ -46,6 +46,7 @@ constexpr int BotaoAltura = 855;
 constexpr int LarguraControle = 5;
 const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
 const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
+const char* const MensagemSubGrupoDeOutroGrupo = "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo.";
 
 const QString Zero = QStringLiteral("0,00");
 const QString FormatoParte = QStringLiteral("##,###,##0.00");
@@ -554,6 +555,19 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
     if (SubGrupo->busca(TxtSubGrupo->text())) return true;
     // A table that could not be read was told as busy: the subgroup stays.
     if (SubGrupo->semResposta()) return false;
+    try {
+        // A subgroup of another group is kept, for the user to pick the group it belongs to.
+        if (!Sessao()
+                 .BancoDados.openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"),
+                                           {TxtSubGrupo->text()})
+                 .eof()) {
+            avisa(TxtSubGrupo, MensagemSubGrupoDeOutroGrupo);
+            return false;
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
     TxtSubGrupo->clear();
     avisa(TxtSubGrupo, MensagemSubGrupo);
     return false;

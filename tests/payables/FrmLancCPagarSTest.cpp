@@ -229,6 +229,14 @@ TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
     EXPECT_EQ(mesa.messageTexts().last(), "O campo referente ao sub-grupo não deve ficar vazio.");
     EXPECT_TRUE(janela.TxtSubGrupo->text().isEmpty());
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+    // A subgroup stored under another group is said to be so, and stays typed.
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0300"}, {"CodSubGrupo", "0007"}, {"DescSubGrupo", "Federais"}});
+    janela.TxtSubGrupo->setText("0007");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last().toStdString(), "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo.");
+    EXPECT_EQ(janela.TxtSubGrupo->text(), "0007");
+    EXPECT_EQ(focado(), "TxtSubGrupo");
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
 }
 
 TEST_F(JanelaCPagarS, ADuplicateDocumentShowsTheTitleThatHoldsIt) {
