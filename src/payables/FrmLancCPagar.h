@@ -5,6 +5,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "payables/ParcelasCP.h"
+#include "payables/TituloCP.h"
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
@@ -267,6 +268,7 @@ public:
     // ---- what the instalment grid reads of its caller -------------------------------
     TituloParcelado tituloParcelado() const override;
     void avisaRecusa() override;
+    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
     QLabel* linhaDeDicas() const override;
 
 protected:

@@ -134,6 +134,7 @@ protected:
     ColunasDoRegistro colunas() const override;
     TituloParcelado tituloParcelado() const override;
     void avisaRecusa() override;
+    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
 
 private:
     // The settlement's boxes, shown from the title row (the settlement

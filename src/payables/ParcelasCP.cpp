@@ -54,9 +54,9 @@ struct FalhaNaParcela {
 // The caller refused the title inside the write; told after it was undone.
 struct TituloRecusado {};
 
-void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
+QString gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
     try {
-        InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
+        return InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
                                [&](db::Recordset& rs) {
             // Each row a title of its own: its document numbered, its due date and amount.
             GravaCamposDoTitulo(rs, titulo);
@@ -106,8 +106,10 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
         try {
             db::Transaction escrita(banco);
             if (!chamador_.confereNaEscrita(banco)) throw TituloRecusado{};
-            for (std::size_t i = 0; i < parcelas.size(); ++i) gravaParcela(titulo, parcelas[i], int(i) + 1);
+            QString ultimo;
+            for (std::size_t i = 0; i < parcelas.size(); ++i) ultimo = gravaParcela(titulo, parcelas[i], int(i) + 1);
             escrita.commit();
+            chamador_.gravouParcelas(ultimo);
             return true;
         } catch (const TituloRecusado&) {
             chamador_.avisaRecusa();

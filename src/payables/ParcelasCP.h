@@ -47,6 +47,8 @@ public:
     // payable, whichever desk stored it first.
     virtual bool confereNaEscrita(const db::Database& banco);
     virtual void avisaRecusa() {}
+    // The instalments are stored, the last under `controle`.
+    virtual void gravouParcelas(const QString& /*controle*/) {}
 };
 
 // The grid as payables open it ("FrmParcelasCP"): one payable title split

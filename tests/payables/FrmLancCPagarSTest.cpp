@@ -639,6 +639,21 @@ TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
     EXPECT_EQ(titulo("00003")["Documento"].toString(), "NF778");
 }
 
+// The same when the grid stores the instalments: the number after the last
+// one is proposed.
+TEST_F(JanelaCPagarS, AfterASplitTheNumberAfterItsLastInstalmentIsProposed) {
+    janela.TxtControle_LostFocus();
+    preenche("03");
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+        EXPECT_EQ(janela.TxtControle->text(), "00004");
+    }
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 3);
+}
+
 // One bill is one payable, whole or split: only another bill is stored.
 TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
     const QString aviso = "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
