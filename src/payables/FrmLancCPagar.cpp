@@ -90,6 +90,7 @@ enum class Passo { Titulo, Ficha };
 
 const char* const MensagemDocumentoCadastrado =
     "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
+
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
 

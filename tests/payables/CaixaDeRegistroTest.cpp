@@ -9,6 +9,8 @@
 
 namespace {
 
+struct Membro;
+
 class Caixas : public JanelaCPagar {
 public:
     void SetUp() override {
@@ -42,6 +44,8 @@ public:
         janela.TxtFornecedor->setText("00012");
         janela.TxTGrupo->setText("0101");
     }
+    // The member's box on a cleared window, ready for its code.
+    CaixaDeRegistro& preparaMembro(const Membro& m);
     std::vector<ui::TextBox*> janelaDaBaixa() const {
         return {janela.TxtAutorizaP, janela.TxtBanco, janela.TxtAgencia, janela.TxtConta, janela.TxtHistorico};
     }
@@ -56,6 +60,13 @@ struct Membro {
     const char* desconhecido;
     const char* naoCadastrado;  // the refusal; the question adds " Deseja cadastrar?"
 };
+
+CaixaDeRegistro& Caixas::preparaMembro(const Membro& m) {
+    CaixaDeRegistro& membro = *(janela.*m.membro);
+    janela.LimpaCamposFoco();
+    preparaAte(membro.caixa());
+    return membro;
+}
 
 const Membro Membros[] = {
     {&FrmLancCPagar::Empresa, "1", "001", "Silva", "TxtDocumento", "9", "Atenção!!! Esta empresa não está cadastrada."},
@@ -81,11 +92,9 @@ const Membro Membros[] = {
 TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
     abre();
     for (const Membro& m : Membros) {
-        CaixaDeRegistro& membro = *(janela.*m.membro);
+        CaixaDeRegistro& membro = preparaMembro(m);
         ui::TextBox* caixa = membro.caixa();
         SCOPED_TRACE(caixa->objectName().toStdString());
-        janela.LimpaCamposFoco();
-        preparaAte(caixa);
 
         // A known code, then Enter: completed, and the focus moves on, which shows its description.
         caixa->setFocus();
@@ -182,11 +191,8 @@ TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
     abre();
     const QString ocupado = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
     for (const Membro& m : {Membros[0], Membros[4]}) {
-        CaixaDeRegistro& membro = *(janela.*m.membro);
-        ui::TextBox* caixa = membro.caixa();
+        ui::TextBox* caixa = preparaMembro(m).caixa();
         SCOPED_TRACE(caixa->objectName().toStdString());
-        janela.LimpaCamposFoco();
-        preparaAte(caixa);
         caixa->setFocus();
         caixa->clear();
         typing::type(QString::fromLatin1(m.digitado));

@@ -551,14 +551,9 @@ TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
         mostra("1");
         abreBaixa();
         mesa.queueAnswer(ui::vbYes);
-        if (enquantoEspera) {
-            enquantoOutraMesaEscreve(
-                teste, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
-                [this] { janela.CmdBaixar2_Click(); });
-        } else {
-            teste.outraEstacao().execute(mudanca);
-            janela.CmdBaixar2_Click();
-        }
+        outraMesaEscreve(
+            teste, enquantoEspera, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
+            [this] { janela.CmdBaixar2_Click(); });
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemTituloAlterado));
         db::Recordset t = titulo("00001");
         EXPECT_EQ(t["Baixado"].toString(), "N");
@@ -592,12 +587,7 @@ TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
 
         mostra("1");
         mesa.queueAnswer(ui::vbYes);
-        if (enquantoEspera) {
-            enquantoOutraMesaEscreve(teste, novaBaixa, [this] { janela.CmdExtorna_Click(); });
-        } else {
-            novaBaixa(teste.outraEstacao());
-            janela.CmdExtorna_Click();
-        }
+        outraMesaEscreve(teste, enquantoEspera, novaBaixa, [this] { janela.CmdExtorna_Click(); });
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemPagamentosAlterados));
         EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1);
@@ -654,25 +644,9 @@ TEST_F(JanelaCPagarS, AfterASplitTheNumberAfterItsLastInstalmentIsProposed) {
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 3);
 }
 
-// One bill is one payable, whole or split: only another bill is stored.
 TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
     const QString aviso = "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
                           "nossos arquivos. VERIFIQUE!!!";
-    struct Caso {
-        const char* nome;
-        const char* primeira;  // how bill 12345678 was stored
-        const char* documento;
-        const char* parcelas;
-        int guardadas;  // titles the second save stores
-    };
-    const Caso casos[] = {
-        {"whole, then split", "01", "12345678", "03", 0},
-        {"split, then whole", "03", "12345678", "01", 0},
-        {"split, then split", "03", "12345678", "02", 0},
-        {"whole, then whole", "01", "12345678", "01", 0},
-        {"the next bill whole", "03", "12345679", "01", 1},
-        {"the next bill split", "03", "12345679", "02", 2},
-    };
     mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
     auto guarda = [this](const char* documento, const char* parcelas) {
         janela.CmdLimpar_Click();
@@ -681,7 +655,7 @@ TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
         janela.TxtDocumento->setText(QString::fromLatin1(documento));
         janela.CmdGravar_Click();
     };
-    for (const Caso& c : casos) {
+    for (const pagar::SegundaConta& c : pagar::SegundasContas) {
         SCOPED_TRACE(c.nome);
         teste.banco().execute("DELETE FROM ContaPagar");
         guarda("12345678", c.primeira);

@@ -364,24 +364,9 @@ TEST_F(Gravacao, AProposalAnotherDeskStoredIsNeverWrittenOver) {
     EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
 }
 
-// One bill is one payable, whole or split: only another bill is stored.
 TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
     const QString aviso =
         "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
-    struct Caso {
-        const char* nome;
-        const char* primeira;  // how bill 12345678 was stored
-        const char* documento;
-        const char* parcelas;
-        int guardadas;  // titles the second save stores
-    };
-    const Caso casos[] = {
-        {"whole, then split", "01", "12345678", "03", 0},
-        {"split, then whole", "03", "12345678", "01", 0},
-        {"split, then split", "03", "12345678", "02", 0},
-        {"the next bill whole", "03", "12345679", "01", 1},
-        {"the next bill split", "03", "12345679", "02", 2},
-    };
     abre();
     mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
     auto guarda = [this](const char* documento, const char* parcelas) {
@@ -390,7 +375,7 @@ TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
         janela.TxtDocumento->setText(QString::fromLatin1(documento));
         janela.CmdGravar_Click();
     };
-    for (const Caso& c : casos) {
+    for (const pagar::SegundaConta& c : pagar::SegundasContas) {
         SCOPED_TRACE(c.nome);
         teste.banco().execute("DELETE FROM ContaPagar");
         guarda("12345678", c.primeira);

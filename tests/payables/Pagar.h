@@ -75,4 +75,22 @@ inline void fichaDoTitulo(const db::Database& banco, const QString& codigo, cons
 
 inline int linhas(const db::Database& banco, const QString& tabela) { return banco.openTable(tabela).recordCount(); }
 
+// A supplier's bill 12345678 stored one way, then a bill stored again: the
+// same bill, whole or split, is never a second payable; the next bill is.
+struct SegundaConta {
+    const char* nome;
+    const char* primeira;  // the instalments of bill 12345678 ("01": whole)
+    const char* documento;
+    const char* parcelas;
+    int guardadas;  // titles the second save stores
+};
+inline constexpr SegundaConta SegundasContas[] = {
+    {"whole, then split", "01", "12345678", "03", 0},
+    {"split, then whole", "03", "12345678", "01", 0},
+    {"split, then split", "03", "12345678", "02", 0},
+    {"whole, then whole", "01", "12345678", "01", 0},
+    {"the next bill whole", "03", "12345679", "01", 1},
+    {"the next bill split", "03", "12345679", "02", 2},
+};
+
 }  // namespace pagar
