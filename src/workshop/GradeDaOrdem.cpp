@@ -787,6 +787,8 @@ void GradeDaOrdem::produtoDaPesquisa() {
 void GradeDaOrdem::LstProduto_Click() {
     const int linha = LstProduto->currentRow();
     if (linha < 0 || !IncluindoItem_) return;
+    // A line picked is accepted afresh, even with the code refused last.
+    codigoRecusado_.clear();
     CarregandoItem_ = true;
     const QString codigo = itens_[std::size_t(linha)].codigo;
     if (codigo.size() == 8) {
