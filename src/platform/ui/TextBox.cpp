@@ -153,7 +153,9 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (isWindowSwitch(*event)) return;
+    // A box the focus was only on its way to (the box it left took it back)
+    // was never entered, so it is not left either.
+    if (isWindowSwitch(*event) || !holdsFocus_) return;
     leave();
 }
 
