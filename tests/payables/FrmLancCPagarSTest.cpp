@@ -96,6 +96,14 @@ public:
         rs.seek({controle});
         return rs;
     }
+    // Title 00001 of `valor`, alone in the table, shown with its settlement open.
+    void baixaAberta(const QString& valor) {
+        teste.banco().execute("DELETE FROM ContaPagar");
+        baixas::titulo(teste.banco(), "00001", valor);
+        janela.CmdLimpar_Click();
+        mostra("1");
+        abreBaixa();
+    }
     // Opens the settlement of the title shown with its company's account.
     void abreBaixa(const QString& historico = QStringLiteral("001")) {
         janela.CmdBaixar_Click();
@@ -545,11 +553,7 @@ TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
     const char* const mudanca = "UPDATE ContaPagar SET Valor = '150.000,00', ValorAtual = '150.000,00'";
     for (const bool enquantoEspera : {false, true}) {
         SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
-        teste.banco().execute("DELETE FROM ContaPagar");
-        baixas::titulo(teste.banco(), "00001", "100.000,00");
-        janela.CmdLimpar_Click();
-        mostra("1");
-        abreBaixa();
+        baixaAberta("100.000,00");
         mesa.queueAnswer(ui::vbYes);
         outraMesaEscreve(
             teste, enquantoEspera, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
@@ -576,11 +580,7 @@ TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
     const QStringList daOutraMesa{"-90.010,00", "8.000,00", "100.510,00"};
     for (const bool enquantoEspera : {false, true}) {
         SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
-        teste.banco().execute("DELETE FROM ContaPagar");
-        baixas::titulo(teste.banco(), "00001", "100.000,00");
-        janela.CmdLimpar_Click();
-        mostra("1");
-        abreBaixa();
+        baixaAberta("100.000,00");
         mesa.queueAnswer(ui::vbYes);
         janela.CmdBaixar2_Click();
         ASSERT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
@@ -655,14 +655,5 @@ TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
         janela.TxtDocumento->setText(QString::fromLatin1(documento));
         janela.CmdGravar_Click();
     };
-    for (const pagar::SegundaConta& c : pagar::SegundasContas) {
-        SCOPED_TRACE(c.nome);
-        teste.banco().execute("DELETE FROM ContaPagar");
-        guarda("12345678", c.primeira);
-        const int antes = linhas(teste.banco(), "ContaPagar");
-        const qsizetype mensagens = mesa.messageTexts().size();
-        guarda(c.documento, c.parcelas);
-        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), antes + c.guardadas);
-        EXPECT_EQ(mesa.messageTexts().mid(mensagens).contains(aviso), c.guardadas == 0);
-    }
+    pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
 }

@@ -375,14 +375,5 @@ TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
         janela.TxtDocumento->setText(QString::fromLatin1(documento));
         janela.CmdGravar_Click();
     };
-    for (const pagar::SegundaConta& c : pagar::SegundasContas) {
-        SCOPED_TRACE(c.nome);
-        teste.banco().execute("DELETE FROM ContaPagar");
-        guarda("12345678", c.primeira);
-        const int antes = linhas(teste.banco(), "ContaPagar");
-        const qsizetype mensagens = mesa.messageTexts().size();
-        guarda(c.documento, c.parcelas);
-        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), antes + c.guardadas);
-        EXPECT_EQ(mesa.messageTexts().mid(mensagens).contains(aviso), c.guardadas == 0);
-    }
+    pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
 }

@@ -6,7 +6,10 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
 
@@ -92,5 +95,23 @@ inline constexpr SegundaConta SegundasContas[] = {
     {"the next bill whole", "03", "12345679", "01", 1},
     {"the next bill split", "03", "12345679", "02", 2},
 };
+
+// Every case through a window: `guarda` stores one bill (its document and
+// instalments) as the window does, `mensagens` is what the window said so far,
+// and `aviso` what it says of a bill stored already.
+inline void confereSegundasContas(const db::Database& banco, const QString& aviso,
+                                  const std::function<void(const char*, const char*)>& guarda,
+                                  const std::function<QStringList()>& mensagens) {
+    for (const SegundaConta& c : SegundasContas) {
+        SCOPED_TRACE(c.nome);
+        banco.execute(QStringLiteral("DELETE FROM ContaPagar"));
+        guarda("12345678", c.primeira);
+        const int antes = linhas(banco, QStringLiteral("ContaPagar"));
+        const qsizetype ditas = mensagens().size();
+        guarda(c.documento, c.parcelas);
+        EXPECT_EQ(linhas(banco, QStringLiteral("ContaPagar")), antes + c.guardadas);
+        EXPECT_EQ(mensagens().mid(ditas).contains(aviso), c.guardadas == 0);
+    }
+}
 
 }  // namespace pagar
