@@ -110,7 +110,6 @@ private:
     // Showing an invoice and its items.
     void MostraFatura();
     void mostraTotais();
-    bool faturaGuardada(const QString& numero);
     void esqueceMostrada();
 
     // Assemblies of one desk.
