@@ -192,22 +192,24 @@ void extorno(FrmManutencaoNota& janela) {
 
 // A new invoice of one or two waybills, closed or abandoned.
 void fatura(FrmFatura& janela) {
+    CabecalhoDaFatura& cabecalho = *janela.cabecalho;
+    GradeDaFatura& grade = *janela.grade;
     janela.BuscaCodigo();
-    janela.TxtFatura->setText(FormataCodigo(janela.NovoNumero, 6));
-    janela.TxtClienteP->setText(QStringLiteral("0002"));
-    janela.LbldescClienteP->setText(QStringLiteral("Bom Grão"));
-    janela.OptOrigem->setChecked(true);
-    janela.TxtCliente->setText(Cliente);
-    janela.LblDescCliente->setText(QStringLiteral("Ana Souza"));
-    janela.TxtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    cabecalho.TxtFatura->setText(FormataCodigo(janela.NovoNumero, 6));
+    cabecalho.TxtClienteP->setText(QStringLiteral("0002"));
+    cabecalho.LbldescClienteP->setText(QStringLiteral("Bom Grão"));
+    cabecalho.OptOrigem->setChecked(true);
+    cabecalho.TxtCliente->setText(Cliente);
+    cabecalho.LblDescCliente->setText(QStringLiteral("Ana Souza"));
+    cabecalho.TxtData->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     for (int i = 0, n = 1 + sorteio(2); i < n; ++i) {
-        janela.TxtConhecimento->setText(FormataCodigo(1 + sorteio(Conhecimentos), 5));
-        janela.TxtValorCobrar->setText(QStringLiteral("10,00"));
-        janela.CmdGravar_Click();
+        grade.TxtConhecimento->setText(FormataCodigo(1 + sorteio(Conhecimentos), 5));
+        grade.TxtValorCobrar->setText(QStringLiteral("10,00"));
+        grade.CmdGravar_Click();
     }
     if (sorteio(4) != 0) janela.CmdFecharFatura_Click();
     // What was not closed is given up, as the user would.
-    if (!janela.TxtFatura->text().isEmpty()) janela.CmdLimpar_Click();
+    if (!cabecalho.TxtFatura->text().isEmpty()) janela.CmdLimpar_Click();
 }
 
 int mesa(const QString& banco, int segundos, qint64 inicioMs) {

@@ -278,6 +278,13 @@ const std::vector<Chave>& chavesNovas() {
     return chaves;
 }
 
+// The rows the timed rounds added, taken out again.
+void retiraOsAcrescentados(sqlite3* h) {
+    static const std::string retira =
+        QStringLiteral("DELETE FROM LancContaCorrente WHERE rowid > %1").arg(Lancamentos).toStdString();
+    sqlite3_exec(h, retira.c_str(), nullptr, nullptr, nullptr);
+}
+
 // The commit writes the file, the same on both sides and no part of either's
 // own cost: it is timed apart, and the rows are taken out again untimed, so
 // that every round adds the same rows to the same table.
@@ -286,8 +293,7 @@ void confirmaAParte(benchmark::State& state, const std::function<void()>& confir
     const auto inicio = std::chrono::steady_clock::now();
     confirma();
     confirmacoes += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-    static const std::string retira = "DELETE FROM LancContaCorrente WHERE rowid > " + std::to_string(Lancamentos);
-    sqlite3_exec(fixture().raw, retira.c_str(), nullptr, nullptr, nullptr);
+    retiraOsAcrescentados(fixture().raw);
     state.ResumeTiming();
 }
 
@@ -386,7 +392,7 @@ void Insert_Raw(benchmark::State& state) {
 // bring the journal back and undo a save already reported.
 void Save(benchmark::State& state) {
     sqlite3* h = fixture().raw;
-    const std::string sincronia = "PRAGMA synchronous = " + std::to_string(state.range(0));
+    const std::string sincronia = QStringLiteral("PRAGMA synchronous = %1").arg(state.range(0)).toStdString();
     sqlite3_exec(h, sincronia.c_str(), nullptr, nullptr, nullptr);
     db::Recordset rs = fixture().database.openTable("LancContaCorrente");
     const Chave k = chaveDe(0);
@@ -404,8 +410,7 @@ void Save(benchmark::State& state) {
         fixture().database.commitTrans();
     }
     // Past the timed loop: the rows go again and the program's own setting comes back.
-    const std::string retira = "DELETE FROM LancContaCorrente WHERE rowid > " + std::to_string(Lancamentos);
-    sqlite3_exec(h, retira.c_str(), nullptr, nullptr, nullptr);
+    retiraOsAcrescentados(h);
     sqlite3_exec(h, "PRAGMA synchronous = 3", nullptr, nullptr, nullptr);
 }
 

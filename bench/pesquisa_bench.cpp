@@ -249,7 +249,7 @@ int mede(int argc, char** argv, const QString& pasta) {
         primeira = false;
     }
 
-    for (const QString prefixo : {QStringLiteral("A"), QStringLiteral("Mel"), QStringLiteral("Silva Souza"),
+    for (const QString& prefixo : {QStringLiteral("A"), QStringLiteral("Mel"), QStringLiteral("Silva Souza"),
                                   QStringLiteral("Zuleica Zul"), QStringLiteral("zz"), QStringLiteral("Ér")}) {
         Cronometro t;
         constexpr int Teclas = 20;

@@ -1,24 +1,54 @@
-# One library per layer or subsystem folder; all share the warning set and one
-# precompiled header of the Qt classes nearly every file uses. The header is
-# built once, by app_pch, whose flags every library and test takes over so
-# that the compiler accepts it everywhere.
+# One library per layer or subsystem folder; all share the warning set and a
+# precompiled header. Most of the time of a build went into reading the same
+# headers again for every file, above all Qt's widget headers and the controls
+# and record sets the windows stand on; but a large precompiled header costs
+# every file that loads it, so the platform's own layers, which hold few
+# windows, keep one of the few Qt classes they all use (app_pch), and the
+# folders of the windows, from core up, one with the widgets and the
+# platform's and the session's headers besides (janela_pch). A folder's header
+# holds only what that folder may include. Each header is built once, by its
+# target, whose flags the libraries and programs on it take over so that the
+# compiler accepts it everywhere.
 set(APP_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <vector> <memory>)
+set(JANELA_PCH_HEADERS ${APP_PCH_HEADERS} <functional> <optional>
+    <QApplication> <QWidget> <QDialog> <QFont> <QColor> <QPalette> <QPixmap> <QPointer> <QTimer>
+    <QKeyEvent> <QMouseEvent> <QFrame> <QGroupBox> <QLabel> <QLineEdit> <QPlainTextEdit> <QPushButton>
+    <QRadioButton> <QCheckBox> <QComboBox> <QListWidget>
+    [["platform/value/BrazilianText.h"]] [["platform/value/Clock.h"]] [["platform/value/Currency.h"]]
+    [["platform/db/Database.h"]] [["platform/db/Error.h"]] [["platform/db/Recordset.h"]]
+    [["platform/ui/CommandButton.h"]] [["platform/ui/CompletingTextBox.h"]] [["platform/ui/Desktop.h"]]
+    [["platform/ui/Form.h"]] [["platform/ui/FormRegistry.h"]] [["platform/ui/Frame.h"]]
+    [["platform/ui/HandlersByName.h"]] [["platform/ui/Hint.h"]] [["platform/ui/Keys.h"]]
+    [["platform/ui/Label.h"]] [["platform/ui/ListBox.h"]] [["platform/ui/MaskEdBox.h"]]
+    [["platform/ui/MouseEvents.h"]] [["platform/ui/OptionButton.h"]] [["platform/ui/TextBox.h"]]
+    [["platform/ui/Twips.h"]] [["core/Formatacao.h"]] [["core/Mensagens.h"]] [["core/Session.h"]])
 
 # Written only when its text changes: a file rewritten on every configure would make
 # the precompiled header, and everything built on it, again on every run.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/app_pch.cpp CONTENT "")
-add_library(app_pch STATIC ${CMAKE_BINARY_DIR}/app_pch.cpp)
-set_target_properties(app_pch PROPERTIES AUTOMOC OFF)
-target_link_libraries(app_pch PUBLIC Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
-# Settings are aggregates whose members have defaults, filled by name with
-# only what differs ({.KeyPress = ...}); naming every defaulted member again
-# would hide what each window sets.
-target_compile_options(app_pch PUBLIC -Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
-target_precompile_headers(app_pch PRIVATE ${APP_PCH_HEADERS})
+function(app_pch_target name)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
+  add_library(${name} STATIC ${CMAKE_BINARY_DIR}/${name}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+  # Settings are aggregates whose members have defaults, filled by name with
+  # only what differs ({.KeyPress = ...}); naming every defaulted member again
+  # would hide what each window sets.
+  target_compile_options(${name} PUBLIC -Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+app_pch_target(app_pch ${APP_PCH_HEADERS})
+app_pch_target(janela_pch ${JANELA_PCH_HEADERS})
 
+# The platform's layers build on app_pch; everything above them, the programs
+# and the benchmarks on janela_pch.
 function(app_use_pch name)
-  target_link_libraries(${name} PRIVATE app_pch)
-  target_precompile_headers(${name} REUSE_FROM app_pch)
+  set(pch janela_pch)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/src/platform(/|$)")
+    set(pch app_pch)
+  endif()
+  target_link_libraries(${name} PRIVATE ${pch})
+  target_precompile_headers(${name} REUSE_FROM ${pch})
 endfunction()
 
 # A folder's library: every .cpp of the folder, so that a new window is a new
@@ -35,15 +65,15 @@ function(app_library name)
   app_use_pch(${name})
 endfunction()
 
-# Test files share a precompiled header of their own: on top of the
-# program's, the test framework, Qt's test helpers and the few headers of the
-# program and of tests/support that nearly every test includes. Test code is
-# compiled with light optimisation: it runs once per test, while the program's
-# libraries it exercises keep the release build's. Built once, by test_pch.
-set(TEST_PCH_HEADERS ${APP_PCH_HEADERS} <gtest/gtest.h> <QTest> <QApplication> <functional>
-    [["platform/db/Recordset.h"]] [["platform/ui/ScriptedDesktop.h"]] [["platform/ui/TextBox.h"]]
-    [["core/Session.h"]] [["BancoDeTeste.h"]] [["Typing.h"]])
-set(TEST_OPTIMISATION -O1)
+# Test files share a precompiled header of their own: on top of the windows'
+# one, the test framework, Qt's test helpers and the few headers of
+# tests/support that nearly every test includes. Test code is
+# compiled without optimisation, a quarter quicker to build than with light
+# optimisation: it runs once per test, while the program's libraries it
+# exercises keep the release build's. Built once, by test_pch.
+set(TEST_PCH_HEADERS ${JANELA_PCH_HEADERS} <gtest/gtest.h> <QTest> [["platform/ui/ScriptedDesktop.h"]]
+    [["BancoDeTeste.h"]] [["Linhas.h"]] [["Typing.h"]])
+set(TEST_OPTIMISATION -O0)
 
 function(app_test_pch)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/test_pch.cpp CONTENT "")

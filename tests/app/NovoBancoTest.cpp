@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The database tool's upgrade, as scripts/run.sh runs it before every start.
+// The database tool: the upgrade, as scripts/run.sh runs it before every
+// start, and the making of a new database.
 
 namespace {
 
@@ -17,13 +18,17 @@ struct Execucao {
     QString erro;
 };
 
-Execucao atualiza(const QString& caminho) {
+// The tool run with those arguments, no answer given to any question it asks.
+Execucao executa(const QStringList& argumentos) {
     QProcess tool;
-    tool.start(QStringLiteral(NOVOBANCO), {QStringLiteral("--atualiza"), caminho});
+    tool.start(QStringLiteral(NOVOBANCO), argumentos);
+    tool.closeWriteChannel();
     if (!tool.waitForFinished(60000)) return {};
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
             QString::fromUtf8(tool.readAllStandardError())};
 }
+
+Execucao atualiza(const QString& caminho) { return executa({QStringLiteral("--atualiza"), caminho}); }
 
 QByteArray conteudo(const QString& caminho) {
     QFile arquivo(caminho);
@@ -66,4 +71,32 @@ TEST(NovoBanco, LeavesAFileThatIsNotThisSystemsAsItWas) {
     EXPECT_EQ(execucao.erro, "O banco de dados '" + caminho + "' tem a tabela 'Alheia', que não é deste sistema.\nNada foi alterado.\n");
     EXPECT_TRUE(execucao.saida.isEmpty());
     EXPECT_EQ(conteudo(caminho), antes);
+}
+
+TEST(NovoBanco, RefusesAPathItCannotUseBeforeAskingAnything) {
+    QTemporaryDir pasta;
+    const QString existente = pasta.filePath("ArqXXX.mdb");
+    QFile arquivo(existente);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("dados da empresa");
+    arquivo.close();
+    const struct {
+        const char* caso;
+        QString caminho;
+        QString erro;
+    } casos[] = {
+        {"a file already there", existente, "O arquivo " + existente + " já existe.\n"},
+        {"a folder there", pasta.path(), "O arquivo " + pasta.path() + " já existe.\n"},
+        {"a folder that is missing", pasta.filePath("falta/Dados.mdb"),
+         "A pasta " + pasta.filePath("falta") + " não existe.\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Execucao execucao = executa({c.caminho});
+        EXPECT_EQ(execucao.status, 1);
+        EXPECT_EQ(execucao.erro, c.erro);
+        EXPECT_TRUE(execucao.saida.isEmpty()) << execucao.saida.join('|').toStdString();
+    }
+    EXPECT_EQ(conteudo(existente), "dados da empresa");
+    EXPECT_FALSE(QFile::exists(pasta.filePath("falta")));
 }

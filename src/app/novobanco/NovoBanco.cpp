@@ -8,9 +8,19 @@
 #include "schema/Esquema.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+QString CaminhoImpossivel(const QString& caminho) {
+    const QFileInfo arquivo(caminho);
+    if (arquivo.exists() || arquivo.isSymLink()) return QStringLiteral("O arquivo %1 já existe.").arg(caminho);
+    const QFileInfo pasta(arquivo.absolutePath());
+    if (!pasta.isDir()) return QStringLiteral("A pasta %1 não existe.").arg(pasta.filePath());
+    if (!pasta.isWritable()) return QStringLiteral("Não é possível gravar na pasta %1.").arg(pasta.filePath());
+    return QString();
+}
 
 QString CriaNovoBanco(const NovoBancoPedido& pedido) {
-    if (QFile::exists(pedido.caminho)) return QStringLiteral("O arquivo %1 já existe.").arg(pedido.caminho);
+    if (const QString impossivel = CaminhoImpossivel(pedido.caminho); !impossivel.isEmpty()) return impossivel;
     if (pedido.usuario.trimmed().isEmpty() || pedido.usuario.size() > 30)
         return QStringLiteral("O nome do usuário deve ter de 1 a 30 caracteres.");
     if (pedido.senha.isEmpty() || pedido.senha.size() > 6)

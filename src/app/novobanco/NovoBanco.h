@@ -11,5 +11,10 @@ struct NovoBancoPedido {
     QString senha;
 };
 
+// Why a new database cannot be made at that path (a file already there, a
+// folder that is missing or not writable); empty when it can. Asked before
+// the questions, so that nobody answers them for nothing.
+QString CaminhoImpossivel(const QString& caminho);
+
 // Empty when done; otherwise what stopped it, in words for the person at the keyboard.
 QString CriaNovoBanco(const NovoBancoPedido& pedido);

@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     }
     NovoBancoPedido pedido;
     pedido.caminho = app.arguments().at(1);
+    if (const QString impossivel = CaminhoImpossivel(pedido.caminho); !impossivel.isEmpty()) {
+        err << impossivel << "\n";
+        return 1;
+    }
     pedido.titulo = pergunta("Nome da empresa (título das mensagens) [BRELMAX SOFTWARES]: ").trimmed();
     if (pedido.titulo.isEmpty()) pedido.titulo = "BRELMAX SOFTWARES";
     pedido.usuario = pergunta("Nome do primeiro usuário: ").trimmed();
