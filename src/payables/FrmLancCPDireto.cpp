@@ -368,8 +368,10 @@ bool FrmLancCPDireto::GravaTitulo() {
                                          TxtValor->text(), TxtVencimento->text(), TxtAutoriza->text(),
                                          LblDescAutoriza->text(), TxtObservacao->text()});
             escrita.commit();
+            const QString aviso = AvisoDeOutroControle(TxtControle->text(), controle);
             TxtControle->setText(controle);
             PassaDoControleGravado(proximoControle_, controle);
+            if (!aviso.isEmpty()) mensagem(aviso, 64);
             return true;
         } catch (const DocumentoCadastrado&) {
             avisaRecusa();

@@ -894,6 +894,7 @@ QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
 
 bool FrmLancCPagar::GravaTitulo(bool novo) {
     const db::Database& banco = Sessao().BancoDados;
+    const QString mostrado = TxtControle->text();
     for (;;) {
         Passo passo = Passo::Titulo;
         QString recusa;
@@ -918,7 +919,10 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
                                          LblDescFornecedor->text(), TxtValor->text(), TxtVencimento->text(),
                                          TxtAutoriza->text(), LblDescAutoriza->text(), TxtObservacao->text()});
             escrita.commit();
-            if (novo) PassaDoControleGravado(proximoControle_, TxtControle->text());
+            if (!novo) return true;
+            PassaDoControleGravado(proximoControle_, TxtControle->text());
+            const QString aviso = AvisoDeOutroControle(mostrado, TxtControle->text());
+            if (!aviso.isEmpty()) mensagem(aviso, 64);
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);

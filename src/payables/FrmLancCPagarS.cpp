@@ -620,8 +620,10 @@ bool FrmLancCPagarS::GravaTitulo() {
                                                   LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
                 escrita.commit();
             }
+            const QString aviso = AvisoDeOutroControle(TxtControle->text(), controle);
             TxtControle->setText(controle);
             PassaDoControleGravado(proximoControle_, controle);
+            if (!aviso.isEmpty()) mensagem(aviso, 64);
             return true;
         } catch (const db::Error& erro) {
             if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),

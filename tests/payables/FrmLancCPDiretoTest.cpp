@@ -285,9 +285,12 @@ TEST_F(Direto, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheBillOnScreen) {
 TEST_F(Direto, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     abre();
     completa();
+    mesa.queueAnswer(ui::vbOK);
     mesa.queueAnswer(ui::vbNo);
     enquantoOutraMesaEscreve(
         teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); }, [this] { janela->CmdGravar_Click(); });
+    // The user is told which number the title went under.
+    EXPECT_EQ(mesa.messageTexts().value(0), "Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002.");
     EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00001")["Documento"].toString(), "NF00001");
     EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00002")["Documento"].toString(), "NF321");
     EXPECT_EQ(tabela("LancFornecedor", "LancFornecedor7", "00002")["Codigo2"].toString(), "500001");

@@ -219,7 +219,8 @@ TEST_F(JanelaCPagarS, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     enquantoOutraMesaEscreve(
         teste, [](const db::Database& outra) { baixas::titulo(outra, "00001", "5,00"); },
         [this] { janela.CmdGravar_Click(); });
-    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    // The user is told which number the title went under.
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002."});
     EXPECT_EQ(titulo("00001")["Documento"].toString(), "123");
     EXPECT_EQ(titulo("00002")["Documento"].toString(), "NF777");
 }

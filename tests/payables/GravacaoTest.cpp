@@ -115,7 +115,8 @@ TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     preenche();
     enquantoOutraMesaEscreve(
         teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); }, [this] { janela.CmdGravar_Click(); });
-    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    // The user is told which number the title went under.
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002."});
     EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
     EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
     EXPECT_EQ(fichaDe("00002")["Codigo2"].toString(), "500001");
