@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/value/Currency.h"
+
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace db {
 class Database;
@@ -16,18 +21,19 @@ struct LancamentoDaBaixa {
     QString banco, agencia, conta, historico, documento;
 };
 
-// A settlement as the window's boxes and labels hold it. Amounts are
-// Brazilian amount text, dates "dd/mm/yyyy".
+// A settlement as the window's boxes and labels hold it, its amounts and
+// dates read once from their boxes: a box that holds no amount is none, a
+// date box without a day an invalid date.
 struct BaixaBancaria {
     QString controle;
     LancamentoDaBaixa lancamento;
     QString descBanco, descAgencia, descConta, descHistorico;
-    QString pagamento;
-    QString juros, desconto, valorPago;
+    QDate pagamento;
+    std::optional<Currency> juros, desconto, valorPago;
     QString autorizaP, descAutorizaP;
     QString conciliar;  // "N": the entry waits for the bank; anything else: reconciled at once
     // The title's, copied into the bank entry.
-    QString processamento;
+    QDate processamento;
     QString empresa, descEmpresa;
     QString grupo, descGrupo, tipoGrupo, subGrupo, descSubGrupo;
     QString observacao;
@@ -51,7 +57,7 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 // written by the cheque printing, is reconciled, or the title is no longer
 // settled.
 void ExtornaBaixaBancaria(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& lancamento,
-                          const QString& valorPago);
+                          Currency valorPago);
 
 // A title's new classification, carried into the bank entry of its settlement.
 struct Reagrupamento {

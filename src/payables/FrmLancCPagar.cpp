@@ -51,15 +51,12 @@ constexpr int AlturaCompacta = 4945;
 constexpr int AlturaAlta = 8610;
 constexpr int SubidaAoCentrar = 210;
 
-// Rows of the title area and of the settlement area.
+// Rows of the title area.
 constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3300, 3660};
-constexpr int LinhaBaixa[] = {4260, 4620, 5040, 5400, 5760, 6120, 6480, 6840, 7380};
 
-// Columns: captions, then boxes, in the title and in the two settlement columns.
+// Columns: captions, then boxes.
 constexpr int Legenda = 240;
 constexpr int Campo = 1860;
-constexpr int LegendaDireita = 3600;
-constexpr int CampoDireita = 4680;
 
 constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
@@ -67,9 +64,6 @@ constexpr int BotaoAltura = 855;
 
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Zero = QStringLiteral("0,00");
-const QString FormatoValor = QStringLiteral("##,##0.00");
-// Interest and discount, and the title's amount, take millions.
-const QString FormatoJuros = QStringLiteral("##,###,##0.00");
 
 constexpr int LarguraControle = 5;
 constexpr int MaximoParcelas = 24;
@@ -79,7 +73,6 @@ constexpr int EstiloCritico = 16;
 constexpr int EstiloSimNao = 36;
 constexpr int EstiloAviso = 48;
 constexpr int EstiloRepetir = 52;
-constexpr int EstiloInformacao = 64;
 constexpr int EstiloSimNaoPadraoNao = 292;
 // Reading the document counter may fail while another desk holds it; past
 // this many tries the user is told and may press the button again.
@@ -90,11 +83,7 @@ enum class Passo { Titulo, Ficha };
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
 
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 QString cr() { return QString(QChar(13)); }
-
-QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoValor); }
 
 // The title row can no longer be changed from this window.
 bool pago(const db::Recordset& rs) {
@@ -170,15 +159,16 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
 FrmLancCPagar::FrmLancCPagar(QWidget* parent)
     : RegistroBase(configuracao(), parent),
       Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())),
-      Baixa(new BaixaCP(*this, {QColor(0, 0, 128), true}, QString::fromUtf8(MensagemDocumentoExistente))) {
+      Baixa(new BaixaMistaCP(*this)) {
     Frame1->hide();
     criaTitulo();
-    criaBaixa();
+    Baixa->cria();
     criaComandos();
     criaLinhas();
     criaCaixasDeRegistro();
     ligaEventos();
-    ligaBaixa();
+    Baixa->liga(*this);
+    ui::connectHandlersByName(*this);
     aplicaEstado(EstadoCPagar::Carregada);
 }
 
@@ -216,73 +206,6 @@ void FrmLancCPagar::criaTitulo() {
     std::tie(CmdEmissao, CmdData, CmdVencimento) =
         std::tie(datas.calendarios[0], datas.calendarios[1], datas.calendarios[2]);
     std::tie(MovEmissao, MovData, MovVencimento) = std::tie(datas.bordas[0], datas.bordas[1], datas.bordas[2]);
-}
-
-void FrmLancCPagar::criaBaixa() {
-    BaixaCP& b = *Baixa;
-    const BaixaCP::Data pagamento = b.criaPagamento({"LblPagamento", "CmdPagamento", "MovPagamento"}, LinhaBaixa[0]);
-    std::tie(LblPagamento, CmdPagamento, MovPagamento) =
-        std::tie(pagamento.legenda, pagamento.calendario, pagamento.borda);
-    std::tie(LblAutorizaP, CmdAutorizaP) =
-        b.criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, LinhaBaixa[0]}, "CmdAutorizaP")
-            .legendaEBotao();
-
-    LblValorAtual = b.valor({"LblValorAtual", "Valor Atual...:", Legenda, 1560, Campo, LinhaBaixa[1]}, "TxtValorAtual",
-                            "Informa o valor total pago no documento.", TxtValorAtual);
-    BaixaCP::informativo(TxtValorAtual);
-    LblJuros = b.criaJuros({"LblJuros", "Juros:", LegendaDireita, 660, 4320, LinhaBaixa[1]});
-    LblDesconto = b.criaDesconto({"LblDesconto", "Desconto:", 5760, 960, 6780, LinhaBaixa[1]});
-
-    LblEmDinheiro = b.valor({"LblEmDinheiro", "Dinheiro......:", Legenda, 1560, Campo, LinhaBaixa[2]}, "TxtEmDinheiro",
-                            "Informa o valor total pago em dinheiro.", TxtEmDinheiro);
-    LblEmCheque = b.valor({"LblEmCheque", "Cheque....:", Legenda, 1560, Campo, LinhaBaixa[3]}, "TxtEmCheque",
-                          "Informa o valor total pago em cheque.", TxtEmCheque);
-    TxtEmCheque->setReadOnly(true);
-    CmdCheque = b.pesquisa("CmdCheque", QString(), 3060, LinhaBaixa[3]);
-    LblEmOutros = b.valor({"LblEmOutros", "Outros........:", Legenda, 1560, Campo, LinhaBaixa[4]}, "TxtEmOutros",
-                          "Informa o valor total pago em outras formas.", TxtEmOutros);
-    LblEmNota = b.valor({"LblEmNota", "Contas Receber:", Legenda, 1560, Campo, LinhaBaixa[5]}, "TxtEmNota", "", TxtEmNota);
-    BaixaCP::informativo(TxtEmNota);
-    LblEmNota->setEnabled(false);
-    TxtEmNota->setEnabled(false);
-    LblValorTotal = b.valor({"LblValorTotal", "Valor Total...:", Legenda, 1560, Campo, LinhaBaixa[6]}, "TxtValorTotal",
-                            "Informa o valor total a pagar no documento.", TxtValorTotal);
-    ui::setColour(*LblValorTotal, QPalette::WindowText, ui::qbColor(9));
-    BaixaCP::informativo(TxtValorTotal);
-    LblValorPago = b.criaValorPago({"LblValorPago", "Valor a Pagar.:", Legenda, 1560, Campo, LinhaBaixa[7]});
-    BaixaCP::informativo(TxtValorPago);
-    LblValorRestante = b.valor({"LblValorRestante", "Valor Restante:", Legenda, 1560, Campo, LinhaBaixa[8]},
-                               "TxtValorRestante", "Informa o valor restante a pagar no documento.", TxtValorRestante);
-    ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
-    BaixaCP::informativo(TxtValorRestante);
-
-    std::tie(LblBanco, CmdBanco) =
-        b.criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[2]}, "CmdBanco")
-            .legendaEBotao();
-    std::tie(LblAgencia, CmdAgencia) =
-        b.criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, LinhaBaixa[3]}, "CmdAgencia")
-            .legendaEBotao();
-    std::tie(LblConta, CmdConta) =
-        b.criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[4]}, "CmdConta")
-            .legendaEBotao();
-    LblEmBanco = b.valor({"LblEmBanco", "Valor........:", LegendaDireita, 1440, 5100, LinhaBaixa[5]}, "TxtEmBanco",
-                         "Informa o valor total pago em dinheiro.", TxtEmBanco);
-    std::tie(LblHistorico, CmdHistorico) =
-        b.criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, LinhaBaixa[6]}, "CmdHistorico")
-            .legendaEBotao();
-    LblDocumentoP = b.criaDocumento({"LblDocumentoP", "Documento....:", LegendaDireita, 1440, 5100, LinhaBaixa[7]},
-                                    "TxtDocumentoP", 1215, 6360);
-    LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", 7080, 1080, 8220, LinhaBaixa[7]});
-    b.observacao({"LblObservacaoOutros", "Observação...:", LegendaDireita, 1440, 5100, LinhaBaixa[8]},
-                 LblObservacaoOutros);
-    b.encaixa();
-
-    // The settlement area lies below the edge of the compact window.
-    b.hide();
-    for (QWidget* controle : camposDaBaixa()) controle->hide();
-    CmdGeraCodigo->hide();
-    LblEmNota->hide();
-    TxtEmNota->hide();
 }
 
 void FrmLancCPagar::criaComandos() {
@@ -375,71 +298,6 @@ void FrmLancCPagar::aplicaEstado(EstadoCPagar estado) {
     CmdFechar->setEnabled(true);
 }
 
-std::vector<QWidget*> FrmLancCPagar::camposDaBaixa() const {
-    return {LblPagamento,
-            TxtPagamento,
-            CmdPagamento,
-            MovPagamento,
-            LblJuros,
-            TxtJuros,
-            LblDesconto,
-            TxtDesconto,
-            LblValorAtual,
-            TxtValorAtual,
-            LblValorTotal,
-            TxtValorTotal,
-            LblValorPago,
-            TxtValorPago,
-            LblValorRestante,
-            TxtValorRestante,
-            LblAutorizaP,
-            TxtAutorizaP,
-            CmdAutorizaP,
-            LblDescAutorizaP,
-            LblBanco,
-            TxtBanco,
-            CmdBanco,
-            LblDescBanco,
-            LblAgencia,
-            TxtAgencia,
-            CmdAgencia,
-            LblDescAgencia,
-            LblConta,
-            TxtConta,
-            CmdConta,
-            LblDescConta,
-            LblEmBanco,
-            TxtEmBanco,
-            LblHistorico,
-            TxtHistorico,
-            CmdHistorico,
-            LblDescHistorico,
-            LblDocumentoP,
-            TxtDocumentoP,
-            LblConciliar,
-            TxtConciliar,
-            LblEmDinheiro,
-            TxtEmDinheiro,
-            LblEmCheque,
-            TxtEmCheque,
-            LblEmOutros,
-            TxtEmOutros,
-            LblObservacaoOutros,
-            TxtObservacaoOutros,
-            CmdCheque};
-}
-
-std::vector<QWidget*> FrmLancCPagar::camposHabilitadosNaBaixa() const {
-    return {LblPagamento,     TxtPagamento,  CmdPagamento,   LblJuros,      TxtJuros,     LblDesconto,
-            TxtDesconto,      LblValorAtual, TxtValorAtual,  LblAutorizaP,  TxtAutorizaP, CmdAutorizaP,
-            LblDescAutorizaP, LblBanco,      TxtBanco,       CmdBanco,      LblDescBanco, LblAgencia,
-            TxtAgencia,       CmdAgencia,    LblDescAgencia, LblConta,      TxtConta,     CmdConta,
-            LblDescConta,     LblEmBanco,    TxtEmBanco,     LblHistorico,  TxtHistorico, CmdHistorico,
-            LblDescHistorico, LblDocumentoP, TxtDocumentoP,  CmdGeraCodigo, LblConciliar, TxtConciliar,
-            LblEmDinheiro,    TxtEmDinheiro, LblEmCheque,    TxtEmCheque,   LblEmOutros,  TxtEmOutros,
-            CmdCheque};
-}
-
 std::vector<QWidget*> FrmLancCPagar::camposDoTitulo() const {
     return {CmdGeraCodigo2, LblControle,     TxtControle,   CmdControle,   LblEmpresa,    TxtEmpresa,
             CmdEmpresa,     LblDescEmpresa,  LblDocumento,  TxtDocumento,  LblTipoDoc,    TxTTipoDoc,
@@ -456,7 +314,7 @@ void FrmLancCPagar::centra() {
 }
 
 void FrmLancCPagar::ExibeBaixa(bool mostra) {
-    if (TxtPagamento->isVisibleTo(this) == mostra) return;
+    if (Baixa->isVisibleTo(this) == mostra) return;
     ui::setHeightTwips(*this, mostra ? AlturaAlta : AlturaCompacta);
     centra();
     ui::setTopTwips(*CmdAlterar, mostra ? 1860 : 960);
@@ -466,18 +324,8 @@ void FrmLancCPagar::ExibeBaixa(bool mostra) {
     ui::setTopTwips(*CmdFechar, mostra ? 6960 : 3600);
     ui::setGeometryTwips(*Mensagem, 120, mostra ? 7920 : 4200, mostra ? 10650 : 9555, 255);
     for (int i = 6; i <= 13; ++i) Lne[i]->setVisible(mostra);
-    CmdGeraCodigo->setVisible(mostra);
     HabilitaTitulo(!mostra);
-    Baixa->setVisible(mostra);
-    for (QWidget* controle : camposDaBaixa()) controle->setVisible(mostra);
-}
-
-void FrmLancCPagar::HabilitaBaixa(bool habilita) {
-    if (TxtPagamento->isEnabled() == habilita) return;
-    for (QWidget* controle : camposHabilitadosNaBaixa()) controle->setEnabled(habilita);
-    LblValorPago->setText(habilita ? QStringLiteral("Valor a Pagar.:") : QStringLiteral("Valor Pago....:"));
-    LblObservacaoOutros->setVisible(habilita);
-    TxtObservacaoOutros->setVisible(habilita);
+    Baixa->mostra(mostra);
 }
 
 void FrmLancCPagar::HabilitaTitulo(bool habilita) {
@@ -492,12 +340,7 @@ void FrmLancCPagar::esvaziaCampos() {
     TxtQtdParcelas->hide();
     TxtParcela->setText(QStringLiteral("01"));
     TxtParcela->setEnabled(true);
-    Baixa->limpa();
-    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmNota, TxtEmOutros, TxtEmBanco, TxtObservacaoOutros,
-                               TxtValorAtual, TxtValorTotal, TxtValorRestante})
-        caixa->clear();
-    LblEmNota->hide();
-    TxtEmNota->hide();
+    Baixa->esvazia();
 }
 
 void FrmLancCPagar::LimpaCampos() {
@@ -544,9 +387,8 @@ bool FrmLancCPagar::AbreTabela() {
         TabContaPagar = banco.openTable(QStringLiteral("ContaPagar"));
         TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
         TabContaPagarBaixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
-        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get(),
-                            AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
-            caixa->abre();
+        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()}) caixa->abre();
+        Baixa->abre();
         TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
         TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
     });
@@ -599,7 +441,6 @@ TextosDaCaixa naoCadastrado(const char* frase, const char* dica) {
 }  // namespace
 
 void FrmLancCPagar::criaCaixasDeRegistro() {
-    const char* autorizador = "Este autorizador não está cadastrado.";
     std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
         .empresa = naoCadastrado("Esta empresa não está cadastrada.",
                                  "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
@@ -609,30 +450,13 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
                                     "Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
         .grupo = naoCadastrado("Esta conta não está cadastrada.",
                                "Digite aqui o grupo ou pressione <Enter> para consultar."),
-        .autoriza = naoCadastrado(autorizador,
+        .autoriza = naoCadastrado("Este autorizador não está cadastrado.",
                                   "Digite aqui o código do autorizador ou pressione <Enter> para consultar."),
         .codigoDoGrupo = CodigoCP::PlanoConta,
         .depoisDoGrupo = {TxtAutoriza, TxtObservacao, CmdMudarGrupo},
         .antesDoAutorizador = TxTGrupo,
         .empresaSemAnterior = true,
     });
-    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
-        .autorizador = naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
-        .banco = naoCadastrado("Este banco não está cadastrado.",
-                               "Digite aqui o código do banco ou pressione <Enter> para consultar."),
-        .agencia = naoCadastrado("Esta agência não está cadastrada.",
-                                 "Digite aqui o número da agência ou pressione <Enter> para consultar."),
-        .conta = naoCadastrado("Esta conta não está cadastrada.",
-                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
-        .historico = naoCadastrado("Este histórico não está cadastrado.",
-                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar."),
-        .antesDoAutorizador = TxtPagamento,
-        .depoisDoAutorizador = TxtJuros,
-        .depoisDaConta = TxtEmBanco,
-        .antesDoHistorico = TxtEmBanco,
-        .depoisDoHistorico = TxtDocumentoP,
-    });
-    AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
 }
 
@@ -646,15 +470,6 @@ void FrmLancCPagar::ligaEventos() {
         if (muda) connect(c, &QLineEdit::textChanged, this, muda);
         if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
     };
-    // The figures of a payment are shown, never typed; Enter moves on from them.
-    for (ui::TextBox* figura : {TxtValorAtual, TxtValorPago, TxtValorRestante, TxtValorTotal}) {
-        figura->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        connect(figura, &ui::TextBox::keyPress, this, [this, figura](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            (figura == TxtValorAtual ? TxtJuros : TxtEmDinheiro)->setFocus();
-        });
-    }
     caixa(TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
           &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
     caixa(TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
@@ -684,10 +499,6 @@ bool FrmLancCPagar::procuraTitulo(const QString& controle) {
     return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle});
 }
 
-void FrmLancCPagar::mostraValor(ui::TextBox* caixa, const QVariant& valor) {
-    caixa->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
-}
-
 void FrmLancCPagar::MostraDados() {
     try {
         const db::Recordset& rs = TabContaPagar;
@@ -698,80 +509,21 @@ void FrmLancCPagar::MostraDados() {
         // A count never kept shows as none.
         TxtParcela->setText(FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
         TxtParcela->setEnabled(false);
-        mostraValor(TxtValorAtual, rs[QStringLiteral("ValorAtual")].value());
-        if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(TxtValor->text());
+        CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
 
         if (rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
             aplicaEstado(EstadoCPagar::TituloBaixado);
             ExibeBaixa(true);
-            HabilitaBaixa(false);
-            MostraBaixa();
+            Baixa->habilita(false);
             CmdLimpar->setFocus();
         } else if (!rs[QStringLiteral("ValorPago")].isNull()) {
             aplicaEstado(EstadoCPagar::TituloParcial);
             ExibeBaixa(true);
-            HabilitaBaixa(false);
-            MostraBaixa();
+            Baixa->habilita(false);
             CmdBaixar->setFocus();
         } else {
             aplicaEstado(EstadoCPagar::TituloAberto);
         }
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-}
-
-void FrmLancCPagar::MostraBaixa() {
-    try {
-        const db::Database& banco = Sessao().BancoDados;
-        db::Recordset baixa = banco.openRecordset(
-            QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Data DESC, Codigo DESC"),
-            {TxtControle->text()});
-        const db::Recordset& titulo = TabContaPagar;
-        // The payment's boxes were emptied with the screen: a sum never kept stays blank.
-        mostraColunas(titulo, Baixa->colunasDosValores());
-        auto valorDe = [](const ui::TextBox* caixa) { return Currency::parse(caixa->text()).value_or(Currency()); };
-        TxtValorTotal->setText(FormataCampo(
-            QVariant::fromValue(valorDe(TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)), FormatoValor));
-        TxtValorRestante->setText(TxtValorAtual->text());
-        // A title settled by the window with bank settlement has no settlement
-        // row: its own totals above are all there is to show.
-        if (baixa.eof()) return;
-        CodigoUltimaBaixa = FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000"));
-        mostraValor(TxtEmDinheiro, baixa[QStringLiteral("EmDinheiro")].value());
-        mostraValor(TxtEmCheque, baixa[QStringLiteral("EmCheque")].value());
-        mostraValor(TxtEmBanco, baixa[QStringLiteral("EmBanco")].value());
-        mostraValor(TxtEmNota, baixa[QStringLiteral("EmNota")].value());
-        mostraValor(TxtEmOutros, baixa[QStringLiteral("EmOutros")].value());
-        if (br::isNumeric(TxtEmNota->text())) {
-            LblEmNota->show();
-            TxtEmNota->show();
-        }
-        const QString historico = texto(baixa[QStringLiteral("Historico")].value());
-        TxtHistorico->setText(historico.isEmpty() ? QString() : FormataCampo(historico, QStringLiteral("000")));
-        LblDescHistorico->setText(texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"),
-                                                   QStringLiteral("Codigo"), TxtHistorico->text(), QString())));
-        const QString bancoPago = texto(baixa[QStringLiteral("Banco")].value());
-        TxtBanco->setText(bancoPago.isEmpty() ? QString() : FormataCampo(bancoPago, QStringLiteral("000")));
-        LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"),
-                                               QStringLiteral("Codigo"), TxtBanco->text(), QString())));
-        TxtAgencia->setText(texto(baixa[QStringLiteral("Agencia")].value()));
-        LblDescAgencia->setText(texto(BuscaCampoCondicao(QStringLiteral("Nome"), QStringLiteral("Agencia"),
-                                                         QStringLiteral("Codigo = ? AND Agencia = ?"),
-                                                         {TxtBanco->text(), TxtAgencia->text()})));
-        TxtConta->setText(texto(baixa[QStringLiteral("Conta")].value()));
-        LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
-                                                       QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
-                                                       {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
-        TxtDocumentoP->setText(texto(baixa[QStringLiteral("Documento")].value()));
-        TxtConciliar->setText(texto(BuscaCampoCondicao(
-            QStringLiteral("Conciliacao"), QStringLiteral("LancContaCorrente"),
-            QStringLiteral("Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?"),
-            {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumentoP->text()})));
-        const QString autoriza = texto(baixa[QStringLiteral("Autoriza")].value());
-        TxtAutorizaP->setText(autoriza.isEmpty() ? QString() : FormataCampo(autoriza, QStringLiteral("000")));
-        LblDescAutorizaP->setText(texto(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Autorizacao"),
-                                                   QStringLiteral("Codigo"), TxtAutorizaP->text(), QString())));
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
@@ -1009,8 +761,6 @@ void FrmLancCPagar::CmdExcluir_Click() {
 
 void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
 
-void FrmLancCPagar::CmdGeraCodigo_Click() { Baixa->geraNumero(); }
-
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
         for (QWidget* controle :
@@ -1074,7 +824,7 @@ void FrmLancCPagar::TxtValor_KeyPress(int& keyAscii) {
         if (!TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
         return;
     }
-    teclaDeValor(TxtValor, keyAscii);
+    ParteCP::teclaDeValor(TxtValor, keyAscii);
 }
 
 void FrmLancCPagar::TxtValor_Change() {
@@ -1180,69 +930,23 @@ void FrmLancCPagar::ligaDatasETextos() {
     });
 }
 
-// ---- the settlement ------------------------------------------------------------------------
-
-// ---- wiring ----------------------------------------------------------------------
-
-void FrmLancCPagar::ligaBaixa() {
-    ui::connectHandlersByName(*this);
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
-        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { ValorDaBaixa_KeyPress(caixa, k); });
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
-        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { JurosDesconto_Change(caixa); });
-        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { JurosDesconto_LostFocus(caixa); });
-    }
-    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
-        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { ParteDaBaixa_LostFocus(caixa); });
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmOutros, TxtObservacaoOutros})
-        connect(caixa, &ui::TextBox::gotFocus, this, &FrmLancCPagar::PagamentoAutorizado_GotFocus);
-    ligaContaDoPagamento();
-}
-
-// A bank looked up and not chosen passes the bank part by;
-// a credit history cannot pay a title.
-void FrmLancCPagar::ligaContaDoPagamento() {
-    Banco->semEscolha = [this] {
-        if (TxtValorRestante->text() != Zero)
-            TxtEmOutros->setFocus();
-        else
-            CmdBaixar->setFocus();
-    };
-    // A lookup closed without a choice leaves no earlier authoriser behind.
-    AutorizaP->botaoEscreveResposta = true;
-    // The bank and agency handed to the agency and account lookups are not
-    // left for the next registry window to take.
-    Agencia->aposBotao = [] { Sessao().CodigoSelecionadoBanco.clear(); };
-    Conta->aposBotao = [] {
-        Sessao().CodigoSelecionadoBanco.clear();
-        Sessao().CodigoSelecionadoAgencia.clear();
-    };
-    // The history picked stays in its box until the box is left, where a
-    // credit history is refused.
-    Historico->aposBotao = [this] {
-        Sessao().CodigoSelecionadoHistorico.clear();
-        if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
-    };
-    Baixa->recusaHistoricoDeCredito(*Historico);
-}
-
 // ---- the two presses of CmdBaixar ------------------------------------------------
 
 void FrmLancCPagar::CmdBaixar_Click() {
     if (!CmdBaixar->isEnabled()) return;
     QCoreApplication::processEvents();
-    if (!(TxtPagamento->isEnabled() && TxtPagamento->isVisibleTo(this))) {
+    if (!Baixa->emEdicao()) {
         abreBaixa();
         return;
     }
-    if (!ValidaBaixa()) return;
+    if (!Baixa->ValidaBaixa()) return;
     mensagem(QStringLiteral("Confirma a BAIXA?"), EstiloSimNao);
     if (Sessao().MsgResposta != ui::vbYes) {
         LimpaCamposFoco();
         return;
     }
     if (!BaixaTitulo()) {
-        TxtPagamento->setFocus();
+        Baixa->TxtPagamento->setFocus();
         return;
     }
     mensagem(QStringLiteral("Deseja gerar recibo para este pagamento?"), EstiloSimNaoPadraoNao);
@@ -1252,38 +956,9 @@ void FrmLancCPagar::CmdBaixar_Click() {
 
 void FrmLancCPagar::abreBaixa() {
     ExibeBaixa(true);
-    HabilitaBaixa(true);
+    Baixa->habilita(true);
     aplicaEstado(EstadoCPagar::EntradaBaixa);
-    TxtPagamento->setText(DataVazia);
-    TxtAutorizaP->clear();
-    TxtJuros->setText(Zero);
-    TxtDesconto->setText(Zero);
-    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco}) caixa->clear();
-    TxtValorTotal->setText(TxtValorAtual->text());
-    TxtValorPago->setText(Zero);
-    TxtValorRestante->setText(TxtValorAtual->text());
-    TxtHistorico->clear();
-    TxtDocumentoP->clear();
-    TxtObservacaoOutros->setText(TxtObservacao->text());
-    propoeContaDaEmpresa();
-    TxtPagamento->setFocus();
-}
-
-// The paying company's own account is proposed for the bank part.
-void FrmLancCPagar::propoeContaDaEmpresa() {
-    if (!Empresa->busca(TxtEmpresa->text())) return;
-    auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
-    TxtBanco->setText(FormataCampo(Empresa->campoEncontrado(QStringLiteral("Banco")), QStringLiteral("000")));
-    LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"), QStringLiteral("Codigo"),
-                                           TxtBanco->text(), QVariant())));
-    TxtAgencia->setText(Empresa->campoEncontrado(QStringLiteral("Agencia")));
-    LblDescAgencia->setText(texto(BuscaCampoCondicao(QStringLiteral("Nome"), QStringLiteral("Agencia"),
-                                                     QStringLiteral("Codigo = ? AND Agencia = ?"),
-                                                     {TxtBanco->text(), TxtAgencia->text()})));
-    TxtConta->setText(Empresa->campoEncontrado(QStringLiteral("Conta")));
-    LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
-                                                   QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
-                                                   {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
+    Baixa->comeca();
 }
 
 PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
@@ -1298,29 +973,8 @@ PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     p.autoriza = TxtAutoriza->text();
     p.descAutoriza = LblDescAutoriza->text();
     p.observacao = TxtObservacao->text();
-    p.processamento = TxtData->text();
-    p.valorAtual = Currency::parse(TxtValorAtual->text());
-    p.pagamento = TxtPagamento->text();
-    p.valorPago = Currency::parse(TxtValorPago->text());
-    p.juros = Currency::parse(TxtJuros->text());
-    p.desconto = Currency::parse(TxtDesconto->text());
-    p.emDinheiro = Currency::parse(TxtEmDinheiro->text());
-    p.emCheque = Currency::parse(TxtEmCheque->text());
-    p.emBanco = Currency::parse(TxtEmBanco->text());
-    p.emOutros = Currency::parse(TxtEmOutros->text());
-    p.autorizaP = TxtAutorizaP->text();
-    p.descAutorizaP = LblDescAutorizaP->text();
-    p.banco = TxtBanco->text();
-    p.descBanco = LblDescBanco->text();
-    p.agencia = TxtAgencia->text();
-    p.descAgencia = LblDescAgencia->text();
-    p.conta = TxtConta->text();
-    p.descConta = LblDescConta->text();
-    p.historico = TxtHistorico->text();
-    p.descHistorico = LblDescHistorico->text();
-    p.documentoP = TxtDocumentoP->text();
-    p.conciliar = TxtConciliar->text();
-    p.observacaoOutros = TxtObservacaoOutros->text();
+    p.processamento = br::parseDate(TxtData->text()).value_or(QDate());
+    Baixa->preenche(p);
     return p;
 }
 
@@ -1348,10 +1002,7 @@ bool FrmLancCPagar::BaixaTitulo() {
             return false;
         }
     }
-    const QString historico = TxtHistorico->text();
-    if (historico == HistoricosFixos::ChequeSegundo ||
-        (historico == HistoricosFixos::Cheque.Codigo && br::isNumeric(TxtEmBanco->text())))
-        ofereceCheque();
+    if (Baixa->pagoComCheque()) ofereceCheque();
     return true;
 }
 
@@ -1365,21 +1016,11 @@ void FrmLancCPagar::ofereceCheque() {
     Session& sessao = Sessao();
     ChequeDaBaixa& c = sessao.ChequeEntregue;
     c = {};
-    c.Banco = TxtBanco->text();
-    c.DescBanco = LblDescBanco->text();
-    c.Agencia = TxtAgencia->text();
-    c.DescAgencia = LblDescAgencia->text();
-    c.Conta = TxtConta->text();
-    c.DescConta = LblDescConta->text();
-    c.Cheque = TxtDocumentoP->text();
-    c.Valor = TxtEmBanco->text();
-    c.Data = TxtPagamento->text();
+    Baixa->preenche(c);
     c.Empresa = TxtEmpresa->text();
     c.DescEmpresa = LblDescEmpresa->text();
     c.Grupo = TxTGrupo->text();
     c.DescGrupo = LblDescGrupo->text();
-    c.Autoriza = TxtAutorizaP->text();
-    c.DescAutoriza = LblDescAutorizaP->text();
     c.Observacao = TxtObservacao->text();
     BuscaFornecedor();
     c.Nominal = LblDescFornecedor->text();
@@ -1413,215 +1054,6 @@ void FrmLancCPagar::mostraRecibo() {
     relatorio.SelectionFormula = QStringLiteral("{Recibo.Codigo} = ") + report::quoted(CodigoRecibo);
     relatorio.DataFile = Sessao().BancoDados.name();
     relatorio.Visualizar();
-}
-
-// ---- the amounts -------------------------------------------------------------------
-
-bool FrmLancCPagar::ConfereValores() {
-    if (!br::isNumeric(TxtValor->text())) return true;
-    const TotaisDaBaixa t = ConfereTotais(pagamentoDigitado());
-    TxtValorTotal->setText(formata(t.total));
-    TxtValorPago->setText(formata(t.pago));
-    TxtValorRestante->setText(formata(t.restante));
-    if (!t.excede()) return true;
-    mensagem(QStringLiteral("Os valores informados ultrapassam o valor total a pargar."), EstiloInformacao);
-    return false;
-}
-
-void FrmLancCPagar::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        const QString fora = caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
-
-void FrmLancCPagar::ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) {
-        teclaDeValor(caixa, keyAscii);
-        return;
-    }
-    keyAscii = 0;
-    if ((caixa == TxtJuros || caixa == TxtDesconto) && caixa->text().isEmpty()) caixa->setText(Zero);
-    if (caixa == TxtJuros)
-        TxtDesconto->setFocus();
-    else if (caixa == TxtDesconto)
-        TxtEmDinheiro->setFocus();
-    else if (caixa == TxtEmDinheiro)
-        TxtEmCheque->setFocus();
-    else if (caixa == TxtEmCheque)
-        TxtValorRestante->text() != Zero ? TxtBanco->setFocus() : CmdBaixar->setFocus();
-    else if (caixa == TxtEmBanco)
-        !TxtEmBanco->text().isEmpty() ? TxtHistorico->setFocus() : CmdBaixar->setFocus();
-    else if (caixa == TxtEmOutros)
-        TxtObservacaoOutros->setFocus();
-}
-
-void FrmLancCPagar::JurosDesconto_Change(ui::TextBox* caixa) {
-    const QString texto = caixa->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) caixa->clear();
-}
-
-// Interest or discount stays as typed even when the parts then exceed the
-// new total: the message says so, the parts are for the user to lower.
-void FrmLancCPagar::JurosDesconto_LostFocus(ui::TextBox* caixa) {
-    if (!br::isNumeric(caixa->text())) caixa->setText(QStringLiteral("0"));
-    caixa->setText(FormataCampo(caixa->text(), FormatoJuros));
-    ConfereValores();
-}
-
-void FrmLancCPagar::ParteDaBaixa_LostFocus(ui::TextBox* caixa) {
-    if (!br::isNumeric(caixa->text())) {
-        ConfereValores();
-        caixa->clear();
-        return;
-    }
-    caixa->setText(FormataCampo(caixa->text(), FormatoValor));
-    if (Currency::parse(caixa->text()).value_or(Currency()) > Currency()) {
-        if (ConfereValores()) return;
-        caixa->clear();
-        if (caixa == TxtEmCheque)
-            CmdCheque_Click();
-        else
-            caixa->setFocus();
-        return;
-    }
-    mensagem(QStringLiteral("Digite um valor maior que zero."), EstiloInformacao);
-    caixa->clear();
-    caixa->setFocus();
-}
-
-// Who authorised the payment comes before how it is paid.
-void FrmLancCPagar::PagamentoAutorizado_GotFocus() {
-    if (!TxtAutorizaP->text().isEmpty()) return;
-    if (TxtAutorizaP->isEnabled()) TxtAutorizaP->setFocus();
-}
-
-// ---- the checks --------------------------------------------------------------------
-
-bool FrmLancCPagar::ValidaBaixa() {
-    auto falha = [this](const QString& texto, QWidget* foco) {
-        mensagem(texto, EstiloInformacao);
-        foco->setFocus();
-        return false;
-    };
-    if (TxtPagamento->text() == DataVazia)
-        return falha(QStringLiteral("O campo referente a data de pagamento do documento não deve ficar vazio."), TxtPagamento);
-    if (TxtAutorizaP->text().isEmpty())
-        return falha(QStringLiteral("O campo referente ao autorizador do pagamento não deve ficar vazio."), TxtAutorizaP);
-    if (Currency::parse(TxtValorPago->text()).value_or(Currency()) <= Currency())
-        return falha(QStringLiteral("Você deve informar valores para alguma forma de pagamento."), TxtEmDinheiro);
-    if (!br::isNumeric(TxtEmBanco->text())) return true;
-    if (TxtBanco->text().isEmpty()) return falha(QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco);
-    if (TxtAgencia->text().isEmpty())
-        return falha(QStringLiteral("O campo referente a agência não deve ficar vazio."), TxtAgencia);
-    if (TxtConta->text().isEmpty())
-        return falha(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."), TxtConta);
-    if (TxtHistorico->text().isEmpty())
-        return falha(QStringLiteral("O campo referente ao histórico bancário não deve ficar vazio."), TxtHistorico);
-    if (TxtDocumentoP->text().isEmpty())
-        return falha(QStringLiteral("O campo referente ao número do documento não deve ficar vazio."), TxtDocumentoP);
-    return true;
-}
-
-// ---- the received cheques -------------------------------------------------------------
-
-// The cheque window opens again for as long as the cheques picked exceed
-// what is due, so that the user can take some out.
-void FrmLancCPagar::CmdCheque_Click() {
-    for (;;) {
-        if (TxtAutorizaP->text().isEmpty()) {
-            if (TxtAutorizaP->isEnabled()) TxtAutorizaP->setFocus();
-            return;
-        }
-        Session& sessao = Sessao();
-        sessao.SelecaoCheques = {true, AplicaMascara(Clock::today(), 6),
-                                 QStringLiteral("Pagamento ") + LblDescFornecedor->text()};
-        const bool abriu = ui::showModalForm(QStringLiteral("FrmBaixaCheque"));
-        Currency total;
-        try {
-            total = TotalChequesSelecionados(sessao.BancoDados);
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-        }
-        TxtEmCheque->setText(total.isZero() ? QString() : formata(total));
-        if (br::isNumeric(TxtEmCheque->text()) && !ConfereValores() && abriu) continue;
-        TxtEmCheque->setFocus();
-        return;
-    }
-}
-
-// ---- the boxes of their own -------------------------------------------------------------
-
-void FrmLancCPagar::TxtPagamento_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtPagamento->text() == DataVazia) TxtPagamento->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    TxtAutorizaP->setFocus();
-}
-
-void FrmLancCPagar::TxtPagamento_LostFocus() {
-    if (TxtPagamento->text() == DataVazia) return;
-    if (!ValidaData(*TxtPagamento)) {
-        TxtPagamento->setText(DataVazia);
-        TxtPagamento->setFocus();
-        return;
-    }
-    if (QDate::fromString(TxtPagamento->text(), QStringLiteral("dd/MM/yyyy")) >= Clock::today()) return;
-    mensagem(QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. VERIFIQUE!!!"),
-             EstiloInformacao);
-    TxtPagamento->setText(DataVazia);
-    TxtPagamento->setFocus();
-}
-
-// A date picked in the calendar is taken as it is, earlier days included.
-void FrmLancCPagar::CmdPagamento_Click() {
-    (EscolheData(*TxtPagamento) ? static_cast<QWidget*>(TxtAutorizaP) : TxtPagamento)->setFocus();
-}
-
-void FrmLancCPagar::TxtDocumentoP_GotFocus() {
-    if (!TxtHistorico->text().isEmpty()) return;
-    if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
-}
-
-void FrmLancCPagar::TxtDocumentoP_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    TxtConciliar->setFocus();
-}
-
-void FrmLancCPagar::TxtDocumentoP_LostFocus() {
-    if (!TxtDocumentoP->text().isEmpty()) Baixa->ChecaNumero();
-}
-
-void FrmLancCPagar::TxtConciliar_KeyPress(int& keyAscii) {
-    keyAscii = QChar(keyAscii).toUpper().unicode();
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (TxtConciliar->text().isEmpty()) return;
-        TxtValorRestante->text() != Zero ? TxtEmOutros->setFocus() : CmdBaixar->setFocus();
-        return;
-    }
-    if (keyAscii >= 32 && keyAscii != 'S' && keyAscii != 'N') keyAscii = 0;
-}
-
-void FrmLancCPagar::TxtConciliar_Change() {
-    const QString texto = TxtConciliar->text().toUpper();
-    if (texto != TxtConciliar->text()) TxtConciliar->setText(texto);
-    if (!texto.isEmpty() && texto != QStringLiteral("S") && texto != QStringLiteral("N")) TxtConciliar->clear();
-}
-
-void FrmLancCPagar::TxtConciliar_LostFocus() {
-    if (!TxtConciliar->text().isEmpty()) return;
-    mensagem(QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'."), EstiloCritico);
-    TxtConciliar->setFocus();
-}
-
-void FrmLancCPagar::TxtObservacaoOutros_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    CmdBaixar->setFocus();
 }
 
 // A number for the title's document from the bank document counter: the
@@ -1694,3 +1126,11 @@ bool FrmLancCPagar::ExtornaTitulo() {
         return false;
     }
 }
+
+// ---- what the settlement asks -------------------------------------------------------
+
+const CabecalhoCP& FrmLancCPagar::titulo() const { return *Cabecalho; }
+
+CaixaDeRegistro& FrmLancCPagar::empresa() { return *Empresa; }
+
+QWidget* FrmLancCPagar::comandoDaBaixa() const { return CmdBaixar; }

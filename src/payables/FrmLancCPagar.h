@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payables/BaixaCP.h"
+#include "payables/BaixaMistaCP.h"
 #include "payables/CabecalhoCP.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
@@ -36,7 +36,7 @@ enum class EstadoCPagar {
 // it is paid, moved to another budget account once it is, settled and
 // reversed. The window has a compact layout (the title) and a tall one (the
 // title with its settlement below it).
-class FrmLancCPagar : public RegistroBase, public ChamadorParcelasCP {
+class FrmLancCPagar : public RegistroBase, public ChamadorParcelasCP, private BaixaCP::Janela {
     Q_OBJECT
 public:
     explicit FrmLancCPagar(QWidget* parent = nullptr);
@@ -91,62 +91,8 @@ public:
     ui::Label* LblValor;
     ui::TextBox*& TxtValor = Cabecalho->TxtValor;
 
-    // ---- the settlement: its boxes are held by the part below the title ------
-    BaixaCP* const Baixa;
-    ui::Label* LblPagamento;
-    ui::MaskEdBox*& TxtPagamento = Baixa->TxtPagamento;
-    ui::CommandButton* CmdPagamento;
-    ui::Label* MovPagamento;
-    ui::Label* LblAutorizaP;
-    ui::TextBox*& TxtAutorizaP = Baixa->TxtAutorizaP;
-    ui::CommandButton* CmdAutorizaP;
-    ui::Label*& LblDescAutorizaP = Baixa->LblDescAutorizaP;
-    ui::Label* LblValorAtual;
-    ui::TextBox*& TxtValorAtual = Baixa->TxtValorAtual;
-    ui::Label* LblJuros;
-    ui::TextBox*& TxtJuros = Baixa->TxtJuros;
-    ui::Label* LblDesconto;
-    ui::TextBox*& TxtDesconto = Baixa->TxtDesconto;
-    ui::Label* LblEmDinheiro;
-    ui::TextBox*& TxtEmDinheiro = Baixa->TxtEmDinheiro;
-    ui::Label* LblEmCheque;
-    ui::TextBox*& TxtEmCheque = Baixa->TxtEmCheque;
-    ui::CommandButton* CmdCheque;
-    ui::Label* LblEmNota;
-    ui::TextBox*& TxtEmNota = Baixa->TxtEmNota;
-    ui::Label* LblValorTotal;
-    ui::TextBox*& TxtValorTotal = Baixa->TxtValorTotal;
-    ui::Label* LblValorPago;
-    ui::TextBox*& TxtValorPago = Baixa->TxtValorPago;
-    ui::Label* LblValorRestante;
-    ui::TextBox*& TxtValorRestante = Baixa->TxtValorRestante;
-    ui::Label* LblEmOutros;
-    ui::TextBox*& TxtEmOutros = Baixa->TxtEmOutros;
-    ui::Label* LblObservacaoOutros;
-    ui::TextBox*& TxtObservacaoOutros = Baixa->TxtObservacaoOutros;
-    ui::Label* LblBanco;
-    ui::TextBox*& TxtBanco = Baixa->TxtBanco;
-    ui::CommandButton* CmdBanco;
-    ui::Label*& LblDescBanco = Baixa->LblDescBanco;
-    ui::Label* LblAgencia;
-    ui::TextBox*& TxtAgencia = Baixa->TxtAgencia;
-    ui::CommandButton* CmdAgencia;
-    ui::Label*& LblDescAgencia = Baixa->LblDescAgencia;
-    ui::Label* LblConta;
-    ui::TextBox*& TxtConta = Baixa->TxtConta;
-    ui::CommandButton* CmdConta;
-    ui::Label*& LblDescConta = Baixa->LblDescConta;
-    ui::Label* LblEmBanco;
-    ui::TextBox*& TxtEmBanco = Baixa->TxtEmBanco;
-    ui::Label* LblHistorico;
-    ui::TextBox*& TxtHistorico = Baixa->TxtHistorico;
-    ui::CommandButton* CmdHistorico;
-    ui::Label*& LblDescHistorico = Baixa->LblDescHistorico;
-    ui::Label* LblDocumentoP;
-    ui::TextBox*& TxtDocumentoP = Baixa->TxtDocumentoP;
-    ui::CommandButton*& CmdGeraCodigo = Baixa->CmdGeraCodigo;
-    ui::Label* LblConciliar;
-    ui::TextBox*& TxtConciliar = Baixa->TxtConciliar;
+    // ---- the settlement: the part below the title, with its boxes and handlers ------
+    BaixaMistaCP* const Baixa;
 
     // ---- the command column (CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar and
     // CmdFechar come with the registry chrome) ----------------------------------
@@ -164,11 +110,6 @@ public:
     std::unique_ptr<CaixaDeRegistro> Fornecedor;
     std::unique_ptr<CaixaDeRegistro> Grupo;
     std::unique_ptr<CaixaDeRegistro> Autoriza;
-    std::unique_ptr<CaixaDeRegistro> AutorizaP;
-    std::unique_ptr<CaixaDeRegistro> Banco;
-    std::unique_ptr<CaixaDeRegistro> Agencia;
-    std::unique_ptr<CaixaDeRegistro> Conta;
-    std::unique_ptr<CaixaDeRegistro> Historico;
 
     // ---- the window's tables ---------------------------------------------------
     db::Recordset TabContaPagar;
@@ -191,10 +132,8 @@ public:
 
     bool AbreTabela();
     void ExibeBaixa(bool mostra);
-    void HabilitaBaixa(bool habilita);
     void HabilitaTitulo(bool habilita);
     void MostraDados();
-    void MostraBaixa();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
     void LimpaSelecao();
@@ -213,10 +152,6 @@ public:
     void CmdLimpar_Click() override;
     Q_SLOT void CmdMudarGrupo_Click();
     Q_SLOT void CmdControle_Click();
-    // A number from the bank document counter for the payment's document.
-    Q_SLOT void CmdGeraCodigo_Click();
-    // What follows a number drawn for the payment's document.
-    std::function<void()>& checaNumero = Baixa->aoGerarNumero;
 
     void TxtControle_GotFocus();
     void TxtControle_KeyPress(int& keyAscii);
@@ -234,8 +169,6 @@ public:
     void TxtQtdParcelas_LostFocus();
 
     // ---- the settlement ----------------------------------------------------------------
-    bool ConfereValores();
-    bool ValidaBaixa();
     bool BaixaTitulo();
     bool GeraRecibo();
     void BuscaFornecedor();
@@ -243,32 +176,18 @@ public:
 
     Q_SLOT void CmdBaixar_Click();
     Q_SLOT void CmdExtornar_Click();
-    Q_SLOT void CmdCheque_Click();
-    Q_SLOT void CmdPagamento_Click();
     Q_SLOT void CmdGeraCodigo2_Click();
-    Q_SLOT void TxtPagamento_KeyPress(int& keyAscii);
-    Q_SLOT void TxtPagamento_LostFocus();
-    // The six amount boxes of a payment type alike; Enter moves on by the box.
-    void ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii);
-    void JurosDesconto_Change(ui::TextBox* caixa);
-    void JurosDesconto_LostFocus(ui::TextBox* caixa);
-    // Cash, cheques, bank and other.
-    void ParteDaBaixa_LostFocus(ui::TextBox* caixa);
-    // The amounts and the settlement's observation wait for the payment's authoriser.
-    void PagamentoAutorizado_GotFocus();
-    Q_SLOT void TxtDocumentoP_GotFocus();
-    Q_SLOT void TxtDocumentoP_KeyPress(int& keyAscii);
-    Q_SLOT void TxtDocumentoP_LostFocus();
-    Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
-    Q_SLOT void TxtConciliar_Change();
-    Q_SLOT void TxtConciliar_LostFocus();
-    Q_SLOT void TxtObservacaoOutros_KeyPress(int& keyAscii);
 
     // ---- what the instalment grid reads of its caller -------------------------------
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
 
 protected:
+    // What the settlement asks.
+    const CabecalhoCP& titulo() const override;
+    CaixaDeRegistro& empresa() override;
+    QWidget* comandoDaBaixa() const override;
+
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
@@ -279,27 +198,18 @@ private:
     // window keeps alike. The settlement below it is shown by hand, from
     // the title and from its last settlement.
     ColunasDoRegistro colunasDoTitulo() const;
-    void ligaBaixa();
-    void ligaContaDoPagamento();
     // The first press of CmdBaixar: the settlement area opened and filled.
     void abreBaixa();
-    void propoeContaDaEmpresa();
     PagamentoDigitado pagamentoDigitado() const;
     void ofereceCheque();
     void mostraRecibo();
-    // Digits and one decimal comma (a point becomes it).
-    static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
 
     void criaTitulo();
-    void criaBaixa();
     void criaComandos();
     void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaEventos();
     void ligaDatasETextos();
-    // The controls the settlement area shows, and those it enables for a payment.
-    std::vector<QWidget*> camposDaBaixa() const;
-    std::vector<QWidget*> camposHabilitadosNaBaixa() const;
     // The title's controls, enabled while no settlement is shown.
     std::vector<QWidget*> camposDoTitulo() const;
     // Centred as the window opens, a little above the middle.
@@ -316,7 +226,6 @@ private:
     void esvaziaCampos();
     // A title found by its number on screen; false when there is none.
     bool procuraTitulo(const QString& controle);
-    void mostraValor(ui::TextBox* caixa, const QVariant& valor);
     // The first of the buttons that is enabled and shown takes the focus.
     void focaComando(std::initializer_list<ui::CommandButton*> botoes);
 

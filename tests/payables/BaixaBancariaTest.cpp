@@ -36,14 +36,14 @@ public:
         b.descAgencia = "Centro";
         b.descConta = "Transportes Silva";
         b.descHistorico = "Pagamento";
-        b.pagamento = "16/12/2026";
-        b.juros = "0,00";
-        b.desconto = "0,00";
-        b.valorPago = "1.000,00";
+        b.pagamento = QDate(2026, 12, 16);
+        b.juros = Currency();
+        b.desconto = Currency();
+        b.valorPago = Currency::parse("1.000,00");
         b.autorizaP = "001";
         b.descAutorizaP = "Carlos";
         b.conciliar = conciliar;
-        b.processamento = "01/12/2026";
+        b.processamento = QDate(2026, 12, 1);
         b.empresa = "001";
         b.descEmpresa = "Silva";
         b.grupo = "0201";
@@ -138,11 +138,11 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
 
         const LancamentoDaBaixa chave{"001", "12a", "500-1", c.historico, "161201"};
         if (!c.extornavel) {
-            EXPECT_THROW(ExtornaBaixaBancaria(banco(), "00001", chave, "1.000,00"), RecusaNaBaixa);
+            EXPECT_THROW(ExtornaBaixaBancaria(banco(), "00001", chave, *Currency::parse("1.000,00")), RecusaNaBaixa);
             EXPECT_EQ(figuras(), c.depois);
             continue;
         }
-        ExtornaBaixaBancaria(banco(), "00001", chave, "1.000,00");
+        ExtornaBaixaBancaria(banco(), "00001", chave, *Currency::parse("1.000,00"));
         EXPECT_EQ(figuras(), antes);
         EXPECT_TRUE(lancamento(c.historico).noMatch());
         t = titulo();
@@ -211,14 +211,14 @@ TEST_F(BaixaBancariaTeste, AReversalIsRefusedForAMissingEntryOrOneOfTheChequePri
     PostaBaixaBancaria(banco(), baixa("050", "N"));
     const LancamentoDaBaixa chave{"001", "12a", "500-1", "050", "161201"};
     try {
-        ExtornaBaixaBancaria(banco(), "00001", {"001", "12a", "500-1", "050", "999999"}, "1.000,00");
+        ExtornaBaixaBancaria(banco(), "00001", {"001", "12a", "500-1", "050", "999999"}, *Currency::parse("1.000,00"));
         ADD_FAILURE() << "a missing entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().startsWith("ATENÇÃO!!! Não foi encontrado o lançamento"));
     }
     banco().execute("UPDATE LancContaCorrente SET Controle = '99999'");
     try {
-        ExtornaBaixaBancaria(banco(), "00001", chave, "1.000,00");
+        ExtornaBaixaBancaria(banco(), "00001", chave, *Currency::parse("1.000,00"));
         ADD_FAILURE() << "a cheque entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().contains("tela de impressão de cheques"));

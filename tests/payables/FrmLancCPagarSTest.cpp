@@ -98,12 +98,12 @@ public:
     // Opens the settlement of the title shown with its company's account.
     void abreBaixa(const QString& historico = QStringLiteral("001")) {
         janela.CmdBaixar_Click();
-        janela.TxtPagamento->setText("16/12/2026");
-        janela.TxtAutorizaP->setText("001");
-        janela.LblDescAutorizaP->setText("Carlos");
-        janela.TxtHistorico->setText(historico);
-        janela.LblDescHistorico->setText("CHEQUE");
-        janela.TxtCheque->setText("161201");
+        janela.Baixa->TxtPagamento->setText("16/12/2026");
+        janela.Baixa->TxtAutorizaP->setText("001");
+        janela.Baixa->LblDescAutorizaP->setText("Carlos");
+        janela.Baixa->TxtHistorico->setText(historico);
+        janela.Baixa->LblDescHistorico->setText("CHEQUE");
+        janela.Baixa->TxtDocumentoP->setText("161201");
     }
 
     BancoDeTeste teste;
@@ -137,15 +137,15 @@ TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
     EXPECT_TRUE(janela.CmdExtorna->isVisible());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled());
     EXPECT_FALSE(janela.TxtControle->isEnabled());
-    EXPECT_EQ(janela.TxtCheque->text(), "77");
-    EXPECT_EQ(janela.TxtValorPago->text(), "100,00");
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "77");
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "100,00");
     EXPECT_EQ(focado(), "CmdGrupo");
 
     // Clearing restores the compact window, with no reversal left to press.
     janela.CmdLimpar_Click();
     EXPECT_FALSE(janela.CmdExtorna->isVisible());
     EXPECT_TRUE(janela.CmdGravar->isVisible());
-    EXPECT_FALSE(janela.TxtPagamento->isVisible());
+    EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
     EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
     EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
 
@@ -262,9 +262,9 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
     mostra("1");
     janela.CmdBaixar_Click();
     // The company's own account is proposed.
-    EXPECT_EQ(janela.TxtBanco->text(), "001");
-    EXPECT_EQ(janela.TxtConta->text(), "500-1");
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.000,00");
+    EXPECT_EQ(janela.Baixa->TxtBanco->text(), "001");
+    EXPECT_EQ(janela.Baixa->TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.000,00");
     EXPECT_TRUE(janela.CmdBaixar2->isVisible());
     EXPECT_FALSE(janela.CmdGeraCodigo2->isEnabled());
 
@@ -276,22 +276,22 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
     const Passo passos[] = {
         {[] {}, "O campo referente a data de pagamento do documento não deve ficar vazio.", "TxtPagamento"},
         {[this] {
-             janela.TxtPagamento->setText("16/12/2026");
-             janela.TxtValorPago->setText("abc");
+             janela.Baixa->TxtPagamento->setText("16/12/2026");
+             janela.Baixa->TxtValorPago->setText("abc");
          },
          "O campo referente ao valor pago não deve ficar vazio.", "TxtValorPago"},
-        {[this] { janela.TxtValorPago->setText("-10,00"); },
+        {[this] { janela.Baixa->TxtValorPago->setText("-10,00"); },
          "O campo referente ao autorizador do pagamento não deve ficar vazio.", "TxtAutorizaP"},
         {[this] {
-             janela.TxtAutorizaP->setText("001");
-             janela.TxtConta->setText("999");
+             janela.Baixa->TxtAutorizaP->setText("001");
+             janela.Baixa->TxtConta->setText("999");
          },
          "O campo referente ao histórico bancário não deve ficar vazio.", "TxtHistorico"},
-        {[this] { janela.TxtHistorico->setText("001"); },
+        {[this] { janela.Baixa->TxtHistorico->setText("001"); },
          "O campo referente ao número do documento não deve ficar vazio.", "TxtCheque"},
         // An account that is not stored is refused before anything is asked.
-        {[this] { janela.TxtCheque->setText("161201"); }, "O campo referente a conta corrente não deve ficar vazio.",
-         "TxtConta"},
+        {[this] { janela.Baixa->TxtDocumentoP->setText("161201"); },
+         "O campo referente a conta corrente não deve ficar vazio.", "TxtConta"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.mensagem);
@@ -300,7 +300,7 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(p.mensagem));
         EXPECT_EQ(focado(), p.foco);
     }
-    EXPECT_TRUE(janela.TxtConta->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtConta->text().isEmpty());
     EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
     EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
 }
@@ -339,39 +339,39 @@ TEST_F(JanelaCPagarS, TheValuePaidFollowsInterestAndDiscount) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     janela.CmdBaixar_Click();
-    janela.TxtPagamento->setText("16/12/2026");
-    janela.TxtJuros->setText("10");
-    janela.TxtJuros_LostFocus();
-    EXPECT_EQ(janela.TxtJuros->text(), "10,00");
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.010,00");
-    janela.TxtDesconto->setText("5");
-    janela.TxtDesconto_LostFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.005,00");
+    janela.Baixa->TxtPagamento->setText("16/12/2026");
+    janela.Baixa->TxtJuros->setText("10");
+    janela.Baixa->TxtJuros_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtJuros->text(), "10,00");
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.010,00");
+    janela.Baixa->TxtDesconto->setText("5");
+    janela.Baixa->TxtDesconto_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.005,00");
     // Interest back to zero leaves the value paid as it was, until the box is entered.
-    janela.TxtJuros->setText("0,00");
-    janela.TxtJuros_LostFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.005,00");
-    janela.TxtValorPago_GotFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "995,00");
-    janela.TxtDesconto->setText("2.000,00");
-    janela.TxtDesconto_LostFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "-1.000,00");
+    janela.Baixa->TxtJuros->setText("0,00");
+    janela.Baixa->TxtJuros_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.005,00");
+    janela.Baixa->TxtValorPago_GotFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "995,00");
+    janela.Baixa->TxtDesconto->setText("2.000,00");
+    janela.Baixa->TxtDesconto_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "-1.000,00");
 }
 
 TEST_F(JanelaCPagarS, ACreditHistoryCannotPayATitle) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     janela.CmdBaixar_Click();
-    janela.TxtAutorizaP->setText("001");
-    janela.TxtHistorico->setFocus();
-    janela.TxtHistorico->setText("10");
-    janela.Historico->LostFocus();
+    janela.Baixa->TxtAutorizaP->setText("001");
+    janela.Baixa->TxtHistorico->setFocus();
+    janela.Baixa->TxtHistorico->setText("10");
+    janela.Baixa->Historico->LostFocus();
     EXPECT_TRUE(mesa.messageTexts().last().startsWith("Histórico inválido."));
-    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
-    janela.TxtHistorico->setText("19");
-    janela.Historico->LostFocus();
-    EXPECT_EQ(janela.TxtHistorico->text(), "019");
-    EXPECT_EQ(janela.LblDescHistorico->text(), "Baixa Contas a Pagar Outros");
+    EXPECT_TRUE(janela.Baixa->TxtHistorico->text().isEmpty());
+    janela.Baixa->TxtHistorico->setText("19");
+    janela.Baixa->Historico->LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtHistorico->text(), "019");
+    EXPECT_EQ(janela.Baixa->LblDescHistorico->text(), "Baixa Contas a Pagar Outros");
 }
 
 TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
@@ -389,9 +389,9 @@ TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
     janela.CmdLimpar_Click();
     mostra("1");
     abreBaixa();
-    janela.TxtCheque->clear();
-    janela.CmdGeraCodigo_Click();
-    EXPECT_EQ(janela.TxtCheque->text(), "16122");
+    janela.Baixa->TxtDocumentoP->clear();
+    janela.Baixa->CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "16122");
     db::Recordset rs = teste.banco().openRecordset("SELECT Codigo FROM GeraCodigo ORDER BY Codigo");
     QStringList codigos;
     for (; !rs.eof(); rs.moveNext()) codigos << rs["Codigo"].toString();
@@ -478,13 +478,13 @@ TEST_F(JanelaCPagarS, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     abreBaixa();
-    ASSERT_EQ(janela.TxtConta->text(), "500-1");
+    ASSERT_EQ(janela.Baixa->TxtConta->text(), "500-1");
     const int bipes = mesa.beeps();
-    janela.TxtCheque->setText("77");
-    janela.TxtCheque_LostFocus();
+    janela.Baixa->TxtDocumentoP->setText("77");
+    janela.Baixa->TxtCheque_LostFocus();
     EXPECT_EQ(mesa.messageTexts().last().toStdString(),
               "ATENÇÃO!!! Este histórico com este número de documento já existe no conta corrente. Verifique.");
     EXPECT_EQ(mesa.beeps(), bipes + 1);
-    EXPECT_TRUE(janela.TxtCheque->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
     EXPECT_EQ(focado(), "TxtCheque");
 }

@@ -297,21 +297,21 @@ TEST_F(Gravacao, ThePaymentDocumentNumberComesFromTheBankCounter) {
     Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
     abre();
     janela.ExibeBaixa(true);
-    janela.HabilitaBaixa(true);
+    janela.Baixa->habilita(true);
     int checagens = 0;
-    janela.checaNumero = [&checagens] { ++checagens; };
-    janela.TxtEmBanco->setText("100,00");
+    janela.Baixa->aoGerarNumero = [&checagens] { ++checagens; };
+    janela.Baixa->TxtEmBanco->setText("100,00");
 
-    janela.CmdGeraCodigo_Click();
+    janela.Baixa->CmdGeraCodigo_Click();
     EXPECT_EQ(focado(), "TxtHistorico");
-    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
 
-    janela.TxtHistorico->setText("001");
-    janela.CmdGeraCodigo_Click();
-    EXPECT_EQ(janela.TxtDocumentoP->text(), "05031");
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "05031");
     EXPECT_EQ(checagens, 1);
     // A number on screen stays.
-    janela.CmdGeraCodigo_Click();
+    janela.Baixa->CmdGeraCodigo_Click();
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 1);
     db::Recordset contador = teste.banco().openTable("GeraCodigo");
     contador.moveFirst();
