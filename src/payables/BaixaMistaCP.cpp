@@ -238,7 +238,12 @@ void BaixaMistaCP::focaBaixa() const { chamador_->comandoDaBaixa()->setFocus(); 
 
 // ---- showing, locking and clearing ------------------------------------------------------
 
-void BaixaMistaCP::mostra(bool visivel) { setVisible(visivel); }
+// The receivables part keeps its own visibility: it shows only with a payment that had one.
+void BaixaMistaCP::mostra(bool visivel) {
+    setVisible(visivel);
+    for (QWidget* controle : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (controle != LblEmNota && controle != TxtEmNota) controle->setVisible(visivel);
+}
 
 bool BaixaMistaCP::emEdicao() const { return TxtPagamento->isEnabled() && TxtPagamento->isVisibleTo(&janela_); }
 
@@ -289,24 +294,35 @@ void BaixaMistaCP::propoeContaDaEmpresa() {
     LblDescConta->setText(nomeDaConta(TxtBanco->text(), TxtAgencia->text(), TxtConta->text()));
 }
 
-QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
+void BaixaMistaCP::mostraValorAtual(const db::Recordset& titulo) {
     mostraValor(TxtValorAtual, titulo[QStringLiteral("ValorAtual")].value());
+    if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(chamador_->titulo().TxtValor->text());
+}
+
+QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
     const CabecalhoCP& cabecalho = chamador_->titulo();
-    if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(cabecalho.TxtValor->text());
-    if (titulo[QStringLiteral("Baixado")].toString() != QStringLiteral("S") &&
-        titulo[QStringLiteral("ValorPago")].isNull())
+    try {
+        db::Recordset baixa = Sessao().BancoDados.openRecordset(
+            QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Data DESC, Codigo DESC"),
+            {cabecalho.TxtControle->text()});
+        // The payment's boxes were emptied with the screen: a sum never kept stays blank.
+        mostraColunas(titulo, colunasDosValores());
+        auto valorDe = [](const ui::TextBox* caixa) { return Currency::parse(caixa->text()).value_or(Currency()); };
+        TxtValorTotal->setText(formata(valorDe(cabecalho.TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)));
+        TxtValorRestante->setText(TxtValorAtual->text());
+        // A title settled by the window with bank settlement has no settlement
+        // row: its own totals above are all there is to show.
+        if (baixa.eof()) return {};
+        const QString codigoDaBaixa = FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000"));
+        mostraLinha(baixa);
+        return codigoDaBaixa;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
         return {};
-    db::Recordset baixa = Sessao().BancoDados.openRecordset(
-        QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Data DESC, Codigo DESC"),
-        {cabecalho.TxtControle->text()});
-    // The payment's boxes were emptied with the screen: a sum never kept stays blank.
-    mostraColunas(titulo, colunasDosValores());
-    auto valorDe = [](const ui::TextBox* caixa) { return Currency::parse(caixa->text()).value_or(Currency()); };
-    TxtValorTotal->setText(formata(valorDe(cabecalho.TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)));
-    TxtValorRestante->setText(TxtValorAtual->text());
-    // A title settled by the window with bank settlement has no settlement
-    // row: its own totals above are all there is to show.
-    if (baixa.eof()) return {};
+    }
+}
+
+void BaixaMistaCP::mostraLinha(const db::Recordset& baixa) {
     mostraValor(TxtEmDinheiro, baixa[QStringLiteral("EmDinheiro")].value());
     mostraValor(TxtEmCheque, baixa[QStringLiteral("EmCheque")].value());
     mostraValor(TxtEmBanco, baixa[QStringLiteral("EmBanco")].value());
@@ -337,7 +353,6 @@ QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
     TxtAutorizaP->setText(codigo("Autoriza"));
     LblDescAutorizaP->setText(texto(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Autorizacao"),
                                                QStringLiteral("Codigo"), TxtAutorizaP->text(), QString())));
-    return FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000"));
 }
 
 // ---- what the payment hands on ---------------------------------------------------------

@@ -35,7 +35,7 @@ public:
     // The code boxes read their tables again.
     void abre();
 
-    // Shown with the tall window; enabled while a payment is typed, locked
+    // Shown with the tall window, every control with it; enabled while a payment is typed, locked
     // with a stored one (the amount paid is then the one paid).
     void mostra(bool visivel);
     void habilita(bool habilitada);
@@ -45,7 +45,9 @@ public:
     // A new payment of the open amount: the day and the authoriser to type,
     // no part paid yet, the title's observation and the company's account proposed.
     void comeca();
-    // The sums the title keeps and, when the title has one, its last
+    // What the title still owes, as the settlement starts from it.
+    void mostraValorAtual(const db::Recordset& titulo);
+    // A title paid: the sums it keeps and, when it has one, its last
     // settlement row with its bank entry; the settlement's code, or none.
     QString mostraGuardado(const db::Recordset& titulo);
 
@@ -102,6 +104,7 @@ private:
     void ligaValores();
     void ligaContaDoPagamento();
     void propoeContaDaEmpresa();
+    void mostraLinha(const db::Recordset& baixa);
     void focaBaixa() const;
 
     // The controls only shown, never typed: locking the part leaves them as they are.

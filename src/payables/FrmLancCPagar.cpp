@@ -46,17 +46,11 @@
 
 namespace {
 
-constexpr int Largura = 10875;
 constexpr int AlturaCompacta = 4945;
 constexpr int AlturaAlta = 8610;
-constexpr int SubidaAoCentrar = 210;
 
 // Rows of the title area.
 constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3300, 3660};
-
-// Columns: captions, then boxes.
-constexpr int Legenda = 240;
-constexpr int Campo = 1860;
 
 constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
@@ -98,18 +92,6 @@ void focaPrimeiro(std::initializer_list<QWidget*> campos) {
             return;
         }
     }
-}
-
-ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancCPagar");
-    c.titulo = QStringLiteral("Lançamento de Contas a Pagar");
-    c.largura = Largura;
-    c.altura = AlturaCompacta;
-    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.bipaNasMensagens = false;
-    return c;
 }
 
 CabecalhoCP::Estilo estiloDoCabecalho() {
@@ -157,8 +139,14 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
 }  // namespace
 
 FrmLancCPagar::FrmLancCPagar(QWidget* parent)
-    : RegistroBase(configuracao(), parent),
-      Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())),
+    : LancamentoCP(
+          [] {
+              ConfiguracaoJanela c = configuracaoDoLancamento(
+                  QStringLiteral("FrmLancCPagar"), QStringLiteral("Lançamento de Contas a Pagar"), AlturaCompacta);
+              c.bipaNasMensagens = false;
+              return c;
+          }(),
+          parent, estiloDoCabecalho()),
       Baixa(new BaixaMistaCP(*this)) {
     Frame1->hide();
     criaTitulo();
@@ -178,34 +166,29 @@ FrmLancCPagar::~FrmLancCPagar() = default;
 
 void FrmLancCPagar::criaTitulo() {
     CabecalhoCP& c = *Cabecalho;
-    LblControle = c.criaControle("LblControle", LinhaTitulo[0]);
+    c.criaControle("LblControle", LinhaTitulo[0]);
     CmdControle = c.pesquisa("CmdControle", QString(), 2640, LinhaTitulo[0]);
-    std::tie(LblEmpresa, CmdEmpresa) =
-        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa")
-            .legendaEBotao();
-    const CabecalhoCP::Documento documento =
-        c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2]);
-    LblDocumento = documento.legenda;
-    std::tie(LblTipoDoc, CmdTipoDoc) = std::tie(documento.tipo.legenda, documento.tipo.botao);
-    std::tie(LblFornecedor, CmdFornecedor) =
+    CmdEmpresa =
+        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa").botao;
+    CmdTipoDoc =
+        c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2])
+            .tipo.botao;
+    CmdFornecedor =
         c.criaFornecedor({"LblFornecedor", "Fornecedor.....:", Legenda, 1560, Campo, LinhaTitulo[3]}, "CmdFornecedor")
-            .legendaEBotao();
+            .botao;
     std::tie(lblGrupo, CmdGrupo) =
         c.criaGrupo({"lblGrupo", "Conta..........:", Legenda, 1560, Campo, LinhaTitulo[4]}, "CmdGrupo").legendaEBotao();
-    std::tie(LblAutoriza, CmdAutoriza) =
-        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza")
-            .legendaEBotao();
+    CmdAutoriza =
+        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza").botao;
     LblObservacao = c.criaObservacao("LblObservacao", LinhaTitulo[6]);
     const CabecalhoCP::Datas datas =
         c.criaDatasEValor({{"LblEmissao", "LblData", "LblParcela", "LblVencimento", "LblValor"},
                            {"CmdEmissao", "CmdData", "CmdVencimento"},
                            {"MovEmissao", "MovData", "MovVencimento"}},
                           LinhaTitulo[7], LinhaTitulo[8]);
-    std::tie(LblEmissao, LblData, LblParcela, LblVencimento, LblValor) =
-        std::tie(datas.legendas[0], datas.legendas[1], datas.legendas[2], datas.legendas[3], datas.legendas[4]);
     std::tie(CmdEmissao, CmdData, CmdVencimento) =
         std::tie(datas.calendarios[0], datas.calendarios[1], datas.calendarios[2]);
-    std::tie(MovEmissao, MovData, MovVencimento) = std::tie(datas.bordas[0], datas.bordas[1], datas.bordas[2]);
+    Mov = datas.bordas;
 }
 
 void FrmLancCPagar::criaComandos() {
@@ -298,25 +281,10 @@ void FrmLancCPagar::aplicaEstado(EstadoCPagar estado) {
     CmdFechar->setEnabled(true);
 }
 
-std::vector<QWidget*> FrmLancCPagar::camposDoTitulo() const {
-    return {CmdGeraCodigo2, LblControle,     TxtControle,   CmdControle,   LblEmpresa,    TxtEmpresa,
-            CmdEmpresa,     LblDescEmpresa,  LblDocumento,  TxtDocumento,  LblTipoDoc,    TxTTipoDoc,
-            CmdTipoDoc,     LblDescTipoDoc,  LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor,
-            lblGrupo,       TxTGrupo,        CmdGrupo,      LblDescGrupo,  LblEmissao,    TxtEmissao,
-            CmdEmissao,     LblVencimento,   TxtVencimento, CmdVencimento, LblParcela,    LblData,
-            TxtData,        CmdData,         LblValor,      TxtValor,      LblAutoriza,   TxtAutoriza,
-            CmdAutoriza,    LblDescAutoriza, LblObservacao, TxtObservacao};
-}
-
-void FrmLancCPagar::centra() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-    centreOnScreen(0, SubidaAoCentrar);
-}
-
 void FrmLancCPagar::ExibeBaixa(bool mostra) {
     if (Baixa->isVisibleTo(this) == mostra) return;
     ui::setHeightTwips(*this, mostra ? AlturaAlta : AlturaCompacta);
-    centra();
+    centraNaTela();
     ui::setTopTwips(*CmdAlterar, mostra ? 1860 : 960);
     ui::setTopTwips(*CmdExtornar, mostra ? 1860 : 960);
     ui::setTopTwips(*CmdExcluir, mostra ? 3540 : 1800);
@@ -328,18 +296,18 @@ void FrmLancCPagar::ExibeBaixa(bool mostra) {
     Baixa->mostra(mostra);
 }
 
+// The count of instalments keeps its own rules, and the dates' rims their hints.
 void FrmLancCPagar::HabilitaTitulo(bool habilita) {
-    if (TxtControle->isEnabled() == habilita) return;
-    for (QWidget* controle : camposDoTitulo()) controle->setEnabled(habilita);
+    if (Cabecalho->TxtControle->isEnabled() == habilita) return;
+    const std::vector<QWidget*> aParte = {
+        Cabecalho->TxtParcela, Cabecalho->LblQtdParcelas, Cabecalho->TxtQtdParcelas, Mov[0], Mov[1], Mov[2]};
+    for (QWidget* controle : Cabecalho->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (std::find(aParte.begin(), aParte.end(), controle) == aParte.end()) controle->setEnabled(habilita);
 }
 
 void FrmLancCPagar::esvaziaCampos() {
-    limpaColunas(colunasDoTitulo());
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    TxtParcela->setText(QStringLiteral("01"));
-    TxtParcela->setEnabled(true);
+    limpaCamposDoTitulo();
+    Cabecalho->TxtParcela->setEnabled(true);
     Baixa->esvazia();
 }
 
@@ -357,11 +325,11 @@ void FrmLancCPagar::LimpaCampos() {
 
 void FrmLancCPagar::LimpaCamposFoco() {
     LimpaCampos();
-    if (!TxtControle->isEnabled()) return;
-    TxtControle->setFocus();
+    if (!Cabecalho->TxtControle->isEnabled()) return;
+    Cabecalho->TxtControle->setFocus();
     // Entering the box shows the next free number; a box that kept the focus,
     // or whose window is behind another, is not entered.
-    if (TxtControle->text().isEmpty()) TxtControle_GotFocus();
+    if (Cabecalho->TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
 
 void FrmLancCPagar::LimpaSelecao() {
@@ -397,9 +365,9 @@ bool FrmLancCPagar::AbreTabela() {
 void FrmLancCPagar::Form_Load() {
     if (!abreBanco()) return;
     AbreTabela();
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    centra();
-    TxtControle->setFocus();
+    Cabecalho->TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    centraNaTela();
+    Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
@@ -421,12 +389,6 @@ void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         unload();
     }
 }
-
-// ---- what the instalment grid reads ---------------------------------------------
-
-TituloParcelado FrmLancCPagar::tituloParcelado() const { return Cabecalho->tituloParcelado(); }
-
-QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
 
 // ---- the registry-code boxes ------------------------------------------------------
 
@@ -453,8 +415,8 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
         .autoriza = naoCadastrado("Este autorizador não está cadastrado.",
                                   "Digite aqui o código do autorizador ou pressione <Enter> para consultar."),
         .codigoDoGrupo = CodigoCP::PlanoConta,
-        .depoisDoGrupo = {TxtAutoriza, TxtObservacao, CmdMudarGrupo},
-        .antesDoAutorizador = TxTGrupo,
+        .depoisDoGrupo = {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdMudarGrupo},
+        .antesDoAutorizador = Cabecalho->TxTGrupo,
         .empresaSemAnterior = true,
     });
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
@@ -470,25 +432,26 @@ void FrmLancCPagar::ligaEventos() {
         if (muda) connect(c, &QLineEdit::textChanged, this, muda);
         if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
     };
-    caixa(TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
+    caixa(Cabecalho->TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
           &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
-    caixa(TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
+    caixa(Cabecalho->TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
           &FrmLancCPagar::TxtValor_Change, &FrmLancCPagar::TxtValor_LostFocus);
-    caixa(TxtParcela, &FrmLancCPagar::TxtParcela_GotFocus, &FrmLancCPagar::TxtParcela_KeyPress, nullptr,
+    caixa(Cabecalho->TxtParcela, &FrmLancCPagar::TxtParcela_GotFocus, &FrmLancCPagar::TxtParcela_KeyPress, nullptr,
           &FrmLancCPagar::TxtParcela_LostFocus);
-    caixa(TxtQtdParcelas, nullptr, &FrmLancCPagar::TxtQtdParcelas_KeyPress, &FrmLancCPagar::TxtQtdParcelas_Change,
-          &FrmLancCPagar::TxtQtdParcelas_LostFocus);
+    caixa(Cabecalho->TxtQtdParcelas, nullptr, &FrmLancCPagar::TxtQtdParcelas_KeyPress,
+          &FrmLancCPagar::TxtQtdParcelas_Change, &FrmLancCPagar::TxtQtdParcelas_LostFocus);
     ligaDatasETextos();
     // These boxes go back to the system colours when left.
-    for (ui::TextBox* c : {TxtControle, TxtValor, TxtParcela, TxtQtdParcelas})
+    for (ui::TextBox* c :
+         {Cabecalho->TxtControle, Cabecalho->TxtValor, Cabecalho->TxtParcela, Cabecalho->TxtQtdParcelas})
         c->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
 
 // ---- the field table ------------------------------------------------------------
 
-ColunasDoRegistro FrmLancCPagar::colunasDoTitulo() const {
-    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
-    const ColunasDoRegistro titulo = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
+ColunasDoRegistro FrmLancCPagar::colunas() const {
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado)};
+    const ColunasDoRegistro titulo = Cabecalho->colunas({}, "QuantidadeParcelas");
     c.insert(c.end(), titulo.begin(), titulo.end());
     return c;
 }
@@ -504,22 +467,25 @@ void FrmLancCPagar::MostraDados() {
         const db::Recordset& rs = TabContaPagar;
         // A title shown replaces the whole screen, its settlement included.
         esvaziaCampos();
-        mostraColunas(rs, colunasDoTitulo());
+        mostraColunas(rs, colunas());
         carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
         // A count never kept shows as none.
-        TxtParcela->setText(FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
-        TxtParcela->setEnabled(false);
-        CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
+        Cabecalho->TxtParcela->setText(
+            FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
+        Cabecalho->TxtParcela->setEnabled(false);
+        Baixa->mostraValorAtual(rs);
 
         if (rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
             aplicaEstado(EstadoCPagar::TituloBaixado);
             ExibeBaixa(true);
             Baixa->habilita(false);
+            CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
             CmdLimpar->setFocus();
         } else if (!rs[QStringLiteral("ValorPago")].isNull()) {
             aplicaEstado(EstadoCPagar::TituloParcial);
             ExibeBaixa(true);
             Baixa->habilita(false);
+            CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
             CmdBaixar->setFocus();
         } else {
             aplicaEstado(EstadoCPagar::TituloAberto);
@@ -532,34 +498,35 @@ void FrmLancCPagar::MostraDados() {
 // ---- the title number --------------------------------------------------------------
 
 void FrmLancCPagar::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) TxtControle->setText(FormataCodigo(ProximoControle(), LarguraControle));
-    TxtControle->selectAll();
+    if (Cabecalho->TxtControle->text().isEmpty())
+        Cabecalho->TxtControle->setText(FormataCodigo(ProximoControle(), LarguraControle));
+    Cabecalho->TxtControle->selectAll();
 }
 
 void FrmLancCPagar::TxtControle_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        TxtEmpresa->setFocus();
+        Cabecalho->TxtEmpresa->setFocus();
         return;
     }
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
-void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*TxtControle); }
+void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*Cabecalho->TxtControle); }
 
 void FrmLancCPagar::TxtControle_LostFocus() {
     const qint64 proximo = ProximoControle();
-    if (TxtControle->text().isEmpty()) {
-        TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+    if (Cabecalho->TxtControle->text().isEmpty()) {
+        Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
         return;
     }
-    const qint64 numero = TxtControle->text().toLongLong();
-    TxtControle->setText(FormataCodigo(numero, LarguraControle));
-    if (procuraTitulo(TxtControle->text())) {
+    const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
+    Cabecalho->TxtControle->setText(FormataCodigo(numero, LarguraControle));
+    if (procuraTitulo(Cabecalho->TxtControle->text())) {
         MostraDados();
         return;
     }
-    if (numero > proximo) TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+    if (numero > proximo) Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
 }
 
 void FrmLancCPagar::CmdControle_Click() {
@@ -567,28 +534,34 @@ void FrmLancCPagar::CmdControle_Click() {
     sessao.CodigoSelecionadoDocumento.clear();
     ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
     if (!sessao.CodigoSelecionadoDocumento.isEmpty() && procuraTitulo(sessao.CodigoSelecionadoDocumento)) MostraDados();
-    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
 // ---- checks and numbering --------------------------------------------------------------
 
 bool FrmLancCPagar::ValidaTitulo() {
     const std::optional<Exigencia> falta = PrimeiraFalta({
-        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao código do lançamento não deve ficar vazio."},
-        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente à empresa não deve ficar vazio."},
-        {TxtDocumento, TxtDocumento->text().isEmpty(),
+        {Cabecalho->TxtControle, Cabecalho->TxtControle->text().isEmpty(),
+         "O campo referente ao código do lançamento não deve ficar vazio."},
+        {Cabecalho->TxtEmpresa, Cabecalho->TxtEmpresa->text().isEmpty(),
+         "O campo referente à empresa não deve ficar vazio."},
+        {Cabecalho->TxtDocumento, Cabecalho->TxtDocumento->text().isEmpty(),
          "O campo referente ao número do documento não deve ficar vazio."},
-        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
-        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
-        {TxTGrupo, TxTGrupo->text().isEmpty(), "O campo referente ao grupo não deve ficar vazio."},
-        {TxtEmissao, TxtEmissao->text() == DataVazia,
+        {Cabecalho->TxTTipoDoc, Cabecalho->TxTTipoDoc->text().isEmpty(),
+         "O campo referente ao tipo de documento não deve ficar vazio."},
+        {Cabecalho->TxtFornecedor, Cabecalho->TxtFornecedor->text().isEmpty(),
+         "O campo referente ao fornecedor não deve ficar vazio."},
+        {Cabecalho->TxTGrupo, Cabecalho->TxTGrupo->text().isEmpty(),
+         "O campo referente ao grupo não deve ficar vazio."},
+        {Cabecalho->TxtEmissao, Cabecalho->TxtEmissao->text() == DataVazia,
          "O campo referente à data de emissão do documento não deve ficar vazio."},
-        {TxtData, TxtData->text() == DataVazia, "O campo referente à data de processamento não deve ficar vazio."},
-        {TxtVencimento, TxtVencimento->text() == DataVazia,
+        {Cabecalho->TxtData, Cabecalho->TxtData->text() == DataVazia,
+         "O campo referente à data de processamento não deve ficar vazio."},
+        {Cabecalho->TxtVencimento, Cabecalho->TxtVencimento->text() == DataVazia,
          "O campo referente à data de vencimento não deve ficar vazio."},
-        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
+        {Cabecalho->TxtValor, Cabecalho->TxtValor->text().isEmpty() || Cabecalho->TxtValor->text() == Zero,
          "O campo referente ao valor não pode ser zerado."},
-        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
+        {Cabecalho->TxtAutoriza, Cabecalho->TxtAutoriza->text().isEmpty(),
          "O campo referente ao autorizador da compra não deve ficar vazio."},
     });
     if (!falta) return true;
@@ -599,8 +572,8 @@ bool FrmLancCPagar::ValidaTitulo() {
 
 void FrmLancCPagar::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
-                                    TxtControle->text()))
+        if (!OutroTituloDoDocumento(TabContaPagar, Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text(),
+                                    Cabecalho->TxtFornecedor->text(), Cabecalho->TxtControle->text()))
             return;
     } catch (const db::Error& erro) {
         reportaErro(erro);
@@ -623,8 +596,8 @@ qint64 FrmLancCPagar::ProximoControle() {
 // The number is written with the rest: a change keeps it, a new title
 // takes the one the insert found free.
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
-    GravaTituloAberto(rs, colunasDoTitulo(), nullptr);
-    rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
+    GravaTituloAberto(rs, colunas(), nullptr);
+    rs[QStringLiteral("ValorAtual")] = Currency::parse(Cabecalho->TxtValor->text());
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
@@ -649,15 +622,17 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             } else {
                 recusa = recusaDoTitulo(false);
                 if (!recusa.isEmpty()) throw Recusa{};
-                TxtControle->setText(carregado_);
+                Cabecalho->TxtControle->setText(carregado_);
                 TabContaPagar.edit();
                 GravaDados(TabContaPagar);
                 TabContaPagar.update();
             }
             passo = Passo::Ficha;
-            LancaFichaFornecedor(banco, {TxtControle->text(), TxTGrupo->text(), TxtFornecedor->text(),
-                                         LblDescFornecedor->text(), TxtValor->text(), TxtVencimento->text(),
-                                         TxtAutoriza->text(), LblDescAutoriza->text(), TxtObservacao->text()});
+            LancaFichaFornecedor(
+                banco,
+                {Cabecalho->TxtControle->text(), Cabecalho->TxTGrupo->text(), Cabecalho->TxtFornecedor->text(),
+                 Cabecalho->LblDescFornecedor->text(), Cabecalho->TxtValor->text(), Cabecalho->TxtVencimento->text(),
+                 Cabecalho->TxtAutoriza->text(), Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
             escrita.commit();
             return true;
         } catch (const Recusa&) {
@@ -681,10 +656,10 @@ void FrmLancCPagar::insereTitulo() {
     // next free one, shown in its place.
     InsereComProximoCodigo(Sessao().BancoDados, TabContaPagar,
                            {QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle},
-                           CodigoDigitado(TxtControle->text(), LarguraControle), [this](db::Recordset& rs) {
-        TxtControle->setText(rs[QStringLiteral("Controle")].toString());
-        GravaDados(rs);
-    });
+                           CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle), [this](db::Recordset& rs) {
+                               Cabecalho->TxtControle->setText(rs[QStringLiteral("Controle")].toString());
+                               GravaDados(rs);
+                           });
 }
 
 // ---- the commands ----------------------------------------------------------------------
@@ -693,24 +668,17 @@ void FrmLancCPagar::CmdGravar_Click() {
     if (!CmdGravar->isEnabled()) return;
     QApplication::processEvents();
     if (!ValidaTitulo()) return;
-    if (TxtParcela->text().toInt() > 1) {
+    if (Cabecalho->TxtParcela->text().toInt() > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not
         // store its rows leaves the title on screen, unsaved.
         if (retorno == QStringLiteral("Finalizado")) LimpaCamposFoco();
         if (retorno != QStringLiteral("Cancelado")) return;
-        TxtParcela->setText(QStringLiteral("01"));
+        Cabecalho->TxtParcela->setText(QStringLiteral("01"));
     } else {
         registraDocumentoGerado();
     }
     if (GravaTitulo(true)) LimpaCamposFoco();
-}
-
-QString FrmLancCPagar::parcela() {
-    ParcelasCP modo(*this);
-    FrmParcelas grade(modo);
-    grade.showModal();
-    return grade.Retorno;
 }
 
 void FrmLancCPagar::registraDocumentoGerado() {
@@ -731,7 +699,7 @@ void FrmLancCPagar::CmdAlterar_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (TxtValor->isEnabled()) TxtValor->setFocus();
+    if (Cabecalho->TxtValor->isEnabled()) Cabecalho->TxtValor->setFocus();
 }
 
 void FrmLancCPagar::CmdExcluir_Click() {
@@ -764,10 +732,11 @@ void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
         for (QWidget* controle :
-             std::initializer_list<QWidget*>{lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo, LblObservacao, TxtObservacao})
+             std::initializer_list<QWidget*>{lblGrupo, Cabecalho->TxTGrupo, CmdGrupo, Cabecalho->LblDescGrupo,
+                                             LblObservacao, Cabecalho->TxtObservacao})
             controle->setEnabled(true);
         CmdMudarGrupo->setText(QStringLiteral("&Regravar"));
-        TxTGrupo->setFocus();
+        Cabecalho->TxTGrupo->setFocus();
         return;
     }
     // No stored title on screen (the button is on as the window opens): nothing to rewrite.
@@ -775,18 +744,18 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (TxTGrupo->text().isEmpty()) {
+    if (Cabecalho->TxTGrupo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo referente ao grupo não deve ficar vazio."), 64);
-        TxTGrupo->setFocus();
+        Cabecalho->TxTGrupo->setFocus();
         return;
     }
     QString recusa;
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
-            rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
-            rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
-            rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+            rs[QStringLiteral("Grupo")] = CodigoDigitado(Cabecalho->TxTGrupo->text(), 4);
+            rs[QStringLiteral("DescGrupo")] = Cabecalho->LblDescGrupo->text();
+            rs[QStringLiteral("Observacao")] = Cabecalho->TxtObservacao->text();
         },
         [this, &recusa] {
             recusa = recusaDoTitulo(true);
@@ -811,122 +780,127 @@ void FrmLancCPagar::focaComando(std::initializer_list<ui::CommandButton*> botoes
 }
 
 void FrmLancCPagar::TxtValor_GotFocus() {
-    if (TxtVencimento->text() == DataVazia && TxtVencimento->isEnabled()) {
-        TxtVencimento->setFocus();
+    if (Cabecalho->TxtVencimento->text() == DataVazia && Cabecalho->TxtVencimento->isEnabled()) {
+        Cabecalho->TxtVencimento->setFocus();
         return;
     }
-    TxtValor->selectAll();
+    Cabecalho->TxtValor->selectAll();
 }
 
 void FrmLancCPagar::TxtValor_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        if (!TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
+        if (!Cabecalho->TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
         return;
     }
-    ParteCP::teclaDeValor(TxtValor, keyAscii);
+    ParteCP::teclaDeValor(Cabecalho->TxtValor, keyAscii);
 }
 
 void FrmLancCPagar::TxtValor_Change() {
-    const QString texto = TxtValor->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
+    const QString texto = Cabecalho->TxtValor->text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) Cabecalho->TxtValor->clear();
 }
 
 void FrmLancCPagar::TxtValor_LostFocus() {
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<Currency> valor = Currency::parse(Cabecalho->TxtValor->text());
     if (!valor) {
-        TxtValor->clear();
+        Cabecalho->TxtValor->clear();
         return;
     }
-    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
+    Cabecalho->TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
     if (*valor > Currency()) return;
     mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
-    TxtValor->clear();
-    TxtValor->setFocus();
+    Cabecalho->TxtValor->clear();
+    Cabecalho->TxtValor->setFocus();
 }
 
 void FrmLancCPagar::TxtParcela_GotFocus() {
-    if (TxtEmissao->text() == DataVazia && TxtEmissao->isEnabled()) {
-        TxtEmissao->setFocus();
+    if (Cabecalho->TxtEmissao->text() == DataVazia && Cabecalho->TxtEmissao->isEnabled()) {
+        Cabecalho->TxtEmissao->setFocus();
         return;
     }
-    TxtParcela->selectAll();
+    Cabecalho->TxtParcela->selectAll();
 }
 
 void FrmLancCPagar::TxtParcela_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        if (!TxtParcela->text().isEmpty()) TxtVencimento->setFocus();
+        if (!Cabecalho->TxtParcela->text().isEmpty()) Cabecalho->TxtVencimento->setFocus();
         return;
     }
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
 void FrmLancCPagar::TxtParcela_LostFocus() {
-    if (TxtParcela->text().isEmpty()) return;
-    const int parcelas = TxtParcela->text().toInt();
-    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+    if (Cabecalho->TxtParcela->text().isEmpty()) return;
+    const int parcelas = Cabecalho->TxtParcela->text().toInt();
+    Cabecalho->TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
     if (parcelas < 1 || parcelas > MaximoParcelas) {
         mensagem(QStringLiteral("Por favor, digite um valor entre 1 e 24."), 64);
-        TxtParcela->setFocus();
-        TxtParcela->clear();
+        Cabecalho->TxtParcela->setFocus();
+        Cabecalho->TxtParcela->clear();
         return;
     }
-    LblQtdParcelas->setVisible(parcelas > 1);
-    TxtQtdParcelas->setVisible(parcelas > 1);
+    Cabecalho->LblQtdParcelas->setVisible(parcelas > 1);
+    Cabecalho->TxtQtdParcelas->setVisible(parcelas > 1);
 }
 
 void FrmLancCPagar::TxtQtdParcelas_KeyPress(int& keyAscii) {
     if (keyAscii == '.') keyAscii = ',';
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtQtdParcelas->text().isEmpty())
-        TxtValor->setText(QStringLiteral("00"));
+    if (Cabecalho->TxtQtdParcelas->text().isEmpty())
+        Cabecalho->TxtValor->setText(QStringLiteral("00"));
     else
-        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
-    TxtValor->setFocus();
+        Cabecalho->TxtQtdParcelas->setText(
+            FormataCampo(Cabecalho->TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+    Cabecalho->TxtValor->setFocus();
 }
 
 void FrmLancCPagar::TxtQtdParcelas_Change() {
-    if (!TxtQtdParcelas->text().isEmpty() && !br::isNumeric(TxtQtdParcelas->text())) TxtQtdParcelas->clear();
+    if (!Cabecalho->TxtQtdParcelas->text().isEmpty() && !br::isNumeric(Cabecalho->TxtQtdParcelas->text()))
+        Cabecalho->TxtQtdParcelas->clear();
 }
 
 void FrmLancCPagar::TxtQtdParcelas_LostFocus() {
-    if (!TxtQtdParcelas->text().isEmpty())
-        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+    if (!Cabecalho->TxtQtdParcelas->text().isEmpty())
+        Cabecalho->TxtQtdParcelas->setText(
+            FormataCampo(Cabecalho->TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
 }
 
 // ---- the dates and the free texts of the title ---------------------------------------------
 
 void FrmLancCPagar::ligaDatasETextos() {
-    auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
-    auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
-    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); });
-    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento);
-    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento);
+    auto aposProcessamento = [this] { focaPrimeiro({Cabecalho->TxtParcela, Cabecalho->TxtVencimento}); };
+    auto aposVencimento = [this] { focaPrimeiro({Cabecalho->TxtQtdParcelas, Cabecalho->TxtValor}); };
+    LigaCaixaDeData(this, Cabecalho->TxtEmissao, Cabecalho->TxTGrupo, true, [this] { Cabecalho->TxtData->setFocus(); });
+    LigaCaixaDeData(this, Cabecalho->TxtData, Cabecalho->TxtEmissao, true, aposProcessamento);
+    LigaCaixaDeData(this, Cabecalho->TxtVencimento, Cabecalho->TxtEmissao, true, aposVencimento);
     // A calendar closed without a day leaves the focus in its date box.
-    LigaCalendario(this, CmdEmissao, TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); },
-                   [this] { TxtEmissao->setFocus(); });
-    LigaCalendario(this, CmdData, TxtEmissao, TxtData, aposProcessamento, [this] { TxtData->setFocus(); });
-    LigaCalendario(this, CmdVencimento, TxtEmissao, TxtVencimento, aposVencimento,
-                   [this] { TxtVencimento->setFocus(); });
-    TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
+    LigaCalendario(
+        this, CmdEmissao, Cabecalho->TxTGrupo, Cabecalho->TxtEmissao, [this] { Cabecalho->TxtData->setFocus(); },
+        [this] { Cabecalho->TxtEmissao->setFocus(); });
+    LigaCalendario(this, CmdData, Cabecalho->TxtEmissao, Cabecalho->TxtData, aposProcessamento,
+                   [this] { Cabecalho->TxtData->setFocus(); });
+    LigaCalendario(this, CmdVencimento, Cabecalho->TxtEmissao, Cabecalho->TxtVencimento, aposVencimento,
+                   [this] { Cabecalho->TxtVencimento->setFocus(); });
+    Cabecalho->TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
 
-    connect(TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
+    connect(Cabecalho->TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(Cabecalho->TxtEmpresa)) Cabecalho->TxtDocumento->selectAll();
     });
-    connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+    connect(Cabecalho->TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
-        TxTTipoDoc->setFocus();
+        Cabecalho->TxTTipoDoc->setFocus();
     });
-    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
+    connect(Cabecalho->TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(Cabecalho->TxtAutoriza)) Cabecalho->TxtObservacao->selectAll();
     });
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+    connect(Cabecalho->TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
-        focaPrimeiro({TxtEmissao, CmdMudarGrupo});
+        focaPrimeiro({Cabecalho->TxtEmissao, CmdMudarGrupo});
     });
 }
 
@@ -963,17 +937,17 @@ void FrmLancCPagar::abreBaixa() {
 
 PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     PagamentoDigitado p;
-    p.controle = TxtControle->text();
-    p.empresa = TxtEmpresa->text();
-    p.descEmpresa = LblDescEmpresa->text();
-    p.fornecedor = TxtFornecedor->text();
-    p.descFornecedor = LblDescFornecedor->text();
-    p.grupo = TxTGrupo->text();
-    p.descGrupo = LblDescGrupo->text();
-    p.autoriza = TxtAutoriza->text();
-    p.descAutoriza = LblDescAutoriza->text();
-    p.observacao = TxtObservacao->text();
-    p.processamento = br::parseDate(TxtData->text()).value_or(QDate());
+    p.controle = Cabecalho->TxtControle->text();
+    p.empresa = Cabecalho->TxtEmpresa->text();
+    p.descEmpresa = Cabecalho->LblDescEmpresa->text();
+    p.fornecedor = Cabecalho->TxtFornecedor->text();
+    p.descFornecedor = Cabecalho->LblDescFornecedor->text();
+    p.grupo = Cabecalho->TxTGrupo->text();
+    p.descGrupo = Cabecalho->LblDescGrupo->text();
+    p.autoriza = Cabecalho->TxtAutoriza->text();
+    p.descAutoriza = Cabecalho->LblDescAutoriza->text();
+    p.observacao = Cabecalho->TxtObservacao->text();
+    p.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
     Baixa->preenche(p);
     return p;
 }
@@ -1017,22 +991,22 @@ void FrmLancCPagar::ofereceCheque() {
     ChequeDaBaixa& c = sessao.ChequeEntregue;
     c = {};
     Baixa->preenche(c);
-    c.Empresa = TxtEmpresa->text();
-    c.DescEmpresa = LblDescEmpresa->text();
-    c.Grupo = TxTGrupo->text();
-    c.DescGrupo = LblDescGrupo->text();
-    c.Observacao = TxtObservacao->text();
+    c.Empresa = Cabecalho->TxtEmpresa->text();
+    c.DescEmpresa = Cabecalho->LblDescEmpresa->text();
+    c.Grupo = Cabecalho->TxTGrupo->text();
+    c.DescGrupo = Cabecalho->LblDescGrupo->text();
+    c.Observacao = Cabecalho->TxtObservacao->text();
     BuscaFornecedor();
-    c.Nominal = LblDescFornecedor->text();
+    c.Nominal = Cabecalho->LblDescFornecedor->text();
     sessao.OrigemChamada = QStringLiteral("CPagar");
     ui::showModalForm(QStringLiteral("FrmImpChequeA"));
 }
 
 // The cheque is written to the supplier's registered name.
 void FrmLancCPagar::BuscaFornecedor() {
-    TxtFornecedor->setText(FormataCampo(TxtFornecedor->text(), QStringLiteral("00000")));
-    if (Fornecedor->busca(TxtFornecedor->text()))
-        LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
+    Cabecalho->TxtFornecedor->setText(FormataCampo(Cabecalho->TxtFornecedor->text(), QStringLiteral("00000")));
+    if (Fornecedor->busca(Cabecalho->TxtFornecedor->text()))
+        Cabecalho->LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
 }
 
 bool FrmLancCPagar::GeraRecibo() {
@@ -1060,17 +1034,17 @@ void FrmLancCPagar::mostraRecibo() {
 // day and month, then the counter's next value. The value is recorded when
 // the title is saved.
 void FrmLancCPagar::CmdGeraCodigo2_Click() {
-    if (TxtEmpresa->text().isEmpty()) {
-        if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (Cabecalho->TxtEmpresa->text().isEmpty()) {
+        if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
         return;
     }
-    if (!TxtDocumento->text().isEmpty()) return;
+    if (!Cabecalho->TxtDocumento->text().isEmpty()) return;
     for (int tentativa = 1;; ++tentativa) {
         try {
             const qint64 valor = ProximoValorGeraCodigo(Sessao().BancoDados);
             DocumentoGerado = QString::number(valor);
-            TxtDocumento->setText(::DocumentoGerado(Clock::today(), valor));
-            TxTTipoDoc->setFocus();
+            Cabecalho->TxtDocumento->setText(::DocumentoGerado(Clock::today(), valor));
+            Cabecalho->TxTTipoDoc->setFocus();
             return;
         } catch (const db::Error& erro) {
             if (!TrataErro(erro) && tentativa == TentativasDoContador) reportaErro(erro);
@@ -1095,7 +1069,7 @@ void FrmLancCPagar::CmdExtornar_Click() {
 // reversal's transaction, and only when the reversal can go ahead.
 bool FrmLancCPagar::ExtornaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
-    ExtornoDoTitulo extorno{TxtControle->text(), TxtFornecedor->text(), CodigoUltimaBaixa, false};
+    ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), Cabecalho->TxtFornecedor->text(), CodigoUltimaBaixa, false};
     try {
         if (!CodigoUltimaBaixa.isEmpty() && !MotivoDaRecusa(banco, CodigoUltimaBaixa) &&
             ChequeEmitidoNaBaixa(banco, CodigoUltimaBaixa))

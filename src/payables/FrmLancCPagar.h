@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payables/BaixaMistaCP.h"
-#include "payables/CabecalhoCP.h"
+#include "payables/LancamentoCP.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "payables/ParcelasCP.h"
@@ -36,60 +36,27 @@ enum class EstadoCPagar {
 // it is paid, moved to another budget account once it is, settled and
 // reversed. The window has a compact layout (the title) and a tall one (the
 // title with its settlement below it).
-class FrmLancCPagar : public RegistroBase, public ChamadorParcelasCP, private BaixaCP::Janela {
+class FrmLancCPagar : public LancamentoCP, private BaixaCP::Janela {
     Q_OBJECT
 public:
     explicit FrmLancCPagar(QWidget* parent = nullptr);
     ~FrmLancCPagar() override;
 
-    // ---- the title: its boxes are held by the part at the window's top ---------
-    CabecalhoCP* const Cabecalho;
-    ui::Label* LblControle;
-    ui::TextBox*& TxtControle = Cabecalho->TxtControle;
+    // ---- the title: its boxes are held by the part at the window's top, the
+    // window keeps its lookups and calendars -------------------------------------
     ui::CommandButton* CmdControle;
-    ui::Label* LblEmpresa;
-    ui::TextBox*& TxtEmpresa = Cabecalho->TxtEmpresa;
     ui::CommandButton* CmdEmpresa;
-    ui::Label*& LblDescEmpresa = Cabecalho->LblDescEmpresa;
-    ui::Label* LblDocumento;
-    ui::TextBox*& TxtDocumento = Cabecalho->TxtDocumento;
-    ui::CommandButton*& CmdGeraCodigo2 = Cabecalho->CmdGeraCodigo2;
-    ui::Label* LblTipoDoc;
-    ui::TextBox*& TxTTipoDoc = Cabecalho->TxTTipoDoc;
     ui::CommandButton* CmdTipoDoc;
-    ui::Label*& LblDescTipoDoc = Cabecalho->LblDescTipoDoc;
-    ui::Label* LblFornecedor;
-    ui::TextBox*& TxtFornecedor = Cabecalho->TxtFornecedor;
     ui::CommandButton* CmdFornecedor;
-    ui::Label*& LblDescFornecedor = Cabecalho->LblDescFornecedor;
     ui::Label* lblGrupo;
-    ui::TextBox*& TxTGrupo = Cabecalho->TxTGrupo;
     ui::CommandButton* CmdGrupo;
-    ui::Label*& LblDescGrupo = Cabecalho->LblDescGrupo;
-    ui::Label* LblAutoriza;
-    ui::TextBox*& TxtAutoriza = Cabecalho->TxtAutoriza;
     ui::CommandButton* CmdAutoriza;
-    ui::Label*& LblDescAutoriza = Cabecalho->LblDescAutoriza;
     ui::Label* LblObservacao;
-    ui::TextBox*& TxtObservacao = Cabecalho->TxtObservacao;
-    ui::Label* LblEmissao;
-    ui::MaskEdBox*& TxtEmissao = Cabecalho->TxtEmissao;
     ui::CommandButton* CmdEmissao;
-    ui::Label* MovEmissao;
-    ui::Label* LblData;
-    ui::MaskEdBox*& TxtData = Cabecalho->TxtData;
     ui::CommandButton* CmdData;
-    ui::Label* MovData;
-    ui::Label* LblParcela;
-    ui::TextBox*& TxtParcela = Cabecalho->TxtParcela;
-    ui::Label* LblVencimento;
-    ui::MaskEdBox*& TxtVencimento = Cabecalho->TxtVencimento;
     ui::CommandButton* CmdVencimento;
-    ui::Label* MovVencimento;
-    ui::Label*& LblQtdParcelas = Cabecalho->LblQtdParcelas;
-    ui::TextBox*& TxtQtdParcelas = Cabecalho->TxtQtdParcelas;
-    ui::Label* LblValor;
-    ui::TextBox*& TxtValor = Cabecalho->TxtValor;
+    // The hover rims of the dates, which carry their hints.
+    std::array<ui::Label*, 3> Mov{};
 
     // ---- the settlement: the part below the title, with its boxes and handlers ------
     BaixaMistaCP* const Baixa;
@@ -104,15 +71,7 @@ public:
     // its last separator.
     std::array<QFrame*, 16> Lne{};
 
-    // ---- the registry-code boxes -----------------------------------------------
-    std::unique_ptr<CaixaDeRegistro> Empresa;
-    std::unique_ptr<CaixaDeRegistro> TipoDoc;
-    std::unique_ptr<CaixaDeRegistro> Fornecedor;
-    std::unique_ptr<CaixaDeRegistro> Grupo;
-    std::unique_ptr<CaixaDeRegistro> Autoriza;
-
     // ---- the window's tables ---------------------------------------------------
-    db::Recordset TabContaPagar;
     db::Recordset TabContaPagarBaixa;
     db::Recordset TabLancContaCorrente;
     db::Recordset TabGeraCodigo;
@@ -176,11 +135,8 @@ public:
 
     Q_SLOT void CmdBaixar_Click();
     Q_SLOT void CmdExtornar_Click();
+    // The title's document number is drawn now and recorded with the save.
     Q_SLOT void CmdGeraCodigo2_Click();
-
-    // ---- what the instalment grid reads of its caller -------------------------------
-    TituloParcelado tituloParcelado() const override;
-    QLabel* linhaDeDicas() const override;
 
 protected:
     // What the settlement asks.
@@ -195,9 +151,9 @@ private:
     // The number last proposed, kept when the file is busy as it is read.
     qint64 proximoControle_ = 1;
     // The title's field table: its number and the rows every payables
-    // window keeps alike. The settlement below it is shown by hand, from
-    // the title and from its last settlement.
-    ColunasDoRegistro colunasDoTitulo() const;
+    // window keeps alike. The settlement below it shows the title's sums and
+    // its last settlement.
+    ColunasDoRegistro colunas() const override;
     // The first press of CmdBaixar: the settlement area opened and filled.
     void abreBaixa();
     PagamentoDigitado pagamentoDigitado() const;
@@ -210,13 +166,6 @@ private:
     void criaCaixasDeRegistro();
     void ligaEventos();
     void ligaDatasETextos();
-    // The title's controls, enabled while no settlement is shown.
-    std::vector<QWidget*> camposDoTitulo() const;
-    // Centred as the window opens, a little above the middle.
-    void centra();
-
-    // The instalment grid over this window: its answer.
-    QString parcela();
     // The counter number taken for the title's document, recorded.
     void registraDocumentoGerado();
     // Inside a write: the title shown, read again; why it may not be written

@@ -84,10 +84,9 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // The count of instalments is shown with an open title and never written here.
 ColunasDoRegistro FrmLancCPagarS::colunas() const {
-    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
-    const ColunasDoRegistro titulo = ColunasDoTituloCP(
-        *this, {colunaDe::texto("SubGrupo", TxtSubGrupo), colunaDe::texto("DescSubGrupo", LblDescSubGrupo)},
-        nullptr);
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado)};
+    const ColunasDoRegistro titulo = Cabecalho->colunas(
+        {colunaDe::texto("SubGrupo", TxtSubGrupo), colunaDe::texto("DescSubGrupo", LblDescSubGrupo)}, nullptr);
     c.insert(c.end(), titulo.begin(), titulo.end());
     return c;
 }
@@ -224,12 +223,12 @@ void FrmLancCPagarS::DesabilitaBaixa() {
     // out must not check what it held.
     Baixa->limpa();
     poeLayout(false);
-    CmdGeraCodigo2->setEnabled(true);
+    Cabecalho->CmdGeraCodigo2->setEnabled(true);
 }
 
 void FrmLancCPagarS::HabilitaBaixa() {
     poeLayout(true);
-    CmdGeraCodigo2->setEnabled(false);
+    Cabecalho->CmdGeraCodigo2->setEnabled(false);
     Baixa->destrava();
     if (Baixa->TxtPagamento->isEnabled()) Baixa->TxtPagamento->setFocus();
 }
@@ -248,14 +247,14 @@ void FrmLancCPagarS::LimpaCampos() {
         w->setEnabled(true);
     travaColunas(colunas(), false);
     Baixa->reabre();
-    if (TxtControle->isEnabled()) TxtControle->setFocus();
+    if (Cabecalho->TxtControle->isEnabled()) Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPagarS::LimpaCamposFoco() {
     LimpaCampos();
-    repousaCampos(TxtControle);
+    repousaCampos(Cabecalho->TxtControle);
     // Entering the box proposes the next number; a box that kept the focus is not entered again.
-    if (TxtControle->hasFocus() && TxtControle->text().isEmpty()) TxtControle_GotFocus();
+    if (Cabecalho->TxtControle->hasFocus() && Cabecalho->TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
 
 // ---- loading and keys ---------------------------------------------------------------
@@ -274,13 +273,13 @@ bool FrmLancCPagarS::AbreTabela() {
 void FrmLancCPagarS::Form_Load() {
     if (!abreBanco()) return;
     AbreTabela();
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    Cabecalho->TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     poeLayout(false);
-    TxtControle->setFocus();
+    Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPagarS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
-    teclaDaJanela(keyCode, {TxtEmissao, TxtData, TxtVencimento, Baixa->TxtPagamento});
+    teclaDaJanela(keyCode, {Cabecalho->TxtEmissao, Cabecalho->TxtData, Cabecalho->TxtVencimento, Baixa->TxtPagamento});
 }
 
 // ---- showing a title ----------------------------------------------------------------
@@ -297,8 +296,8 @@ void FrmLancCPagarS::mostraTitulo() {
 void FrmLancCPagarS::MostraDados() {
     try {
         mostraTitulo();
-        TxtParcela->setText(texto(TabContaPagar[QStringLiteral("QuantidadeParcelas")].value()));
-        TxtParcela->setEnabled(false);
+        Cabecalho->TxtParcela->setText(texto(TabContaPagar[QStringLiteral("QuantidadeParcelas")].value()));
+        Cabecalho->TxtParcela->setEnabled(false);
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
@@ -348,24 +347,25 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
         ConfiguracaoCP(CodigoCP::SubGrupoFA,
                        perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
                                           "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.")),
-        TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
+        Cabecalho->TxTGrupo, {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdGrupo});
 
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     Grupo->aoEncontrar = [this] { TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo")); };
-    connect(TxTGrupo, &QLineEdit::textChanged, this, [this] {
-        if (!TxTGrupo->text().isEmpty()) return;
+    connect(Cabecalho->TxTGrupo, &QLineEdit::textChanged, this, [this] {
+        if (!Cabecalho->TxTGrupo->text().isEmpty()) return;
         TxtSubGrupo->clear();
         TipoGrupoSelecionado.clear();
     });
     // A subgroup exists only under its group: sought, listed and registered there.
-    SubGrupo->chave = [this](const QString& sub) { return QVariantList{TxTGrupo->text(), sub}; };
-    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = TxTGrupo->text(); };
+    SubGrupo->chave = [this](const QString& sub) { return QVariantList{Cabecalho->TxTGrupo->text(), sub}; };
+    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = Cabecalho->TxTGrupo->text(); };
 }
 
 // ---- wiring ---------------------------------------------------------------------------
 
 void FrmLancCPagarS::ligaTitulo() {
-    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
+    connect(Cabecalho->TxtControle, &QLineEdit::textChanged, this,
+            [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
 
     ligaCamposDoTitulo(TxtSubGrupo, [](ui::MaskEdBox& data) { return ValidaData(data); }, [this] { focaComando(); });
 
@@ -374,12 +374,12 @@ void FrmLancCPagarS::ligaTitulo() {
 // ---- the control number ----------------------------------------------------------------
 
 void FrmLancCPagarS::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) {
+    if (Cabecalho->TxtControle->text().isEmpty()) {
         leProximoControle();
-        TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+        Cabecalho->TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
-    TxtControle->selectAll();
+    Cabecalho->TxtControle->selectAll();
 }
 
 void FrmLancCPagarS::leProximoControle() {
@@ -395,19 +395,20 @@ void FrmLancCPagarS::TxtControle_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     procuraNumero();
-    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
 void FrmLancCPagarS::TxtControle_LostFocus() {
     // Read again: another desk may have saved titles since the proposal.
     leProximoControle();
     // A number above the next free one falls back to the proposal.
-    if (!TxtControle->text().isEmpty() && TxtControle->text().toLongLong() > proximoControle_) TxtControle->clear();
+    if (!Cabecalho->TxtControle->text().isEmpty() && Cabecalho->TxtControle->text().toLongLong() > proximoControle_)
+        Cabecalho->TxtControle->clear();
     procuraNumero();
 }
 
 void FrmLancCPagarS::propoeNumero() {
-    TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    Cabecalho->TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
     aplicaEstado(EstadoCPagarS::Novo);
 }
 
@@ -416,12 +417,12 @@ void FrmLancCPagarS::procuraNumero() {
     // would look the number up again in the middle of it.
     if (procurando_) return;
     const QScopedValueRollback<bool> procurando(procurando_, true);
-    if (TxtControle->text().isEmpty()) {
+    if (Cabecalho->TxtControle->text().isEmpty()) {
         propoeNumero();
         return;
     }
-    TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraControle));
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+    Cabecalho->TxtControle->setText(CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()})) {
         aplicaEstado(EstadoCPagarS::Novo);
         return;
     }
@@ -444,13 +445,13 @@ void FrmLancCPagarS::SSCommand1_Click() {
     sessao.CodigoSelecionadoDocumento.clear();
     ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
     if (sessao.CodigoSelecionadoDocumento.isEmpty()) return;
-    TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+    Cabecalho->TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()})) {
         propoeNumero();
         return;
     }
     mostraEncontrado();
-    if (estado_ == EstadoCPagarS::Aberto && TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (estado_ == EstadoCPagarS::Aberto && Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
 // ---- after the amount ----------------------------------------------------------------
@@ -487,13 +488,14 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
 
 void FrmLancCPagarS::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
-                                    TxtControle->text()))
+        if (!OutroTituloDoDocumento(TabContaPagar, Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text(),
+                                    Cabecalho->TxtFornecedor->text(), Cabecalho->TxtControle->text()))
             return;
         mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
                                 "em nossos arquivos. VERIFIQUE!!!"),
                  16, true);
-        TxtControle->setText(FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
+        Cabecalho->TxtControle->setText(
+            FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
         mostraEncontrado();
     } catch (const db::Error& erro) {
         reportaErro(erro);
@@ -501,7 +503,8 @@ void FrmLancCPagarS::ChecaDocumento() {
 }
 
 void FrmLancCPagarS::ChecaGrupo() {
-    TipoGrupoSelecionado = Grupo->busca(TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
+    TipoGrupoSelecionado =
+        Grupo->busca(Cabecalho->TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
 }
 
 // ---- writing a title ------------------------------------------------------------------------
@@ -522,7 +525,7 @@ bool FrmLancCPagarS::GravaTitulo() {
             const QString controle = InsereComProximoCodigo(
                 Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle, 1,
                 [this](db::Recordset& rs) { GravaDados(rs); });
-            TxtControle->setText(controle);
+            Cabecalho->TxtControle->setText(controle);
             return true;
         } catch (const db::Error& erro) {
             if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
@@ -532,16 +535,9 @@ bool FrmLancCPagarS::GravaTitulo() {
     }
 }
 
-QString FrmLancCPagarS::parcela() {
-    ParcelasCP modo(*this);
-    FrmParcelas grade(modo);
-    grade.showModal();
-    return grade.Retorno;
-}
-
 void FrmLancCPagarS::CmdGravar_Click() {
     if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
-    if (DigitosIniciais(TxtParcela->text()) > 1) {
+    if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not
         // store its rows leaves the title on screen, unsaved.
@@ -550,7 +546,7 @@ void FrmLancCPagarS::CmdGravar_Click() {
             return;
         }
         if (retorno != QStringLiteral("Cancelado")) return;
-        TxtParcela->setText(QStringLiteral("01"));
+        Cabecalho->TxtParcela->setText(QStringLiteral("01"));
     }
     if (GravaTitulo()) LimpaCamposFoco();
 }
@@ -594,10 +590,11 @@ void FrmLancCPagarS::CmdLimpar_Click() {
 
 void FrmLancCPagarS::CmdGrupo_Click() {
     if (CmdGrupo->text() == QStringLiteral("Gru&po")) {
-        for (QWidget* w : std::initializer_list<QWidget*>{TxTGrupo, TxtSubGrupo, TxtObservacao, CmdPesquisa4, CmdPesquisa5})
+        for (QWidget* w : std::initializer_list<QWidget*>{Cabecalho->TxTGrupo, TxtSubGrupo, Cabecalho->TxtObservacao,
+                                                          CmdPesquisa4, CmdPesquisa5})
             w->setEnabled(true);
         CmdGrupo->setText(QStringLiteral("&Regravar"));
-        TxTGrupo->setFocus();
+        Cabecalho->TxTGrupo->setFocus();
         return;
     }
     CmdGrupo->setText(QStringLiteral("Gru&po"));
@@ -606,10 +603,10 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (!Grupo->busca(TxTGrupo->text())) {
+    if (!Grupo->busca(Cabecalho->TxTGrupo->text())) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
-        TxTGrupo->clear();
-        avisa(TxTGrupo, MensagemGrupo);
+        Cabecalho->TxTGrupo->clear();
+        avisa(Cabecalho->TxTGrupo, MensagemGrupo);
         return;
     }
     ChecaGrupo();
@@ -617,8 +614,9 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         return;
     }
-    const Reagrupamento novo{TxTGrupo->text(),         LblDescGrupo->text(),    TipoGrupoSelecionado,
-                             TxtSubGrupo->text(),      LblDescSubGrupo->text(), TxtObservacao->text()};
+    const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
+                             TipoGrupoSelecionado,        TxtSubGrupo->text(),
+                             LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
     const QString controle = carregado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     if (escreve([&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); })) LimpaCamposFoco();
@@ -637,15 +635,15 @@ BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     BaixaBancaria b;
     b.controle = carregado_;
     Baixa->preenche(b);
-    b.processamento = br::parseDate(TxtData->text()).value_or(QDate());
-    b.empresa = TxtEmpresa->text();
-    b.descEmpresa = LblDescEmpresa->text();
-    b.grupo = TxTGrupo->text();
-    b.descGrupo = LblDescGrupo->text();
+    b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
+    b.empresa = Cabecalho->TxtEmpresa->text();
+    b.descEmpresa = Cabecalho->LblDescEmpresa->text();
+    b.grupo = Cabecalho->TxTGrupo->text();
+    b.descGrupo = Cabecalho->LblDescGrupo->text();
     b.tipoGrupo = TipoGrupoSelecionado;
     b.subGrupo = TxtSubGrupo->text();
     b.descSubGrupo = LblDescSubGrupo->text();
-    b.observacao = TxtObservacao->text();
+    b.observacao = Cabecalho->TxtObservacao->text();
     return b;
 }
 

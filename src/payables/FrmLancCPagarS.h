@@ -126,7 +126,6 @@ private:
     void GravaDados(db::Recordset& rs) const;
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
-    QString parcela();
     BaixaBancaria baixaDigitada() const;
     // Runs a write of the settlement family: a failed step asks to try again
     // (style 20), a refusal is shown (style 16). True once it is written.

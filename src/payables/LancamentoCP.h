@@ -28,38 +28,17 @@ public:
 
     // The title's boxes, held by the part at the window's top.
     CabecalhoCP* const Cabecalho;
-    ui::TextBox*& TxtControle = Cabecalho->TxtControle;
-    ui::TextBox*& TxtEmpresa = Cabecalho->TxtEmpresa;
     ui::CommandButton* CmdPesquisa1 = nullptr;
-    ui::Label*& LblDescEmpresa = Cabecalho->LblDescEmpresa;
-    ui::TextBox*& TxtDocumento = Cabecalho->TxtDocumento;
-    ui::CommandButton*& CmdGeraCodigo2 = Cabecalho->CmdGeraCodigo2;
-    ui::TextBox*& TxTTipoDoc = Cabecalho->TxTTipoDoc;
     ui::CommandButton* CmdPesquisa2 = nullptr;
-    ui::Label*& LblDescTipoDoc = Cabecalho->LblDescTipoDoc;
-    ui::TextBox*& TxtFornecedor = Cabecalho->TxtFornecedor;
     ui::CommandButton* CmdPesquisa3 = nullptr;
-    ui::Label*& LblDescFornecedor = Cabecalho->LblDescFornecedor;
-    ui::TextBox*& TxTGrupo = Cabecalho->TxTGrupo;
     ui::CommandButton* CmdPesquisa4 = nullptr;
-    ui::Label*& LblDescGrupo = Cabecalho->LblDescGrupo;
-    ui::TextBox*& TxtAutoriza = Cabecalho->TxtAutoriza;
     ui::CommandButton* CmdPesquisa7 = nullptr;
-    ui::Label*& LblDescAutoriza = Cabecalho->LblDescAutoriza;
-    ui::TextBox*& TxtObservacao = Cabecalho->TxtObservacao;
-    ui::MaskEdBox*& TxtEmissao = Cabecalho->TxtEmissao;
     ui::CommandButton* CmdCalendario1 = nullptr;
     ui::Label* Label18 = nullptr;
-    ui::MaskEdBox*& TxtData = Cabecalho->TxtData;
     ui::CommandButton* CmdCalendario2 = nullptr;
     ui::Label* Label12 = nullptr;
-    ui::TextBox*& TxtParcela = Cabecalho->TxtParcela;
-    ui::MaskEdBox*& TxtVencimento = Cabecalho->TxtVencimento;
     ui::CommandButton* CmdCalendario3 = nullptr;
     ui::Label* Label19 = nullptr;
-    ui::Label*& LblQtdParcelas = Cabecalho->LblQtdParcelas;
-    ui::TextBox*& TxtQtdParcelas = Cabecalho->TxtQtdParcelas;
-    ui::TextBox*& TxtValor = Cabecalho->TxtValor;
 
     std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, Autoriza;
 
@@ -71,7 +50,10 @@ public:
     QLabel* linhaDeDicas() const override;
 
 protected:
-    LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent);
+    // `estilo`: how the window dresses its title's boxes; by default as the
+    // windows that lay their title out alike.
+    LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent, CabecalhoCP::Estilo estilo = estiloDoLancamento());
+    static CabecalhoCP::Estilo estiloDoLancamento();
 
     // What the windows that type a title share: their width, the columns
     // where their captions and boxes start, and the empty date.
@@ -84,6 +66,8 @@ protected:
     static ConfiguracaoJanela configuracaoDoLancamento(const QString& nome, const QString& titulo, int altura);
     // Centred a little above the middle of the screen, unless minimised or maximised.
     void centraNaTela();
+    // The instalment grid over this window: its answer.
+    QString parcela();
 
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.

@@ -154,8 +154,8 @@ TEST_F(PagamentoGuardado, BothWindowsShowAndClearThePaymentThroughThePartsRows) 
         SCOPED_TRACE("FrmLancCPagarS");
         janelaS.showModeless();
         ASSERT_TRUE(typing::showActive(janelaS));
-        janelaS.TxtControle->setFocus();
-        janelaS.TxtControle->setText("00001");
+        janelaS.Cabecalho->TxtControle->setFocus();
+        janelaS.Cabecalho->TxtControle->setText("00001");
         int enter = ui::vbKeyReturn;
         janelaS.TxtControle_KeyPress(enter);
         EXPECT_EQ(janelaS.Baixa->TxtDocumentoP->text(), "77");

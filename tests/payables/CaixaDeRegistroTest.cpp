@@ -35,12 +35,12 @@ public:
             janela.Baixa->TxtEmBanco->setText("100,00");
             return;
         }
-        janela.TxtControle->setText("00001");
-        janela.TxtEmpresa->setText("001");
-        janela.TxtDocumento->setText("NF1");
-        janela.TxTTipoDoc->setText("001");
-        janela.TxtFornecedor->setText("00012");
-        janela.TxTGrupo->setText("0101");
+        janela.Cabecalho->TxtControle->setText("00001");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->TxtDocumento->setText("NF1");
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
+        janela.Cabecalho->TxTGrupo->setText("0101");
     }
     std::vector<ui::TextBox*> janelaDaBaixa() const {
         return {janela.Baixa->TxtAutorizaP, janela.Baixa->TxtBanco, janela.Baixa->TxtAgencia, janela.Baixa->TxtConta,
@@ -108,7 +108,7 @@ TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
         caixa->clear();
         typing::type(QString::fromLatin1(m.desconhecido));
         janela.Baixa->TxtObservacaoOutros->isVisible() ? janela.Baixa->TxtObservacaoOutros->setFocus()
-                                                       : janela.TxtValor->setFocus();
+                                                       : janela.Cabecalho->TxtValor->setFocus();
         ASSERT_EQ(mesa.messages().size(), antes + 1);
         EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(m.naoCadastrado));
         EXPECT_EQ(mesa.messages().back().style, 16);
@@ -130,9 +130,9 @@ TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
 
 TEST_F(Caixas, AnUnknownSupplierRegisteredOnTheSpotTakesItsOwnCode) {
     abre();
-    preparaAte(janela.TxtFornecedor);
-    janela.TxtFornecedor->clear();
-    janela.TxtFornecedor->setFocus();
+    preparaAte(janela.Cabecalho->TxtFornecedor);
+    janela.Cabecalho->TxtFornecedor->clear();
+    janela.Cabecalho->TxtFornecedor->setFocus();
     typing::type("77");
     mesa.queueAnswer(ui::vbYes);
     mesa.onModal("FrmFornecedor", [this](ui::Form&) {
@@ -142,25 +142,25 @@ TEST_F(Caixas, AnUnknownSupplierRegisteredOnTheSpotTakesItsOwnCode) {
     });
     typing::press(Qt::Key_Return);
     EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmFornecedor"});
-    EXPECT_EQ(janela.TxtFornecedor->text(), "00013");
-    EXPECT_EQ(janela.LblDescFornecedor->text(), "Freios Norte");
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00013");
+    EXPECT_EQ(janela.Cabecalho->LblDescFornecedor->text(), "Freios Norte");
     EXPECT_EQ(focado(), "TxTGrupo");
 }
 
 TEST_F(Caixas, ABoxWaitsForTheOneBeforeItAndSoDoesItsButtonButTheCompanys) {
     abre();
-    janela.TxtEmpresa->setText("001");
-    janela.TxtDocumento->setText("NF1");
-    janela.TxTTipoDoc->setText("001");
-    janela.TxtAutoriza->setFocus();
+    janela.Cabecalho->TxtEmpresa->setText("001");
+    janela.Cabecalho->TxtDocumento->setText("NF1");
+    janela.Cabecalho->TxTTipoDoc->setText("001");
+    janela.Cabecalho->TxtAutoriza->setFocus();
     EXPECT_EQ(focado(), "TxtFornecedor");
 
-    janela.TxTTipoDoc->clear();
+    janela.Cabecalho->TxTTipoDoc->clear();
     janela.CmdFornecedor->click();
     EXPECT_EQ(focado(), "TxTTipoDoc");
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 
-    janela.TxtControle->clear();
+    janela.Cabecalho->TxtControle->clear();
     janela.CmdEmpresa->click();
     EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaEmpresa"});
 }

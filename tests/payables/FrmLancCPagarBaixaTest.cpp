@@ -52,7 +52,7 @@ public:
         Clock::release();
     }
     void mostra(const QString& controle = "00001") {
-        janela.TxtControle->setText(controle);
+        janela.Cabecalho->TxtControle->setText(controle);
         janela.TxtControle_LostFocus();
     }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
@@ -94,7 +94,7 @@ TEST_F(Pagamento, TheFirstPressOpensTheAreaWithTheCompanysAccount) {
     janela.CmdBaixar_Click();
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::EntradaBaixa);
     EXPECT_TRUE(janela.Baixa->TxtPagamento->isVisible() && janela.Baixa->TxtPagamento->isEnabled());
-    EXPECT_FALSE(janela.TxtControle->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtControle->isEnabled());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled() || janela.CmdExcluir->isEnabled());
     EXPECT_EQ(janela.Baixa->LblValorPago->text(), "Valor a Pagar.:");
     EXPECT_EQ(QStringList({janela.Baixa->TxtPagamento->text(), janela.Baixa->TxtJuros->text(),

@@ -61,31 +61,31 @@ public:
     }
     // A whole title on screen, as the boxes hold it once typed.
     void preenche(const QString& parcelas = QStringLiteral("01")) {
-        janela.TxtEmpresa->setText("001");
-        janela.LblDescEmpresa->setText("Silva");
-        janela.TxtDocumento->setText("NF777");
-        janela.TxTTipoDoc->setText("001");
-        janela.LblDescTipoDoc->setText("Nota Fiscal");
-        janela.TxtFornecedor->setText("00012");
-        janela.LblDescFornecedor->setText("Pneus Sul");
-        janela.TxTGrupo->setText("0201");
-        janela.LblDescGrupo->setText("Manutencao");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->LblDescEmpresa->setText("Silva");
+        janela.Cabecalho->TxtDocumento->setText("NF777");
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->LblDescTipoDoc->setText("Nota Fiscal");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
+        janela.Cabecalho->LblDescFornecedor->setText("Pneus Sul");
+        janela.Cabecalho->TxTGrupo->setText("0201");
+        janela.Cabecalho->LblDescGrupo->setText("Manutencao");
         janela.TxtSubGrupo->setText("0001");
         janela.LblDescSubGrupo->setText("Oficina");
-        janela.TxtEmissao->setText("05/12/2026");
-        janela.TxtData->setText("06/12/2026");
-        janela.TxtVencimento->setText("20/12/2026");
-        janela.TxtParcela->setText(parcelas);
-        janela.TxtQtdParcelas->setText("30");
-        janela.TxtValor->setText("1.000,00");
-        janela.TxtAutoriza->setText("001");
-        janela.LblDescAutoriza->setText("Carlos");
-        janela.TxtObservacao->setText("Revisao");
+        janela.Cabecalho->TxtEmissao->setText("05/12/2026");
+        janela.Cabecalho->TxtData->setText("06/12/2026");
+        janela.Cabecalho->TxtVencimento->setText("20/12/2026");
+        janela.Cabecalho->TxtParcela->setText(parcelas);
+        janela.Cabecalho->TxtQtdParcelas->setText("30");
+        janela.Cabecalho->TxtValor->setText("1.000,00");
+        janela.Cabecalho->TxtAutoriza->setText("001");
+        janela.Cabecalho->LblDescAutoriza->setText("Carlos");
+        janela.Cabecalho->TxtObservacao->setText("Revisao");
     }
     // A stored title brought up by its number.
     void mostra(const QString& controle) {
-        janela.TxtControle->setFocus();
-        janela.TxtControle->setText(controle);
+        janela.Cabecalho->TxtControle->setFocus();
+        janela.Cabecalho->TxtControle->setText(controle);
         int enter = ui::vbKeyReturn;
         janela.TxtControle_KeyPress(enter);
     }
@@ -119,24 +119,24 @@ TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
     teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorPago = '100,00', ncheque = '77' "
                           "WHERE Controle = '00008'");
     janela.LimpaCamposFoco();
-    EXPECT_EQ(janela.TxtControle->text(), "00009");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00009");
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
 
     mostra("7");
-    EXPECT_EQ(janela.TxtControle->text(), "00007");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00007");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Aberto);
-    EXPECT_EQ(janela.TxtFornecedor->text(), "00012");
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00012");
     EXPECT_TRUE(janela.CmdBaixar->isVisible());
     EXPECT_FALSE(janela.CmdGravar->isVisible());
     EXPECT_TRUE(janela.CmdAlterar->isEnabled());
-    EXPECT_FALSE(janela.TxtParcela->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtParcela->isEnabled());
 
     mostra("8");
-    EXPECT_EQ(janela.TxtControle->text(), "00008");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00008");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Baixado);
     EXPECT_TRUE(janela.CmdExtorna->isVisible());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled());
-    EXPECT_FALSE(janela.TxtControle->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtControle->isEnabled());
     EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "77");
     EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "100,00");
     EXPECT_EQ(focado(), "CmdGrupo");
@@ -146,14 +146,14 @@ TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
     EXPECT_FALSE(janela.CmdExtorna->isVisible());
     EXPECT_TRUE(janela.CmdGravar->isVisible());
     EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
-    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
     EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
 
     // A number above the next free one falls back to it.
-    janela.TxtControle->setFocus();
-    janela.TxtControle->setText("90000");
+    janela.Cabecalho->TxtControle->setFocus();
+    janela.Cabecalho->TxtControle->setText("90000");
     janela.TxtControle_LostFocus();
-    EXPECT_EQ(janela.TxtControle->text(), "00009");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00009");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
 }
@@ -199,7 +199,7 @@ TEST_F(JanelaCPagarS, SavingATitle) {
         if (c.respostaDaGrade != -1) {
             EXPECT_TRUE(t["ValorAtual"].isNull());
         }
-        EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+        EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
         EXPECT_EQ(focado(), "TxtControle");
     }
 }
@@ -218,11 +218,11 @@ TEST_F(JanelaCPagarS, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
 TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
     janela.TxtControle_LostFocus();
     preenche();
-    janela.TxtAutoriza->clear();
+    janela.Cabecalho->TxtAutoriza->clear();
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts(),
               QStringList{"O campo referente ao autorizador da compra não deve ficar vazio."});
-    janela.TxtAutoriza->setText("001");
+    janela.Cabecalho->TxtAutoriza->setText("001");
     janela.TxtSubGrupo->setText("0009");
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().last(), "O campo referente ao sub-grupo não deve ficar vazio.");
@@ -245,15 +245,15 @@ TEST_F(JanelaCPagarS, ADuplicateDocumentShowsTheTitleThatHoldsIt) {
         SCOPED_TRACE(c.documento);
         janela.CmdLimpar_Click();
         janela.TxtControle_LostFocus();
-        janela.TxtEmpresa->setText("001");
-        janela.TxtDocumento->setText(QString::fromLatin1(c.documento));
-        janela.TxTTipoDoc->setText("001");
-        janela.TxtFornecedor->setText("00012");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->TxtDocumento->setText(QString::fromLatin1(c.documento));
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
         janela.ChecaDocumento();
         EXPECT_EQ(mesa.messageTexts().last(), mensagem);
-        EXPECT_EQ(janela.TxtControle->text(), c.controle);
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), c.controle);
         EXPECT_EQ(janela.estadoCPagarS(), c.estado);
-        EXPECT_EQ(janela.TxtValor->text(), c.estado == EstadoCPagarS::Aberto ? "100,00" : "200,00");
+        EXPECT_EQ(janela.Cabecalho->TxtValor->text(), c.estado == EstadoCPagarS::Aberto ? "100,00" : "200,00");
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
     EXPECT_EQ(janela.Baixa->TxtConta->text(), "500-1");
     EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.000,00");
     EXPECT_TRUE(janela.CmdBaixar2->isVisible());
-    EXPECT_FALSE(janela.CmdGeraCodigo2->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->CmdGeraCodigo2->isEnabled());
 
     struct Passo {
         std::function<void()> corrige;
@@ -332,7 +332,7 @@ TEST_F(JanelaCPagarS, ASettlementConfirmedIsPostedAndItsReversalUndoesIt) {
     mesa.queueAnswer(ui::vbNo);
     janela.CmdBaixar2_Click();
     EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
-    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
 }
 
 TEST_F(JanelaCPagarS, TheValuePaidFollowsInterestAndDiscount) {
@@ -379,11 +379,11 @@ TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
     EXPECT_EQ(focado(), "TxtEmpresa");
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
     janela.TxtControle_LostFocus();
-    janela.TxtEmpresa->setText("001");
+    janela.Cabecalho->TxtEmpresa->setText("001");
     janela.CmdGeraCodigo2_Click();
-    EXPECT_EQ(janela.TxtDocumento->text(), "16121");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "16121");
     janela.CmdGeraCodigo2_Click();  // a number already there stays
-    EXPECT_EQ(janela.TxtDocumento->text(), "16121");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "16121");
 
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     janela.CmdLimpar_Click();
@@ -410,15 +410,15 @@ TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
     mostra("1");
     janela.CmdGrupo_Click();
     EXPECT_EQ(janela.CmdGrupo->text(), "&Regravar");
-    EXPECT_TRUE(janela.TxTGrupo->isEnabled());
-    EXPECT_FALSE(janela.TxtValor->isEnabled());
-    janela.TxTGrupo->setText("0300");
-    janela.LblDescGrupo->setText("Impostos");
+    EXPECT_TRUE(janela.Cabecalho->TxTGrupo->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtValor->isEnabled());
+    janela.Cabecalho->TxTGrupo->setText("0300");
+    janela.Cabecalho->LblDescGrupo->setText("Impostos");
     janela.TxtSubGrupo->setText("0007");
     janela.LblDescSubGrupo->setText("Federais");
     janela.CmdGrupo_Click();
     EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
-    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
     db::Recordset l = teste.banco().openTable("LancContaCorrente");
     EXPECT_EQ(l["Grupo"].toString(), "0300");
     EXPECT_EQ(l["TipoGrupo"].toString(), "C");
@@ -433,28 +433,40 @@ TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
 TEST_F(JanelaCPagarS, ATitleSavedComesBackInEveryBox) {
     baixas::titulo(teste.banco(), "00002", "0,50");
     janela.LimpaCamposFoco();
-    janela.TxtControle->setText("00003");
+    janela.Cabecalho->TxtControle->setText("00003");
     janela.TxtControle_LostFocus();
     preenche();
     janela.CmdGravar_Click();
     ASSERT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
     mostra("3");
     esperaTextos({
-        {janela.TxtControle, "00003"},        {janela.TxtEmpresa, "001"},         {janela.LblDescEmpresa, "Silva"},
-        {janela.TxtDocumento, "NF777"},       {janela.TxTTipoDoc, "001"},         {janela.LblDescTipoDoc, "Nota Fiscal"},
-        {janela.TxtFornecedor, "00012"},      {janela.LblDescFornecedor, "Pneus Sul"},
-        {janela.TxTGrupo, "0201"},            {janela.LblDescGrupo, "Manutencao"}, {janela.TxtSubGrupo, "0001"},
-        {janela.LblDescSubGrupo, "Oficina"},  {janela.TxtAutoriza, "001"},        {janela.LblDescAutoriza, "Carlos"},
-        {janela.TxtObservacao, "Revisao"},    {janela.TxtEmissao, "05/12/2026"},  {janela.TxtData, "06/12/2026"},
-        {janela.TxtVencimento, "20/12/2026"}, {janela.TxtValor, "1.000,00"},
+        {janela.Cabecalho->TxtControle, "00003"},
+        {janela.Cabecalho->TxtEmpresa, "001"},
+        {janela.Cabecalho->LblDescEmpresa, "Silva"},
+        {janela.Cabecalho->TxtDocumento, "NF777"},
+        {janela.Cabecalho->TxTTipoDoc, "001"},
+        {janela.Cabecalho->LblDescTipoDoc, "Nota Fiscal"},
+        {janela.Cabecalho->TxtFornecedor, "00012"},
+        {janela.Cabecalho->LblDescFornecedor, "Pneus Sul"},
+        {janela.Cabecalho->TxTGrupo, "0201"},
+        {janela.Cabecalho->LblDescGrupo, "Manutencao"},
+        {janela.TxtSubGrupo, "0001"},
+        {janela.LblDescSubGrupo, "Oficina"},
+        {janela.Cabecalho->TxtAutoriza, "001"},
+        {janela.Cabecalho->LblDescAutoriza, "Carlos"},
+        {janela.Cabecalho->TxtObservacao, "Revisao"},
+        {janela.Cabecalho->TxtEmissao, "05/12/2026"},
+        {janela.Cabecalho->TxtData, "06/12/2026"},
+        {janela.Cabecalho->TxtVencimento, "20/12/2026"},
+        {janela.Cabecalho->TxtValor, "1.000,00"},
     });
 
     mostra("2");
-    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     EXPECT_TRUE(janela.TxtSubGrupo->text().isEmpty());
-    EXPECT_TRUE(janela.LblDescTipoDoc->text().isEmpty());
-    EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
-    EXPECT_EQ(janela.TxtValor->text(), "0,50");
+    EXPECT_TRUE(janela.Cabecalho->LblDescTipoDoc->text().isEmpty());
+    EXPECT_EQ(janela.Cabecalho->TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "0,50");
 }
 
 // Tab leads through the title, then the settlement.
@@ -465,7 +477,7 @@ TEST_F(JanelaCPagarS, TabGoesThroughTheTitleThenTheSettlement) {
                                 "TxtPagamento", "TxtJuros",      "TxtDesconto",  "TxtValorPago",   "TxtAutorizaP",
                                 "TxtBanco",     "TxtAgencia",    "TxtConta",     "TxtHistorico",   "TxtConciliar",
                                 "TxtCheque"};
-    QStringList visitadas = ordemDoTab(janela, janela.TxtControle);
+    QStringList visitadas = ordemDoTab(janela, janela.Cabecalho->TxtControle);
     visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
     EXPECT_EQ(visitadas, caixas);
 }

@@ -21,10 +21,10 @@ void onzeTitulos(const db::Database& banco) {
 TEST_F(Titulos, OpensCompactWithTheNextNumberTodayAndOneInstalment) {
     abre();
     EXPECT_EQ(focado(), "TxtControle");
-    EXPECT_EQ(janela.TxtControle->text(), "00001");
-    EXPECT_EQ(janela.TxtControle->selectedText(), "00001");
-    EXPECT_EQ(janela.TxtData->text(), Clock::today().toString("dd/MM/yyyy"));
-    EXPECT_EQ(janela.TxtParcela->text(), "01");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->selectedText(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtData->text(), Clock::today().toString("dd/MM/yyyy"));
+    EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "01");
     EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
     EXPECT_TRUE(janela.CmdMudarGrupo->isEnabled());
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Carregada);
@@ -42,11 +42,11 @@ TEST_F(Titulos, TheNumberLeftInItsBoxShowsATitleOrStaysWithinTheNextFree) {
                           Caso{"0", "00000", false}, Caso{"", "00012", false}}) {
         SCOPED_TRACE(c.digitado);
         janela.LimpaCamposFoco();
-        janela.TxtControle->clear();
+        janela.Cabecalho->TxtControle->clear();
         typing::type(QString::fromLatin1(c.digitado));
-        janela.TxtEmpresa->setFocus();
-        EXPECT_EQ(janela.TxtControle->text(), c.fica);
-        EXPECT_EQ(janela.TxtFornecedor->text(), c.mostra ? "00012" : "");
+        janela.Cabecalho->TxtEmpresa->setFocus();
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), c.fica);
+        EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), c.mostra ? "00012" : "");
         EXPECT_EQ(janela.estadoCPagar(), c.mostra ? EstadoCPagar::TituloAberto : EstadoCPagar::Vazia);
     }
     EXPECT_TRUE(mesa.messages().empty());
@@ -54,11 +54,11 @@ TEST_F(Titulos, TheNumberLeftInItsBoxShowsATitleOrStaysWithinTheNextFree) {
 
 TEST_F(Titulos, LettersNeverStayInTheNumberBox) {
     abre();
-    janela.TxtControle->clear();
+    janela.Cabecalho->TxtControle->clear();
     typing::type("1a2");
-    EXPECT_EQ(janela.TxtControle->text(), "12");
-    janela.TxtControle->setText("12x");
-    EXPECT_TRUE(janela.TxtControle->text().isEmpty());
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "12");
+    janela.Cabecalho->TxtControle->setText("12x");
+    EXPECT_TRUE(janela.Cabecalho->TxtControle->text().isEmpty());
 }
 
 TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
@@ -92,14 +92,14 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
         const bool pago = c.estado != EstadoCPagar::TituloAberto;
         EXPECT_EQ(janela.Baixa->TxtPagamento->isVisible(), pago);
         EXPECT_FALSE(janela.Baixa->TxtPagamento->isEnabled() && pago);
-        EXPECT_EQ(janela.TxtEmpresa->isEnabled(), !pago);
+        EXPECT_EQ(janela.Cabecalho->TxtEmpresa->isEnabled(), !pago);
         EXPECT_FALSE(janela.CmdGravar->isVisible());
         EXPECT_EQ(janela.CmdAlterar->isVisible(), !pago);
         EXPECT_EQ(janela.CmdExcluir->isEnabled(), !pago);
         EXPECT_EQ(janela.CmdExtornar->isEnabled(), pago);
         EXPECT_EQ(janela.CmdMudarGrupo->isEnabled(), pago);
         EXPECT_EQ(janela.CmdBaixar->isEnabled(), c.estado != EstadoCPagar::TituloBaixado);
-        EXPECT_FALSE(janela.TxtParcela->isEnabled());
+        EXPECT_FALSE(janela.Cabecalho->TxtParcela->isEnabled());
         if (pago) {
             EXPECT_EQ(janela.Baixa->LblValorPago->text(), "Valor Pago....:");
         }
@@ -165,21 +165,22 @@ TEST_F(Titulos, ClearingEmptiesTheScreenAndGoesBackToTheCompactLayout) {
     janela.CmdLimpar->click();
     EXPECT_EQ(janela.height(), compacta);
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
-    for (ui::TextBox* caixa : {janela.TxtEmpresa, janela.TxtDocumento, janela.TxtFornecedor, janela.TxtValor,
-                               janela.Baixa->TxtValorPago, janela.Baixa->TxtJuros})
+    for (ui::TextBox* caixa :
+         {janela.Cabecalho->TxtEmpresa, janela.Cabecalho->TxtDocumento, janela.Cabecalho->TxtFornecedor,
+          janela.Cabecalho->TxtValor, janela.Baixa->TxtValorPago, janela.Baixa->TxtJuros})
         EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
-    for (ui::Label* rotulo :
-         {janela.LblDescEmpresa, janela.LblDescFornecedor, janela.LblDescGrupo, janela.LblDescAutoriza})
+    for (ui::Label* rotulo : {janela.Cabecalho->LblDescEmpresa, janela.Cabecalho->LblDescFornecedor,
+                              janela.Cabecalho->LblDescGrupo, janela.Cabecalho->LblDescAutoriza})
         EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
-    EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela.Cabecalho->TxtEmissao->text(), "__/__/____");
     EXPECT_EQ(janela.Baixa->TxtConciliar->text(), "N");
-    EXPECT_EQ(janela.TxtParcela->text(), "01");
-    EXPECT_TRUE(janela.TxtParcela->isEnabled());
-    EXPECT_TRUE(janela.TxtEmpresa->isEnabled());
+    EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "01");
+    EXPECT_TRUE(janela.Cabecalho->TxtParcela->isEnabled());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->isEnabled());
     EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
     EXPECT_FALSE(janela.CmdMudarGrupo->isEnabled());
     EXPECT_EQ(focado(), "TxtControle");
-    EXPECT_EQ(janela.TxtControle->text(), "00005");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00005");
 }
 
 TEST_F(Titulos, EscClosesFromAnyFieldAndTheCloseButtonOnlyByTheMouse) {
@@ -188,7 +189,7 @@ TEST_F(Titulos, EscClosesFromAnyFieldAndTheCloseButtonOnlyByTheMouse) {
     typing::press(Qt::Key_Space);
     EXPECT_TRUE(janela.isVisible());
     EXPECT_EQ(janela.Mensagem->text(), "Por favor clique com o mouse ou Pressione <Esc>.");
-    janela.TxtObservacao->setFocus();
+    janela.Cabecalho->TxtObservacao->setFocus();
     typing::press(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(janela.isVisible());
 }
@@ -198,11 +199,11 @@ TEST_F(Titulos, TheLookupShowsTheChosenTitle) {
     abre();
     mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) { Sessao().CodigoSelecionadoDocumento = "00004"; });
     janela.CmdControle->click();
-    EXPECT_EQ(janela.TxtFornecedor->text(), "00012");
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00012");
     EXPECT_EQ(focado(), "TxtEmpresa");
     mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) {});
     janela.LimpaCamposFoco();
     janela.CmdControle->click();
-    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
     EXPECT_EQ(focado(), "TxtEmpresa");
 }

@@ -57,7 +57,7 @@ TEST_F(Parcelas, EveryRowProposesTheWholeAmountAndDatesStepByTheDays) {
     EXPECT_EQ(titulos("QuantidadeParcelas"), (QStringList{"03", "03", "03"}));
     EXPECT_EQ(titulos("Valor"), (QStringList{"1.500,00", "1.500,00", "1.500,00"}));
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
-    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
 }
 
 TEST_F(Parcelas, TheRowsAreCheckedBeforeAnythingIsWritten) {
@@ -121,8 +121,8 @@ TEST_F(Parcelas, AFailedWriteAnsweredNoStoresNothingAndKeepsTheTitleOnScreen) {
         EXPECT_EQ(m.style, 52);
     }
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
-    EXPECT_EQ(janela.TxtDocumento->text(), "NF12345678");
-    EXPECT_EQ(janela.TxtParcela->text(), "02");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF12345678");
+    EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "02");
 }
 
 TEST_F(Parcelas, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
