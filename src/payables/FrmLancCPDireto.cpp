@@ -269,9 +269,7 @@ void FrmLancCPDireto::confereControle() {
 
 bool FrmLancCPDireto::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text(),
-                                    Cabecalho->TxtFornecedor->text(), Cabecalho->TxtControle->text()))
-            return false;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return false;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return false;
@@ -330,7 +328,7 @@ void FrmLancCPDireto::avisaRecusa() {
 // ---- saving -----------------------------------------------------------------------------------
 
 bool FrmLancCPDireto::ValidaTitulo() {
-    const std::optional<Exigencia> falta = PrimeiraFalta(exigenciasDoTitulo());
+    const std::optional<Exigencia> falta = PrimeiraFalta(Cabecalho->exigencias());
     if (falta) {
         mensagem(QString::fromUtf8(falta->texto), 64, true);
         if (falta->campo->isEnabled()) falta->campo->setFocus();

@@ -56,18 +56,8 @@ constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
 
-const QString DataVazia = QStringLiteral("__/__/____");
-const QString Zero = QStringLiteral("0,00");
-
 constexpr int LarguraControle = 5;
-constexpr int MaximoParcelas = 24;
 
-constexpr int EstiloOk = 0;
-constexpr int EstiloCritico = 16;
-constexpr int EstiloSimNao = 36;
-constexpr int EstiloAviso = 48;
-constexpr int EstiloRepetir = 52;
-constexpr int EstiloSimNaoPadraoNao = 292;
 // Reading the document counter may fail while another desk holds it; past
 // this many tries the user is told and may press the button again.
 constexpr int TentativasDoContador = 3;
@@ -77,21 +67,9 @@ enum class Passo { Titulo, Ficha };
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
 
-QString cr() { return QString(QChar(13)); }
-
 // The title row can no longer be changed from this window.
 bool pago(const db::Recordset& rs) {
     return rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S") || !rs[QStringLiteral("ValorPago")].isNull();
-}
-
-// The first of the fields that can take the focus.
-void focaPrimeiro(std::initializer_list<QWidget*> campos) {
-    for (QWidget* campo : campos) {
-        if (campo->isEnabled() && campo->isVisible()) {
-            campo->setFocus();
-            return;
-        }
-    }
 }
 
 CabecalhoCP::Estilo estiloDoCabecalho() {
@@ -102,6 +80,19 @@ CabecalhoCP::Estilo estiloDoCabecalho() {
     e.dicaParcela = QStringLiteral("Informe a quantidade de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário para seleção ou visualização de datas.");
     e.dicaNasDatas = true;
+    e.faltas = {
+        .controle = "O campo referente ao código do lançamento não deve ficar vazio.",
+        .empresa = "O campo referente à empresa não deve ficar vazio.",
+        .documento = "O campo referente ao número do documento não deve ficar vazio.",
+        .tipoDoc = "O campo referente ao tipo de documento não deve ficar vazio.",
+        .fornecedor = "O campo referente ao fornecedor não deve ficar vazio.",
+        .grupo = "O campo referente ao grupo não deve ficar vazio.",
+        .emissao = "O campo referente à data de emissão do documento não deve ficar vazio.",
+        .processamento = "O campo referente à data de processamento não deve ficar vazio.",
+        .vencimento = "O campo referente à data de vencimento não deve ficar vazio.",
+        .valor = "O campo referente ao valor não pode ser zerado.",
+        .autoriza = "O campo referente ao autorizador da compra não deve ficar vazio.",
+    };
     return e;
 }
 
@@ -434,17 +425,9 @@ void FrmLancCPagar::ligaEventos() {
     };
     caixa(Cabecalho->TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
           &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
-    caixa(Cabecalho->TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
-          &FrmLancCPagar::TxtValor_Change, &FrmLancCPagar::TxtValor_LostFocus);
-    caixa(Cabecalho->TxtParcela, &FrmLancCPagar::TxtParcela_GotFocus, &FrmLancCPagar::TxtParcela_KeyPress, nullptr,
-          &FrmLancCPagar::TxtParcela_LostFocus);
-    caixa(Cabecalho->TxtQtdParcelas, nullptr, &FrmLancCPagar::TxtQtdParcelas_KeyPress,
-          &FrmLancCPagar::TxtQtdParcelas_Change, &FrmLancCPagar::TxtQtdParcelas_LostFocus);
-    ligaDatasETextos();
-    // These boxes go back to the system colours when left.
-    for (ui::TextBox* c :
-         {Cabecalho->TxtControle, Cabecalho->TxtValor, Cabecalho->TxtParcela, Cabecalho->TxtQtdParcelas})
-        c->setLeaveColours(ui::TextBox::LeaveColours::System);
+    Cabecalho->ligaCampos(*this);
+    // The number goes back to the system colours when left, as the title's boxes do.
+    Cabecalho->TxtControle->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
 
 // ---- the field table ------------------------------------------------------------
@@ -540,30 +523,7 @@ void FrmLancCPagar::CmdControle_Click() {
 // ---- checks and numbering --------------------------------------------------------------
 
 bool FrmLancCPagar::ValidaTitulo() {
-    const std::optional<Exigencia> falta = PrimeiraFalta({
-        {Cabecalho->TxtControle, Cabecalho->TxtControle->text().isEmpty(),
-         "O campo referente ao código do lançamento não deve ficar vazio."},
-        {Cabecalho->TxtEmpresa, Cabecalho->TxtEmpresa->text().isEmpty(),
-         "O campo referente à empresa não deve ficar vazio."},
-        {Cabecalho->TxtDocumento, Cabecalho->TxtDocumento->text().isEmpty(),
-         "O campo referente ao número do documento não deve ficar vazio."},
-        {Cabecalho->TxTTipoDoc, Cabecalho->TxTTipoDoc->text().isEmpty(),
-         "O campo referente ao tipo de documento não deve ficar vazio."},
-        {Cabecalho->TxtFornecedor, Cabecalho->TxtFornecedor->text().isEmpty(),
-         "O campo referente ao fornecedor não deve ficar vazio."},
-        {Cabecalho->TxTGrupo, Cabecalho->TxTGrupo->text().isEmpty(),
-         "O campo referente ao grupo não deve ficar vazio."},
-        {Cabecalho->TxtEmissao, Cabecalho->TxtEmissao->text() == DataVazia,
-         "O campo referente à data de emissão do documento não deve ficar vazio."},
-        {Cabecalho->TxtData, Cabecalho->TxtData->text() == DataVazia,
-         "O campo referente à data de processamento não deve ficar vazio."},
-        {Cabecalho->TxtVencimento, Cabecalho->TxtVencimento->text() == DataVazia,
-         "O campo referente à data de vencimento não deve ficar vazio."},
-        {Cabecalho->TxtValor, Cabecalho->TxtValor->text().isEmpty() || Cabecalho->TxtValor->text() == Zero,
-         "O campo referente ao valor não pode ser zerado."},
-        {Cabecalho->TxtAutoriza, Cabecalho->TxtAutoriza->text().isEmpty(),
-         "O campo referente ao autorizador da compra não deve ficar vazio."},
-    });
+    const std::optional<Exigencia> falta = PrimeiraFalta(Cabecalho->exigencias());
     if (!falta) return true;
     mensagem(QString::fromUtf8(falta->texto), 64);
     if (falta->campo->isEnabled()) falta->campo->setFocus();
@@ -572,9 +532,7 @@ bool FrmLancCPagar::ValidaTitulo() {
 
 void FrmLancCPagar::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text(),
-                                    Cabecalho->TxtFornecedor->text(), Cabecalho->TxtControle->text()))
-            return;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return;
@@ -779,256 +737,9 @@ void FrmLancCPagar::focaComando(std::initializer_list<ui::CommandButton*> botoes
     CmdLimpar->setFocus();
 }
 
-void FrmLancCPagar::TxtValor_GotFocus() {
-    if (Cabecalho->TxtVencimento->text() == DataVazia && Cabecalho->TxtVencimento->isEnabled()) {
-        Cabecalho->TxtVencimento->setFocus();
-        return;
-    }
-    Cabecalho->TxtValor->selectAll();
-}
+void FrmLancCPagar::aposValor() { focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar}); }
 
-void FrmLancCPagar::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!Cabecalho->TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
-        return;
-    }
-    ParteCP::teclaDeValor(Cabecalho->TxtValor, keyAscii);
-}
-
-void FrmLancCPagar::TxtValor_Change() {
-    const QString texto = Cabecalho->TxtValor->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) Cabecalho->TxtValor->clear();
-}
-
-void FrmLancCPagar::TxtValor_LostFocus() {
-    const std::optional<Currency> valor = Currency::parse(Cabecalho->TxtValor->text());
-    if (!valor) {
-        Cabecalho->TxtValor->clear();
-        return;
-    }
-    Cabecalho->TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
-    if (*valor > Currency()) return;
-    mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
-    Cabecalho->TxtValor->clear();
-    Cabecalho->TxtValor->setFocus();
-}
-
-void FrmLancCPagar::TxtParcela_GotFocus() {
-    if (Cabecalho->TxtEmissao->text() == DataVazia && Cabecalho->TxtEmissao->isEnabled()) {
-        Cabecalho->TxtEmissao->setFocus();
-        return;
-    }
-    Cabecalho->TxtParcela->selectAll();
-}
-
-void FrmLancCPagar::TxtParcela_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!Cabecalho->TxtParcela->text().isEmpty()) Cabecalho->TxtVencimento->setFocus();
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
-
-void FrmLancCPagar::TxtParcela_LostFocus() {
-    if (Cabecalho->TxtParcela->text().isEmpty()) return;
-    const int parcelas = Cabecalho->TxtParcela->text().toInt();
-    Cabecalho->TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-    if (parcelas < 1 || parcelas > MaximoParcelas) {
-        mensagem(QStringLiteral("Por favor, digite um valor entre 1 e 24."), 64);
-        Cabecalho->TxtParcela->setFocus();
-        Cabecalho->TxtParcela->clear();
-        return;
-    }
-    Cabecalho->LblQtdParcelas->setVisible(parcelas > 1);
-    Cabecalho->TxtQtdParcelas->setVisible(parcelas > 1);
-}
-
-void FrmLancCPagar::TxtQtdParcelas_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (Cabecalho->TxtQtdParcelas->text().isEmpty())
-        Cabecalho->TxtValor->setText(QStringLiteral("00"));
-    else
-        Cabecalho->TxtQtdParcelas->setText(
-            FormataCampo(Cabecalho->TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
-    Cabecalho->TxtValor->setFocus();
-}
-
-void FrmLancCPagar::TxtQtdParcelas_Change() {
-    if (!Cabecalho->TxtQtdParcelas->text().isEmpty() && !br::isNumeric(Cabecalho->TxtQtdParcelas->text()))
-        Cabecalho->TxtQtdParcelas->clear();
-}
-
-void FrmLancCPagar::TxtQtdParcelas_LostFocus() {
-    if (!Cabecalho->TxtQtdParcelas->text().isEmpty())
-        Cabecalho->TxtQtdParcelas->setText(
-            FormataCampo(Cabecalho->TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
-}
-
-// ---- the dates and the free texts of the title ---------------------------------------------
-
-void FrmLancCPagar::ligaDatasETextos() {
-    auto aposProcessamento = [this] { focaPrimeiro({Cabecalho->TxtParcela, Cabecalho->TxtVencimento}); };
-    auto aposVencimento = [this] { focaPrimeiro({Cabecalho->TxtQtdParcelas, Cabecalho->TxtValor}); };
-    LigaCaixaDeData(this, Cabecalho->TxtEmissao, Cabecalho->TxTGrupo, true, [this] { Cabecalho->TxtData->setFocus(); });
-    LigaCaixaDeData(this, Cabecalho->TxtData, Cabecalho->TxtEmissao, true, aposProcessamento);
-    LigaCaixaDeData(this, Cabecalho->TxtVencimento, Cabecalho->TxtEmissao, true, aposVencimento);
-    // A calendar closed without a day leaves the focus in its date box.
-    LigaCalendario(
-        this, CmdEmissao, Cabecalho->TxTGrupo, Cabecalho->TxtEmissao, [this] { Cabecalho->TxtData->setFocus(); },
-        [this] { Cabecalho->TxtEmissao->setFocus(); });
-    LigaCalendario(this, CmdData, Cabecalho->TxtEmissao, Cabecalho->TxtData, aposProcessamento,
-                   [this] { Cabecalho->TxtData->setFocus(); });
-    LigaCalendario(this, CmdVencimento, Cabecalho->TxtEmissao, Cabecalho->TxtVencimento, aposVencimento,
-                   [this] { Cabecalho->TxtVencimento->setFocus(); });
-    Cabecalho->TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
-
-    connect(Cabecalho->TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(Cabecalho->TxtEmpresa)) Cabecalho->TxtDocumento->selectAll();
-    });
-    connect(Cabecalho->TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        Cabecalho->TxTTipoDoc->setFocus();
-    });
-    connect(Cabecalho->TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(Cabecalho->TxtAutoriza)) Cabecalho->TxtObservacao->selectAll();
-    });
-    connect(Cabecalho->TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        focaPrimeiro({Cabecalho->TxtEmissao, CmdMudarGrupo});
-    });
-}
-
-// ---- the two presses of CmdBaixar ------------------------------------------------
-
-void FrmLancCPagar::CmdBaixar_Click() {
-    if (!CmdBaixar->isEnabled()) return;
-    QCoreApplication::processEvents();
-    if (!Baixa->emEdicao()) {
-        abreBaixa();
-        return;
-    }
-    if (!Baixa->ValidaBaixa()) return;
-    mensagem(QStringLiteral("Confirma a BAIXA?"), EstiloSimNao);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        LimpaCamposFoco();
-        return;
-    }
-    if (!BaixaTitulo()) {
-        Baixa->TxtPagamento->setFocus();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja gerar recibo para este pagamento?"), EstiloSimNaoPadraoNao);
-    if (Sessao().MsgResposta == ui::vbYes && GeraRecibo()) mostraRecibo();
-    LimpaCamposFoco();
-}
-
-void FrmLancCPagar::abreBaixa() {
-    ExibeBaixa(true);
-    Baixa->habilita(true);
-    aplicaEstado(EstadoCPagar::EntradaBaixa);
-    Baixa->comeca();
-}
-
-PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
-    PagamentoDigitado p;
-    p.controle = Cabecalho->TxtControle->text();
-    p.empresa = Cabecalho->TxtEmpresa->text();
-    p.descEmpresa = Cabecalho->LblDescEmpresa->text();
-    p.fornecedor = Cabecalho->TxtFornecedor->text();
-    p.descFornecedor = Cabecalho->LblDescFornecedor->text();
-    p.grupo = Cabecalho->TxTGrupo->text();
-    p.descGrupo = Cabecalho->LblDescGrupo->text();
-    p.autoriza = Cabecalho->TxtAutoriza->text();
-    p.descAutoriza = Cabecalho->LblDescAutoriza->text();
-    p.observacao = Cabecalho->TxtObservacao->text();
-    p.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
-    Baixa->preenche(p);
-    return p;
-}
-
-// The retry question comes once the failed attempt is undone, so that no desk
-// waits on this one's answer; Yes posts the whole payment again.
-bool FrmLancCPagar::BaixaTitulo() {
-    for (;;) {
-        try {
-            const BaixaPostada postada = PostaBaixa(Sessao().BancoDados, pagamentoDigitado());
-            CodigoBaixa = postada.codigoBaixa;
-            if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
-            break;
-        } catch (const RecusaNaBaixa& recusa) {
-            if (recusa.beep()) Beep();
-            mensagem(recusa.mensagem(), EstiloCritico);
-            return false;
-        } catch (const FalhaNaEtapa& falha) {
-            mensagem(TextoDaFalha(falha), EstiloRepetir);
-            if (Sessao().MsgResposta == ui::vbYes) continue;
-            return false;
-        } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() + '\'' +
-                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                     EstiloAviso);
-            return false;
-        }
-    }
-    if (Baixa->pagoComCheque()) ofereceCheque();
-    return true;
-}
-
-// The cheque of the bank part, in the cheque window; the payment has posted
-// the bank entry and the balances already.
-void FrmLancCPagar::ofereceCheque() {
-    mensagem(QStringLiteral("Você informou um lançamento em conta corrente com histórico referente a cheque. Deseja emitir "
-                            "o cheque agora?"),
-             EstiloSimNao);
-    if (Sessao().MsgResposta != ui::vbYes) return;
-    Session& sessao = Sessao();
-    ChequeDaBaixa& c = sessao.ChequeEntregue;
-    c = {};
-    Baixa->preenche(c);
-    c.Empresa = Cabecalho->TxtEmpresa->text();
-    c.DescEmpresa = Cabecalho->LblDescEmpresa->text();
-    c.Grupo = Cabecalho->TxTGrupo->text();
-    c.DescGrupo = Cabecalho->LblDescGrupo->text();
-    c.Observacao = Cabecalho->TxtObservacao->text();
-    BuscaFornecedor();
-    c.Nominal = Cabecalho->LblDescFornecedor->text();
-    sessao.OrigemChamada = QStringLiteral("CPagar");
-    ui::showModalForm(QStringLiteral("FrmImpChequeA"));
-}
-
-// The cheque is written to the supplier's registered name.
-void FrmLancCPagar::BuscaFornecedor() {
-    Cabecalho->TxtFornecedor->setText(FormataCampo(Cabecalho->TxtFornecedor->text(), QStringLiteral("00000")));
-    if (Fornecedor->busca(Cabecalho->TxtFornecedor->text()))
-        Cabecalho->LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
-}
-
-bool FrmLancCPagar::GeraRecibo() {
-    for (;;) {
-        try {
-            CodigoRecibo = ::GeraRecibo(Sessao().BancoDados, pagamentoDigitado());
-            return !CodigoRecibo.isEmpty();
-        } catch (const db::Error& erro) {
-            mensagem(TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), EstiloRepetir);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
-        }
-    }
-}
-
-void FrmLancCPagar::mostraRecibo() {
-    VisRelatorio relatorio;
-    relatorio.Title = QStringLiteral("Recibo de Pagamento de Contas");
-    relatorio.FileName = PastaBancoDados() + QStringLiteral("Recibo.rpt");
-    relatorio.SelectionFormula = QStringLiteral("{Recibo.Codigo} = ") + report::quoted(CodigoRecibo);
-    relatorio.DataFile = Sessao().BancoDados.name();
-    relatorio.Visualizar();
-}
+QWidget* FrmLancCPagar::aposObservacao() const { return CmdMudarGrupo; }
 
 // A number for the title's document from the bank document counter: the
 // day and month, then the counter's next value. The value is recorded when
@@ -1053,58 +764,3 @@ void FrmLancCPagar::CmdGeraCodigo2_Click() {
         }
     }
 }
-
-// ---- the reversal ---------------------------------------------------------------------------
-
-void FrmLancCPagar::CmdExtornar_Click() {
-    mensagem(QStringLiteral("Confirma o EXTORNO do último pagamento para este título?"), EstiloSimNao);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        LimpaCamposFoco();
-        return;
-    }
-    ExtornaTitulo();
-}
-
-// Whether to delete the cheque issued for the payment is asked before the
-// reversal's transaction, and only when the reversal can go ahead.
-bool FrmLancCPagar::ExtornaTitulo() {
-    const db::Database& banco = Sessao().BancoDados;
-    ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), Cabecalho->TxtFornecedor->text(), CodigoUltimaBaixa, false};
-    try {
-        if (!CodigoUltimaBaixa.isEmpty() && !MotivoDaRecusa(banco, CodigoUltimaBaixa) &&
-            ChequeEmitidoNaBaixa(banco, CodigoUltimaBaixa))
-            extorno.excluiCheque = PerguntaExcluiCheque();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        CmdLimpar->setFocus();
-        return false;
-    }
-    for (;;) {
-        try {
-            if (!::ExtornaTitulo(banco, extorno))
-                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no lançamento na ficha do fornecedor."), EstiloOk);
-            LimpaCamposFoco();
-            return true;
-        } catch (const RecusaNaBaixa& recusa) {
-            if (recusa.beep()) Beep();
-            mensagem(recusa.mensagem(), EstiloCritico);
-        } catch (const FalhaNaEtapa& falha) {
-            mensagem(TextoDaFalha(falha), EstiloRepetir);
-            if (Sessao().MsgResposta == ui::vbYes) continue;
-        } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() + '\'' +
-                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                     EstiloAviso);
-        }
-        CmdLimpar->setFocus();
-        return false;
-    }
-}
-
-// ---- what the settlement asks -------------------------------------------------------
-
-const CabecalhoCP& FrmLancCPagar::titulo() const { return *Cabecalho; }
-
-CaixaDeRegistro& FrmLancCPagar::empresa() { return *Empresa; }
-
-QWidget* FrmLancCPagar::comandoDaBaixa() const { return CmdBaixar; }

@@ -36,7 +36,7 @@ enum class EstadoCPagar {
 // it is paid, moved to another budget account once it is, settled and
 // reversed. The window has a compact layout (the title) and a tall one (the
 // title with its settlement below it).
-class FrmLancCPagar : public LancamentoCP, private BaixaCP::Janela {
+class FrmLancCPagar : public LancamentoCP, private BaixaCP::Janela, private CabecalhoCP::Janela {
     Q_OBJECT
 public:
     explicit FrmLancCPagar(QWidget* parent = nullptr);
@@ -116,16 +116,6 @@ public:
     void TxtControle_KeyPress(int& keyAscii);
     void TxtControle_Change();
     void TxtControle_LostFocus();
-    void TxtValor_GotFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_Change();
-    void TxtValor_LostFocus();
-    void TxtParcela_GotFocus();
-    void TxtParcela_KeyPress(int& keyAscii);
-    void TxtParcela_LostFocus();
-    void TxtQtdParcelas_KeyPress(int& keyAscii);
-    void TxtQtdParcelas_Change();
-    void TxtQtdParcelas_LostFocus();
 
     // ---- the settlement ----------------------------------------------------------------
     bool BaixaTitulo();
@@ -141,6 +131,9 @@ public:
 protected:
     // What the settlement asks.
     const CabecalhoCP& titulo() const override;
+    // What the title asks.
+    void aposValor() override;
+    QWidget* aposObservacao() const override;
     CaixaDeRegistro& empresa() override;
     QWidget* comandoDaBaixa() const override;
 
@@ -165,7 +158,6 @@ private:
     void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaEventos();
-    void ligaDatasETextos();
     // The counter number taken for the title's document, recorded.
     void registraDocumentoGerado();
     // Inside a write: the title shown, read again; why it may not be written

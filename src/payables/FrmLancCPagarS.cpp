@@ -471,7 +471,7 @@ void FrmLancCPagarS::avisa(QWidget* campo, const char* texto) {
 
 bool FrmLancCPagarS::ValidaTitulo() {
     const std::optional<Exigencia> falta =
-        PrimeiraFalta(exigenciasDoTitulo({{TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo}}));
+        PrimeiraFalta(Cabecalho->exigencias({{TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo}}));
     if (falta) {
         avisa(falta->campo, falta->texto);
         return false;
@@ -488,9 +488,7 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
 
 void FrmLancCPagarS::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text(),
-                                    Cabecalho->TxtFornecedor->text(), Cabecalho->TxtControle->text()))
-            return;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return;
         mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
                                 "em nossos arquivos. VERIFIQUE!!!"),
                  16, true);

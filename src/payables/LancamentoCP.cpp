@@ -29,6 +29,19 @@ CabecalhoCP::Estilo LancamentoCP::estiloDoLancamento() {
     e.dicaParcela = QStringLiteral("Informe a qtd. de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
     e.dicaNasDatas = false;
+    e.faltas = {
+        .controle = "O campo referente ao codigo do lançamento não deve ficar vazio.",
+        .empresa = "O campo referente a empresa não deve ficar vazio.",
+        .documento = "O campo referente ao número do documento não deve ficar vazio.",
+        .tipoDoc = "O campo referente ao tipo de documento não deve ficar vazio.",
+        .fornecedor = "O campo referente ao fornecedor não deve ficar vazio.",
+        .grupo = "O campo referente ao grupo não deve ficar vazio.",
+        .emissao = "O campo referente a data de emissao do documento não deve ficar vazio.",
+        .processamento = "O campo referente a data de processamento não deve ficar vazio.",
+        .vencimento = "O campo referente a data de vencimento não deve ficar vazio.",
+        .valor = "O campo referente ao valor não pode ser zerado.",
+        .autoriza = "O campo referente ao autorizador da compra não deve ficar vazio.",
+    };
     return e;
 }
 
@@ -135,38 +148,6 @@ void LancamentoCP::ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<b
 }
 
 // ---- checks, writing and clearing ------------------------------------------------------------
-
-std::vector<Exigencia> LancamentoCP::exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo) const {
-    std::vector<Exigencia> e = {
-        {Cabecalho->TxtControle, Cabecalho->TxtControle->text().isEmpty(),
-         "O campo referente ao codigo do lançamento não deve ficar vazio."},
-        {Cabecalho->TxtEmpresa, Cabecalho->TxtEmpresa->text().isEmpty(),
-         "O campo referente a empresa não deve ficar vazio."},
-        {Cabecalho->TxtDocumento, Cabecalho->TxtDocumento->text().isEmpty(),
-         "O campo referente ao número do documento não deve ficar vazio."},
-        {Cabecalho->TxTTipoDoc, Cabecalho->TxTTipoDoc->text().isEmpty(),
-         "O campo referente ao tipo de documento não deve ficar vazio."},
-        {Cabecalho->TxtFornecedor, Cabecalho->TxtFornecedor->text().isEmpty(),
-         "O campo referente ao fornecedor não deve ficar vazio."},
-        {Cabecalho->TxTGrupo, Cabecalho->TxTGrupo->text().isEmpty(),
-         "O campo referente ao grupo não deve ficar vazio."},
-    };
-    e.insert(e.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
-    e.insert(e.end(),
-             {
-                 {Cabecalho->TxtEmissao, Cabecalho->TxtEmissao->text() == DataVazia,
-                  "O campo referente a data de emissao do documento não deve ficar vazio."},
-                 {Cabecalho->TxtData, Cabecalho->TxtData->text() == DataVazia,
-                  "O campo referente a data de processamento não deve ficar vazio."},
-                 {Cabecalho->TxtVencimento, Cabecalho->TxtVencimento->text() == DataVazia,
-                  "O campo referente a data de vencimento não deve ficar vazio."},
-                 {Cabecalho->TxtValor, Cabecalho->TxtValor->text().isEmpty() || Cabecalho->TxtValor->text() == Zero,
-                  "O campo referente ao valor não pode ser zerado."},
-                 {Cabecalho->TxtAutoriza, Cabecalho->TxtAutoriza->text().isEmpty(),
-                  "O campo referente ao autorizador da compra não deve ficar vazio."},
-             });
-    return e;
-}
 
 void LancamentoCP::limpaCamposDoTitulo() {
     limpaColunas(colunas());

@@ -94,9 +94,6 @@ protected:
     // but for `emUso`.
     void repousaCampos(const QWidget* emUso = nullptr) const;
 
-    // The checks every save of a title makes, in their order; a window's
-    // own go in after the account (`depoisDoGrupo`).
-    std::vector<Exigencia> exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
     // Every box of the window's table emptied, the processing date and the
     // count back to their start.
     void limpaCamposDoTitulo();
