@@ -30,16 +30,17 @@ void movimenta(const db::Database& banco, const LancamentoDaBaixa& l, Movimento 
 }
 
 // The title read again inside the write: another desk may have deleted,
-// settled or reversed it since it was shown.
-db::Recordset tituloNoEstado(const db::Database& banco, const QString& controle, const QString& baixado) {
+// settled, reversed or changed it since it was shown.
+db::Recordset tituloNoEstado(const db::Database& banco, const LinhaMostrada& mostrado, const QString& baixado,
+                             const char* mudado) {
     db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
-    titulo.setIndex(QStringLiteral("ContaPagar1"));
-    titulo.seek({controle});
-    if (titulo.noMatch())
+    const LinhaMostrada::Situacao situacao = mostrado.confere(titulo, QStringLiteral("ContaPagar1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida)
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal."), true);
     if (titulo[QStringLiteral("Baixado")].toString() != baixado)
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
                             true);
+    if (situacao == LinhaMostrada::Situacao::Alterada) throw RecusaNaBaixa(QString::fromUtf8(mudado), true);
     return titulo;
 }
 
@@ -125,8 +126,9 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     db::Transaction escrita(banco);
-    db::Recordset titulo =
-        NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { return tituloNoEstado(banco, b.controle, QStringLiteral("N")); });
+    db::Recordset titulo = NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] {
+        return tituloNoEstado(banco, b.mostrado, QStringLiteral("N"), MensagemTituloAlterado);
+    });
     NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] {
         const LancamentoDaBaixa& l = b.lancamento;
         // A title marked paid with no entry behind it could never be reversed.
@@ -138,8 +140,7 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     escrita.commit();
 }
 
-void ExtornaBaixaBancaria(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& l,
-                          Currency valorPago) {
+void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l) {
     db::Transaction escrita(banco);
     db::Recordset lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, l); });
     if (lancamento.noMatch())
@@ -155,10 +156,13 @@ void ExtornaBaixaBancaria(const db::Database& banco, const QString& controle, co
                                            "corrente. P/ extornar o pagamento, vá ao conta corrente e extorne o "
                                            "conciliamento do documento."),
                             true);
-    db::Recordset titulo =
-        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return tituloNoEstado(banco, controle, QStringLiteral("S")); });
+    db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
+        return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
+    });
     NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
-        movimenta(banco, l, Movimento::Exclusao, valorPago);
+        // The account gets back what the entry took from it.
+        const db::Field valor = lancamento[QStringLiteral("Valor")];
+        movimenta(banco, l, Movimento::Exclusao, valor.isNull() ? Currency() : valor.toCurrency());
         escrevePagamento(titulo, nullptr);
         lancamento.remove();
     });

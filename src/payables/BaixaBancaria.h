@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,9 @@ struct LancamentoDaBaixa {
 // date box without a day an invalid date.
 struct BaixaBancaria {
     QString controle;
+    // The title's row as the window showed it: another desk's change since
+    // refuses the settlement, whose payment was typed against it.
+    LinhaMostrada mostrado;
     LancamentoDaBaixa lancamento;
     QString descBanco, descAgencia, descConta, descHistorico;
     QDate pagamento;
@@ -47,17 +51,18 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 // direction of the history's stored type; another type, or a history not
 // stored, moves none), the bank entry, and the title marked settled with the
 // payment. Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing
-// written) when the title is gone or settled since it was shown, the account
-// is not stored or the account holds the document already.
+// written) when the title is gone, settled or changed since it was shown, the
+// account is not stored or the account holds the document already.
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 
-// Reverses the settlement of the title in one transaction: the figures moved
-// back, the title open again with its payment emptied, the entry deleted.
+// Reverses the settlement of the title shown (`mostrado`, its row as the
+// window showed it) in one transaction: the figures moved back by the amount
+// of the entry deleted, the title open again with its payment emptied.
 // Refused (RecusaNaBaixa, nothing written) when the entry is not found, was
 // written by the cheque printing, is reconciled, or the title is no longer
-// settled.
-void ExtornaBaixaBancaria(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& lancamento,
-                          Currency valorPago);
+// settled or no longer holds the settlement shown.
+void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
+                          const LancamentoDaBaixa& lancamento);
 
 // A title's new classification, carried into the bank entry of its settlement.
 struct Reagrupamento {

@@ -309,8 +309,6 @@ LancamentoDaBaixa BaixaBancariaCP::lancamento() const {
     return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumentoP->text()};
 }
 
-Currency BaixaBancariaCP::valorPago() const { return valorDe(TxtValorPago); }
-
 void BaixaBancariaCP::preenche(BaixaBancaria& b) const {
     b.lancamento = lancamento();
     b.descBanco = LblDescBanco->text();

@@ -64,7 +64,6 @@ public:
     LancamentoDaBaixa lancamento() const;
     // The payment on screen, its title's part filled in by the caller.
     void preenche(BaixaBancaria& baixa) const;
-    Currency valorPago() const;
 
     ui::CommandButton* CmdCalendario4 = nullptr;
     ui::CommandButton* CmdPesquisa8 = nullptr;

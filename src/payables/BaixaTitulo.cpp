@@ -122,6 +122,12 @@ QString fraseDaEtapa(EtapaDaBaixa etapa) {
 
 const char* const MensagemDocumentoExistente =
     "Atenção!!! Este histórico com este número de documento já existe no conta corrente.";
+const char* const MensagemTituloAlterado =
+    "Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. Consulte-o novamente antes "
+    "de efetuar a baixa.";
+const char* const MensagemPagamentosAlterados =
+    "Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de exibidos nesta tela. "
+    "Consulte-o novamente.";
 
 QVariant DataGravada(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
 
@@ -188,9 +194,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     if (titulo.noMatch())
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
     if (EmAbertoDoTitulo(titulo) != p.valorAtual.value_or(Currency()))
-        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
-                                    "Consulte-o novamente antes de efetuar a baixa."),
-                     true);
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemTituloAlterado), true);
     titulo.edit();
     const Currency juros = somaOuZero(titulo["Juros"]) + p.juros.value_or(Currency());
     const Currency desconto = somaOuZero(titulo["Desconto"]) + p.desconto.value_or(Currency());

@@ -66,6 +66,11 @@ bool DocumentoNaContaCorrente(const db::Database& banco, const QString& bancoCod
                               const QString& conta, const QString& historico, const QString& documento);
 extern const char* const MensagemDocumentoExistente;
 
+// What a settlement or a reversal says when another desk changed the title,
+// or its payments, since this desk showed it.
+extern const char* const MensagemTituloAlterado;
+extern const char* const MensagemPagamentosAlterados;
+
 // The steps of a settlement and of its reversal. A step that meets an engine
 // error fails as a whole; its message names the step.
 enum class EtapaDaBaixa {

@@ -183,9 +183,7 @@ bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
     // Another desk may have paid or reversed since the title was shown: only
     // the settlement on screen is reversed.
     if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
-        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de "
-                                    "exibidos nesta tela. Consulte-o novamente."),
-                     true);
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentosAlterados), true);
     if (ultima && Currency::parse(ultima->notaBaixa))
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
                                     "deve ser extornada na tela de manutenção de notas."),

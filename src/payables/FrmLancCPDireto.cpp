@@ -200,7 +200,7 @@ void FrmLancCPDireto::Form_Load() {
     AbreTabela();
     Cabecalho->TxtData->setText(hoje());
     centraNaTela();
-    Cabecalho->TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
     CmdGravar->setEnabled(true);
     recebeNota();
 }
@@ -234,7 +234,7 @@ qint64 FrmLancCPDireto::ProximoCodigo() {
 
 void FrmLancCPDireto::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        Cabecalho->TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
     CmdGravar->setEnabled(false);
     Cabecalho->TxtControle->selectAll();
 }
@@ -249,11 +249,13 @@ void FrmLancCPDireto::TxtControle_KeyPress(int& keyAscii) {
 void FrmLancCPDireto::TxtControle_LostFocus() { confereControle(); }
 
 void FrmLancCPDireto::confereControle() {
-    // Read again: another desk may have saved titles since the proposal.
+    // The number proposed here is a new bill's, even when another desk stored
+    // it since: read again, the next free one takes its place.
+    const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
     const QString proximo = FormataCodigo(ProximoCodigo(), LarguraControle);
     const QString digitado = CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle);
-    if (digitado.isEmpty() || digitado > proximo) {
-        Cabecalho->TxtControle->setText(proximo);
+    if (proposto || digitado.isEmpty() || digitado > proximo) {
+        escreveProposta(*Cabecalho->TxtControle, proximo);
         CmdGravar->setEnabled(true);
         return;
     }
@@ -375,9 +377,7 @@ bool FrmLancCPDireto::GravaTitulo() {
                                          Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
             escrita.commit();
             Cabecalho->TxtControle->setText(controle);
-            // The number just stored is never proposed again, even while
-            // another desk holds the file and the next one cannot be read.
-            proximoControle_ = std::max(proximoControle_, controle.toLongLong() + 1);
+            PassaDoControleGravado(proximoControle_, controle);
             return true;
         } catch (const DocumentoCadastrado&) {
             avisaRecusa();

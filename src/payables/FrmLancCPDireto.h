@@ -63,6 +63,7 @@ private:
     // Why the note handed over can no longer be stored as shown; empty while it can.
     QString notaMudada(const db::Database& banco) const;
     void avisaRecusa() override;
+    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
     bool ValidaTitulo();
     bool datasValidas();
     void GravaDados(db::Recordset& rs) const;

@@ -64,6 +64,10 @@ constexpr int TentativasDoContador = 3;
 
 // Which write of a save failed, for the question that follows.
 enum class Passo { Titulo, Ficha };
+
+const char* const MensagemDocumentoCadastrado =
+    "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
+
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
 
@@ -482,7 +486,7 @@ void FrmLancCPagar::MostraDados() {
 
 void FrmLancCPagar::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        Cabecalho->TxtControle->setText(FormataCodigo(ProximoControle(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(ProximoControle(), LarguraControle));
     Cabecalho->TxtControle->selectAll();
 }
 
@@ -498,9 +502,12 @@ void FrmLancCPagar::TxtControle_KeyPress(int& keyAscii) {
 void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*Cabecalho->TxtControle); }
 
 void FrmLancCPagar::TxtControle_LostFocus() {
+    // The number proposed here starts a new title, even when another desk
+    // stored it since: the next free one takes its place.
+    const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
     const qint64 proximo = ProximoControle();
-    if (Cabecalho->TxtControle->text().isEmpty()) {
-        Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+    if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximo, LarguraControle));
         return;
     }
     const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
@@ -539,10 +546,10 @@ void FrmLancCPagar::ChecaDocumento() {
     }
     MostraDados();
     QApplication::processEvents();
-    mensagem(QStringLiteral("Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em "
-                            "nossos arquivos."),
-             16);
+    mensagem(QString::fromUtf8(MensagemDocumentoCadastrado), 16);
 }
+
+void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumentoCadastrado), 16); }
 
 qint64 FrmLancCPagar::ProximoControle() {
     buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
@@ -576,6 +583,10 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
         try {
             db::Transaction escrita(banco);
             if (novo) {
+                if (!confereNaEscrita(banco)) {
+                    recusa = QString::fromUtf8(MensagemDocumentoCadastrado);
+                    throw Recusa{};
+                }
                 insereTitulo();
             } else {
                 recusa = recusaDoTitulo(false);
@@ -592,6 +603,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
                  Cabecalho->LblDescFornecedor->text(), Cabecalho->TxtValor->text(), Cabecalho->TxtVencimento->text(),
                  Cabecalho->TxtAutoriza->text(), Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
             escrita.commit();
+            if (novo) PassaDoControleGravado(proximoControle_, Cabecalho->TxtControle->text());
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);

@@ -5,6 +5,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "payables/ParcelasCP.h"
+#include "payables/TituloCP.h"
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
@@ -127,6 +128,10 @@ public:
     Q_SLOT void CmdExtornar_Click();
     // The title's document number is drawn now and recorded with the save.
     Q_SLOT void CmdGeraCodigo2_Click();
+
+    // ---- what the instalment grid reads of its caller -------------------------------
+    void avisaRecusa() override;
+    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
 
 protected:
     // What the settlement asks.

@@ -10,6 +10,7 @@
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -29,6 +30,8 @@
 #include <QFrame>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace {
 
 constexpr int AlturaCompacta = 5310;
@@ -42,10 +45,14 @@ constexpr int BotaoAltura = 855;
 constexpr int LarguraControle = 5;
 const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
 const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
+const char* const MensagemSubGrupoDeOutroGrupo = "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo.";
 
 constexpr int EstiloCritico = 16;
 constexpr int EstiloSimNao = 36;
 constexpr int EstiloRepetir = 20;
+
+// The same bill is in payables already; the write refuses it.
+struct DocumentoCadastrado {};
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -189,6 +196,7 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
     case EstadoCPagarS::Novo:
         // A number not stored starts a new title: only saving belongs to it.
         carregado_.clear();
+        mostrado_.esquece();
         poe(CmdGravar, true, true);
         for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
         CmdAlterar->setEnabled(false);
@@ -237,6 +245,7 @@ void FrmLancCPagarS::LimpaCampos() {
     limpaCamposDoTitulo();
     TipoGrupoSelecionado.clear();
     carregado_.clear();
+    mostrado_.esquece();
     DesabilitaBaixa();
     // A reversal or a regroup belongs to a title on screen: none is left.
     CmdGravar->show();
@@ -291,6 +300,7 @@ void FrmLancCPagarS::mostraTitulo() {
     // Its group's type goes with the title into a settlement or a regroup.
     ChecaGrupo();
     carregado_ = FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+    mostrado_.guarda(TabContaPagar, carregado_);
 }
 
 void FrmLancCPagarS::MostraDados() {
@@ -376,7 +386,7 @@ void FrmLancCPagarS::ligaTitulo() {
 void FrmLancCPagarS::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty()) {
         leProximoControle();
-        Cabecalho->TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
     Cabecalho->TxtControle->selectAll();
@@ -408,7 +418,7 @@ void FrmLancCPagarS::TxtControle_LostFocus() {
 }
 
 void FrmLancCPagarS::propoeNumero() {
-    Cabecalho->TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     aplicaEstado(EstadoCPagarS::Novo);
 }
 
@@ -417,7 +427,9 @@ void FrmLancCPagarS::procuraNumero() {
     // would look the number up again in the middle of it.
     if (procurando_) return;
     const QScopedValueRollback<bool> procurando(procurando_, true);
-    if (Cabecalho->TxtControle->text().isEmpty()) {
+    // The number proposed here starts a new title, even when another desk
+    // stored it since: the next free one takes its place.
+    if (Cabecalho->TxtControle->text().isEmpty() || codigoProposto(Cabecalho->TxtControle->text())) {
         propoeNumero();
         return;
     }
@@ -481,6 +493,21 @@ bool FrmLancCPagarS::ValidaTitulo() {
 
 bool FrmLancCPagarS::subGrupoNoGrupo() {
     if (SubGrupo->busca(TxtSubGrupo->text())) return true;
+    // A table that could not be read was told as busy: the subgroup stays.
+    if (SubGrupo->semResposta()) return false;
+    try {
+        // A subgroup of another group is kept, for the user to pick the group it belongs to.
+        if (!Sessao()
+                 .BancoDados
+                 .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"), {TxtSubGrupo->text()})
+                 .eof()) {
+            avisa(TxtSubGrupo, MensagemSubGrupoDeOutroGrupo);
+            return false;
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
     TxtSubGrupo->clear();
     avisa(TxtSubGrupo, MensagemSubGrupo);
     return false;
@@ -489,15 +516,19 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
 void FrmLancCPagarS::ChecaDocumento() {
     try {
         if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return;
-        mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
-                                "em nossos arquivos. VERIFIQUE!!!"),
-                 16, true);
+        avisaRecusa();
         Cabecalho->TxtControle->setText(
             FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
         mostraEncontrado();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+void FrmLancCPagarS::avisaRecusa() {
+    mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
+                            "nossos arquivos. VERIFIQUE!!!"),
+             16, true);
 }
 
 void FrmLancCPagarS::ChecaGrupo() {
@@ -517,18 +548,29 @@ TituloParcelado FrmLancCPagarS::tituloParcelado() const {
 }
 
 bool FrmLancCPagarS::GravaTitulo() {
+    const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         try {
-            // Another desk may store the number first: the next one is taken.
-            const QString controle = InsereComProximoCodigo(
-                Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle, 1,
-                [this](db::Recordset& rs) { GravaDados(rs); });
+            QString controle;
+            {
+                db::Transaction escrita(banco);
+                if (!confereNaEscrita(banco)) throw DocumentoCadastrado{};
+                // Another desk may store the number first: the next one is taken.
+                controle = InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
+                                                  LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
+                escrita.commit();
+            }
             Cabecalho->TxtControle->setText(controle);
+            PassaDoControleGravado(proximoControle_, controle);
             return true;
         } catch (const db::Error& erro) {
             if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
                                          erro))
                 return false;
+        } catch (const DocumentoCadastrado&) {
+            // Told once the write was undone.
+            avisaRecusa();
+            return false;
         }
     }
 }
@@ -551,19 +593,40 @@ void FrmLancCPagarS::CmdGravar_Click() {
 
 void FrmLancCPagarS::CmdAlterar_Click() {
     if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
-    const QString controle = carregado_;
-    bool aberto = true;
+    std::optional<LinhaMostrada::Situacao> situacao;
     const bool gravado = altera(
-        TabContaPagar, [this](db::Recordset& rs) { GravaDados(rs); },
-        [this, &controle, &aberto] {
-            if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle})) return false;
-            // A title settled meanwhile is changed no more here.
-            aberto = TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
-            return aberto;
+        TabContaPagar,
+        [this](db::Recordset& rs) {
+            GravaDados(rs);
+            // The title owes its new amount, less what it was paid; the
+            // supplier's ledger row follows it in the same write.
+            GravaValorEmAberto(rs);
+            ReescreveFichaFornecedor(Sessao().BancoDados, fichaNaTela());
+        },
+        [this, &situacao] {
+            // A title settled, changed or deleted meanwhile is changed no more here.
+            situacao = mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1"));
+            return situacao == LinhaMostrada::Situacao::Igual;
         });
-    if (!gravado && !aberto)
-        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"), 16, true);
-    if (gravado || !aberto) LimpaCamposFoco();
+    const bool mudou = situacao && *situacao != LinhaMostrada::Situacao::Igual;
+    if (!gravado && mudou)
+        mensagem(*situacao == LinhaMostrada::Situacao::Excluida
+                     ? QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.")
+                     : QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
+                 16, true);
+    if (gravado || mudou) LimpaCamposFoco();
+}
+
+FichaDoTitulo FrmLancCPagarS::fichaNaTela() const {
+    return {carregado_,
+            Cabecalho->TxTGrupo->text(),
+            Cabecalho->TxtFornecedor->text(),
+            Cabecalho->LblDescFornecedor->text(),
+            Cabecalho->TxtValor->text(),
+            Cabecalho->TxtVencimento->text(),
+            Cabecalho->TxtAutoriza->text(),
+            Cabecalho->LblDescAutoriza->text(),
+            Cabecalho->TxtObservacao->text()};
 }
 
 void FrmLancCPagarS::CmdExcluir_Click() {
@@ -603,6 +666,8 @@ void FrmLancCPagarS::CmdGrupo_Click() {
     }
     if (!Grupo->busca(Cabecalho->TxTGrupo->text())) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
+        // A table that could not be read was told as busy: the group stays.
+        if (Grupo->semResposta()) return;
         Cabecalho->TxTGrupo->clear();
         avisa(Cabecalho->TxTGrupo, MensagemGrupo);
         return;
@@ -632,6 +697,7 @@ void FrmLancCPagarS::CmdBaixar_Click() {
 BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     BaixaBancaria b;
     b.controle = carregado_;
+    b.mostrado = mostrado_;
     Baixa->preenche(b);
     b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
     b.empresa = Cabecalho->TxtEmpresa->text();
@@ -684,10 +750,9 @@ void FrmLancCPagarS::CmdExtorna_Click() {
         return;
     }
     Baixa->ChecaHistorico();
-    const QString controle = carregado_;
+    const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
-    const Currency valorPago = Baixa->valorPago();
-    escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, controle, lancamento, valorPago); });
+    escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento); });
     LimpaCamposFoco();
 }
 

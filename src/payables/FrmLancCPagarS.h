@@ -2,6 +2,7 @@
 
 #include "payables/BaixaBancariaCP.h"
 #include "payables/LancamentoCP.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QString>
 
@@ -91,6 +92,8 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     ColunasDoRegistro colunas() const override;
     TituloParcelado tituloParcelado() const override;
+    void avisaRecusa() override;
+    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
 
     // What the settlement asks.
     const CabecalhoCP& titulo() const override;
@@ -124,6 +127,8 @@ private:
     // Refuses a subgroup not stored under the group in the box.
     bool subGrupoNoGrupo();
     void GravaDados(db::Recordset& rs) const;
+    // The supplier's ledger row of the title shown, as the boxes hold it.
+    FichaDoTitulo fichaNaTela() const;
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
     BaixaBancaria baixaDigitada() const;
@@ -136,6 +141,9 @@ private:
     // The number of the title shown: change, delete, settle, reverse and
     // regroup act on it, whatever the control box holds since.
     QString carregado_;
+    // That title's row as it was shown: a write over it refuses when another
+    // desk changed it since.
+    LinhaMostrada mostrado_;
     qint64 proximoControle_ = 1;
     bool procurando_ = false;
 };

@@ -54,25 +54,33 @@ struct FalhaNaParcela {
 // The caller refused the title inside the write; told after it was undone.
 struct TituloRecusado {};
 
-void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
+QString gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
     try {
-        InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
-                               [&](db::Recordset& rs) {
-            // Each row a title of its own: its document numbered, its due date and amount.
-            GravaCamposDoTitulo(rs, titulo);
-            rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
-            rs[QStringLiteral("DocumentoParcelado")] = titulo.documento;
-            rs[QStringLiteral("Data")] = parcela.vencimento;
-            rs[QStringLiteral("Valor")] = parcela.valor;
-            rs[QStringLiteral("ValorAtual")] = parcela.valor;
-            rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
-        });
+        return InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5,
+                                      1, [&](db::Recordset& rs) {
+                                          // Each row a title of its own: its document numbered, its due date and
+                                          // amount.
+                                          GravaCamposDoTitulo(rs, titulo);
+                                          rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
+                                          rs[QStringLiteral("DocumentoParcelado")] = titulo.documento;
+                                          rs[QStringLiteral("Data")] = parcela.vencimento;
+                                          rs[QStringLiteral("Valor")] = parcela.valor;
+                                          rs[QStringLiteral("ValorAtual")] = parcela.valor;
+                                          rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
+                                      });
     } catch (const db::Error& erro) {
         throw FalhaNaParcela{erro};
     }
 }
 
 }  // namespace
+
+bool ChamadorParcelasCP::confereNaEscrita(const db::Database& banco) {
+    const TituloParcelado titulo = tituloParcelado();
+    return TitulosDoDocumento(banco, CodigoDigitado(titulo.fornecedor, 5), titulo.documento,
+                              CodigoDigitado(titulo.tipoDoc, 3))
+        .empty();
+}
 
 const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
 
@@ -99,8 +107,10 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
         try {
             db::Transaction escrita(banco);
             if (!chamador_.confereNaEscrita(banco)) throw TituloRecusado{};
-            for (std::size_t i = 0; i < parcelas.size(); ++i) gravaParcela(titulo, parcelas[i], int(i) + 1);
+            QString ultimo;
+            for (std::size_t i = 0; i < parcelas.size(); ++i) ultimo = gravaParcela(titulo, parcelas[i], int(i) + 1);
             escrita.commit();
+            chamador_.gravouParcelas(ultimo);
             return true;
         } catch (const TituloRecusado&) {
             chamador_.avisaRecusa();

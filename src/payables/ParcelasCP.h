@@ -40,11 +40,15 @@ public:
     virtual TituloParcelado tituloParcelado() const = 0;
     // The caller's hint line, where the grid writes its hints.
     virtual QLabel* linhaDeDicas() const = 0;
-    // Inside the grid's write, before any row: false refuses the whole title
-    // (another desk stored the same bill meanwhile, say), and `avisaRecusa`
-    // tells why once the write was undone. Every title passes by default.
-    virtual bool confereNaEscrita(const db::Database&) { return true; }
+    // Inside the grid's write, before any row, and inside the caller's own
+    // write of one title: false refuses the whole title, and `avisaRecusa`
+    // tells why once the write was undone. By default a bill the supplier
+    // has in payables already, whole or split, is refused: one bill is one
+    // payable, whichever desk stored it first.
+    virtual bool confereNaEscrita(const db::Database& banco);
     virtual void avisaRecusa() {}
+    // The instalments are stored, the last under `controle`.
+    virtual void gravouParcelas(const QString& /*controle*/) {}
 };
 
 // The grid as payables open it ("FrmParcelasCP"): one payable title split

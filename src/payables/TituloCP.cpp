@@ -15,6 +15,8 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
@@ -34,6 +36,10 @@ qint64 ProximoControleCP(const db::Database& banco) {
     return ProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"));
 }
 
+void PassaDoControleGravado(qint64& proposta, const QString& controle) {
+    proposta = std::max(proposta, controle.toLongLong() + 1);
+}
+
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,
                             const QString& fornecedor, const QString& controle) {
     contaPagar.setIndex(QStringLiteral("ContaPagar11"));
@@ -42,31 +48,57 @@ bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento,
     return FormataCampo(contaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")) != controle;
 }
 
+namespace {
+
+void preencheFicha(db::Recordset& rs, const FichaDoTitulo& ficha) {
+    rs[QStringLiteral("Cliente")] = ficha.fornecedor;
+    rs[QStringLiteral("DescCliente")] = ficha.descFornecedor;
+    rs[QStringLiteral("Valor")] = Currency::parse(ficha.valor);
+    rs[QStringLiteral("Processamento")] = DataOuNulo(ficha.vencimento);
+    rs[QStringLiteral("Responsavel")] = ficha.autoriza;
+    rs[QStringLiteral("DescResponsavel")] = ficha.descAutoriza;
+    rs[QStringLiteral("Historico")] = QStringLiteral("020");
+    rs[QStringLiteral("DescHistorico")] = QStringLiteral("Saldo a Receber");
+    rs[QStringLiteral("CodigoVenda")] = ficha.controle;
+    rs[QStringLiteral("Observacoes")] = ficha.observacao;
+}
+
+// The title's "020" row, the record set on it when there is one: its payments'
+// rows carry the same control number.
+db::Recordset fichaDe(const db::Database& banco, const QString& controle) {
+    const QVariant codigo = banco
+                                .openRecordset(QStringLiteral("SELECT MIN(Codigo2) AS Codigo FROM LancFornecedor "
+                                                              "WHERE CodigoVenda = ? AND Historico = '020'"),
+                                               {controle})[QStringLiteral("Codigo")]
+                                .value();
+    db::Recordset rs = banco.openTable(QStringLiteral("LancFornecedor"));
+    rs.setIndex(QStringLiteral("LancFornecedor6"));
+    rs.seek({codigo.isNull() ? QVariant(QString()) : codigo});
+    return rs;
+}
+
+void reescreve(db::Recordset& rs, const FichaDoTitulo& ficha) {
+    rs.edit();
+    preencheFicha(rs, ficha);
+    rs.update();
+}
+
+}  // namespace
+
 void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha) {
     if (ForaDaFicha.contains(ficha.grupo)) return;
-    auto preenche = [&ficha](db::Recordset& rs) {
-        rs[QStringLiteral("Cliente")] = ficha.fornecedor;
-        rs[QStringLiteral("DescCliente")] = ficha.descFornecedor;
-        rs[QStringLiteral("Valor")] = Currency::parse(ficha.valor);
-        rs[QStringLiteral("Processamento")] = DataOuNulo(ficha.vencimento);
-        rs[QStringLiteral("Responsavel")] = ficha.autoriza;
-        rs[QStringLiteral("DescResponsavel")] = ficha.descAutoriza;
-        rs[QStringLiteral("Historico")] = QStringLiteral("020");
-        rs[QStringLiteral("DescHistorico")] = QStringLiteral("Saldo a Receber");
-        rs[QStringLiteral("CodigoVenda")] = ficha.controle;
-        rs[QStringLiteral("Observacoes")] = ficha.observacao;
-    };
-    db::Recordset rs = banco.openTable(QStringLiteral("LancFornecedor"));
-    rs.setIndex(QStringLiteral("LancFornecedor7"));
-    rs.seek({ficha.controle});
+    db::Recordset rs = fichaDe(banco, ficha.controle);
     if (rs.noMatch()) {
         InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraFicha,
-                               PrimeiraFicha, preenche);
+                               PrimeiraFicha, [&ficha](db::Recordset& nova) { preencheFicha(nova, ficha); });
         return;
     }
-    rs.edit();
-    preenche(rs);
-    rs.update();
+    reescreve(rs, ficha);
+}
+
+void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha) {
+    db::Recordset rs = fichaDe(banco, ficha.controle);
+    if (!rs.noMatch()) reescreve(rs, ficha);
 }
 
 void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
@@ -97,6 +129,15 @@ void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
 void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave) {
     gravaColunas(rs, colunas, true, chave);
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
+}
+
+void GravaValorEmAberto(db::Recordset& rs) {
+    auto valor = [&rs](const QString& campo) {
+        const db::Field f = rs[campo];
+        return f.isNull() ? Currency() : f.toCurrency();
+    };
+    rs[QStringLiteral("ValorAtual")] = valor(QStringLiteral("Valor")) + valor(QStringLiteral("Juros")) -
+                                       valor(QStringLiteral("Desconto")) - valor(QStringLiteral("ValorPago"));
 }
 
 std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias) {

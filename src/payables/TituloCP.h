@@ -33,6 +33,11 @@ class TextBox;
 // The next free control number of the payable titles (five digits).
 qint64 ProximoControleCP(const db::Database& banco);
 
+// A title just stored under `controle`: the proposal of the next number goes
+// past it, even while another desk holds the file and the next free number
+// cannot be read. A number once stored is never proposed again.
+void PassaDoControleGravado(qint64& proposta, const QString& controle);
+
 // Seeks the supplier's document of this type in `contaPagar`. True, with the
 // record set on that title, when a title other than `controle` holds it.
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,
@@ -54,6 +59,9 @@ struct FichaDoTitulo {
 // takes the next ledger code (from 500001). Nothing for the accounts that
 // keep no row. Throws db::Error.
 void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
+// Rewrites the ledger row that already carries the title's control number, in
+// the caller's transaction; a title with no row keeps none. Throws db::Error.
+void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 
@@ -101,6 +109,10 @@ ColunasDoRegistro ColunasDoTituloCP(const Janela& j, const ColunasDoRegistro& de
 // The title row written from the window's field table, but for `chave`
 // (the caller's to write); a title written here is open.
 void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave);
+
+// The open amount of a title row in the edit, from its own fields: the
+// amount with its interest, less its discount and what it was paid.
+void GravaValorEmAberto(db::Recordset& rs);
 
 // One check of the fields before a save: the field, whether it misses
 // what it needs, and what the user is told then.

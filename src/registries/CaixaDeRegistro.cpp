@@ -85,6 +85,7 @@ QString CaixaDeRegistro::completa(const QString& codigo) const {
 }
 
 bool CaixaDeRegistro::busca(const QString& codigo) {
+    semResposta_ = false;
     try {
         if (!tabela_.isOpen()) abre();
         pelaAlternativa_ = false;
@@ -96,6 +97,7 @@ bool CaixaDeRegistro::busca(const QString& codigo) {
         pelaAlternativa_ = !tabela_.noMatch();
         return pelaAlternativa_;
     } catch (const db::Error& erro) {
+        semResposta_ = true;
         if (!TrataErro(erro)) diz(erro.description(), 48);
         return false;
     }
@@ -233,6 +235,8 @@ void CaixaDeRegistro::enterNoCodigo() {
         avanca();
         return;
     }
+    // A table that could not be read is no answer: the code stays as typed.
+    if (semResposta_) return;
     if (cfg_.cadastro.isEmpty()) {
         if (cfg_.recusaNoEnter.isEmpty())
             recusa(cfg_.recusa);
@@ -262,6 +266,7 @@ void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty()) return;
     c_.caixa->setText(completa(c_.caixa->text()));
     if (!busca(c_.caixa->text())) {
+        if (semResposta_) return;
         if (cfg_.saiSemAviso) {
             c_.caixa->clear();
             return;

@@ -135,6 +135,9 @@ public:
     QString completa(const QString& codigo) const;
     // Seeks the code; true when stored (an engine error is reported).
     bool busca(const QString& codigo);
+    // The last search could not read its table (another desk holds the file,
+    // and the user was told): it says nothing of whether the code is stored.
+    bool semResposta() const { return semResposta_; }
     // The description of the row found last.
     QString descricaoEncontrada() const;
     // Another field of the row found last.
@@ -171,4 +174,5 @@ private:
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
+    bool semResposta_ = false;
 };

@@ -28,9 +28,10 @@ public:
     }
     const db::Database& banco() { return teste.banco(); }
 
-    BaixaBancaria baixa(const QString& historico, const QString& conciliar) const {
+    BaixaBancaria baixa(const QString& historico, const QString& conciliar) {
         BaixaBancaria b;
         b.controle = "00001";
+        b.mostrado = mostrado();
         b.lancamento = {"001", "12a", "500-1", historico, "161201"};
         b.descBanco = "BB";
         b.descAgencia = "Centro";
@@ -70,6 +71,12 @@ public:
         rs.setIndex("ContaPagar1");
         rs.seek({"00001"});
         return rs;
+    }
+    // The title's row as a window shows it now.
+    LinhaMostrada mostrado() {
+        LinhaMostrada m;
+        m.guarda(titulo(), "00001");
+        return m;
     }
     db::Recordset lancamento(const QString& historico) {
         db::Recordset rs = banco().openTable("LancContaCorrente");
@@ -138,11 +145,11 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
 
         const LancamentoDaBaixa chave{"001", "12a", "500-1", c.historico, "161201"};
         if (!c.extornavel) {
-            EXPECT_THROW(ExtornaBaixaBancaria(banco(), "00001", chave, *Currency::parse("1.000,00")), RecusaNaBaixa);
+            EXPECT_THROW(ExtornaBaixaBancaria(banco(), mostrado(), chave), RecusaNaBaixa);
             EXPECT_EQ(figuras(), c.depois);
             continue;
         }
-        ExtornaBaixaBancaria(banco(), "00001", chave, *Currency::parse("1.000,00"));
+        ExtornaBaixaBancaria(banco(), mostrado(), chave);
         EXPECT_EQ(figuras(), antes);
         EXPECT_TRUE(lancamento(c.historico).noMatch());
         t = titulo();
@@ -211,14 +218,14 @@ TEST_F(BaixaBancariaTeste, AReversalIsRefusedForAMissingEntryOrOneOfTheChequePri
     PostaBaixaBancaria(banco(), baixa("050", "N"));
     const LancamentoDaBaixa chave{"001", "12a", "500-1", "050", "161201"};
     try {
-        ExtornaBaixaBancaria(banco(), "00001", {"001", "12a", "500-1", "050", "999999"}, *Currency::parse("1.000,00"));
+        ExtornaBaixaBancaria(banco(), mostrado(), {"001", "12a", "500-1", "050", "999999"});
         ADD_FAILURE() << "a missing entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().startsWith("ATENÇÃO!!! Não foi encontrado o lançamento"));
     }
     banco().execute("UPDATE LancContaCorrente SET Controle = '99999'");
     try {
-        ExtornaBaixaBancaria(banco(), "00001", chave, *Currency::parse("1.000,00"));
+        ExtornaBaixaBancaria(banco(), mostrado(), chave);
         ADD_FAILURE() << "a cheque entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().contains("tela de impressão de cheques"));
@@ -242,4 +249,15 @@ TEST_F(BaixaBancariaTeste, RegroupingASettledTitleCarriesTheGroupIntoItsEntry) {
         EXPECT_EQ((*rs)["Observacao"].toString(), "Regrupado");
     }
     EXPECT_EQ(l["TipoGrupo"].toString(), "C");
+}
+
+// The account gets back what the entry deleted took from it, whatever the
+// title says it was paid.
+TEST_F(BaixaBancariaTeste, AReversalMovesTheAccountByTheEntryItDeletes) {
+    historicoDoTipo("050", "D");
+    PostaBaixaBancaria(banco(), baixa("050", "N"));
+    banco().execute("UPDATE LancContaCorrente SET Valor = '1.010,00'");
+    banco().execute("UPDATE ContaCorrente SET saldoatual = '8.990,00', totaldebito = '1.510,00'");
+    ExtornaBaixaBancaria(banco(), mostrado(), {"001", "12a", "500-1", "050", "161201"});
+    EXPECT_EQ(figuras(), (QStringList{"10.000,00", "8.000,00", "0,00", "500,00"}));
 }

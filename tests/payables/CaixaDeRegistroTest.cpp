@@ -9,6 +9,8 @@
 
 namespace {
 
+struct Membro;
+
 class Caixas : public JanelaCPagar {
 public:
     void SetUp() override {
@@ -42,6 +44,8 @@ public:
         janela.Cabecalho->TxtFornecedor->setText("00012");
         janela.Cabecalho->TxTGrupo->setText("0101");
     }
+    // The member's box on a cleared window, ready for its code.
+    CaixaDeRegistro& preparaMembro(const Membro& m);
     std::vector<ui::TextBox*> janelaDaBaixa() const {
         return {janela.Baixa->TxtAutorizaP, janela.Baixa->TxtBanco, janela.Baixa->TxtAgencia, janela.Baixa->TxtConta,
                 janela.Baixa->TxtHistorico};
@@ -58,6 +62,13 @@ struct Membro {
     const char* desconhecido;
     const char* naoCadastrado;  // the refusal; the question adds " Deseja cadastrar?"
 };
+
+CaixaDeRegistro& Caixas::preparaMembro(const Membro& m) {
+    CaixaDeRegistro& membro = m.membro(janela);
+    janela.LimpaCamposFoco();
+    preparaAte(membro.caixa());
+    return membro;
+}
 
 const Membro Membros[] = {
     {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Empresa; }, "1", "001", "Silva", "TxtDocumento", "9",
@@ -87,11 +98,9 @@ const Membro Membros[] = {
 TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
     abre();
     for (const Membro& m : Membros) {
-        CaixaDeRegistro& membro = m.membro(janela);
+        CaixaDeRegistro& membro = preparaMembro(m);
         ui::TextBox* caixa = membro.caixa();
         SCOPED_TRACE(caixa->objectName().toStdString());
-        janela.LimpaCamposFoco();
-        preparaAte(caixa);
 
         // A known code, then Enter: completed, and the focus moves on, which shows its description.
         caixa->setFocus();
@@ -180,4 +189,30 @@ TEST_F(Caixas, TheAgencyAndAccountLookupsListThoseOfTheBankAndAgencyAbove) {
     EXPECT_EQ(agenciaNaPesquisa, "12a");
     EXPECT_EQ(janela.Baixa->TxtConta->text(), "500-1");
     EXPECT_EQ(janela.Baixa->LblDescConta->text(), "Transportes Silva");
+}
+
+// While another desk holds the file a code cannot be sought: the box says the
+// file is busy, asks nothing and keeps the code typed, never calling it not
+// registered.
+TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
+    abre();
+    const QString ocupado = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
+    for (const Membro& m : {Membros[0], Membros[4]}) {
+        ui::TextBox* caixa = preparaMembro(m).caixa();
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        caixa->setFocus();
+        caixa->clear();
+        typing::type(QString::fromLatin1(m.digitado));
+        const std::size_t antes = mesa.messages().size();
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("BEGIN EXCLUSIVE");
+            typing::press(Qt::Key_Return);
+            janela.Cabecalho->TxtValor->setFocus();
+            outra.execute("ROLLBACK");
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(int(antes)), (QStringList{ocupado, ocupado}));
+        EXPECT_EQ(caixa->text(), m.completo);
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    }
 }

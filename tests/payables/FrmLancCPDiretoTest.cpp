@@ -219,6 +219,23 @@ TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
 }
 
+// The number proposed was stored by another desk before this desk left the
+// box: the bill is stored under the next free number, never stuck on the
+// other desk's.
+TEST_F(Direto, AProposalAnotherDeskStoredGivesWayToTheNext) {
+    abre();
+    ASSERT_EQ(janela->Cabecalho->TxtControle->text(), "00001");
+    pagar::titulo(teste.outraEstacao(), "00001");
+    janela->TxtControle_LostFocus();
+    EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
+    EXPECT_TRUE(janela->CmdGravar->isEnabled());
+    completa();
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdGravar_Click();
+    EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00001")["Documento"].toString(), "NF00001");
+    EXPECT_FALSE(tabela("ContaPagar", "ContaPagar1", "00002").noMatch());
+}
+
 TEST_F(Direto, TheOfferOpensTheCustomerLedgerEntryAsCPagar) {
     abre();
     completa();

@@ -51,7 +51,9 @@ public:
         if (janela.isVisible()) janela.unload();
         Clock::release();
     }
+    // The number typed over what the box held, and the box left.
     void mostra(const QString& controle = "00001") {
+        janela.Cabecalho->TxtControle->clear();
         janela.Cabecalho->TxtControle->setText(controle);
         janela.TxtControle_LostFocus();
     }

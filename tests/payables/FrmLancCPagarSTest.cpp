@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "OrdemDoTab.h"
@@ -94,6 +95,14 @@ public:
         rs.setIndex("ContaPagar1");
         rs.seek({controle});
         return rs;
+    }
+    // Title 00001 of `valor`, alone in the table, shown with its settlement open.
+    void baixaAberta(const QString& valor) {
+        teste.banco().execute("DELETE FROM ContaPagar");
+        baixas::titulo(teste.banco(), "00001", valor);
+        janela.CmdLimpar_Click();
+        mostra("1");
+        abreBaixa();
     }
     // Opens the settlement of the title shown with its company's account.
     void abreBaixa(const QString& historico = QStringLiteral("001")) {
@@ -227,6 +236,14 @@ TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().last(), "O campo referente ao sub-grupo não deve ficar vazio.");
     EXPECT_TRUE(janela.TxtSubGrupo->text().isEmpty());
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+    // A subgroup stored under another group is said to be so, and stays typed.
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0300"}, {"CodSubGrupo", "0007"}, {"DescSubGrupo", "Federais"}});
+    janela.TxtSubGrupo->setText("0007");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last().toStdString(), "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo.");
+    EXPECT_EQ(janela.TxtSubGrupo->text(), "0007");
+    EXPECT_EQ(focado(), "TxtSubGrupo");
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
 }
 
@@ -499,4 +516,159 @@ TEST_F(JanelaCPagarS, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
     EXPECT_EQ(mesa.beeps(), bipes + 1);
     EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
     EXPECT_EQ(focado(), "TxtCheque");
+}
+
+// A change of amount is what the title owes from then on, less what it was
+// already paid, and the supplier's ledger row of the title follows it; the
+// rows of its payments keep theirs.
+TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
+    struct Caso {
+        const char* nome;
+        QVariant pago, juros, desconto;
+        const char* emAberto;
+    };
+    const Caso casos[] = {
+        {"nothing paid", QVariant(), QVariant(), QVariant(), "2.000,00"},
+        {"partly paid", "500,00", "10,00", "5,00", "1.505,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM LancFornecedor");
+        baixas::titulo(teste.banco(), "00001", "1.500,00");
+        teste.banco().execute(
+            "UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
+            "Emissao = ?, ValorPago = ?, Juros = ?, Desconto = ?",
+            {QDate(2026, 12, 1), c.pago, c.juros, c.desconto});
+        pagar::fichaDoTitulo(teste.banco(), "500001", "00001", "021");
+        pagar::fichaDoTitulo(teste.banco(), "500002", "00001");
+        janela.CmdLimpar_Click();
+        mostra("1");
+        ASSERT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");
+        janela.Cabecalho->TxtValor->setText("2.000,00");
+        janela.CmdAlterar_Click();
+        EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('|').toStdString();
+        db::Recordset t = titulo("00001");
+        EXPECT_EQ(baixas::valor(t["Valor"]), "2.000,00");
+        EXPECT_EQ(baixas::valor(t["ValorAtual"]), c.emAberto);
+        db::Recordset ficha =
+            teste.banco().openRecordset("SELECT Historico, Valor FROM LancFornecedor ORDER BY Codigo2");
+        QStringList fichas;
+        for (; !ficha.eof(); ficha.moveNext())
+            fichas << ficha["Historico"].toString() + " " + baixas::valor(ficha["Valor"]);
+        EXPECT_EQ(fichas, (QStringList{"021 1.500,00", "020 2.000,00"}));
+    }
+}
+
+// Another desk changes the title shown, before this desk's press or while
+// its write waits for the file: the settlement typed against the old amount
+// is refused and writes nothing.
+TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
+    const char* const mudanca = "UPDATE ContaPagar SET Valor = '150.000,00', ValorAtual = '150.000,00'";
+    for (const bool enquantoEspera : {false, true}) {
+        SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
+        baixaAberta("100.000,00");
+        mesa.queueAnswer(ui::vbYes);
+        outraMesaEscreve(
+            teste, enquantoEspera, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
+            [this] { janela.CmdBaixar2_Click(); });
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemTituloAlterado));
+        db::Recordset t = titulo("00001");
+        EXPECT_EQ(t["Baixado"].toString(), "N");
+        EXPECT_TRUE(t["ValorPago"].isNull());
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+    }
+}
+
+// The settlement shown was reversed and posted again by another desk, under
+// the same document with 10,00 of interest: this desk's reversal is refused
+// and the account keeps what the other desk's entry took; shown again, the
+// title is reversed by that entry and the account is whole.
+TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
+    const auto novaBaixa = [](const db::Database& outra) {
+        outra.execute("UPDATE ContaPagar SET Juros = '10,00', ValorPago = '100.010,00'");
+        outra.execute("UPDATE LancContaCorrente SET Valor = '100.010,00'");
+        outra.execute("UPDATE ContaCorrente SET saldoatual = '-90.010,00', totaldebito = '100.510,00'");
+    };
+    const QStringList daOutraMesa{"-90.010,00", "8.000,00", "100.510,00"};
+    for (const bool enquantoEspera : {false, true}) {
+        SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
+        baixaAberta("100.000,00");
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdBaixar2_Click();
+        ASSERT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
+
+        mostra("1");
+        mesa.queueAnswer(ui::vbYes);
+        outraMesaEscreve(teste, enquantoEspera, novaBaixa, [this] { janela.CmdExtorna_Click(); });
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemPagamentosAlterados));
+        EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1);
+        EXPECT_EQ(baixas::figuras(teste.banco()), daOutraMesa);
+
+        mostra("1");
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtorna_Click();
+        EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+    }
+}
+
+// Another desk takes the file the moment a title is stored: the next number is
+// proposed all the same, with nothing to clear by hand. A proposal another
+// desk stores before this desk leaves the box gives way to the next free
+// number: that desk's title is never shown to be typed over.
+TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
+    janela.TxtControle_LostFocus();
+    preenche();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
+    }
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    baixas::titulo(teste.outraEstacao(), "00002", "5,00");
+    janela.TxtControle_LostFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00003");
+    EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
+    preenche();
+    janela.Cabecalho->TxtDocumento->setText("NF778");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(titulo("00001")["Documento"].toString(), "NF777");
+    EXPECT_EQ(titulo("00002")["Documento"].toString(), "123");
+    EXPECT_EQ(baixas::valor(titulo("00002")["Valor"]), "5,00");
+    EXPECT_EQ(titulo("00003")["Documento"].toString(), "NF778");
+}
+
+// The same when the grid stores the instalments: the number after the last
+// one is proposed.
+TEST_F(JanelaCPagarS, AfterASplitTheNumberAfterItsLastInstalmentIsProposed) {
+    janela.TxtControle_LostFocus();
+    preenche("03");
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00004");
+    }
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 3);
+}
+
+TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
+    const QString aviso =
+        "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
+        "nossos arquivos. VERIFIQUE!!!";
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    auto guarda = [this](const char* documento, const char* parcelas) {
+        janela.CmdLimpar_Click();
+        janela.TxtControle_LostFocus();
+        preenche(QString::fromLatin1(parcelas));
+        janela.Cabecalho->TxtDocumento->setText(QString::fromLatin1(documento));
+        janela.CmdGravar_Click();
+    };
+    pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
 }

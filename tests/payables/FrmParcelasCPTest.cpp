@@ -17,8 +17,10 @@ using pagar::linhas;
 class Parcelas : public JanelaCPagar {
 public:
     // Saves the title on screen in `n` instalments; `script` acts on the grid.
-    void gravaEm(const char* n, std::function<void(FrmParcelas&)> script) {
+    void gravaEm(const char* n, std::function<void(FrmParcelas&)> script,
+                 const QString& documento = QStringLiteral("NF12345678")) {
         preenche("0101", QString::fromLatin1(n));
+        janela.Cabecalho->TxtDocumento->setText(documento);
         mesa.onModal("FrmParcelasCP", [script](ui::Form& janela) {
             EXPECT_TRUE(typing::showActive(janela));
             script(static_cast<FrmParcelas&>(janela));
@@ -102,8 +104,10 @@ TEST_F(Parcelas, ClosingAsksWhetherToSplitAndNoSavesOneTitle) {
     EXPECT_EQ(titulos("QuantidadeParcelas"), QStringList{"01"});
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
 
+    // The supplier's next bill, split.
     mesa.queueAnswer(ui::vbYes);
-    gravaEm("02", [](FrmParcelas&) {});
+    gravaEm(
+        "02", [](FrmParcelas&) {}, QStringLiteral("NF12345679"));
     EXPECT_EQ(titulos("Documento"), (QStringList{"NF12345678", "NF12345/1", "NF12345/2"}));
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
 }

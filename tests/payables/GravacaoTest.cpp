@@ -3,6 +3,7 @@
 #include "OutraMesa.h"
 #include "TextosNaTela.h"
 
+#include "core/FrmParcelas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -98,6 +99,8 @@ TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
+        // The number just stored is not proposed again, with nothing cleared by hand.
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_FALSE(tituloGravado("00001").noMatch());
@@ -353,4 +356,35 @@ TEST_F(Gravacao, ATitleSavedComesBackInEveryBox) {
     mostra("00002");
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF00002");
     EXPECT_TRUE(janela.Cabecalho->TxtObservacao->text().isEmpty());
+}
+
+// The number proposed was stored by another desk before this desk left the
+// box: the bill typed is a new title under the next free number, and the other
+// desk's title is neither shown nor written over.
+TEST_F(Gravacao, AProposalAnotherDeskStoredIsNeverWrittenOver) {
+    abre();
+    ASSERT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+    pagar::titulo(teste.outraEstacao(), "00001");
+    janela.Cabecalho->TxtEmpresa->setFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
+    EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
+}
+
+TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
+    const QString aviso =
+        "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
+    abre();
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    auto guarda = [this](const char* documento, const char* parcelas) {
+        janela.LimpaCamposFoco();
+        preenche(QStringLiteral("0101"), QString::fromLatin1(parcelas));
+        janela.Cabecalho->TxtDocumento->setText(QString::fromLatin1(documento));
+        janela.CmdGravar_Click();
+    };
+    pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
 }

@@ -6,7 +6,10 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
 
@@ -74,5 +77,38 @@ inline void fichaDoTitulo(const db::Database& banco, const QString& codigo, cons
 }
 
 inline int linhas(const db::Database& banco, const QString& tabela) { return banco.openTable(tabela).recordCount(); }
+
+// A supplier's bill 12345678 stored one way, then a bill stored again: the
+// same bill, whole or split, is never a second payable; the next bill is.
+struct SegundaConta {
+    const char* nome;
+    const char* primeira;  // the instalments of bill 12345678 ("01": whole)
+    const char* documento;
+    const char* parcelas;
+    int guardadas;  // titles the second save stores
+};
+inline constexpr SegundaConta SegundasContas[] = {
+    {"whole, then split", "01", "12345678", "03", 0},   {"split, then whole", "03", "12345678", "01", 0},
+    {"split, then split", "03", "12345678", "02", 0},   {"whole, then whole", "01", "12345678", "01", 0},
+    {"the next bill whole", "03", "12345679", "01", 1}, {"the next bill split", "03", "12345679", "02", 2},
+};
+
+// Every case through a window: `guarda` stores one bill (its document and
+// instalments) as the window does, `mensagens` is what the window said so far,
+// and `aviso` what it says of a bill stored already.
+inline void confereSegundasContas(const db::Database& banco, const QString& aviso,
+                                  const std::function<void(const char*, const char*)>& guarda,
+                                  const std::function<QStringList()>& mensagens) {
+    for (const SegundaConta& c : SegundasContas) {
+        SCOPED_TRACE(c.nome);
+        banco.execute(QStringLiteral("DELETE FROM ContaPagar"));
+        guarda("12345678", c.primeira);
+        const int antes = linhas(banco, QStringLiteral("ContaPagar"));
+        const qsizetype ditas = mensagens().size();
+        guarda(c.documento, c.parcelas);
+        EXPECT_EQ(linhas(banco, QStringLiteral("ContaPagar")), antes + c.guardadas);
+        EXPECT_EQ(mensagens().mid(ditas).contains(aviso), c.guardadas == 0);
+    }
+}
 
 }  // namespace pagar

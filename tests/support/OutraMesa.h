@@ -21,3 +21,16 @@ inline void enquantoOutraMesaEscreve(const BancoDeTeste& teste, const std::funct
     acao();
     termina.join();
 }
+
+// Another desk's write committed before `acao`, or, `enquantoEspera`, while
+// this desk's write in `acao` waits for it.
+inline void outraMesaEscreve(const BancoDeTeste& teste, bool enquantoEspera,
+                             const std::function<void(const db::Database&)>& escreve,
+                             const std::function<void()>& acao) {
+    if (enquantoEspera) {
+        enquantoOutraMesaEscreve(teste, escreve, acao);
+        return;
+    }
+    escreve(teste.outraEstacao());
+    acao();
+}
