@@ -138,8 +138,35 @@ ParteCP::CaixasDeRegistro CabecalhoCP::criaCaixasDeRegistro(CaixasDoTitulo caixa
 
 // ---- what the part keeps ---------------------------------------------------------------------
 
+// The count of instalments kept nowhere is left alone as a title is cleared
+// or shown. The days between instalments stay from one split to the next,
+// and a title shown or locked leaves them to the count.
 ColunasDoRegistro CabecalhoCP::colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const {
-    return ColunasDoTituloCP(*this, depoisDoGrupo, colunaDasParcelas);
+    ColunasDoRegistro c = {
+        colunaDe::codigo("Empresa", TxtEmpresa).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescEmpresa", LblDescEmpresa),
+        colunaDe::texto("Documento", TxtDocumento),
+        colunaDe::codigo("TipoDoc", TxTTipoDoc).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescTipoDoc", LblDescTipoDoc),
+        colunaDe::codigo("Fornecedor", TxtFornecedor).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescFornecedor", LblDescFornecedor),
+        colunaDe::codigo("Grupo", TxTGrupo).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescGrupo", LblDescGrupo),
+    };
+    c.insert(c.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
+    c.insert(c.end(),
+             {
+                 colunaDe::codigo("Autoriza", TxtAutoriza).guarda(Guarda::Mostrado),
+                 colunaDe::texto("DescAutoriza", LblDescAutoriza),
+                 colunaDe::texto("Observacao", TxtObservacao),
+                 colunaDe::data("Emissao", TxtEmissao),
+                 colunaDe::data("Processamento", TxtData),
+                 colunaDasParcelas ? colunaDe::texto(colunaDasParcelas, TxtParcela) : colunaDe::avulsa(TxtParcela),
+                 colunaDe::data("Data", TxtVencimento),
+                 colunaDe::avulsa(TxtQtdParcelas).aberta(),
+                 colunaDe::dinheiro("Valor", TxtValor),
+             });
+    return c;
 }
 
 TituloParcelado CabecalhoCP::tituloParcelado() const {

@@ -104,8 +104,9 @@ public:
     // before it.
     CaixasDeRegistro criaCaixasDeRegistro(CaixasDoTitulo caixas) const;
 
-    // The boxes' rows, from the company to the amount, the window's own rows
-    // after the account; the count is kept in `colunaDasParcelas`, or not at all.
+    // The boxes' rows in the order the user goes through them, from the
+    // company to the amount, the window's own rows after the account
+    // (`depoisDoGrupo`); the count is kept in `colunaDasParcelas`, or not at all.
     ColunasDoRegistro colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const;
     TituloParcelado tituloParcelado() const;
 

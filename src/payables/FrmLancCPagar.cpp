@@ -76,27 +76,21 @@ bool pago(const db::Recordset& rs) {
     return rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S") || !rs[QStringLiteral("ValorPago")].isNull();
 }
 
+// The title as this window dresses it: navy captions, its own hints, a longer
+// observation, and the texts of its checks with their accents.
 CabecalhoCP::Estilo estiloDoCabecalho() {
-    CabecalhoCP::Estilo e;
+    CabecalhoCP::Estilo e = LancamentoCP::estiloDoLancamento();
     e.corDasLegendas = QColor(0, 0, 128);
     e.dicaControle = QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial.");
     e.maximoObservacao = 200;
     e.dicaParcela = QStringLiteral("Informe a quantidade de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário para seleção ou visualização de datas.");
     e.dicaNasDatas = true;
-    e.faltas = {
-        .controle = "O campo referente ao código do lançamento não deve ficar vazio.",
-        .empresa = "O campo referente à empresa não deve ficar vazio.",
-        .documento = "O campo referente ao número do documento não deve ficar vazio.",
-        .tipoDoc = "O campo referente ao tipo de documento não deve ficar vazio.",
-        .fornecedor = "O campo referente ao fornecedor não deve ficar vazio.",
-        .grupo = "O campo referente ao grupo não deve ficar vazio.",
-        .emissao = "O campo referente à data de emissão do documento não deve ficar vazio.",
-        .processamento = "O campo referente à data de processamento não deve ficar vazio.",
-        .vencimento = "O campo referente à data de vencimento não deve ficar vazio.",
-        .valor = "O campo referente ao valor não pode ser zerado.",
-        .autoriza = "O campo referente ao autorizador da compra não deve ficar vazio.",
-    };
+    e.faltas.controle = "O campo referente ao código do lançamento não deve ficar vazio.";
+    e.faltas.empresa = "O campo referente à empresa não deve ficar vazio.";
+    e.faltas.emissao = "O campo referente à data de emissão do documento não deve ficar vazio.";
+    e.faltas.processamento = "O campo referente à data de processamento não deve ficar vazio.";
+    e.faltas.vencimento = "O campo referente à data de vencimento não deve ficar vazio.";
     return e;
 }
 

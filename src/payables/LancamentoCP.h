@@ -49,11 +49,14 @@ public:
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
 
+    // How the windows that lay their title out alike dress it: a window
+    // dressed otherwise starts from it.
+    static CabecalhoCP::Estilo estiloDoLancamento();
+
 protected:
     // `estilo`: how the window dresses its title's boxes; by default as the
     // windows that lay their title out alike.
     LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent, CabecalhoCP::Estilo estilo = estiloDoLancamento());
-    static CabecalhoCP::Estilo estiloDoLancamento();
 
     // What the windows that type a title share: their width, the columns
     // where their captions and boxes start, and the empty date.
