@@ -200,7 +200,7 @@ void FrmLancCPDireto::Form_Load() {
     AbreTabela();
     Cabecalho->TxtData->setText(hoje());
     centraNaTela();
-    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
     CmdGravar->setEnabled(true);
     recebeNota();
 }
@@ -227,14 +227,9 @@ void FrmLancCPDireto::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 
 // ---- the control number -------------------------------------------------------------------
 
-qint64 FrmLancCPDireto::ProximoCodigo() {
-    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
-    return proximoControle_;
-}
-
 void FrmLancCPDireto::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
     CmdGravar->setEnabled(false);
     Cabecalho->TxtControle->selectAll();
 }
@@ -252,7 +247,7 @@ void FrmLancCPDireto::confereControle() {
     // The number proposed here is a new bill's, even when another desk stored
     // it since: read again, the next free one takes its place.
     const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
-    const QString proximo = FormataCodigo(ProximoCodigo(), LarguraControle);
+    const QString proximo = FormataCodigo(proximoControle(), LarguraControle);
     const QString digitado = CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle);
     if (proposto || digitado.isEmpty() || digitado > proximo) {
         escreveProposta(*Cabecalho->TxtControle, proximo);
@@ -406,7 +401,7 @@ void FrmLancCPDireto::CmdGravar_Click() {
     // Checked again here: leaving the control box may have enabled the save
     // over a document already stored.
     if (ChecaDocumento()) return;
-    Cabecalho->TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
+    Cabecalho->TxtControle->setText(FormataCodigo(proximoControle(), LarguraControle));
     if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         ParcelasCP modo(*this);
         FrmParcelas grade(modo);

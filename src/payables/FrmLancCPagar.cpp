@@ -480,7 +480,7 @@ void FrmLancCPagar::MostraDados() {
 
 void FrmLancCPagar::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(ProximoControle(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
     Cabecalho->TxtControle->selectAll();
 }
 
@@ -499,7 +499,7 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     // The number proposed here starts a new title, even when another desk
     // stored it since: the next free one takes its place.
     const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
-    const qint64 proximo = ProximoControle();
+    const qint64 proximo = proximoControle();
     if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
         escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximo, LarguraControle));
         return;
@@ -544,11 +544,6 @@ void FrmLancCPagar::ChecaDocumento() {
 }
 
 void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumentoCadastrado), 16); }
-
-qint64 FrmLancCPagar::ProximoControle() {
-    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
-    return proximoControle_;
-}
 
 // ---- writing -------------------------------------------------------------------------
 

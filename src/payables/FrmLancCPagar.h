@@ -101,7 +101,6 @@ public:
     // ---- the title ---------------------------------------------------------------
     bool ValidaTitulo();
     void ChecaDocumento();
-    qint64 ProximoControle();
     void GravaDados(db::Recordset& rs);
     bool GravaTitulo(bool novo);
     void insereTitulo();
@@ -131,7 +130,6 @@ public:
 
     // ---- what the instalment grid reads of its caller -------------------------------
     void avisaRecusa() override;
-    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
 
 protected:
     // What the settlement asks.
@@ -146,8 +144,6 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    // The number last proposed, kept when the file is busy as it is read.
-    qint64 proximoControle_ = 1;
     // The title's field table: its number and the rows every payables
     // window keeps alike. The settlement below it shows the title's sums and
     // its last settlement.

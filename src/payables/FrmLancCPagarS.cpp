@@ -385,15 +385,11 @@ void FrmLancCPagarS::ligaTitulo() {
 
 void FrmLancCPagarS::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty()) {
-        leProximoControle();
+        proximoControle();
         escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
     Cabecalho->TxtControle->selectAll();
-}
-
-void FrmLancCPagarS::leProximoControle() {
-    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
 }
 
 void FrmLancCPagarS::TxtControle_Click() {
@@ -410,7 +406,7 @@ void FrmLancCPagarS::TxtControle_KeyPress(int& keyAscii) {
 
 void FrmLancCPagarS::TxtControle_LostFocus() {
     // Read again: another desk may have saved titles since the proposal.
-    leProximoControle();
+    proximoControle();
     // A number above the next free one falls back to the proposal.
     if (!Cabecalho->TxtControle->text().isEmpty() && Cabecalho->TxtControle->text().toLongLong() > proximoControle_)
         Cabecalho->TxtControle->clear();

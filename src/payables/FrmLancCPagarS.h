@@ -93,7 +93,6 @@ protected:
     ColunasDoRegistro colunas() const override;
     TituloParcelado tituloParcelado() const override;
     void avisaRecusa() override;
-    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
 
     // What the settlement asks.
     const CabecalhoCP& titulo() const override;
@@ -119,9 +118,7 @@ private:
     void propoeNumero();
     // The title the record set stands on: read-only when settled.
     void mostraEncontrado();
-    void leProximoControle();
     void mostraTitulo();
-    void mostraPagamento();
     // The entry checks of a save or a change; false after saying which failed.
     bool ValidaTitulo();
     // Refuses a subgroup not stored under the group in the box.
@@ -144,6 +141,5 @@ private:
     // That title's row as it was shown: a write over it refuses when another
     // desk changed it since.
     LinhaMostrada mostrado_;
-    qint64 proximoControle_ = 1;
     bool procurando_ = false;
 };

@@ -74,6 +74,13 @@ QString LancamentoCP::parcela() {
     return grade.Retorno;
 }
 
+qint64 LancamentoCP::proximoControle() {
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+    return proximoControle_;
+}
+
+void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoControleGravado(proximoControle_, controle); }
+
 // ---- the rows ------------------------------------------------------------------------------
 
 LancamentoCP::Codigo LancamentoCP::criaCodigo(const char* rotulo, std::array<const char*, 3> nomes, int maximo,

@@ -48,6 +48,8 @@ public:
 
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
+    // The instalments are stored: the proposal goes past the last of them.
+    void gravouParcelas(const QString& controle) override;
 
     // How the windows that lay their title out alike dress it: a window
     // dressed otherwise starts from it.
@@ -71,6 +73,11 @@ protected:
     void centraNaTela();
     // The instalment grid over this window: its answer.
     QString parcela();
+    // The next free control number, read again (another desk may have saved
+    // titles since); while the file is busy, the last one read.
+    qint64 proximoControle();
+    // The number last proposed, past every number this window stored.
+    qint64 proximoControle_ = 1;
 
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.
