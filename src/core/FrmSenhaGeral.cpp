@@ -66,7 +66,6 @@ ui::Label* rotulo(QWidget* pai, const QString& texto, int topo) {
 
 FrmSenhaGeral::FrmSenhaGeral(QWidget* parent) : ui::Form(parent) {
     setObjectName("FrmSenhaGeral");
-    setWindowTitle(QString());
     ui::setWidthTwips(*this, Largura);
     ui::setHeightTwips(*this, Altura);
 
@@ -87,6 +86,9 @@ FrmSenhaGeral::FrmSenhaGeral(QWidget* parent) : ui::Form(parent) {
 FrmSenhaGeral::~FrmSenhaGeral() = default;
 
 void FrmSenhaGeral::Form_Load() {
+    // The dialog has no caption of its own; an empty one would show the
+    // program's file name in the bar. It names the firm, as the message boxes do.
+    setWindowTitle(Sessao().MsgTitulo);
     centreOnScreen(0, AcimaDoCentro);
     usuarios_ = Sessao().BancoDados.openTable("Usuario");
     Sessao().SenhaConfirmada = QStringLiteral("Nao");

@@ -116,6 +116,8 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     d.legendas[4] = legenda(nomes.legendas[4], "Valor...:", 6600, linhaVencimento, 900);
     TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335);
     TxtValor->setAlignment(Qt::AlignRight);
+    // The amount formatted on leaving is longer than the ten characters typed.
+    TxtValor->setLimitTypingOnly(true);
     calendarios_ = d.calendarios;
     return d;
 }

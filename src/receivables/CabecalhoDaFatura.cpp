@@ -57,32 +57,41 @@ CabecalhoDaFatura::CabecalhoDaFatura(QWidget* janela) : QWidget(janela) {
     LblVencimento = rotulo(this, QStringLiteral("C. Apresentação"), 6600, 960, 2000);
     LblVencimento->setObjectName(QStringLiteral("LblVencimento"));
     LblVencimento->setVisible(false);
+    // Tab reaches the lookups and calendars between their boxes; a click on
+    // one leaves the focus in the box being typed.
+    for (ui::CommandButton* b : {CmdFatura, CmdClienteP, CmdCliente, CmdCalendario, CmdCalendario2})
+        b->setFocusPolicy(Qt::TabFocus);
     sobreAJanela(*this);
 }
 
 ColunasDoRegistro CabecalhoDaFatura::colunas() const {
     return {
         colunaDe::codigo("Numero", TxtFatura).guarda(Guarda::Mostrado).enterDaJanela(),
+        colunaDe::botao(CmdFatura),
         colunaDe::opcao("OptOrigem", OptOrigem),
         colunaDe::opcao("OptDestino", OptDestino),
         colunaDe::codigo("Cliente", TxtCliente).portao(TxtFatura).enterDaJanela(),
+        colunaDe::botao(CmdCliente),
         colunaDe::texto("DescCliente", LblDescCliente),
         colunaDe::data("Data", TxtData)
             .guarda(Guarda::Texto)
             .gravaSo(Quando::Preenchida)
             .portao(TxtCliente)
             .enterDaJanela(),
+        colunaDe::botao(CmdCalendario),
         colunaDe::data("Vencimento", TxtVencimento)
             .guarda(Guarda::Texto)
             .gravaSo(Quando::Preenchida)
             .portao(TxtData)
             .enterDaJanela(),
+        colunaDe::botao(CmdCalendario2),
     };
 }
 
 ColunasDoRegistro CabecalhoDaFatura::colunasDoPagador() const {
     return {
         colunaDe::codigo("ClienteP", TxtClienteP).portao(TxtFatura).enterDaJanela(),
+        colunaDe::botao(CmdClienteP),
         colunaDe::texto("DescClienteP", LbldescClienteP),
     };
 }
@@ -150,12 +159,16 @@ bool CabecalhoDaFatura::prontoParaFechar() {
 // after clearing the window (and asking about an assembly left under it).
 void CabecalhoDaFatura::TxtFatura_GotFocus() {
     if (escolhendoFatura_) return;
+    comecaNova();
+    TxtFatura->selectAll();
+}
+
+void CabecalhoDaFatura::comecaNova() {
     escolhendoFatura_ = true;
     // The assembly under the old number is settled before a number is
     // offered, so that abandoning it does not free the new one.
     if (Sessao().CodigoSelecionadoFatura.isEmpty()) janela_->recomeca();
     TxtFatura->setText(janela_->numeroLivre(false));
-    TxtFatura->selectAll();
     escolhendoFatura_ = false;
 }
 
@@ -185,16 +198,22 @@ void CabecalhoDaFatura::TxtFatura_LostFocus() {
     janela_->numeroNovo(true);
 }
 
+// A lookup left without a choice starts a new invoice, as coming back to the
+// number does: the box never stays empty for an item to be saved under.
 void CabecalhoDaFatura::CmdFatura_Click() {
     if (janela_->retomaMontagem(numero())) return;
-    TxtFatura->setText(escolheFatura());
-    if (!TxtFatura->text().isEmpty() && janela_->guardada(numero())) {
+    const QString escolhida = escolheFatura();
+    if (!escolhida.isEmpty() && janela_->guardada(escolhida)) {
+        TxtFatura->setText(escolhida);
         janela_->mostraGuardada();
         (TxtCliente->isEnabled() ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
         return;
     }
-    if (!TxtFatura->text().isEmpty()) TxtFatura->setText(janela_->numeroLivre(true));
-    janela_->numeroNovo(false);
+    if (escolhida.isEmpty())
+        comecaNova();
+    else
+        TxtFatura->setText(janela_->numeroLivre(true));
+    janela_->numeroNovo(true);
     escolhendoFatura_ = true;
     TxtFatura->setFocus();
     escolhendoFatura_ = false;

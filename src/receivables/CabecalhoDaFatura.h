@@ -114,6 +114,8 @@ public:
 
 private:
     QString escolheFatura();
+    // The window cleared for a new invoice, under the next free number.
+    void comecaNova();
     bool escolheCliente(ui::TextBox* caixa, ui::Label* nome);
     bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
     void codigoMudou(ui::TextBox* caixa, ui::Label* nome);

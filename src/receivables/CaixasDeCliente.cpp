@@ -41,16 +41,21 @@ CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBo
     return CodigoDigitadoCliente::Achado;
 }
 
-bool ClienteDaPesquisa(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
+ClienteEscolhido EscolheCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
     Session& sessao = Sessao();
     sessao.CodigoSelecionadoCliente.clear();
     ui::showModalForm(QStringLiteral("PesquisaCliente"));
     const QString escolhido = sessao.CodigoSelecionadoCliente;
     sessao.CodigoSelecionadoCliente.clear();
-    if (escolhido.isEmpty() || !ProcuraCliente(clientes, QStringLiteral("Cliente1"), escolhido)) return false;
+    if (escolhido.isEmpty()) return ClienteEscolhido::Nenhum;
+    if (!ProcuraCliente(clientes, QStringLiteral("Cliente1"), escolhido)) return ClienteEscolhido::NaoCadastrado;
     codigo.setText(escolhido);
     nome.setText(clientes["Nome"].toString());
-    return true;
+    return ClienteEscolhido::Achado;
+}
+
+bool ClienteDaPesquisa(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
+    return EscolheCliente(clientes, codigo, nome) == ClienteEscolhido::Achado;
 }
 
 ui::CommandButton* CriaBotao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,

@@ -31,8 +31,13 @@ std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString
 enum class CodigoDigitadoCliente { Vazio, Achado, NaoCadastrado };
 CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome);
 
-// The customer lookup: true when it handed back a stored customer, whose code
-// and name then fill the boxes. The session's selected customer is left empty.
+// The customer lookup: nothing picked, a stored customer (whose code and name
+// then fill the boxes), or a customer the file no longer holds (another desk
+// deleted it since it was listed). The session's selected customer is left
+// empty.
+enum class ClienteEscolhido { Nenhum, Achado, NaoCadastrado };
+ClienteEscolhido EscolheCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome);
+// The same: true when it handed back a stored customer.
 bool ClienteDaPesquisa(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome);
 
 // A command button of a receivables window, placed in twips.

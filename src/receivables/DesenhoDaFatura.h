@@ -93,16 +93,23 @@ inline ui::PictureBox* painel(QWidget* pai, const char* objeto, int x, int y, in
     return p;
 }
 
-inline void filtroNumerico(ui::TextBox* caixa) {
+// A numeric box takes only what keeps it a number: a key that would make it
+// none is refused as it is typed, so that a slip ("12a34", "1.2.3") never
+// leaves another figure behind; a text put in otherwise that is no number is
+// emptied. In an amount a point typed is its decimal comma. Its limit holds
+// for typing: the figure formatted on leaving is shown whole.
+inline void filtroNumerico(ui::TextBox* caixa, bool pontoEmVirgula = false) {
+    caixa->setLimitTypingOnly(true);
+    QObject::connect(caixa, &ui::TextBox::keyPress, caixa, [caixa, pontoEmVirgula](int& tecla) {
+        if (pontoEmVirgula && tecla == '.') tecla = ',';
+        if (tecla < ' ') return;
+        QString depois = caixa->text();
+        const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
+        depois.replace(inicio, caixa->selectedText().size(), QChar(tecla));
+        if (!br::isNumeric(depois)) tecla = 0;
+    });
     QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa](const QString& texto) {
         if (!texto.isEmpty() && !br::isNumeric(texto)) caixa->clear();
-    });
-}
-
-// A point typed into an amount is its decimal comma.
-inline void pontoEmVirgula(ui::TextBox* caixa) {
-    QObject::connect(caixa, &ui::TextBox::keyPress, caixa, [](int& tecla) {
-        if (tecla == '.') tecla = ',';
     });
 }
 

@@ -203,10 +203,11 @@ void FrmFatura::BuscaCodigo() {
             QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ? AND Numero NOT IN "
                            "(SELECT Codigo FROM FaturaParametros)"),
             {estacao()});
-        if (const auto deixada = montagemDeixada()) {
+        const qint64 seguinte = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
+        if (const auto deixada = montagemDeixada(seguinte)) {
             NovoNumero = *deixada;
         } else {
-            NovoNumero = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
+            NovoNumero = seguinte;
             while (!reserva(FormataCodigo(NovoNumero, 6))) ++NovoNumero;
         }
         transacao.commit();
@@ -216,17 +217,21 @@ void FrmFatura::BuscaCodigo() {
 }
 
 // The lowest number with items or a reservation, and no invoice, that this
-// desk can reserve.
-std::optional<qint64> FrmFatura::montagemDeixada() {
+// desk can reserve. An empty reservation from `seguinte` on fills no gap: it
+// is left behind when the highest invoice is deleted, and the number after
+// the highest one left is offered instead.
+std::optional<qint64> FrmFatura::montagemDeixada(qint64 seguinte) {
     db::Recordset rs = Sessao().BancoDados.openRecordset(
-        QStringLiteral("SELECT Codigo AS Numero FROM FaturaParametros WHERE Codigo NOT IN (SELECT Numero FROM Fatura) "
-                       "UNION SELECT Numero FROM FaturaReserva WHERE Numero NOT IN (SELECT Numero FROM Fatura) "
-                       "ORDER BY 1"));
+        QStringLiteral("SELECT Codigo AS Numero, 1 AS Itens FROM FaturaParametros "
+                       "WHERE Codigo NOT IN (SELECT Numero FROM Fatura) "
+                       "UNION SELECT Numero, 0 FROM FaturaReserva WHERE Numero NOT IN (SELECT Numero FROM Fatura) "
+                       "AND Numero NOT IN (SELECT Codigo FROM FaturaParametros) ORDER BY 1"));
     for (; !rs.eof(); rs.moveNext()) {
         const QString numero = rs[QStringLiteral("Numero")].toString();
         bool valido = false;
         const qint64 n = numero.toLongLong(&valido);
-        if (valido && reserva(numero)) return n;
+        const bool vazia = !rs[QStringLiteral("Itens")].toBool();
+        if (valido && !(vazia && n >= seguinte) && reserva(numero)) return n;
     }
     return std::nullopt;
 }
@@ -272,10 +277,12 @@ void FrmFatura::liberaReservas() {
 }
 
 void FrmFatura::LimpaCampos() {
-    mostrada_.clear();
+    esqueceMostrada();
     limpaColunas(colunas());
     // The items' boxes and totals go with the items.
     grade->limpa();
+    SomaValores = ValorDeItens();
+    SomaCobrado = Currency();
     for (ui::TextBox* c : {totais->TxtValorFatura, totais->TxtValorAdiantado}) c->clear();
     cabecalho->limpa();
     CmdFecharFatura->setText(QStringLiteral("Fechar Fa&tura"));
@@ -292,6 +299,7 @@ void FrmFatura::MostraFatura() {
     mostraColunas(TabelaFatura, campos);
     cabecalho->depoisDeMostrar();
     mostrada_ = CodigoComZeros(TabelaFatura["Numero"].toString(), 6);
+    totais->guardaOutros(TabelaFatura["valoro"].toCurrency());
     ListaDados();
 }
 
@@ -510,8 +518,15 @@ void FrmFatura::mostraGuardada() {
     comandosDaFatura(true);
 }
 
+// What was stored with the invoice shown no longer counts: the number on
+// screen is a new invoice.
+void FrmFatura::esqueceMostrada() {
+    mostrada_.clear();
+    totais->guardaOutros(Currency());
+}
+
 void FrmFatura::numeroNovo(bool esquece) {
-    if (esquece) mostrada_.clear();
+    if (esquece) esqueceMostrada();
     comandosDaFatura(false);
 }
 

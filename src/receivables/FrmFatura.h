@@ -110,12 +110,12 @@ private:
     // Showing an invoice and its items.
     void MostraFatura();
     void mostraTotais();
-    bool faturaGuardada(const QString& numero);
+    void esqueceMostrada();
 
     // Assemblies of one desk.
     bool reservadaPorOutra(const QString& numero);
     bool reserva(const QString& numero);
-    std::optional<qint64> montagemDeixada();
+    std::optional<qint64> montagemDeixada(qint64 seguinte);
     void liberaReservas();
 
     // What the header asks.

@@ -31,7 +31,9 @@ std::optional<Quantity> pesoOuNada(const db::Field& f) {
     return f.isNull() ? std::nullopt : std::optional<Quantity>(QuilosMostrados(f.value()));
 }
 
-QString coluna(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', true); }
+// A figure right-aligned in its column, shown whole when it is wider: the
+// line runs on rather than cut a number to its left characters.
+QString coluna(const QString& texto, int largura) { return texto.rightJustified(largura); }
 
 QString mostra(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00")); }
 
@@ -84,15 +86,15 @@ void FrmFatura::preencheItem(Documento d) {
 
 // Items go under the closed invoice on screen or under a number this desk
 // holds, checked in the same write that saves them, so that no item lands on
-// a number another desk closed or holds. Such a number moves the assembly on
-// to the next free one, and the items are saved there.
+// a number another desk closed or holds, nor under none. Such a number moves
+// the assembly on to the next free one, and the items are saved there.
 bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         try {
             db::Transaction transacao(Sessao().BancoDados);
             const QString numero = numeroFatura();
-            const bool nossa =
-                (!mostrada_.isEmpty() && mostrada_ == numero) || (!guardada(numero) && reserva(numero));
+            const bool nossa = !numero.isEmpty() && ((!mostrada_.isEmpty() && mostrada_ == numero) ||
+                                                     (!guardada(numero) && reserva(numero)));
             if (nossa) {
                 grava();
                 transacao.commit();
@@ -190,12 +192,13 @@ void FrmFatura::pegaPeriodo(Documento d) {
 }
 
 // The percentage's whole part decides: from 100 on the document is charged
-// whole, below it in proportion (an empty percentage charges nothing).
+// whole, below it in proportion (an empty percentage charges nothing). Either
+// is charged to the cent, as the item list and the printout show it.
 Currency FrmFatura::valorACobrarNoPeriodo() {
     const QString texto = grade->TxtPAdiantamento->text();
-    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento.quantia();
+    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento.mostrado();
     if (!texto.isEmpty()) grade->TxtPAdiantamento->setText(quantidade(texto).toString(2, false));
-    const Currency cobrado = ValorDocumento.cobranca(quantidade(grade->TxtPAdiantamento->text())).quantia;
+    const Currency cobrado = ValorDocumento.cobranca(quantidade(grade->TxtPAdiantamento->text())).mostrada;
     SomaCobrado += cobrado;
     return cobrado;
 }
@@ -252,7 +255,7 @@ void FrmFatura::ListaDados() {
                                              : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
             grade->LstDados->addItem(
                 ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
-                ColunaFixa(CodigoDoItem(item), 10) + u' ' + coluna(item["NotaFiscal"].toString(), 14) + u' ' +
+                ColunaFixa(CodigoDoItem(item), 10) + u' ' + item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' +
                 coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
                 coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
                 coluna(mostra(ValorDocumento.mostrado()), 10));

@@ -269,8 +269,7 @@ void GradeDaFatura::ligaNumeros() {
 
 void GradeDaFatura::ligaCobranca() {
     for (ui::TextBox* c : {TxtPAdiantamento, TxtValorCobrar}) {
-        filtroNumerico(c);
-        pontoEmVirgula(c);
+        filtroNumerico(c, true);
         connect(c, &ui::TextBox::gotFocus, this, [this, c] { cobrancaGanhaFoco(c); });
     }
 }
@@ -306,8 +305,7 @@ void GradeDaFatura::ligaDigitacao() {
             c.proximo->setFocus();
         });
         if (!c.formata) continue;
-        filtroNumerico(c.caixa);
-        pontoEmVirgula(c.caixa);
+        filtroNumerico(c.caixa, true);
         connect(c.caixa, &ui::TextBox::gotFocus, this, [c] { guarda(c.caixa, c.exigido); });
         connect(c.caixa, &ui::TextBox::lostFocus, this, [this, c] {
             if (!c.caixa->text().isEmpty()) c.caixa->setText(c.formata(c.caixa->text()));

@@ -21,7 +21,7 @@ TotaisDaFatura::TotaisDaFatura(QWidget* janela) : QWidget(janela) {
                       2720, 7020, 4400);
     TxtOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
     rotulo(this, QStringLiteral("Valor......:"), 7260, 7020, 1300);
-    TxtValorO = caixa(this, "TxtValorO", 14, QStringLiteral("Digite aqui o valor das outras despesas."), 8580, 7020,
+    TxtValorO = caixa(this, "TxtValorO", 10, QStringLiteral("Digite aqui o valor das outras despesas."), 8580, 7020,
                       1500, true);
     TxtObs = new ui::TextBox(this);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
@@ -47,8 +47,7 @@ ColunasDoRegistro TotaisDaFatura::colunasDaObservacao() const {
 }
 
 void TotaisDaFatura::liga() {
-    filtroNumerico(TxtValorO);
-    pontoEmVirgula(TxtValorO);
+    filtroNumerico(TxtValorO, true);
     ui::connectHandlersByName(*this);
 }
 
@@ -66,14 +65,15 @@ void TotaisDaFatura::mostra(const ValorDeItens& valores, Currency cobrado, Curre
 }
 
 void TotaisDaFatura::mostra(const ValorDeItens& valores, Currency cobrado) {
-    mostra(valores, cobrado, quantia(TxtValorO->text()));
+    mostra(valores, cobrado, TxtValorO->text().isEmpty() ? outrosGuardados_ : quantia(TxtValorO->text()));
 }
 
 Currency TotaisDaFatura::total() const { return quantia(TxtValorFatura->text()); }
 
 Currency TotaisDaFatura::adiantado() const { return quantia(TxtValorAdiantado->text()); }
 
-// The invoice total takes the other additions in as soon as they are typed.
+// The invoice total takes the other additions in as soon as they are typed,
+// so that it always shows what closing the invoice would store.
 void TotaisDaFatura::TxtValorO_LostFocus() {
     if (!TxtValorO->text().isEmpty()) TxtValorO->setText(quantia(TxtValorO->text()).toString(2));
     emit outrosMudaram();

@@ -35,9 +35,13 @@ public:
     void liga();
 
     // The invoice total is the items' values plus the other additions: those
-    // given, or else those in their box.
+    // given, or else those the next write stores (see `guardaOutros`).
     void mostra(const ValorDeItens& valores, Currency cobrado, Currency outros);
     void mostra(const ValorDeItens& valores, Currency cobrado);
+    // The additions stored with the invoice shown: an update with their box
+    // empty keeps them, so the total counts them while the box is empty. A
+    // new invoice has none.
+    void guardaOutros(Currency guardados) { outrosGuardados_ = guardados; }
     Currency total() const;
     Currency adiantado() const;
 
@@ -45,4 +49,7 @@ public:
     Q_SIGNAL void outrosMudaram();
 
     Q_SLOT void TxtValorO_LostFocus();
+
+private:
+    Currency outrosGuardados_;
 };

@@ -413,6 +413,10 @@ QWidget* destinoDoEnter(const ColunasDoRegistro& colunas, ColunasDoRegistro::con
 
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
     for (auto linha = colunas.begin(); linha != colunas.end(); ++linha) {
+        // A figure formatted in its box is longer than its digits typed: the
+        // box's limit holds for typing, and the figure is shown whole.
+        if (linha->tipo == TipoColuna::Dinheiro || linha->tipo == TipoColuna::Quantidade)
+            caixa(*linha).setLimitTypingOnly(true);
         if (linha->ajustes.portao) ligaPortao(janela, *linha);
         if (QWidget* proximo = destinoDoEnter(colunas, linha))
             QObject::connect(&caixa(*linha), &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {

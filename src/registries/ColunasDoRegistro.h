@@ -212,5 +212,7 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // The text boxes' gates and Enter steps, heard by `janela`: a box whose gate
 // is empty (and enabled) hands the focus to it; Enter in a text box moves to
 // the box its row names, or else to the next box of the table, and is
-// dropped; a row whose Enter is the window's is left to its handler.
+// dropped; a row whose Enter is the window's is left to its handler. The
+// box of an amount or a quantity limits typing only, so that the figure it
+// shows formatted is never cut.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);

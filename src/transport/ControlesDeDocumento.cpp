@@ -45,13 +45,4 @@ ui::OptionButton* opcao(QWidget* pai, const char* nome, const QString& legenda, 
     return o;
 }
 
-void limitaSoADigitacao(ui::TextBox& caixa) {
-    const int limite = caixa.maxLength();
-    caixa.setMaxLength(32767);
-    QObject::connect(&caixa, &ui::TextBox::keyPress, &caixa, [&caixa, limite](int& keyAscii) {
-        const bool cabe = caixa.text().size() - caixa.selectedText().size() < limite;
-        if (keyAscii >= ' ' && !cabe) keyAscii = 0;
-    });
-}
-
 }  // namespace documento

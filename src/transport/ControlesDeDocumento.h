@@ -31,11 +31,6 @@ ui::CommandButton* pesquisa(QWidget* pai, const char* nome, const QString& dica,
 ui::OptionButton* opcao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
                         int largura, int altura = AlturaLinha);
 
-// A box the program writes too (a computed amount, a stored value shown
-// again): its length limit holds for typing only, so that a text the program
-// puts there is never cut ("100,00" in a percentage box of five).
-void limitaSoADigitacao(ui::TextBox& caixa);
-
 template <typename Caixa = ui::TextBox>
 Caixa* caixa(QWidget* pai, const char* nome, int maximo, const QString& dica, int x, int y, int largura,
              bool direita = false) {

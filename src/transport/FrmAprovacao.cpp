@@ -110,7 +110,7 @@ void FrmAprovacao::criaLinhas() {
         rotulo(linha, i == 1 ? QStringLiteral("1ª Parcela:") : QStringLiteral("%1ª Parcela.......de:").arg(i), 60, 60,
                1500);
         TxtValor[i - 1] = caixa(linha, "TxtValor", 10, QString(), 3300, 30, 1500, true);
-        limitaSoADigitacao(*TxtValor[i - 1]);
+        TxtValor[i - 1]->setLimitTypingOnly(true);
         rotulo(linha, QStringLiteral("em"), 4860, 60, 300);
         TxtVencimento[i - 1] = caixa<ui::MaskEdBox>(linha, "TxtVencimento", 10, QString(), 5160, 30, 1260);
         TxtVencimento[i - 1]->setMask(QStringLiteral("##/##/####"));

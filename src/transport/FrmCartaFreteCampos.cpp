@@ -229,7 +229,7 @@ void FrmCartaFrete::ligaValores() {
     for (Valor& v : valores_) {
         Valor* valor = &v;
         v.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        documento::limitaSoADigitacao(*v.caixa);
+        v.caixa->setLimitTypingOnly(true);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, valor](int& k) { valorTeclado(*valor, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, valor] { valorMudou(*valor); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, valor] { valorSaiu(*valor); });

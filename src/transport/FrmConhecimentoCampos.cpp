@@ -284,7 +284,7 @@ void FrmConhecimento::ligaCaixasDeValor() {
     connect(TxtFreteMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtFreteMotorista_LostFocus);
     for (CaixaValor& v : valores_) {
         CaixaValor* c = &v;
-        documento::limitaSoADigitacao(*v.caixa);
+        v.caixa->setLimitTypingOnly(true);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, c](int& k) { valorTeclado(*c, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, c] { valorMudou(*c); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, c] { valorSaiu(*c); });

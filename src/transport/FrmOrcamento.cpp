@@ -226,7 +226,7 @@ void FrmOrcamento::criaRotaEPreco() {
         const int y = 3390 + (i / 3) * 390;
         rotulo(this, QString::fromUtf8(campos[i].legenda), x, y + 30, 1560);
         campos[i].caixa = caixa(this, campos[i].nome, 10, QString::fromUtf8(campos[i].dica), x + 1560, y, 1500, true);
-        limitaSoADigitacao(*campos[i].caixa);
+        campos[i].caixa->setLimitTypingOnly(true);
     }
     CmdPergunta = new ui::CommandButton(this);
     CmdPergunta->setObjectName(QStringLiteral("CmdPergunta"));
@@ -247,7 +247,7 @@ void FrmOrcamento::criaItens() {
     ui::setGeometryTwips(*TxtDescServico, 735, 4500, 6950, AlturaLinha);
     TxtValor = caixa(this, "TxtValor", 13, QStringLiteral("Digite a quantidade do produto em questão."), 7700, 4500,
                      1600, true);
-    limitaSoADigitacao(*TxtValor);
+    TxtValor->setLimitTypingOnly(true);
     LstItens = new ui::ListBox(this);
     LstItens->setObjectName(QStringLiteral("LstItens"));
     LstItens->setFont(QFont(QStringLiteral("Courier New"), 9));
@@ -278,7 +278,7 @@ void FrmOrcamento::criaItens() {
         auto* legenda = rotulo(this, QString::fromUtf8(totais[i].legenda), 9000, y + 30, 1260);
         totais[i].caixa = caixa(this, totais[i].nome, totais[i].maximo, QString::fromUtf8(totais[i].dica), 10260, y,
                                 1800, true);
-        limitaSoADigitacao(*totais[i].caixa);
+        totais[i].caixa->setLimitTypingOnly(true);
         legenda->setBuddy(totais[i].caixa);
     }
     TxtSubTotal->setReadOnly(true);

@@ -199,7 +199,7 @@ void FrmOrdemCarregamento::ligaNumeros() {
     };
     for (Numero& n : numeros_) {
         Numero* num = &n;
-        documento::limitaSoADigitacao(*n.caixa);
+        n.caixa->setLimitTypingOnly(true);
         n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
         connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
         connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {

@@ -593,7 +593,7 @@ void JanelaDeBaixa::ligaSecao() {
     }
     for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta,
                                 TxtDescQuebra, TxtAjuste, TxtSaldo})
-        documento::limitaSoADigitacao(*numero);
+        numero->setLimitTypingOnly(true);
     struct Digitada {
         ui::TextBox* caixa;
         const char* formato;

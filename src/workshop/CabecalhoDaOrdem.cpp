@@ -362,9 +362,11 @@ void CabecalhoDaOrdem::TxtDescCliente_LostFocus() {
 }
 
 void CabecalhoDaOrdem::CmdCliente_Click() {
-    if (!ClienteDaPesquisa(clientes_, *TxtCliente, *TxtDescCliente)) {
-        TxtDescCliente->setFocus();
-        return;
+    switch (EscolheCliente(clientes_, *TxtCliente, *TxtDescCliente)) {
+    case ClienteEscolhido::Nenhum: TxtDescCliente->setFocus(); return;
+    // Gone since the lookup listed it: the boxes keep what they held.
+    case ClienteEscolhido::NaoCadastrado: TxtVendedor->setFocus(); return;
+    case ClienteEscolhido::Achado: break;
     }
     if (clienteAceito(TxtCliente, TxtCliente)) TxtVendedor->setFocus();
 }

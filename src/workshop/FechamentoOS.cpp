@@ -146,8 +146,8 @@ void preencheVenda(db::Recordset& rs, const OrdemDeServico& ordem, const DadosDo
     rs["Acrescimo"] = ordem.acrescimo;
     rs["DescontoReal"] = ordem.descontoReal;
     rs["Desconto"] = ordem.desconto;
-    rs["Acrescimos"] = totais.acrescimos;
-    rs["Descontos"] = totais.descontos;
+    rs["Acrescimos"] = totais.acrescimosMostrados();
+    rs["Descontos"] = totais.descontosMostrados();
     rs["Total"] = totais.total;
     // Every instalment becomes a note: none is paid in cash at the closing.
     rs["Dinheiro1"] = false;

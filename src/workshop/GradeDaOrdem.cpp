@@ -607,16 +607,20 @@ void GradeDaOrdem::aceitaServico(const QString& chave, bool peloNome) {
 }
 
 // A refused item: the box it came from is emptied when `esvazia` (and always
-// when it came by name), and takes the focus back.
+// when it came by name), and takes the focus back before the user is told
+// why, so that the box the focus was going to (the unit price, whose focus
+// opens the price chooser) is never entered. A code kept in its box is
+// refused once: leaving the box again with it only brings the focus back.
 void GradeDaOrdem::recusaItem(const QString& texto, bool peloNome, bool esvazia, bool bipa) {
-    avisa(texto, 16, bipa);
     if (peloNome) {
         TxtDescProduto->clear();
         TxtDescProduto->setFocus();
-        return;
+    } else {
+        if (esvazia) TxtProduto->clear();
+        else codigoRecusado_ = TxtProduto->text();
+        TxtProduto->setFocus();
     }
-    if (esvazia) TxtProduto->clear();
-    TxtProduto->setFocus();
+    avisa(texto, 16, bipa);
 }
 
 Currency GradeDaOrdem::DescontoSistema(const QString& kit) const {
@@ -663,6 +667,10 @@ void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
 
 void GradeDaOrdem::TxtProduto_LostFocus() {
     if (TxtProduto->text().isEmpty()) return;
+    if (TxtProduto->text() == codigoRecusado_) {
+        TxtProduto->setFocus();
+        return;
+    }
     try {
         if (TipoItem_ == TipoItem::Servico) aceitaServico(TxtProduto->text(), false);
         else aceitaProdutoOuSistema(codigoDoProduto(TxtProduto->text()), false);
@@ -672,6 +680,7 @@ void GradeDaOrdem::TxtProduto_LostFocus() {
 }
 
 void GradeDaOrdem::TxtProduto_Change() {
+    if (TxtProduto->text() != codigoRecusado_) codigoRecusado_.clear();
     if (TxtProduto->text().isEmpty()) {
         TxtDescProduto->clear();
         LstProduto->setCurrentRow(-1);
@@ -778,6 +787,8 @@ void GradeDaOrdem::produtoDaPesquisa() {
 void GradeDaOrdem::LstProduto_Click() {
     const int linha = LstProduto->currentRow();
     if (linha < 0 || !IncluindoItem_) return;
+    // A line picked is accepted afresh, even with the code refused last.
+    codigoRecusado_.clear();
     CarregandoItem_ = true;
     const QString codigo = itens_[std::size_t(linha)].codigo;
     if (codigo.size() == 8) {

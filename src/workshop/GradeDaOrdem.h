@@ -147,4 +147,7 @@ private:
     Quantity DescontoMaximo_;
     Currency DescontoItem_;
     bool DescontoItemReal_ = false;
+    // The code the code box keeps after it was refused (no stock, no price),
+    // until it is changed.
+    QString codigoRecusado_;
 };

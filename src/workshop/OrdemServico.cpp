@@ -109,8 +109,8 @@ void escreveOrdemNaLinha(db::Recordset& rs, const OrdemDeServico& ordem, const Q
     const TotaisDaOrdem totais = CalculaTotais(ordem);
     rs["Hora"] = Clock::now().toString(QStringLiteral("hh:mm"));
     rs["SubTotal"] = totalOuNulo(ordem, totais.subTotal);
-    rs["Acrescimos"] = totalOuNulo(ordem, totais.acrescimos);
-    rs["Descontos"] = totalOuNulo(ordem, totais.descontos);
+    rs["Acrescimos"] = totalOuNulo(ordem, totais.acrescimosMostrados());
+    rs["Descontos"] = totalOuNulo(ordem, totais.descontosMostrados());
     rs["Total"] = totalOuNulo(ordem, totais.total);
     rs["Finalizado"] = "N";
     rs["DataFinalizacao"] = QVariant();
@@ -189,7 +189,7 @@ TotaisDaOrdem CalculaTotais(const OrdemDeServico& ordem) {
     if (ordem.itens.empty()) return t;
     t.acrescimos = ajuste(t.subTotal, ordem.acrescimo, ordem.acrescimoReal);
     t.descontos = ajuste(t.subTotal, ordem.desconto, ordem.descontoReal);
-    t.total = t.subTotal + t.acrescimos - t.descontos;
+    t.total = t.subTotal + t.acrescimosMostrados() - t.descontosMostrados();
     return t;
 }
 

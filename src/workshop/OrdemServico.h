@@ -62,9 +62,17 @@ struct OrdemDeServico {
 
 struct TotaisDaOrdem {
     Currency subTotal;
+    // The order's addition and discount as amounts: a percentage of the sum
+    // keeps four decimals here.
     Currency acrescimos;
     Currency descontos;
+    // The sum plus the addition less the discount, each to the cent: the
+    // total is what its shown parts add up to.
     Currency total;
+    // The addition and discount as the screen shows them, to the cent: what
+    // the order's row and its sale store.
+    Currency acrescimosMostrados() const { return acrescimos.rounded(2); }
+    Currency descontosMostrados() const { return descontos.rounded(2); }
     int produtos = 0;  // kits count as products
     int servicos = 0;
 };

@@ -124,8 +124,8 @@ void PainelDeTotais::mostra(const TotaisDaOrdem& t, bool algumItem) {
     }
     TxtBase->setText(t.subTotal.toString(2, true));
     TxtSubTotal->setText(t.subTotal.toString(2, true));
-    TxtAcrescimos->setText(t.acrescimos.toString(2, true));
-    TxtDescontos->setText(t.descontos.toString(2, true));
+    TxtAcrescimos->setText(t.acrescimosMostrados().toString(2, true));
+    TxtDescontos->setText(t.descontosMostrados().toString(2, true));
     TxtTotal->setText(t.total.toString(2, true));
 }
 

@@ -32,7 +32,9 @@
 namespace {
 
 constexpr double Margem = 18;    // points: a quarter of an inch
-constexpr double Folga = 0.5;   // pdftotext gives A4 as 595 x 842 points, not 595.28 x 841.89
+// The file declares its pages in whole points (A4 as 595 x 842) and the page
+// is drawn inside them: only pdftotext's own rounding is let pass.
+constexpr double Folga = 0.01;
 
 // "page N: 'word' at x0-x1, y0-y1" for every word of the file that lies
 // outside the margins; a file pdftotext cannot read gives one line that says so.

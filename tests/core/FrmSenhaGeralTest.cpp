@@ -154,3 +154,12 @@ TEST_F(SenhaGeral, TheAuthorisingLevelHoldsOnlyUntilTheAskingHandlerReturns) {
     EXPECT_EQ(respostaDepois, "Sim");
     EXPECT_EQ(Sessao().UsuarioSelecionado, "Gerente");
 }
+
+// The dialog has no caption of its own: the bar names the firm, as every
+// message box's does, and never the program's file.
+TEST_F(SenhaGeral, TheTitleIsTheFirmsAsEveryMessageBoxs) {
+    Sessao().MsgTitulo = "Transportadora Modelo";
+    QString titulo;
+    pede([&titulo](FrmSenhaGeral& d) { titulo = d.windowTitle(); });
+    EXPECT_EQ(titulo, "Transportadora Modelo");
+}

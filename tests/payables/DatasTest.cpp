@@ -134,3 +134,16 @@ TEST_F(Datas, TheAmountCountAndDaysBoxes) {
     EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "00");
     EXPECT_EQ(focado(), "TxtValor");
 }
+
+// The amount takes ten characters as typed and shows a figure of ten digits
+// whole once left, rather than emptying itself.
+TEST_F(Datas, ATenDigitAmountIsShownWhole) {
+    abre();
+    preenche();
+    janela.Cabecalho->TxtValor->setFocus();
+    janela.Cabecalho->TxtValor->clear();
+    typing::type("123456789012");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1234567890");
+    janela.Cabecalho->TxtAutoriza->setFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1.234.567.890,00");
+}

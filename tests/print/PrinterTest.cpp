@@ -237,6 +237,56 @@ TEST(PdfOutput, PagesKeepAPrintersMarginAndLoseNothingAtTheEdges) {
     EXPECT_NEAR(edge->box.right(), 841.9 - 18, 1.5);
 }
 
+// The file declares each page in whole points (A4 as 595 by 842): a page
+// laid out on paper a fraction of a point wider still keeps the quarter of
+// an inch at every edge of the page the file has, whatever its paper.
+TEST(PdfOutput, EveryEdgeOfEveryPaperKeepsAQuarterOfAnInch) {
+    struct Papel {
+        const char* nome;
+        QSizeF twips;  // empty: the A4 a page starts with
+        print::Orientation orientation;
+    };
+    const Papel papeis[] = {
+        {"A4", {}, print::Orientation::Portrait},
+        {"A4 deitado", {}, print::Orientation::Landscape},
+        {"210 x 297 mm", QSizeF(210 * print::TwipsPerMm, 297 * print::TwipsPerMm), print::Orientation::Portrait},
+        {"cheque", QSizeF(10773, 9072), print::Orientation::Portrait},
+        {"fatura", QSizeF(12474, 17577), print::Orientation::Landscape},
+    };
+    for (const Papel& papel : papeis) {
+        SCOPED_TRACE(papel.nome);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bordas.pdf");
+        Printer printer(print::toPdf(path));
+        if (!papel.twips.isEmpty()) printer.setPaperSize(papel.twips.width(), papel.twips.height());
+        printer.setOrientation(papel.orientation);
+        const QString fim = "direita";
+        printer.print("esquerda", Printer::Then::GoOn);
+        printer.moveTo(printer.pageWidth() - printer.textWidth(fim), 0);
+        printer.print(fim);
+        printer.moveTo(0, printer.pageHeight() - printer.textHeight());
+        printer.print("rodape", Printer::Then::GoOn);
+        printer.moveTo(printer.pageWidth() - printer.textWidth(fim), printer.pageHeight() - printer.textHeight());
+        printer.print(fim);
+        ASSERT_TRUE(printer.endDoc());
+
+        const WordsOfPdf pdf = readWords(path);
+        ASSERT_EQ(pdf.pages.size(), 1u);
+        ASSERT_EQ(pdf.words.size(), 4u);
+        const QSizeF folha = pdf.pages[0];
+        const QRectF dentro(18, 18, folha.width() - 36, folha.height() - 36);
+        QRectF ocupado;
+        for (const auto& word : pdf.words) ocupado |= word.box;
+        constexpr double arredondamento = 0.01;  // pdftotext's coordinates
+        EXPECT_GE(ocupado.left(), dentro.left() - arredondamento);
+        EXPECT_GE(ocupado.top(), dentro.top() - arredondamento);
+        EXPECT_LE(ocupado.right(), dentro.right() + arredondamento);
+        EXPECT_LE(ocupado.bottom(), dentro.bottom() + arredondamento);
+        // Drawn as large as the page allows: the words reach its right edge.
+        EXPECT_NEAR(ocupado.right(), dentro.right(), 1);
+    }
+}
+
 // Pages laid out for a wider printer are drawn smaller to fit, and the
 // printer draws nothing under its own margins whatever the page asks.
 TEST(PdfOutput, APageFittedToAWiderLayoutIsDrawnSmallerAndWhole) {

@@ -105,8 +105,13 @@ protected:
 
     // Picks a waybill by its number box, charges the percentage and saves it.
     void pegaConhecimento(const char* numero, const char* percentual = "") {
-        janela->grade->TxtConhecimento->setFocus();
-        janela->grade->TxtConhecimento->setText(QString::fromUtf8(numero));
+        pegaDocumento(janela->grade->TxtConhecimento, numero, percentual);
+    }
+
+    // The same with the freight-letter box or the waybill box.
+    void pegaDocumento(ui::TextBox* caixa, const char* numero, const char* percentual) {
+        caixa->setFocus();
+        caixa->setText(QString::fromUtf8(numero));
         janela->grade->TxtPAdiantamento->setFocus();
         janela->grade->TxtPAdiantamento->setText(QString::fromUtf8(percentual));
         typing::press(Qt::Key_Return);

@@ -100,6 +100,73 @@ TEST_F(FaturaTeste, ThePeriodMustBeWholeAndInOrder) {
     EXPECT_TRUE(itens().empty());
 }
 
+// What a document charges is stored to the cent that the list, the totals and
+// the printout show, picked by period or by number, whatever the percentage
+// leaves past the cent.
+TEST_F(FaturaTeste, TheChargeIsStoredToTheCentByPeriodAndByNumber) {
+    // 12.345 kg at 50,71 a tonne is worth 626,01495.
+    cartaFrete("000031", QDate(2026, 3, 12), "0001", "0002", "12345", "50,71");
+    struct Caso {
+        const char* percentual;
+        bool porPeriodo;
+        const char* cobrado;
+    };
+    const Caso casos[] = {
+        {"100", true, "626,0100"}, {"150", true, "626,0100"},   {"33,33", true, "208,6500"},
+        {"10", true, "62,6000"},   {"100", false, "626,0100"},  {"33,33", false, "208,6500"},
+        {"10", false, "62,6000"},
+    };
+    for (const Caso& c : casos) {
+        abre();
+        cabecalho();
+        if (c.porPeriodo) {
+            janela->grade->OptPeriodo->click();
+            janela->grade->TxtDataInicial->setText("12/03/2026");
+            janela->grade->TxtDataFinal->setText("12/03/2026");
+            janela->grade->TxtPAdiantamento->setText(QString::fromUtf8(c.percentual));
+            janela->grade->CmdGravar_Click();
+        } else {
+            pegaDocumento(janela->grade->TxtCartaFrete, "31", c.percentual);
+        }
+        db::Recordset rs = teste.banco().openRecordset("SELECT ValorCobrado FROM FaturaParametros");
+        ASSERT_FALSE(rs.eof()) << c.percentual << c.porPeriodo;
+        EXPECT_EQ(rs["ValorCobrado"].toCurrency().toString(4), c.cobrado) << c.percentual << c.porPeriodo;
+        EXPECT_EQ(janela->totais->TxtValorAdiantado->text() + "00", c.cobrado) << c.percentual << c.porPeriodo;
+        teste.banco().execute("DELETE FROM FaturaParametros");
+        janela->unload();
+    }
+}
+
+// The total on screen is the one the next update stores: an emptied additions
+// box keeps the stored amount in both, a typed one replaces it in both.
+TEST_F(FaturaTeste, TheTotalShownIsTheTotalAnUpdateStores) {
+    grava(teste.banco(), "Fatura",
+          {{"Numero", "000007"}, {"Data", QDate(2026, 3, 1)}, {"Cliente", "0001"}, {"DescCliente", "Ana Souza"},
+           {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"}, {"OptOrigem", true},
+           {"outrosvalores", "Frete De Retorno"}, {"valoro", "100"}});
+    mostraAFatura7ComOConhecimento15();
+    const std::pair<const char*, const char*> casos[] = {{"", "130,00"}, {"50", "80,00"}, {"", "80,00"}};
+    for (const auto& [digitado, total] : casos) {
+        janela->totais->TxtValorO->setFocus();
+        janela->totais->TxtValorO->setText(QString::fromUtf8(digitado));
+        janela->totais->TxtOutros->setFocus();
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), total) << digitado;
+        janela->ListaDados();
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), total) << digitado;
+        mesa.queueAnswer(ui::vbNo);
+        janela->CmdFecharFatura_Click();
+        const db::Recordset f = teste.banco().openTable("Fatura");
+        EXPECT_EQ(f["TotalFatura"].toCurrency().toString(2), total) << digitado;
+        janela->cabecalho->TxtFatura->setText("7");
+        janela->cabecalho->TxtClienteP->setFocus();
+        ASSERT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+    }
+    // A new invoice has neither the items nor the additions of the one shown before.
+    janela->CmdLimpar_Click();
+    janela->totais->TxtValorO_LostFocus();
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "0,00");
+}
+
 // ---- items: by number, selected, removed ---------------------------------------------------------
 
 TEST_F(FaturaTeste, SavingAWaybillAgainRewritesItsRowAndRemovingTakesTheSelectedLine) {

@@ -669,3 +669,113 @@ TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
             << c.cobrar;
     }
 }
+
+// ---- a number for every item ------------------------------------------------------------
+
+// The invoice lookup closed without a choice starts a new invoice under the
+// next free number, whatever invoice was shown; an item is never saved under
+// an empty number, nor under one this desk does not hold.
+TEST_F(FaturaTeste, ALookupLeftWithoutAChoiceStartsANewInvoice) {
+    fatura(teste.banco(), "000007");
+    abre();
+    janela->cabecalho->TxtFatura->setText("7");
+    janela->cabecalho->TxtClienteP->setFocus();
+    ASSERT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+    mesa.onModal("PesquisaFatura", [](ui::Form&) {});
+    janela->cabecalho->CmdFatura_Click();
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000008");
+    EXPECT_TRUE(janela->cabecalho->TxtCliente->text().isEmpty());
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Fechar Fa&tura");
+    EXPECT_FALSE(janela->CmdExcluirFatura->isEnabled());
+
+    ASSERT_TRUE(typing::showActive(*janela));
+    cabecalho();
+    pegaConhecimento("12");
+    // A number emptied by hand moves the item on to the next number this desk holds.
+    janela->cabecalho->TxtFatura->clear();
+    pegaConhecimento("15");
+    const auto linhas = itens();
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].codigo, "000008");
+    EXPECT_EQ(linhas[1].codigo, "000008");
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM FaturaReserva WHERE Numero = ''"), 0);
+}
+
+// Deleting the highest invoice frees its number: the window offers it again,
+// also once closed and opened again, and the next invoice is stored under it.
+TEST_F(FaturaTeste, DeletingTheHighestInvoiceFreesItsNumber) {
+    fatura(teste.banco(), "000001");
+    fatura(teste.banco(), "000002");
+    abre();
+    ASSERT_EQ(janela->cabecalho->TxtFatura->text(), "000003");
+    janela->cabecalho->TxtFatura->setText("2");
+    janela->cabecalho->TxtClienteP->setFocus();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluirFatura_Click();
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000002");
+    janela->unload();
+    abre();
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000002");
+    cabecalho();
+    pegaConhecimento("12");
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdFecharFatura_Click();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura WHERE Numero = '000002'"), 1);
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000003");
+}
+
+// ---- figures shown whole ------------------------------------------------------------------
+
+// An amount of a million or more runs the line on instead of losing its
+// right-hand digits; the line still names its item.
+TEST_F(FaturaTeste, TheItemListShowsEveryFigureWhole) {
+    abre();
+    grava(teste.banco(), "FaturaParametros",
+          {{"Codigo", "000001"}, {"CFCO", "000045"}, {"Data", QDate(2026, 3, 5)}, {"PesoSaida", "1000"},
+           {"Frete", "1777771,78"}, {"Icms", "0"}, {"ValorCobrado", "0"}});
+    janela->ListaDados();
+    ASSERT_EQ(janela->grade->LstDados->count(), 1);
+    const QString linha = janela->grade->LstDados->item(0)->text();
+    EXPECT_EQ(linha.mid(11, 9), "DC-000045");
+    EXPECT_TRUE(linha.endsWith(" 1.777.771,78       0,00 1.777.771,78")) << linha.toStdString();
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "1.777.771,78");
+}
+
+// The header's lookups and calendars take their places in the tab order,
+// between the boxes they serve; the paying customer's comes last with its box.
+TEST_F(FaturaTeste, TheLookupAndCalendarButtonsAreInTheTabOrder) {
+    abre();
+    const CabecalhoDaFatura& c = *janela->cabecalho;
+    const std::vector<QWidget*> esperada{c.TxtFatura,     c.CmdFatura, c.OptOrigem,      c.OptDestino,
+                                         c.TxtCliente,    c.CmdCliente, c.TxtData,       c.CmdCalendario,
+                                         c.TxtVencimento, c.CmdCalendario2, janela->grade->OptPesquisa,
+                                         c.TxtClienteP,   c.CmdClienteP};
+    std::vector<QWidget*> ordem{c.TxtFatura};
+    for (QWidget* w = c.TxtFatura->nextInFocusChain(); w != c.TxtFatura; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && std::find(esperada.begin(), esperada.end(), w) != esperada.end())
+            ordem.push_back(w);
+    EXPECT_EQ(ordem, esperada);
+}
+
+// The additions' amount takes ten characters as typed and shows a figure of
+// ten digits whole once left; a key that would make no number of it is
+// refused as it is typed, so that a slip never leaves another figure behind.
+TEST_F(FaturaTeste, TheAdditionsAmountTakesWhatItCanHoldAndNoSlip) {
+    abre();
+    cabecalho();
+    janela->totais->TxtOutros->setText("Frete De Retorno");
+    const std::pair<const char*, const char*> casos[] = {
+        {"1234567890123", "1.234.567.890,00"},
+        {"12a34", "1.234,00"},
+        {"1.2.3", "1,23"},
+        {"55,5x", "55,50"},
+    };
+    for (const auto& [digitado, mostrado] : casos) {
+        janela->totais->TxtValorO->setFocus();
+        typing::type(QString::fromUtf8(digitado));
+        typing::press(Qt::Key_Return);
+        EXPECT_FALSE(janela->totais->TxtValorO->hasFocus()) << digitado;
+        EXPECT_EQ(janela->totais->TxtValorO->text(), mostrado) << digitado;
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), mostrado) << digitado;
+    }
+}

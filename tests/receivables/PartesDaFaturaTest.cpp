@@ -103,8 +103,9 @@ TEST(CabecalhoDaFatura, ItsTableWritesTheHeaderFromItsBoxes) {
     EXPECT_EQ(pagador["ClienteP"].toString(), "0002");
     EXPECT_EQ(pagador["DescClienteP"].toString(), QStringLiteral("Cerealista Bom Grão"));
 
-    EXPECT_EQ(ordemDeEntrada(c.colunas()), (std::vector<QWidget*>{c.TxtFatura, c.OptOrigem, c.OptDestino,
-                                                                    c.TxtCliente, c.TxtData, c.TxtVencimento}));
+    EXPECT_EQ(ordemDeEntrada(c.colunas()),
+              (std::vector<QWidget*>{c.TxtFatura, c.CmdFatura, c.OptOrigem, c.OptDestino, c.TxtCliente, c.CmdCliente,
+                                     c.TxtData, c.CmdCalendario, c.TxtVencimento, c.CmdCalendario2}));
 }
 
 // The item boxes keep no column of the invoice: the grid's table only places

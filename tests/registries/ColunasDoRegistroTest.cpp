@@ -232,6 +232,27 @@ TEST(ColunasDoRegistroTest, AnAmountIsShownToTheCentAndSavedAsTyped) {
     }
 }
 
+// Once the table's flow is bound, an amount's or a quantity's box limits what
+// is typed and shows a stored figure whole; a code's box still cuts to its width.
+TEST(ColunasDoRegistroTest, AFigureLongerThanItsTypingIsShownWhole) {
+    ui::Form janela;
+    auto* TxtSalario = new ui::TextBox(&janela);
+    auto* TxtPeso = new ui::TextBox(&janela);
+    auto* TxtCodigo = new ui::TextBox(&janela);
+    for (ui::TextBox* caixa : {TxtSalario, TxtPeso, TxtCodigo}) caixa->setMaxLength(6);
+    const ColunasDoRegistro colunas{colunaDe::dinheiro("salario", TxtSalario),
+                                    colunaDe::quantidade("peso", TxtPeso), colunaDe::codigo("codigo", TxtCodigo)};
+    ligaFluxoDeEntrada(janela, colunas);
+    ASSERT_TRUE(typing::showActive(janela));
+    TxtSalario->setFocus();
+    typing::type("12345678");
+    EXPECT_EQ(TxtSalario->text(), "123456");
+    for (ui::TextBox* caixa : {TxtSalario, TxtPeso, TxtCodigo}) caixa->setText("1.234.567,00");
+    EXPECT_EQ(TxtSalario->text(), "1.234.567,00");
+    EXPECT_EQ(TxtPeso->text(), "1.234.567,00");
+    EXPECT_EQ(TxtCodigo->text(), "1.234.");
+}
+
 // A table that keeps its amounts as text stores what the box shows, an empty
 // box as empty text, and shows the text back in the amount's pattern; a blank
 // text leaves the box empty.

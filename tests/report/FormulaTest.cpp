@@ -136,3 +136,27 @@ TEST(NamedFormula, AssignmentsNameAFormulaAndGiveItsValue) {
         }
     }
 }
+
+// Amounts add as money: a sum past what a double keeps to the ten-thousandth
+// is exact, and a number beside an amount joins it as one.
+TEST(Formula, AmountsAddAsMoney) {
+    Row row;
+    row.fields["contapagar.juros"] = QVariant::fromValue(Currency::fromRaw(90071992547409993));
+    row.fields["contapagar.desconto"] = QVariant::fromValue(Currency::fromRaw(1));
+    struct Caso {
+        const char* formula;
+        std::int64_t decimosDeMilesimo;
+    };
+    const Caso casos[] = {
+        {"{ContaPagar.Juros} + {ContaPagar.Desconto}", 90071992547409994},
+        {"{ContaPagar.Valor} + {ContaPagar.Desconto}", 1500001},
+        {"{ContaPagar.Valor} + 0.25", 1502500},
+        {"2 + {ContaPagar.Valor}", 1520000},
+    };
+    for (const Caso& c : casos) {
+        const QVariant soma = Expression::parse(c.formula).evaluate(row);
+        ASSERT_EQ(soma.metaType().id(), qMetaTypeId<Currency>()) << c.formula;
+        EXPECT_EQ(soma.value<Currency>().raw(), c.decimosDeMilesimo) << c.formula;
+    }
+    EXPECT_EQ(Expression::parse("1 + 0.5").evaluate(row).toDouble(), 1.5);
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 
+#include <QClipboard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,36 @@ TEST(TextBoxTest, MaxLengthHoldsWithCaseFolding) {
     window.box->setCaseMode(TextBox::CaseMode::Upper);
     typing::type(QStringLiteral("abcdefgh"));
     EXPECT_EQ(window.box->text(), QStringLiteral("ABCDEF"));
+}
+
+// A box that limits typing only holds the limit for what the user puts in,
+// not for what the program writes: a figure formatted on leaving it is shown
+// whole. Any other box cuts both.
+TEST(TextBoxTest, MaxLengthCanHoldForTypingAndPastingOnly) {
+    BoxWindow window;
+    window.other->setMaxLength(10);
+    window.other->setText(QStringLiteral("1.234.567.890,00"));
+    EXPECT_EQ(window.other->text(), QStringLiteral("1.234.567."));
+    window.box->setMaxLength(10);
+    window.box->setLimitTypingOnly(true);
+    typing::type(QStringLiteral("123456789012"));
+    EXPECT_EQ(window.box->text(), QStringLiteral("1234567890"));
+    window.box->setText(QStringLiteral("1.234.567.890,00"));
+    EXPECT_EQ(window.box->text(), QStringLiteral("1.234.567.890,00"));
+    window.box->setCursorPosition(16);
+    typing::type(QStringLiteral("9"));
+    typing::press(Qt::Key_Backspace);
+    EXPECT_EQ(window.box->text(), QStringLiteral("1.234.567.890,0"));
+
+    QApplication::clipboard()->setText(QStringLiteral("12345678901"));
+    window.box->clear();
+    typing::type(QStringLiteral("7"));
+    typing::press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.box->text(), QStringLiteral("7"));
+    QApplication::clipboard()->setText(QStringLiteral("123"));
+    typing::press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.box->text(), QStringLiteral("7123"));
+    EXPECT_EQ(window.box->maxLength(), 10);
 }
 
 TEST(TextBoxTest, SpaceIntoTheEmptyBoxIsDiscardedWhenAsked) {

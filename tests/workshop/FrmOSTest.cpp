@@ -281,6 +281,63 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
     EXPECT_EQ(janela.grade->TxtProduto->text(), "00000001");
 }
 
+// A message box as on the desk: a window of its own that takes the focus
+// while it is open and gives it back to the window when it closes.
+class MesaComCaixas : public ui::ScriptedDesktop {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override {
+        QWidget* janela = QApplication::activeWindow();
+        QWidget caixa;
+        caixa.show();
+        caixa.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&caixa));
+        const int resposta = ScriptedDesktop::messageBox(text, style, title);
+        caixa.close();
+        if (janela) {
+            janela->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(janela));
+        }
+        return resposta;
+    }
+};
+
+// A kit the price table lacks is refused once, whichever way the user tries
+// to leave its code: the focus stays on the code, which is kept to be
+// corrected, and the price chooser never opens.
+TEST_F(OrdemDeServicoJanela, AKitWithoutAPriceIsRefusedOnceAndKeepsTheFocusOnItsCode) {
+    teste.banco().execute("DELETE FROM TabelaPreco WHERE Codigo = '00000009'");
+    cabecalho();
+    MesaComCaixas caixas;
+    // The chooser left with Esc, were it to open.
+    caixas.onModal("FrmMostraPreco", [](ui::Form&) {});
+    janela.grade->CmdIncluirSistema->click();
+    janela.grade->TxtProduto->setFocus();
+    typing::type("9");
+    const std::pair<const char*, std::function<void()>> saidas[] = {
+        {"Enter", [] { typing::press(Qt::Key_Return); }},
+        {"Tab", [] { typing::press(Qt::Key_Tab); }},
+        {"clique no nome", [this] { QTest::mouseClick(janela.grade->TxtDescProduto, Qt::LeftButton); }},
+    };
+    for (const auto& [saida, sai] : saidas) {
+        SCOPED_TRACE(saida);
+        sai();
+        EXPECT_EQ(QApplication::focusWidget(), janela.grade->TxtProduto);
+        EXPECT_EQ(janela.grade->TxtProduto->text(), "00000009");
+        EXPECT_EQ(janela.grade->TxtDescProduto->text(), "Kit Freio");
+    }
+    EXPECT_EQ(caixas.messageTexts(), QStringList{"Atenção!!! Não foi definido preço para este produto. Verifique."});
+    EXPECT_TRUE(caixas.modalWindows().isEmpty());
+
+    // Another code is accepted as ever.
+    janela.grade->TxtProduto->clear();
+    janela.grade->CmdIncluirProduto->click();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(caixas.messageTexts().size(), 1);
+    EXPECT_EQ(janela.grade->TxtDescProduto->text(), "Parafuso");
+    EXPECT_EQ(caixas.modalWindows(), QStringList{"FrmMostraPreco"});
+}
+
 TEST_F(OrdemDeServicoJanela, ItemsFillTheListTheTotalsAndTheCount) {
     cabecalho();
     item(TipoItem::Produto, "1", "3", "20,00");
@@ -661,6 +718,37 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
     EXPECT_TRUE(mensagens().last().contains("O cadastro deste cliente está incompleto."));
 }
 
+// A pick another desk deleted since the lookup listed it changes nothing
+// and goes on to the salesman, as a customer picked and accepted does (the
+// salesman's box sends an order without a customer back to the customer's
+// code); no pick sends the user to the name.
+TEST_F(OrdemDeServicoJanela, TheCustomerLookupGoesOnToTheSalesmanUnlessNothingWasPicked) {
+    ui::TextBox* nome = janela.cabecalho->TxtDescCliente;
+    const struct {
+        const char* antes;
+        const char* escolhido;
+        const char* codigo;
+        QWidget* foco;
+    } casos[] = {
+        {"0002", "", "0002", nome},
+        {"0002", "0099", "0002", janela.cabecalho->TxtVendedor},
+        {"0002", "0001", "0001", janela.cabecalho->TxtVendedor},
+        {"", "0099", "", janela.cabecalho->TxtCliente},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " " + c.escolhido);
+        janela.cabecalho->TxtCliente->setText(c.antes);
+        janela.cabecalho->TxtCliente_LostFocus();
+        mesa.onModal("PesquisaCliente", [&c](ui::Form&) { Sessao().CodigoSelecionadoCliente = c.escolhido; });
+        janela.cabecalho->CmdCliente->setFocus();
+        janela.cabecalho->CmdCliente->click();
+        EXPECT_EQ(janela.cabecalho->TxtCliente->text(), c.codigo);
+        EXPECT_EQ(nome->text(), QString(c.codigo) == "0001" ? "Joao Da Silva" : *c.codigo ? "Maria Souza" : "");
+        EXPECT_EQ(QApplication::focusWidget(), c.foco);
+    }
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
 TEST_F(OrdemDeServicoJanela, TheClosingIsRefusedAboveTheCustomersLimitAndOpenedUpToIt) {
     grava(teste.banco(), "Bloqueio", {{"Codigo", "0001"}, {"Liberado", true}, {"Valor", "40"}});
     cabecalho();
@@ -723,6 +811,67 @@ TEST_F(OrdemDeServicoJanela, TheOrderDiscountNeedsLevelOneOrTwoAndTheAdditionNon
     EXPECT_EQ(janela.totais->TxtAjuste->text(), "50,00");
     janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mesa.messages().size(), antes);
+}
+
+// A percentage of the items' sum falls between cents: the order, its sale
+// and its note store the cents the totals show, and the total is the sum of
+// those cents.
+TEST_F(OrdemDeServicoJanela, AClosedOrderStoresTheAdditionDiscountAndTotalItShowed) {
+    grava(teste.banco(), "Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}});
+    mesa.onModal("FrmFechaOS", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOS&>(f);
+        fecha.TxtPagamento->setText("01");
+        fecha.TxtPagamento_LostFocus();
+        fecha.CmdFinalizar_MouseUp();
+    });
+    struct Caso {
+        const char* produto;
+        const char* servico;  // none: the product alone
+        const char* acrescimo;
+        const char* desconto;  // percentages of the sum
+        const char* acrescimos;
+        const char* descontos;
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"40,90", "55,25", "0", "8", "0,00", "7,69", "88,46"},       // 7,692
+        {"62,12", nullptr, "0", "10", "0,00", "6,21", "55,91"},      // 6,212
+        {"62,12", nullptr, "0", "33,33", "0,00", "20,70", "41,42"},  // 20,7046
+        {"40,90", "55,25", "8", "33,33", "7,69", "32,05", "71,79"},  // 96,15 + 7,692 - 32,0468 = 71,7952
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.desconto);
+        teste.banco().execute("DELETE FROM Venda");
+        teste.banco().execute("DELETE FROM Nota");
+        cabecalho();
+        item(TipoItem::Produto, "1", "1", c.produto);
+        if (c.servico) item(TipoItem::Servico, "7", "1", c.servico);
+        janela.gAcrescimo = reais(c.acrescimo);
+        janela.gDesconto = reais(c.desconto);
+        janela.CalcularTotais();
+        EXPECT_EQ(QStringList({janela.totais->TxtAcrescimos->text(), janela.totais->TxtDescontos->text(),
+                               janela.totais->TxtTotal->text()}),
+                  QStringList({c.acrescimos, c.descontos, c.total}));
+
+        const QString codigo = janela.cabecalho->LblCodigo->text();
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdFinalizar_Click();
+        ASSERT_EQ(mensagens().last(), "Deseja emitir a O. S.?");
+        // Read to the fourth decimal, the whole of what a currency column keeps.
+        const auto quantias = [this](const QString& sql) {
+            QStringList lidas;
+            for (db::Recordset rs = teste.banco().openRecordset(sql); !rs.eof(); rs.moveNext())
+                for (int i = 0; i < rs.fieldCount(); ++i) lidas << rs.field(i).toCurrency().toString(4, true);
+            return lidas.join(' ').toStdString();
+        };
+        const auto quatroCasas = [](const char* mostrado) { return reais(mostrado).toString(4, true).toStdString(); };
+        const std::string mostrados =
+            quatroCasas(c.acrescimos) + ' ' + quatroCasas(c.descontos) + ' ' + quatroCasas(c.total);
+        EXPECT_EQ(quantias("SELECT Acrescimos, Descontos, Total FROM OrdemServico WHERE Codigo = '" + codigo + "'"),
+                  mostrados);
+        EXPECT_EQ(quantias("SELECT Acrescimos, Descontos, Total FROM Venda"), mostrados);
+        EXPECT_EQ(quantias("SELECT Valor FROM Nota"), quatroCasas(c.total));
+    }
 }
 
 TEST_F(OrdemDeServicoJanela, EscClosesTheInnermostThingFirst) {

@@ -1,9 +1,11 @@
 #include "BancoDeTeste.h"
+#include "Disposicao.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -210,6 +212,20 @@ TEST_F(PesquisaDeOrdens, OpensOnTheCurrentMonthsOpenOrdersAndEnterHandsBackTheNu
     typing::press(Qt::Key_Return);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(Sessao().CodigoSelecionadoOS, "000010");
+}
+
+TEST_F(PesquisaDeOrdens, TheWidestCountShowsWholeInsideTheWindow) {
+    {
+        db::Transaction escrita(teste.banco());
+        for (int n = 1; n <= 10000; ++n)
+            ordem(qPrintable(QString::number(n).rightJustified(6, '0')), QDate(2026, 12, 1 + n % 28), "0001",
+                  "AAA1111", "10", "N");
+        escrita.commit();
+    }
+    PesquisaOS janela;
+    abre(janela);
+    EXPECT_EQ(janela.LblOrdens->text(), "10.000 ordens de serviços");
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
 }
 
 TEST_F(PesquisaDeOrdens, EnterOnAnEmptyListClosesWithNothingChosen) {

@@ -258,10 +258,13 @@ private:
 };
 
 // The page's margins, or the device's least ones where they are wider: a
-// printer prints nothing under them.
+// printer prints nothing under them. The paper goes in whole points, as a
+// PDF file declares its pages' size and as the printers' paper sizes are
+// named (A4 is 595 by 842), so that the device paints on the paper it says.
 QPageLayout layoutOf(const Page& page, const QPageLayout& current) {
     const PageSetup& setup = page.setup;
-    const QPageSize size(setup.paper / TwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    const QSizeF points = setup.paper / TwipsPerPoint;
+    const QPageSize size(QSize(qRound(points.width()), qRound(points.height())), QString(), QPageSize::ExactMatch);
     const auto orientation = setup.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const QMarginsF wanted = page.margins / TwipsPerPoint;
     QPageLayout inPoints = current;
@@ -287,11 +290,20 @@ void keepPageBuffers() {
 #endif
 }
 
-void paintPage(const Page& page, QPainter& painter, FontsInUse& fonts) {
+// How much smaller the page is drawn to stay inside what the device can
+// print on (in twips): a paper rounded to whole points may leave a fraction
+// of a point less than the page was laid out on.
+double fitInside(const Page& page, const QSizeF& printable) {
+    const QSizeF laidOut = page.setup.size().shrunkBy(page.margins);
+    if (laidOut.isEmpty()) return 1;
+    return std::min({1.0, printable.width() / laidOut.width(), printable.height() / laidOut.height()});
+}
+
+void paintPage(const Page& page, QPainter& painter, FontsInUse& fonts, double fit = 1) {
     painter.save();
     painter.setPen(QPen(Qt::black, 15));  // a line a pixel wide on the screen, hairline-thin on paper
     painter.setBrush(Qt::NoBrush);
-    painter.scale(page.scale, page.scale);
+    painter.scale(page.scale * fit, page.scale * fit);
     {  // the glyphs it keeps waiting are drawn when it goes, before the painter is restored
         ItemPainter items(painter, fonts);
         for (const Item& item : page.items) items.paint(item);
@@ -330,7 +342,8 @@ bool Document::render(QPagedPaintDevice& device) const {
         }
         painter.resetTransform();
         painter.scale(device.logicalDpiX() / TwipsPerInch, device.logicalDpiY() / TwipsPerInch);
-        paintPage(pages[i], painter, fonts);
+        const QSizeF printable = device.pageLayout().paintRect(QPageLayout::Point).size() * TwipsPerPoint;
+        paintPage(pages[i], painter, fonts, fitInside(pages[i], printable));
     }
     return painter.end();
 }

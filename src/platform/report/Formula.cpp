@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace report {
@@ -336,8 +337,21 @@ int wholeNumber(const QVariant& v) {
     return int(numberOf(v));
 }
 
-// Numbers add, texts join (an empty field joins as the empty text).
+// A number beside an amount is taken as one, rounded at the fourth decimal
+// as converting to money does; none when it does not fit.
+std::optional<Currency> amountOf(const QVariant& v) {
+    return isCurrency(v) ? v.value<Currency>() : Currency::fromDouble(v.toDouble());
+}
+
+// Numbers add, texts join (an empty field joins as the empty text). An amount
+// and a number add as money, to the ten-thousandth, so that a sum of amounts
+// loses no cent.
 QVariant plus(const QVariant& a, const QVariant& b) {
+    if (isNumber(a) && isNumber(b) && (isCurrency(a) || isCurrency(b))) {
+        const std::optional<Currency> x = amountOf(a);
+        const std::optional<Currency> y = amountOf(b);
+        if (x && y) return QVariant::fromValue(*x + *y);
+    }
     if (isNumber(a) && isNumber(b)) return numberOf(a) + numberOf(b);
     return textOf(a) + textOf(b);
 }

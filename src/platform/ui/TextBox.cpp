@@ -34,7 +34,34 @@ void setEnabledColour(QLineEdit& box, QPalette::ColorRole role, const QColor& co
 
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, &TextBox::takeBackWhatDoesNotFit);
+}
+
+void TextBox::setMaxLength(int length) {
+    typingLimit_ = length;
+    QLineEdit::setMaxLength(typingOnly_ ? 32767 : length);
+}
+
+void TextBox::setLimitTypingOnly(bool typingOnly) {
+    const int limit = maxLength();
+    typingOnly_ = typingOnly;
+    setMaxLength(limit);
+}
+
+bool TextBox::roomToType() const {
+    return !typingOnly_ || QLineEdit::text().size() - selectedText().size() < typingLimit_;
+}
+
+// A paste or a drop past the limit is undone whole; an edit that shortens a
+// longer text the program wrote stands.
+void TextBox::takeBackWhatDoesNotFit(const QString& edited) {
+    if (takingBack_ || !typingOnly_ || edited.size() <= typingLimit_ || !isUndoAvailable()) return;
+    takingBack_ = true;
+    undo();
+    if (QLineEdit::text().size() >= edited.size()) redo();
+    takingBack_ = false;
+}
 
 void TextBox::setPasswordChar(QChar shown) {
     if (shown.isNull()) {
@@ -96,7 +123,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    if (typed != 0 && ascii == 0) {
+    if ((typed != 0 && ascii == 0) || (ascii >= vbKeySpace && !roomToType())) {
         event->accept();
         return;
     }
@@ -153,7 +180,9 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (isWindowSwitch(*event)) return;
+    // A box the focus was only on its way to (the box it left took it back)
+    // was never entered, so it is not left either.
+    if (isWindowSwitch(*event) || !holdsFocus_) return;
     leave();
 }
 

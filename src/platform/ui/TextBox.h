@@ -23,6 +23,11 @@ namespace ui {
 //   focus comes back to another control of the window), keyDown and keyPress before the box acts on the key (set the code
 //   to 0 to drop the key; a changed character code types that character
 //   instead), and Qt's textChanged as the change event.
+// - Length: the limit cuts what the program writes as well, unless the box
+//   limits typing only: then a key that would pass it is refused, a paste
+//   that would is taken back, and what the program writes is shown whole (a
+//   figure formatted on leaving its box, "1.234.567,00" from the "1234567"
+//   typed, is longer than what its user types).
 // - Enter and Esc the box leaves to its window (next field, close). A keyDown
 //   handler keeps either from the window; a keyPress handler keeps Enter, but
 //   Esc dropped there still reaches the window (a digits-only filter must not
@@ -34,6 +39,11 @@ public:
     enum class LeaveColours { System, WhiteBackground, Unchanged };
 
     explicit TextBox(QWidget* parent = nullptr);
+
+    // Hide QLineEdit's own, which cuts what the program writes too.
+    void setMaxLength(int length);
+    int maxLength() const { return typingOnly_ ? typingLimit_ : QLineEdit::maxLength(); }
+    void setLimitTypingOnly(bool typingOnly);
 
     void setCaseMode(CaseMode mode) { caseMode_ = mode; }
     CaseMode caseMode() const { return caseMode_; }
@@ -70,11 +80,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool roomToType() const;
+    void takeBackWhatDoesNotFit(const QString& edited);
     void typeWithCaseFolding(QKeyEvent* event);
     QString foldCase(const QString& text) const;
     void restoreColoursOnLeave();
     void leave();
 
+    int typingLimit_ = 32767;
+    bool typingOnly_ = false;
+    bool takingBack_ = false;
     CaseMode caseMode_ = CaseMode::None;
     LeaveColours leaveColours_ = LeaveColours::System;
     bool discardLeadingSpace_ = false;
