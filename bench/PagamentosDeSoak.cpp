@@ -74,7 +74,7 @@ void pagaEmParte() {
     p.controle = t["Controle"].toString();
     p.fornecedor = Fornecedor;
     p.valorAtual = EmAbertoDoTitulo(t);
-    p.pagamento = hoje();
+    p.pagamento = QDate::currentDate();
     p.valorPago = p.emDinheiro = std::min(Currency::fromUnits(10), *p.valorAtual);
     try {
         PostaBaixa(b, p);
@@ -130,16 +130,16 @@ void direto() {
     FrmLancCPDireto janela;
     janela.showModeless();
     sessao.OrigemChamada.clear();
-    janela.TxtEmpresa->setText(QStringLiteral("001"));
-    janela.LblDescEmpresa->setText(QStringLiteral("Silva"));
-    janela.TxTTipoDoc->setText(QStringLiteral("001"));
-    janela.LblDescTipoDoc->setText(QStringLiteral("Nota Fiscal"));
-    janela.TxTGrupo->setText(QStringLiteral("0101"));
-    janela.LblDescGrupo->setText(QStringLiteral("Pneus"));
-    janela.TxtAutoriza->setText(QStringLiteral("001"));
-    janela.LblDescAutoriza->setText(QStringLiteral("Carlos"));
-    janela.TxtObservacao->setText(QStringLiteral("Oficina"));
-    janela.TxtVencimento->setText(hoje(30));
+    janela.Cabecalho->TxtEmpresa->setText(QStringLiteral("001"));
+    janela.Cabecalho->LblDescEmpresa->setText(QStringLiteral("Silva"));
+    janela.Cabecalho->TxTTipoDoc->setText(QStringLiteral("001"));
+    janela.Cabecalho->LblDescTipoDoc->setText(QStringLiteral("Nota Fiscal"));
+    janela.Cabecalho->TxTGrupo->setText(QStringLiteral("0101"));
+    janela.Cabecalho->LblDescGrupo->setText(QStringLiteral("Pneus"));
+    janela.Cabecalho->TxtAutoriza->setText(QStringLiteral("001"));
+    janela.Cabecalho->LblDescAutoriza->setText(QStringLiteral("Carlos"));
+    janela.Cabecalho->TxtObservacao->setText(QStringLiteral("Oficina"));
+    janela.Cabecalho->TxtVencimento->setText(hoje(30));
     janela.CmdGravar_Click();
     janela.unload();
 }

@@ -125,7 +125,6 @@ PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigit
         throw RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 já foi baixado ou excluído por outro usuário. Retire-o "
                                             "da seleção antes de gravar o cheque.")
                                  .arg(escolhido.controle));
-    const QString hoje = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
     PagamentoDigitado p;
     p.controle = escolhido.controle;
     p.fornecedor = t["Fornecedor"].toString();
@@ -135,7 +134,7 @@ PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigit
     p.observacao = c.observacao;
     p.observacaoOutros = t["Observacao"].toString();
     p.valorAtual = escolhido.listado;
-    p.pagamento = hoje;
+    p.pagamento = Clock::today();
     p.valorPago = escolhido.listado;
     p.juros = Currency();
     p.desconto = Currency();

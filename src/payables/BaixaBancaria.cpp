@@ -13,12 +13,7 @@ namespace {
 
 const QString ControleDosCheques = QStringLiteral("99999");
 
-std::optional<Currency> valorOuNada(const QString& texto) { return Currency::parse(texto.trimmed()); }
-
-QVariant valorOuNulo(const QString& texto) {
-    const std::optional<Currency> valor = valorOuNada(texto);
-    return valor ? QVariant::fromValue(*valor) : QVariant();
-}
+QVariant valorOuNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
 // The direction of an entry is its own history's: "C" credits, "D" debits,
 // any other type, or a history that is not stored, moves no figure.
@@ -62,7 +57,7 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
         throw RecusaNaBaixa(QStringLiteral("ATENÇÃO!!! Este histórico com este número de documento já existe no "
                                            "conta corrente. Verifique."),
                             true);
-    const Currency valor = valorOuNada(b.valorPago).value_or(Currency());
+    const Currency valor = b.valorPago.value_or(Currency());
     const bool conciliado = b.conciliar != QStringLiteral("N");
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
     rs.addNew();
@@ -75,8 +70,8 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
     rs["Historico"] = l.historico;
     rs["DescHistorico"] = b.descHistorico;
     rs["Documento"] = l.documento;
-    rs["Data"] = DataOuNulo(b.pagamento);
-    rs["Processamento"] = DataOuNulo(b.processamento);
+    rs["Data"] = DataGravada(b.pagamento);
+    rs["Processamento"] = DataGravada(b.processamento);
     rs["Valor"] = valor;
     rs["Empresa"] = b.empresa;
     rs["DescEmpresa"] = b.descEmpresa;
@@ -88,7 +83,7 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
     rs["Observacao"] = b.observacao;
     rs["Controle"] = b.controle;
     rs["Conciliacao"] = conciliado ? QStringLiteral("S") : QStringLiteral("N");
-    if (conciliado) rs["DataConciliacao"] = DataOuNulo(b.pagamento);
+    if (conciliado) rs["DataConciliacao"] = DataGravada(b.pagamento);
     rs.update();
     movimenta(banco, l, Movimento::Lancamento, valor);
     if (conciliado) movimenta(banco, l, Movimento::Conciliacao, valor);
@@ -99,7 +94,7 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
 void escrevePagamento(db::Recordset& titulo, const BaixaBancaria* b) {
     titulo.edit();
     titulo["Baixado"] = b ? QStringLiteral("S") : QStringLiteral("N");
-    titulo["DataPagamento"] = b ? DataOuNulo(b->pagamento) : QVariant();
+    titulo["DataPagamento"] = b ? DataGravada(b->pagamento) : QVariant();
     titulo["Juros"] = b ? valorOuNulo(b->juros) : QVariant();
     titulo["Desconto"] = b ? valorOuNulo(b->desconto) : QVariant();
     titulo["ValorPago"] = b ? valorOuNulo(b->valorPago) : QVariant();
@@ -131,9 +126,9 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     db::Transaction escrita(banco);
-    db::Recordset titulo =
-        NaEtapa(EtapaDaBaixa::EfetivaBaixa,
-                [&] { return tituloNoEstado(banco, b.mostrado, QStringLiteral("N"), MensagemTituloAlterado); });
+    db::Recordset titulo = NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] {
+        return tituloNoEstado(banco, b.mostrado, QStringLiteral("N"), MensagemTituloAlterado);
+    });
     NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] {
         const LancamentoDaBaixa& l = b.lancamento;
         // A title marked paid with no entry behind it could never be reversed.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/value/Currency.h"
 #include "registries/LinhaMostrada.h"
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace db {
 class Database;
@@ -18,8 +22,9 @@ struct LancamentoDaBaixa {
     QString banco, agencia, conta, historico, documento;
 };
 
-// A settlement as the window's boxes and labels hold it. Amounts are
-// Brazilian amount text, dates "dd/mm/yyyy".
+// A settlement as the window's boxes and labels hold it, its amounts and
+// dates read once from their boxes: a box that holds no amount is none, a
+// date box without a day an invalid date.
 struct BaixaBancaria {
     QString controle;
     // The title's row as the window showed it: another desk's change since
@@ -27,12 +32,12 @@ struct BaixaBancaria {
     LinhaMostrada mostrado;
     LancamentoDaBaixa lancamento;
     QString descBanco, descAgencia, descConta, descHistorico;
-    QString pagamento;
-    QString juros, desconto, valorPago;
+    QDate pagamento;
+    std::optional<Currency> juros, desconto, valorPago;
     QString autorizaP, descAutorizaP;
     QString conciliar;  // "N": the entry waits for the bank; anything else: reconciled at once
     // The title's, copied into the bank entry.
-    QString processamento;
+    QDate processamento;
     QString empresa, descEmpresa;
     QString grupo, descGrupo, tipoGrupo, subGrupo, descSubGrupo;
     QString observacao;
@@ -56,7 +61,8 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 // Refused (RecusaNaBaixa, nothing written) when the entry is not found, was
 // written by the cheque printing, is reconciled, or the title is no longer
 // settled or no longer holds the settlement shown.
-void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& lancamento);
+void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
+                          const LancamentoDaBaixa& lancamento);
 
 // A title's new classification, carried into the bank entry of its settlement.
 struct Reagrupamento {

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+class CabecalhoCP;
+
 // The settlement area of the payables windows: the payment date with its
 // calendar, who authorised the payment, interest, discount and the amount
 // paid, the bank account and history the payment is posted with, whether
@@ -16,6 +18,18 @@
 // names the captions, lookups and the calendar as it calls them.
 class BaixaCP : public ParteCP {
 public:
+    // What a settlement asks of its window: the title it pays, the company's
+    // registry row for the account it proposes, and the command that posts it.
+    class Janela {
+    public:
+        virtual const CabecalhoCP& titulo() const = 0;
+        virtual CaixaDeRegistro& empresa() = 0;
+        virtual QWidget* comandoDaBaixa() const = 0;
+
+    protected:
+        ~Janela() = default;
+    };
+
     struct Data {
         ui::Label* legenda;
         ui::CommandButton* calendario;
@@ -122,6 +136,10 @@ public:
     ui::TextBox* TxtValorAtual = nullptr;
     ui::TextBox* TxtValorTotal = nullptr;
     ui::TextBox* TxtValorRestante = nullptr;
+
+protected:
+    // The window that answers for the part, once its handlers are bound.
+    Janela* chamador_ = nullptr;
 
 private:
     QString numeroRepetido_;

@@ -38,7 +38,7 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
         banco, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"), LarguraLancamento, InicioDosLancamentos,
         [&](db::Recordset& rs) {
             rs["Valor"] = p.emOutros;
-            rs["Processamento"] = DataOuNulo(p.pagamento);
+            rs["Processamento"] = DataGravada(p.pagamento);
             rs["Responsavel"] = p.autorizaP;
             rs["DescResponsavel"] = p.descAutorizaP;
             rs["Historico"] = HistoricosFixos::BaixaContaPagarOutros.Codigo.toString();
@@ -76,7 +76,7 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
     rs["Historico"] = p.historico;
     rs["DescHistorico"] = p.descHistorico;
     rs["Documento"] = p.documentoP;
-    rs["Data"] = DataOuNulo(p.pagamento);
+    rs["Data"] = DataGravada(p.pagamento);
     rs["Processamento"] = Clock::today();
     rs["Valor"] = valor;
     rs["Empresa"] = p.empresa;
@@ -87,7 +87,7 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
                           .toString();
     rs["Observacao"] = p.observacao;
     rs["Conciliacao"] = conciliado ? "S" : "N";
-    rs["DataConciliacao"] = conciliado ? DataOuNulo(p.pagamento) : QVariant();
+    rs["DataConciliacao"] = conciliado ? DataGravada(p.pagamento) : QVariant();
     try {
         rs.update();
     } catch (const db::Error& erro) {
@@ -129,6 +129,8 @@ const char* const MensagemPagamentosAlterados =
     "Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de exibidos nesta tela. "
     "Consulte-o novamente.";
 
+QVariant DataGravada(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+
 Currency EmAbertoDoTitulo(const db::Recordset& titulo) {
     return titulo["ValorAtual"].isNull() ? somaOuZero(titulo["Valor"]) : titulo["ValorAtual"].toCurrency();
 }
@@ -165,7 +167,7 @@ QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     return InsereComProximoCodigo(
         banco, QStringLiteral("ContaPagarBaixa"), QStringLiteral("Codigo"), LarguraBaixa, 1, [&](db::Recordset& rs) {
             rs["Controle"] = p.controle;
-            rs["Data"] = DataOuNulo(p.pagamento);
+            rs["Data"] = DataGravada(p.pagamento);
             rs["Valor"] = p.valorPago;
             rs["Juros"] = p.juros;
             rs["Desconto"] = p.desconto;
@@ -203,7 +205,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo["ValorPago"] = pago;
     titulo["ValorAtual"] = pago > Currency() ? QVariant::fromValue(resto) : QVariant();
     titulo["Baixado"] = resto <= Currency() ? "S" : "N";
-    titulo["DataPagamento"] = DataOuNulo(p.pagamento);
+    titulo["DataPagamento"] = DataGravada(p.pagamento);
     titulo["Observacao"] = p.observacaoOutros;
     titulo.update();
 }
@@ -214,7 +216,7 @@ QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigit
                                rs["Cliente"] = p.fornecedor;
                                rs["DescCliente"] = p.descFornecedor;
                                rs["Valor"] = p.valorPago;
-                               rs["Processamento"] = DataOuNulo(p.pagamento);
+                               rs["Processamento"] = DataGravada(p.pagamento);
                                rs["Responsavel"] = p.autoriza;
                                rs["DescResponsavel"] = p.descAutoriza;
                                rs["Historico"] = HistoricosFixos::PagamentoFornecedor.Codigo.toString();
@@ -255,7 +257,7 @@ QString GeraRecibo(const db::Database& banco, const PagamentoDigitado& p) {
                                       rs["Valor"] = p.valorPago;
                                       rs["Extenso"] = ValorPorExtenso(QVariant::fromValue(p.valorPago.value_or(Currency())), true);
                                       rs["Proveniente"] = p.observacao;
-                                      rs["Data"] = DataOuNulo(p.processamento);
+                                      rs["Data"] = DataGravada(p.processamento);
                                       rs["Nome2"] = p.descFornecedor;
                                       rs["Endereco2"] = fornecedor["Endereco"].toString();
                                       rs["OptCnpj"] = cnpj;

@@ -3,7 +3,9 @@
 #include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <stdexcept>
 
@@ -16,9 +18,9 @@ class Recordset;
 // that types them, so that the note maintenance and the tests reach them too.
 
 // A payment as the settlement area holds it: the texts of its boxes and the
-// captions beside them. Amounts are read from their boxes once, when the
-// payment is taken from the screen; an amount box that holds no number is a
-// part not paid (no value).
+// captions beside them. Amounts and dates are read from their boxes once,
+// when the payment is taken from the screen; an amount box that holds no
+// number is a part not paid (no value), a date box without a day an invalid date.
 struct PagamentoDigitado {
     QString controle;
     QString empresa, descEmpresa;
@@ -26,9 +28,9 @@ struct PagamentoDigitado {
     QString grupo, descGrupo;
     QString autoriza, descAutoriza;  // who authorised the purchase
     QString observacao;              // the title's
-    QString processamento;           // the title's processing date
+    QDate processamento;             // the title's processing date
     std::optional<Currency> valorAtual;  // the open amount shown when the settlement began
-    QString pagamento;               // payment date "dd/mm/yyyy"
+    QDate pagamento;
     std::optional<Currency> valorPago, juros, desconto;
     std::optional<Currency> emDinheiro, emCheque, emBanco, emOutros;
     QString autorizaP, descAutorizaP;  // who authorised the payment
@@ -36,6 +38,9 @@ struct PagamentoDigitado {
     QString historico, descHistorico, documentoP, conciliar;
     QString observacaoOutros;  // the settlement's
 };
+
+// A settlement's date as its rows keep it: Null for a date box left without a day.
+QVariant DataGravada(const QDate& data);
 
 // The three derived figures of the settlement area.
 struct TotaisDaBaixa {

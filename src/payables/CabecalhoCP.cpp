@@ -1,17 +1,38 @@
 #include "payables/CabecalhoCP.h"
 
+#include "core/Formatacao.h"
 #include "payables/TituloCP.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
 
 CabecalhoCP::CabecalhoCP(RegistroBase& janela, Estilo estilo)
     : ParteCP(janela, "Cabecalho", {estilo.corDasLegendas, estilo.dicaNasDatas}), estilo_(std::move(estilo)) {}
+
+namespace {
+
+const QString DataVazia = QStringLiteral("__/__/____");
+constexpr int MaximoParcelas = 24;
+
+// The first of the fields that can take the focus.
+void focaPrimeiro(std::initializer_list<QWidget*> campos) {
+    for (QWidget* campo : campos) {
+        if (campo->isEnabled() && campo->isVisible()) {
+            campo->setFocus();
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 // ---- the rows ------------------------------------------------------------------------------
 
@@ -97,6 +118,7 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     TxtValor->setAlignment(Qt::AlignRight);
     // The amount formatted on leaving is longer than the ten characters typed.
     TxtValor->setLimitTypingOnly(true);
+    calendarios_ = d.calendarios;
     return d;
 }
 
@@ -118,8 +140,35 @@ ParteCP::CaixasDeRegistro CabecalhoCP::criaCaixasDeRegistro(CaixasDoTitulo caixa
 
 // ---- what the part keeps ---------------------------------------------------------------------
 
+// The count of instalments kept nowhere is left alone as a title is cleared
+// or shown. The days between instalments stay from one split to the next,
+// and a title shown or locked leaves them to the count.
 ColunasDoRegistro CabecalhoCP::colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const {
-    return ColunasDoTituloCP(*this, depoisDoGrupo, colunaDasParcelas);
+    ColunasDoRegistro c = {
+        colunaDe::codigo("Empresa", TxtEmpresa).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescEmpresa", LblDescEmpresa),
+        colunaDe::texto("Documento", TxtDocumento),
+        colunaDe::codigo("TipoDoc", TxTTipoDoc).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescTipoDoc", LblDescTipoDoc),
+        colunaDe::codigo("Fornecedor", TxtFornecedor).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescFornecedor", LblDescFornecedor),
+        colunaDe::codigo("Grupo", TxTGrupo).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescGrupo", LblDescGrupo),
+    };
+    c.insert(c.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
+    c.insert(c.end(),
+             {
+                 colunaDe::codigo("Autoriza", TxtAutoriza).guarda(Guarda::Mostrado),
+                 colunaDe::texto("DescAutoriza", LblDescAutoriza),
+                 colunaDe::texto("Observacao", TxtObservacao),
+                 colunaDe::data("Emissao", TxtEmissao),
+                 colunaDe::data("Processamento", TxtData),
+                 colunaDasParcelas ? colunaDe::texto(colunaDasParcelas, TxtParcela) : colunaDe::avulsa(TxtParcela),
+                 colunaDe::data("Data", TxtVencimento),
+                 colunaDe::avulsa(TxtQtdParcelas).aberta(),
+                 colunaDe::dinheiro("Valor", TxtValor),
+             });
+    return c;
 }
 
 TituloParcelado CabecalhoCP::tituloParcelado() const {
@@ -128,4 +177,176 @@ TituloParcelado CabecalhoCP::tituloParcelado() const {
             LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
             LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
             LblDescAutoriza->text(), TxtObservacao->text()};
+}
+
+// ---- the checks ------------------------------------------------------------------------------
+
+std::vector<Exigencia> CabecalhoCP::exigencias(const std::vector<Exigencia>& depoisDoGrupo) const {
+    const QString dataVazia = QStringLiteral("__/__/____");
+    const Faltas& f = estilo_.faltas;
+    std::vector<Exigencia> e = {
+        {TxtControle, TxtControle->text().isEmpty(), f.controle},
+        {TxtEmpresa, TxtEmpresa->text().isEmpty(), f.empresa},
+        {TxtDocumento, TxtDocumento->text().isEmpty(), f.documento},
+        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), f.tipoDoc},
+        {TxtFornecedor, TxtFornecedor->text().isEmpty(), f.fornecedor},
+        {TxTGrupo, TxTGrupo->text().isEmpty(), f.grupo},
+    };
+    e.insert(e.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
+    e.insert(e.end(), {
+                          {TxtEmissao, TxtEmissao->text() == dataVazia, f.emissao},
+                          {TxtData, TxtData->text() == dataVazia, f.processamento},
+                          {TxtVencimento, TxtVencimento->text() == dataVazia, f.vencimento},
+                          {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00"), f.valor},
+                          {TxtAutoriza, TxtAutoriza->text().isEmpty(), f.autoriza},
+                      });
+    return e;
+}
+
+bool CabecalhoCP::outroTituloDoDocumento(db::Recordset& titulos) const {
+    return OutroTituloDoDocumento(titulos, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
+                                  TxtControle->text());
+}
+
+// ---- the handlers ----------------------------------------------------------------------------
+
+void CabecalhoCP::ligaCampos(Janela& janela) {
+    chamador_ = &janela;
+    auto caixa = [this](ui::TextBox* c, void (CabecalhoCP::*entra)(), void (CabecalhoCP::*tecla)(int&),
+                        void (CabecalhoCP::*muda)(), void (CabecalhoCP::*sai)()) {
+        if (entra) connect(c, &ui::TextBox::gotFocus, this, entra);
+        if (tecla) connect(c, &ui::TextBox::keyPress, this, tecla);
+        if (muda) connect(c, &QLineEdit::textChanged, this, muda);
+        if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
+    };
+    caixa(TxtValor, &CabecalhoCP::TxtValor_GotFocus, &CabecalhoCP::TxtValor_KeyPress, &CabecalhoCP::TxtValor_Change,
+          &CabecalhoCP::TxtValor_LostFocus);
+    caixa(TxtParcela, &CabecalhoCP::TxtParcela_GotFocus, &CabecalhoCP::TxtParcela_KeyPress, nullptr,
+          &CabecalhoCP::TxtParcela_LostFocus);
+    caixa(TxtQtdParcelas, nullptr, &CabecalhoCP::TxtQtdParcelas_KeyPress, &CabecalhoCP::TxtQtdParcelas_Change,
+          &CabecalhoCP::TxtQtdParcelas_LostFocus);
+    ligaDatasETextos();
+    // These boxes go back to the system colours when left.
+    for (ui::TextBox* c : {TxtValor, TxtParcela, TxtQtdParcelas}) c->setLeaveColours(ui::TextBox::LeaveColours::System);
+}
+
+void CabecalhoCP::TxtValor_GotFocus() {
+    if (TxtVencimento->text() == DataVazia && TxtVencimento->isEnabled()) {
+        TxtVencimento->setFocus();
+        return;
+    }
+    TxtValor->selectAll();
+}
+
+void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (!TxtValor->text().isEmpty()) chamador_->aposValor();
+        return;
+    }
+    teclaDeValor(TxtValor, keyAscii);
+}
+
+void CabecalhoCP::TxtValor_Change() {
+    const QString texto = TxtValor->text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
+}
+
+void CabecalhoCP::TxtValor_LostFocus() {
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    if (!valor) {
+        TxtValor->clear();
+        return;
+    }
+    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
+    if (*valor > Currency()) return;
+    mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
+    TxtValor->clear();
+    TxtValor->setFocus();
+}
+
+void CabecalhoCP::TxtParcela_GotFocus() {
+    if (TxtEmissao->text() == DataVazia && TxtEmissao->isEnabled()) {
+        TxtEmissao->setFocus();
+        return;
+    }
+    TxtParcela->selectAll();
+}
+
+void CabecalhoCP::TxtParcela_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (!TxtParcela->text().isEmpty()) TxtVencimento->setFocus();
+        return;
+    }
+    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+void CabecalhoCP::TxtParcela_LostFocus() {
+    if (TxtParcela->text().isEmpty()) return;
+    const int parcelas = TxtParcela->text().toInt();
+    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+    if (parcelas < 1 || parcelas > MaximoParcelas) {
+        mensagem(QStringLiteral("Por favor, digite um valor entre 1 e 24."), 64);
+        TxtParcela->setFocus();
+        TxtParcela->clear();
+        return;
+    }
+    LblQtdParcelas->setVisible(parcelas > 1);
+    TxtQtdParcelas->setVisible(parcelas > 1);
+}
+
+void CabecalhoCP::TxtQtdParcelas_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtQtdParcelas->text().isEmpty())
+        TxtValor->setText(QStringLiteral("00"));
+    else
+        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+    TxtValor->setFocus();
+}
+
+void CabecalhoCP::TxtQtdParcelas_Change() {
+    if (!TxtQtdParcelas->text().isEmpty() && !br::isNumeric(TxtQtdParcelas->text())) TxtQtdParcelas->clear();
+}
+
+void CabecalhoCP::TxtQtdParcelas_LostFocus() {
+    if (!TxtQtdParcelas->text().isEmpty())
+        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+}
+
+// ---- the dates and the free texts ------------------------------------------------------------
+
+void CabecalhoCP::ligaDatasETextos() {
+    auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
+    auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
+    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); });
+    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento);
+    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento);
+    // A calendar closed without a day leaves the focus in its date box.
+    LigaCalendario(
+        this, calendarios_[0], TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); },
+        [this] { TxtEmissao->setFocus(); });
+    LigaCalendario(this, calendarios_[1], TxtEmissao, TxtData, aposProcessamento, [this] { TxtData->setFocus(); });
+    LigaCalendario(this, calendarios_[2], TxtEmissao, TxtVencimento, aposVencimento,
+                   [this] { TxtVencimento->setFocus(); });
+    TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
+
+    connect(TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
+    });
+    connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        TxTTipoDoc->setFocus();
+    });
+    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
+        if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
+    });
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        focaPrimeiro({TxtEmissao, chamador_->aposObservacao()});
+    });
 }

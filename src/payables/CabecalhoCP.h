@@ -2,6 +2,7 @@
 
 #include "payables/ParcelasCP.h"
 #include "payables/ParteCP.h"
+#include "payables/TituloCP.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QColor>
@@ -20,7 +21,25 @@
 // names the captions, lookup buttons and calendars as it calls them; the
 // handlers stay with the window. The part lies at the window's top left.
 class CabecalhoCP : public ParteCP {
+    Q_OBJECT
 public:
+    // What the title's handlers ask of the window that binds them: the
+    // command after the amount, and where Enter leads from the observation.
+    class Janela {
+    public:
+        virtual void aposValor() = 0;
+        virtual QWidget* aposObservacao() const = 0;
+
+    protected:
+        ~Janela() = default;
+    };
+
+    // What the checks before a save say of each box left empty, in their order.
+    struct Faltas {
+        const char *controle, *empresa, *documento, *tipoDoc, *fornecedor, *grupo;
+        const char *emissao, *processamento, *vencimento, *valor, *autoriza;
+    };
+
     // What the windows show otherwise.
     struct Estilo {
         std::optional<QColor> corDasLegendas;  // none: the system's
@@ -29,6 +48,7 @@ public:
         QString dicaParcela;
         QString dicaCalendarioEmissao;
         bool dicaNasDatas;  // the date box shows its hint too, not only the rim around it
+        Faltas faltas;
     };
 
     // Issue, processing and due dates: their captions, calendars and rims;
@@ -45,6 +65,13 @@ public:
     };
 
     CabecalhoCP(RegistroBase& janela, Estilo estilo);
+
+    // The handlers of the title as the window that settles by parts types
+    // it: the dates with their calendars, Enter from the document and the
+    // observation, the count of up to 24 instalments, the days between them
+    // and the amount. The windows on the shared layout bind their own
+    // (`LancamentoCP::ligaCamposDoTitulo`).
+    void ligaCampos(Janela& janela);
 
     ui::Label* criaControle(const char* nomeLegenda, int topo);
     // The document with its number button, and the document type's row beside it.
@@ -77,10 +104,18 @@ public:
     // before it.
     CaixasDeRegistro criaCaixasDeRegistro(CaixasDoTitulo caixas) const;
 
-    // The boxes' rows, from the company to the amount, the window's own rows
-    // after the account; the count is kept in `colunaDasParcelas`, or not at all.
+    // The boxes' rows in the order the user goes through them, from the
+    // company to the amount, the window's own rows after the account
+    // (`depoisDoGrupo`); the count is kept in `colunaDasParcelas`, or not at all.
     ColunasDoRegistro colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const;
     TituloParcelado tituloParcelado() const;
+
+    // The checks every save of a title makes, in their order; a window's
+    // own go in after the account (`depoisDoGrupo`).
+    std::vector<Exigencia> exigencias(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
+    // Another title of `titulos` holds the document on screen for the same
+    // supplier: the record set stands on it.
+    bool outroTituloDoDocumento(db::Recordset& titulos) const;
 
     ui::TextBox* TxtControle = nullptr;
     ui::TextBox* TxtEmpresa = nullptr;
@@ -104,6 +139,24 @@ public:
     ui::TextBox* TxtQtdParcelas = nullptr;
     ui::TextBox* TxtValor = nullptr;
 
+    // The amount: after the due date, digits and one comma, a positive sum.
+    void TxtValor_GotFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_Change();
+    void TxtValor_LostFocus();
+    // The count, after the issue date; two or more show the days between them.
+    void TxtParcela_GotFocus();
+    void TxtParcela_KeyPress(int& keyAscii);
+    void TxtParcela_LostFocus();
+    void TxtQtdParcelas_KeyPress(int& keyAscii);
+    void TxtQtdParcelas_Change();
+    void TxtQtdParcelas_LostFocus();
+
 private:
+    void ligaDatasETextos();
+
     Estilo estilo_;
+    Janela* chamador_ = nullptr;
+    // The calendars of the issue, processing and due dates.
+    std::array<ui::CommandButton*, 3> calendarios_{};
 };

@@ -69,12 +69,12 @@ FrmLancCPDireto::~FrmLancCPDireto() = default;
 // The number is taken as the bill is saved: its box comes after the save.
 // The commands keep the state the save leaves them in.
 ColunasDoRegistro FrmLancCPDireto::colunas() const {
-    ColunasDoRegistro c = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
+    ColunasDoRegistro c = Cabecalho->colunas({}, "QuantidadeParcelas");
     c.insert(c.end(), {
-        colunaDe::botao(CmdGravar).aberta(),
-        colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado),
-        colunaDe::botao(CmdFechar).aberta(),
-    });
+                          colunaDe::botao(CmdGravar).aberta(),
+                          colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado),
+                          colunaDe::botao(CmdFechar).aberta(),
+                      });
     return c;
 }
 
@@ -83,20 +83,22 @@ ColunasDoRegistro FrmLancCPDireto::colunas() const {
 void FrmLancCPDireto::criaCampos() {
     criaControle(Linha[0]);
     // The number is proposed, never typed; the box still takes the focus and its keys.
-    TxtControle->setReadOnly(true);
+    Cabecalho->TxtControle->setReadOnly(true);
     Codigo c = criaCodigo("Empresa.:", {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"}, 3, 3000, 900, 3960, 495,
                           Linha[0]);
-    std::tie(TxtEmpresa, CmdPesquisa1, LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
+    std::tie(Cabecalho->TxtEmpresa, CmdPesquisa1, Cabecalho->LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
     criaDocumento(Linha[1]);
     c = criaCodigo("Fornecedor.....:", {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"}, 5, Legenda, 1560, Campo,
                    735, Linha[2]);
-    std::tie(TxtFornecedor, CmdPesquisa3, LblDescFornecedor) = std::tie(c.caixa, c.botao, c.descricao);
+    std::tie(Cabecalho->TxtFornecedor, CmdPesquisa3, Cabecalho->LblDescFornecedor) =
+        std::tie(c.caixa, c.botao, c.descricao);
     c = criaCodigo("Conta..........:", {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"}, 4, Legenda, 1560, Campo, 615,
                    Linha[3]);
-    std::tie(TxTGrupo, CmdPesquisa4, LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
+    std::tie(Cabecalho->TxTGrupo, CmdPesquisa4, Cabecalho->LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
     c = criaCodigo("Autoriza Compra:", {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"}, 3, Legenda, 1560, Campo,
                    495, Linha[4]);
-    std::tie(TxtAutoriza, CmdPesquisa7, LblDescAutoriza) = std::tie(c.caixa, c.botao, c.descricao);
+    std::tie(Cabecalho->TxtAutoriza, CmdPesquisa7, Cabecalho->LblDescAutoriza) =
+        std::tie(c.caixa, c.botao, c.descricao);
     criaObservacao(Linha[5]);
     criaDatasEValor(Linha[6], Linha[7]);
 
@@ -119,59 +121,65 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
                                               "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
                                               "Abre uma janela de consulta de empresas cadastradas."));
     empresa.botaoSemAnterior = true;
-    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdPesquisa1, std::move(empresa), nullptr, TxtDocumento);
-    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdPesquisa2,
+    Empresa = cria(Cabecalho->TxtEmpresa, Cabecalho->LblDescEmpresa, CmdPesquisa1, std::move(empresa), nullptr,
+                   Cabecalho->TxtDocumento);
+    TipoDoc = cria(Cabecalho->TxTTipoDoc, Cabecalho->LblDescTipoDoc, CmdPesquisa2,
                    ConfiguracaoCP(CodigoCP::TipoDocumento,
                                   perguntaSeCadastra(
                                       "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
                                       "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
                                       "Abre uma janela de consulta de tipos de documentos cadastrados.")),
-                   TxtDocumento, TxtFornecedor);
-    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdPesquisa3,
-                      ConfiguracaoCP(CodigoCP::Fornecedor,
-                                     perguntaSeCadastra(
-                                         "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
-                                         "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
-                                         "Abre uma janela de consulta de fornecedores cadastrados.")),
-                      TxTTipoDoc, TxTGrupo);
+                   Cabecalho->TxtDocumento, Cabecalho->TxtFornecedor);
+    Fornecedor =
+        cria(Cabecalho->TxtFornecedor, Cabecalho->LblDescFornecedor, CmdPesquisa3,
+             ConfiguracaoCP(CodigoCP::Fornecedor,
+                            perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                                               "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
+                                               "Abre uma janela de consulta de fornecedores cadastrados.")),
+             Cabecalho->TxTTipoDoc, Cabecalho->TxTGrupo);
     // The account is refused aloud, and keeps the focus until it is right.
     const QString conta = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
-    Grupo = cria(TxTGrupo, LblDescGrupo, CmdPesquisa4,
+    Grupo = cria(Cabecalho->TxTGrupo, Cabecalho->LblDescGrupo, CmdPesquisa4,
                  ConfiguracaoCP(CodigoCP::PlanoConta,
                                 {conta + QStringLiteral(" Deseja cadastrar?"), conta,
                                  QStringLiteral("Digite aqui o plano de conta ou pressione <Enter> para consultar."),
                                  QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")}),
-                 TxtFornecedor, TxtAutoriza);
-    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdPesquisa7,
-                    ConfiguracaoCP(CodigoCP::Autorizador,
-                                   perguntaSeCadastra(
-                                       "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
-                                       "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
-                                       "Abre uma janela de consulta de autorizadores cadastrados.")),
-                    TxTGrupo, TxtObservacao);
+                 Cabecalho->TxtFornecedor, Cabecalho->TxtAutoriza);
+    Autoriza =
+        cria(Cabecalho->TxtAutoriza, Cabecalho->LblDescAutoriza, CmdPesquisa7,
+             ConfiguracaoCP(CodigoCP::Autorizador,
+                            perguntaSeCadastra("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
+                                               "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
+                                               "Abre uma janela de consulta de autorizadores cadastrados.")),
+             Cabecalho->TxTGrupo, Cabecalho->TxtObservacao);
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     // The authoriser's lookup waits for the amount.
-    Autoriza->botaoEsperaPor = [this]() -> QWidget* { return TxtValor->text().isEmpty() ? TxtValor : nullptr; };
+    Autoriza->botaoEsperaPor = [this]() -> QWidget* {
+        return Cabecalho->TxtValor->text().isEmpty() ? Cabecalho->TxtValor : nullptr;
+    };
 }
 
 void FrmLancCPDireto::ligaCampos() {
     ui::connectHandlersByName(*this);
-    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
-    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, [this] { CmdGravar->setEnabled(false); });
+    connect(Cabecalho->TxtControle, &QLineEdit::textChanged, this,
+            [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
+    connect(&ui::MouseEvents::of(*Cabecalho->TxtControle), &ui::MouseEvents::click, this,
+            [this] { CmdGravar->setEnabled(false); });
 
     // The account takes digits only.
-    connect(TxTGrupo, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+    connect(Cabecalho->TxTGrupo, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii >= 32 && !QChar(keyAscii).isDigit()) keyAscii = 0;
     });
-    ligaCamposDoTitulo(TxTGrupo, dataDoSeculo, [this] {
+    ligaCamposDoTitulo(Cabecalho->TxTGrupo, dataDoSeculo, [this] {
         if (CmdGravar->isEnabled() && CmdGravar->isVisible())
             CmdGravar->setFocus();
         else
             CmdFechar->setFocus();
     });
     // Leaving an empty processing date takes today's.
-    connect(TxtData, &ui::TextBox::lostFocus, this, [this] {
-        if (TxtData->text() == DataVazia && TxtEmissao->text() != DataVazia) TxtData->setText(hoje());
+    connect(Cabecalho->TxtData, &ui::TextBox::lostFocus, this, [this] {
+        if (Cabecalho->TxtData->text() == DataVazia && Cabecalho->TxtEmissao->text() != DataVazia)
+            Cabecalho->TxtData->setText(hoje());
     });
 }
 
@@ -190,9 +198,9 @@ void FrmLancCPDireto::Form_Load() {
     CmdGravar->setEnabled(false);
     if (!abreBanco()) return;
     AbreTabela();
-    TxtData->setText(hoje());
+    Cabecalho->TxtData->setText(hoje());
     centraNaTela();
-    escreveProposta(*TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
     CmdGravar->setEnabled(true);
     recebeNota();
 }
@@ -206,28 +214,24 @@ void FrmLancCPDireto::recebeNota() {
         return;
     notaEntregue_ = std::make_unique<NotaAPagar>(sessao.NotaAPagarEntregue);
     const NotaAPagar& nota = *notaEntregue_;
-    TxtDocumento->setText(nota.Documento);
-    TxtFornecedor->setText(nota.Fornecedor);
-    LblDescFornecedor->setText(nota.DescFornecedor);
-    if (nota.Data.isValid()) TxtEmissao->setText(nota.Data.toString(QStringLiteral("dd/MM/yyyy")));
-    TxtValor->setText(FormataCampo(QVariant::fromValue(nota.Total), QStringLiteral("##,###,##0.00")));
+    Cabecalho->TxtDocumento->setText(nota.Documento);
+    Cabecalho->TxtFornecedor->setText(nota.Fornecedor);
+    Cabecalho->LblDescFornecedor->setText(nota.DescFornecedor);
+    if (nota.Data.isValid()) Cabecalho->TxtEmissao->setText(nota.Data.toString(QStringLiteral("dd/MM/yyyy")));
+    Cabecalho->TxtValor->setText(FormataCampo(QVariant::fromValue(nota.Total), QStringLiteral("##,###,##0.00")));
 }
 
 void FrmLancCPDireto::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
-    teclaDaJanela(keyCode, {TxtEmissao, TxtData, TxtVencimento});
+    teclaDaJanela(keyCode, {Cabecalho->TxtEmissao, Cabecalho->TxtData, Cabecalho->TxtVencimento});
 }
 
 // ---- the control number -------------------------------------------------------------------
 
-qint64 FrmLancCPDireto::ProximoCodigo() {
-    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
-    return proximoControle_;
-}
-
 void FrmLancCPDireto::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) escreveProposta(*TxtControle, FormataCodigo(ProximoCodigo(), LarguraControle));
+    if (Cabecalho->TxtControle->text().isEmpty())
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
     CmdGravar->setEnabled(false);
-    TxtControle->selectAll();
+    Cabecalho->TxtControle->selectAll();
 }
 
 void FrmLancCPDireto::TxtControle_KeyPress(int& keyAscii) {
@@ -242,15 +246,15 @@ void FrmLancCPDireto::TxtControle_LostFocus() { confereControle(); }
 void FrmLancCPDireto::confereControle() {
     // The number proposed here is a new bill's, even when another desk stored
     // it since: read again, the next free one takes its place.
-    const bool proposto = codigoProposto(TxtControle->text());
-    const QString proximo = FormataCodigo(ProximoCodigo(), LarguraControle);
-    const QString digitado = CodigoDigitado(TxtControle->text(), LarguraControle);
+    const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
+    const QString proximo = FormataCodigo(proximoControle(), LarguraControle);
+    const QString digitado = CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle);
     if (proposto || digitado.isEmpty() || digitado > proximo) {
-        escreveProposta(*TxtControle, proximo);
+        escreveProposta(*Cabecalho->TxtControle, proximo);
         CmdGravar->setEnabled(true);
         return;
     }
-    TxtControle->setText(digitado);
+    Cabecalho->TxtControle->setText(digitado);
     if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {digitado})) {
         CmdGravar->setEnabled(true);
         return;
@@ -262,9 +266,7 @@ void FrmLancCPDireto::confereControle() {
 
 bool FrmLancCPDireto::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
-                                    TxtControle->text()))
-            return false;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return false;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return false;
@@ -288,8 +290,8 @@ void FrmLancCPDireto::avisaDocumentoCadastrado(bool baixado) {
 // the total it has at the moment of the write.
 bool FrmLancCPDireto::confereNaEscrita(const db::Database& banco) {
     notaRecusada_.clear();
-    const std::vector<TituloDoDocumento> titulos =
-        TitulosDoDocumento(banco, TxtFornecedor->text(), TxtDocumento->text(), TxTTipoDoc->text());
+    const std::vector<TituloDoDocumento> titulos = TitulosDoDocumento(
+        banco, Cabecalho->TxtFornecedor->text(), Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text());
     if (!titulos.empty()) {
         documentoBaixado_ = titulos.front().baixado;
         return false;
@@ -323,7 +325,7 @@ void FrmLancCPDireto::avisaRecusa() {
 // ---- saving -----------------------------------------------------------------------------------
 
 bool FrmLancCPDireto::ValidaTitulo() {
-    const std::optional<Exigencia> falta = PrimeiraFalta(exigenciasDoTitulo());
+    const std::optional<Exigencia> falta = PrimeiraFalta(Cabecalho->exigencias());
     if (falta) {
         mensagem(QString::fromUtf8(falta->texto), 64, true);
         if (falta->campo->isEnabled()) falta->campo->setFocus();
@@ -335,7 +337,7 @@ bool FrmLancCPDireto::ValidaTitulo() {
 // A date box left with no date in it would store nothing there: refused
 // before anything is written.
 bool FrmLancCPDireto::datasValidas() {
-    for (ui::MaskEdBox* data : {TxtEmissao, TxtData, TxtVencimento}) {
+    for (ui::MaskEdBox* data : {Cabecalho->TxtEmissao, Cabecalho->TxtData, Cabecalho->TxtVencimento}) {
         if (dataDoSeculo(*data)) continue;
         data->setText(DataVazia);
         if (data->isEnabled()) data->setFocus();
@@ -364,12 +366,13 @@ bool FrmLancCPDireto::GravaTitulo() {
                 InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
                                        LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
             naFicha = true;
-            LancaFichaFornecedor(banco, {controle, TxTGrupo->text(), TxtFornecedor->text(), LblDescFornecedor->text(),
-                                         TxtValor->text(), TxtVencimento->text(), TxtAutoriza->text(),
-                                         LblDescAutoriza->text(), TxtObservacao->text()});
+            LancaFichaFornecedor(banco, {controle, Cabecalho->TxTGrupo->text(), Cabecalho->TxtFornecedor->text(),
+                                         Cabecalho->LblDescFornecedor->text(), Cabecalho->TxtValor->text(),
+                                         Cabecalho->TxtVencimento->text(), Cabecalho->TxtAutoriza->text(),
+                                         Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
             escrita.commit();
-            const QString aviso = AvisoDeOutroControle(TxtControle->text(), controle);
-            TxtControle->setText(controle);
+            const QString aviso = AvisoDeOutroControle(Cabecalho->TxtControle->text(), controle);
+            Cabecalho->TxtControle->setText(controle);
             PassaDoControleGravado(proximoControle_, controle);
             if (!aviso.isEmpty()) mensagem(aviso, 64);
             return true;
@@ -400,8 +403,8 @@ void FrmLancCPDireto::CmdGravar_Click() {
     // Checked again here: leaving the control box may have enabled the save
     // over a document already stored.
     if (ChecaDocumento()) return;
-    TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
-    if (DigitosIniciais(TxtParcela->text()) > 1) {
+    Cabecalho->TxtControle->setText(FormataCodigo(proximoControle(), LarguraControle));
+    if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         ParcelasCP modo(*this);
         FrmParcelas grade(modo);
         grade.showModal();
@@ -414,7 +417,7 @@ void FrmLancCPDireto::CmdGravar_Click() {
             return;
         }
         if (retorno != QStringLiteral("Cancelado")) return;
-        TxtParcela->setText(QStringLiteral("01"));
+        Cabecalho->TxtParcela->setText(QStringLiteral("01"));
     }
     // A bill that did not reach the database stays on screen, with no offer.
     if (!GravaTitulo()) return;
@@ -433,14 +436,14 @@ void FrmLancCPDireto::LimpaCampos() {
         botao->setEnabled(true);
     }
     travaColunas(colunas(), false);
-    if (TxtControle->isEnabled()) TxtControle->setFocus();
+    if (Cabecalho->TxtControle->isEnabled()) Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPDireto::LimpaCamposFoco() {
     notaEntregue_.reset();
     limpaCamposDoTitulo();
-    TxtParcela->setEnabled(true);
+    Cabecalho->TxtParcela->setEnabled(true);
     repousaCampos();
     CmdGravar->show();
-    if (TxtControle->isEnabled()) TxtControle->setFocus();
+    if (Cabecalho->TxtControle->isEnabled()) Cabecalho->TxtControle->setFocus();
 }

@@ -48,8 +48,6 @@ private:
     void criaCaixasDeRegistro();
     void ligaCampos();
     void recebeNota();
-    // The next free control number, or the one last read when it cannot be read.
-    qint64 ProximoCodigo();
     // The number in the control box checked against the stored titles: the
     // save is enabled for a free number, stays disabled for an open title and
     // is hidden for a settled one.
@@ -63,7 +61,6 @@ private:
     // Why the note handed over can no longer be stored as shown; empty while it can.
     QString notaMudada(const db::Database& banco) const;
     void avisaRecusa() override;
-    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
     bool ValidaTitulo();
     bool datasValidas();
     void GravaDados(db::Recordset& rs) const;
@@ -73,7 +70,6 @@ private:
 
     // Whether the title found by the last check inside a write is settled.
     bool documentoBaixado_ = false;
-    qint64 proximoControle_ = 1;
     // Why the last check inside a write refused the note handed over; empty
     // when it refused a document stored already.
     QString notaRecusada_;

@@ -46,41 +46,18 @@
 
 namespace {
 
-constexpr int Largura = 10875;
 constexpr int AlturaCompacta = 4945;
 constexpr int AlturaAlta = 8610;
-constexpr int SubidaAoCentrar = 210;
 
-// Rows of the title area and of the settlement area.
+// Rows of the title area.
 constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3300, 3660};
-constexpr int LinhaBaixa[] = {4260, 4620, 5040, 5400, 5760, 6120, 6480, 6840, 7380};
-
-// Columns: captions, then boxes, in the title and in the two settlement columns.
-constexpr int Legenda = 240;
-constexpr int Campo = 1860;
-constexpr int LegendaDireita = 3600;
-constexpr int CampoDireita = 4680;
 
 constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
 
-const QString DataVazia = QStringLiteral("__/__/____");
-const QString Zero = QStringLiteral("0,00");
-const QString FormatoValor = QStringLiteral("##,##0.00");
-// Interest and discount, and the title's amount, take millions.
-const QString FormatoJuros = QStringLiteral("##,###,##0.00");
-
 constexpr int LarguraControle = 5;
-constexpr int MaximoParcelas = 24;
 
-constexpr int EstiloOk = 0;
-constexpr int EstiloCritico = 16;
-constexpr int EstiloSimNao = 36;
-constexpr int EstiloAviso = 48;
-constexpr int EstiloRepetir = 52;
-constexpr int EstiloInformacao = 64;
-constexpr int EstiloSimNaoPadraoNao = 292;
 // Reading the document counter may fail while another desk holds it; past
 // this many tries the user is told and may press the button again.
 constexpr int TentativasDoContador = 3;
@@ -94,47 +71,26 @@ const char* const MensagemDocumentoCadastrado =
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
 
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-QString cr() { return QString(QChar(13)); }
-
-QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoValor); }
-
 // The title row can no longer be changed from this window.
 bool pago(const db::Recordset& rs) {
     return rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S") || !rs[QStringLiteral("ValorPago")].isNull();
 }
 
-// The first of the fields that can take the focus.
-void focaPrimeiro(std::initializer_list<QWidget*> campos) {
-    for (QWidget* campo : campos) {
-        if (campo->isEnabled() && campo->isVisible()) {
-            campo->setFocus();
-            return;
-        }
-    }
-}
-
-ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancCPagar");
-    c.titulo = QStringLiteral("Lançamento de Contas a Pagar");
-    c.largura = Largura;
-    c.altura = AlturaCompacta;
-    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.bipaNasMensagens = false;
-    return c;
-}
-
+// The title as this window dresses it: navy captions, its own hints, a longer
+// observation, and the texts of its checks with their accents.
 CabecalhoCP::Estilo estiloDoCabecalho() {
-    CabecalhoCP::Estilo e;
+    CabecalhoCP::Estilo e = LancamentoCP::estiloDoLancamento();
     e.corDasLegendas = QColor(0, 0, 128);
     e.dicaControle = QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial.");
     e.maximoObservacao = 200;
     e.dicaParcela = QStringLiteral("Informe a quantidade de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário para seleção ou visualização de datas.");
     e.dicaNasDatas = true;
+    e.faltas.controle = "O campo referente ao código do lançamento não deve ficar vazio.";
+    e.faltas.empresa = "O campo referente à empresa não deve ficar vazio.";
+    e.faltas.emissao = "O campo referente à data de emissão do documento não deve ficar vazio.";
+    e.faltas.processamento = "O campo referente à data de processamento não deve ficar vazio.";
+    e.faltas.vencimento = "O campo referente à data de vencimento não deve ficar vazio.";
     return e;
 }
 
@@ -172,17 +128,24 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
 }  // namespace
 
 FrmLancCPagar::FrmLancCPagar(QWidget* parent)
-    : RegistroBase(configuracao(), parent),
-      Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())),
-      Baixa(new BaixaCP(*this, {QColor(0, 0, 128), true}, QString::fromUtf8(MensagemDocumentoExistente))) {
+    : LancamentoCP(
+          [] {
+              ConfiguracaoJanela c = configuracaoDoLancamento(
+                  QStringLiteral("FrmLancCPagar"), QStringLiteral("Lançamento de Contas a Pagar"), AlturaCompacta);
+              c.bipaNasMensagens = false;
+              return c;
+          }(),
+          parent, estiloDoCabecalho()),
+      Baixa(new BaixaMistaCP(*this)) {
     Frame1->hide();
     criaTitulo();
-    criaBaixa();
+    Baixa->cria();
     criaComandos();
     criaLinhas();
     criaCaixasDeRegistro();
     ligaEventos();
-    ligaBaixa();
+    Baixa->liga(*this);
+    ui::connectHandlersByName(*this);
     aplicaEstado(EstadoCPagar::Carregada);
 }
 
@@ -192,101 +155,29 @@ FrmLancCPagar::~FrmLancCPagar() = default;
 
 void FrmLancCPagar::criaTitulo() {
     CabecalhoCP& c = *Cabecalho;
-    LblControle = c.criaControle("LblControle", LinhaTitulo[0]);
+    c.criaControle("LblControle", LinhaTitulo[0]);
     CmdControle = c.pesquisa("CmdControle", QString(), 2640, LinhaTitulo[0]);
-    std::tie(LblEmpresa, CmdEmpresa) =
-        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa")
-            .legendaEBotao();
-    const CabecalhoCP::Documento documento =
-        c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2]);
-    LblDocumento = documento.legenda;
-    std::tie(LblTipoDoc, CmdTipoDoc) = std::tie(documento.tipo.legenda, documento.tipo.botao);
-    std::tie(LblFornecedor, CmdFornecedor) =
+    CmdEmpresa =
+        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa").botao;
+    CmdTipoDoc =
+        c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2])
+            .tipo.botao;
+    CmdFornecedor =
         c.criaFornecedor({"LblFornecedor", "Fornecedor.....:", Legenda, 1560, Campo, LinhaTitulo[3]}, "CmdFornecedor")
-            .legendaEBotao();
+            .botao;
     std::tie(lblGrupo, CmdGrupo) =
         c.criaGrupo({"lblGrupo", "Conta..........:", Legenda, 1560, Campo, LinhaTitulo[4]}, "CmdGrupo").legendaEBotao();
-    std::tie(LblAutoriza, CmdAutoriza) =
-        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza")
-            .legendaEBotao();
+    CmdAutoriza =
+        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza").botao;
     LblObservacao = c.criaObservacao("LblObservacao", LinhaTitulo[6]);
     const CabecalhoCP::Datas datas =
         c.criaDatasEValor({{"LblEmissao", "LblData", "LblParcela", "LblVencimento", "LblValor"},
                            {"CmdEmissao", "CmdData", "CmdVencimento"},
                            {"MovEmissao", "MovData", "MovVencimento"}},
                           LinhaTitulo[7], LinhaTitulo[8]);
-    std::tie(LblEmissao, LblData, LblParcela, LblVencimento, LblValor) =
-        std::tie(datas.legendas[0], datas.legendas[1], datas.legendas[2], datas.legendas[3], datas.legendas[4]);
     std::tie(CmdEmissao, CmdData, CmdVencimento) =
         std::tie(datas.calendarios[0], datas.calendarios[1], datas.calendarios[2]);
-    std::tie(MovEmissao, MovData, MovVencimento) = std::tie(datas.bordas[0], datas.bordas[1], datas.bordas[2]);
-}
-
-void FrmLancCPagar::criaBaixa() {
-    BaixaCP& b = *Baixa;
-    const BaixaCP::Data pagamento = b.criaPagamento({"LblPagamento", "CmdPagamento", "MovPagamento"}, LinhaBaixa[0]);
-    std::tie(LblPagamento, CmdPagamento, MovPagamento) =
-        std::tie(pagamento.legenda, pagamento.calendario, pagamento.borda);
-    std::tie(LblAutorizaP, CmdAutorizaP) =
-        b.criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, LinhaBaixa[0]}, "CmdAutorizaP")
-            .legendaEBotao();
-
-    LblValorAtual = b.valor({"LblValorAtual", "Valor Atual...:", Legenda, 1560, Campo, LinhaBaixa[1]}, "TxtValorAtual",
-                            "Informa o valor total pago no documento.", TxtValorAtual);
-    BaixaCP::informativo(TxtValorAtual);
-    LblJuros = b.criaJuros({"LblJuros", "Juros:", LegendaDireita, 660, 4320, LinhaBaixa[1]});
-    LblDesconto = b.criaDesconto({"LblDesconto", "Desconto:", 5760, 960, 6780, LinhaBaixa[1]});
-
-    LblEmDinheiro = b.valor({"LblEmDinheiro", "Dinheiro......:", Legenda, 1560, Campo, LinhaBaixa[2]}, "TxtEmDinheiro",
-                            "Informa o valor total pago em dinheiro.", TxtEmDinheiro);
-    LblEmCheque = b.valor({"LblEmCheque", "Cheque....:", Legenda, 1560, Campo, LinhaBaixa[3]}, "TxtEmCheque",
-                          "Informa o valor total pago em cheque.", TxtEmCheque);
-    TxtEmCheque->setReadOnly(true);
-    CmdCheque = b.pesquisa("CmdCheque", QString(), 3060, LinhaBaixa[3]);
-    LblEmOutros = b.valor({"LblEmOutros", "Outros........:", Legenda, 1560, Campo, LinhaBaixa[4]}, "TxtEmOutros",
-                          "Informa o valor total pago em outras formas.", TxtEmOutros);
-    LblEmNota = b.valor({"LblEmNota", "Contas Receber:", Legenda, 1560, Campo, LinhaBaixa[5]}, "TxtEmNota", "", TxtEmNota);
-    BaixaCP::informativo(TxtEmNota);
-    LblEmNota->setEnabled(false);
-    TxtEmNota->setEnabled(false);
-    LblValorTotal = b.valor({"LblValorTotal", "Valor Total...:", Legenda, 1560, Campo, LinhaBaixa[6]}, "TxtValorTotal",
-                            "Informa o valor total a pagar no documento.", TxtValorTotal);
-    ui::setColour(*LblValorTotal, QPalette::WindowText, ui::qbColor(9));
-    BaixaCP::informativo(TxtValorTotal);
-    LblValorPago = b.criaValorPago({"LblValorPago", "Valor a Pagar.:", Legenda, 1560, Campo, LinhaBaixa[7]});
-    BaixaCP::informativo(TxtValorPago);
-    LblValorRestante = b.valor({"LblValorRestante", "Valor Restante:", Legenda, 1560, Campo, LinhaBaixa[8]},
-                               "TxtValorRestante", "Informa o valor restante a pagar no documento.", TxtValorRestante);
-    ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
-    BaixaCP::informativo(TxtValorRestante);
-
-    std::tie(LblBanco, CmdBanco) =
-        b.criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[2]}, "CmdBanco")
-            .legendaEBotao();
-    std::tie(LblAgencia, CmdAgencia) =
-        b.criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, LinhaBaixa[3]}, "CmdAgencia")
-            .legendaEBotao();
-    std::tie(LblConta, CmdConta) =
-        b.criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, LinhaBaixa[4]}, "CmdConta")
-            .legendaEBotao();
-    LblEmBanco = b.valor({"LblEmBanco", "Valor........:", LegendaDireita, 1440, 5100, LinhaBaixa[5]}, "TxtEmBanco",
-                         "Informa o valor total pago em dinheiro.", TxtEmBanco);
-    std::tie(LblHistorico, CmdHistorico) =
-        b.criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, LinhaBaixa[6]}, "CmdHistorico")
-            .legendaEBotao();
-    LblDocumentoP = b.criaDocumento({"LblDocumentoP", "Documento....:", LegendaDireita, 1440, 5100, LinhaBaixa[7]},
-                                    "TxtDocumentoP", 1215, 6360);
-    LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", 7080, 1080, 8220, LinhaBaixa[7]});
-    b.observacao({"LblObservacaoOutros", "Observação...:", LegendaDireita, 1440, 5100, LinhaBaixa[8]},
-                 LblObservacaoOutros);
-    b.encaixa();
-
-    // The settlement area lies below the edge of the compact window.
-    b.hide();
-    for (QWidget* controle : camposDaBaixa()) controle->hide();
-    CmdGeraCodigo->hide();
-    LblEmNota->hide();
-    TxtEmNota->hide();
+    Mov = datas.bordas;
 }
 
 void FrmLancCPagar::criaComandos() {
@@ -379,90 +270,10 @@ void FrmLancCPagar::aplicaEstado(EstadoCPagar estado) {
     CmdFechar->setEnabled(true);
 }
 
-std::vector<QWidget*> FrmLancCPagar::camposDaBaixa() const {
-    return {LblPagamento,
-            TxtPagamento,
-            CmdPagamento,
-            MovPagamento,
-            LblJuros,
-            TxtJuros,
-            LblDesconto,
-            TxtDesconto,
-            LblValorAtual,
-            TxtValorAtual,
-            LblValorTotal,
-            TxtValorTotal,
-            LblValorPago,
-            TxtValorPago,
-            LblValorRestante,
-            TxtValorRestante,
-            LblAutorizaP,
-            TxtAutorizaP,
-            CmdAutorizaP,
-            LblDescAutorizaP,
-            LblBanco,
-            TxtBanco,
-            CmdBanco,
-            LblDescBanco,
-            LblAgencia,
-            TxtAgencia,
-            CmdAgencia,
-            LblDescAgencia,
-            LblConta,
-            TxtConta,
-            CmdConta,
-            LblDescConta,
-            LblEmBanco,
-            TxtEmBanco,
-            LblHistorico,
-            TxtHistorico,
-            CmdHistorico,
-            LblDescHistorico,
-            LblDocumentoP,
-            TxtDocumentoP,
-            LblConciliar,
-            TxtConciliar,
-            LblEmDinheiro,
-            TxtEmDinheiro,
-            LblEmCheque,
-            TxtEmCheque,
-            LblEmOutros,
-            TxtEmOutros,
-            LblObservacaoOutros,
-            TxtObservacaoOutros,
-            CmdCheque};
-}
-
-std::vector<QWidget*> FrmLancCPagar::camposHabilitadosNaBaixa() const {
-    return {LblPagamento,     TxtPagamento,  CmdPagamento,   LblJuros,      TxtJuros,     LblDesconto,
-            TxtDesconto,      LblValorAtual, TxtValorAtual,  LblAutorizaP,  TxtAutorizaP, CmdAutorizaP,
-            LblDescAutorizaP, LblBanco,      TxtBanco,       CmdBanco,      LblDescBanco, LblAgencia,
-            TxtAgencia,       CmdAgencia,    LblDescAgencia, LblConta,      TxtConta,     CmdConta,
-            LblDescConta,     LblEmBanco,    TxtEmBanco,     LblHistorico,  TxtHistorico, CmdHistorico,
-            LblDescHistorico, LblDocumentoP, TxtDocumentoP,  CmdGeraCodigo, LblConciliar, TxtConciliar,
-            LblEmDinheiro,    TxtEmDinheiro, LblEmCheque,    TxtEmCheque,   LblEmOutros,  TxtEmOutros,
-            CmdCheque};
-}
-
-std::vector<QWidget*> FrmLancCPagar::camposDoTitulo() const {
-    return {CmdGeraCodigo2, LblControle,     TxtControle,   CmdControle,   LblEmpresa,    TxtEmpresa,
-            CmdEmpresa,     LblDescEmpresa,  LblDocumento,  TxtDocumento,  LblTipoDoc,    TxTTipoDoc,
-            CmdTipoDoc,     LblDescTipoDoc,  LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor,
-            lblGrupo,       TxTGrupo,        CmdGrupo,      LblDescGrupo,  LblEmissao,    TxtEmissao,
-            CmdEmissao,     LblVencimento,   TxtVencimento, CmdVencimento, LblParcela,    LblData,
-            TxtData,        CmdData,         LblValor,      TxtValor,      LblAutoriza,   TxtAutoriza,
-            CmdAutoriza,    LblDescAutoriza, LblObservacao, TxtObservacao};
-}
-
-void FrmLancCPagar::centra() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-    centreOnScreen(0, SubidaAoCentrar);
-}
-
 void FrmLancCPagar::ExibeBaixa(bool mostra) {
-    if (TxtPagamento->isVisibleTo(this) == mostra) return;
+    if (Baixa->isVisibleTo(this) == mostra) return;
     ui::setHeightTwips(*this, mostra ? AlturaAlta : AlturaCompacta);
-    centra();
+    centraNaTela();
     ui::setTopTwips(*CmdAlterar, mostra ? 1860 : 960);
     ui::setTopTwips(*CmdExtornar, mostra ? 1860 : 960);
     ui::setTopTwips(*CmdExcluir, mostra ? 3540 : 1800);
@@ -470,38 +281,23 @@ void FrmLancCPagar::ExibeBaixa(bool mostra) {
     ui::setTopTwips(*CmdFechar, mostra ? 6960 : 3600);
     ui::setGeometryTwips(*Mensagem, 120, mostra ? 7920 : 4200, mostra ? 10650 : 9555, 255);
     for (int i = 6; i <= 13; ++i) Lne[i]->setVisible(mostra);
-    CmdGeraCodigo->setVisible(mostra);
     HabilitaTitulo(!mostra);
-    Baixa->setVisible(mostra);
-    for (QWidget* controle : camposDaBaixa()) controle->setVisible(mostra);
+    Baixa->mostra(mostra);
 }
 
-void FrmLancCPagar::HabilitaBaixa(bool habilita) {
-    if (TxtPagamento->isEnabled() == habilita) return;
-    for (QWidget* controle : camposHabilitadosNaBaixa()) controle->setEnabled(habilita);
-    LblValorPago->setText(habilita ? QStringLiteral("Valor a Pagar.:") : QStringLiteral("Valor Pago....:"));
-    LblObservacaoOutros->setVisible(habilita);
-    TxtObservacaoOutros->setVisible(habilita);
-}
-
+// The count of instalments keeps its own rules, and the dates' rims their hints.
 void FrmLancCPagar::HabilitaTitulo(bool habilita) {
-    if (TxtControle->isEnabled() == habilita) return;
-    for (QWidget* controle : camposDoTitulo()) controle->setEnabled(habilita);
+    if (Cabecalho->TxtControle->isEnabled() == habilita) return;
+    const std::vector<QWidget*> aParte = {
+        Cabecalho->TxtParcela, Cabecalho->LblQtdParcelas, Cabecalho->TxtQtdParcelas, Mov[0], Mov[1], Mov[2]};
+    for (QWidget* controle : Cabecalho->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (std::find(aParte.begin(), aParte.end(), controle) == aParte.end()) controle->setEnabled(habilita);
 }
 
 void FrmLancCPagar::esvaziaCampos() {
-    limpaColunas(colunasDoTitulo());
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    TxtParcela->setText(QStringLiteral("01"));
-    TxtParcela->setEnabled(true);
-    Baixa->limpa();
-    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmNota, TxtEmOutros, TxtEmBanco, TxtObservacaoOutros,
-                               TxtValorAtual, TxtValorTotal, TxtValorRestante})
-        caixa->clear();
-    LblEmNota->hide();
-    TxtEmNota->hide();
+    limpaCamposDoTitulo();
+    Cabecalho->TxtParcela->setEnabled(true);
+    Baixa->esvazia();
 }
 
 void FrmLancCPagar::LimpaCampos() {
@@ -518,11 +314,11 @@ void FrmLancCPagar::LimpaCampos() {
 
 void FrmLancCPagar::LimpaCamposFoco() {
     LimpaCampos();
-    if (!TxtControle->isEnabled()) return;
-    TxtControle->setFocus();
+    if (!Cabecalho->TxtControle->isEnabled()) return;
+    Cabecalho->TxtControle->setFocus();
     // Entering the box shows the next free number; a box that kept the focus,
     // or whose window is behind another, is not entered.
-    if (TxtControle->text().isEmpty()) TxtControle_GotFocus();
+    if (Cabecalho->TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
 
 void FrmLancCPagar::LimpaSelecao() {
@@ -548,9 +344,8 @@ bool FrmLancCPagar::AbreTabela() {
         TabContaPagar = banco.openTable(QStringLiteral("ContaPagar"));
         TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
         TabContaPagarBaixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
-        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get(),
-                            AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
-            caixa->abre();
+        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()}) caixa->abre();
+        Baixa->abre();
         TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
         TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
     });
@@ -559,9 +354,9 @@ bool FrmLancCPagar::AbreTabela() {
 void FrmLancCPagar::Form_Load() {
     if (!abreBanco()) return;
     AbreTabela();
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    centra();
-    TxtControle->setFocus();
+    Cabecalho->TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    centraNaTela();
+    Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
@@ -584,12 +379,6 @@ void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
 }
 
-// ---- what the instalment grid reads ---------------------------------------------
-
-TituloParcelado FrmLancCPagar::tituloParcelado() const { return Cabecalho->tituloParcelado(); }
-
-QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
-
 // ---- the registry-code boxes ------------------------------------------------------
 
 namespace {
@@ -603,7 +392,6 @@ TextosDaCaixa naoCadastrado(const char* frase, const char* dica) {
 }  // namespace
 
 void FrmLancCPagar::criaCaixasDeRegistro() {
-    const char* autorizador = "Este autorizador não está cadastrado.";
     std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
         .empresa = naoCadastrado("Esta empresa não está cadastrada.",
                                  "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
@@ -613,30 +401,13 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
                                     "Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
         .grupo = naoCadastrado("Esta conta não está cadastrada.",
                                "Digite aqui o grupo ou pressione <Enter> para consultar."),
-        .autoriza = naoCadastrado(autorizador,
+        .autoriza = naoCadastrado("Este autorizador não está cadastrado.",
                                   "Digite aqui o código do autorizador ou pressione <Enter> para consultar."),
         .codigoDoGrupo = CodigoCP::PlanoConta,
-        .depoisDoGrupo = {TxtAutoriza, TxtObservacao, CmdMudarGrupo},
-        .antesDoAutorizador = TxTGrupo,
+        .depoisDoGrupo = {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdMudarGrupo},
+        .antesDoAutorizador = Cabecalho->TxTGrupo,
         .empresaSemAnterior = true,
     });
-    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
-        .autorizador = naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
-        .banco = naoCadastrado("Este banco não está cadastrado.",
-                               "Digite aqui o código do banco ou pressione <Enter> para consultar."),
-        .agencia = naoCadastrado("Esta agência não está cadastrada.",
-                                 "Digite aqui o número da agência ou pressione <Enter> para consultar."),
-        .conta = naoCadastrado("Esta conta não está cadastrada.",
-                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
-        .historico = naoCadastrado("Este histórico não está cadastrado.",
-                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar."),
-        .antesDoAutorizador = TxtPagamento,
-        .depoisDoAutorizador = TxtJuros,
-        .depoisDaConta = TxtEmBanco,
-        .antesDoHistorico = TxtEmBanco,
-        .depoisDoHistorico = TxtDocumentoP,
-    });
-    AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
 }
 
@@ -650,34 +421,18 @@ void FrmLancCPagar::ligaEventos() {
         if (muda) connect(c, &QLineEdit::textChanged, this, muda);
         if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
     };
-    // The figures of a payment are shown, never typed; Enter moves on from them.
-    for (ui::TextBox* figura : {TxtValorAtual, TxtValorPago, TxtValorRestante, TxtValorTotal}) {
-        figura->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        connect(figura, &ui::TextBox::keyPress, this, [this, figura](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            (figura == TxtValorAtual ? TxtJuros : TxtEmDinheiro)->setFocus();
-        });
-    }
-    caixa(TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
+    caixa(Cabecalho->TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
           &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
-    caixa(TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
-          &FrmLancCPagar::TxtValor_Change, &FrmLancCPagar::TxtValor_LostFocus);
-    caixa(TxtParcela, &FrmLancCPagar::TxtParcela_GotFocus, &FrmLancCPagar::TxtParcela_KeyPress, nullptr,
-          &FrmLancCPagar::TxtParcela_LostFocus);
-    caixa(TxtQtdParcelas, nullptr, &FrmLancCPagar::TxtQtdParcelas_KeyPress, &FrmLancCPagar::TxtQtdParcelas_Change,
-          &FrmLancCPagar::TxtQtdParcelas_LostFocus);
-    ligaDatasETextos();
-    // These boxes go back to the system colours when left.
-    for (ui::TextBox* c : {TxtControle, TxtValor, TxtParcela, TxtQtdParcelas})
-        c->setLeaveColours(ui::TextBox::LeaveColours::System);
+    Cabecalho->ligaCampos(*this);
+    // The number goes back to the system colours when left, as the title's boxes do.
+    Cabecalho->TxtControle->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
 
 // ---- the field table ------------------------------------------------------------
 
-ColunasDoRegistro FrmLancCPagar::colunasDoTitulo() const {
-    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
-    const ColunasDoRegistro titulo = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
+ColunasDoRegistro FrmLancCPagar::colunas() const {
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado)};
+    const ColunasDoRegistro titulo = Cabecalho->colunas({}, "QuantidadeParcelas");
     c.insert(c.end(), titulo.begin(), titulo.end());
     return c;
 }
@@ -688,34 +443,30 @@ bool FrmLancCPagar::procuraTitulo(const QString& controle) {
     return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle});
 }
 
-void FrmLancCPagar::mostraValor(ui::TextBox* caixa, const QVariant& valor) {
-    caixa->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
-}
-
 void FrmLancCPagar::MostraDados() {
     try {
         const db::Recordset& rs = TabContaPagar;
         // A title shown replaces the whole screen, its settlement included.
         esvaziaCampos();
-        mostraColunas(rs, colunasDoTitulo());
+        mostraColunas(rs, colunas());
         carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
         // A count never kept shows as none.
-        TxtParcela->setText(FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
-        TxtParcela->setEnabled(false);
-        mostraValor(TxtValorAtual, rs[QStringLiteral("ValorAtual")].value());
-        if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(TxtValor->text());
+        Cabecalho->TxtParcela->setText(
+            FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
+        Cabecalho->TxtParcela->setEnabled(false);
+        Baixa->mostraValorAtual(rs);
 
         if (rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
             aplicaEstado(EstadoCPagar::TituloBaixado);
             ExibeBaixa(true);
-            HabilitaBaixa(false);
-            MostraBaixa();
+            Baixa->habilita(false);
+            CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
             CmdLimpar->setFocus();
         } else if (!rs[QStringLiteral("ValorPago")].isNull()) {
             aplicaEstado(EstadoCPagar::TituloParcial);
             ExibeBaixa(true);
-            HabilitaBaixa(false);
-            MostraBaixa();
+            Baixa->habilita(false);
+            CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
             CmdBaixar->setFocus();
         } else {
             aplicaEstado(EstadoCPagar::TituloAberto);
@@ -725,96 +476,41 @@ void FrmLancCPagar::MostraDados() {
     }
 }
 
-void FrmLancCPagar::MostraBaixa() {
-    try {
-        const db::Database& banco = Sessao().BancoDados;
-        db::Recordset baixa = banco.openRecordset(
-            QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Data DESC, Codigo DESC"),
-            {TxtControle->text()});
-        const db::Recordset& titulo = TabContaPagar;
-        // The payment's boxes were emptied with the screen: a sum never kept stays blank.
-        mostraColunas(titulo, Baixa->colunasDosValores());
-        auto valorDe = [](const ui::TextBox* caixa) { return Currency::parse(caixa->text()).value_or(Currency()); };
-        TxtValorTotal->setText(FormataCampo(
-            QVariant::fromValue(valorDe(TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)), FormatoValor));
-        TxtValorRestante->setText(TxtValorAtual->text());
-        // A title settled by the window with bank settlement has no settlement
-        // row: its own totals above are all there is to show.
-        if (baixa.eof()) return;
-        CodigoUltimaBaixa = FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000"));
-        mostraValor(TxtEmDinheiro, baixa[QStringLiteral("EmDinheiro")].value());
-        mostraValor(TxtEmCheque, baixa[QStringLiteral("EmCheque")].value());
-        mostraValor(TxtEmBanco, baixa[QStringLiteral("EmBanco")].value());
-        mostraValor(TxtEmNota, baixa[QStringLiteral("EmNota")].value());
-        mostraValor(TxtEmOutros, baixa[QStringLiteral("EmOutros")].value());
-        if (br::isNumeric(TxtEmNota->text())) {
-            LblEmNota->show();
-            TxtEmNota->show();
-        }
-        const QString historico = texto(baixa[QStringLiteral("Historico")].value());
-        TxtHistorico->setText(historico.isEmpty() ? QString() : FormataCampo(historico, QStringLiteral("000")));
-        LblDescHistorico->setText(texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"),
-                                                   QStringLiteral("Codigo"), TxtHistorico->text(), QString())));
-        const QString bancoPago = texto(baixa[QStringLiteral("Banco")].value());
-        TxtBanco->setText(bancoPago.isEmpty() ? QString() : FormataCampo(bancoPago, QStringLiteral("000")));
-        LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"),
-                                               QStringLiteral("Codigo"), TxtBanco->text(), QString())));
-        TxtAgencia->setText(texto(baixa[QStringLiteral("Agencia")].value()));
-        LblDescAgencia->setText(texto(BuscaCampoCondicao(QStringLiteral("Nome"), QStringLiteral("Agencia"),
-                                                         QStringLiteral("Codigo = ? AND Agencia = ?"),
-                                                         {TxtBanco->text(), TxtAgencia->text()})));
-        TxtConta->setText(texto(baixa[QStringLiteral("Conta")].value()));
-        LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
-                                                       QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
-                                                       {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
-        TxtDocumentoP->setText(texto(baixa[QStringLiteral("Documento")].value()));
-        TxtConciliar->setText(texto(BuscaCampoCondicao(
-            QStringLiteral("Conciliacao"), QStringLiteral("LancContaCorrente"),
-            QStringLiteral("Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?"),
-            {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumentoP->text()})));
-        const QString autoriza = texto(baixa[QStringLiteral("Autoriza")].value());
-        TxtAutorizaP->setText(autoriza.isEmpty() ? QString() : FormataCampo(autoriza, QStringLiteral("000")));
-        LblDescAutorizaP->setText(texto(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Autorizacao"),
-                                                   QStringLiteral("Codigo"), TxtAutorizaP->text(), QString())));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-}
-
 // ---- the title number --------------------------------------------------------------
 
 void FrmLancCPagar::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) escreveProposta(*TxtControle, FormataCodigo(ProximoControle(), LarguraControle));
-    TxtControle->selectAll();
+    if (Cabecalho->TxtControle->text().isEmpty())
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
+    Cabecalho->TxtControle->selectAll();
 }
 
 void FrmLancCPagar::TxtControle_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        TxtEmpresa->setFocus();
+        Cabecalho->TxtEmpresa->setFocus();
         return;
     }
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
-void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*TxtControle); }
+void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*Cabecalho->TxtControle); }
 
 void FrmLancCPagar::TxtControle_LostFocus() {
     // The number proposed here starts a new title, even when another desk
     // stored it since: the next free one takes its place.
-    const bool proposto = codigoProposto(TxtControle->text());
-    const qint64 proximo = ProximoControle();
-    if (TxtControle->text().isEmpty() || proposto) {
-        escreveProposta(*TxtControle, FormataCodigo(proximo, LarguraControle));
+    const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
+    const qint64 proximo = proximoControle();
+    if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximo, LarguraControle));
         return;
     }
-    const qint64 numero = TxtControle->text().toLongLong();
-    TxtControle->setText(FormataCodigo(numero, LarguraControle));
-    if (procuraTitulo(TxtControle->text())) {
+    const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
+    Cabecalho->TxtControle->setText(FormataCodigo(numero, LarguraControle));
+    if (procuraTitulo(Cabecalho->TxtControle->text())) {
         MostraDados();
         return;
     }
-    if (numero > proximo) TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+    if (numero > proximo) Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
 }
 
 void FrmLancCPagar::CmdControle_Click() {
@@ -822,30 +518,13 @@ void FrmLancCPagar::CmdControle_Click() {
     sessao.CodigoSelecionadoDocumento.clear();
     ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
     if (!sessao.CodigoSelecionadoDocumento.isEmpty() && procuraTitulo(sessao.CodigoSelecionadoDocumento)) MostraDados();
-    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
 // ---- checks and numbering --------------------------------------------------------------
 
 bool FrmLancCPagar::ValidaTitulo() {
-    const std::optional<Exigencia> falta = PrimeiraFalta({
-        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao código do lançamento não deve ficar vazio."},
-        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente à empresa não deve ficar vazio."},
-        {TxtDocumento, TxtDocumento->text().isEmpty(),
-         "O campo referente ao número do documento não deve ficar vazio."},
-        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
-        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
-        {TxTGrupo, TxTGrupo->text().isEmpty(), "O campo referente ao grupo não deve ficar vazio."},
-        {TxtEmissao, TxtEmissao->text() == DataVazia,
-         "O campo referente à data de emissão do documento não deve ficar vazio."},
-        {TxtData, TxtData->text() == DataVazia, "O campo referente à data de processamento não deve ficar vazio."},
-        {TxtVencimento, TxtVencimento->text() == DataVazia,
-         "O campo referente à data de vencimento não deve ficar vazio."},
-        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
-         "O campo referente ao valor não pode ser zerado."},
-        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
-         "O campo referente ao autorizador da compra não deve ficar vazio."},
-    });
+    const std::optional<Exigencia> falta = PrimeiraFalta(Cabecalho->exigencias());
     if (!falta) return true;
     mensagem(QString::fromUtf8(falta->texto), 64);
     if (falta->campo->isEnabled()) falta->campo->setFocus();
@@ -854,9 +533,7 @@ bool FrmLancCPagar::ValidaTitulo() {
 
 void FrmLancCPagar::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
-                                    TxtControle->text()))
-            return;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return;
@@ -868,18 +545,13 @@ void FrmLancCPagar::ChecaDocumento() {
 
 void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumentoCadastrado), 16); }
 
-qint64 FrmLancCPagar::ProximoControle() {
-    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
-    return proximoControle_;
-}
-
 // ---- writing -------------------------------------------------------------------------
 
 // The number is written with the rest: a change keeps it, a new title
 // takes the one the insert found free.
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
-    GravaTituloAberto(rs, colunasDoTitulo(), nullptr);
-    rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
+    GravaTituloAberto(rs, colunas(), nullptr);
+    rs[QStringLiteral("ValorAtual")] = Currency::parse(Cabecalho->TxtValor->text());
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
@@ -894,7 +566,7 @@ QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
 
 bool FrmLancCPagar::GravaTitulo(bool novo) {
     const db::Database& banco = Sessao().BancoDados;
-    const QString mostrado = TxtControle->text();
+    const QString mostrado = Cabecalho->TxtControle->text();
     for (;;) {
         Passo passo = Passo::Titulo;
         QString recusa;
@@ -909,19 +581,21 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             } else {
                 recusa = recusaDoTitulo(false);
                 if (!recusa.isEmpty()) throw Recusa{};
-                TxtControle->setText(carregado_);
+                Cabecalho->TxtControle->setText(carregado_);
                 TabContaPagar.edit();
                 GravaDados(TabContaPagar);
                 TabContaPagar.update();
             }
             passo = Passo::Ficha;
-            LancaFichaFornecedor(banco, {TxtControle->text(), TxTGrupo->text(), TxtFornecedor->text(),
-                                         LblDescFornecedor->text(), TxtValor->text(), TxtVencimento->text(),
-                                         TxtAutoriza->text(), LblDescAutoriza->text(), TxtObservacao->text()});
+            LancaFichaFornecedor(
+                banco,
+                {Cabecalho->TxtControle->text(), Cabecalho->TxTGrupo->text(), Cabecalho->TxtFornecedor->text(),
+                 Cabecalho->LblDescFornecedor->text(), Cabecalho->TxtValor->text(), Cabecalho->TxtVencimento->text(),
+                 Cabecalho->TxtAutoriza->text(), Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
             escrita.commit();
             if (!novo) return true;
-            PassaDoControleGravado(proximoControle_, TxtControle->text());
-            const QString aviso = AvisoDeOutroControle(mostrado, TxtControle->text());
+            PassaDoControleGravado(proximoControle_, Cabecalho->TxtControle->text());
+            const QString aviso = AvisoDeOutroControle(mostrado, Cabecalho->TxtControle->text());
             if (!aviso.isEmpty()) mensagem(aviso, 64);
             return true;
         } catch (const Recusa&) {
@@ -945,10 +619,10 @@ void FrmLancCPagar::insereTitulo() {
     // next free one, shown in its place.
     InsereComProximoCodigo(Sessao().BancoDados, TabContaPagar,
                            {QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle},
-                           CodigoDigitado(TxtControle->text(), LarguraControle), [this](db::Recordset& rs) {
-        TxtControle->setText(rs[QStringLiteral("Controle")].toString());
-        GravaDados(rs);
-    });
+                           CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle), [this](db::Recordset& rs) {
+                               Cabecalho->TxtControle->setText(rs[QStringLiteral("Controle")].toString());
+                               GravaDados(rs);
+                           });
 }
 
 // ---- the commands ----------------------------------------------------------------------
@@ -957,24 +631,17 @@ void FrmLancCPagar::CmdGravar_Click() {
     if (!CmdGravar->isEnabled()) return;
     QApplication::processEvents();
     if (!ValidaTitulo()) return;
-    if (TxtParcela->text().toInt() > 1) {
+    if (Cabecalho->TxtParcela->text().toInt() > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not
         // store its rows leaves the title on screen, unsaved.
         if (retorno == QStringLiteral("Finalizado")) LimpaCamposFoco();
         if (retorno != QStringLiteral("Cancelado")) return;
-        TxtParcela->setText(QStringLiteral("01"));
+        Cabecalho->TxtParcela->setText(QStringLiteral("01"));
     } else {
         registraDocumentoGerado();
     }
     if (GravaTitulo(true)) LimpaCamposFoco();
-}
-
-QString FrmLancCPagar::parcela() {
-    ParcelasCP modo(*this);
-    FrmParcelas grade(modo);
-    grade.showModal();
-    return grade.Retorno;
 }
 
 void FrmLancCPagar::registraDocumentoGerado() {
@@ -995,7 +662,7 @@ void FrmLancCPagar::CmdAlterar_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (TxtValor->isEnabled()) TxtValor->setFocus();
+    if (Cabecalho->TxtValor->isEnabled()) Cabecalho->TxtValor->setFocus();
 }
 
 void FrmLancCPagar::CmdExcluir_Click() {
@@ -1025,15 +692,14 @@ void FrmLancCPagar::CmdExcluir_Click() {
 
 void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
 
-void FrmLancCPagar::CmdGeraCodigo_Click() { Baixa->geraNumero(); }
-
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
         for (QWidget* controle :
-             std::initializer_list<QWidget*>{lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo, LblObservacao, TxtObservacao})
+             std::initializer_list<QWidget*>{lblGrupo, Cabecalho->TxTGrupo, CmdGrupo, Cabecalho->LblDescGrupo,
+                                             LblObservacao, Cabecalho->TxtObservacao})
             controle->setEnabled(true);
         CmdMudarGrupo->setText(QStringLiteral("&Regravar"));
-        TxTGrupo->setFocus();
+        Cabecalho->TxTGrupo->setFocus();
         return;
     }
     // No stored title on screen (the button is on as the window opens): nothing to rewrite.
@@ -1041,18 +707,18 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (TxTGrupo->text().isEmpty()) {
+    if (Cabecalho->TxTGrupo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo referente ao grupo não deve ficar vazio."), 64);
-        TxTGrupo->setFocus();
+        Cabecalho->TxTGrupo->setFocus();
         return;
     }
     QString recusa;
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
-            rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
-            rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
-            rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+            rs[QStringLiteral("Grupo")] = CodigoDigitado(Cabecalho->TxTGrupo->text(), 4);
+            rs[QStringLiteral("DescGrupo")] = Cabecalho->LblDescGrupo->text();
+            rs[QStringLiteral("Observacao")] = Cabecalho->TxtObservacao->text();
         },
         [this, &recusa] {
             recusa = recusaDoTitulo(true);
@@ -1076,637 +742,30 @@ void FrmLancCPagar::focaComando(std::initializer_list<ui::CommandButton*> botoes
     CmdLimpar->setFocus();
 }
 
-void FrmLancCPagar::TxtValor_GotFocus() {
-    if (TxtVencimento->text() == DataVazia && TxtVencimento->isEnabled()) {
-        TxtVencimento->setFocus();
-        return;
-    }
-    TxtValor->selectAll();
-}
+void FrmLancCPagar::aposValor() { focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar}); }
 
-void FrmLancCPagar::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
-        return;
-    }
-    teclaDeValor(TxtValor, keyAscii);
-}
-
-void FrmLancCPagar::TxtValor_Change() {
-    const QString texto = TxtValor->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
-}
-
-void FrmLancCPagar::TxtValor_LostFocus() {
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
-    if (!valor) {
-        TxtValor->clear();
-        return;
-    }
-    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
-    if (*valor > Currency()) return;
-    mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
-    TxtValor->clear();
-    TxtValor->setFocus();
-}
-
-void FrmLancCPagar::TxtParcela_GotFocus() {
-    if (TxtEmissao->text() == DataVazia && TxtEmissao->isEnabled()) {
-        TxtEmissao->setFocus();
-        return;
-    }
-    TxtParcela->selectAll();
-}
-
-void FrmLancCPagar::TxtParcela_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!TxtParcela->text().isEmpty()) TxtVencimento->setFocus();
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
-
-void FrmLancCPagar::TxtParcela_LostFocus() {
-    if (TxtParcela->text().isEmpty()) return;
-    const int parcelas = TxtParcela->text().toInt();
-    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-    if (parcelas < 1 || parcelas > MaximoParcelas) {
-        mensagem(QStringLiteral("Por favor, digite um valor entre 1 e 24."), 64);
-        TxtParcela->setFocus();
-        TxtParcela->clear();
-        return;
-    }
-    LblQtdParcelas->setVisible(parcelas > 1);
-    TxtQtdParcelas->setVisible(parcelas > 1);
-}
-
-void FrmLancCPagar::TxtQtdParcelas_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtQtdParcelas->text().isEmpty())
-        TxtValor->setText(QStringLiteral("00"));
-    else
-        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
-    TxtValor->setFocus();
-}
-
-void FrmLancCPagar::TxtQtdParcelas_Change() {
-    if (!TxtQtdParcelas->text().isEmpty() && !br::isNumeric(TxtQtdParcelas->text())) TxtQtdParcelas->clear();
-}
-
-void FrmLancCPagar::TxtQtdParcelas_LostFocus() {
-    if (!TxtQtdParcelas->text().isEmpty())
-        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
-}
-
-// ---- the dates and the free texts of the title ---------------------------------------------
-
-void FrmLancCPagar::ligaDatasETextos() {
-    auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
-    auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
-    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); });
-    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento);
-    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento);
-    // A calendar closed without a day leaves the focus in its date box.
-    LigaCalendario(this, CmdEmissao, TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); },
-                   [this] { TxtEmissao->setFocus(); });
-    LigaCalendario(this, CmdData, TxtEmissao, TxtData, aposProcessamento, [this] { TxtData->setFocus(); });
-    LigaCalendario(this, CmdVencimento, TxtEmissao, TxtVencimento, aposVencimento,
-                   [this] { TxtVencimento->setFocus(); });
-    TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
-
-    connect(TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
-    });
-    connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        TxTTipoDoc->setFocus();
-    });
-    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
-    });
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        focaPrimeiro({TxtEmissao, CmdMudarGrupo});
-    });
-}
-
-// ---- the settlement ------------------------------------------------------------------------
-
-// ---- wiring ----------------------------------------------------------------------
-
-void FrmLancCPagar::ligaBaixa() {
-    ui::connectHandlersByName(*this);
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
-        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { ValorDaBaixa_KeyPress(caixa, k); });
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
-        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { JurosDesconto_Change(caixa); });
-        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { JurosDesconto_LostFocus(caixa); });
-    }
-    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
-        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { ParteDaBaixa_LostFocus(caixa); });
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmOutros, TxtObservacaoOutros})
-        connect(caixa, &ui::TextBox::gotFocus, this, &FrmLancCPagar::PagamentoAutorizado_GotFocus);
-    ligaContaDoPagamento();
-}
-
-// A bank looked up and not chosen passes the bank part by;
-// a credit history cannot pay a title.
-void FrmLancCPagar::ligaContaDoPagamento() {
-    Banco->semEscolha = [this] {
-        if (TxtValorRestante->text() != Zero)
-            TxtEmOutros->setFocus();
-        else
-            CmdBaixar->setFocus();
-    };
-    // A lookup closed without a choice leaves no earlier authoriser behind.
-    AutorizaP->botaoEscreveResposta = true;
-    // The bank and agency handed to the agency and account lookups are not
-    // left for the next registry window to take.
-    Agencia->aposBotao = [] { Sessao().CodigoSelecionadoBanco.clear(); };
-    Conta->aposBotao = [] {
-        Sessao().CodigoSelecionadoBanco.clear();
-        Sessao().CodigoSelecionadoAgencia.clear();
-    };
-    // The history picked stays in its box until the box is left, where a
-    // credit history is refused.
-    Historico->aposBotao = [this] {
-        Sessao().CodigoSelecionadoHistorico.clear();
-        if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
-    };
-    Baixa->recusaHistoricoDeCredito(*Historico);
-}
-
-// ---- the two presses of CmdBaixar ------------------------------------------------
-
-void FrmLancCPagar::CmdBaixar_Click() {
-    if (!CmdBaixar->isEnabled()) return;
-    QCoreApplication::processEvents();
-    if (!(TxtPagamento->isEnabled() && TxtPagamento->isVisibleTo(this))) {
-        abreBaixa();
-        return;
-    }
-    if (!ValidaBaixa()) return;
-    mensagem(QStringLiteral("Confirma a BAIXA?"), EstiloSimNao);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        LimpaCamposFoco();
-        return;
-    }
-    if (!BaixaTitulo()) {
-        TxtPagamento->setFocus();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja gerar recibo para este pagamento?"), EstiloSimNaoPadraoNao);
-    if (Sessao().MsgResposta == ui::vbYes && GeraRecibo()) mostraRecibo();
-    LimpaCamposFoco();
-}
-
-void FrmLancCPagar::abreBaixa() {
-    ExibeBaixa(true);
-    HabilitaBaixa(true);
-    aplicaEstado(EstadoCPagar::EntradaBaixa);
-    TxtPagamento->setText(DataVazia);
-    TxtAutorizaP->clear();
-    TxtJuros->setText(Zero);
-    TxtDesconto->setText(Zero);
-    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco}) caixa->clear();
-    TxtValorTotal->setText(TxtValorAtual->text());
-    TxtValorPago->setText(Zero);
-    TxtValorRestante->setText(TxtValorAtual->text());
-    TxtHistorico->clear();
-    TxtDocumentoP->clear();
-    TxtObservacaoOutros->setText(TxtObservacao->text());
-    propoeContaDaEmpresa();
-    TxtPagamento->setFocus();
-}
-
-// The paying company's own account is proposed for the bank part.
-void FrmLancCPagar::propoeContaDaEmpresa() {
-    if (!Empresa->busca(TxtEmpresa->text())) return;
-    auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
-    TxtBanco->setText(FormataCampo(Empresa->campoEncontrado(QStringLiteral("Banco")), QStringLiteral("000")));
-    LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"), QStringLiteral("Codigo"),
-                                           TxtBanco->text(), QVariant())));
-    TxtAgencia->setText(Empresa->campoEncontrado(QStringLiteral("Agencia")));
-    LblDescAgencia->setText(texto(BuscaCampoCondicao(QStringLiteral("Nome"), QStringLiteral("Agencia"),
-                                                     QStringLiteral("Codigo = ? AND Agencia = ?"),
-                                                     {TxtBanco->text(), TxtAgencia->text()})));
-    TxtConta->setText(Empresa->campoEncontrado(QStringLiteral("Conta")));
-    LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
-                                                   QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
-                                                   {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
-}
-
-PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
-    PagamentoDigitado p;
-    p.controle = TxtControle->text();
-    p.empresa = TxtEmpresa->text();
-    p.descEmpresa = LblDescEmpresa->text();
-    p.fornecedor = TxtFornecedor->text();
-    p.descFornecedor = LblDescFornecedor->text();
-    p.grupo = TxTGrupo->text();
-    p.descGrupo = LblDescGrupo->text();
-    p.autoriza = TxtAutoriza->text();
-    p.descAutoriza = LblDescAutoriza->text();
-    p.observacao = TxtObservacao->text();
-    p.processamento = TxtData->text();
-    p.valorAtual = Currency::parse(TxtValorAtual->text());
-    p.pagamento = TxtPagamento->text();
-    p.valorPago = Currency::parse(TxtValorPago->text());
-    p.juros = Currency::parse(TxtJuros->text());
-    p.desconto = Currency::parse(TxtDesconto->text());
-    p.emDinheiro = Currency::parse(TxtEmDinheiro->text());
-    p.emCheque = Currency::parse(TxtEmCheque->text());
-    p.emBanco = Currency::parse(TxtEmBanco->text());
-    p.emOutros = Currency::parse(TxtEmOutros->text());
-    p.autorizaP = TxtAutorizaP->text();
-    p.descAutorizaP = LblDescAutorizaP->text();
-    p.banco = TxtBanco->text();
-    p.descBanco = LblDescBanco->text();
-    p.agencia = TxtAgencia->text();
-    p.descAgencia = LblDescAgencia->text();
-    p.conta = TxtConta->text();
-    p.descConta = LblDescConta->text();
-    p.historico = TxtHistorico->text();
-    p.descHistorico = LblDescHistorico->text();
-    p.documentoP = TxtDocumentoP->text();
-    p.conciliar = TxtConciliar->text();
-    p.observacaoOutros = TxtObservacaoOutros->text();
-    return p;
-}
-
-// The retry question comes once the failed attempt is undone, so that no desk
-// waits on this one's answer; Yes posts the whole payment again.
-bool FrmLancCPagar::BaixaTitulo() {
-    for (;;) {
-        try {
-            const BaixaPostada postada = PostaBaixa(Sessao().BancoDados, pagamentoDigitado());
-            CodigoBaixa = postada.codigoBaixa;
-            if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
-            break;
-        } catch (const RecusaNaBaixa& recusa) {
-            if (recusa.beep()) Beep();
-            mensagem(recusa.mensagem(), EstiloCritico);
-            return false;
-        } catch (const FalhaNaEtapa& falha) {
-            mensagem(TextoDaFalha(falha), EstiloRepetir);
-            if (Sessao().MsgResposta == ui::vbYes) continue;
-            return false;
-        } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() + '\'' +
-                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                     EstiloAviso);
-            return false;
-        }
-    }
-    const QString historico = TxtHistorico->text();
-    if (historico == HistoricosFixos::ChequeSegundo ||
-        (historico == HistoricosFixos::Cheque.Codigo && br::isNumeric(TxtEmBanco->text())))
-        ofereceCheque();
-    return true;
-}
-
-// The cheque of the bank part, in the cheque window; the payment has posted
-// the bank entry and the balances already.
-void FrmLancCPagar::ofereceCheque() {
-    mensagem(QStringLiteral("Você informou um lançamento em conta corrente com histórico referente a cheque. Deseja emitir "
-                            "o cheque agora?"),
-             EstiloSimNao);
-    if (Sessao().MsgResposta != ui::vbYes) return;
-    Session& sessao = Sessao();
-    ChequeDaBaixa& c = sessao.ChequeEntregue;
-    c = {};
-    c.Banco = TxtBanco->text();
-    c.DescBanco = LblDescBanco->text();
-    c.Agencia = TxtAgencia->text();
-    c.DescAgencia = LblDescAgencia->text();
-    c.Conta = TxtConta->text();
-    c.DescConta = LblDescConta->text();
-    c.Cheque = TxtDocumentoP->text();
-    c.Valor = TxtEmBanco->text();
-    c.Data = TxtPagamento->text();
-    c.Empresa = TxtEmpresa->text();
-    c.DescEmpresa = LblDescEmpresa->text();
-    c.Grupo = TxTGrupo->text();
-    c.DescGrupo = LblDescGrupo->text();
-    c.Autoriza = TxtAutorizaP->text();
-    c.DescAutoriza = LblDescAutorizaP->text();
-    c.Observacao = TxtObservacao->text();
-    BuscaFornecedor();
-    c.Nominal = LblDescFornecedor->text();
-    sessao.OrigemChamada = QStringLiteral("CPagar");
-    ui::showModalForm(QStringLiteral("FrmImpChequeA"));
-}
-
-// The cheque is written to the supplier's registered name.
-void FrmLancCPagar::BuscaFornecedor() {
-    TxtFornecedor->setText(FormataCampo(TxtFornecedor->text(), QStringLiteral("00000")));
-    if (Fornecedor->busca(TxtFornecedor->text()))
-        LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
-}
-
-bool FrmLancCPagar::GeraRecibo() {
-    for (;;) {
-        try {
-            CodigoRecibo = ::GeraRecibo(Sessao().BancoDados, pagamentoDigitado());
-            return !CodigoRecibo.isEmpty();
-        } catch (const db::Error& erro) {
-            mensagem(TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), EstiloRepetir);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
-        }
-    }
-}
-
-void FrmLancCPagar::mostraRecibo() {
-    VisRelatorio relatorio;
-    relatorio.Title = QStringLiteral("Recibo de Pagamento de Contas");
-    relatorio.FileName = PastaBancoDados() + QStringLiteral("Recibo.rpt");
-    relatorio.SelectionFormula = QStringLiteral("{Recibo.Codigo} = ") + report::quoted(CodigoRecibo);
-    relatorio.DataFile = Sessao().BancoDados.name();
-    relatorio.Visualizar();
-}
-
-// ---- the amounts -------------------------------------------------------------------
-
-bool FrmLancCPagar::ConfereValores() {
-    if (!br::isNumeric(TxtValor->text())) return true;
-    const TotaisDaBaixa t = ConfereTotais(pagamentoDigitado());
-    TxtValorTotal->setText(formata(t.total));
-    TxtValorPago->setText(formata(t.pago));
-    TxtValorRestante->setText(formata(t.restante));
-    if (!t.excede()) return true;
-    mensagem(QStringLiteral("Os valores informados ultrapassam o valor total a pargar."), EstiloInformacao);
-    return false;
-}
-
-void FrmLancCPagar::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        const QString fora = caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
-
-void FrmLancCPagar::ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) {
-        teclaDeValor(caixa, keyAscii);
-        return;
-    }
-    keyAscii = 0;
-    if ((caixa == TxtJuros || caixa == TxtDesconto) && caixa->text().isEmpty()) caixa->setText(Zero);
-    if (caixa == TxtJuros)
-        TxtDesconto->setFocus();
-    else if (caixa == TxtDesconto)
-        TxtEmDinheiro->setFocus();
-    else if (caixa == TxtEmDinheiro)
-        TxtEmCheque->setFocus();
-    else if (caixa == TxtEmCheque)
-        TxtValorRestante->text() != Zero ? TxtBanco->setFocus() : CmdBaixar->setFocus();
-    else if (caixa == TxtEmBanco)
-        !TxtEmBanco->text().isEmpty() ? TxtHistorico->setFocus() : CmdBaixar->setFocus();
-    else if (caixa == TxtEmOutros)
-        TxtObservacaoOutros->setFocus();
-}
-
-void FrmLancCPagar::JurosDesconto_Change(ui::TextBox* caixa) {
-    const QString texto = caixa->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) caixa->clear();
-}
-
-// Interest or discount stays as typed even when the parts then exceed the
-// new total: the message says so, the parts are for the user to lower.
-void FrmLancCPagar::JurosDesconto_LostFocus(ui::TextBox* caixa) {
-    if (!br::isNumeric(caixa->text())) caixa->setText(QStringLiteral("0"));
-    caixa->setText(FormataCampo(caixa->text(), FormatoJuros));
-    ConfereValores();
-}
-
-void FrmLancCPagar::ParteDaBaixa_LostFocus(ui::TextBox* caixa) {
-    if (!br::isNumeric(caixa->text())) {
-        ConfereValores();
-        caixa->clear();
-        return;
-    }
-    caixa->setText(FormataCampo(caixa->text(), FormatoValor));
-    if (Currency::parse(caixa->text()).value_or(Currency()) > Currency()) {
-        if (ConfereValores()) return;
-        caixa->clear();
-        if (caixa == TxtEmCheque)
-            CmdCheque_Click();
-        else
-            caixa->setFocus();
-        return;
-    }
-    mensagem(QStringLiteral("Digite um valor maior que zero."), EstiloInformacao);
-    caixa->clear();
-    caixa->setFocus();
-}
-
-// Who authorised the payment comes before how it is paid.
-void FrmLancCPagar::PagamentoAutorizado_GotFocus() {
-    if (!TxtAutorizaP->text().isEmpty()) return;
-    if (TxtAutorizaP->isEnabled()) TxtAutorizaP->setFocus();
-}
-
-// ---- the checks --------------------------------------------------------------------
-
-bool FrmLancCPagar::ValidaBaixa() {
-    auto falha = [this](const QString& texto, QWidget* foco) {
-        mensagem(texto, EstiloInformacao);
-        foco->setFocus();
-        return false;
-    };
-    if (TxtPagamento->text() == DataVazia)
-        return falha(QStringLiteral("O campo referente a data de pagamento do documento não deve ficar vazio."), TxtPagamento);
-    if (TxtAutorizaP->text().isEmpty())
-        return falha(QStringLiteral("O campo referente ao autorizador do pagamento não deve ficar vazio."), TxtAutorizaP);
-    if (Currency::parse(TxtValorPago->text()).value_or(Currency()) <= Currency())
-        return falha(QStringLiteral("Você deve informar valores para alguma forma de pagamento."), TxtEmDinheiro);
-    if (!br::isNumeric(TxtEmBanco->text())) return true;
-    if (TxtBanco->text().isEmpty()) return falha(QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco);
-    if (TxtAgencia->text().isEmpty())
-        return falha(QStringLiteral("O campo referente a agência não deve ficar vazio."), TxtAgencia);
-    if (TxtConta->text().isEmpty())
-        return falha(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."), TxtConta);
-    if (TxtHistorico->text().isEmpty())
-        return falha(QStringLiteral("O campo referente ao histórico bancário não deve ficar vazio."), TxtHistorico);
-    if (TxtDocumentoP->text().isEmpty())
-        return falha(QStringLiteral("O campo referente ao número do documento não deve ficar vazio."), TxtDocumentoP);
-    return true;
-}
-
-// ---- the received cheques -------------------------------------------------------------
-
-// The cheque window opens again for as long as the cheques picked exceed
-// what is due, so that the user can take some out.
-void FrmLancCPagar::CmdCheque_Click() {
-    for (;;) {
-        if (TxtAutorizaP->text().isEmpty()) {
-            if (TxtAutorizaP->isEnabled()) TxtAutorizaP->setFocus();
-            return;
-        }
-        Session& sessao = Sessao();
-        sessao.SelecaoCheques = {true, AplicaMascara(Clock::today(), 6),
-                                 QStringLiteral("Pagamento ") + LblDescFornecedor->text()};
-        const bool abriu = ui::showModalForm(QStringLiteral("FrmBaixaCheque"));
-        Currency total;
-        try {
-            total = TotalChequesSelecionados(sessao.BancoDados);
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-        }
-        TxtEmCheque->setText(total.isZero() ? QString() : formata(total));
-        if (br::isNumeric(TxtEmCheque->text()) && !ConfereValores() && abriu) continue;
-        TxtEmCheque->setFocus();
-        return;
-    }
-}
-
-// ---- the boxes of their own -------------------------------------------------------------
-
-void FrmLancCPagar::TxtPagamento_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtPagamento->text() == DataVazia) TxtPagamento->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    TxtAutorizaP->setFocus();
-}
-
-void FrmLancCPagar::TxtPagamento_LostFocus() {
-    if (TxtPagamento->text() == DataVazia) return;
-    if (!ValidaData(*TxtPagamento)) {
-        TxtPagamento->setText(DataVazia);
-        TxtPagamento->setFocus();
-        return;
-    }
-    if (QDate::fromString(TxtPagamento->text(), QStringLiteral("dd/MM/yyyy")) >= Clock::today()) return;
-    mensagem(QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. VERIFIQUE!!!"),
-             EstiloInformacao);
-    TxtPagamento->setText(DataVazia);
-    TxtPagamento->setFocus();
-}
-
-// A date picked in the calendar is taken as it is, earlier days included.
-void FrmLancCPagar::CmdPagamento_Click() {
-    (EscolheData(*TxtPagamento) ? static_cast<QWidget*>(TxtAutorizaP) : TxtPagamento)->setFocus();
-}
-
-void FrmLancCPagar::TxtDocumentoP_GotFocus() {
-    if (!TxtHistorico->text().isEmpty()) return;
-    if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
-}
-
-void FrmLancCPagar::TxtDocumentoP_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    TxtConciliar->setFocus();
-}
-
-void FrmLancCPagar::TxtDocumentoP_LostFocus() {
-    if (!TxtDocumentoP->text().isEmpty()) Baixa->ChecaNumero();
-}
-
-void FrmLancCPagar::TxtConciliar_KeyPress(int& keyAscii) {
-    keyAscii = QChar(keyAscii).toUpper().unicode();
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (TxtConciliar->text().isEmpty()) return;
-        TxtValorRestante->text() != Zero ? TxtEmOutros->setFocus() : CmdBaixar->setFocus();
-        return;
-    }
-    if (keyAscii >= 32 && keyAscii != 'S' && keyAscii != 'N') keyAscii = 0;
-}
-
-void FrmLancCPagar::TxtConciliar_Change() {
-    const QString texto = TxtConciliar->text().toUpper();
-    if (texto != TxtConciliar->text()) TxtConciliar->setText(texto);
-    if (!texto.isEmpty() && texto != QStringLiteral("S") && texto != QStringLiteral("N")) TxtConciliar->clear();
-}
-
-void FrmLancCPagar::TxtConciliar_LostFocus() {
-    if (!TxtConciliar->text().isEmpty()) return;
-    mensagem(QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'."), EstiloCritico);
-    TxtConciliar->setFocus();
-}
-
-void FrmLancCPagar::TxtObservacaoOutros_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    CmdBaixar->setFocus();
-}
+QWidget* FrmLancCPagar::aposObservacao() const { return CmdMudarGrupo; }
 
 // A number for the title's document from the bank document counter: the
 // day and month, then the counter's next value. The value is recorded when
 // the title is saved.
 void FrmLancCPagar::CmdGeraCodigo2_Click() {
-    if (TxtEmpresa->text().isEmpty()) {
-        if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (Cabecalho->TxtEmpresa->text().isEmpty()) {
+        if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
         return;
     }
-    if (!TxtDocumento->text().isEmpty()) return;
+    if (!Cabecalho->TxtDocumento->text().isEmpty()) return;
     for (int tentativa = 1;; ++tentativa) {
         try {
             const qint64 valor = ProximoValorGeraCodigo(Sessao().BancoDados);
             DocumentoGerado = QString::number(valor);
-            TxtDocumento->setText(::DocumentoGerado(Clock::today(), valor));
-            TxTTipoDoc->setFocus();
+            Cabecalho->TxtDocumento->setText(::DocumentoGerado(Clock::today(), valor));
+            Cabecalho->TxTTipoDoc->setFocus();
             return;
         } catch (const db::Error& erro) {
             if (!TrataErro(erro) && tentativa == TentativasDoContador) reportaErro(erro);
             if (tentativa == TentativasDoContador) return;
             AbreTabela();
         }
-    }
-}
-
-// ---- the reversal ---------------------------------------------------------------------------
-
-void FrmLancCPagar::CmdExtornar_Click() {
-    mensagem(QStringLiteral("Confirma o EXTORNO do último pagamento para este título?"), EstiloSimNao);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        LimpaCamposFoco();
-        return;
-    }
-    ExtornaTitulo();
-}
-
-// Whether to delete the cheque issued for the payment is asked before the
-// reversal's transaction, and only when the reversal can go ahead.
-bool FrmLancCPagar::ExtornaTitulo() {
-    const db::Database& banco = Sessao().BancoDados;
-    ExtornoDoTitulo extorno{TxtControle->text(), TxtFornecedor->text(), CodigoUltimaBaixa, false};
-    try {
-        if (!CodigoUltimaBaixa.isEmpty() && !MotivoDaRecusa(banco, CodigoUltimaBaixa) &&
-            ChequeEmitidoNaBaixa(banco, CodigoUltimaBaixa))
-            extorno.excluiCheque = PerguntaExcluiCheque();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        CmdLimpar->setFocus();
-        return false;
-    }
-    for (;;) {
-        try {
-            if (!::ExtornaTitulo(banco, extorno))
-                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no lançamento na ficha do fornecedor."), EstiloOk);
-            LimpaCamposFoco();
-            return true;
-        } catch (const RecusaNaBaixa& recusa) {
-            if (recusa.beep()) Beep();
-            mensagem(recusa.mensagem(), EstiloCritico);
-        } catch (const FalhaNaEtapa& falha) {
-            mensagem(TextoDaFalha(falha), EstiloRepetir);
-            if (Sessao().MsgResposta == ui::vbYes) continue;
-        } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() + '\'' +
-                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                     EstiloAviso);
-        }
-        CmdLimpar->setFocus();
-        return false;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payables/BaixaCP.h"
-#include "payables/CabecalhoCP.h"
+#include "payables/BaixaMistaCP.h"
+#include "payables/LancamentoCP.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "payables/ParcelasCP.h"
@@ -37,117 +37,30 @@ enum class EstadoCPagar {
 // it is paid, moved to another budget account once it is, settled and
 // reversed. The window has a compact layout (the title) and a tall one (the
 // title with its settlement below it).
-class FrmLancCPagar : public RegistroBase, public ChamadorParcelasCP {
+class FrmLancCPagar : public LancamentoCP, private BaixaCP::Janela, private CabecalhoCP::Janela {
     Q_OBJECT
 public:
     explicit FrmLancCPagar(QWidget* parent = nullptr);
     ~FrmLancCPagar() override;
 
-    // ---- the title: its boxes are held by the part at the window's top ---------
-    CabecalhoCP* const Cabecalho;
-    ui::Label* LblControle;
-    ui::TextBox*& TxtControle = Cabecalho->TxtControle;
+    // ---- the title: its boxes are held by the part at the window's top, the
+    // window keeps its lookups and calendars -------------------------------------
     ui::CommandButton* CmdControle;
-    ui::Label* LblEmpresa;
-    ui::TextBox*& TxtEmpresa = Cabecalho->TxtEmpresa;
     ui::CommandButton* CmdEmpresa;
-    ui::Label*& LblDescEmpresa = Cabecalho->LblDescEmpresa;
-    ui::Label* LblDocumento;
-    ui::TextBox*& TxtDocumento = Cabecalho->TxtDocumento;
-    ui::CommandButton*& CmdGeraCodigo2 = Cabecalho->CmdGeraCodigo2;
-    ui::Label* LblTipoDoc;
-    ui::TextBox*& TxTTipoDoc = Cabecalho->TxTTipoDoc;
     ui::CommandButton* CmdTipoDoc;
-    ui::Label*& LblDescTipoDoc = Cabecalho->LblDescTipoDoc;
-    ui::Label* LblFornecedor;
-    ui::TextBox*& TxtFornecedor = Cabecalho->TxtFornecedor;
     ui::CommandButton* CmdFornecedor;
-    ui::Label*& LblDescFornecedor = Cabecalho->LblDescFornecedor;
     ui::Label* lblGrupo;
-    ui::TextBox*& TxTGrupo = Cabecalho->TxTGrupo;
     ui::CommandButton* CmdGrupo;
-    ui::Label*& LblDescGrupo = Cabecalho->LblDescGrupo;
-    ui::Label* LblAutoriza;
-    ui::TextBox*& TxtAutoriza = Cabecalho->TxtAutoriza;
     ui::CommandButton* CmdAutoriza;
-    ui::Label*& LblDescAutoriza = Cabecalho->LblDescAutoriza;
     ui::Label* LblObservacao;
-    ui::TextBox*& TxtObservacao = Cabecalho->TxtObservacao;
-    ui::Label* LblEmissao;
-    ui::MaskEdBox*& TxtEmissao = Cabecalho->TxtEmissao;
     ui::CommandButton* CmdEmissao;
-    ui::Label* MovEmissao;
-    ui::Label* LblData;
-    ui::MaskEdBox*& TxtData = Cabecalho->TxtData;
     ui::CommandButton* CmdData;
-    ui::Label* MovData;
-    ui::Label* LblParcela;
-    ui::TextBox*& TxtParcela = Cabecalho->TxtParcela;
-    ui::Label* LblVencimento;
-    ui::MaskEdBox*& TxtVencimento = Cabecalho->TxtVencimento;
     ui::CommandButton* CmdVencimento;
-    ui::Label* MovVencimento;
-    ui::Label*& LblQtdParcelas = Cabecalho->LblQtdParcelas;
-    ui::TextBox*& TxtQtdParcelas = Cabecalho->TxtQtdParcelas;
-    ui::Label* LblValor;
-    ui::TextBox*& TxtValor = Cabecalho->TxtValor;
+    // The hover rims of the dates, which carry their hints.
+    std::array<ui::Label*, 3> Mov{};
 
-    // ---- the settlement: its boxes are held by the part below the title ------
-    BaixaCP* const Baixa;
-    ui::Label* LblPagamento;
-    ui::MaskEdBox*& TxtPagamento = Baixa->TxtPagamento;
-    ui::CommandButton* CmdPagamento;
-    ui::Label* MovPagamento;
-    ui::Label* LblAutorizaP;
-    ui::TextBox*& TxtAutorizaP = Baixa->TxtAutorizaP;
-    ui::CommandButton* CmdAutorizaP;
-    ui::Label*& LblDescAutorizaP = Baixa->LblDescAutorizaP;
-    ui::Label* LblValorAtual;
-    ui::TextBox*& TxtValorAtual = Baixa->TxtValorAtual;
-    ui::Label* LblJuros;
-    ui::TextBox*& TxtJuros = Baixa->TxtJuros;
-    ui::Label* LblDesconto;
-    ui::TextBox*& TxtDesconto = Baixa->TxtDesconto;
-    ui::Label* LblEmDinheiro;
-    ui::TextBox*& TxtEmDinheiro = Baixa->TxtEmDinheiro;
-    ui::Label* LblEmCheque;
-    ui::TextBox*& TxtEmCheque = Baixa->TxtEmCheque;
-    ui::CommandButton* CmdCheque;
-    ui::Label* LblEmNota;
-    ui::TextBox*& TxtEmNota = Baixa->TxtEmNota;
-    ui::Label* LblValorTotal;
-    ui::TextBox*& TxtValorTotal = Baixa->TxtValorTotal;
-    ui::Label* LblValorPago;
-    ui::TextBox*& TxtValorPago = Baixa->TxtValorPago;
-    ui::Label* LblValorRestante;
-    ui::TextBox*& TxtValorRestante = Baixa->TxtValorRestante;
-    ui::Label* LblEmOutros;
-    ui::TextBox*& TxtEmOutros = Baixa->TxtEmOutros;
-    ui::Label* LblObservacaoOutros;
-    ui::TextBox*& TxtObservacaoOutros = Baixa->TxtObservacaoOutros;
-    ui::Label* LblBanco;
-    ui::TextBox*& TxtBanco = Baixa->TxtBanco;
-    ui::CommandButton* CmdBanco;
-    ui::Label*& LblDescBanco = Baixa->LblDescBanco;
-    ui::Label* LblAgencia;
-    ui::TextBox*& TxtAgencia = Baixa->TxtAgencia;
-    ui::CommandButton* CmdAgencia;
-    ui::Label*& LblDescAgencia = Baixa->LblDescAgencia;
-    ui::Label* LblConta;
-    ui::TextBox*& TxtConta = Baixa->TxtConta;
-    ui::CommandButton* CmdConta;
-    ui::Label*& LblDescConta = Baixa->LblDescConta;
-    ui::Label* LblEmBanco;
-    ui::TextBox*& TxtEmBanco = Baixa->TxtEmBanco;
-    ui::Label* LblHistorico;
-    ui::TextBox*& TxtHistorico = Baixa->TxtHistorico;
-    ui::CommandButton* CmdHistorico;
-    ui::Label*& LblDescHistorico = Baixa->LblDescHistorico;
-    ui::Label* LblDocumentoP;
-    ui::TextBox*& TxtDocumentoP = Baixa->TxtDocumentoP;
-    ui::CommandButton*& CmdGeraCodigo = Baixa->CmdGeraCodigo;
-    ui::Label* LblConciliar;
-    ui::TextBox*& TxtConciliar = Baixa->TxtConciliar;
+    // ---- the settlement: the part below the title, with its boxes and handlers ------
+    BaixaMistaCP* const Baixa;
 
     // ---- the command column (CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar and
     // CmdFechar come with the registry chrome) ----------------------------------
@@ -159,20 +72,7 @@ public:
     // its last separator.
     std::array<QFrame*, 16> Lne{};
 
-    // ---- the registry-code boxes -----------------------------------------------
-    std::unique_ptr<CaixaDeRegistro> Empresa;
-    std::unique_ptr<CaixaDeRegistro> TipoDoc;
-    std::unique_ptr<CaixaDeRegistro> Fornecedor;
-    std::unique_ptr<CaixaDeRegistro> Grupo;
-    std::unique_ptr<CaixaDeRegistro> Autoriza;
-    std::unique_ptr<CaixaDeRegistro> AutorizaP;
-    std::unique_ptr<CaixaDeRegistro> Banco;
-    std::unique_ptr<CaixaDeRegistro> Agencia;
-    std::unique_ptr<CaixaDeRegistro> Conta;
-    std::unique_ptr<CaixaDeRegistro> Historico;
-
     // ---- the window's tables ---------------------------------------------------
-    db::Recordset TabContaPagar;
     db::Recordset TabContaPagarBaixa;
     db::Recordset TabLancContaCorrente;
     db::Recordset TabGeraCodigo;
@@ -192,10 +92,8 @@ public:
 
     bool AbreTabela();
     void ExibeBaixa(bool mostra);
-    void HabilitaBaixa(bool habilita);
     void HabilitaTitulo(bool habilita);
     void MostraDados();
-    void MostraBaixa();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
     void LimpaSelecao();
@@ -203,7 +101,6 @@ public:
     // ---- the title ---------------------------------------------------------------
     bool ValidaTitulo();
     void ChecaDocumento();
-    qint64 ProximoControle();
     void GravaDados(db::Recordset& rs);
     bool GravaTitulo(bool novo);
     void insereTitulo();
@@ -214,29 +111,13 @@ public:
     void CmdLimpar_Click() override;
     Q_SLOT void CmdMudarGrupo_Click();
     Q_SLOT void CmdControle_Click();
-    // A number from the bank document counter for the payment's document.
-    Q_SLOT void CmdGeraCodigo_Click();
-    // What follows a number drawn for the payment's document.
-    std::function<void()>& checaNumero = Baixa->aoGerarNumero;
 
     void TxtControle_GotFocus();
     void TxtControle_KeyPress(int& keyAscii);
     void TxtControle_Change();
     void TxtControle_LostFocus();
-    void TxtValor_GotFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_Change();
-    void TxtValor_LostFocus();
-    void TxtParcela_GotFocus();
-    void TxtParcela_KeyPress(int& keyAscii);
-    void TxtParcela_LostFocus();
-    void TxtQtdParcelas_KeyPress(int& keyAscii);
-    void TxtQtdParcelas_Change();
-    void TxtQtdParcelas_LostFocus();
 
     // ---- the settlement ----------------------------------------------------------------
-    bool ConfereValores();
-    bool ValidaBaixa();
     bool BaixaTitulo();
     bool GeraRecibo();
     void BuscaFornecedor();
@@ -244,72 +125,40 @@ public:
 
     Q_SLOT void CmdBaixar_Click();
     Q_SLOT void CmdExtornar_Click();
-    Q_SLOT void CmdCheque_Click();
-    Q_SLOT void CmdPagamento_Click();
+    // The title's document number is drawn now and recorded with the save.
     Q_SLOT void CmdGeraCodigo2_Click();
-    Q_SLOT void TxtPagamento_KeyPress(int& keyAscii);
-    Q_SLOT void TxtPagamento_LostFocus();
-    // The six amount boxes of a payment type alike; Enter moves on by the box.
-    void ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii);
-    void JurosDesconto_Change(ui::TextBox* caixa);
-    void JurosDesconto_LostFocus(ui::TextBox* caixa);
-    // Cash, cheques, bank and other.
-    void ParteDaBaixa_LostFocus(ui::TextBox* caixa);
-    // The amounts and the settlement's observation wait for the payment's authoriser.
-    void PagamentoAutorizado_GotFocus();
-    Q_SLOT void TxtDocumentoP_GotFocus();
-    Q_SLOT void TxtDocumentoP_KeyPress(int& keyAscii);
-    Q_SLOT void TxtDocumentoP_LostFocus();
-    Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
-    Q_SLOT void TxtConciliar_Change();
-    Q_SLOT void TxtConciliar_LostFocus();
-    Q_SLOT void TxtObservacaoOutros_KeyPress(int& keyAscii);
 
     // ---- what the instalment grid reads of its caller -------------------------------
-    TituloParcelado tituloParcelado() const override;
     void avisaRecusa() override;
-    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
-    QLabel* linhaDeDicas() const override;
 
 protected:
+    // What the settlement asks.
+    const CabecalhoCP& titulo() const override;
+    // What the title asks.
+    void aposValor() override;
+    QWidget* aposObservacao() const override;
+    CaixaDeRegistro& empresa() override;
+    QWidget* comandoDaBaixa() const override;
+
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    // The number last proposed, kept when the file is busy as it is read.
-    qint64 proximoControle_ = 1;
     // The title's field table: its number and the rows every payables
-    // window keeps alike. The settlement below it is shown by hand, from
-    // the title and from its last settlement.
-    ColunasDoRegistro colunasDoTitulo() const;
-    void ligaBaixa();
-    void ligaContaDoPagamento();
+    // window keeps alike. The settlement below it shows the title's sums and
+    // its last settlement.
+    ColunasDoRegistro colunas() const override;
     // The first press of CmdBaixar: the settlement area opened and filled.
     void abreBaixa();
-    void propoeContaDaEmpresa();
     PagamentoDigitado pagamentoDigitado() const;
     void ofereceCheque();
     void mostraRecibo();
-    // Digits and one decimal comma (a point becomes it).
-    static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
 
     void criaTitulo();
-    void criaBaixa();
     void criaComandos();
     void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaEventos();
-    void ligaDatasETextos();
-    // The controls the settlement area shows, and those it enables for a payment.
-    std::vector<QWidget*> camposDaBaixa() const;
-    std::vector<QWidget*> camposHabilitadosNaBaixa() const;
-    // The title's controls, enabled while no settlement is shown.
-    std::vector<QWidget*> camposDoTitulo() const;
-    // Centred as the window opens, a little above the middle.
-    void centra();
-
-    // The instalment grid over this window: its answer.
-    QString parcela();
     // The counter number taken for the title's document, recorded.
     void registraDocumentoGerado();
     // Inside a write: the title shown, read again; why it may not be written
@@ -319,7 +168,6 @@ private:
     void esvaziaCampos();
     // A title found by its number on screen; false when there is none.
     bool procuraTitulo(const QString& controle);
-    void mostraValor(ui::TextBox* caixa, const QVariant& valor);
     // The first of the buttons that is enabled and shown takes the focus.
     void focaComando(std::initializer_list<ui::CommandButton*> botoes);
 

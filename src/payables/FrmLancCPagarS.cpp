@@ -38,7 +38,6 @@ constexpr int AlturaCompacta = 5310;
 constexpr int AlturaExpandida = 8370;
 
 constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3180, 3600, 4020};
-constexpr int LinhaBaixa[] = {4620, 5040, 5460, 5880, 6300, 6720, 7140};
 constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
@@ -48,8 +47,6 @@ const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar va
 const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
 const char* const MensagemSubGrupoDeOutroGrupo = "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo.";
 
-const QString Zero = QStringLiteral("0,00");
-const QString FormatoParte = QStringLiteral("##,###,##0.00");
 constexpr int EstiloCritico = 16;
 constexpr int EstiloSimNao = 36;
 constexpr int EstiloRepetir = 20;
@@ -58,11 +55,6 @@ constexpr int EstiloRepetir = 20;
 struct DocumentoCadastrado {};
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-// A box that holds no amount counts as nothing.
-Currency valorDe(const QLineEdit* caixa) { return Currency::parse(caixa->text().trimmed()).value_or(Currency()); }
-
-QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoParte); }
 
 // What a box of this window says about a code not stored: it asks, and
 // leaving the box empties the code without a word.
@@ -73,19 +65,18 @@ TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica) {
 }  // namespace
 
 FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
-    : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPagarS"), QStringLiteral("Lançamento de Contas a Pagar"),
-                                            AlturaCompacta),
+    : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPagarS"),
+                                            QStringLiteral("Lançamento de Contas a Pagar"), AlturaCompacta),
                    parent),
-      Baixa(new BaixaCP(*this, {std::nullopt, false},
-                        QStringLiteral("ATENÇÃO!!! Este histórico com este número de documento já existe no conta "
-                                       "corrente. Verifique."))) {
+      Baixa(new BaixaBancariaCP(*this)) {
     Frame1->hide();
     criaTitulo();
-    criaBaixa();
+    Baixa->cria();
+    criaLinhas();
     criaComandos();
     criaCaixasDeRegistro();
     ligaTitulo();
-    ligaBaixa();
+    Baixa->liga(*this);
     ui::connectHandlersByName(*this);
     std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
     for (QWidget* controle : ordemDeEntrada(colunasDoPagamento())) ordem.push_back(controle);
@@ -100,10 +91,9 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // The count of instalments is shown with an open title and never written here.
 ColunasDoRegistro FrmLancCPagarS::colunas() const {
-    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
-    const ColunasDoRegistro titulo = ColunasDoTituloCP(
-        *this, {colunaDe::texto("SubGrupo", TxtSubGrupo), colunaDe::texto("DescSubGrupo", LblDescSubGrupo)},
-        nullptr);
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado)};
+    const ColunasDoRegistro titulo = Cabecalho->colunas(
+        {colunaDe::texto("SubGrupo", TxtSubGrupo), colunaDe::texto("DescSubGrupo", LblDescSubGrupo)}, nullptr);
     c.insert(c.end(), titulo.begin(), titulo.end());
     return c;
 }
@@ -138,24 +128,7 @@ void FrmLancCPagarS::criaTitulo() {
     criaDatasEValor(LinhaTitulo[8], LinhaTitulo[9]);
 }
 
-void FrmLancCPagarS::criaBaixa() {
-    BaixaCP& b = *Baixa;
-    const BaixaCP::Data pagamento = b.criaPagamento({"Label20", "CmdCalendario4", "Label21"}, LinhaBaixa[0]);
-    std::tie(CmdCalendario4, Label21) = std::tie(pagamento.calendario, pagamento.borda);
-    CmdPesquisa12 = b.criaAutorizador({"Label30", "Autoriza Pagto.:", 3600, 1560, 5220, LinhaBaixa[0]}, "CmdPesquisa12").botao;
-    b.criaJuros({"Label23", "Juros:", Legenda, 700, 1020, LinhaBaixa[1]});
-    b.criaDesconto({"Label22", "Desconto:", 2400, 960, 3420, LinhaBaixa[1]});
-    b.criaValorPago({"Label25", "Valor Pago....:", 4800, 1560, 6420, LinhaBaixa[1]});
-    CmdPesquisa8 = b.criaBanco({"Label9", "Banco....:", Legenda, 1560, Campo, LinhaBaixa[2]}, "CmdPesquisa8").botao;
-    CmdPesquisa9 = b.criaAgencia({"Label8", "Agência..:", Legenda, 1560, Campo, LinhaBaixa[3]}, "CmdPesquisa9").botao;
-    CmdPesquisa10 = b.criaConta({"Label7", "Conta....:", Legenda, 1560, Campo, LinhaBaixa[4]}, "CmdPesquisa10").botao;
-    CmdPesquisa11 =
-        b.criaHistorico({"Label28", "Histórico:", Legenda, 1560, Campo, LinhaBaixa[5]}, "CmdPesquisa11").botao;
-    LblConciliar = b.criaConciliar({"LblConciliar", "Conciliar:", Legenda, 1560, Campo, LinhaBaixa[6]});
-    TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
-    b.criaDocumento({"Label26", "Documento.:", 3600, 1200, 4860, LinhaBaixa[6]}, "TxtCheque", 1335, 6240);
-    b.encaixa();
-
+void FrmLancCPagarS::criaLinhas() {
     const int topos[] = {4500, 4935, 5355, 7575};
     for (std::size_t i = 0; i < Linhas.size(); ++i) {
         Linhas[i] = new QFrame(this);
@@ -206,15 +179,8 @@ void FrmLancCPagarS::poeLayout(bool expandido) {
     ui::setTopTwips(*CmdFechar, expandido ? 6840 : 3960);
     ui::setGeometryTwips(*Mensagem, 120, expandido ? 7680 : 4560, 10650, 255);
     // The settlement area lies below the edge of the compact window.
-    Baixa->setVisible(expandido);
-    for (QWidget* w : camposDaBaixa()) w->setVisible(expandido);
-}
-
-std::vector<QWidget*> FrmLancCPagarS::camposDaBaixa() const {
-    const QList<QWidget*> controles = Baixa->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    std::vector<QWidget*> campos(controles.begin(), controles.end());
-    campos.insert(campos.end(), Linhas.begin(), Linhas.end());
-    return campos;
+    Baixa->mostra(expandido);
+    for (QFrame* linha : Linhas) linha->setVisible(expandido);
 }
 
 void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
@@ -265,17 +231,14 @@ void FrmLancCPagarS::DesabilitaBaixa() {
     // out must not check what it held.
     Baixa->limpa();
     poeLayout(false);
-    CmdGeraCodigo2->setEnabled(true);
+    Cabecalho->CmdGeraCodigo2->setEnabled(true);
 }
 
 void FrmLancCPagarS::HabilitaBaixa() {
     poeLayout(true);
-    CmdGeraCodigo2->setEnabled(false);
-    for (ui::CommandButton* b : {CmdPesquisa8, CmdPesquisa9, CmdPesquisa10, CmdPesquisa11, CmdPesquisa12,
-                                 CmdCalendario4, CmdGeraCodigo})
-        b->setEnabled(true);
-    travaColunas(colunasDoPagamento(), false);
-    if (TxtPagamento->isEnabled()) TxtPagamento->setFocus();
+    Cabecalho->CmdGeraCodigo2->setEnabled(false);
+    Baixa->destrava();
+    if (Baixa->TxtPagamento->isEnabled()) Baixa->TxtPagamento->setFocus();
 }
 
 void FrmLancCPagarS::LimpaCampos() {
@@ -292,17 +255,15 @@ void FrmLancCPagarS::LimpaCampos() {
                        CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3})
         w->setEnabled(true);
     travaColunas(colunas(), false);
-    travaColunas(colunasDoPagamento(), false);
-    // The history waits for the bank account of a payment.
-    TxtHistorico->setEnabled(false);
-    if (TxtControle->isEnabled()) TxtControle->setFocus();
+    Baixa->reabre();
+    if (Cabecalho->TxtControle->isEnabled()) Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPagarS::LimpaCamposFoco() {
     LimpaCampos();
-    repousaCampos(TxtControle);
+    repousaCampos(Cabecalho->TxtControle);
     // Entering the box proposes the next number; a box that kept the focus is not entered again.
-    if (TxtControle->hasFocus() && TxtControle->text().isEmpty()) TxtControle_GotFocus();
+    if (Cabecalho->TxtControle->hasFocus() && Cabecalho->TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
 
 // ---- loading and keys ---------------------------------------------------------------
@@ -311,22 +272,23 @@ bool FrmLancCPagarS::AbreTabela() {
     return abreComTentativas([this] {
         TabContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
         TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(), Autoriza.get(),
-                            AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+        for (auto* caixa :
+             {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(), Autoriza.get()})
             caixa->abre();
+        Baixa->abre();
     });
 }
 
 void FrmLancCPagarS::Form_Load() {
     if (!abreBanco()) return;
     AbreTabela();
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    Cabecalho->TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     poeLayout(false);
-    TxtControle->setFocus();
+    Cabecalho->TxtControle->setFocus();
 }
 
 void FrmLancCPagarS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
-    teclaDaJanela(keyCode, {TxtEmissao, TxtData, TxtVencimento, TxtPagamento});
+    teclaDaJanela(keyCode, {Cabecalho->TxtEmissao, Cabecalho->TxtData, Cabecalho->TxtVencimento, Baixa->TxtPagamento});
 }
 
 // ---- showing a title ----------------------------------------------------------------
@@ -344,16 +306,11 @@ void FrmLancCPagarS::mostraTitulo() {
 void FrmLancCPagarS::MostraDados() {
     try {
         mostraTitulo();
-        TxtParcela->setText(texto(TabContaPagar[QStringLiteral("QuantidadeParcelas")].value()));
-        TxtParcela->setEnabled(false);
+        Cabecalho->TxtParcela->setText(texto(TabContaPagar[QStringLiteral("QuantidadeParcelas")].value()));
+        Cabecalho->TxtParcela->setEnabled(false);
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
-}
-
-void FrmLancCPagarS::mostraPagamento() {
-    limpaColunas(colunasDoPagamento());
-    mostraColunas(TabContaPagar, colunasDoPagamento());
 }
 
 void FrmLancCPagarS::MostraBaixa() {
@@ -361,18 +318,15 @@ void FrmLancCPagarS::MostraBaixa() {
     // them checks its code on the way out.
     if (CmdGrupo->isEnabled()) CmdGrupo->setFocus();
     poeLayout(true);
-    // The reconcile flag is not kept with the title: it stays out of view.
-    LblConciliar->hide();
-    TxtConciliar->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
-                       CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3, CmdPesquisa8, CmdPesquisa9,
-                       CmdPesquisa10, CmdPesquisa11, CmdPesquisa12, CmdCalendario4, CmdGeraCodigo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
+                                         CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3})
         w->setEnabled(false);
     travaColunas(colunas(), true);
-    travaColunas(colunasDoPagamento(), true);
+    Baixa->trava();
     try {
         mostraTitulo();
-        mostraPagamento();
+        Baixa->mostraGuardado(TabContaPagar);
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
@@ -403,40 +357,25 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
         ConfiguracaoCP(CodigoCP::SubGrupoFA,
                        perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
                                           "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.")),
-        TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
-    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = Baixa->criaCaixasDeRegistro({
-        .autorizador = perguntaSeCadastra(autorizador, "Digite aqui código de quem autorizou o pagamento da conta."),
-        .banco = perguntaSeCadastra("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
-                                    "Digite aqui o código do banco ou Pressione <Enter> p/ consultar."),
-        .agencia = perguntaSeCadastra("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
-                                      "Digite aqui o código da agência ou Pressione <Enter> p/ consultar."),
-        .conta = perguntaSeCadastra("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
-                                    "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."),
-        .historico = perguntaSeCadastra("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
-                                        "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
-        .antesDoAutorizador = nullptr,
-        .depoisDoAutorizador = TxtBanco,
-        .depoisDaConta = TxtHistorico,
-        .antesDoHistorico = TxtConta,
-        .depoisDoHistorico = TxtConciliar,
-    });
+        Cabecalho->TxTGrupo, {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdGrupo});
 
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     Grupo->aoEncontrar = [this] { TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo")); };
-    connect(TxTGrupo, &QLineEdit::textChanged, this, [this] {
-        if (!TxTGrupo->text().isEmpty()) return;
+    connect(Cabecalho->TxTGrupo, &QLineEdit::textChanged, this, [this] {
+        if (!Cabecalho->TxTGrupo->text().isEmpty()) return;
         TxtSubGrupo->clear();
         TipoGrupoSelecionado.clear();
     });
     // A subgroup exists only under its group: sought, listed and registered there.
-    SubGrupo->chave = [this](const QString& sub) { return QVariantList{TxTGrupo->text(), sub}; };
-    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = TxTGrupo->text(); };
+    SubGrupo->chave = [this](const QString& sub) { return QVariantList{Cabecalho->TxTGrupo->text(), sub}; };
+    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = Cabecalho->TxTGrupo->text(); };
 }
 
 // ---- wiring ---------------------------------------------------------------------------
 
 void FrmLancCPagarS::ligaTitulo() {
-    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
+    connect(Cabecalho->TxtControle, &QLineEdit::textChanged, this,
+            [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
 
     ligaCamposDoTitulo(TxtSubGrupo, [](ui::MaskEdBox& data) { return ValidaData(data); }, [this] { focaComando(); });
 
@@ -445,16 +384,12 @@ void FrmLancCPagarS::ligaTitulo() {
 // ---- the control number ----------------------------------------------------------------
 
 void FrmLancCPagarS::TxtControle_GotFocus() {
-    if (TxtControle->text().isEmpty()) {
-        leProximoControle();
-        escreveProposta(*TxtControle, FormataCodigo(proximoControle_, LarguraControle));
+    if (Cabecalho->TxtControle->text().isEmpty()) {
+        proximoControle();
+        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
-    TxtControle->selectAll();
-}
-
-void FrmLancCPagarS::leProximoControle() {
-    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+    Cabecalho->TxtControle->selectAll();
 }
 
 void FrmLancCPagarS::TxtControle_Click() {
@@ -466,19 +401,20 @@ void FrmLancCPagarS::TxtControle_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     procuraNumero();
-    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
 void FrmLancCPagarS::TxtControle_LostFocus() {
     // Read again: another desk may have saved titles since the proposal.
-    leProximoControle();
+    proximoControle();
     // A number above the next free one falls back to the proposal.
-    if (!TxtControle->text().isEmpty() && TxtControle->text().toLongLong() > proximoControle_) TxtControle->clear();
+    if (!Cabecalho->TxtControle->text().isEmpty() && Cabecalho->TxtControle->text().toLongLong() > proximoControle_)
+        Cabecalho->TxtControle->clear();
     procuraNumero();
 }
 
 void FrmLancCPagarS::propoeNumero() {
-    escreveProposta(*TxtControle, FormataCodigo(proximoControle_, LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
     aplicaEstado(EstadoCPagarS::Novo);
 }
 
@@ -489,12 +425,12 @@ void FrmLancCPagarS::procuraNumero() {
     const QScopedValueRollback<bool> procurando(procurando_, true);
     // The number proposed here starts a new title, even when another desk
     // stored it since: the next free one takes its place.
-    if (TxtControle->text().isEmpty() || codigoProposto(TxtControle->text())) {
+    if (Cabecalho->TxtControle->text().isEmpty() || codigoProposto(Cabecalho->TxtControle->text())) {
         propoeNumero();
         return;
     }
-    TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraControle));
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+    Cabecalho->TxtControle->setText(CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()})) {
         aplicaEstado(EstadoCPagarS::Novo);
         return;
     }
@@ -517,13 +453,13 @@ void FrmLancCPagarS::SSCommand1_Click() {
     sessao.CodigoSelecionadoDocumento.clear();
     ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
     if (sessao.CodigoSelecionadoDocumento.isEmpty()) return;
-    TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+    Cabecalho->TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()})) {
         propoeNumero();
         return;
     }
     mostraEncontrado();
-    if (estado_ == EstadoCPagarS::Aberto && TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    if (estado_ == EstadoCPagarS::Aberto && Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
 // ---- after the amount ----------------------------------------------------------------
@@ -543,7 +479,7 @@ void FrmLancCPagarS::avisa(QWidget* campo, const char* texto) {
 
 bool FrmLancCPagarS::ValidaTitulo() {
     const std::optional<Exigencia> falta =
-        PrimeiraFalta(exigenciasDoTitulo({{TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo}}));
+        PrimeiraFalta(Cabecalho->exigencias({{TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo}}));
     if (falta) {
         avisa(falta->campo, falta->texto);
         return false;
@@ -558,8 +494,8 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
     try {
         // A subgroup of another group is kept, for the user to pick the group it belongs to.
         if (!Sessao()
-                 .BancoDados.openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"),
-                                           {TxtSubGrupo->text()})
+                 .BancoDados
+                 .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"), {TxtSubGrupo->text()})
                  .eof()) {
             avisa(TxtSubGrupo, MensagemSubGrupoDeOutroGrupo);
             return false;
@@ -575,11 +511,10 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
 
 void FrmLancCPagarS::ChecaDocumento() {
     try {
-        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
-                                    TxtControle->text()))
-            return;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return;
         avisaRecusa();
-        TxtControle->setText(FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
+        Cabecalho->TxtControle->setText(
+            FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
         mostraEncontrado();
     } catch (const db::Error& erro) {
         reportaErro(erro);
@@ -593,7 +528,8 @@ void FrmLancCPagarS::avisaRecusa() {
 }
 
 void FrmLancCPagarS::ChecaGrupo() {
-    TipoGrupoSelecionado = Grupo->busca(TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
+    TipoGrupoSelecionado =
+        Grupo->busca(Cabecalho->TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
 }
 
 // ---- writing a title ------------------------------------------------------------------------
@@ -620,8 +556,8 @@ bool FrmLancCPagarS::GravaTitulo() {
                                                   LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
                 escrita.commit();
             }
-            const QString aviso = AvisoDeOutroControle(TxtControle->text(), controle);
-            TxtControle->setText(controle);
+            const QString aviso = AvisoDeOutroControle(Cabecalho->TxtControle->text(), controle);
+            Cabecalho->TxtControle->setText(controle);
             PassaDoControleGravado(proximoControle_, controle);
             if (!aviso.isEmpty()) mensagem(aviso, 64);
             return true;
@@ -637,16 +573,9 @@ bool FrmLancCPagarS::GravaTitulo() {
     }
 }
 
-QString FrmLancCPagarS::parcela() {
-    ParcelasCP modo(*this);
-    FrmParcelas grade(modo);
-    grade.showModal();
-    return grade.Retorno;
-}
-
 void FrmLancCPagarS::CmdGravar_Click() {
     if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
-    if (DigitosIniciais(TxtParcela->text()) > 1) {
+    if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not
         // store its rows leaves the title on screen, unsaved.
@@ -655,7 +584,7 @@ void FrmLancCPagarS::CmdGravar_Click() {
             return;
         }
         if (retorno != QStringLiteral("Cancelado")) return;
-        TxtParcela->setText(QStringLiteral("01"));
+        Cabecalho->TxtParcela->setText(QStringLiteral("01"));
     }
     if (GravaTitulo()) LimpaCamposFoco();
 }
@@ -687,9 +616,15 @@ void FrmLancCPagarS::CmdAlterar_Click() {
 }
 
 FichaDoTitulo FrmLancCPagarS::fichaNaTela() const {
-    return {carregado_,           TxTGrupo->text(),         TxtFornecedor->text(), LblDescFornecedor->text(),
-            TxtValor->text(),     TxtVencimento->text(),    TxtAutoriza->text(),   LblDescAutoriza->text(),
-            TxtObservacao->text()};
+    return {carregado_,
+            Cabecalho->TxTGrupo->text(),
+            Cabecalho->TxtFornecedor->text(),
+            Cabecalho->LblDescFornecedor->text(),
+            Cabecalho->TxtValor->text(),
+            Cabecalho->TxtVencimento->text(),
+            Cabecalho->TxtAutoriza->text(),
+            Cabecalho->LblDescAutoriza->text(),
+            Cabecalho->TxtObservacao->text()};
 }
 
 void FrmLancCPagarS::CmdExcluir_Click() {
@@ -706,7 +641,7 @@ void FrmLancCPagarS::CmdExcluir_Click() {
 
 void FrmLancCPagarS::CmdLimpar_Click() {
     for (ui::CommandButton* b : {CmdGravar, CmdAlterar, CmdExcluir}) b->setEnabled(false);
-    CmdLimpar->setEnabled(!TxtBanco->text().isEmpty());
+    CmdLimpar->setEnabled(!Baixa->TxtBanco->text().isEmpty());
     LimpaCamposFoco();
 }
 
@@ -714,10 +649,11 @@ void FrmLancCPagarS::CmdLimpar_Click() {
 
 void FrmLancCPagarS::CmdGrupo_Click() {
     if (CmdGrupo->text() == QStringLiteral("Gru&po")) {
-        for (QWidget* w : std::initializer_list<QWidget*>{TxTGrupo, TxtSubGrupo, TxtObservacao, CmdPesquisa4, CmdPesquisa5})
+        for (QWidget* w : std::initializer_list<QWidget*>{Cabecalho->TxTGrupo, TxtSubGrupo, Cabecalho->TxtObservacao,
+                                                          CmdPesquisa4, CmdPesquisa5})
             w->setEnabled(true);
         CmdGrupo->setText(QStringLiteral("&Regravar"));
-        TxTGrupo->setFocus();
+        Cabecalho->TxTGrupo->setFocus();
         return;
     }
     CmdGrupo->setText(QStringLiteral("Gru&po"));
@@ -726,12 +662,12 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (!Grupo->busca(TxTGrupo->text())) {
+    if (!Grupo->busca(Cabecalho->TxTGrupo->text())) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         // A table that could not be read was told as busy: the group stays.
         if (Grupo->semResposta()) return;
-        TxTGrupo->clear();
-        avisa(TxTGrupo, MensagemGrupo);
+        Cabecalho->TxTGrupo->clear();
+        avisa(Cabecalho->TxTGrupo, MensagemGrupo);
         return;
     }
     ChecaGrupo();
@@ -739,103 +675,12 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         return;
     }
-    const Reagrupamento novo{TxTGrupo->text(),         LblDescGrupo->text(),    TipoGrupoSelecionado,
-                             TxtSubGrupo->text(),      LblDescSubGrupo->text(), TxtObservacao->text()};
+    const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
+                             TipoGrupoSelecionado,        TxtSubGrupo->text(),
+                             LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
     const QString controle = carregado_;
-    const LancamentoDaBaixa lancamento = lancamentoNaTela();
+    const LancamentoDaBaixa lancamento = Baixa->lancamento();
     if (escreve([&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); })) LimpaCamposFoco();
-}
-
-// ---- the settlement: wiring ----------------------------------------------------------------
-
-void FrmLancCPagarS::ligaBaixa() {
-    LigaCaixaDeData(this, TxtPagamento, nullptr, true, [this] { TxtJuros->setFocus(); });
-    LigaCalendario(this, CmdCalendario4, nullptr, TxtPagamento, {});
-    connect(TxtJuros, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtPagamento)) TxtJuros->selectAll();
-    });
-    protegeEntrada(TxtDesconto, {TxtJuros}, [this] { TxtDesconto->selectAll(); });
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
-        connect(caixa, &QLineEdit::textChanged, this, [caixa] { apagaSeNaoForNumero(*caixa); });
-        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { JurosDesconto_KeyPress(caixa, k); });
-    }
-    connect(TxtValorPago, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        TxtAutorizaP->setFocus();
-    });
-    protegeEntrada(TxtCheque, {TxtHistorico}, [this] { TxtCheque->selectAll(); });
-    // The history of a payment must be a debit.
-    Baixa->recusaHistoricoDeCredito(*Historico);
-}
-
-// ---- the payment's amounts ------------------------------------------------------------
-
-void FrmLancCPagarS::JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    caixa->setText(caixa->text().isEmpty() ? Zero : formata(valorDe(caixa)));
-    (caixa == TxtJuros ? TxtDesconto : TxtValorPago)->setFocus();
-}
-
-void FrmLancCPagarS::recalculaValorPago(bool comDesconto) {
-    Currency pago = valorDe(TxtValor) + valorDe(TxtJuros);
-    if (comDesconto) pago = pago - valorDe(TxtDesconto);
-    TxtValorPago->setText(formata(pago));
-}
-
-void FrmLancCPagarS::TxtJuros_LostFocus() {
-    if (TxtJuros->text().isEmpty()) TxtJuros->setText(Zero);
-    if (valorDe(TxtJuros) != Currency()) recalculaValorPago(false);
-    TxtJuros->setText(formata(valorDe(TxtJuros)));
-}
-
-void FrmLancCPagarS::TxtDesconto_LostFocus() {
-    if (TxtDesconto->text().isEmpty()) TxtDesconto->setText(Zero);
-    if (valorDe(TxtDesconto) != Currency()) recalculaValorPago(true);
-    TxtDesconto->setText(formata(valorDe(TxtDesconto)));
-}
-
-void FrmLancCPagarS::TxtValorPago_GotFocus() {
-    recalculaValorPago(true);
-    TxtValorPago->selectAll();
-}
-
-void FrmLancCPagarS::TxtConciliar_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtConciliar->text().isEmpty()) return;
-    TxtConciliar_LostFocus();
-    if (!TxtConciliar->text().isEmpty() && TxtCheque->isEnabled()) TxtCheque->setFocus();
-}
-
-void FrmLancCPagarS::TxtConciliar_LostFocus() {
-    const QString flag = TxtConciliar->text();
-    if (flag == QStringLiteral("S") || flag == QStringLiteral("N")) return;
-    mensagem(QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'."), EstiloCritico);
-    TxtConciliar->clear();
-    TxtConciliar->setFocus();
-}
-
-// ---- the document number --------------------------------------------------------------
-
-void FrmLancCPagarS::TxtCheque_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtCheque->text().isEmpty()) {
-        CmdGeraCodigo_Click();
-        return;
-    }
-    focaComando();
-}
-
-void FrmLancCPagarS::TxtCheque_LostFocus() {
-    if (!TxtCheque->text().isEmpty()) Baixa->ChecaNumero();
-}
-
-void FrmLancCPagarS::CmdGeraCodigo_Click() {
-    if (Baixa->geraNumero() && CmdBaixar2->isVisible() && CmdBaixar2->isEnabled()) CmdBaixar2->setFocus();
 }
 
 // ---- opening and confirming the settlement ---------------------------------------------
@@ -844,84 +689,25 @@ void FrmLancCPagarS::CmdBaixar_Click() {
     if (!CmdBaixar->isEnabled() || carregado_.isEmpty()) return;
     HabilitaBaixa();
     aplicaEstado(EstadoCPagarS::EmBaixa);
-    TxtPagamento->setText(DataVazia);
-    TxtJuros->setText(Zero);
-    TxtDesconto->setText(Zero);
-    TxtValorPago->setText(TxtValor->text());
-    TxtHistorico->clear();
-    TxtHistorico->setEnabled(true);
-    LblDescHistorico->clear();
-    propoeContaDaEmpresa();
-    TxtPagamento->setFocus();
-}
-
-// The paying company's own account is proposed.
-void FrmLancCPagarS::propoeContaDaEmpresa() {
-    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    if (!Empresa->busca(TxtEmpresa->text())) return;
-    const QString banco = Empresa->campoEncontrado(QStringLiteral("Banco"));
-    TxtBanco->setText(banco.isEmpty() ? QString() : FormataCampo(banco, QStringLiteral("000")));
-    LblDescBanco->setText(Empresa->campoEncontrado(QStringLiteral("DescBanco")));
-    TxtAgencia->setText(Empresa->campoEncontrado(QStringLiteral("Agencia")));
-    LblDescAgencia->setText(Empresa->campoEncontrado(QStringLiteral("DescAgencia")));
-    TxtConta->setText(Empresa->campoEncontrado(QStringLiteral("Conta")));
-    LblDescConta->setText(Empresa->campoEncontrado(QStringLiteral("DescConta")));
-}
-
-bool FrmLancCPagarS::ValidaBaixa() {
-    const char* const MensagemValorPago = "O campo referente ao valor pago não deve ficar vazio.";
-    const QString pago = TxtValorPago->text();
-    const std::optional<Exigencia> falta = PrimeiraFalta({
-        {TxtPagamento, TxtPagamento->text() == DataVazia,
-         "O campo referente a data de pagamento do documento não deve ficar vazio."},
-        // A value paid that is not an amount could not be posted either.
-        {TxtValorPago, pago.isEmpty() || pago == Zero || !Currency::parse(pago.trimmed()), MensagemValorPago},
-        {TxtAutorizaP, TxtAutorizaP->text().isEmpty(),
-         "O campo referente ao autorizador do pagamento não deve ficar vazio."},
-        {TxtBanco, TxtBanco->text().isEmpty(), "O campo referente ao banco não deve ficar vazio."},
-        {TxtAgencia, TxtAgencia->text().isEmpty(), "O campo referente a agência não deve ficar vazio."},
-        {TxtConta, TxtConta->text().isEmpty(), MensagemContaNaoCadastrada},
-        {TxtHistorico, TxtHistorico->text().isEmpty(), "O campo referente ao histórico bancário não deve ficar vazio."},
-        {TxtCheque, TxtCheque->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
-    });
-    if (!falta) return true;
-    avisa(falta->campo, falta->texto);
-    return false;
-}
-
-LancamentoDaBaixa FrmLancCPagarS::lancamentoNaTela() const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtCheque->text()};
+    Baixa->comeca();
 }
 
 BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     BaixaBancaria b;
     b.controle = carregado_;
     b.mostrado = mostrado_;
-    b.lancamento = lancamentoNaTela();
-    b.descBanco = LblDescBanco->text();
-    b.descAgencia = LblDescAgencia->text();
-    b.descConta = LblDescConta->text();
-    b.descHistorico = LblDescHistorico->text();
-    b.pagamento = TxtPagamento->text();
-    b.juros = TxtJuros->text();
-    b.desconto = TxtDesconto->text();
-    b.valorPago = TxtValorPago->text();
-    b.autorizaP = TxtAutorizaP->text();
-    b.descAutorizaP = LblDescAutorizaP->text();
-    b.conciliar = TxtConciliar->text();
-    b.processamento = TxtData->text();
-    b.empresa = TxtEmpresa->text();
-    b.descEmpresa = LblDescEmpresa->text();
-    b.grupo = TxTGrupo->text();
-    b.descGrupo = LblDescGrupo->text();
+    Baixa->preenche(b);
+    b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
+    b.empresa = Cabecalho->TxtEmpresa->text();
+    b.descEmpresa = Cabecalho->LblDescEmpresa->text();
+    b.grupo = Cabecalho->TxTGrupo->text();
+    b.descGrupo = Cabecalho->LblDescGrupo->text();
     b.tipoGrupo = TipoGrupoSelecionado;
     b.subGrupo = TxtSubGrupo->text();
     b.descSubGrupo = LblDescSubGrupo->text();
-    b.observacao = TxtObservacao->text();
+    b.observacao = Cabecalho->TxtObservacao->text();
     return b;
 }
-
-void FrmLancCPagarS::ChecaHistorico() { TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3)); }
 
 bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
     for (;;) {
@@ -942,24 +728,13 @@ bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
 }
 
 void FrmLancCPagarS::CmdBaixar2_Click() {
-    if (!CmdBaixar2->isEnabled() || carregado_.isEmpty() || !ValidaBaixa()) return;
-    try {
-        // A title marked paid with no bank entry behind it could never be reversed.
-        if (!ContaCadastrada(Sessao().BancoDados, TxtBanco->text(), TxtAgencia->text(), TxtConta->text())) {
-            TxtConta->clear();
-            avisa(TxtConta, MensagemContaNaoCadastrada);
-            return;
-        }
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return;
-    }
+    if (!CmdBaixar2->isEnabled() || carregado_.isEmpty() || !Baixa->ValidaBaixa() || !Baixa->confereConta()) return;
     mensagem(QStringLiteral("Confirma a BAIXA?"), EstiloSimNao);
     if (Sessao().MsgResposta != ui::vbYes) {
         LimpaCamposFoco();
         return;
     }
-    ChecaHistorico();
+    Baixa->ChecaHistorico();
     ChecaGrupo();
     const BaixaBancaria baixa = baixaDigitada();
     if (escreve([&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); })) LimpaCamposFoco();
@@ -972,9 +747,17 @@ void FrmLancCPagarS::CmdExtorna_Click() {
         LimpaCamposFoco();
         return;
     }
-    ChecaHistorico();
+    Baixa->ChecaHistorico();
     const LinhaMostrada mostrado = mostrado_;
-    const LancamentoDaBaixa lancamento = lancamentoNaTela();
+    const LancamentoDaBaixa lancamento = Baixa->lancamento();
     escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento); });
     LimpaCamposFoco();
 }
+
+// ---- what the settlement asks -------------------------------------------------------
+
+const CabecalhoCP& FrmLancCPagarS::titulo() const { return *Cabecalho; }
+
+CaixaDeRegistro& FrmLancCPagarS::empresa() { return *Empresa; }
+
+QWidget* FrmLancCPagarS::comandoDaBaixa() const { return CmdBaixar2; }

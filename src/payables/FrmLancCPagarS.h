@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payables/BaixaCP.h"
+#include "payables/BaixaBancariaCP.h"
 #include "payables/LancamentoCP.h"
 #include "registries/LinhaMostrada.h"
 
@@ -14,7 +14,6 @@
 
 class QFrame;
 struct BaixaBancaria;
-struct LancamentoDaBaixa;
 
 // What the window shows, kept in the buttons that share the spot at its top
 // right (CmdGravar, CmdBaixar, CmdBaixar2, CmdExtorna) and the record buttons.
@@ -31,7 +30,7 @@ enum class EstadoCPagarS {
 // deleted and regrouped; an open title settled by one payment from one bank
 // account (the payment written into the title, one bank entry, the account's
 // figures moved), a settled one shown read-only and reversed.
-class FrmLancCPagarS : public LancamentoCP {
+class FrmLancCPagarS : public LancamentoCP, private BaixaBancariaCP::Janela {
     Q_OBJECT
 public:
     explicit FrmLancCPagarS(QWidget* parent = nullptr);
@@ -43,33 +42,8 @@ public:
     ui::CommandButton* CmdPesquisa5;
     ui::Label* LblDescSubGrupo;
 
-    // ---- the settlement: its boxes are held by the part below the title ----------------
-    BaixaCP* const Baixa;
-    ui::MaskEdBox*& TxtPagamento = Baixa->TxtPagamento;
-    ui::CommandButton* CmdCalendario4;
-    ui::Label* Label21;
-    ui::TextBox*& TxtJuros = Baixa->TxtJuros;
-    ui::TextBox*& TxtDesconto = Baixa->TxtDesconto;
-    ui::TextBox*& TxtValorPago = Baixa->TxtValorPago;
-    ui::TextBox*& TxtAutorizaP = Baixa->TxtAutorizaP;
-    ui::CommandButton* CmdPesquisa12;
-    ui::Label*& LblDescAutorizaP = Baixa->LblDescAutorizaP;
-    ui::TextBox*& TxtBanco = Baixa->TxtBanco;
-    ui::CommandButton* CmdPesquisa8;
-    ui::Label*& LblDescBanco = Baixa->LblDescBanco;
-    ui::TextBox*& TxtAgencia = Baixa->TxtAgencia;
-    ui::CommandButton* CmdPesquisa9;
-    ui::Label*& LblDescAgencia = Baixa->LblDescAgencia;
-    ui::TextBox*& TxtConta = Baixa->TxtConta;
-    ui::CommandButton* CmdPesquisa10;
-    ui::Label*& LblDescConta = Baixa->LblDescConta;
-    ui::TextBox*& TxtHistorico = Baixa->TxtHistorico;
-    ui::CommandButton* CmdPesquisa11;
-    ui::Label*& LblDescHistorico = Baixa->LblDescHistorico;
-    ui::Label* LblConciliar;
-    ui::TextBox*& TxtConciliar = Baixa->TxtConciliar;
-    ui::TextBox*& TxtCheque = Baixa->TxtDocumentoP;
-    ui::CommandButton*& CmdGeraCodigo = Baixa->CmdGeraCodigo;
+    // ---- the settlement: the part below the title, with its boxes and handlers ----------
+    BaixaBancariaCP* const Baixa;
     std::array<QFrame*, 4> Linhas{};  // Line7 to Line10
 
     // ---- commands beside the record buttons ----------------------------------------------
@@ -80,11 +54,6 @@ public:
 
     // ---- the registry-code boxes -----------------------------------------------------------
     std::unique_ptr<CaixaDeRegistro> SubGrupo;
-    std::unique_ptr<CaixaDeRegistro> AutorizaP;
-    std::unique_ptr<CaixaDeRegistro> Banco;
-    std::unique_ptr<CaixaDeRegistro> Agencia;
-    std::unique_ptr<CaixaDeRegistro> Conta;
-    std::unique_ptr<CaixaDeRegistro> Historico;
 
     // The type of the group in TxTGrupo, copied into the bank entry.
     QString TipoGrupoSelecionado;
@@ -101,7 +70,6 @@ public:
     void HabilitaBaixa();
     void DesabilitaBaixa();
     void ChecaDocumento();
-    void ChecaHistorico();
     void ChecaGrupo();
 
     void CmdGravar_Click() override;
@@ -109,7 +77,6 @@ public:
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
     Q_SLOT void CmdGrupo_Click();
-    Q_SLOT void CmdGeraCodigo_Click();
     Q_SLOT void SSCommand1_Click();
     Q_SLOT void CmdBaixar_Click();
     Q_SLOT void CmdBaixar2_Click();
@@ -119,14 +86,6 @@ public:
     Q_SLOT void TxtControle_Click();
     Q_SLOT void TxtControle_KeyPress(int& keyAscii);
     Q_SLOT void TxtControle_LostFocus();
-    void JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii);
-    Q_SLOT void TxtJuros_LostFocus();
-    Q_SLOT void TxtDesconto_LostFocus();
-    Q_SLOT void TxtValorPago_GotFocus();
-    Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
-    Q_SLOT void TxtConciliar_LostFocus();
-    Q_SLOT void TxtCheque_KeyPress(int& keyAscii);
-    Q_SLOT void TxtCheque_LostFocus();
 
 protected:
     void Form_Load() override;
@@ -134,20 +93,24 @@ protected:
     ColunasDoRegistro colunas() const override;
     TituloParcelado tituloParcelado() const override;
     void avisaRecusa() override;
-    void gravouParcelas(const QString& controle) override { PassaDoControleGravado(proximoControle_, controle); }
+
+    // What the settlement asks.
+    const CabecalhoCP& titulo() const override;
+    CaixaDeRegistro& empresa() override;
+    QWidget* comandoDaBaixa() const override;
+    void focaComando() override;
 
 private:
     // The settlement's boxes, shown from the title row (the settlement
     // writes them), and the commands after them.
     ColunasDoRegistro colunasDoPagamento() const;
     void criaTitulo();
-    void criaBaixa();
     void criaComandos();
+    // The frame lines around the settlement area.
+    void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaTitulo();
-    void ligaBaixa();
     void poeLayout(bool expandido);
-    std::vector<QWidget*> camposDaBaixa() const;
 
     // The number in the control box shown as the title it names, or taken
     // for a new one.
@@ -155,9 +118,7 @@ private:
     void propoeNumero();
     // The title the record set stands on: read-only when settled.
     void mostraEncontrado();
-    void leProximoControle();
     void mostraTitulo();
-    void mostraPagamento();
     // The entry checks of a save or a change; false after saying which failed.
     bool ValidaTitulo();
     // Refuses a subgroup not stored under the group in the box.
@@ -167,18 +128,11 @@ private:
     FichaDoTitulo fichaNaTela() const;
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
-    QString parcela();
-    // The settlement's checks, in their order; false after saying which failed.
-    bool ValidaBaixa();
     BaixaBancaria baixaDigitada() const;
-    LancamentoDaBaixa lancamentoNaTela() const;
-    void propoeContaDaEmpresa();
-    void recalculaValorPago(bool comDesconto);
     // Runs a write of the settlement family: a failed step asks to try again
     // (style 20), a refusal is shown (style 16). True once it is written.
     bool escreve(const std::function<void()>& escrita);
     void avisa(QWidget* campo, const char* texto);
-    void focaComando();
 
     EstadoCPagarS estado_ = EstadoCPagarS::Escolhendo;
     // The number of the title shown: change, delete, settle, reverse and
@@ -187,6 +141,5 @@ private:
     // That title's row as it was shown: a write over it refuses when another
     // desk changed it since.
     LinhaMostrada mostrado_;
-    qint64 proximoControle_ = 1;
     bool procurando_ = false;
 };

@@ -22,22 +22,31 @@ const QString Zero = QStringLiteral("0,00");
 
 }  // namespace
 
-namespace {
-
-CabecalhoCP::Estilo estiloDoLancamento() {
+CabecalhoCP::Estilo LancamentoCP::estiloDoLancamento() {
     CabecalhoCP::Estilo e;
     e.dicaControle = QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória.");
     e.maximoObservacao = 60;
     e.dicaParcela = QStringLiteral("Informe a qtd. de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
     e.dicaNasDatas = false;
+    e.faltas = {
+        .controle = "O campo referente ao codigo do lançamento não deve ficar vazio.",
+        .empresa = "O campo referente a empresa não deve ficar vazio.",
+        .documento = "O campo referente ao número do documento não deve ficar vazio.",
+        .tipoDoc = "O campo referente ao tipo de documento não deve ficar vazio.",
+        .fornecedor = "O campo referente ao fornecedor não deve ficar vazio.",
+        .grupo = "O campo referente ao grupo não deve ficar vazio.",
+        .emissao = "O campo referente a data de emissao do documento não deve ficar vazio.",
+        .processamento = "O campo referente a data de processamento não deve ficar vazio.",
+        .vencimento = "O campo referente a data de vencimento não deve ficar vazio.",
+        .valor = "O campo referente ao valor não pode ser zerado.",
+        .autoriza = "O campo referente ao autorizador da compra não deve ficar vazio.",
+    };
     return e;
 }
 
-}  // namespace
-
-LancamentoCP::LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent)
-    : RegistroBase(std::move(configuracao), parent), Cabecalho(new CabecalhoCP(*this, estiloDoLancamento())) {}
+LancamentoCP::LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent, CabecalhoCP::Estilo estilo)
+    : RegistroBase(std::move(configuracao), parent), Cabecalho(new CabecalhoCP(*this, std::move(estilo))) {}
 
 LancamentoCP::~LancamentoCP() = default;
 
@@ -57,6 +66,20 @@ ConfiguracaoJanela LancamentoCP::configuracaoDoLancamento(const QString& nome, c
 void LancamentoCP::centraNaTela() {
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, 210);
 }
+
+QString LancamentoCP::parcela() {
+    ParcelasCP modo(*this);
+    FrmParcelas grade(modo);
+    grade.showModal();
+    return grade.Retorno;
+}
+
+qint64 LancamentoCP::proximoControle() {
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+    return proximoControle_;
+}
+
+void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoControleGravado(proximoControle_, controle); }
 
 // ---- the rows ------------------------------------------------------------------------------
 
@@ -96,64 +119,49 @@ void LancamentoCP::ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<b
             if (proxima->isEnabled()) proxima->setFocus();
         });
     };
-    protegeEntrada(TxtDocumento, {TxtEmpresa}, [this] { TxtDocumento->selectAll(); });
-    enterAvanca(TxtDocumento, TxTTipoDoc);
-    protegeEntrada(TxtObservacao, {TxtAutoriza}, [this] { TxtObservacao->selectAll(); });
-    enterAvanca(TxtObservacao, TxtEmissao);
+    protegeEntrada(Cabecalho->TxtDocumento, {Cabecalho->TxtEmpresa}, [this] { Cabecalho->TxtDocumento->selectAll(); });
+    enterAvanca(Cabecalho->TxtDocumento, Cabecalho->TxTTipoDoc);
+    protegeEntrada(Cabecalho->TxtObservacao, {Cabecalho->TxtAutoriza},
+                   [this] { Cabecalho->TxtObservacao->selectAll(); });
+    enterAvanca(Cabecalho->TxtObservacao, Cabecalho->TxtEmissao);
 
-    LigaCaixaDeData(this, TxtEmissao, antesDaEmissao, true, [this] { TxtData->setFocus(); }, valida);
-    LigaCaixaDeData(this, TxtData, TxtEmissao, false, [this] { TxtParcela->setFocus(); }, valida);
     LigaCaixaDeData(
-        this, TxtVencimento, TxtEmissao, true,
-        [this] { (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus(); },
+        this, Cabecalho->TxtEmissao, antesDaEmissao, true, [this] { Cabecalho->TxtData->setFocus(); }, valida);
+    LigaCaixaDeData(
+        this, Cabecalho->TxtData, Cabecalho->TxtEmissao, false, [this] { Cabecalho->TxtParcela->setFocus(); }, valida);
+    LigaCaixaDeData(
+        this, Cabecalho->TxtVencimento, Cabecalho->TxtEmissao, true,
+        [this] {
+            (Cabecalho->TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(Cabecalho->TxtQtdParcelas)
+                                                    : Cabecalho->TxtValor)
+                ->setFocus();
+        },
         valida);
-    LigaCalendario(this, CmdCalendario1, antesDaEmissao, TxtEmissao, {});
-    LigaCalendario(this, CmdCalendario2, TxtEmissao, TxtData, {});
-    LigaCalendario(this, CmdCalendario3, TxtEmissao, TxtVencimento, {});
+    LigaCalendario(this, CmdCalendario1, antesDaEmissao, Cabecalho->TxtEmissao, {});
+    LigaCalendario(this, CmdCalendario2, Cabecalho->TxtEmissao, Cabecalho->TxtData, {});
+    LigaCalendario(this, CmdCalendario3, Cabecalho->TxtEmissao, Cabecalho->TxtVencimento, {});
 
-    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
+    connect(Cabecalho->TxtParcela, &ui::TextBox::gotFocus, this, [this] {
+        if (Cabecalho->TxtEmissao->text() == DataVazia) Cabecalho->TxtEmissao->setFocus();
     });
-    connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
-    protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
-                              std::move(focaComando), [this](const QString& texto) { mensagem(texto, 64, true); }});
+    connect(Cabecalho->TxtQtdParcelas, &QLineEdit::textChanged, this,
+            [this] { apagaSeNaoForNumero(*Cabecalho->TxtQtdParcelas); });
+    protegeEntrada(Cabecalho->TxtValor, {Cabecalho->TxtVencimento}, [this] { Cabecalho->TxtValor->selectAll(); });
+    connect(Cabecalho->TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*Cabecalho->TxtValor); });
+    LigaParcelasEValor(this, {Cabecalho->TxtParcela, Cabecalho->LblQtdParcelas, Cabecalho->TxtQtdParcelas,
+                              Cabecalho->TxtValor, Cabecalho->TxtVencimento, std::move(focaComando),
+                              [this](const QString& texto) { mensagem(texto, 64, true); }});
     ui::connectHandlersByName(*this);
 }
 
 // ---- checks, writing and clearing ------------------------------------------------------------
 
-std::vector<Exigencia> LancamentoCP::exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo) const {
-    std::vector<Exigencia> e = {
-        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao codigo do lançamento não deve ficar vazio."},
-        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente a empresa não deve ficar vazio."},
-        {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
-        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
-        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
-        {TxTGrupo, TxTGrupo->text().isEmpty(), "O campo referente ao grupo não deve ficar vazio."},
-    };
-    e.insert(e.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
-    e.insert(e.end(), {
-        {TxtEmissao, TxtEmissao->text() == DataVazia,
-         "O campo referente a data de emissao do documento não deve ficar vazio."},
-        {TxtData, TxtData->text() == DataVazia, "O campo referente a data de processamento não deve ficar vazio."},
-        {TxtVencimento, TxtVencimento->text() == DataVazia,
-         "O campo referente a data de vencimento não deve ficar vazio."},
-        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
-         "O campo referente ao valor não pode ser zerado."},
-        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
-         "O campo referente ao autorizador da compra não deve ficar vazio."},
-    });
-    return e;
-}
-
 void LancamentoCP::limpaCamposDoTitulo() {
     limpaColunas(colunas());
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    TxtParcela->setText(QStringLiteral("01"));
+    Cabecalho->TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    Cabecalho->LblQtdParcelas->hide();
+    Cabecalho->TxtQtdParcelas->hide();
+    Cabecalho->TxtParcela->setText(QStringLiteral("01"));
 }
 
 void LancamentoCP::repousaCampos(const QWidget* emUso) const {
@@ -165,19 +173,19 @@ void LancamentoCP::repousaCampos(const QWidget* emUso) const {
 
 void LancamentoCP::CmdGeraCodigo2_Click() {
     // A document number once there is never replaced.
-    if (focaSeVazia(*TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
+    if (focaSeVazia(*Cabecalho->TxtEmpresa) || !Cabecalho->TxtDocumento->text().isEmpty()) return;
     try {
         const std::optional<qint64> valor = TiraGeraCodigo(Sessao().BancoDados);
         if (!valor) {
             mensagem(MensagemCodigosEsgotados(), 16, true);
             return;
         }
-        TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
+        Cabecalho->TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return;
     }
-    if (TxTTipoDoc->isEnabled()) TxTTipoDoc->setFocus();
+    if (Cabecalho->TxTTipoDoc->isEnabled()) Cabecalho->TxTTipoDoc->setFocus();
 }
 
 // ---- what the instalment grid reads --------------------------------------------------------------

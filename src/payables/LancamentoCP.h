@@ -28,38 +28,17 @@ public:
 
     // The title's boxes, held by the part at the window's top.
     CabecalhoCP* const Cabecalho;
-    ui::TextBox*& TxtControle = Cabecalho->TxtControle;
-    ui::TextBox*& TxtEmpresa = Cabecalho->TxtEmpresa;
     ui::CommandButton* CmdPesquisa1 = nullptr;
-    ui::Label*& LblDescEmpresa = Cabecalho->LblDescEmpresa;
-    ui::TextBox*& TxtDocumento = Cabecalho->TxtDocumento;
-    ui::CommandButton*& CmdGeraCodigo2 = Cabecalho->CmdGeraCodigo2;
-    ui::TextBox*& TxTTipoDoc = Cabecalho->TxTTipoDoc;
     ui::CommandButton* CmdPesquisa2 = nullptr;
-    ui::Label*& LblDescTipoDoc = Cabecalho->LblDescTipoDoc;
-    ui::TextBox*& TxtFornecedor = Cabecalho->TxtFornecedor;
     ui::CommandButton* CmdPesquisa3 = nullptr;
-    ui::Label*& LblDescFornecedor = Cabecalho->LblDescFornecedor;
-    ui::TextBox*& TxTGrupo = Cabecalho->TxTGrupo;
     ui::CommandButton* CmdPesquisa4 = nullptr;
-    ui::Label*& LblDescGrupo = Cabecalho->LblDescGrupo;
-    ui::TextBox*& TxtAutoriza = Cabecalho->TxtAutoriza;
     ui::CommandButton* CmdPesquisa7 = nullptr;
-    ui::Label*& LblDescAutoriza = Cabecalho->LblDescAutoriza;
-    ui::TextBox*& TxtObservacao = Cabecalho->TxtObservacao;
-    ui::MaskEdBox*& TxtEmissao = Cabecalho->TxtEmissao;
     ui::CommandButton* CmdCalendario1 = nullptr;
     ui::Label* Label18 = nullptr;
-    ui::MaskEdBox*& TxtData = Cabecalho->TxtData;
     ui::CommandButton* CmdCalendario2 = nullptr;
     ui::Label* Label12 = nullptr;
-    ui::TextBox*& TxtParcela = Cabecalho->TxtParcela;
-    ui::MaskEdBox*& TxtVencimento = Cabecalho->TxtVencimento;
     ui::CommandButton* CmdCalendario3 = nullptr;
     ui::Label* Label19 = nullptr;
-    ui::Label*& LblQtdParcelas = Cabecalho->LblQtdParcelas;
-    ui::TextBox*& TxtQtdParcelas = Cabecalho->TxtQtdParcelas;
-    ui::TextBox*& TxtValor = Cabecalho->TxtValor;
 
     std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, Autoriza;
 
@@ -69,9 +48,17 @@ public:
 
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
+    // The instalments are stored: the proposal goes past the last of them.
+    void gravouParcelas(const QString& controle) override;
+
+    // How the windows that lay their title out alike dress it: a window
+    // dressed otherwise starts from it.
+    static CabecalhoCP::Estilo estiloDoLancamento();
 
 protected:
-    LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent);
+    // `estilo`: how the window dresses its title's boxes; by default as the
+    // windows that lay their title out alike.
+    LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent, CabecalhoCP::Estilo estilo = estiloDoLancamento());
 
     // What the windows that type a title share: their width, the columns
     // where their captions and boxes start, and the empty date.
@@ -84,6 +71,13 @@ protected:
     static ConfiguracaoJanela configuracaoDoLancamento(const QString& nome, const QString& titulo, int altura);
     // Centred a little above the middle of the screen, unless minimised or maximised.
     void centraNaTela();
+    // The instalment grid over this window: its answer.
+    QString parcela();
+    // The next free control number, read again (another desk may have saved
+    // titles since); while the file is busy, the last one read.
+    qint64 proximoControle();
+    // The number last proposed, past every number this window stored.
+    qint64 proximoControle_ = 1;
 
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.
@@ -110,9 +104,6 @@ protected:
     // but for `emUso`.
     void repousaCampos(const QWidget* emUso = nullptr) const;
 
-    // The checks every save of a title makes, in their order; a window's
-    // own go in after the account (`depoisDoGrupo`).
-    std::vector<Exigencia> exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
     // Every box of the window's table emptied, the processing date and the
     // count back to their start.
     void limpaCamposDoTitulo();

@@ -56,17 +56,18 @@ struct TituloRecusado {};
 
 QString gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
     try {
-        return InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
-                               [&](db::Recordset& rs) {
-            // Each row a title of its own: its document numbered, its due date and amount.
-            GravaCamposDoTitulo(rs, titulo);
-            rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
-            rs[QStringLiteral("DocumentoParcelado")] = titulo.documento;
-            rs[QStringLiteral("Data")] = parcela.vencimento;
-            rs[QStringLiteral("Valor")] = parcela.valor;
-            rs[QStringLiteral("ValorAtual")] = parcela.valor;
-            rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
-        });
+        return InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5,
+                                      1, [&](db::Recordset& rs) {
+                                          // Each row a title of its own: its document numbered, its due date and
+                                          // amount.
+                                          GravaCamposDoTitulo(rs, titulo);
+                                          rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
+                                          rs[QStringLiteral("DocumentoParcelado")] = titulo.documento;
+                                          rs[QStringLiteral("Data")] = parcela.vencimento;
+                                          rs[QStringLiteral("Valor")] = parcela.valor;
+                                          rs[QStringLiteral("ValorAtual")] = parcela.valor;
+                                          rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
+                                      });
     } catch (const db::Error& erro) {
         throw FalhaNaParcela{erro};
     }

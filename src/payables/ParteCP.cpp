@@ -62,6 +62,22 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     return c;
 }
 
+void ParteCP::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
+    if (keyAscii == '.' || keyAscii == ',') {
+        const QString fora = caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size());
+        keyAscii = fora.contains(u',') ? 0 : ',';
+        return;
+    }
+    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+void ParteCP::protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::TextBox*> requeridas,
+                             std::function<void()> aoEntrar) {
+    janela_.protegeEntrada(caixa, requeridas, std::move(aoEntrar));
+}
+
+void ParteCP::apagaSeNaoForNumero(ui::TextBox& caixa) { RegistroBase::apagaSeNaoForNumero(caixa); }
+
 void ParteCP::mensagem(const QString& texto, int estilo, bool bipa) const { janela_.mensagem(texto, estilo, bipa); }
 
 void ParteCP::reportaErro(const db::Error& erro) const { janela_.reportaErro(erro); }

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -72,6 +74,9 @@ public:
     Codigo codigo(NomesDoCodigo nomes, const char* texto, int maximo, int esquerdaLegenda, int larguraLegenda,
                   int esquerda, int largura, int topo);
 
+    // An amount typed: digits and one decimal comma (a point becomes it).
+    static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
+
 protected:
     ParteCP(RegistroBase& janela, const char* nome, Aparencia aparencia);
 
@@ -87,6 +92,12 @@ protected:
     // description, between the box before it and the boxes it moves on to.
     std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
                                                      QWidget* anterior, std::vector<QWidget*> proximas) const;
+
+    // The window's rules for a box of the part: the boxes it waits for, and
+    // a text that is no number dropped as it is typed.
+    void protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::TextBox*> requeridas,
+                        std::function<void()> aoEntrar);
+    static void apagaSeNaoForNumero(ui::TextBox& caixa);
 
     // The window's message box and its report of a database error.
     void mensagem(const QString& texto, int estilo, bool bipa = false) const;

@@ -75,41 +75,6 @@ QString PerguntaDaFicha(const db::Error& erro);
 // grid's own).
 void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& titulo);
 
-// The title's rows of a window that types one, in the order the user goes
-// through them, from the company to the amount, the window's own rows after
-// the account (`depoisDoGrupo`). The count of instalments is kept in
-// `colunaDasParcelas`; a window that keeps none there leaves its box alone
-// when it clears or shows a title. The days between instalments stay from
-// one split to the next, and a title shown or locked leaves them to the count.
-template <class Janela>
-ColunasDoRegistro ColunasDoTituloCP(const Janela& j, const ColunasDoRegistro& depoisDoGrupo,
-                                    const char* colunaDasParcelas) {
-    ColunasDoRegistro c = {
-        colunaDe::codigo("Empresa", j.TxtEmpresa).guarda(Guarda::Mostrado),
-        colunaDe::texto("DescEmpresa", j.LblDescEmpresa),
-        colunaDe::texto("Documento", j.TxtDocumento),
-        colunaDe::codigo("TipoDoc", j.TxTTipoDoc).guarda(Guarda::Mostrado),
-        colunaDe::texto("DescTipoDoc", j.LblDescTipoDoc),
-        colunaDe::codigo("Fornecedor", j.TxtFornecedor).guarda(Guarda::Mostrado),
-        colunaDe::texto("DescFornecedor", j.LblDescFornecedor),
-        colunaDe::codigo("Grupo", j.TxTGrupo).guarda(Guarda::Mostrado),
-        colunaDe::texto("DescGrupo", j.LblDescGrupo),
-    };
-    c.insert(c.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
-    c.insert(c.end(), {
-        colunaDe::codigo("Autoriza", j.TxtAutoriza).guarda(Guarda::Mostrado),
-        colunaDe::texto("DescAutoriza", j.LblDescAutoriza),
-        colunaDe::texto("Observacao", j.TxtObservacao),
-        colunaDe::data("Emissao", j.TxtEmissao),
-        colunaDe::data("Processamento", j.TxtData),
-        colunaDasParcelas ? colunaDe::texto(colunaDasParcelas, j.TxtParcela) : colunaDe::avulsa(j.TxtParcela),
-        colunaDe::data("Data", j.TxtVencimento),
-        colunaDe::avulsa(j.TxtQtdParcelas).aberta(),
-        colunaDe::dinheiro("Valor", j.TxtValor),
-    });
-    return c;
-}
-
 // The title row written from the window's field table, but for `chave`
 // (the caller's to write); a title written here is open.
 void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave);

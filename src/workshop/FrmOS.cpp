@@ -94,13 +94,14 @@ void FrmOS::criaComandos() {
 
 // What a part cannot do alone it tells the window.
 void FrmOS::ligaPartes() {
-    cabecalho->liga(CmdIncluirProduto);
+    cabecalho->liga(grade->CmdIncluirProduto);
     connect(cabecalho, &CabecalhoDaOrdem::alterado, this, [this] { Alterado = true; });
-    grade->liga({.vendedor = TxtVendedor,
-                 .cliente = TxtCliente,
-                 .mecanico = CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString()),
-                 .mensagem = Mensagem,
-                 .totalAjustado = [this] { return gDesconto > Currency() || gAcrescimo > Currency(); }});
+    grade->liga(
+        {.vendedor = cabecalho->TxtVendedor,
+         .cliente = cabecalho->TxtCliente,
+         .mecanico = CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString()),
+         .mensagem = Mensagem,
+         .totalAjustado = [this] { return gDesconto > Currency() || gAcrescimo > Currency(); }});
     connect(grade, &GradeDaOrdem::itemIncluido, this, [this] {
         totais->zeraAjustes();
         CalcularTotais();
@@ -154,17 +155,19 @@ void FrmOS::Form_Load() {
 void FrmOS::Form_Unload(bool& cancel) {
     if (ConfirmaCancelamento(Alterado)) return;
     cancel = true;
-    (TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(TxtVendedor) : CmdIncluirProduto)->setFocus();
+    (cabecalho->TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(cabecalho->TxtVendedor)
+                                              : grade->CmdIncluirProduto)
+        ->setFocus();
 }
 
 void FrmOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode == ui::vbKeyEscape) {
         keyCode = 0;
-        if (TxtAjuste->isVisible()) {
+        if (totais->TxtAjuste->isVisible()) {
             totais->fechaAjuste();
         } else if (grade->incluindoItem()) {
-            CmdIncluirProduto->setFocus();
-            TxtProduto->clear();
+            grade->CmdIncluirProduto->setFocus();
+            grade->TxtProduto->clear();
             grade->AtivaInclusao(TipoItem::Produto, false);
         } else {
             unload();
@@ -176,9 +179,9 @@ void FrmOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         CmdSelecionar_Click();
         return;
     }
-    if (shift == Qt::NoModifier && keyCode == ui::vbKeyF2 && focusWidget() == TxtData) {
+    if (shift == Qt::NoModifier && keyCode == ui::vbKeyF2 && focusWidget() == cabecalho->TxtData) {
         keyCode = 0;
-        EscolheDataDaNota(*TxtData, TxtCliente);
+        EscolheDataDaNota(*cabecalho->TxtData, cabecalho->TxtCliente);
         return;
     }
     ui::Form::Form_KeyDown(keyCode, shift);
@@ -192,12 +195,12 @@ void FrmOS::falhaDoBanco(const db::Error& erro) { AvisaFalha(erro); }
 
 // Where several commands leave the focus when they are done.
 void FrmOS::focoDeDescanso() {
-    if (grade->incluindoItem() && TxtProduto->isEnabled()) {
-        TxtProduto->setFocus();
-    } else if (TxtVendedor->text().isEmpty() && TxtVendedor->isEnabled()) {
-        TxtVendedor->setFocus();
-    } else if (CmdIncluirProduto->isEnabled()) {
-        CmdIncluirProduto->setFocus();
+    if (grade->incluindoItem() && grade->TxtProduto->isEnabled()) {
+        grade->TxtProduto->setFocus();
+    } else if (cabecalho->TxtVendedor->text().isEmpty() && cabecalho->TxtVendedor->isEnabled()) {
+        cabecalho->TxtVendedor->setFocus();
+    } else if (grade->CmdIncluirProduto->isEnabled()) {
+        grade->CmdIncluirProduto->setFocus();
     } else {
         // A finished order holds the include commands disabled.
         CmdLimpar->setFocus();
@@ -206,9 +209,12 @@ void FrmOS::focoDeDescanso() {
 
 // A total box hands the focus on to where the user can do something.
 void FrmOS::focoDosTotais() {
-    if (grade->incluindoItem()) TxtProduto->setFocus();
-    else if (!TxtVendedor->text().isEmpty() && CmdIncluirProduto->isEnabled()) CmdIncluirProduto->setFocus();
-    else if (TxtVendedor->isEnabled()) TxtVendedor->setFocus();
+    if (grade->incluindoItem())
+        grade->TxtProduto->setFocus();
+    else if (!cabecalho->TxtVendedor->text().isEmpty() && grade->CmdIncluirProduto->isEnabled())
+        grade->CmdIncluirProduto->setFocus();
+    else if (cabecalho->TxtVendedor->isEnabled())
+        cabecalho->TxtVendedor->setFocus();
     else CmdLimpar->setFocus();
 }
 
@@ -273,14 +279,14 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
     const OrdemDeServico& o = gravada.ordem;
     // Nothing of what was on screen passes into the order shown.
     totais->fechaAjuste();
-    TxtProduto->clear();
+    grade->TxtProduto->clear();
     grade->AtivaInclusao(TipoItem::Produto, false);
     FormaPagamento.clear();
     cabecalho->mostra(o);
     // What the window wrote itself is no change of the user's: a customer
     // refused now clears the window without asking.
     Alterado = false;
-    if (!cabecalho->VerificaCadastroCliente() || cabecalho->ClienteBloqueado(TxtCliente->text())) {
+    if (!cabecalho->VerificaCadastroCliente() || cabecalho->ClienteBloqueado(cabecalho->TxtCliente->text())) {
         LimpaCampos();
         return;
     }
@@ -310,8 +316,8 @@ bool FrmOS::LimpaCampos(bool foco) {
     const QString codigo = FormataCodigo(gCodigo(), 6);
     limpaColunas(colunas());
     // A new order is offered the next number and today's date.
-    LblCodigo->setText(codigo);
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    cabecalho->LblCodigo->setText(codigo);
+    cabecalho->TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     AtivaCampos(true);
     grade->esvazia();
     CalcularTotais();
@@ -326,7 +332,7 @@ bool FrmOS::LimpaCampos(bool foco) {
     CmdExcluir->setEnabled(false);
     CmdFinalizar->setEnabled(true);
     cmdImprimir->setEnabled(false);
-    if (foco) TxtVeiculo->setFocus();
+    if (foco) cabecalho->TxtVeiculo->setFocus();
     return true;
 }
 
@@ -336,7 +342,7 @@ void FrmOS::NovaOrdem() {
 }
 
 void FrmOS::AtivaCampos(bool ativa) {
-    if (TxtCliente->isEnabled() == ativa) return;
+    if (cabecalho->TxtCliente->isEnabled() == ativa) return;
     cabecalho->ativaLegendas(ativa);
     travaColunas(colunas(), !ativa);
 }
@@ -372,7 +378,7 @@ bool FrmOS::GravaOrdem(bool novo) {
             SalvaDadosItens(banco, ordem);
             transacao.commit();
             // Another desk may have taken the number shown meanwhile.
-            LblCodigo->setText(ordem.codigo);
+            cabecalho->LblCodigo->setText(ordem.codigo);
             return true;
         } catch (const OrdemIndisponivel& recusa) {
             // Finished or deleted at another desk: nothing is written, the
@@ -405,7 +411,7 @@ void FrmOS::CmdExcluir_Click() {
             const ui::BusyCursor ampulheta;
             const db::Database& banco = Sessao().BancoDados;
             db::Transaction transacao(banco);
-            ExcluiOrdem(banco, LblCodigo->text(), retrato_);
+            ExcluiOrdem(banco, cabecalho->LblCodigo->text(), retrato_);
             transacao.commit();
         } catch (const db::Error& erro) {
             // Nothing was deleted; the order stays on screen.
@@ -417,18 +423,20 @@ void FrmOS::CmdExcluir_Click() {
 }
 
 void FrmOS::CmdLimpar_Click() {
-    if (grade->incluindoItem() && !TxtProduto->text().isEmpty()) {
-        TxtProduto->clear();
-        TxtProduto->setFocus();
+    if (grade->incluindoItem() && !grade->TxtProduto->text().isEmpty()) {
+        grade->TxtProduto->clear();
+        grade->TxtProduto->setFocus();
         return;
     }
     if (grade->incluindoItem()) {
         grade->AtivaInclusao(TipoItem::Produto, false);
-        CmdIncluirProduto->setFocus();
+        grade->CmdIncluirProduto->setFocus();
         return;
     }
     if (LimpaCampos()) return;
-    (TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(TxtVendedor) : CmdIncluirProduto)->setFocus();
+    (cabecalho->TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(cabecalho->TxtVendedor)
+                                              : grade->CmdIncluirProduto)
+        ->setFocus();
 }
 
 void FrmOS::CmdSelecionar_Click() {
@@ -450,7 +458,7 @@ void FrmOS::CmdSelecionar_Click() {
             NovaOrdem();
         }
     }
-    (CmdIncluirProduto->isEnabled() ? CmdIncluirProduto : CmdLimpar)->setFocus();
+    (grade->CmdIncluirProduto->isEnabled() ? grade->CmdIncluirProduto : CmdLimpar)->setFocus();
 }
 
 // ---- printing ------------------------------------------------------------------------------------------
@@ -463,7 +471,7 @@ void FrmOS::cmdImprimir_Click() {
 // The stored order, as the report selects it by its number in `tabela`.
 void FrmOS::visualiza(const QString& titulo, const QString& tabela) {
     const ui::BusyCursor ampulheta;
-    const QString numero = LblCodigo->text();
+    const QString numero = cabecalho->LblCodigo->text();
     VisRelatorio relatorio;
     relatorio.Title = titulo + numero + u'.';
     relatorio.FileName = PastaBancoDados() + QStringLiteral("RelOrdem.rpt");
@@ -483,7 +491,7 @@ void FrmOS::CmdFinalizar_Click() {
         focoDeDescanso();
         return;
     }
-    const Currency total = Currency::parse(TxtTotal->text()).value_or(Currency());
+    const Currency total = Currency::parse(totais->TxtTotal->text()).value_or(Currency());
     if (total <= Currency()) {
         avisa(QStringLiteral("Atenção!!! Esta ordem de serviço não pode ser finalizada, pois o valor total não pode ser "
                              "menor ou igual a zero."),
@@ -499,7 +507,7 @@ void FrmOS::CmdFinalizar_Click() {
         focoDeDescanso();
         return;
     }
-    TxtProduto->clear();
+    grade->TxtProduto->clear();
     fechaOrdem();
     if (Retorno == QStringLiteral("Cancelado")) {
         focoDeDescanso();
@@ -527,7 +535,7 @@ void FrmOS::fechaOrdem() {
     fecha->setHintLabel(Mensagem);
     fecha->showModal();
     Retorno = fecha->Retorno;
-    LblCodigo->setText(ordem.codigo);
+    cabecalho->LblCodigo->setText(ordem.codigo);
     if (fecha->Alterado) {
         grade->mostraItens(ordem.itens);
         CalcularTotais();
@@ -550,9 +558,9 @@ void FrmOS::CmdObservacao_Click() { editaTexto(TextoObservacao, QStringLiteral("
 void FrmOS::editaTexto(QString& texto, const QString& legenda) {
     FrmObservacao editor;
     editor.setWindowTitle(legenda);
-    editor.TxtObservacao->setReadOnly(!TxtCliente->isEnabled());
+    editor.TxtObservacao->setReadOnly(!cabecalho->TxtCliente->isEnabled());
     const QString editado = editor.edita(texto);
-    if (TxtCliente->isEnabled() && editado != texto) {
+    if (cabecalho->TxtCliente->isEnabled() && editado != texto) {
         texto = editado;
         Alterado = true;
     }
@@ -563,14 +571,14 @@ void FrmOS::editaTexto(QString& texto, const QString& legenda) {
 
 void FrmOS::CmdExcluirItem_Click() {
     QApplication::processEvents();
-    const int linha = LstProduto->currentRow();
+    const int linha = grade->LstProduto->currentRow();
     if (linha < 0) {
         if (grade->itens().empty()) {
             avisa(QStringLiteral("Nenhum item foi incluído nesta ordem de serviço."), 64);
             focoDeDescanso();
         } else {
             avisa(QStringLiteral("Para excluir, você deve primeiramente selecionar um item na listagem acima."), 64);
-            LstProduto->setFocus();
+            grade->LstProduto->setFocus();
         }
         return;
     }

@@ -39,38 +39,6 @@ public:
     GradeDaOrdem* grade = new GradeDaOrdem(this);
     PainelDeTotais* totais = new PainelDeTotais(this);
 
-    // The parts' controls the window's handlers work with.
-    ui::Label*& LblCodigo = cabecalho->LblCodigo;
-    ui::MaskEdBox*& TxtData = cabecalho->TxtData;
-    ui::TextBox*& TxtVeiculo = cabecalho->TxtVeiculo;
-    ui::CompletingTextBox*& TxtDescVeiculo = cabecalho->TxtDescVeiculo;
-    ui::CommandButton*& CmdVeiculo = cabecalho->CmdVeiculo;
-    ui::TextBox*& TxtKilometragem = cabecalho->TxtKilometragem;
-    ui::TextBox*& TxtCliente = cabecalho->TxtCliente;
-    ui::TextBox*& TxtVendedor = cabecalho->TxtVendedor;
-    ui::CompletingTextBox*& TxtDescVendedor = cabecalho->TxtDescVendedor;
-    ui::CommandButton*& CmdIncluirProduto = grade->CmdIncluirProduto;
-    ui::Label*& Label2 = grade->Label2;
-    ui::Label*& LblProdutoL = grade->LblProdutoL;
-    ui::Label*& LblEstoque = grade->LblEstoque;
-    ui::TextBox*& TxtProduto = grade->TxtProduto;
-    ui::CompletingTextBox*& TxtDescProduto = grade->TxtDescProduto;
-    ui::TextBox*& TxtValorUnitario = grade->TxtValorUnitario;
-    ui::TextBox*& TxtQuantidade = grade->TxtQuantidade;
-    ui::TextBox*& TxtAcrescimo = grade->TxtAcrescimo;
-    ui::TextBox*& TxtDesconto = grade->TxtDesconto;
-    ui::Label*& LblPercD = grade->LblPercD;
-    ui::TextBox*& TxtValorTotal = grade->TxtValorTotal;
-    ui::ListBox*& LstProduto = grade->LstProduto;
-    ui::Label*& LblItens = totais->LblItens;
-    ui::TextBox*& TxtSubTotal = totais->TxtSubTotal;
-    ui::TextBox*& TxtAcrescimos = totais->TxtAcrescimos;
-    ui::TextBox*& TxtDescontos = totais->TxtDescontos;
-    ui::TextBox*& TxtTotal = totais->TxtTotal;
-    ui::Label*& LblAjuste = totais->LblAjuste;
-    ui::TextBox*& TxtAjuste = totais->TxtAjuste;
-    ui::Label*& LblPercJ = totais->LblPercJ;
-
     ui::CommandButton* CmdExcluirItem;
     ui::CommandButton* CmdAcrescimo;
     ui::CommandButton* CmdDesconto;

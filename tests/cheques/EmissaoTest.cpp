@@ -190,7 +190,7 @@ TEST_F(Emissao, ATitleChangedSincePickedRefusesTheChequeNamingIt) {
              PagamentoDigitado p;
              p.controle = "00001";
              p.valorAtual = Currency::fromUnits(100000);
-             p.pagamento = "10/03/2026";
+             p.pagamento = QDate(2026, 3, 10);
              p.valorPago = Currency::fromUnits(10);
              p.emDinheiro = Currency::fromUnits(10);
              PostaBaixa(b, p);

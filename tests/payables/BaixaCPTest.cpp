@@ -62,12 +62,12 @@ TEST(BaixaCP, TheWindowsBoxesAreThePartsBoxesUnderTheWindowsNames) {
     }
     const FrmLancCPagar& cpagar = *janelas.cpagar;
     const FrmLancCPagarS& cpagarS = *janelas.cpagarS;
-    EXPECT_EQ(cpagar.TxtDocumentoP->objectName(), "TxtDocumentoP");
-    EXPECT_EQ(cpagarS.TxtCheque->objectName(), "TxtCheque");
-    EXPECT_EQ(cpagarS.TxtCheque, cpagarS.Baixa->TxtDocumentoP);
-    EXPECT_EQ(cpagar.TxtEmBanco->parentWidget(), cpagar.Baixa);
-    EXPECT_EQ(cpagarS.CmdPesquisa8->parentWidget(), cpagarS.Baixa);
-    EXPECT_EQ(cpagar.CmdBanco->objectName(), "CmdBanco");
+    EXPECT_EQ(cpagar.Baixa->TxtDocumentoP->objectName(), "TxtDocumentoP");
+    EXPECT_EQ(cpagarS.Baixa->TxtDocumentoP->objectName(), "TxtCheque");
+    EXPECT_EQ(cpagarS.Baixa->findChild<QWidget*>("TxtCheque"), cpagarS.Baixa->TxtDocumentoP);
+    EXPECT_EQ(cpagar.Baixa->TxtEmBanco->parentWidget(), cpagar.Baixa);
+    EXPECT_EQ(cpagarS.Baixa->CmdPesquisa8->parentWidget(), cpagarS.Baixa);
+    EXPECT_EQ(cpagar.Baixa->CmdBanco->objectName(), "CmdBanco");
     // Only the window that takes cash, cheques and other means shows them.
     EXPECT_EQ(cpagarS.Baixa->TxtEmDinheiro, nullptr);
     EXPECT_NE(cpagar.Baixa->TxtEmDinheiro, nullptr);
@@ -78,19 +78,20 @@ TEST(BaixaCP, EachWindowKeepsWhatItsBoxesTake) {
     const Baixas janelas;
     const FrmLancCPagar& cpagar = *janelas.cpagar;
     const FrmLancCPagarS& cpagarS = *janelas.cpagarS;
-    for (const ui::TextBox* figura : {cpagar.TxtValorAtual, cpagar.TxtValorPago, cpagar.TxtValorTotal,
-                                      cpagar.TxtValorRestante, cpagar.TxtEmNota}) {
+    for (const ui::TextBox* figura :
+         {cpagar.Baixa->TxtValorAtual, cpagar.Baixa->TxtValorPago, cpagar.Baixa->TxtValorTotal,
+          cpagar.Baixa->TxtValorRestante, cpagar.Baixa->TxtEmNota}) {
         EXPECT_TRUE(figura->isReadOnly()) << figura->objectName().toStdString();
         EXPECT_EQ(figura->focusPolicy(), Qt::ClickFocus) << figura->objectName().toStdString();
     }
-    EXPECT_FALSE(cpagarS.TxtValorPago->isReadOnly());
-    for (const ui::TextBox* documento : {cpagar.TxtDocumentoP, cpagarS.TxtCheque}) {
+    EXPECT_FALSE(cpagarS.Baixa->TxtValorPago->isReadOnly());
+    for (const ui::TextBox* documento : {cpagar.Baixa->TxtDocumentoP, cpagarS.Baixa->TxtDocumentoP}) {
         EXPECT_EQ(documento->maxLength(), 10);
         EXPECT_EQ(documento->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
-    EXPECT_EQ(cpagar.TxtObservacaoOutros->maxLength(), 200);
-    EXPECT_EQ(cpagar.TxtConciliar->maxLength(), 1);
-    EXPECT_EQ(cpagarS.TxtConciliar->maxLength(), 1);
+    EXPECT_EQ(cpagar.Baixa->TxtObservacaoOutros->maxLength(), 200);
+    EXPECT_EQ(cpagar.Baixa->TxtConciliar->maxLength(), 1);
+    EXPECT_EQ(cpagarS.Baixa->TxtConciliar->maxLength(), 1);
 }
 
 namespace {
@@ -153,11 +154,11 @@ TEST_F(PagamentoGuardado, BothWindowsShowAndClearThePaymentThroughThePartsRows) 
         SCOPED_TRACE("FrmLancCPagarS");
         janelaS.showModeless();
         ASSERT_TRUE(typing::showActive(janelaS));
-        janelaS.TxtControle->setFocus();
-        janelaS.TxtControle->setText("00001");
+        janelaS.Cabecalho->TxtControle->setFocus();
+        janelaS.Cabecalho->TxtControle->setText("00001");
         int enter = ui::vbKeyReturn;
         janelaS.TxtControle_KeyPress(enter);
-        EXPECT_EQ(janelaS.TxtCheque->text(), "77");
+        EXPECT_EQ(janelaS.Baixa->TxtDocumentoP->text(), "77");
         confereOPagamento(*janelaS.Baixa, [this] { janelaS.CmdLimpar_Click(); });
         semMensagens();
         janelaS.unload();

@@ -67,9 +67,9 @@ inline PagamentoDigitado pagamento(const QString& valorAtual) {
     p.autoriza = "001";
     p.descAutoriza = "Carlos";
     p.observacao = "NF 123";
-    p.processamento = "01/12/2026";
+    p.processamento = QDate(2026, 12, 1);
     p.valorAtual = Currency::parse(valorAtual);
-    p.pagamento = Clock::today().toString("dd/MM/yyyy");
+    p.pagamento = Clock::today();
     p.juros = Currency::parse("0,00");
     p.desconto = Currency::parse("0,00");
     p.autorizaP = "001";

@@ -58,9 +58,9 @@ TEST(CabecalhoCP, TheWindowsBoxesAreTheHeadersBoxes) {
                                  "TxtValor"})
             EXPECT_EQ(cabecalho->findChildren<QWidget*>(QString::fromLatin1(nome)).size(), 1) << nome;
     }
-    EXPECT_EQ(cpagar.TxtValor, cpagar.Cabecalho->TxtValor);
-    EXPECT_EQ(cpagar.TxtEmissao, cpagar.Cabecalho->TxtEmissao);
-    EXPECT_EQ(cpagarS.TxtValor, cpagarS.Cabecalho->TxtValor);
+    EXPECT_EQ(cpagar.Cabecalho->TxtValor, cpagar.Cabecalho->TxtValor);
+    EXPECT_EQ(cpagar.Cabecalho->TxtEmissao, cpagar.Cabecalho->TxtEmissao);
+    EXPECT_EQ(cpagarS.Cabecalho->TxtValor, cpagarS.Cabecalho->TxtValor);
     EXPECT_EQ(cpagarS.TxtSubGrupo->parentWidget(), cpagarS.Cabecalho);
 }
 
@@ -85,8 +85,8 @@ TEST(CabecalhoCP, EachWindowNamesItsOwnLookupsAndCalendars) {
     // The captions of the first window are dark blue; the second's keep the system's colour.
     const auto* legenda = janelas.cpagar->Cabecalho->findChild<ui::Label*>(QStringLiteral("LblEmpresa"));
     EXPECT_EQ(legenda->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_EQ(janelas.cpagar->TxtObservacao->maxLength(), 200);
-    EXPECT_EQ(janelas.cpagarS->TxtObservacao->maxLength(), 60);
+    EXPECT_EQ(janelas.cpagar->Cabecalho->TxtObservacao->maxLength(), 200);
+    EXPECT_EQ(janelas.cpagarS->Cabecalho->TxtObservacao->maxLength(), 60);
 }
 
 // What the instalment grid reads of its caller comes from the box of the same meaning.

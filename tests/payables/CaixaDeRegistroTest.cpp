@@ -29,30 +29,32 @@ public:
         const bool naBaixa = std::find(baixa.begin(), baixa.end(), caixa) != baixa.end();
         if (naBaixa) {
             janela.ExibeBaixa(true);
-            janela.HabilitaBaixa(true);
-            janela.TxtPagamento->setText("12/02/2026");
-            janela.TxtAutorizaP->setText("001");
-            janela.TxtBanco->setText("001");
-            janela.TxtAgencia->setText("12a");
-            janela.TxtEmBanco->setText("100,00");
+            janela.Baixa->habilita(true);
+            janela.Baixa->TxtPagamento->setText("12/02/2026");
+            janela.Baixa->TxtAutorizaP->setText("001");
+            janela.Baixa->TxtBanco->setText("001");
+            janela.Baixa->TxtAgencia->setText("12a");
+            janela.Baixa->TxtEmBanco->setText("100,00");
             return;
         }
-        janela.TxtControle->setText("00001");
-        janela.TxtEmpresa->setText("001");
-        janela.TxtDocumento->setText("NF1");
-        janela.TxTTipoDoc->setText("001");
-        janela.TxtFornecedor->setText("00012");
-        janela.TxTGrupo->setText("0101");
+        janela.Cabecalho->TxtControle->setText("00001");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->TxtDocumento->setText("NF1");
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
+        janela.Cabecalho->TxTGrupo->setText("0101");
     }
     // The member's box on a cleared window, ready for its code.
     CaixaDeRegistro& preparaMembro(const Membro& m);
     std::vector<ui::TextBox*> janelaDaBaixa() const {
-        return {janela.TxtAutorizaP, janela.TxtBanco, janela.TxtAgencia, janela.TxtConta, janela.TxtHistorico};
+        return {janela.Baixa->TxtAutorizaP, janela.Baixa->TxtBanco, janela.Baixa->TxtAgencia, janela.Baixa->TxtConta,
+                janela.Baixa->TxtHistorico};
     }
 };
 
 struct Membro {
-    std::unique_ptr<CaixaDeRegistro> FrmLancCPagar::*membro;
+    // The code box, held by the window or by its settlement part.
+    CaixaDeRegistro& (*membro)(FrmLancCPagar&);
     const char* digitado;
     const char* completo;
     const char* descricao;
@@ -62,29 +64,33 @@ struct Membro {
 };
 
 CaixaDeRegistro& Caixas::preparaMembro(const Membro& m) {
-    CaixaDeRegistro& membro = *(janela.*m.membro);
+    CaixaDeRegistro& membro = m.membro(janela);
     janela.LimpaCamposFoco();
     preparaAte(membro.caixa());
     return membro;
 }
 
 const Membro Membros[] = {
-    {&FrmLancCPagar::Empresa, "1", "001", "Silva", "TxtDocumento", "9", "Atenção!!! Esta empresa não está cadastrada."},
-    {&FrmLancCPagar::TipoDoc, "1", "001", "Nota Fiscal", "TxtFornecedor", "9",
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Empresa; }, "1", "001", "Silva", "TxtDocumento", "9",
+     "Atenção!!! Esta empresa não está cadastrada."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.TipoDoc; }, "1", "001", "Nota Fiscal", "TxtFornecedor", "9",
      "Atenção!!! Este tipo de documento não está cadastrado."},
-    {&FrmLancCPagar::Fornecedor, "12", "00012", "Pneus Sul", "TxTGrupo", "9",
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Fornecedor; }, "12", "00012", "Pneus Sul", "TxTGrupo", "9",
      "Atenção!!! Este fornecedor não está cadastrado."},
-    {&FrmLancCPagar::Grupo, "101", "0101", "Pneus", "TxtAutoriza", "9", "Atenção!!! Esta conta não está cadastrada."},
-    {&FrmLancCPagar::Autoriza, "1", "001", "Carlos", "TxtObservacao", "9",
-     "Atenção!!! Este autorizador não está cadastrado."},
-    {&FrmLancCPagar::AutorizaP, "1", "001", "Carlos", "TxtJuros", "9",
-     "Atenção!!! Este autorizador não está cadastrado."},
-    {&FrmLancCPagar::Banco, "1", "001", "BB", "TxtAgencia", "9", "Atenção!!! Este banco não está cadastrado."},
-    {&FrmLancCPagar::Agencia, "12a", "12a", "Centro", "TxtConta", "77", "Atenção!!! Esta agência não está cadastrada."},
-    {&FrmLancCPagar::Conta, "500-1", "500-1", "Transportes Silva", "TxtEmBanco", "9-9",
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Grupo; }, "101", "0101", "Pneus", "TxtAutoriza", "9",
      "Atenção!!! Esta conta não está cadastrada."},
-    {&FrmLancCPagar::Historico, "4", "004", "Pagamento", "TxtDocumentoP", "9",
-     "Atenção!!! Este histórico não está cadastrado."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Autoriza; }, "1", "001", "Carlos", "TxtObservacao", "9",
+     "Atenção!!! Este autorizador não está cadastrado."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Baixa->AutorizaP; }, "1", "001", "Carlos", "TxtJuros", "9",
+     "Atenção!!! Este autorizador não está cadastrado."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Baixa->Banco; }, "1", "001", "BB", "TxtAgencia", "9",
+     "Atenção!!! Este banco não está cadastrado."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Baixa->Agencia; }, "12a", "12a", "Centro", "TxtConta", "77",
+     "Atenção!!! Esta agência não está cadastrada."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Baixa->Conta; }, "500-1", "500-1", "Transportes Silva",
+     "TxtEmBanco", "9-9", "Atenção!!! Esta conta não está cadastrada."},
+    {[](FrmLancCPagar& j) -> CaixaDeRegistro& { return *j.Baixa->Historico; }, "4", "004", "Pagamento", "TxtDocumentoP",
+     "9", "Atenção!!! Este histórico não está cadastrado."},
 };
 
 }  // namespace
@@ -110,7 +116,8 @@ TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
         caixa->setFocus();
         caixa->clear();
         typing::type(QString::fromLatin1(m.desconhecido));
-        janela.TxtObservacaoOutros->isVisible() ? janela.TxtObservacaoOutros->setFocus() : janela.TxtValor->setFocus();
+        janela.Baixa->TxtObservacaoOutros->isVisible() ? janela.Baixa->TxtObservacaoOutros->setFocus()
+                                                       : janela.Cabecalho->TxtValor->setFocus();
         ASSERT_EQ(mesa.messages().size(), antes + 1);
         EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(m.naoCadastrado));
         EXPECT_EQ(mesa.messages().back().style, 16);
@@ -132,9 +139,9 @@ TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
 
 TEST_F(Caixas, AnUnknownSupplierRegisteredOnTheSpotTakesItsOwnCode) {
     abre();
-    preparaAte(janela.TxtFornecedor);
-    janela.TxtFornecedor->clear();
-    janela.TxtFornecedor->setFocus();
+    preparaAte(janela.Cabecalho->TxtFornecedor);
+    janela.Cabecalho->TxtFornecedor->clear();
+    janela.Cabecalho->TxtFornecedor->setFocus();
     typing::type("77");
     mesa.queueAnswer(ui::vbYes);
     mesa.onModal("FrmFornecedor", [this](ui::Form&) {
@@ -144,44 +151,44 @@ TEST_F(Caixas, AnUnknownSupplierRegisteredOnTheSpotTakesItsOwnCode) {
     });
     typing::press(Qt::Key_Return);
     EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmFornecedor"});
-    EXPECT_EQ(janela.TxtFornecedor->text(), "00013");
-    EXPECT_EQ(janela.LblDescFornecedor->text(), "Freios Norte");
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00013");
+    EXPECT_EQ(janela.Cabecalho->LblDescFornecedor->text(), "Freios Norte");
     EXPECT_EQ(focado(), "TxTGrupo");
 }
 
 TEST_F(Caixas, ABoxWaitsForTheOneBeforeItAndSoDoesItsButtonButTheCompanys) {
     abre();
-    janela.TxtEmpresa->setText("001");
-    janela.TxtDocumento->setText("NF1");
-    janela.TxTTipoDoc->setText("001");
-    janela.TxtAutoriza->setFocus();
+    janela.Cabecalho->TxtEmpresa->setText("001");
+    janela.Cabecalho->TxtDocumento->setText("NF1");
+    janela.Cabecalho->TxTTipoDoc->setText("001");
+    janela.Cabecalho->TxtAutoriza->setFocus();
     EXPECT_EQ(focado(), "TxtFornecedor");
 
-    janela.TxTTipoDoc->clear();
+    janela.Cabecalho->TxTTipoDoc->clear();
     janela.CmdFornecedor->click();
     EXPECT_EQ(focado(), "TxTTipoDoc");
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 
-    janela.TxtControle->clear();
+    janela.Cabecalho->TxtControle->clear();
     janela.CmdEmpresa->click();
     EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaEmpresa"});
 }
 
 TEST_F(Caixas, TheAgencyAndAccountLookupsListThoseOfTheBankAndAgencyAbove) {
     abre();
-    janela.TxtBanco->setText("001");
-    janela.TxtAgencia->setText("12a");
+    janela.Baixa->TxtBanco->setText("001");
+    janela.Baixa->TxtAgencia->setText("12a");
     QString bancoNaPesquisa, agenciaNaPesquisa;
     mesa.onModal("PesquisaConta", [&](ui::Form&) {
         bancoNaPesquisa = Sessao().CodigoSelecionadoBanco;
         agenciaNaPesquisa = Sessao().CodigoSelecionadoAgencia;
         Sessao().CodigoSelecionadoContaCorrente = "500-1";
     });
-    janela.Conta->Click();
+    janela.Baixa->Conta->Click();
     EXPECT_EQ(bancoNaPesquisa, "001");
     EXPECT_EQ(agenciaNaPesquisa, "12a");
-    EXPECT_EQ(janela.TxtConta->text(), "500-1");
-    EXPECT_EQ(janela.LblDescConta->text(), "Transportes Silva");
+    EXPECT_EQ(janela.Baixa->TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.Baixa->LblDescConta->text(), "Transportes Silva");
 }
 
 // While another desk holds the file a code cannot be sought: the box says the
@@ -201,7 +208,7 @@ TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
             db::Database outra = teste.outraEstacao();
             outra.execute("BEGIN EXCLUSIVE");
             typing::press(Qt::Key_Return);
-            janela.TxtValor->setFocus();
+            janela.Cabecalho->TxtValor->setFocus();
             outra.execute("ROLLBACK");
         }
         EXPECT_EQ(mesa.messageTexts().mid(int(antes)), (QStringList{ocupado, ocupado}));

@@ -68,16 +68,16 @@ public:
     }
     // What the user completes on the bill handed over.
     void completa(const QString& conta = QStringLiteral("0101")) {
-        janela->TxtEmpresa->setText("001");
-        janela->LblDescEmpresa->setText("Silva");
-        janela->TxTTipoDoc->setText("001");
-        janela->LblDescTipoDoc->setText("Nota Fiscal");
-        janela->TxTGrupo->setText(conta);
-        janela->LblDescGrupo->setText("Pneus");
-        janela->TxtAutoriza->setText("001");
-        janela->LblDescAutoriza->setText("Carlos");
-        janela->TxtObservacao->setText("Oficina Central");
-        janela->TxtVencimento->setText("10/01/2027");
+        janela->Cabecalho->TxtEmpresa->setText("001");
+        janela->Cabecalho->LblDescEmpresa->setText("Silva");
+        janela->Cabecalho->TxTTipoDoc->setText("001");
+        janela->Cabecalho->LblDescTipoDoc->setText("Nota Fiscal");
+        janela->Cabecalho->TxTGrupo->setText(conta);
+        janela->Cabecalho->LblDescGrupo->setText("Pneus");
+        janela->Cabecalho->TxtAutoriza->setText("001");
+        janela->Cabecalho->LblDescAutoriza->setText("Carlos");
+        janela->Cabecalho->TxtObservacao->setText("Oficina Central");
+        janela->Cabecalho->TxtVencimento->setText("10/01/2027");
     }
     db::Recordset tabela(const char* nome, const char* indice, const QString& chave) {
         db::Recordset rs = teste.banco().openTable(QString::fromLatin1(nome));
@@ -103,7 +103,7 @@ public:
         Sessao().NotaAPagarEntregue.Fornecedor = fornecedor;
         abre();
         completa();
-        janela->TxtParcela->setText(parcelas);
+        janela->Cabecalho->TxtParcela->setText(parcelas);
         mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
         janela->CmdGravar_Click();
     }
@@ -132,15 +132,15 @@ TEST_F(Direto, TheBillArrivesFromEitherCallerAndNothingFromAnyOther) {
         SCOPED_TRACE(c.origem);
         entrega(c.origem);
         abre();
-        EXPECT_EQ(janela->TxtControle->text(), "00001");
-        EXPECT_EQ(janela->TxtData->text(), "17/12/2026");
-        EXPECT_EQ(janela->TxtParcela->text(), "01");
-        EXPECT_EQ(janela->TxtQtdParcelas->text(), "30");
-        EXPECT_EQ(janela->TxtDocumento->text(), c.preenchida ? "NF321" : "");
-        EXPECT_EQ(janela->TxtFornecedor->text(), c.preenchida ? "00012" : "");
-        EXPECT_EQ(janela->LblDescFornecedor->text(), c.preenchida ? "Pneus Sul" : "");
-        EXPECT_EQ(janela->TxtEmissao->text(), c.preenchida ? "10/12/2026" : "__/__/____");
-        EXPECT_EQ(janela->TxtValor->text(), c.preenchida ? "1.234,50" : "");
+        EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00001");
+        EXPECT_EQ(janela->Cabecalho->TxtData->text(), "17/12/2026");
+        EXPECT_EQ(janela->Cabecalho->TxtParcela->text(), "01");
+        EXPECT_EQ(janela->Cabecalho->TxtQtdParcelas->text(), "30");
+        EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), c.preenchida ? "NF321" : "");
+        EXPECT_EQ(janela->Cabecalho->TxtFornecedor->text(), c.preenchida ? "00012" : "");
+        EXPECT_EQ(janela->Cabecalho->LblDescFornecedor->text(), c.preenchida ? "Pneus Sul" : "");
+        EXPECT_EQ(janela->Cabecalho->TxtEmissao->text(), c.preenchida ? "10/12/2026" : "__/__/____");
+        EXPECT_EQ(janela->Cabecalho->TxtValor->text(), c.preenchida ? "1.234,50" : "");
         EXPECT_TRUE(janela->CmdGravar->isEnabled());
         janela->unload();
     }
@@ -180,19 +180,19 @@ TEST_F(Direto, ASavedBillIsOneTitleWithItsLedgerRowThenTheOfferAndAClearWindow) 
     EXPECT_EQ(f["Processamento"].toDate(), QDate(2027, 1, 10));
 
     // Cleared for the next bill, which is typed in full; its ledger row takes the next code.
-    EXPECT_TRUE(janela->TxtDocumento->text().isEmpty());
-    EXPECT_TRUE(janela->LblDescFornecedor->text().isEmpty());
-    EXPECT_EQ(janela->TxtEmissao->text(), "__/__/____");
+    EXPECT_TRUE(janela->Cabecalho->TxtDocumento->text().isEmpty());
+    EXPECT_TRUE(janela->Cabecalho->LblDescFornecedor->text().isEmpty());
+    EXPECT_EQ(janela->Cabecalho->TxtEmissao->text(), "__/__/____");
     EXPECT_FALSE(janela->CmdGravar->isEnabled());
     EXPECT_EQ(focado(), "TxtControle");
     janela->TxtControle_LostFocus();
-    EXPECT_EQ(janela->TxtControle->text(), "00002");
+    EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
     EXPECT_TRUE(janela->CmdGravar->isEnabled());
     completa();
-    janela->TxtDocumento->setText("NF322");
-    janela->TxtFornecedor->setText("00012");
-    janela->TxtEmissao->setText("11/12/2026");
-    janela->TxtValor->setText("10,00");
+    janela->Cabecalho->TxtDocumento->setText("NF322");
+    janela->Cabecalho->TxtFornecedor->setText("00012");
+    janela->Cabecalho->TxtEmissao->setText("11/12/2026");
+    janela->Cabecalho->TxtValor->setText("10,00");
     mesa.queueAnswer(ui::vbNo);
     janela->CmdGravar_Click();
     EXPECT_EQ(tabela("LancFornecedor", "LancFornecedor7", "00002")["Codigo2"].toString(), "500002");
@@ -210,13 +210,13 @@ TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela->CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        EXPECT_EQ(janela->TxtControle->text(), "00002");
+        EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
     }
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"});
     EXPECT_FALSE(tabela("ContaPagar", "ContaPagar1", "00001").noMatch());
-    janela->TxtControle->clear();
+    janela->Cabecalho->TxtControle->clear();
     janela->TxtControle_LostFocus();
-    EXPECT_EQ(janela->TxtControle->text(), "00002");
+    EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
 }
 
 // The number proposed was stored by another desk before this desk left the
@@ -224,10 +224,10 @@ TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
 // other desk's.
 TEST_F(Direto, AProposalAnotherDeskStoredGivesWayToTheNext) {
     abre();
-    ASSERT_EQ(janela->TxtControle->text(), "00001");
+    ASSERT_EQ(janela->Cabecalho->TxtControle->text(), "00001");
     pagar::titulo(teste.outraEstacao(), "00001");
     janela->TxtControle_LostFocus();
-    EXPECT_EQ(janela->TxtControle->text(), "00002");
+    EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
     EXPECT_TRUE(janela->CmdGravar->isEnabled());
     completa();
     mesa.queueAnswer(ui::vbNo);
@@ -277,8 +277,8 @@ TEST_F(Direto, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheBillOnScreen) {
         EXPECT_EQ(m.style, 52);
     }
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
-    EXPECT_EQ(janela->TxtDocumento->text(), "NF321");
-    EXPECT_EQ(janela->TxtValor->text(), "1.234,50");
+    EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "NF321");
+    EXPECT_EQ(janela->Cabecalho->TxtValor->text(), "1.234,50");
     EXPECT_TRUE(janela->CmdGravar->isEnabled());
 }
 
@@ -299,20 +299,20 @@ TEST_F(Direto, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
 TEST_F(Direto, TheInstalmentGridStoresTheBillOrHandsItBackAsOneTitle) {
     abre();
     completa();
-    janela->TxtParcela->setText("02");
+    janela->Cabecalho->TxtParcela->setText("02");
     mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
     janela->CmdGravar_Click();
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 2);
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
-    EXPECT_TRUE(janela->TxtDocumento->text().isEmpty());
+    EXPECT_TRUE(janela->Cabecalho->TxtDocumento->text().isEmpty());
     EXPECT_FALSE(janela->CmdGravar->isEnabled());
     janela->unload();
 
     teste.banco().execute("DELETE FROM ContaPagar");
     abre();
     completa();
-    janela->TxtParcela->setText("03");
+    janela->Cabecalho->TxtParcela->setText("03");
     mesa.queueAnswer(ui::vbNo);  // the grid's "split?" on closing: one title instead
     mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
     mesa.onModal("FrmParcelasCP", [](ui::Form& f) { f.unload(); });
@@ -366,7 +366,7 @@ TEST_F(Direto, TheSameBillHandedOverOnTwoDesksIsStoredOnce) {
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
     EXPECT_FALSE(janela->CmdGravar->isEnabled());
-    EXPECT_EQ(janela->TxtDocumento->text(), "NF321") << "the bill stays on screen";
+    EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "NF321") << "the bill stays on screen";
 }
 
 // The same, with the bill split into instalments on this desk, on the other
@@ -382,7 +382,7 @@ TEST_F(Direto, TheSameBillSplitOnTwoDesksIsStoredOnce) {
         teste.banco().execute("DELETE FROM ContaPagar");
         abre();
         completa();
-        janela->TxtParcela->setText(c.parcelas);
+        janela->Cabecalho->TxtParcela->setText(c.parcelas);
         mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
         const QString documento = QString::fromLatin1(c.documentoDaOutra);
         enquantoOutraMesaEscreve(
@@ -396,7 +396,7 @@ TEST_F(Direto, TheSameBillSplitOnTwoDesksIsStoredOnce) {
                                                                "arquivos. VERIFIQUE!!!")});
         EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
         EXPECT_FALSE(janela->CmdGravar->isEnabled());
-        EXPECT_EQ(janela->TxtDocumento->text(), "NF321") << "the bill stays on screen";
+        EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "NF321") << "the bill stays on screen";
         janela->unload();
     }
 }
@@ -486,7 +486,7 @@ TEST_F(Direto, ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored) {
         };
         abre();
         completa();
-        janela->TxtParcela->setText(c.parcelas);
+        janela->Cabecalho->TxtParcela->setText(c.parcelas);
         mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
         novasMensagens();
         enquantoOutraMesaEscreve(teste, c.outraMesa, [this] { janela->CmdGravar_Click(); });
@@ -501,7 +501,7 @@ TEST_F(Direto, ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored) {
         EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
         EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
         EXPECT_FALSE(janela->CmdGravar->isEnabled());
-        EXPECT_EQ(janela->TxtValor->text(), "1.234,50") << "the bill stays on screen";
+        EXPECT_EQ(janela->Cabecalho->TxtValor->text(), "1.234,50") << "the bill stays on screen";
     }
 }
 
@@ -509,7 +509,7 @@ TEST_F(Direto, TheControlBoxTellsAFreeNumberFromAStoredOne) {
     pagar::titulo(teste.banco(), "00001");
     pagar::titulo(teste.banco(), "00002", "0101", "1.500,00", {{"Documento", "X2"}, {"Baixado", "S"}});
     abre();
-    EXPECT_EQ(janela->TxtControle->text(), "00003");
+    EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00003");
     struct Caso {
         const char* digitado;
         const char* fica;
@@ -525,9 +525,9 @@ TEST_F(Direto, TheControlBoxTellsAFreeNumberFromAStoredOne) {
         janela->CmdGravar->show();
         janela->TxtControle_GotFocus();
         EXPECT_FALSE(janela->CmdGravar->isEnabled());
-        janela->TxtControle->setText(QString::fromLatin1(c.digitado));
+        janela->Cabecalho->TxtControle->setText(QString::fromLatin1(c.digitado));
         janela->TxtControle_LostFocus();
-        EXPECT_EQ(janela->TxtControle->text(), c.fica);
+        EXPECT_EQ(janela->Cabecalho->TxtControle->text(), c.fica);
         EXPECT_EQ(janela->CmdGravar->isEnabled(), c.habilitado);
         EXPECT_EQ(!janela->CmdGravar->isHidden(), c.visivel);
     }
@@ -550,19 +550,19 @@ TEST_F(Direto, DatesAreCompletedInTheCurrentCenturyAndAnInvalidOneIsRefused) {
     completa();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
-        janela->TxtVencimento->setFocus();
-        janela->TxtVencimento->setText(QString::fromLatin1(c.digitado));
+        janela->Cabecalho->TxtVencimento->setFocus();
+        janela->Cabecalho->TxtVencimento->setText(QString::fromLatin1(c.digitado));
         typing::press(Qt::Key_Return);
-        EXPECT_EQ(janela->TxtVencimento->text(), c.fica);
+        EXPECT_EQ(janela->Cabecalho->TxtVencimento->text(), c.fica);
         EXPECT_EQ(novasMensagens(), c.recusada ? QStringList{invalida} : QStringList{});
         if (c.recusada) { EXPECT_EQ(focado(), "TxtVencimento"); }
     }
     // The save refuses a date that slipped in unchecked, and writes nothing.
-    janela->TxtVencimento->setText("10/01/2027");
-    janela->TxtEmissao->setText("30/02/2026");
+    janela->Cabecalho->TxtVencimento->setText("10/01/2027");
+    janela->Cabecalho->TxtEmissao->setText("30/02/2026");
     janela->CmdGravar_Click();
     EXPECT_EQ(novasMensagens(), QStringList{invalida});
-    EXPECT_EQ(janela->TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela->Cabecalho->TxtEmissao->text(), "__/__/____");
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
 }
 
@@ -583,7 +583,7 @@ TEST_F(Direto, TheAuthorisersLookupWaitsForTheAmount) {
     janela->CmdPesquisa7->click();
     EXPECT_EQ(focado(), "TxtValor");
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
-    janela->TxtValor->setText("10,00");
+    janela->Cabecalho->TxtValor->setText("10,00");
     mesa.onModal("PesquisaAutorizador", [](ui::Form& f) { f.unload(); });
     janela->CmdPesquisa7->click();
     EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaAutorizador"});
@@ -593,14 +593,14 @@ TEST_F(Direto, DocumentNumbersFromAnEmptyCounter) {
     entrega("Outro");
     abre();
     janela->CmdGeraCodigo2_Click();
-    EXPECT_TRUE(janela->TxtDocumento->text().isEmpty());
+    EXPECT_TRUE(janela->Cabecalho->TxtDocumento->text().isEmpty());
     EXPECT_EQ(focado(), "TxtEmpresa");
-    janela->TxtEmpresa->setText("001");
+    janela->Cabecalho->TxtEmpresa->setText("001");
     janela->CmdGeraCodigo2_Click();
-    EXPECT_EQ(janela->TxtDocumento->text(), "17121");
+    EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "17121");
     // A number once there is never replaced.
     janela->CmdGeraCodigo2_Click();
-    EXPECT_EQ(janela->TxtDocumento->text(), "17121");
+    EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "17121");
 }
 
 // Tab leads through the bill, and to the number it is saved under last.
@@ -609,7 +609,7 @@ TEST_F(Direto, TabGoesThroughTheBillThenItsNumber) {
     const QStringList caixas = {"TxtEmpresa", "TxtDocumento", "TxTTipoDoc",    "TxtFornecedor",  "TxTGrupo",
                                 "TxtAutoriza", "TxtObservacao", "TxtEmissao", "TxtData",        "TxtParcela",
                                 "TxtVencimento", "TxtQtdParcelas", "TxtValor", "TxtControle"};
-    QStringList visitadas = ordemDoTab(*janela, janela->TxtEmpresa);
+    QStringList visitadas = ordemDoTab(*janela, janela->Cabecalho->TxtEmpresa);
     visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
     EXPECT_EQ(visitadas, caixas);
 }

@@ -53,29 +53,30 @@ public:
     }
     // The number typed over what the box held, and the box left.
     void mostra(const QString& controle = "00001") {
-        janela.TxtControle->clear();
-        janela.TxtControle->setText(controle);
+        janela.Cabecalho->TxtControle->clear();
+        janela.Cabecalho->TxtControle->setText(controle);
         janela.TxtControle_LostFocus();
     }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
     // A part typed into its box and left, as the user does.
     void digita(ui::TextBox* caixa, const QString& texto) {
         caixa->setText(texto);
-        if (caixa == janela.TxtJuros || caixa == janela.TxtDesconto)
-            janela.JurosDesconto_LostFocus(caixa);
+        if (caixa == janela.Baixa->TxtJuros || caixa == janela.Baixa->TxtDesconto)
+            janela.Baixa->JurosDesconto_LostFocus(caixa);
         else
-            janela.ParteDaBaixa_LostFocus(caixa);
+            janela.Baixa->ParteDaBaixa_LostFocus(caixa);
     }
     // The first press, then the date and the authoriser.
     void abreBaixa() {
         mostra();
         janela.CmdBaixar_Click();
-        janela.TxtPagamento->setText("17/12/2026");
-        janela.TxtAutorizaP->setText("001");
-        janela.LblDescAutorizaP->setText("Carlos");
+        janela.Baixa->TxtPagamento->setText("17/12/2026");
+        janela.Baixa->TxtAutorizaP->setText("001");
+        janela.Baixa->LblDescAutorizaP->setText("Carlos");
     }
     QStringList totais() const {
-        return {janela.TxtValorTotal->text(), janela.TxtValorPago->text(), janela.TxtValorRestante->text()};
+        return {janela.Baixa->TxtValorTotal->text(), janela.Baixa->TxtValorPago->text(),
+                janela.Baixa->TxtValorRestante->text()};
     }
     db::Database& banco() { return teste.banco(); }
 
@@ -94,55 +95,57 @@ TEST_F(Pagamento, TheFirstPressOpensTheAreaWithTheCompanysAccount) {
     ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
     janela.CmdBaixar_Click();
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::EntradaBaixa);
-    EXPECT_TRUE(janela.TxtPagamento->isVisible() && janela.TxtPagamento->isEnabled());
-    EXPECT_FALSE(janela.TxtControle->isEnabled());
+    EXPECT_TRUE(janela.Baixa->TxtPagamento->isVisible() && janela.Baixa->TxtPagamento->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtControle->isEnabled());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled() || janela.CmdExcluir->isEnabled());
-    EXPECT_EQ(janela.LblValorPago->text(), "Valor a Pagar.:");
-    EXPECT_EQ(QStringList({janela.TxtPagamento->text(), janela.TxtJuros->text(), janela.TxtDesconto->text(),
-                           janela.TxtValorTotal->text(), janela.TxtValorPago->text(), janela.TxtValorRestante->text(),
-                           janela.TxtObservacaoOutros->text()}),
+    EXPECT_EQ(janela.Baixa->LblValorPago->text(), "Valor a Pagar.:");
+    EXPECT_EQ(QStringList({janela.Baixa->TxtPagamento->text(), janela.Baixa->TxtJuros->text(),
+                           janela.Baixa->TxtDesconto->text(), janela.Baixa->TxtValorTotal->text(),
+                           janela.Baixa->TxtValorPago->text(), janela.Baixa->TxtValorRestante->text(),
+                           janela.Baixa->TxtObservacaoOutros->text()}),
               QStringList({"__/__/____", "0,00", "0,00", "100,00", "0,00", "100,00", "NF 123"}));
-    EXPECT_EQ(QStringList({janela.TxtBanco->text(), janela.LblDescBanco->text(), janela.TxtAgencia->text(),
-                           janela.LblDescAgencia->text(), janela.TxtConta->text(), janela.LblDescConta->text()}),
+    EXPECT_EQ(QStringList({janela.Baixa->TxtBanco->text(), janela.Baixa->LblDescBanco->text(),
+                           janela.Baixa->TxtAgencia->text(), janela.Baixa->LblDescAgencia->text(),
+                           janela.Baixa->TxtConta->text(), janela.Baixa->LblDescConta->text()}),
               QStringList({"001", "BB", "12a", "Centro", "500-1", "Transportes Silva"}));
     EXPECT_EQ(focado(), "TxtPagamento");
 }
 
 TEST_F(Pagamento, TheTotalsFollowEveryPartAndRefuseMoreThanIsDue) {
     abreBaixa();
-    digita(janela.TxtJuros, "2");
-    digita(janela.TxtDesconto, "0,5");
-    EXPECT_EQ(janela.TxtJuros->text(), "2,00");
+    digita(janela.Baixa->TxtJuros, "2");
+    digita(janela.Baixa->TxtDesconto, "0,5");
+    EXPECT_EQ(janela.Baixa->TxtJuros->text(), "2,00");
     EXPECT_EQ(totais(), QStringList({"101,50", "0,00", "101,50"}));
-    digita(janela.TxtEmDinheiro, "60");
+    digita(janela.Baixa->TxtEmDinheiro, "60");
     EXPECT_EQ(totais(), QStringList({"101,50", "60,00", "41,50"}));
-    digita(janela.TxtEmOutros, "50");
+    digita(janela.Baixa->TxtEmOutros, "50");
     EXPECT_EQ(mesa.messageTexts().last(), "Os valores informados ultrapassam o valor total a pargar.");
     EXPECT_EQ(totais(), QStringList({"101,50", "110,00", "-8,50"}));
-    EXPECT_TRUE(janela.TxtEmOutros->text().isEmpty());
-    digita(janela.TxtEmOutros, "");
+    EXPECT_TRUE(janela.Baixa->TxtEmOutros->text().isEmpty());
+    digita(janela.Baixa->TxtEmOutros, "");
     EXPECT_EQ(totais(), QStringList({"101,50", "60,00", "41,50"}));
-    digita(janela.TxtEmDinheiro, "0");
+    digita(janela.Baixa->TxtEmDinheiro, "0");
     EXPECT_EQ(mesa.messageTexts().last(), "Digite um valor maior que zero.");
-    EXPECT_TRUE(janela.TxtEmDinheiro->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtEmDinheiro->text().isEmpty());
 
     // A discount raised after the parts keeps its value; the rest goes negative.
-    digita(janela.TxtEmDinheiro, "101,50");
+    digita(janela.Baixa->TxtEmDinheiro, "101,50");
     const int mensagens = int(mesa.messages().size());
-    digita(janela.TxtDesconto, "10");
+    digita(janela.Baixa->TxtDesconto, "10");
     EXPECT_EQ(int(mesa.messages().size()), mensagens + 1);
-    EXPECT_EQ(janela.TxtDesconto->text(), "10,00");
+    EXPECT_EQ(janela.Baixa->TxtDesconto->text(), "10,00");
     EXPECT_EQ(totais(), QStringList({"92,00", "101,50", "-9,50"}));
 }
 
 TEST_F(Pagamento, AmountBoxesTakeDigitsAndOneComma) {
     abreBaixa();
-    janela.TxtEmDinheiro->setFocus();
-    janela.TxtEmDinheiro->clear();
+    janela.Baixa->TxtEmDinheiro->setFocus();
+    janela.Baixa->TxtEmDinheiro->clear();
     typing::type("1.234a,5");
-    EXPECT_EQ(janela.TxtEmDinheiro->text(), "1,2345");
-    janela.TxtJuros->setText("x");
-    EXPECT_TRUE(janela.TxtJuros->text().isEmpty());
+    EXPECT_EQ(janela.Baixa->TxtEmDinheiro->text(), "1,2345");
+    janela.Baixa->TxtJuros->setText("x");
+    EXPECT_TRUE(janela.Baixa->TxtJuros->text().isEmpty());
 }
 
 TEST_F(Pagamento, ValidaBaixaChecksInItsOrder) {
@@ -151,31 +154,31 @@ TEST_F(Pagamento, ValidaBaixaChecksInItsOrder) {
         QString mensagem;
         const char* foco;
     } casos[] = {
-        {[&] { janela.TxtPagamento->setText("__/__/____"); },
+        {[&] { janela.Baixa->TxtPagamento->setText("__/__/____"); },
          "O campo referente a data de pagamento do documento não deve ficar vazio.", "TxtPagamento"},
-        {[&] { janela.TxtAutorizaP->clear(); }, "O campo referente ao autorizador do pagamento não deve ficar vazio.",
-         "TxtAutorizaP"},
+        {[&] { janela.Baixa->TxtAutorizaP->clear(); },
+         "O campo referente ao autorizador do pagamento não deve ficar vazio.", "TxtAutorizaP"},
         {[] {}, "Você deve informar valores para alguma forma de pagamento.", "TxtEmDinheiro"},
         {[&] {
-             digita(janela.TxtEmBanco, "10");
-             janela.TxtBanco->clear();
+             digita(janela.Baixa->TxtEmBanco, "10");
+             janela.Baixa->TxtBanco->clear();
          },
          "O campo referente ao banco não deve ficar vazio.", "TxtBanco"},
         {[&] {
-             digita(janela.TxtEmBanco, "10");
-             janela.TxtAgencia->clear();
+             digita(janela.Baixa->TxtEmBanco, "10");
+             janela.Baixa->TxtAgencia->clear();
          },
          "O campo referente a agência não deve ficar vazio.", "TxtAgencia"},
         {[&] {
-             digita(janela.TxtEmBanco, "10");
-             janela.TxtConta->clear();
+             digita(janela.Baixa->TxtEmBanco, "10");
+             janela.Baixa->TxtConta->clear();
          },
          "O campo referente a conta corrente não deve ficar vazio.", "TxtConta"},
-        {[&] { digita(janela.TxtEmBanco, "10"); }, "O campo referente ao histórico bancário não deve ficar vazio.",
-         "TxtHistorico"},
+        {[&] { digita(janela.Baixa->TxtEmBanco, "10"); },
+         "O campo referente ao histórico bancário não deve ficar vazio.", "TxtHistorico"},
         {[&] {
-             digita(janela.TxtEmBanco, "10");
-             janela.TxtHistorico->setText("001");
+             digita(janela.Baixa->TxtEmBanco, "10");
+             janela.Baixa->TxtHistorico->setText("001");
          },
          "O campo referente ao número do documento não deve ficar vazio.", "TxtDocumentoP"},
     };
@@ -183,16 +186,16 @@ TEST_F(Pagamento, ValidaBaixaChecksInItsOrder) {
         janela.LimpaCamposFoco();
         abreBaixa();
         c.prepara();
-        EXPECT_FALSE(janela.ValidaBaixa()) << c.mensagem.toStdString();
+        EXPECT_FALSE(janela.Baixa->ValidaBaixa()) << c.mensagem.toStdString();
         EXPECT_EQ(mesa.messageTexts().last(), c.mensagem);
         EXPECT_EQ(focado(), c.foco) << c.mensagem.toStdString();
     }
     // Without a bank part the bank boxes are not looked at.
     janela.LimpaCamposFoco();
     abreBaixa();
-    digita(janela.TxtEmDinheiro, "10");
-    janela.TxtBanco->clear();
-    EXPECT_TRUE(janela.ValidaBaixa());
+    digita(janela.Baixa->TxtEmDinheiro, "10");
+    janela.Baixa->TxtBanco->clear();
+    EXPECT_TRUE(janela.Baixa->ValidaBaixa());
 }
 
 TEST_F(Pagamento, ThePaymentDateIsTodayOrLaterUnlessPickedInTheCalendar) {
@@ -203,9 +206,9 @@ TEST_F(Pagamento, ThePaymentDateIsTodayOrLaterUnlessPickedInTheCalendar) {
     } casos[] = {{"17/12/2026", "17/12/2026", false}, {"20/12/26", "20/12/2026", false}, {"16/12/2026", "__/__/____", true}};
     for (const Caso& c : casos) {
         const int antes = int(mesa.messages().size());
-        janela.TxtPagamento->setText(c.digitada);
-        janela.TxtPagamento_LostFocus();
-        EXPECT_EQ(janela.TxtPagamento->text(), c.fica) << c.digitada;
+        janela.Baixa->TxtPagamento->setText(c.digitada);
+        janela.Baixa->TxtPagamento_LostFocus();
+        EXPECT_EQ(janela.Baixa->TxtPagamento->text(), c.fica) << c.digitada;
         EXPECT_EQ(int(mesa.messages().size()) > antes, c.recusa) << c.digitada;
     }
     const QString recusa = mesa.messageTexts().last();
@@ -217,28 +220,28 @@ TEST_F(Pagamento, ThePaymentDateIsTodayOrLaterUnlessPickedInTheCalendar) {
         return calendario;
     });
     mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "10/12/2026"; });
-    janela.CmdPagamento->setFocus();
-    janela.CmdPagamento_Click();
-    EXPECT_EQ(janela.TxtPagamento->text(), "10/12/2026");
+    janela.Baixa->CmdPagamento->setFocus();
+    janela.Baixa->CmdPagamento_Click();
+    EXPECT_EQ(janela.Baixa->TxtPagamento->text(), "10/12/2026");
 
-    janela.TxtPagamento->setText("__/__/____");
-    janela.TxtPagamento->setFocus();
+    janela.Baixa->TxtPagamento->setText("__/__/____");
+    janela.Baixa->TxtPagamento->setFocus();
     typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela.TxtPagamento->text(), "17/12/2026");
+    EXPECT_EQ(janela.Baixa->TxtPagamento->text(), "17/12/2026");
     EXPECT_EQ(focado(), "TxtAutorizaP");
 }
 
 TEST_F(Pagamento, TheConciliationBoxHoldsSOrN) {
     abreBaixa();
-    janela.TxtConciliar->clear();
-    janela.TxtConciliar->setFocus();
+    janela.Baixa->TxtConciliar->clear();
+    janela.Baixa->TxtConciliar->setFocus();
     typing::type("x");
-    EXPECT_TRUE(janela.TxtConciliar->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtConciliar->text().isEmpty());
     typing::type("s");
-    EXPECT_EQ(janela.TxtConciliar->text(), "S");
-    janela.TxtConciliar->setText("q");
-    EXPECT_TRUE(janela.TxtConciliar->text().isEmpty());
-    janela.TxtConciliar_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtConciliar->text(), "S");
+    janela.Baixa->TxtConciliar->setText("q");
+    EXPECT_TRUE(janela.Baixa->TxtConciliar->text().isEmpty());
+    janela.Baixa->TxtConciliar_LostFocus();
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Você deve preencher este campo com 'S' ou 'N'.");
 }
 
@@ -246,32 +249,32 @@ TEST_F(Pagamento, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
     pagar::grava(banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
                                                 {"Documento", "77"}, {"Conciliacao", "N"}});
     abreBaixa();
-    janela.TxtHistorico->setText("001");
-    janela.TxtDocumentoP->setText("77");
-    janela.TxtDocumentoP_LostFocus();
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->TxtDocumentoP->setText("77");
+    janela.Baixa->TxtDocumentoP_LostFocus();
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
     EXPECT_EQ(mesa.beeps(), 1);
-    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
 }
 
 TEST_F(Pagamento, ACreditHistoryCannotPayATitle) {
     abreBaixa();
-    digita(janela.TxtEmBanco, "10");
-    janela.TxtHistorico->setText("010");
-    janela.Historico->LostFocus();
+    digita(janela.Baixa->TxtEmBanco, "10");
+    janela.Baixa->TxtHistorico->setText("010");
+    janela.Baixa->Historico->LostFocus();
     EXPECT_TRUE(mesa.messageTexts().last().startsWith("Histórico inválido."));
-    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
-    janela.TxtHistorico->setText("001");
-    janela.Historico->LostFocus();
-    EXPECT_EQ(janela.LblDescHistorico->text(), "CHEQUE");
+    EXPECT_TRUE(janela.Baixa->TxtHistorico->text().isEmpty());
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->Historico->LostFocus();
+    EXPECT_EQ(janela.Baixa->LblDescHistorico->text(), "CHEQUE");
 }
 
 TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
     abreBaixa();
-    digita(janela.TxtEmBanco, "100");
-    janela.TxtHistorico->setText("001");
-    janela.LblDescHistorico->setText("CHEQUE");
-    janela.TxtDocumentoP->setText("4711");
+    digita(janela.Baixa->TxtEmBanco, "100");
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->LblDescHistorico->setText("CHEQUE");
+    janela.Baixa->TxtDocumentoP->setText("4711");
     mesa.queueAnswer(ui::vbYes);  // confirms
     mesa.queueAnswer(ui::vbYes);  // issues the cheque
     mesa.queueAnswer(ui::vbYes);  // wants the receipt
@@ -299,7 +302,7 @@ TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
 TEST_F(Pagamento, NoToTheConfirmationClearsTheWindowAndWritesNothing) {
     pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"}, {"Valor", "5,00"}});
     abreBaixa();
-    digita(janela.TxtEmDinheiro, "10");
+    digita(janela.Baixa->TxtEmDinheiro, "10");
     mesa.queueAnswer(ui::vbNo);
     janela.CmdBaixar_Click();
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
@@ -310,9 +313,9 @@ TEST_F(Pagamento, NoToTheConfirmationClearsTheWindowAndWritesNothing) {
 TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
     banco().execute("UPDATE ContaCorrente SET saldoatual = 'muito'");
     abreBaixa();
-    digita(janela.TxtEmBanco, "100");
-    janela.TxtHistorico->setText("020");
-    janela.TxtDocumentoP->setText("9");
+    digita(janela.Baixa->TxtEmBanco, "100");
+    janela.Baixa->TxtHistorico->setText("020");
+    janela.Baixa->TxtDocumentoP->setText("9");
     mesa.quandoPerguntar = [&] { teste.outraEstacao().execute("UPDATE ContaCorrente SET saldoatual = '10.000,00'"); };
     mesa.queueAnswer(ui::vbYes);  // confirms
     mesa.queueAnswer(ui::vbYes);  // tries again
@@ -330,25 +333,25 @@ TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
     banco().execute("UPDATE ContaPagar SET Documento = '124' WHERE Controle = '00002'");
     mostra("00002");
     janela.CmdBaixar_Click();
-    janela.TxtPagamento->setText("17/12/2026");
-    janela.TxtAutorizaP->setText("001");
-    digita(janela.TxtEmBanco, "50");
-    janela.TxtHistorico->setText("020");
-    janela.TxtDocumentoP->setText("10");
+    janela.Baixa->TxtPagamento->setText("17/12/2026");
+    janela.Baixa->TxtAutorizaP->setText("001");
+    digita(janela.Baixa->TxtEmBanco, "50");
+    janela.Baixa->TxtHistorico->setText("020");
+    janela.Baixa->TxtDocumentoP->setText("10");
     mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbNo);
     janela.CmdBaixar_Click();
     EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::EntradaBaixa);
-    EXPECT_EQ(janela.TxtEmBanco->text(), "50,00");
+    EXPECT_EQ(janela.Baixa->TxtEmBanco->text(), "50,00");
     EXPECT_EQ(focado(), "TxtPagamento");
 }
 
 TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
     abreBaixa();
-    digita(janela.TxtEmBanco, "100");
-    janela.TxtHistorico->setText("001");
-    janela.TxtDocumentoP->setText("4711");
+    digita(janela.Baixa->TxtEmBanco, "100");
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->TxtDocumentoP->setText("4711");
     mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbNo);
     mesa.queueAnswer(ui::vbNo);
@@ -371,10 +374,10 @@ TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
     // The reconciled payment is refused, the title stays on screen.
     mostra();
     abreBaixa();
-    digita(janela.TxtEmBanco, "100");
-    janela.TxtHistorico->setText("020");
-    janela.TxtDocumentoP->setText("4712");
-    janela.TxtConciliar->setText("S");
+    digita(janela.Baixa->TxtEmBanco, "100");
+    janela.Baixa->TxtHistorico->setText("020");
+    janela.Baixa->TxtDocumentoP->setText("4712");
+    janela.Baixa->TxtConciliar->setText("S");
     mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbNo);
     janela.CmdBaixar_Click();
@@ -404,11 +407,13 @@ TEST_F(Pagamento, TheReceiptPrintsToARealPdf) {
 
 TEST_F(Pagamento, TheBankChainEmptiesDownwardsAndCanBePassedBy) {
     abreBaixa();
-    janela.TxtBanco->setText("237");
-    EXPECT_EQ(QStringList({janela.TxtAgencia->text(), janela.TxtConta->text()}), QStringList({"12a", "500-1"}));
-    janela.TxtBanco->clear();
-    EXPECT_EQ(QStringList({janela.LblDescBanco->text(), janela.TxtAgencia->text(), janela.LblDescAgencia->text(),
-                           janela.TxtConta->text(), janela.LblDescConta->text()}),
+    janela.Baixa->TxtBanco->setText("237");
+    EXPECT_EQ(QStringList({janela.Baixa->TxtAgencia->text(), janela.Baixa->TxtConta->text()}),
+              QStringList({"12a", "500-1"}));
+    janela.Baixa->TxtBanco->clear();
+    EXPECT_EQ(QStringList({janela.Baixa->LblDescBanco->text(), janela.Baixa->TxtAgencia->text(),
+                           janela.Baixa->LblDescAgencia->text(), janela.Baixa->TxtConta->text(),
+                           janela.Baixa->LblDescConta->text()}),
               QStringList({"", "", "", "", ""}));
 
     // The bank lookup closed without a choice passes the bank part by.
@@ -417,16 +422,16 @@ TEST_F(Pagamento, TheBankChainEmptiesDownwardsAndCanBePassedBy) {
         const char* foco;
     } casos[] = {{"10", "TxtEmOutros"}, {"100", "CmdBaixar"}};
     for (const Caso& c : casos) {
-        digita(janela.TxtEmDinheiro, c.dinheiro);
-        janela.TxtBanco->setFocus();
+        digita(janela.Baixa->TxtEmDinheiro, c.dinheiro);
+        janela.Baixa->TxtBanco->setFocus();
         typing::press(Qt::Key_Return);
         EXPECT_EQ(focado(), c.foco) << c.dinheiro;
     }
 
     // Account lookup: the bank and agency it was handed are not left behind.
-    janela.TxtBanco->setText("001");
-    janela.TxtAgencia->setText("12a");
-    janela.CmdConta->click();
+    janela.Baixa->TxtBanco->setText("001");
+    janela.Baixa->TxtAgencia->setText("12a");
+    janela.Baixa->CmdConta->click();
     EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty() && Sessao().CodigoSelecionadoAgencia.isEmpty());
 }
 
@@ -434,19 +439,19 @@ TEST_F(Pagamento, ThePaymentBoxesWaitForTheirPreviousBoxes) {
     mostra();
     janela.CmdBaixar_Click();
     // No authoriser yet: the amounts send the focus to it; no date yet: it sends it on to the date.
-    janela.TxtJuros->setFocus();
+    janela.Baixa->TxtJuros->setFocus();
     EXPECT_EQ(focado(), "TxtPagamento");
-    janela.TxtPagamento->setText("17/12/2026");
-    janela.TxtJuros->setFocus();
+    janela.Baixa->TxtPagamento->setText("17/12/2026");
+    janela.Baixa->TxtJuros->setFocus();
     EXPECT_EQ(focado(), "TxtAutorizaP");
-    janela.TxtAutorizaP->setText("001");
-    janela.CmdAutorizaP->click();  // the lookup closed without a choice
-    EXPECT_TRUE(janela.TxtAutorizaP->text().isEmpty());
-    EXPECT_TRUE(janela.LblDescAutorizaP->text().isEmpty());
+    janela.Baixa->TxtAutorizaP->setText("001");
+    janela.Baixa->CmdAutorizaP->click();  // the lookup closed without a choice
+    EXPECT_TRUE(janela.Baixa->TxtAutorizaP->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->LblDescAutorizaP->text().isEmpty());
     // The history waits for the bank amount, the document for the history.
-    janela.CmdHistorico->click();
+    janela.Baixa->CmdHistorico->click();
     EXPECT_EQ(focado(), "TxtEmBanco");
-    janela.TxtDocumentoP->setFocus();
+    janela.Baixa->TxtDocumentoP->setFocus();
     EXPECT_EQ(focado(), "TxtEmBanco");
 }
 
@@ -470,10 +475,10 @@ TEST_F(Pagamento, PickedChequesAboveWhatIsDueReopenTheChequeWindow) {
         }
     });
     abreBaixa();
-    janela.CmdCheque_Click();
+    janela.Baixa->CmdCheque_Click();
     EXPECT_EQ(aberturas, 2);
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Os valores informados ultrapassam o valor total a pargar."});
-    EXPECT_EQ(janela.TxtEmCheque->text(), "70,00");
+    EXPECT_EQ(janela.Baixa->TxtEmCheque->text(), "70,00");
     EXPECT_EQ(totais(), QStringList({"100,00", "70,00", "30,00"}));
     EXPECT_EQ(focado(), "TxtEmCheque");
 }
@@ -483,9 +488,9 @@ TEST_F(Pagamento, AGeneratedPaymentDocumentIsCheckedAgainstTheAccount) {
     pagar::grava(banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
                                                 {"Documento", "171242"}, {"Conciliacao", "N"}});
     abreBaixa();
-    digita(janela.TxtEmBanco, "10");
-    janela.TxtHistorico->setText("001");
-    janela.CmdGeraCodigo_Click();
+    digita(janela.Baixa->TxtEmBanco, "10");
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->CmdGeraCodigo_Click();
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
-    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
 }

@@ -62,31 +62,31 @@ public:
     }
     // A whole title on screen, as the boxes hold it once typed.
     void preenche(const QString& parcelas = QStringLiteral("01")) {
-        janela.TxtEmpresa->setText("001");
-        janela.LblDescEmpresa->setText("Silva");
-        janela.TxtDocumento->setText("NF777");
-        janela.TxTTipoDoc->setText("001");
-        janela.LblDescTipoDoc->setText("Nota Fiscal");
-        janela.TxtFornecedor->setText("00012");
-        janela.LblDescFornecedor->setText("Pneus Sul");
-        janela.TxTGrupo->setText("0201");
-        janela.LblDescGrupo->setText("Manutencao");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->LblDescEmpresa->setText("Silva");
+        janela.Cabecalho->TxtDocumento->setText("NF777");
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->LblDescTipoDoc->setText("Nota Fiscal");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
+        janela.Cabecalho->LblDescFornecedor->setText("Pneus Sul");
+        janela.Cabecalho->TxTGrupo->setText("0201");
+        janela.Cabecalho->LblDescGrupo->setText("Manutencao");
         janela.TxtSubGrupo->setText("0001");
         janela.LblDescSubGrupo->setText("Oficina");
-        janela.TxtEmissao->setText("05/12/2026");
-        janela.TxtData->setText("06/12/2026");
-        janela.TxtVencimento->setText("20/12/2026");
-        janela.TxtParcela->setText(parcelas);
-        janela.TxtQtdParcelas->setText("30");
-        janela.TxtValor->setText("1.000,00");
-        janela.TxtAutoriza->setText("001");
-        janela.LblDescAutoriza->setText("Carlos");
-        janela.TxtObservacao->setText("Revisao");
+        janela.Cabecalho->TxtEmissao->setText("05/12/2026");
+        janela.Cabecalho->TxtData->setText("06/12/2026");
+        janela.Cabecalho->TxtVencimento->setText("20/12/2026");
+        janela.Cabecalho->TxtParcela->setText(parcelas);
+        janela.Cabecalho->TxtQtdParcelas->setText("30");
+        janela.Cabecalho->TxtValor->setText("1.000,00");
+        janela.Cabecalho->TxtAutoriza->setText("001");
+        janela.Cabecalho->LblDescAutoriza->setText("Carlos");
+        janela.Cabecalho->TxtObservacao->setText("Revisao");
     }
     // A stored title brought up by its number.
     void mostra(const QString& controle) {
-        janela.TxtControle->setFocus();
-        janela.TxtControle->setText(controle);
+        janela.Cabecalho->TxtControle->setFocus();
+        janela.Cabecalho->TxtControle->setText(controle);
         int enter = ui::vbKeyReturn;
         janela.TxtControle_KeyPress(enter);
     }
@@ -107,12 +107,12 @@ public:
     // Opens the settlement of the title shown with its company's account.
     void abreBaixa(const QString& historico = QStringLiteral("001")) {
         janela.CmdBaixar_Click();
-        janela.TxtPagamento->setText("16/12/2026");
-        janela.TxtAutorizaP->setText("001");
-        janela.LblDescAutorizaP->setText("Carlos");
-        janela.TxtHistorico->setText(historico);
-        janela.LblDescHistorico->setText("CHEQUE");
-        janela.TxtCheque->setText("161201");
+        janela.Baixa->TxtPagamento->setText("16/12/2026");
+        janela.Baixa->TxtAutorizaP->setText("001");
+        janela.Baixa->LblDescAutorizaP->setText("Carlos");
+        janela.Baixa->TxtHistorico->setText(historico);
+        janela.Baixa->LblDescHistorico->setText("CHEQUE");
+        janela.Baixa->TxtDocumentoP->setText("161201");
     }
 
     BancoDeTeste teste;
@@ -128,41 +128,41 @@ TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
     teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorPago = '100,00', ncheque = '77' "
                           "WHERE Controle = '00008'");
     janela.LimpaCamposFoco();
-    EXPECT_EQ(janela.TxtControle->text(), "00009");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00009");
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
 
     mostra("7");
-    EXPECT_EQ(janela.TxtControle->text(), "00007");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00007");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Aberto);
-    EXPECT_EQ(janela.TxtFornecedor->text(), "00012");
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00012");
     EXPECT_TRUE(janela.CmdBaixar->isVisible());
     EXPECT_FALSE(janela.CmdGravar->isVisible());
     EXPECT_TRUE(janela.CmdAlterar->isEnabled());
-    EXPECT_FALSE(janela.TxtParcela->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtParcela->isEnabled());
 
     mostra("8");
-    EXPECT_EQ(janela.TxtControle->text(), "00008");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00008");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Baixado);
     EXPECT_TRUE(janela.CmdExtorna->isVisible());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled());
-    EXPECT_FALSE(janela.TxtControle->isEnabled());
-    EXPECT_EQ(janela.TxtCheque->text(), "77");
-    EXPECT_EQ(janela.TxtValorPago->text(), "100,00");
+    EXPECT_FALSE(janela.Cabecalho->TxtControle->isEnabled());
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "77");
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "100,00");
     EXPECT_EQ(focado(), "CmdGrupo");
 
     // Clearing restores the compact window, with no reversal left to press.
     janela.CmdLimpar_Click();
     EXPECT_FALSE(janela.CmdExtorna->isVisible());
     EXPECT_TRUE(janela.CmdGravar->isVisible());
-    EXPECT_FALSE(janela.TxtPagamento->isVisible());
-    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
     EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
 
     // A number above the next free one falls back to it.
-    janela.TxtControle->setFocus();
-    janela.TxtControle->setText("90000");
+    janela.Cabecalho->TxtControle->setFocus();
+    janela.Cabecalho->TxtControle->setText("90000");
     janela.TxtControle_LostFocus();
-    EXPECT_EQ(janela.TxtControle->text(), "00009");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00009");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
 }
@@ -208,7 +208,7 @@ TEST_F(JanelaCPagarS, SavingATitle) {
         if (c.respostaDaGrade != -1) {
             EXPECT_TRUE(t["ValorAtual"].isNull());
         }
-        EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+        EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
         EXPECT_EQ(focado(), "TxtControle");
     }
 }
@@ -228,11 +228,11 @@ TEST_F(JanelaCPagarS, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
 TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
     janela.TxtControle_LostFocus();
     preenche();
-    janela.TxtAutoriza->clear();
+    janela.Cabecalho->TxtAutoriza->clear();
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts(),
               QStringList{"O campo referente ao autorizador da compra não deve ficar vazio."});
-    janela.TxtAutoriza->setText("001");
+    janela.Cabecalho->TxtAutoriza->setText("001");
     janela.TxtSubGrupo->setText("0009");
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().last(), "O campo referente ao sub-grupo não deve ficar vazio.");
@@ -263,15 +263,15 @@ TEST_F(JanelaCPagarS, ADuplicateDocumentShowsTheTitleThatHoldsIt) {
         SCOPED_TRACE(c.documento);
         janela.CmdLimpar_Click();
         janela.TxtControle_LostFocus();
-        janela.TxtEmpresa->setText("001");
-        janela.TxtDocumento->setText(QString::fromLatin1(c.documento));
-        janela.TxTTipoDoc->setText("001");
-        janela.TxtFornecedor->setText("00012");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->TxtDocumento->setText(QString::fromLatin1(c.documento));
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
         janela.ChecaDocumento();
         EXPECT_EQ(mesa.messageTexts().last(), mensagem);
-        EXPECT_EQ(janela.TxtControle->text(), c.controle);
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), c.controle);
         EXPECT_EQ(janela.estadoCPagarS(), c.estado);
-        EXPECT_EQ(janela.TxtValor->text(), c.estado == EstadoCPagarS::Aberto ? "100,00" : "200,00");
+        EXPECT_EQ(janela.Cabecalho->TxtValor->text(), c.estado == EstadoCPagarS::Aberto ? "100,00" : "200,00");
     }
 }
 
@@ -280,11 +280,11 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
     mostra("1");
     janela.CmdBaixar_Click();
     // The company's own account is proposed.
-    EXPECT_EQ(janela.TxtBanco->text(), "001");
-    EXPECT_EQ(janela.TxtConta->text(), "500-1");
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.000,00");
+    EXPECT_EQ(janela.Baixa->TxtBanco->text(), "001");
+    EXPECT_EQ(janela.Baixa->TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.000,00");
     EXPECT_TRUE(janela.CmdBaixar2->isVisible());
-    EXPECT_FALSE(janela.CmdGeraCodigo2->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->CmdGeraCodigo2->isEnabled());
 
     struct Passo {
         std::function<void()> corrige;
@@ -294,22 +294,22 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
     const Passo passos[] = {
         {[] {}, "O campo referente a data de pagamento do documento não deve ficar vazio.", "TxtPagamento"},
         {[this] {
-             janela.TxtPagamento->setText("16/12/2026");
-             janela.TxtValorPago->setText("abc");
+             janela.Baixa->TxtPagamento->setText("16/12/2026");
+             janela.Baixa->TxtValorPago->setText("abc");
          },
          "O campo referente ao valor pago não deve ficar vazio.", "TxtValorPago"},
-        {[this] { janela.TxtValorPago->setText("-10,00"); },
+        {[this] { janela.Baixa->TxtValorPago->setText("-10,00"); },
          "O campo referente ao autorizador do pagamento não deve ficar vazio.", "TxtAutorizaP"},
         {[this] {
-             janela.TxtAutorizaP->setText("001");
-             janela.TxtConta->setText("999");
+             janela.Baixa->TxtAutorizaP->setText("001");
+             janela.Baixa->TxtConta->setText("999");
          },
          "O campo referente ao histórico bancário não deve ficar vazio.", "TxtHistorico"},
-        {[this] { janela.TxtHistorico->setText("001"); },
+        {[this] { janela.Baixa->TxtHistorico->setText("001"); },
          "O campo referente ao número do documento não deve ficar vazio.", "TxtCheque"},
         // An account that is not stored is refused before anything is asked.
-        {[this] { janela.TxtCheque->setText("161201"); }, "O campo referente a conta corrente não deve ficar vazio.",
-         "TxtConta"},
+        {[this] { janela.Baixa->TxtDocumentoP->setText("161201"); },
+         "O campo referente a conta corrente não deve ficar vazio.", "TxtConta"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.mensagem);
@@ -318,7 +318,7 @@ TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(p.mensagem));
         EXPECT_EQ(focado(), p.foco);
     }
-    EXPECT_TRUE(janela.TxtConta->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtConta->text().isEmpty());
     EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
     EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
 }
@@ -350,46 +350,46 @@ TEST_F(JanelaCPagarS, ASettlementConfirmedIsPostedAndItsReversalUndoesIt) {
     mesa.queueAnswer(ui::vbNo);
     janela.CmdBaixar2_Click();
     EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
-    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
 }
 
 TEST_F(JanelaCPagarS, TheValuePaidFollowsInterestAndDiscount) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     janela.CmdBaixar_Click();
-    janela.TxtPagamento->setText("16/12/2026");
-    janela.TxtJuros->setText("10");
-    janela.TxtJuros_LostFocus();
-    EXPECT_EQ(janela.TxtJuros->text(), "10,00");
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.010,00");
-    janela.TxtDesconto->setText("5");
-    janela.TxtDesconto_LostFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.005,00");
+    janela.Baixa->TxtPagamento->setText("16/12/2026");
+    janela.Baixa->TxtJuros->setText("10");
+    janela.Baixa->TxtJuros_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtJuros->text(), "10,00");
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.010,00");
+    janela.Baixa->TxtDesconto->setText("5");
+    janela.Baixa->TxtDesconto_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.005,00");
     // Interest back to zero leaves the value paid as it was, until the box is entered.
-    janela.TxtJuros->setText("0,00");
-    janela.TxtJuros_LostFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "1.005,00");
-    janela.TxtValorPago_GotFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "995,00");
-    janela.TxtDesconto->setText("2.000,00");
-    janela.TxtDesconto_LostFocus();
-    EXPECT_EQ(janela.TxtValorPago->text(), "-1.000,00");
+    janela.Baixa->TxtJuros->setText("0,00");
+    janela.Baixa->TxtJuros_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.005,00");
+    janela.Baixa->TxtValorPago_GotFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "995,00");
+    janela.Baixa->TxtDesconto->setText("2.000,00");
+    janela.Baixa->TxtDesconto_LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "-1.000,00");
 }
 
 TEST_F(JanelaCPagarS, ACreditHistoryCannotPayATitle) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     janela.CmdBaixar_Click();
-    janela.TxtAutorizaP->setText("001");
-    janela.TxtHistorico->setFocus();
-    janela.TxtHistorico->setText("10");
-    janela.Historico->LostFocus();
+    janela.Baixa->TxtAutorizaP->setText("001");
+    janela.Baixa->TxtHistorico->setFocus();
+    janela.Baixa->TxtHistorico->setText("10");
+    janela.Baixa->Historico->LostFocus();
     EXPECT_TRUE(mesa.messageTexts().last().startsWith("Histórico inválido."));
-    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
-    janela.TxtHistorico->setText("19");
-    janela.Historico->LostFocus();
-    EXPECT_EQ(janela.TxtHistorico->text(), "019");
-    EXPECT_EQ(janela.LblDescHistorico->text(), "Baixa Contas a Pagar Outros");
+    EXPECT_TRUE(janela.Baixa->TxtHistorico->text().isEmpty());
+    janela.Baixa->TxtHistorico->setText("19");
+    janela.Baixa->Historico->LostFocus();
+    EXPECT_EQ(janela.Baixa->TxtHistorico->text(), "019");
+    EXPECT_EQ(janela.Baixa->LblDescHistorico->text(), "Baixa Contas a Pagar Outros");
 }
 
 TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
@@ -397,19 +397,19 @@ TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
     EXPECT_EQ(focado(), "TxtEmpresa");
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
     janela.TxtControle_LostFocus();
-    janela.TxtEmpresa->setText("001");
+    janela.Cabecalho->TxtEmpresa->setText("001");
     janela.CmdGeraCodigo2_Click();
-    EXPECT_EQ(janela.TxtDocumento->text(), "16121");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "16121");
     janela.CmdGeraCodigo2_Click();  // a number already there stays
-    EXPECT_EQ(janela.TxtDocumento->text(), "16121");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "16121");
 
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     janela.CmdLimpar_Click();
     mostra("1");
     abreBaixa();
-    janela.TxtCheque->clear();
-    janela.CmdGeraCodigo_Click();
-    EXPECT_EQ(janela.TxtCheque->text(), "16122");
+    janela.Baixa->TxtDocumentoP->clear();
+    janela.Baixa->CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "16122");
     db::Recordset rs = teste.banco().openRecordset("SELECT Codigo FROM GeraCodigo ORDER BY Codigo");
     QStringList codigos;
     for (; !rs.eof(); rs.moveNext()) codigos << rs["Codigo"].toString();
@@ -428,15 +428,15 @@ TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
     mostra("1");
     janela.CmdGrupo_Click();
     EXPECT_EQ(janela.CmdGrupo->text(), "&Regravar");
-    EXPECT_TRUE(janela.TxTGrupo->isEnabled());
-    EXPECT_FALSE(janela.TxtValor->isEnabled());
-    janela.TxTGrupo->setText("0300");
-    janela.LblDescGrupo->setText("Impostos");
+    EXPECT_TRUE(janela.Cabecalho->TxTGrupo->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtValor->isEnabled());
+    janela.Cabecalho->TxTGrupo->setText("0300");
+    janela.Cabecalho->LblDescGrupo->setText("Impostos");
     janela.TxtSubGrupo->setText("0007");
     janela.LblDescSubGrupo->setText("Federais");
     janela.CmdGrupo_Click();
     EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
-    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
     db::Recordset l = teste.banco().openTable("LancContaCorrente");
     EXPECT_EQ(l["Grupo"].toString(), "0300");
     EXPECT_EQ(l["TipoGrupo"].toString(), "C");
@@ -451,28 +451,40 @@ TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
 TEST_F(JanelaCPagarS, ATitleSavedComesBackInEveryBox) {
     baixas::titulo(teste.banco(), "00002", "0,50");
     janela.LimpaCamposFoco();
-    janela.TxtControle->setText("00003");
+    janela.Cabecalho->TxtControle->setText("00003");
     janela.TxtControle_LostFocus();
     preenche();
     janela.CmdGravar_Click();
     ASSERT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
     mostra("3");
     esperaTextos({
-        {janela.TxtControle, "00003"},        {janela.TxtEmpresa, "001"},         {janela.LblDescEmpresa, "Silva"},
-        {janela.TxtDocumento, "NF777"},       {janela.TxTTipoDoc, "001"},         {janela.LblDescTipoDoc, "Nota Fiscal"},
-        {janela.TxtFornecedor, "00012"},      {janela.LblDescFornecedor, "Pneus Sul"},
-        {janela.TxTGrupo, "0201"},            {janela.LblDescGrupo, "Manutencao"}, {janela.TxtSubGrupo, "0001"},
-        {janela.LblDescSubGrupo, "Oficina"},  {janela.TxtAutoriza, "001"},        {janela.LblDescAutoriza, "Carlos"},
-        {janela.TxtObservacao, "Revisao"},    {janela.TxtEmissao, "05/12/2026"},  {janela.TxtData, "06/12/2026"},
-        {janela.TxtVencimento, "20/12/2026"}, {janela.TxtValor, "1.000,00"},
+        {janela.Cabecalho->TxtControle, "00003"},
+        {janela.Cabecalho->TxtEmpresa, "001"},
+        {janela.Cabecalho->LblDescEmpresa, "Silva"},
+        {janela.Cabecalho->TxtDocumento, "NF777"},
+        {janela.Cabecalho->TxTTipoDoc, "001"},
+        {janela.Cabecalho->LblDescTipoDoc, "Nota Fiscal"},
+        {janela.Cabecalho->TxtFornecedor, "00012"},
+        {janela.Cabecalho->LblDescFornecedor, "Pneus Sul"},
+        {janela.Cabecalho->TxTGrupo, "0201"},
+        {janela.Cabecalho->LblDescGrupo, "Manutencao"},
+        {janela.TxtSubGrupo, "0001"},
+        {janela.LblDescSubGrupo, "Oficina"},
+        {janela.Cabecalho->TxtAutoriza, "001"},
+        {janela.Cabecalho->LblDescAutoriza, "Carlos"},
+        {janela.Cabecalho->TxtObservacao, "Revisao"},
+        {janela.Cabecalho->TxtEmissao, "05/12/2026"},
+        {janela.Cabecalho->TxtData, "06/12/2026"},
+        {janela.Cabecalho->TxtVencimento, "20/12/2026"},
+        {janela.Cabecalho->TxtValor, "1.000,00"},
     });
 
     mostra("2");
-    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     EXPECT_TRUE(janela.TxtSubGrupo->text().isEmpty());
-    EXPECT_TRUE(janela.LblDescTipoDoc->text().isEmpty());
-    EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
-    EXPECT_EQ(janela.TxtValor->text(), "0,50");
+    EXPECT_TRUE(janela.Cabecalho->LblDescTipoDoc->text().isEmpty());
+    EXPECT_EQ(janela.Cabecalho->TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "0,50");
 }
 
 // Tab leads through the title, then the settlement.
@@ -483,7 +495,7 @@ TEST_F(JanelaCPagarS, TabGoesThroughTheTitleThenTheSettlement) {
                                 "TxtPagamento", "TxtJuros",      "TxtDesconto",  "TxtValorPago",   "TxtAutorizaP",
                                 "TxtBanco",     "TxtAgencia",    "TxtConta",     "TxtHistorico",   "TxtConciliar",
                                 "TxtCheque"};
-    QStringList visitadas = ordemDoTab(janela, janela.TxtControle);
+    QStringList visitadas = ordemDoTab(janela, janela.Cabecalho->TxtControle);
     visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
     EXPECT_EQ(visitadas, caixas);
 }
@@ -496,14 +508,14 @@ TEST_F(JanelaCPagarS, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     abreBaixa();
-    ASSERT_EQ(janela.TxtConta->text(), "500-1");
+    ASSERT_EQ(janela.Baixa->TxtConta->text(), "500-1");
     const int bipes = mesa.beeps();
-    janela.TxtCheque->setText("77");
-    janela.TxtCheque_LostFocus();
+    janela.Baixa->TxtDocumentoP->setText("77");
+    janela.Baixa->TxtCheque_LostFocus();
     EXPECT_EQ(mesa.messageTexts().last().toStdString(),
               "ATENÇÃO!!! Este histórico com este número de documento já existe no conta corrente. Verifique.");
     EXPECT_EQ(mesa.beeps(), bipes + 1);
-    EXPECT_TRUE(janela.TxtCheque->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
     EXPECT_EQ(focado(), "TxtCheque");
 }
 
@@ -525,21 +537,23 @@ TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
         teste.banco().execute("DELETE FROM ContaPagar");
         teste.banco().execute("DELETE FROM LancFornecedor");
         baixas::titulo(teste.banco(), "00001", "1.500,00");
-        teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
-                              "Emissao = ?, ValorPago = ?, Juros = ?, Desconto = ?",
-                              {QDate(2026, 12, 1), c.pago, c.juros, c.desconto});
+        teste.banco().execute(
+            "UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
+            "Emissao = ?, ValorPago = ?, Juros = ?, Desconto = ?",
+            {QDate(2026, 12, 1), c.pago, c.juros, c.desconto});
         pagar::fichaDoTitulo(teste.banco(), "500001", "00001", "021");
         pagar::fichaDoTitulo(teste.banco(), "500002", "00001");
         janela.CmdLimpar_Click();
         mostra("1");
-        ASSERT_EQ(janela.TxtValor->text(), "1.500,00");
-        janela.TxtValor->setText("2.000,00");
+        ASSERT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");
+        janela.Cabecalho->TxtValor->setText("2.000,00");
         janela.CmdAlterar_Click();
         EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('|').toStdString();
         db::Recordset t = titulo("00001");
         EXPECT_EQ(baixas::valor(t["Valor"]), "2.000,00");
         EXPECT_EQ(baixas::valor(t["ValorAtual"]), c.emAberto);
-        db::Recordset ficha = teste.banco().openRecordset("SELECT Historico, Valor FROM LancFornecedor ORDER BY Codigo2");
+        db::Recordset ficha =
+            teste.banco().openRecordset("SELECT Historico, Valor FROM LancFornecedor ORDER BY Codigo2");
         QStringList fichas;
         for (; !ficha.eof(); ficha.moveNext())
             fichas << ficha["Historico"].toString() + " " + baixas::valor(ficha["Valor"]);
@@ -614,15 +628,15 @@ TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        EXPECT_EQ(janela.TxtControle->text(), "00002");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     baixas::titulo(teste.outraEstacao(), "00002", "5,00");
     janela.TxtControle_LostFocus();
-    EXPECT_EQ(janela.TxtControle->text(), "00003");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00003");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
     preenche();
-    janela.TxtDocumento->setText("NF778");
+    janela.Cabecalho->TxtDocumento->setText("NF778");
     janela.CmdGravar_Click();
     EXPECT_EQ(titulo("00001")["Documento"].toString(), "NF777");
     EXPECT_EQ(titulo("00002")["Documento"].toString(), "123");
@@ -640,20 +654,21 @@ TEST_F(JanelaCPagarS, AfterASplitTheNumberAfterItsLastInstalmentIsProposed) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        EXPECT_EQ(janela.TxtControle->text(), "00004");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00004");
     }
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 3);
 }
 
 TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
-    const QString aviso = "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
-                          "nossos arquivos. VERIFIQUE!!!";
+    const QString aviso =
+        "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
+        "nossos arquivos. VERIFIQUE!!!";
     mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
     auto guarda = [this](const char* documento, const char* parcelas) {
         janela.CmdLimpar_Click();
         janela.TxtControle_LostFocus();
         preenche(QString::fromLatin1(parcelas));
-        janela.TxtDocumento->setText(QString::fromLatin1(documento));
+        janela.Cabecalho->TxtDocumento->setText(QString::fromLatin1(documento));
         janela.CmdGravar_Click();
     };
     pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });

@@ -21,11 +21,11 @@ void onzeTitulos(const db::Database& banco) {
 TEST_F(Titulos, OpensCompactWithTheNextNumberTodayAndOneInstalment) {
     abre();
     EXPECT_EQ(focado(), "TxtControle");
-    EXPECT_EQ(janela.TxtControle->text(), "00001");
-    EXPECT_EQ(janela.TxtControle->selectedText(), "00001");
-    EXPECT_EQ(janela.TxtData->text(), Clock::today().toString("dd/MM/yyyy"));
-    EXPECT_EQ(janela.TxtParcela->text(), "01");
-    EXPECT_FALSE(janela.TxtPagamento->isVisible());
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->selectedText(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtData->text(), Clock::today().toString("dd/MM/yyyy"));
+    EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "01");
+    EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
     EXPECT_TRUE(janela.CmdMudarGrupo->isEnabled());
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Carregada);
 }
@@ -42,11 +42,11 @@ TEST_F(Titulos, TheNumberLeftInItsBoxShowsATitleOrStaysWithinTheNextFree) {
                           Caso{"0", "00000", false}, Caso{"", "00012", false}}) {
         SCOPED_TRACE(c.digitado);
         janela.LimpaCamposFoco();
-        janela.TxtControle->clear();
+        janela.Cabecalho->TxtControle->clear();
         typing::type(QString::fromLatin1(c.digitado));
-        janela.TxtEmpresa->setFocus();
-        EXPECT_EQ(janela.TxtControle->text(), c.fica);
-        EXPECT_EQ(janela.TxtFornecedor->text(), c.mostra ? "00012" : "");
+        janela.Cabecalho->TxtEmpresa->setFocus();
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), c.fica);
+        EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), c.mostra ? "00012" : "");
         EXPECT_EQ(janela.estadoCPagar(), c.mostra ? EstadoCPagar::TituloAberto : EstadoCPagar::Vazia);
     }
     EXPECT_TRUE(mesa.messages().empty());
@@ -54,11 +54,11 @@ TEST_F(Titulos, TheNumberLeftInItsBoxShowsATitleOrStaysWithinTheNextFree) {
 
 TEST_F(Titulos, LettersNeverStayInTheNumberBox) {
     abre();
-    janela.TxtControle->clear();
+    janela.Cabecalho->TxtControle->clear();
     typing::type("1a2");
-    EXPECT_EQ(janela.TxtControle->text(), "12");
-    janela.TxtControle->setText("12x");
-    EXPECT_TRUE(janela.TxtControle->text().isEmpty());
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "12");
+    janela.Cabecalho->TxtControle->setText("12x");
+    EXPECT_TRUE(janela.Cabecalho->TxtControle->text().isEmpty());
 }
 
 TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
@@ -90,18 +90,18 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
         EXPECT_EQ(janela.estadoCPagar(), c.estado);
         EXPECT_EQ(focado(), c.foco);
         const bool pago = c.estado != EstadoCPagar::TituloAberto;
-        EXPECT_EQ(janela.TxtPagamento->isVisible(), pago);
-        EXPECT_FALSE(janela.TxtPagamento->isEnabled() && pago);
-        EXPECT_EQ(janela.TxtEmpresa->isEnabled(), !pago);
+        EXPECT_EQ(janela.Baixa->TxtPagamento->isVisible(), pago);
+        EXPECT_FALSE(janela.Baixa->TxtPagamento->isEnabled() && pago);
+        EXPECT_EQ(janela.Cabecalho->TxtEmpresa->isEnabled(), !pago);
         EXPECT_FALSE(janela.CmdGravar->isVisible());
         EXPECT_EQ(janela.CmdAlterar->isVisible(), !pago);
         EXPECT_EQ(janela.CmdExcluir->isEnabled(), !pago);
         EXPECT_EQ(janela.CmdExtornar->isEnabled(), pago);
         EXPECT_EQ(janela.CmdMudarGrupo->isEnabled(), pago);
         EXPECT_EQ(janela.CmdBaixar->isEnabled(), c.estado != EstadoCPagar::TituloBaixado);
-        EXPECT_FALSE(janela.TxtParcela->isEnabled());
+        EXPECT_FALSE(janela.Cabecalho->TxtParcela->isEnabled());
         if (pago) {
-            EXPECT_EQ(janela.LblValorPago->text(), "Valor Pago....:");
+            EXPECT_EQ(janela.Baixa->LblValorPago->text(), "Valor Pago....:");
         }
     }
     // The part-paid title: what remains and the total with its interest.
@@ -111,14 +111,14 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
         {{"ValorPago", "500,00"}, {"Juros", "10,00"}, {"ValorAtual", "1.010,00"}, {"DataPagamento", "12/02/2026"}});
     janela.LimpaCamposFoco();
     mostra("00004");
-    EXPECT_EQ(janela.TxtValorRestante->text(), "1.010,00");
-    EXPECT_EQ(janela.TxtValorTotal->text(), "1.510,00");
-    EXPECT_EQ(janela.TxtPagamento->text(), "12/02/2026");
+    EXPECT_EQ(janela.Baixa->TxtValorRestante->text(), "1.010,00");
+    EXPECT_EQ(janela.Baixa->TxtValorTotal->text(), "1.510,00");
+    EXPECT_EQ(janela.Baixa->TxtPagamento->text(), "12/02/2026");
     // A settled title whose current value is empty shows its amount there.
     teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorAtual = NULL");
     janela.LimpaCamposFoco();
     mostra("00004");
-    EXPECT_EQ(janela.TxtValorAtual->text(), "1.500,00");
+    EXPECT_EQ(janela.Baixa->TxtValorAtual->text(), "1.500,00");
 }
 
 TEST_F(Titulos, TheLastSettlementIsShownWithItsDescriptions) {
@@ -140,16 +140,16 @@ TEST_F(Titulos, TheLastSettlementIsShownWithItsDescriptions) {
     abre();
     mostra("00004");
     EXPECT_EQ(janela.CodigoUltimaBaixa, "000002");
-    EXPECT_EQ(janela.TxtEmBanco->text(), "200,00");
-    EXPECT_TRUE(janela.TxtEmDinheiro->text().isEmpty());
-    EXPECT_EQ(janela.TxtBanco->text(), "001");
-    EXPECT_EQ(janela.LblDescBanco->text(), "BB");
-    EXPECT_EQ(janela.LblDescHistorico->text(), "Cheque");
-    EXPECT_EQ(janela.LblDescAutorizaP->text(), "Carlos");
-    EXPECT_EQ(janela.TxtDocumentoP->text(), "55");
+    EXPECT_EQ(janela.Baixa->TxtEmBanco->text(), "200,00");
+    EXPECT_TRUE(janela.Baixa->TxtEmDinheiro->text().isEmpty());
+    EXPECT_EQ(janela.Baixa->TxtBanco->text(), "001");
+    EXPECT_EQ(janela.Baixa->LblDescBanco->text(), "BB");
+    EXPECT_EQ(janela.Baixa->LblDescHistorico->text(), "Cheque");
+    EXPECT_EQ(janela.Baixa->LblDescAutorizaP->text(), "Carlos");
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "55");
     // A zero paid through receivables is a value: its line is shown.
-    EXPECT_TRUE(janela.TxtEmNota->isVisible());
-    EXPECT_EQ(janela.TxtEmNota->text(), "0,00");
+    EXPECT_TRUE(janela.Baixa->TxtEmNota->isVisible());
+    EXPECT_EQ(janela.Baixa->TxtEmNota->text(), "0,00");
 }
 
 TEST_F(Titulos, ClearingEmptiesTheScreenAndGoesBackToTheCompactLayout) {
@@ -165,21 +165,22 @@ TEST_F(Titulos, ClearingEmptiesTheScreenAndGoesBackToTheCompactLayout) {
     janela.CmdLimpar->click();
     EXPECT_EQ(janela.height(), compacta);
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
-    for (ui::TextBox* caixa : {janela.TxtEmpresa, janela.TxtDocumento, janela.TxtFornecedor, janela.TxtValor,
-                               janela.TxtValorPago, janela.TxtJuros})
+    for (ui::TextBox* caixa :
+         {janela.Cabecalho->TxtEmpresa, janela.Cabecalho->TxtDocumento, janela.Cabecalho->TxtFornecedor,
+          janela.Cabecalho->TxtValor, janela.Baixa->TxtValorPago, janela.Baixa->TxtJuros})
         EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
-    for (ui::Label* rotulo :
-         {janela.LblDescEmpresa, janela.LblDescFornecedor, janela.LblDescGrupo, janela.LblDescAutoriza})
+    for (ui::Label* rotulo : {janela.Cabecalho->LblDescEmpresa, janela.Cabecalho->LblDescFornecedor,
+                              janela.Cabecalho->LblDescGrupo, janela.Cabecalho->LblDescAutoriza})
         EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
-    EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
-    EXPECT_EQ(janela.TxtConciliar->text(), "N");
-    EXPECT_EQ(janela.TxtParcela->text(), "01");
-    EXPECT_TRUE(janela.TxtParcela->isEnabled());
-    EXPECT_TRUE(janela.TxtEmpresa->isEnabled());
-    EXPECT_FALSE(janela.TxtPagamento->isVisible());
+    EXPECT_EQ(janela.Cabecalho->TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela.Baixa->TxtConciliar->text(), "N");
+    EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "01");
+    EXPECT_TRUE(janela.Cabecalho->TxtParcela->isEnabled());
+    EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->isEnabled());
+    EXPECT_FALSE(janela.Baixa->TxtPagamento->isVisible());
     EXPECT_FALSE(janela.CmdMudarGrupo->isEnabled());
     EXPECT_EQ(focado(), "TxtControle");
-    EXPECT_EQ(janela.TxtControle->text(), "00005");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00005");
 }
 
 TEST_F(Titulos, EscClosesFromAnyFieldAndTheCloseButtonOnlyByTheMouse) {
@@ -188,7 +189,7 @@ TEST_F(Titulos, EscClosesFromAnyFieldAndTheCloseButtonOnlyByTheMouse) {
     typing::press(Qt::Key_Space);
     EXPECT_TRUE(janela.isVisible());
     EXPECT_EQ(janela.Mensagem->text(), "Por favor clique com o mouse ou Pressione <Esc>.");
-    janela.TxtObservacao->setFocus();
+    janela.Cabecalho->TxtObservacao->setFocus();
     typing::press(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(janela.isVisible());
 }
@@ -198,11 +199,11 @@ TEST_F(Titulos, TheLookupShowsTheChosenTitle) {
     abre();
     mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) { Sessao().CodigoSelecionadoDocumento = "00004"; });
     janela.CmdControle->click();
-    EXPECT_EQ(janela.TxtFornecedor->text(), "00012");
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00012");
     EXPECT_EQ(focado(), "TxtEmpresa");
     mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) {});
     janela.LimpaCamposFoco();
     janela.CmdControle->click();
-    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
     EXPECT_EQ(focado(), "TxtEmpresa");
 }

@@ -20,7 +20,7 @@ public:
     void gravaEm(const char* n, std::function<void(FrmParcelas&)> script,
                  const QString& documento = QStringLiteral("NF12345678")) {
         preenche("0101", QString::fromLatin1(n));
-        janela.TxtDocumento->setText(documento);
+        janela.Cabecalho->TxtDocumento->setText(documento);
         mesa.onModal("FrmParcelasCP", [script](ui::Form& janela) {
             EXPECT_TRUE(typing::showActive(janela));
             script(static_cast<FrmParcelas&>(janela));
@@ -59,7 +59,7 @@ TEST_F(Parcelas, EveryRowProposesTheWholeAmountAndDatesStepByTheDays) {
     EXPECT_EQ(titulos("QuantidadeParcelas"), (QStringList{"03", "03", "03"}));
     EXPECT_EQ(titulos("Valor"), (QStringList{"1.500,00", "1.500,00", "1.500,00"}));
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
-    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
 }
 
 TEST_F(Parcelas, TheRowsAreCheckedBeforeAnythingIsWritten) {
@@ -106,7 +106,8 @@ TEST_F(Parcelas, ClosingAsksWhetherToSplitAndNoSavesOneTitle) {
 
     // The supplier's next bill, split.
     mesa.queueAnswer(ui::vbYes);
-    gravaEm("02", [](FrmParcelas&) {}, QStringLiteral("NF12345679"));
+    gravaEm(
+        "02", [](FrmParcelas&) {}, QStringLiteral("NF12345679"));
     EXPECT_EQ(titulos("Documento"), (QStringList{"NF12345678", "NF12345/1", "NF12345/2"}));
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
 }
@@ -124,8 +125,8 @@ TEST_F(Parcelas, AFailedWriteAnsweredNoStoresNothingAndKeepsTheTitleOnScreen) {
         EXPECT_EQ(m.style, 52);
     }
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
-    EXPECT_EQ(janela.TxtDocumento->text(), "NF12345678");
-    EXPECT_EQ(janela.TxtParcela->text(), "02");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF12345678");
+    EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "02");
 }
 
 TEST_F(Parcelas, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {

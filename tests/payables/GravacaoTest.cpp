@@ -43,7 +43,7 @@ TEST_F(Gravacao, ANewTitleIsStoredWithItsSupplierLedgerRowUnlessItsAccountKeepsN
         teste.banco().execute("DELETE FROM ContaPagar");
         teste.banco().execute("DELETE FROM LancFornecedor");
         janela.LimpaCamposFoco();
-        ASSERT_EQ(janela.TxtControle->text(), "00001");
+        ASSERT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
         preenche(c.grupo);
         janela.CmdGravar_Click();
         EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
@@ -72,9 +72,9 @@ TEST_F(Gravacao, ANewTitleIsStoredWithItsSupplierLedgerRowUnlessItsAccountKeepsN
             EXPECT_EQ(ficha["Observacoes"].toString(), "Pneus Novos");
         }
         // The window is cleared for the next title, which gets the next number.
-        EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+        EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
         EXPECT_EQ(focado(), "TxtControle");
-        EXPECT_EQ(janela.TxtControle->text(), "00002");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(Gravacao, NumbersFollowTheHighestCodesAsNumbers) {
     pagar::titulo(teste.banco(), "00999");
     pagar::fichaDoTitulo(teste.banco(), "500999", "00999");
     abre();
-    EXPECT_EQ(janela.TxtControle->text(), "01000");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "01000");
     preenche();
     janela.CmdGravar_Click();
     EXPECT_FALSE(tituloGravado("01000").noMatch());
@@ -100,14 +100,14 @@ TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
         // The number just stored is not proposed again, with nothing cleared by hand.
-        EXPECT_EQ(janela.TxtControle->text(), "00002");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_FALSE(tituloGravado("00001").noMatch());
-    janela.TxtEmpresa->setFocus();
-    janela.TxtControle->clear();
-    janela.TxtControle->setFocus();
-    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    janela.Cabecalho->TxtEmpresa->setFocus();
+    janela.Cabecalho->TxtControle->clear();
+    janela.Cabecalho->TxtControle->setFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
 }
 
 TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
@@ -136,8 +136,8 @@ TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen)
     EXPECT_TRUE(mesa.messages()[0].text.endsWith("Deseja tentar novamente?"));
     EXPECT_EQ(mesa.messages()[0].style, 52);
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
-    EXPECT_EQ(janela.TxtDocumento->text(), "NF12345678");
-    EXPECT_EQ(janela.TxtValor->text(), "1.500,00");
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF12345678");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");
 }
 
 TEST_F(Gravacao, MissingFieldsAreRefusedOneByOneInTheirOrder) {
@@ -164,7 +164,7 @@ TEST_F(Gravacao, MissingFieldsAreRefusedOneByOneInTheirOrder) {
         EXPECT_EQ(QApplication::focusWidget(), janela.Cabecalho->*c.campo);
     }
     preenche();
-    janela.TxtVencimento->setText("__/__/____");
+    janela.Cabecalho->TxtVencimento->setText("__/__/____");
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messages().back().text, "O campo referente à data de vencimento não deve ficar vazio.");
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
@@ -176,9 +176,9 @@ TEST_F(Gravacao, AChangeRewritesTheTitleAndItsLedgerRow) {
     abre();
     mostra("00004");
     ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
-    janela.TxtValor->setText("1.750,00");
+    janela.Cabecalho->TxtValor->setText("1.750,00");
     // Typing another number in the box does not redirect the change.
-    janela.TxtControle->setText("00009");
+    janela.Cabecalho->TxtControle->setText("00009");
     janela.CmdAlterar_Click();
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(tituloGravado("00004")["Valor"].toCurrency(), Currency::fromUnits(1750));
@@ -213,14 +213,14 @@ TEST_F(Gravacao, AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused) {
         pagar::fichaDoTitulo(teste.banco(), "500003", "00004");
         abre();
         mostra("00004");
-        janela.TxtValor->setText("1.750,00");
+        janela.Cabecalho->TxtValor->setText("1.750,00");
         teste.outraEstacao().execute(QString::fromLatin1(c.outraMesa));
         if (c.comando == &FrmLancCPagar::CmdExcluir_Click) mesa.queueAnswer(ui::vbYes);
         (janela.*c.comando)();
         ASSERT_FALSE(mesa.messages().empty());
         EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
-        EXPECT_EQ(janela.TxtValor->text(), "1.750,00");
+        EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1.750,00");
         janela.unload();
     }
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
@@ -239,7 +239,7 @@ TEST_F(Gravacao, DeletingATitleRemovesItsLedgerRowsAndKeepsItsSettlements) {
     janela.CmdExcluir_Click();
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Elimina o registro atual?"});
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 2);
-    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
 
     mostra("00004");
     mesa.queueAnswer(ui::vbYes);
@@ -263,11 +263,11 @@ TEST_F(Gravacao, RegroupingAPaidTitleChangesOnlyItsAccountAndObservation) {
     ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
     janela.CmdMudarGrupo_Click();
     EXPECT_EQ(janela.CmdMudarGrupo->text(), "&Regravar");
-    EXPECT_TRUE(janela.TxTGrupo->isEnabled());
-    EXPECT_FALSE(janela.TxtValor->isEnabled());
-    janela.TxTGrupo->setText("0202");
-    janela.LblDescGrupo->setText("Oficina");
-    janela.TxtObservacao->setText("Troca De Conta");
+    EXPECT_TRUE(janela.Cabecalho->TxTGrupo->isEnabled());
+    EXPECT_FALSE(janela.Cabecalho->TxtValor->isEnabled());
+    janela.Cabecalho->TxTGrupo->setText("0202");
+    janela.Cabecalho->LblDescGrupo->setText("Oficina");
+    janela.Cabecalho->TxtObservacao->setText("Troca De Conta");
     janela.CmdMudarGrupo_Click();
     db::Recordset rs = tituloGravado("00004");
     EXPECT_EQ(rs["Grupo"].toString(), "0202");
@@ -283,17 +283,17 @@ TEST_F(Gravacao, RegroupingAPaidTitleChangesOnlyItsAccountAndObservation) {
 TEST_F(Gravacao, ChoosingASupplierWithTheSameDocumentShowsTheEarlierTitle) {
     pagar::titulo(teste.banco(), "00004");  // document NF00004, type 001, supplier 00012
     abre();
-    janela.TxtEmpresa->setText("001");
-    janela.TxtDocumento->setText("NF00004");
-    janela.TxTTipoDoc->setText("001");
-    janela.TxtFornecedor->setFocus();
-    janela.TxtFornecedor->setText("12");
-    janela.TxTGrupo->setFocus();
+    janela.Cabecalho->TxtEmpresa->setText("001");
+    janela.Cabecalho->TxtDocumento->setText("NF00004");
+    janela.Cabecalho->TxTTipoDoc->setText("001");
+    janela.Cabecalho->TxtFornecedor->setFocus();
+    janela.Cabecalho->TxtFornecedor->setText("12");
+    janela.Cabecalho->TxTGrupo->setFocus();
     EXPECT_EQ(
         mesa.messageTexts(),
         QStringList{"Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos "
                     "arquivos."});
-    EXPECT_EQ(janela.TxtControle->text(), "00004");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00004");
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
 }
 
@@ -301,21 +301,21 @@ TEST_F(Gravacao, ThePaymentDocumentNumberComesFromTheBankCounter) {
     Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
     abre();
     janela.ExibeBaixa(true);
-    janela.HabilitaBaixa(true);
+    janela.Baixa->habilita(true);
     int checagens = 0;
-    janela.checaNumero = [&checagens] { ++checagens; };
-    janela.TxtEmBanco->setText("100,00");
+    janela.Baixa->aoGerarNumero = [&checagens] { ++checagens; };
+    janela.Baixa->TxtEmBanco->setText("100,00");
 
-    janela.CmdGeraCodigo_Click();
+    janela.Baixa->CmdGeraCodigo_Click();
     EXPECT_EQ(focado(), "TxtHistorico");
-    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+    EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
 
-    janela.TxtHistorico->setText("001");
-    janela.CmdGeraCodigo_Click();
-    EXPECT_EQ(janela.TxtDocumentoP->text(), "05031");
+    janela.Baixa->TxtHistorico->setText("001");
+    janela.Baixa->CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "05031");
     EXPECT_EQ(checagens, 1);
     // A number on screen stays.
-    janela.CmdGeraCodigo_Click();
+    janela.Baixa->CmdGeraCodigo_Click();
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 1);
     db::Recordset contador = teste.banco().openTable("GeraCodigo");
     contador.moveFirst();
@@ -328,24 +328,35 @@ TEST_F(Gravacao, ThePaymentDocumentNumberComesFromTheBankCounter) {
 TEST_F(Gravacao, ATitleSavedComesBackInEveryBox) {
     pagar::titulo(teste.banco(), "00002", "0101", "1.500,00", {{"Observacao", QVariant()}});
     abre();
-    janela.TxtControle->setText("00001");
+    janela.Cabecalho->TxtControle->setText("00001");
     preenche();
     janela.CmdGravar_Click();
     ASSERT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     mostra("00001");
     esperaTextos({
-        {janela.TxtControle, "00001"},        {janela.TxtEmpresa, "001"},       {janela.LblDescEmpresa, "Silva"},
-        {janela.TxtDocumento, "NF12345678"},  {janela.TxTTipoDoc, "001"},       {janela.LblDescTipoDoc, "Nota Fiscal"},
-        {janela.TxtFornecedor, "00012"},      {janela.LblDescFornecedor, "Pneus Sul"},
-        {janela.TxTGrupo, "0101"},            {janela.LblDescGrupo, "Pneus"},   {janela.TxtAutoriza, "001"},
-        {janela.LblDescAutoriza, "Carlos"},   {janela.TxtObservacao, "Pneus Novos"},
-        {janela.TxtEmissao, "05/01/2009"},    {janela.TxtData, "06/01/2009"},   {janela.TxtParcela, "01"},
-        {janela.TxtVencimento, "10/01/2009"}, {janela.TxtValor, "1.500,00"},
+        {janela.Cabecalho->TxtControle, "00001"},
+        {janela.Cabecalho->TxtEmpresa, "001"},
+        {janela.Cabecalho->LblDescEmpresa, "Silva"},
+        {janela.Cabecalho->TxtDocumento, "NF12345678"},
+        {janela.Cabecalho->TxTTipoDoc, "001"},
+        {janela.Cabecalho->LblDescTipoDoc, "Nota Fiscal"},
+        {janela.Cabecalho->TxtFornecedor, "00012"},
+        {janela.Cabecalho->LblDescFornecedor, "Pneus Sul"},
+        {janela.Cabecalho->TxTGrupo, "0101"},
+        {janela.Cabecalho->LblDescGrupo, "Pneus"},
+        {janela.Cabecalho->TxtAutoriza, "001"},
+        {janela.Cabecalho->LblDescAutoriza, "Carlos"},
+        {janela.Cabecalho->TxtObservacao, "Pneus Novos"},
+        {janela.Cabecalho->TxtEmissao, "05/01/2009"},
+        {janela.Cabecalho->TxtData, "06/01/2009"},
+        {janela.Cabecalho->TxtParcela, "01"},
+        {janela.Cabecalho->TxtVencimento, "10/01/2009"},
+        {janela.Cabecalho->TxtValor, "1.500,00"},
     });
 
     mostra("00002");
-    EXPECT_EQ(janela.TxtDocumento->text(), "NF00002");
-    EXPECT_TRUE(janela.TxtObservacao->text().isEmpty());
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF00002");
+    EXPECT_TRUE(janela.Cabecalho->TxtObservacao->text().isEmpty());
 }
 
 // The number proposed was stored by another desk before this desk left the
@@ -353,10 +364,10 @@ TEST_F(Gravacao, ATitleSavedComesBackInEveryBox) {
 // desk's title is neither shown nor written over.
 TEST_F(Gravacao, AProposalAnotherDeskStoredIsNeverWrittenOver) {
     abre();
-    ASSERT_EQ(janela.TxtControle->text(), "00001");
+    ASSERT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
     pagar::titulo(teste.outraEstacao(), "00001");
-    janela.TxtEmpresa->setFocus();
-    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    janela.Cabecalho->TxtEmpresa->setFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
     preenche();
     janela.CmdGravar_Click();
@@ -373,7 +384,7 @@ TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
     auto guarda = [this](const char* documento, const char* parcelas) {
         janela.LimpaCamposFoco();
         preenche(QStringLiteral("0101"), QString::fromLatin1(parcelas));
-        janela.TxtDocumento->setText(QString::fromLatin1(documento));
+        janela.Cabecalho->TxtDocumento->setText(QString::fromLatin1(documento));
         janela.CmdGravar_Click();
     };
     pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });

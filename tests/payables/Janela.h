@@ -43,30 +43,30 @@ public:
     }
     // A whole title on screen, as the boxes would hold it once typed.
     void preenche(const QString& grupo = QStringLiteral("0101"), const QString& parcelas = QStringLiteral("01")) {
-        janela.TxtEmpresa->setText("001");
-        janela.LblDescEmpresa->setText("Silva");
-        janela.TxtDocumento->setText("NF12345678");
-        janela.TxTTipoDoc->setText("001");
-        janela.LblDescTipoDoc->setText("Nota Fiscal");
-        janela.TxtFornecedor->setText("00012");
-        janela.LblDescFornecedor->setText("Pneus Sul");
-        janela.TxTGrupo->setText(grupo);
-        janela.LblDescGrupo->setText("Pneus");
-        janela.TxtEmissao->setText("05/01/2009");
-        janela.TxtData->setText("06/01/2009");
-        janela.TxtVencimento->setText("10/01/2009");
-        janela.TxtParcela->setText(parcelas);
-        janela.TxtQtdParcelas->setText("30");
-        janela.TxtValor->setText("1.500,00");
-        janela.TxtAutoriza->setText("001");
-        janela.LblDescAutoriza->setText("Carlos");
-        janela.TxtObservacao->setText("Pneus Novos");
+        janela.Cabecalho->TxtEmpresa->setText("001");
+        janela.Cabecalho->LblDescEmpresa->setText("Silva");
+        janela.Cabecalho->TxtDocumento->setText("NF12345678");
+        janela.Cabecalho->TxTTipoDoc->setText("001");
+        janela.Cabecalho->LblDescTipoDoc->setText("Nota Fiscal");
+        janela.Cabecalho->TxtFornecedor->setText("00012");
+        janela.Cabecalho->LblDescFornecedor->setText("Pneus Sul");
+        janela.Cabecalho->TxTGrupo->setText(grupo);
+        janela.Cabecalho->LblDescGrupo->setText("Pneus");
+        janela.Cabecalho->TxtEmissao->setText("05/01/2009");
+        janela.Cabecalho->TxtData->setText("06/01/2009");
+        janela.Cabecalho->TxtVencimento->setText("10/01/2009");
+        janela.Cabecalho->TxtParcela->setText(parcelas);
+        janela.Cabecalho->TxtQtdParcelas->setText("30");
+        janela.Cabecalho->TxtValor->setText("1.500,00");
+        janela.Cabecalho->TxtAutoriza->setText("001");
+        janela.Cabecalho->LblDescAutoriza->setText("Carlos");
+        janela.Cabecalho->TxtObservacao->setText("Pneus Novos");
     }
     // A stored title shown as leaving its number in the number box shows it.
     void mostra(const QString& controle) {
-        janela.TxtControle->setFocus();
-        janela.TxtControle->setText(controle);
-        janela.TxtEmpresa->setFocus();
+        janela.Cabecalho->TxtControle->setFocus();
+        janela.Cabecalho->TxtControle->setText(controle);
+        janela.Cabecalho->TxtEmpresa->setFocus();
     }
 
     BancoDeTeste teste;

@@ -88,12 +88,9 @@ struct SegundaConta {
     int guardadas;  // titles the second save stores
 };
 inline constexpr SegundaConta SegundasContas[] = {
-    {"whole, then split", "01", "12345678", "03", 0},
-    {"split, then whole", "03", "12345678", "01", 0},
-    {"split, then split", "03", "12345678", "02", 0},
-    {"whole, then whole", "01", "12345678", "01", 0},
-    {"the next bill whole", "03", "12345679", "01", 1},
-    {"the next bill split", "03", "12345679", "02", 2},
+    {"whole, then split", "01", "12345678", "03", 0},   {"split, then whole", "03", "12345678", "01", 0},
+    {"split, then split", "03", "12345678", "02", 0},   {"whole, then whole", "01", "12345678", "01", 0},
+    {"the next bill whole", "03", "12345679", "01", 1}, {"the next bill split", "03", "12345679", "02", 2},
 };
 
 // Every case through a window: `guarda` stores one bill (its document and

@@ -145,15 +145,15 @@ protected:
     }
 
     void cabecalho(const char* cliente = "0001") {
-        janela.TxtVeiculo->setText("ABC1234");
-        janela.TxtDescVeiculo->setText("Scania 113");
-        janela.TxtKilometragem->setText("001234");
-        janela.TxtCliente->setText(cliente);
-        janela.TxtVendedor->setText("001");
-        janela.TxtDescVendedor->setText("Carlos");
+        janela.cabecalho->TxtVeiculo->setText("ABC1234");
+        janela.cabecalho->TxtDescVeiculo->setText("Scania 113");
+        janela.cabecalho->TxtKilometragem->setText("001234");
+        janela.cabecalho->TxtCliente->setText(cliente);
+        janela.cabecalho->TxtVendedor->setText("001");
+        janela.cabecalho->TxtDescVendedor->setText("Carlos");
     }
     ui::CommandButton* botaoDe(TipoItem tipo) {
-        return tipo == TipoItem::Produto   ? janela.CmdIncluirProduto
+        return tipo == TipoItem::Produto   ? janela.grade->CmdIncluirProduto
                : tipo == TipoItem::Servico ? janela.grade->CmdIncluirServico
                                            : janela.grade->CmdIncluirSistema;
     }
@@ -161,7 +161,7 @@ protected:
     bool aceita(TipoItem tipo, const char* codigo) {
         const auto antes = mesa.messages().size();
         botaoDe(tipo)->click();
-        janela.TxtProduto->setText(codigo);
+        janela.grade->TxtProduto->setText(codigo);
         janela.grade->TxtProduto_LostFocus();
         return mesa.messages().size() == antes;
     }
@@ -169,11 +169,11 @@ protected:
     void item(TipoItem tipo, const char* codigo, const char* quantidade, const char* unitario,
               const char* desconto = "0,00", bool real = false) {
         ASSERT_TRUE(aceita(tipo, codigo)) << codigo << mesa.messageTexts().join('|').toStdString();
-        janela.TxtValorUnitario->setText(unitario);
-        janela.TxtQuantidade->setText(quantidade);
-        janela.TxtAcrescimo->setText("0,00");
-        janela.TxtDesconto->setText(desconto);
-        janela.LblPercD->setText(real ? "$" : "%");
+        janela.grade->TxtValorUnitario->setText(unitario);
+        janela.grade->TxtQuantidade->setText(quantidade);
+        janela.grade->TxtAcrescimo->setText("0,00");
+        janela.grade->TxtDesconto->setText(desconto);
+        janela.grade->LblPercD->setText(real ? "$" : "%");
         janela.grade->CalculaItem();
         mesa.queueAnswer(ui::vbYes);
         janela.grade->IncluiItem();
@@ -186,47 +186,47 @@ protected:
 };
 
 TEST_F(OrdemDeServicoJanela, ANewOrderHasTheNextNumberTodayAndOnlyItsNewOrderCommands) {
-    EXPECT_EQ(janela.LblCodigo->text(), "000001");
-    EXPECT_EQ(janela.TxtData->text(), "10/03/2026");
-    EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000001");
+    EXPECT_EQ(janela.cabecalho->TxtData->text(), "10/03/2026");
+    EXPECT_EQ(janela.totais->LblItens->text(), "Nenhum item incluído.");
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
     EXPECT_TRUE(janela.CmdFinalizar->isEnabled());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled());
     EXPECT_FALSE(janela.CmdExcluir->isEnabled());
     EXPECT_FALSE(janela.cmdImprimir->isEnabled());
     EXPECT_FALSE(janela.CmdDesconto->isEnabled());
-    EXPECT_FALSE(janela.TxtProduto->isVisible());
+    EXPECT_FALSE(janela.grade->TxtProduto->isVisible());
     EXPECT_FALSE(janela.Alterado);
 }
 
 TEST_F(OrdemDeServicoJanela, TheHeaderIsCheckedInOrderAndTheFirstGapIsNamed) {
-    janela.TxtVeiculo->setText("ABC1234");
-    janela.TxtKilometragem->setText("000010");
+    janela.cabecalho->TxtVeiculo->setText("ABC1234");
+    janela.cabecalho->TxtKilometragem->setText("000010");
     janela.CmdGravar_Click();
     EXPECT_EQ(mensagens(), QStringList{"Por favor, selecione um cliente."});
-    EXPECT_EQ(QApplication::focusWidget(), janela.TxtCliente);
+    EXPECT_EQ(QApplication::focusWidget(), janela.cabecalho->TxtCliente);
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").size(), 0);
 }
 
 TEST_F(OrdemDeServicoJanela, IncludeCommandsWaitForTheSalesman) {
-    janela.TxtCliente->setText("0001");
-    janela.CmdIncluirProduto->click();
+    janela.cabecalho->TxtCliente->setText("0001");
+    janela.grade->CmdIncluirProduto->click();
     EXPECT_FALSE(janela.grade->incluindoItem());
-    EXPECT_EQ(QApplication::focusWidget(), janela.TxtVendedor);
+    EXPECT_EQ(QApplication::focusWidget(), janela.cabecalho->TxtVendedor);
     cabecalho();
-    const int topo = janela.LstProduto->y();
+    const int topo = janela.grade->LstProduto->y();
     janela.grade->CmdIncluirServico->click();
-    const int aberta = janela.LstProduto->y();
+    const int aberta = janela.grade->LstProduto->y();
     janela.grade->CmdIncluirServico->click();
     EXPECT_TRUE(janela.grade->incluindoItem());
-    EXPECT_EQ(janela.LblProdutoL->text(), "Serviço");
-    EXPECT_EQ(janela.Label2->text(), "Mecânico");
+    EXPECT_EQ(janela.grade->LblProdutoL->text(), "Serviço");
+    EXPECT_EQ(janela.grade->Label2->text(), "Mecânico");
     EXPECT_GT(aberta, topo);
-    EXPECT_EQ(janela.LstProduto->y(), aberta);  // moved once
+    EXPECT_EQ(janela.grade->LstProduto->y(), aberta);  // moved once
     janela.CmdLimpar_Click();
     janela.CmdLimpar_Click();
     EXPECT_FALSE(janela.grade->incluindoItem());
-    EXPECT_EQ(janela.LstProduto->y(), topo);
+    EXPECT_EQ(janela.grade->LstProduto->y(), topo);
 }
 
 TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
@@ -250,7 +250,7 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
         {TipoItem::Servico, "8", "Atenção!!! Este serviço não está cadastrado.", "", 0},
     };
     for (const Caso& c : casos) {
-        janela.TxtProduto->clear();
+        janela.grade->TxtProduto->clear();
         const auto antes = mesa.messages().size();
         const bool aceito = aceita(c.tipo, c.codigo);
         const auto& novas = mesa.messages();
@@ -262,21 +262,23 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
             ASSERT_EQ(novas.size(), antes + 1) << c.codigo;
             EXPECT_EQ(novas.back().text, QString::fromUtf8(c.mensagem));
         }
-        if (c.tipo != TipoItem::Servico && *c.estoque) { EXPECT_EQ(janela.LblEstoque->text(), c.estoque) << c.codigo; }
+        if (c.tipo != TipoItem::Servico && *c.estoque) {
+            EXPECT_EQ(janela.grade->LblEstoque->text(), c.estoque) << c.codigo;
+        }
     }
-    EXPECT_EQ(janela.TxtProduto->maxLength(), 3);
+    EXPECT_EQ(janela.grade->TxtProduto->maxLength(), 3);
 
     // The stock of the kit's parts runs out: no complete kit.
     teste.banco().execute("UPDATE EstoqueAtual SET Atual = 1 WHERE Codigo = '00000002'");
-    janela.TxtProduto->clear();
+    janela.grade->TxtProduto->clear();
     EXPECT_FALSE(aceita(TipoItem::Sistema, "9"));
     EXPECT_EQ(mensagens().last(), "Atenção!!! Não existe nenhum sistema completo no estoque.");
     // A product priced nowhere is refused after its stock is shown.
     teste.banco().execute("DELETE FROM TabelaPreco WHERE Codigo = '00000001'");
-    janela.TxtProduto->clear();
+    janela.grade->TxtProduto->clear();
     EXPECT_FALSE(aceita(TipoItem::Produto, "1"));
     EXPECT_EQ(mensagens().last(), "Atenção!!! Não foi definido preço para este produto. Verifique.");
-    EXPECT_EQ(janela.TxtProduto->text(), "00000001");
+    EXPECT_EQ(janela.grade->TxtProduto->text(), "00000001");
 }
 
 // A message box as on the desk: a window of its own that takes the focus
@@ -309,30 +311,30 @@ TEST_F(OrdemDeServicoJanela, AKitWithoutAPriceIsRefusedOnceAndKeepsTheFocusOnIts
     // The chooser left with Esc, were it to open.
     caixas.onModal("FrmMostraPreco", [](ui::Form&) {});
     janela.grade->CmdIncluirSistema->click();
-    janela.TxtProduto->setFocus();
+    janela.grade->TxtProduto->setFocus();
     typing::type("9");
     const std::pair<const char*, std::function<void()>> saidas[] = {
         {"Enter", [] { typing::press(Qt::Key_Return); }},
         {"Tab", [] { typing::press(Qt::Key_Tab); }},
-        {"clique no nome", [this] { QTest::mouseClick(janela.TxtDescProduto, Qt::LeftButton); }},
+        {"clique no nome", [this] { QTest::mouseClick(janela.grade->TxtDescProduto, Qt::LeftButton); }},
     };
     for (const auto& [saida, sai] : saidas) {
         SCOPED_TRACE(saida);
         sai();
-        EXPECT_EQ(QApplication::focusWidget(), janela.TxtProduto);
-        EXPECT_EQ(janela.TxtProduto->text(), "00000009");
-        EXPECT_EQ(janela.TxtDescProduto->text(), "Kit Freio");
+        EXPECT_EQ(QApplication::focusWidget(), janela.grade->TxtProduto);
+        EXPECT_EQ(janela.grade->TxtProduto->text(), "00000009");
+        EXPECT_EQ(janela.grade->TxtDescProduto->text(), "Kit Freio");
     }
     EXPECT_EQ(caixas.messageTexts(), QStringList{"Atenção!!! Não foi definido preço para este produto. Verifique."});
     EXPECT_TRUE(caixas.modalWindows().isEmpty());
 
     // Another code is accepted as ever.
-    janela.TxtProduto->clear();
-    janela.CmdIncluirProduto->click();
+    janela.grade->TxtProduto->clear();
+    janela.grade->CmdIncluirProduto->click();
     typing::type("1");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(caixas.messageTexts().size(), 1);
-    EXPECT_EQ(janela.TxtDescProduto->text(), "Parafuso");
+    EXPECT_EQ(janela.grade->TxtDescProduto->text(), "Parafuso");
     EXPECT_EQ(caixas.modalWindows(), QStringList{"FrmMostraPreco"});
 }
 
@@ -340,28 +342,28 @@ TEST_F(OrdemDeServicoJanela, ItemsFillTheListTheTotalsAndTheCount) {
     cabecalho();
     item(TipoItem::Produto, "1", "3", "20,00");
     item(TipoItem::Servico, "7", "1", "50,00");
-    ASSERT_EQ(janela.LstProduto->count(), 2);
-    EXPECT_EQ(janela.LstProduto->item(0)->text(), LinhaDoItem(janela.grade->itens()[0]));
-    EXPECT_EQ(janela.LblItens->text(), "1 produto e 1 serviço incluídos.");
-    EXPECT_EQ(janela.TxtSubTotal->text(), "110,00");
-    EXPECT_EQ(janela.TxtTotal->text(), "110,00");
+    ASSERT_EQ(janela.grade->LstProduto->count(), 2);
+    EXPECT_EQ(janela.grade->LstProduto->item(0)->text(), LinhaDoItem(janela.grade->itens()[0]));
+    EXPECT_EQ(janela.totais->LblItens->text(), "1 produto e 1 serviço incluídos.");
+    EXPECT_EQ(janela.totais->TxtSubTotal->text(), "110,00");
+    EXPECT_EQ(janela.totais->TxtTotal->text(), "110,00");
     EXPECT_TRUE(janela.CmdDesconto->isEnabled());
     EXPECT_TRUE(janela.Alterado);
 
     // The same code again changes its line.
     item(TipoItem::Produto, "1", "2", "20,00");
-    EXPECT_EQ(janela.LstProduto->count(), 2);
+    EXPECT_EQ(janela.grade->LstProduto->count(), 2);
     EXPECT_EQ(mensagens().last(), "Deseja alterar este produto?");
-    EXPECT_EQ(janela.TxtTotal->text(), "90,00");
+    EXPECT_EQ(janela.totais->TxtTotal->text(), "90,00");
 
     // Brought back by a click on its line, the service shows its amounts.
     janela.grade->CmdIncluir_Click(TipoItem::Produto);
-    janela.LstProduto->setCurrentRow(1);
+    janela.grade->LstProduto->setCurrentRow(1);
     janela.grade->LstProduto_Click();
     EXPECT_EQ(janela.grade->tipoItem(), TipoItem::Servico);
-    EXPECT_EQ(janela.TxtProduto->text(), "007");
-    EXPECT_EQ(janela.TxtValorUnitario->text(), "50,00");
-    EXPECT_EQ(janela.TxtValorTotal->text(), "50,00");
+    EXPECT_EQ(janela.grade->TxtProduto->text(), "007");
+    EXPECT_EQ(janela.grade->TxtValorUnitario->text(), "50,00");
+    EXPECT_EQ(janela.grade->TxtValorTotal->text(), "50,00");
 }
 
 TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothing) {
@@ -370,8 +372,8 @@ TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothin
     item(TipoItem::Produto, "2", "2", "20,00");
     janela.gDesconto = reais("10");
     janela.CalcularTotais();
-    EXPECT_EQ(janela.TxtDescontos->text(), "10,00");
-    EXPECT_EQ(janela.TxtTotal->text(), "90,00");
+    EXPECT_EQ(janela.totais->TxtDescontos->text(), "10,00");
+    EXPECT_EQ(janela.totais->TxtTotal->text(), "90,00");
 
     // Enter on an item's total asks first; Cancel keeps the discount.
     ASSERT_TRUE(aceita(TipoItem::Produto, "2"));
@@ -384,16 +386,16 @@ TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothin
     enter = '\r';
     janela.grade->TxtValorTotal_KeyPress(enter);
     EXPECT_EQ(janela.gDesconto, Currency());
-    EXPECT_EQ(janela.TxtDescontos->text(), "0,00");
+    EXPECT_EQ(janela.totais->TxtDescontos->text(), "0,00");
 
     // Removing every item empties the totals.
     for (int i = 0; i < 2; ++i) {
-        janela.LstProduto->setCurrentRow(0);
+        janela.grade->LstProduto->setCurrentRow(0);
         mesa.queueAnswer(ui::vbYes);
         janela.CmdExcluirItem_Click();
     }
-    EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
-    EXPECT_TRUE(janela.TxtTotal->text().isEmpty());
+    EXPECT_EQ(janela.totais->LblItens->text(), "Nenhum item incluído.");
+    EXPECT_TRUE(janela.totais->TxtTotal->text().isEmpty());
     EXPECT_FALSE(janela.CmdAcrescimo->isEnabled());
 }
 
@@ -413,26 +415,26 @@ TEST_F(OrdemDeServicoJanela, ADiscountAboveTheLimitNeedsAManagerOfLevelOneToThre
         {ui::vbNo, "Sim", "1", false, nullptr},
     };
     for (const Caso& c : casos) {
-        janela.TxtProduto->clear();
+        janela.grade->TxtProduto->clear();
         ASSERT_TRUE(aceita(TipoItem::Produto, "1"));
         mesa.onModal("FrmSenhaGeral", [&c](ui::Form&) {
             Sessao().SenhaConfirmada = c.senha;
             Sessao().NivelAtual = c.nivel;
         });
-        janela.TxtValorUnitario->setText("100,00");
-        janela.TxtQuantidade->setText("2");
-        janela.TxtAcrescimo->setText("0,00");
-        janela.TxtDesconto->setText("25,00");
-        janela.LblPercD->setText("$");
+        janela.grade->TxtValorUnitario->setText("100,00");
+        janela.grade->TxtQuantidade->setText("2");
+        janela.grade->TxtAcrescimo->setText("0,00");
+        janela.grade->TxtDesconto->setText("25,00");
+        janela.grade->LblPercD->setText("$");
         mesa.queueAnswer(c.resposta);
-        janela.TxtDesconto->setFocus();
-        janela.TxtValorTotal->setFocus();
+        janela.grade->TxtDesconto->setFocus();
+        janela.grade->TxtValorTotal->setFocus();
         EXPECT_EQ(mensagens().filter("Atenção!!! O desconto permitido para este produto é de no máximo 10,00%.\r\r"
                                      "Para efetuar").size(),
                   &c - casos + 1);
         if (c.mensagem) { EXPECT_EQ(mensagens().last(), QString::fromUtf8(c.mensagem)); }
-        EXPECT_EQ(janela.TxtDesconto->text(), c.fica ? "25,00" : "") << c.nivel;
-        EXPECT_EQ(janela.TxtValorTotal->text(), c.fica ? "175,00" : "200,00") << c.nivel;
+        EXPECT_EQ(janela.grade->TxtDesconto->text(), c.fica ? "25,00" : "") << c.nivel;
+        EXPECT_EQ(janela.grade->TxtValorTotal->text(), c.fica ? "175,00" : "200,00") << c.nivel;
         Sessao().NivelAtual = "1";
     }
 }
@@ -440,18 +442,18 @@ TEST_F(OrdemDeServicoJanela, ADiscountAboveTheLimitNeedsAManagerOfLevelOneToThre
 TEST_F(OrdemDeServicoJanela, IncludingAnItemChecksTheDiscountEvenWhenTheTotalBoxWasSkipped) {
     cabecalho();
     ASSERT_TRUE(aceita(TipoItem::Produto, "1"));
-    janela.TxtValorUnitario->setText("100,00");
-    janela.TxtQuantidade->setText("1");
-    janela.TxtDesconto->setText("50,00");
+    janela.grade->TxtValorUnitario->setText("100,00");
+    janela.grade->TxtQuantidade->setText("1");
+    janela.grade->TxtDesconto->setText("50,00");
     janela.grade->CalculaItem();
     mesa.queueAnswer(ui::vbNo);
     janela.grade->IncluiItem();
     EXPECT_TRUE(janela.grade->itens().empty());
-    EXPECT_TRUE(janela.TxtDesconto->text().isEmpty());
-    EXPECT_EQ(janela.TxtValorTotal->text(), "100,00");
+    EXPECT_TRUE(janela.grade->TxtDesconto->text().isEmpty());
+    EXPECT_EQ(janela.grade->TxtValorTotal->text(), "100,00");
 
     // A discount authorised once is not asked for again.
-    janela.TxtDesconto->setText("50,00");
+    janela.grade->TxtDesconto->setText("50,00");
     mesa.onModal("FrmSenhaGeral", [](ui::Form&) {
         Sessao().SenhaConfirmada = "Sim";
         Sessao().NivelAtual = "2";
@@ -485,22 +487,23 @@ TEST_F(OrdemDeServicoJanela, TheDiscountLimitAndAnAuthorisedDiscountHoldToTheCen
         {"5", "10", "100.000,00", "33,34", false, true},
     };
     const auto digita = [this](const Caso& c) {
-        janela.TxtValorUnitario->setText(c.unitario);
-        janela.TxtQuantidade->setText(c.quantidade);
-        janela.TxtAcrescimo->setText("0,00");
-        janela.TxtDesconto->setText(c.desconto);
-        janela.LblPercD->setText(c.real ? "$" : "%");
-        janela.TxtDesconto->setFocus();
-        janela.TxtValorTotal->setFocus();
+        janela.grade->TxtValorUnitario->setText(c.unitario);
+        janela.grade->TxtQuantidade->setText(c.quantidade);
+        janela.grade->TxtAcrescimo->setText("0,00");
+        janela.grade->TxtDesconto->setText(c.desconto);
+        janela.grade->LblPercD->setText(c.real ? "$" : "%");
+        janela.grade->TxtDesconto->setFocus();
+        janela.grade->TxtValorTotal->setFocus();
     };
     const QString pergunta = "Atenção!!! O desconto permitido para este produto é de no máximo 33,33%.";
     for (const Caso& c : limites) {
-        janela.TxtProduto->clear();
+        janela.grade->TxtProduto->clear();
         ASSERT_TRUE(aceita(TipoItem::Produto, c.codigo));
         const auto antes = mensagens().filter(pergunta).size();
         digita(c);
         EXPECT_EQ(mensagens().filter(pergunta).size() - antes, c.pergunta ? 1 : 0) << c.desconto;
-        EXPECT_EQ(janela.TxtDesconto->text().isEmpty(), c.pergunta) << c.desconto;  // No, the default, takes it away
+        EXPECT_EQ(janela.grade->TxtDesconto->text().isEmpty(), c.pergunta)
+            << c.desconto;  // No, the default, takes it away
     }
 
     // Each discount above its limit is authorised once, then its line is
@@ -514,7 +517,7 @@ TEST_F(OrdemDeServicoJanela, TheDiscountLimitAndAnAuthorisedDiscountHoldToTheCen
         Sessao().NivelAtual = "2";
     });
     for (const Caso& c : autorizados) {
-        janela.TxtProduto->clear();
+        janela.grade->TxtProduto->clear();
         ASSERT_TRUE(aceita(TipoItem::Produto, c.codigo));
         mesa.queueAnswer(ui::vbYes);
         digita(c);
@@ -525,13 +528,13 @@ TEST_F(OrdemDeServicoJanela, TheDiscountLimitAndAnAuthorisedDiscountHoldToTheCen
         EXPECT_EQ(janela.grade->itens()[std::size_t(linha)].desconto, reais(c.desconto));
 
         janela.grade->CmdIncluir_Click(TipoItem::Produto);
-        janela.LstProduto->setCurrentRow(linha);
+        janela.grade->LstProduto->setCurrentRow(linha);
         janela.grade->LstProduto_Click();
         const auto antes = mesa.messages().size();
-        janela.TxtDesconto->setFocus();
-        janela.TxtValorTotal->setFocus();
+        janela.grade->TxtDesconto->setFocus();
+        janela.grade->TxtValorTotal->setFocus();
         EXPECT_EQ(mesa.messages().size() - antes, c.pergunta ? 1u : 0u) << c.desconto;
-        EXPECT_EQ(janela.TxtDesconto->text(), c.desconto);
+        EXPECT_EQ(janela.grade->TxtDesconto->text(), c.desconto);
     }
 }
 
@@ -545,11 +548,11 @@ TEST_F(OrdemDeServicoJanela, ASavedOrderComesBackWithItsItemsTextsAndAdjustments
     janela.CalcularTotais();
     const QStringList linhas = [&] {
         QStringList l;
-        for (int i = 0; i < janela.LstProduto->count(); ++i) l << janela.LstProduto->item(i)->text();
+        for (int i = 0; i < janela.grade->LstProduto->count(); ++i) l << janela.grade->LstProduto->item(i)->text();
         return l;
     }();
     janela.CmdGravar_Click();
-    EXPECT_EQ(janela.LblCodigo->text(), "000002");
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000002");
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo, Cliente, Vendedor FROM OrdemServico"),
               QStringList{"000001|0001|001"});
     EXPECT_EQ(teste.banco().openRecordset("SELECT Total FROM OrdemServico")["Total"].toCurrency(), reais("140"));
@@ -558,12 +561,12 @@ TEST_F(OrdemDeServicoJanela, ASavedOrderComesBackWithItsItemsTextsAndAdjustments
     ASSERT_TRUE(gravada);
     janela.MostraDados(*gravada);
     QStringList mostradas;
-    for (int i = 0; i < janela.LstProduto->count(); ++i) mostradas << janela.LstProduto->item(i)->text();
+    for (int i = 0; i < janela.grade->LstProduto->count(); ++i) mostradas << janela.grade->LstProduto->item(i)->text();
     EXPECT_EQ(mostradas, linhas);
-    EXPECT_EQ(janela.TxtAcrescimos->text(), "10,00");
-    EXPECT_EQ(janela.TxtTotal->text(), "140,00");
+    EXPECT_EQ(janela.totais->TxtAcrescimos->text(), "10,00");
+    EXPECT_EQ(janela.totais->TxtTotal->text(), "140,00");
     EXPECT_EQ(janela.TextoAcessorios, "Estepe e macaco");
-    EXPECT_EQ(janela.TxtDescVendedor->text(), "Carlos");
+    EXPECT_EQ(janela.cabecalho->TxtDescVendedor->text(), "Carlos");
     EXPECT_FALSE(janela.Alterado);
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
     EXPECT_TRUE(janela.CmdAlterar->isEnabled());
@@ -585,14 +588,14 @@ TEST_F(OrdemDeServicoJanela, TwoOrdersShownInTurnShareNothing) {
 
     janela.MostraDados(*LeOrdem(banco, "000001"));
     EXPECT_EQ(janela.LimiteVenda, reais("500"));
-    EXPECT_EQ(janela.TxtDescontos->text(), "2,00");
+    EXPECT_EQ(janela.totais->TxtDescontos->text(), "2,00");
     janela.MostraDados(*LeOrdem(banco, "000002"));
-    EXPECT_EQ(janela.TxtCliente->text(), "0002");
+    EXPECT_EQ(janela.cabecalho->TxtCliente->text(), "0002");
     EXPECT_TRUE(janela.TextoObservacao.isEmpty());
     EXPECT_EQ(janela.gDesconto, Currency());
-    EXPECT_EQ(janela.TxtDescontos->text(), "0,00");
+    EXPECT_EQ(janela.totais->TxtDescontos->text(), "0,00");
     EXPECT_EQ(janela.LimiteVenda, Currency());
-    EXPECT_EQ(janela.LstProduto->count(), 1);
+    EXPECT_EQ(janela.grade->LstProduto->count(), 1);
 }
 
 TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysOnScreen) {
@@ -604,14 +607,14 @@ TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysO
     teste.outraEstacao().execute("UPDATE OrdemServico SET Finalizado = 'S' WHERE Codigo = '000001'");
     janela.CmdAlterar_Click();
     EXPECT_EQ(mensagens().last(), "Atenção!!! A ordem de serviço 000001 já foi finalizada e não pode mais ser alterada.");
-    EXPECT_EQ(janela.LblCodigo->text(), "000001");
-    EXPECT_EQ(janela.LstProduto->count(), 2);
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000001");
+    EXPECT_EQ(janela.grade->LstProduto->count(), 2);
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Item FROM OrdemServicoItens"), QStringList{"00000001"});
 
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").size(), 1);
-    EXPECT_EQ(janela.LblCodigo->text(), "000001");
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000001");
 }
 
 TEST_F(OrdemDeServicoJanela, AFinishedOrderIsOnlyShownPrintedAndReadInTheEditor) {
@@ -621,11 +624,11 @@ TEST_F(OrdemDeServicoJanela, AFinishedOrderIsOnlyShownPrintedAndReadInTheEditor)
     janela.CmdGravar_Click();
     teste.banco().execute("UPDATE OrdemServico SET Finalizado = 'S'");
     janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
-    for (ui::CommandButton* b : {janela.CmdGravar, janela.CmdAlterar, janela.CmdExcluir, janela.CmdFinalizar,
-                                 janela.CmdIncluirProduto})
+    for (ui::CommandButton* b :
+         {janela.CmdGravar, janela.CmdAlterar, janela.CmdExcluir, janela.CmdFinalizar, janela.grade->CmdIncluirProduto})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(janela.cmdImprimir->isEnabled());
-    EXPECT_FALSE(janela.TxtCliente->isEnabled());
+    EXPECT_FALSE(janela.cabecalho->TxtCliente->isEnabled());
 
     bool somenteLeitura = false;
     QString texto, legenda;
@@ -645,14 +648,15 @@ TEST_F(OrdemDeServicoJanela, AFinishedOrderIsOnlyShownPrintedAndReadInTheEditor)
 // Tab goes round the whole window; a finished order locks its header and
 // nothing else.
 TEST_F(OrdemDeServicoJanela, TabGoesRoundTheWindowAndAFinishedOrderLocksOnlyItsHeader) {
-    EXPECT_EQ(ordemDoTab(janela, janela.TxtVeiculo),
-              QString("TxtVeiculo CmdVeiculo TxtDescVeiculo TxtKilometragem TxtCliente CmdCliente TxtDescCliente "
-                      "TxtVendedor CmdVendedor TxtDescVendedor CmdIncluirProduto CmdIncluirServico CmdIncluirSistema "
-                      "TxtProduto TxtDescProduto TxtValorUnitario TxtQuantidade TxtAcrescimo TxtDesconto TxtValorTotal "
-                      "LstProduto CmdAcrescimo CmdDesconto CmdGravar CmdAlterar CmdExcluir CmdFinalizar cmdImprimir "
-                      "CmdLimpar CmdFechar CmdExcluirItem TxtSubTotal TxtAcrescimos TxtDescontos TxtTotal TxtData CmdData "
-                      "TxtAjuste CmdSelecionar CmdObservacao CmdAcessorios TxtDescMecanico TxtBase")
-                  .split(' '));
+    EXPECT_EQ(
+        ordemDoTab(janela, janela.cabecalho->TxtVeiculo),
+        QString("TxtVeiculo CmdVeiculo TxtDescVeiculo TxtKilometragem TxtCliente CmdCliente TxtDescCliente "
+                "TxtVendedor CmdVendedor TxtDescVendedor CmdIncluirProduto CmdIncluirServico CmdIncluirSistema "
+                "TxtProduto TxtDescProduto TxtValorUnitario TxtQuantidade TxtAcrescimo TxtDesconto TxtValorTotal "
+                "LstProduto CmdAcrescimo CmdDesconto CmdGravar CmdAlterar CmdExcluir CmdFinalizar cmdImprimir "
+                "CmdLimpar CmdFechar CmdExcluirItem TxtSubTotal TxtAcrescimos TxtDescontos TxtTotal TxtData CmdData "
+                "TxtAjuste CmdSelecionar CmdObservacao CmdAcessorios TxtDescMecanico TxtBase")
+            .split(' '));
     cabecalho();
     item(TipoItem::Produto, "1", "1", "20,00");
     janela.CmdGravar_Click();
@@ -687,20 +691,20 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
     grava(banco, "Bloqueio", {{"Codigo", "0002"}, {"Liberado", false}, {"Valor", "900"}});
     grava(banco, "Clientes", {{"Codigo", "0003"}, {"Nome", "Sem Cidade"}, {"Cidade", "."}});
 
-    janela.TxtCliente->setText("1");
+    janela.cabecalho->TxtCliente->setText("1");
     janela.cabecalho->TxtCliente_LostFocus();
-    EXPECT_EQ(janela.TxtCliente->text(), "0001");
+    EXPECT_EQ(janela.cabecalho->TxtCliente->text(), "0001");
     EXPECT_EQ(janela.LimiteVenda, reais("500"));
     EXPECT_EQ(mensagens().last(), "Atenção!!! Devido a bloqueio na ficha do cliente o valor limite de venda para este "
                                   "cliente é de R$ 500,00.");
 
-    janela.TxtCliente->setText("2");
+    janela.cabecalho->TxtCliente->setText("2");
     janela.cabecalho->TxtCliente_LostFocus();
-    EXPECT_TRUE(janela.TxtCliente->text().isEmpty());
+    EXPECT_TRUE(janela.cabecalho->TxtCliente->text().isEmpty());
     EXPECT_EQ(mensagens().last(), "Atenção!!! Exite restrições de venda para este cliente.");
     EXPECT_EQ(janela.LimiteVenda, Currency());
 
-    janela.TxtCliente->setText("0001");
+    janela.cabecalho->TxtCliente->setText("0001");
     janela.cabecalho->TxtCliente_LostFocus();
     teste.banco().execute("DELETE FROM Bloqueio WHERE Codigo = '0001'");
     janela.cabecalho->TxtCliente_LostFocus();
@@ -708,9 +712,9 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
 
     // An incomplete record, the update declined.
     mesa.queueAnswer(ui::vbNo);
-    janela.TxtCliente->setText("3");
+    janela.cabecalho->TxtCliente->setText("3");
     janela.cabecalho->TxtCliente_LostFocus();
-    EXPECT_TRUE(janela.TxtCliente->text().isEmpty());
+    EXPECT_TRUE(janela.cabecalho->TxtCliente->text().isEmpty());
     EXPECT_TRUE(mensagens().last().contains("O cadastro deste cliente está incompleto."));
 }
 
@@ -727,18 +731,18 @@ TEST_F(OrdemDeServicoJanela, TheCustomerLookupGoesOnToTheSalesmanUnlessNothingWa
         QWidget* foco;
     } casos[] = {
         {"0002", "", "0002", nome},
-        {"0002", "0099", "0002", janela.TxtVendedor},
-        {"0002", "0001", "0001", janela.TxtVendedor},
-        {"", "0099", "", janela.TxtCliente},
+        {"0002", "0099", "0002", janela.cabecalho->TxtVendedor},
+        {"0002", "0001", "0001", janela.cabecalho->TxtVendedor},
+        {"", "0099", "", janela.cabecalho->TxtCliente},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.antes) + " " + c.escolhido);
-        janela.TxtCliente->setText(c.antes);
+        janela.cabecalho->TxtCliente->setText(c.antes);
         janela.cabecalho->TxtCliente_LostFocus();
         mesa.onModal("PesquisaCliente", [&c](ui::Form&) { Sessao().CodigoSelecionadoCliente = c.escolhido; });
         janela.cabecalho->CmdCliente->setFocus();
         janela.cabecalho->CmdCliente->click();
-        EXPECT_EQ(janela.TxtCliente->text(), c.codigo);
+        EXPECT_EQ(janela.cabecalho->TxtCliente->text(), c.codigo);
         EXPECT_EQ(nome->text(), QString(c.codigo) == "0001" ? "Joao Da Silva" : *c.codigo ? "Maria Souza" : "");
         EXPECT_EQ(QApplication::focusWidget(), c.foco);
     }
@@ -756,7 +760,7 @@ TEST_F(OrdemDeServicoJanela, TheClosingIsRefusedAboveTheCustomersLimitAndOpenedU
                                   "serviço deve ser no máximo de R$ 40,00.");
     EXPECT_FALSE(mesa.modalWindows().contains("FrmFechaOS"));
 
-    janela.LstProduto->setCurrentRow(1);
+    janela.grade->LstProduto->setCurrentRow(1);
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluirItem_Click();
     janela.CmdFinalizar_Click();
@@ -772,39 +776,39 @@ TEST_F(OrdemDeServicoJanela, TheOrderDiscountNeedsLevelOneOrTwoAndTheAdditionNon
         Sessao().NivelAtual = nivel;
     });
     janela.totais->CmdAjuste_Click(true);
-    EXPECT_EQ(janela.LblAjuste->text(), "Desconto de.............:");
-    EXPECT_TRUE(janela.TxtAjuste->text().isEmpty());
-    janela.TxtAjuste->setText("10");
+    EXPECT_EQ(janela.totais->LblAjuste->text(), "Desconto de.............:");
+    EXPECT_TRUE(janela.totais->TxtAjuste->text().isEmpty());
+    janela.totais->TxtAjuste->setText("10");
     janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Atenção!!! Não é permitido para este nível de usuário efetuar desconto.");
     EXPECT_EQ(janela.gDesconto, Currency());
-    EXPECT_FALSE(janela.TxtAjuste->isVisible());
+    EXPECT_FALSE(janela.totais->TxtAjuste->isVisible());
 
     nivel = "2";
     janela.totais->CmdAjuste_Click(true);
-    janela.TxtAjuste->setText("10");
+    janela.totais->TxtAjuste->setText("10");
     mesa.queueAnswer(ui::vbYes);
     janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Deseja adicionar o desconto de 10,00% na venda total?");
-    EXPECT_EQ(janela.TxtDescontos->text(), "10,00");
+    EXPECT_EQ(janela.totais->TxtDescontos->text(), "10,00");
 
     // The addition as an amount: Ctrl+Enter turns the mode, no password.
     const int senhas = int(mesa.modalWindows().count("FrmSenhaGeral"));
     janela.totais->CmdAjuste_Click(false);
     typing::press(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(janela.LblAjuste->text(), "Acréscimo de..........R$:");
-    EXPECT_FALSE(janela.LblPercJ->isVisible());
-    janela.TxtAjuste->setText("50");
+    EXPECT_EQ(janela.totais->LblAjuste->text(), "Acréscimo de..........R$:");
+    EXPECT_FALSE(janela.totais->LblPercJ->isVisible());
+    janela.totais->TxtAjuste->setText("50");
     mesa.queueAnswer(ui::vbYes);
     janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Deseja adicionar o acréscimo de R$ 50,00 na venda total?");
     EXPECT_EQ(mesa.modalWindows().count("FrmSenhaGeral"), senhas);
-    EXPECT_EQ(janela.TxtTotal->text(), "140,00");
+    EXPECT_EQ(janela.totais->TxtTotal->text(), "140,00");
 
     // The same value again closes the row without a question.
     const auto antes = mesa.messages().size();
     janela.totais->CmdAjuste_Click(false);
-    EXPECT_EQ(janela.TxtAjuste->text(), "50,00");
+    EXPECT_EQ(janela.totais->TxtAjuste->text(), "50,00");
     janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mesa.messages().size(), antes);
 }
@@ -830,10 +834,10 @@ TEST_F(OrdemDeServicoJanela, AClosedOrderStoresTheAdditionDiscountAndTotalItShow
         const char* total;
     };
     const Caso casos[] = {
-        {"40,90", "55,25", "0", "8", "0,00", "7,69", "88,46"},        // 7,692
-        {"62,12", nullptr, "0", "10", "0,00", "6,21", "55,91"},       // 6,212
-        {"62,12", nullptr, "0", "33,33", "0,00", "20,70", "41,42"},   // 20,7046
-        {"40,90", "55,25", "8", "33,33", "7,69", "32,05", "71,79"},   // 96,15 + 7,692 - 32,0468 = 71,7952
+        {"40,90", "55,25", "0", "8", "0,00", "7,69", "88,46"},       // 7,692
+        {"62,12", nullptr, "0", "10", "0,00", "6,21", "55,91"},      // 6,212
+        {"62,12", nullptr, "0", "33,33", "0,00", "20,70", "41,42"},  // 20,7046
+        {"40,90", "55,25", "8", "33,33", "7,69", "32,05", "71,79"},  // 96,15 + 7,692 - 32,0468 = 71,7952
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.desconto);
@@ -845,10 +849,11 @@ TEST_F(OrdemDeServicoJanela, AClosedOrderStoresTheAdditionDiscountAndTotalItShow
         janela.gAcrescimo = reais(c.acrescimo);
         janela.gDesconto = reais(c.desconto);
         janela.CalcularTotais();
-        EXPECT_EQ(QStringList({janela.TxtAcrescimos->text(), janela.TxtDescontos->text(), janela.TxtTotal->text()}),
+        EXPECT_EQ(QStringList({janela.totais->TxtAcrescimos->text(), janela.totais->TxtDescontos->text(),
+                               janela.totais->TxtTotal->text()}),
                   QStringList({c.acrescimos, c.descontos, c.total}));
 
-        const QString codigo = janela.LblCodigo->text();
+        const QString codigo = janela.cabecalho->LblCodigo->text();
         mesa.queueAnswer(ui::vbNo);
         janela.CmdFinalizar_Click();
         ASSERT_EQ(mensagens().last(), "Deseja emitir a O. S.?");
@@ -874,7 +879,7 @@ TEST_F(OrdemDeServicoJanela, EscClosesTheInnermostThingFirst) {
     janela.grade->CmdIncluir_Click(TipoItem::Produto);
     janela.totais->CmdAjuste_Click(false);
     typing::press(Qt::Key_Escape);
-    EXPECT_FALSE(janela.TxtAjuste->isVisible());
+    EXPECT_FALSE(janela.totais->TxtAjuste->isVisible());
     EXPECT_TRUE(janela.grade->incluindoItem());
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(janela.grade->incluindoItem());
@@ -910,7 +915,7 @@ TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) 
     EXPECT_EQ(Sessao().EmiteOS, "Sim");
     EXPECT_EQ(titulo, "Visualização da Ordem de Serviço N.º 000001.");
     EXPECT_EQ(selecao, "{OrdemServicoItens.Codigo} = '000001'");
-    EXPECT_EQ(janela.LblCodigo->text(), "000002");
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000002");
     EXPECT_TRUE(janela.Retorno.isEmpty());
 
     // No to the question prints nothing and still turns to a new order.
@@ -932,20 +937,20 @@ TEST_F(OrdemDeServicoJanela, TheVehicleComesByPlateByNameOrFromItsLookup) {
         const char* nome;
     } casos[] = {{"abc1234", "ABC1234", "Scania 113"}, {"volvo", "DEF5678", "Volvo"}, {"XYZ", "", ""}};
     for (const auto& c : casos) {
-        janela.TxtVeiculo->setFocus();
-        janela.TxtVeiculo->clear();
+        janela.cabecalho->TxtVeiculo->setFocus();
+        janela.cabecalho->TxtVeiculo->clear();
         typing::type(c.digitado);
         mesa.queueAnswer(ui::vbNo);
         typing::press(Qt::Key_Return);
-        EXPECT_EQ(janela.TxtVeiculo->text(), c.placa) << c.digitado;
-        EXPECT_EQ(janela.TxtDescVeiculo->text(), c.nome) << c.digitado;
+        EXPECT_EQ(janela.cabecalho->TxtVeiculo->text(), c.placa) << c.digitado;
+        EXPECT_EQ(janela.cabecalho->TxtDescVeiculo->text(), c.nome) << c.digitado;
     }
-    janela.TxtVeiculo->clear();
+    janela.cabecalho->TxtVeiculo->clear();
     mesa.onModal("PesquisaVeiculo", [](ui::Form&) { Sessao().CodigoSelecionadoVeiculo = "ABC1234"; });
-    janela.CmdVeiculo->click();
-    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
-    EXPECT_EQ(janela.TxtDescVeiculo->text(), "Scania 113");
-    EXPECT_EQ(QApplication::focusWidget(), janela.TxtKilometragem);
+    janela.cabecalho->CmdVeiculo->click();
+    EXPECT_EQ(janela.cabecalho->TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(janela.cabecalho->TxtDescVeiculo->text(), "Scania 113");
+    EXPECT_EQ(QApplication::focusWidget(), janela.cabecalho->TxtKilometragem);
 }
 
 TEST_F(OrdemDeServicoJanela, TheInstalmentSlotsKeepTwelveValues) {

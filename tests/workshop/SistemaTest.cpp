@@ -188,15 +188,15 @@ TEST_F(Sistemas, AKitUnderTheProposedCodeIsStoredWithItsProduct) {
     grava(teste.banco(), "TabelaPreco", {{"Codigo", "00000010"}, {"Produto", "Kit Vela E Lona"}, {"ValorUnitario", "90"}});
     FrmOS ordem;
     ordem.showModeless();
-    ordem.TxtCliente->setText("0001");
-    ordem.TxtVendedor->setText("001");
+    ordem.cabecalho->TxtCliente->setText("0001");
+    ordem.cabecalho->TxtVendedor->setText("001");
     ordem.grade->CmdIncluir_Click(TipoItem::Sistema);
     const auto avisos = mesa.messages().size();
-    ordem.TxtProduto->setText("10");
+    ordem.grade->TxtProduto->setText("10");
     ordem.grade->TxtProduto_LostFocus();
     EXPECT_EQ(mesa.messages().size(), avisos) << mesa.messageTexts().join('|').toStdString();
-    EXPECT_EQ(ordem.TxtDescProduto->text(), "Kit Vela E Lona");
-    EXPECT_EQ(ordem.LblEstoque->text(), "2");  // min(8/4, 3/1)
+    EXPECT_EQ(ordem.grade->TxtDescProduto->text(), "Kit Vela E Lona");
+    EXPECT_EQ(ordem.grade->LblEstoque->text(), "2");  // min(8/4, 3/1)
     ordem.Alterado = false;
     ordem.unload();
 }
