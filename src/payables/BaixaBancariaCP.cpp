@@ -39,12 +39,6 @@ Currency valorDe(const QLineEdit* caixa) { return Currency::parse(caixa->text().
 
 QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoParte); }
 
-// What a box of the settlement says about a code not stored: it asks, and
-// leaving the box empties the code without a word.
-TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica) {
-    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString()};
-}
-
 }  // namespace
 
 BaixaBancariaCP::BaixaBancariaCP(RegistroBase& janela)
@@ -79,15 +73,15 @@ void BaixaBancariaCP::criaLinhas() {
 
 void BaixaBancariaCP::criaCaixasDeRegistro() {
     std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = BaixaCP::criaCaixasDeRegistro({
-        .autorizador = perguntaSeCadastra("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
+        .autorizador = TextosQuePerguntam("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
                                           "Digite aqui código de quem autorizou o pagamento da conta."),
-        .banco = perguntaSeCadastra("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
+        .banco = TextosQuePerguntam("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
                                     "Digite aqui o código do banco ou Pressione <Enter> p/ consultar."),
-        .agencia = perguntaSeCadastra("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
+        .agencia = TextosQuePerguntam("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
                                       "Digite aqui o código da agência ou Pressione <Enter> p/ consultar."),
-        .conta = perguntaSeCadastra("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
+        .conta = TextosQuePerguntam("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
                                     "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."),
-        .historico = perguntaSeCadastra("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
+        .historico = TextosQuePerguntam("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
                                         "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
         .antesDoAutorizador = nullptr,
         .depoisDoAutorizador = TxtBanco,

@@ -55,12 +55,6 @@ void mostraValor(ui::TextBox* caixa, const QVariant& valor) {
     caixa->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
 }
 
-// What a box of the settlement says about a code not stored: Enter asks, leaving refuses.
-TextosDaCaixa naoCadastrado(const char* frase, const char* dica) {
-    const QString aviso = QStringLiteral("Atenção!!! ") + QString::fromUtf8(frase);
-    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString()};
-}
-
 // The bank's, agency's and account's names as their registries keep them.
 QString nomeDoBanco(const QString& banco) {
     return texto(
@@ -152,15 +146,15 @@ void BaixaMistaCP::criaLinhas() {
 
 void BaixaMistaCP::criaCaixasDeRegistro() {
     std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = BaixaCP::criaCaixasDeRegistro({
-        .autorizador = naoCadastrado("Este autorizador não está cadastrado.",
+        .autorizador = TextosQueRecusam("Este autorizador não está cadastrado.",
                                      "Digite aqui código de quem autorizou o pagamento da conta."),
-        .banco = naoCadastrado("Este banco não está cadastrado.",
+        .banco = TextosQueRecusam("Este banco não está cadastrado.",
                                "Digite aqui o código do banco ou pressione <Enter> para consultar."),
-        .agencia = naoCadastrado("Esta agência não está cadastrada.",
+        .agencia = TextosQueRecusam("Esta agência não está cadastrada.",
                                  "Digite aqui o número da agência ou pressione <Enter> para consultar."),
-        .conta = naoCadastrado("Esta conta não está cadastrada.",
+        .conta = TextosQueRecusam("Esta conta não está cadastrada.",
                                "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
-        .historico = naoCadastrado("Este histórico não está cadastrado.",
+        .historico = TextosQueRecusam("Este histórico não está cadastrado.",
                                    "Digite aqui o código do histórico ou pressione <Enter> para consultar."),
         .antesDoAutorizador = TxtPagamento,
         .depoisDoAutorizador = TxtJuros,

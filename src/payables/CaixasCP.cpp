@@ -60,6 +60,15 @@ Registro registro(CodigoCP codigo) {
 
 }  // namespace
 
+TextosDaCaixa TextosQuePerguntam(const char* pergunta, const char* dica, const char* dicaBotao) {
+    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
+}
+
+TextosDaCaixa TextosQueRecusam(const char* frase, const char* dica) {
+    const QString aviso = QStringLiteral("Atenção!!! ") + QString::fromUtf8(frase);
+    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString()};
+}
+
 ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos) {
     const Registro r = registro(codigo);
     ConfiguracaoCaixa c;

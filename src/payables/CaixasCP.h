@@ -40,6 +40,13 @@ struct TextosDaCaixa {
 
 ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos);
 
+// A box that asks to register a code not stored on Enter, and empties it
+// without a word when left with one.
+TextosDaCaixa TextosQuePerguntam(const char* pergunta, const char* dica, const char* dicaBotao = nullptr);
+// A box that asks on Enter ("Atenção!!! <frase> Deseja cadastrar?") and
+// refuses aloud when left with a code not stored.
+TextosDaCaixa TextosQueRecusam(const char* frase, const char* dica);
+
 // A code box placed between the box before it and the boxes it moves on to,
 // its handlers wired.
 std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles controles, ConfiguracaoCaixa configuracao,

@@ -44,12 +44,6 @@ QString hoje() { return Clock::today().toString(QStringLiteral("dd/MM/yyyy")); }
 // is still no date is refused with this window's own message.
 bool dataDoSeculo(ui::MaskEdBox& caixa) { return ValidaData(caixa, AnoDigitado::SeculoAtual, MensagemData); }
 
-// Enter on a code not stored asks to register it; leaving the box with one
-// empties it without a word.
-TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica, const char* dicaBotao) {
-    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
-}
-
 }  // namespace
 
 FrmLancCPDireto::FrmLancCPDireto(QWidget* parent)
@@ -117,7 +111,7 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
         return CriaCaixaCP({caixa, descricao, botao}, std::move(c), anterior, {proxima});
     };
     ConfiguracaoCaixa empresa = ConfiguracaoCP(
-        CodigoCP::Empresa, perguntaSeCadastra("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+        CodigoCP::Empresa, TextosQuePerguntam("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
                                               "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
                                               "Abre uma janela de consulta de empresas cadastradas."));
     empresa.botaoSemAnterior = true;
@@ -125,7 +119,7 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
                    Cabecalho->TxtDocumento);
     TipoDoc = cria(Cabecalho->TxTTipoDoc, Cabecalho->LblDescTipoDoc, CmdPesquisa2,
                    ConfiguracaoCP(CodigoCP::TipoDocumento,
-                                  perguntaSeCadastra(
+                                  TextosQuePerguntam(
                                       "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
                                       "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
                                       "Abre uma janela de consulta de tipos de documentos cadastrados.")),
@@ -133,7 +127,7 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
     Fornecedor =
         cria(Cabecalho->TxtFornecedor, Cabecalho->LblDescFornecedor, CmdPesquisa3,
              ConfiguracaoCP(CodigoCP::Fornecedor,
-                            perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                            TextosQuePerguntam("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
                                                "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
                                                "Abre uma janela de consulta de fornecedores cadastrados.")),
              Cabecalho->TxTTipoDoc, Cabecalho->TxTGrupo);
@@ -148,7 +142,7 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
     Autoriza =
         cria(Cabecalho->TxtAutoriza, Cabecalho->LblDescAutoriza, CmdPesquisa7,
              ConfiguracaoCP(CodigoCP::Autorizador,
-                            perguntaSeCadastra("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
+                            TextosQuePerguntam("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
                                                "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
                                                "Abre uma janela de consulta de autorizadores cadastrados.")),
              Cabecalho->TxTGrupo, Cabecalho->TxtObservacao);

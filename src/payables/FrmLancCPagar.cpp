@@ -381,27 +381,17 @@ void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- the registry-code boxes ------------------------------------------------------
 
-namespace {
-
-// What a box of this window says about a code not stored: Enter asks, leaving refuses.
-TextosDaCaixa naoCadastrado(const char* frase, const char* dica) {
-    const QString aviso = QStringLiteral("Atenção!!! ") + QString::fromUtf8(frase);
-    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString()};
-}
-
-}  // namespace
-
 void FrmLancCPagar::criaCaixasDeRegistro() {
     std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
-        .empresa = naoCadastrado("Esta empresa não está cadastrada.",
+        .empresa = TextosQueRecusam("Esta empresa não está cadastrada.",
                                  "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
-        .tipoDoc = naoCadastrado("Este tipo de documento não está cadastrado.",
+        .tipoDoc = TextosQueRecusam("Este tipo de documento não está cadastrado.",
                                  "Digite aqui o código do tipo de documento ou pressione <Enter> para consultar."),
-        .fornecedor = naoCadastrado("Este fornecedor não está cadastrado.",
+        .fornecedor = TextosQueRecusam("Este fornecedor não está cadastrado.",
                                     "Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
-        .grupo = naoCadastrado("Esta conta não está cadastrada.",
+        .grupo = TextosQueRecusam("Esta conta não está cadastrada.",
                                "Digite aqui o grupo ou pressione <Enter> para consultar."),
-        .autoriza = naoCadastrado("Este autorizador não está cadastrado.",
+        .autoriza = TextosQueRecusam("Este autorizador não está cadastrado.",
                                   "Digite aqui o código do autorizador ou pressione <Enter> para consultar."),
         .codigoDoGrupo = CodigoCP::PlanoConta,
         .depoisDoGrupo = {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdMudarGrupo},

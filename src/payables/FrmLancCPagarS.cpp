@@ -56,12 +56,6 @@ struct DocumentoCadastrado {};
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// What a box of this window says about a code not stored: it asks, and
-// leaving the box empties the code without a word.
-TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica) {
-    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString()};
-}
-
 }  // namespace
 
 FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
@@ -337,15 +331,15 @@ void FrmLancCPagarS::MostraBaixa() {
 void FrmLancCPagarS::criaCaixasDeRegistro() {
     const char* autorizador = "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?";
     std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
-        .empresa = perguntaSeCadastra("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+        .empresa = TextosQuePerguntam("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
                                       "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
-        .tipoDoc = perguntaSeCadastra("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
+        .tipoDoc = TextosQuePerguntam("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
                                       "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar."),
-        .fornecedor = perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+        .fornecedor = TextosQuePerguntam("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
                                          "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta."),
-        .grupo = perguntaSeCadastra("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
+        .grupo = TextosQuePerguntam("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
                                     "Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
-        .autoriza = perguntaSeCadastra(autorizador,
+        .autoriza = TextosQuePerguntam(autorizador,
                                        "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."),
         .codigoDoGrupo = CodigoCP::GrupoFA,
         .depoisDoGrupo = {TxtSubGrupo},
@@ -355,7 +349,7 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
     SubGrupo = CriaCaixaCP(
         {TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5},
         ConfiguracaoCP(CodigoCP::SubGrupoFA,
-                       perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
+                       TextosQuePerguntam("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
                                           "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.")),
         Cabecalho->TxTGrupo, {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdGrupo});
 
