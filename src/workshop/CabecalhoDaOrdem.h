@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fleet/CaixasDaNota.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaLigada.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/OrdemServico.h"
 
@@ -112,6 +112,6 @@ private:
     void cadastraCliente(ui::TextBox* origem, QWidget* depois);
     bool clienteAceito(ui::TextBox* esvazia, QWidget* foco);
 
-    CaixasDaNota caixas_;
+    CaixasLigadas caixas_;
     db::Recordset clientes_;
 };
