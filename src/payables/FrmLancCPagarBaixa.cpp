@@ -59,8 +59,8 @@ constexpr int EstiloSimNaoPadraoNao = 292;
 
 QString cr() { return QString(QChar(13)); }
 
-// The cheque of a posted payment's bank part, written to whom the title's
-// supplier is named.
+// The cheque of a posted payment's bank part, in the title's company and
+// account, made out to the supplier's registered name.
 ChequeDaBaixa chequeDoPagamento(const PagamentoDigitado& p) {
     ChequeDaBaixa c;
     c.Banco = p.banco;

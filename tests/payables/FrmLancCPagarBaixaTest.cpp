@@ -276,6 +276,7 @@ TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
     janela.Baixa->TxtHistorico->setText("001");
     janela.Baixa->LblDescHistorico->setText("CHEQUE");
     janela.Baixa->TxtDocumentoP->setText("4711");
+    janela.Baixa->TxtObservacaoOutros->setText("Pago No Balcão");
     mesa.queueAnswer(ui::vbYes);  // confirms
     mesa.queueAnswer(ui::vbYes);  // issues the cheque
     mesa.queueAnswer(ui::vbYes);  // wants the receipt
@@ -294,6 +295,10 @@ TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
     EXPECT_EQ(QStringList({cheque.Banco, cheque.Agencia, cheque.Conta, cheque.Cheque, cheque.Valor->toString(2),
                            br::formatDate(cheque.Data), cheque.Autoriza, cheque.Nominal}),
               QStringList({"001", "12a", "500-1", "4711", "100,00", "17/12/2026", "001", "Pneus Sul Ltda"}));
+    // The company, account and observation are the title's, not the settlement's.
+    EXPECT_EQ(QStringList({cheque.Empresa, cheque.DescEmpresa, cheque.Grupo, cheque.DescGrupo, cheque.Observacao,
+                           cheque.DescAutoriza}),
+              QStringList({"001", "Silva", "0101", "Pneus", "NF 123", "Carlos"}));
     EXPECT_TRUE(recibo.contains("Transportes Silva Ltda"));
     EXPECT_TRUE(recibo.contains("Pneus Sul Ltda"));
     EXPECT_EQ(baixas::linhas(banco(), "Recibo"), 1);
