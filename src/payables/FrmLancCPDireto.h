@@ -42,6 +42,8 @@ protected:
 
 protected:
     ColunasDoRegistro colunas() const override;
+    // Past the amount: the save while it can be pressed, else the close button.
+    void aposValor() override;
 
 private:
     void criaCampos();

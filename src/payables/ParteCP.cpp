@@ -62,6 +62,12 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     return c;
 }
 
+std::vector<QWidget*> ParteCP::pesquisas() const {
+    std::vector<QWidget*> botoes;
+    for (const Codigo& c : codigos_) botoes.push_back(c.botao);
+    return botoes;
+}
+
 void ParteCP::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
     if (keyAscii == '.' || keyAscii == ',') {
         const QString fora = caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size());
@@ -88,6 +94,11 @@ ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int m
                             largura, lugar.topo);
     std::tie(caixa, descricao) = std::tie(c.caixa, c.descricao);
     return c;
+}
+
+ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, const char* botao, const CaixaDoCodigo& c) {
+    return codigoEm(lugar, {lugar.legenda, c.caixa, botao, c.descricao}, c.maximo, c.largura, *c.guardaCaixa,
+                    *c.guardaDescricao);
 }
 
 std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
