@@ -66,8 +66,8 @@ ui::Label* CabecalhoCP::criaControle(const char* nomeLegenda, int topo) {
 CabecalhoCP::Documento CabecalhoCP::criaDocumento(const char* nomeLegenda, NomesDoCodigo tipoDoc, int topo) {
     Documento d;
     d.legenda = legenda(nomeLegenda, "Documento nº...:", Legenda, topo, 1560);
-    TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, topo, 1335);
-    TxtDocumento->setAlignment(Qt::AlignRight);
+    TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, topo, 1335,
+                         Qt::AlignRight);
     TxtDocumento->setDiscardLeadingSpace(true);
     CmdGeraCodigo2 = pesquisa("CmdGeraCodigo2", QString(), 3240, topo);
     CmdGeraCodigo2->setText(QStringLiteral("&N#"));
@@ -111,8 +111,7 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
                    d.bordas[1]);
     d.calendarios[1] = pesquisa(nomes.calendarios[1], calendario, 5820, linhaDatas);
     d.legendas[2] = legenda(nomes.legendas[2], "Qtd. de Parcelas...:", 6300, linhaDatas, 2160);
-    TxtParcela = caixa("TxtParcela", 2, estilo_.dicaParcela, 8520, linhaDatas, 375);
-    TxtParcela->setAlignment(Qt::AlignCenter);
+    TxtParcela = caixa("TxtParcela", 2, estilo_.dicaParcela, 8520, linhaDatas, 375, Qt::AlignCenter);
     TxtParcela->setText(QStringLiteral("01"));
 
     d.legendas[3] = legenda(nomes.legendas[3], "Vencimento:", Legenda, linhaVencimento, 1100);
@@ -121,14 +120,13 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     d.calendarios[2] = pesquisa(nomes.calendarios[2], calendario, 2640, linhaVencimento);
     LblQtdParcelas = legenda("LblQtdParcelas", "Qtd. Dias p/ demais Parcelas:", 3120, linhaVencimento, 2900);
     TxtQtdParcelas = caixa("TxtQtdParcelas", 2, QStringLiteral("Informe a qtd. de dias p/ vencimento das demais parcelas."),
-                           6060, linhaVencimento, 375);
-    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
+                           6060, linhaVencimento, 375, Qt::AlignCenter);
     TxtQtdParcelas->setText(QStringLiteral("30"));
     LblQtdParcelas->hide();
     TxtQtdParcelas->hide();
     d.legendas[4] = legenda(nomes.legendas[4], "Valor...:", 6600, linhaVencimento, 900);
-    TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335);
-    TxtValor->setAlignment(Qt::AlignRight);
+    TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335,
+                     Qt::AlignRight);
     // The amount formatted on leaving is longer than the ten characters typed.
     TxtValor->setLimitTypingOnly(true);
     calendarios_ = d.calendarios;
@@ -263,19 +261,18 @@ void CabecalhoCP::ligaCampos(Janela& janela) {
     connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &CabecalhoCP::CmdGeraCodigo2_Click);
 }
 
+// Each waits for the box before it, and moves on with Enter.
 void CabecalhoCP::ligaDocumentoEObservacao() {
-    auto esperaPor = [this](ui::TextBox* caixa, QLineEdit* anterior) {
+    auto esperaEAvanca = [this](ui::TextBox* caixa, QLineEdit* anterior, std::function<void()> avanca) {
         connect(caixa, &ui::TextBox::gotFocus, this, [caixa, anterior] {
             if (!GuardaCampo(anterior)) caixa->selectAll();
         });
+        connect(caixa, &ui::TextBox::keyPress, this, [avanca = std::move(avanca)](int& keyAscii) {
+            if (enter(keyAscii)) avanca();
+        });
     };
-    esperaPor(TxtDocumento, TxtEmpresa);
-    connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (enter(keyAscii)) TxTTipoDoc->setFocus();
-    });
-    esperaPor(TxtObservacao, TxtAutoriza);
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (!enter(keyAscii)) return;
+    esperaEAvanca(TxtDocumento, TxtEmpresa, [this] { TxTTipoDoc->setFocus(); });
+    esperaEAvanca(TxtObservacao, TxtAutoriza, [this] {
         if (QWidget* depois = chamador_->aposObservacao())
             focaPrimeiro({TxtEmissao, depois});
         else

@@ -42,8 +42,10 @@ ui::CommandButton* ParteCP::pesquisa(const char* nome, const QString& dica, int 
     return botao;
 }
 
-ui::TextBox* ParteCP::caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+ui::TextBox* ParteCP::caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura,
+                            Qt::Alignment alinhamento) {
     ui::TextBox* nova = janela_.criaCaixa(this, nomeDe(nome), maximo, dica, esquerda, topo, largura);
+    if (alinhamento != Qt::AlignLeft) nova->setAlignment(alinhamento);
     abrange(*nova);
     return nova;
 }

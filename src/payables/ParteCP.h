@@ -83,7 +83,9 @@ public:
 protected:
     ParteCP(RegistroBase& janela, const char* nome, Aparencia aparencia);
 
-    ui::TextBox* caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
+    // A text box; one aligned otherwise than to the left says how.
+    ui::TextBox* caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura,
+                       Qt::Alignment alinhamento = Qt::AlignLeft);
     // A date box with the hover area around it that carries its hint.
     ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
                         ui::Label*& rotulo);
