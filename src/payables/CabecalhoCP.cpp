@@ -232,6 +232,16 @@ std::vector<Exigencia> CabecalhoCP::exigencias(const std::vector<Exigencia>& dep
     return e;
 }
 
+bool CabecalhoCP::datasValidas() {
+    for (ui::MaskEdBox* data : {TxtEmissao, TxtData, TxtVencimento}) {
+        if (estilo_.validaData(*data)) continue;
+        data->setText(DataVazia);
+        if (data->isEnabled()) data->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool CabecalhoCP::outroTituloDoDocumento(db::Recordset& titulos) const {
     return OutroTituloDoDocumento(titulos, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
                                   TxtControle->text());

@@ -149,6 +149,9 @@ public:
     // The checks every save of a title makes, in their order; a window's
     // own go in after the account (`depoisDoGrupo`).
     std::vector<Exigencia> exigencias(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
+    // The three dates checked as the style checks a date typed: the first
+    // that fails is emptied and takes the focus, and false is answered.
+    bool datasValidas();
     // Another title of `titulos` holds the document on screen for the same
     // supplier: the record set stands on it.
     bool outroTituloDoDocumento(db::Recordset& titulos) const;

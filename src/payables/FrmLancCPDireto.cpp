@@ -301,19 +301,9 @@ bool FrmLancCPDireto::ValidaTitulo() {
         if (falta->campo->isEnabled()) falta->campo->setFocus();
         return false;
     }
-    return datasValidas();
-}
-
-// A date box left with no date in it would store nothing there: refused
-// before anything is written.
-bool FrmLancCPDireto::datasValidas() {
-    for (ui::MaskEdBox* data : {Cabecalho->TxtEmissao, Cabecalho->TxtData, Cabecalho->TxtVencimento}) {
-        if (dataDoSeculo(*data)) continue;
-        data->setText(DataVazia);
-        if (data->isEnabled()) data->setFocus();
-        return false;
-    }
-    return true;
+    // A date box left with no date in it would store nothing there:
+    // refused before anything is written.
+    return Cabecalho->datasValidas();
 }
 
 // A new title owes its whole amount.

@@ -64,7 +64,6 @@ private:
     QString notaMudada(const db::Database& banco) const;
     void avisaRecusa() override;
     bool ValidaTitulo();
-    bool datasValidas();
     void GravaDados(db::Recordset& rs) const;
     // The title and its ledger row, in one write; false when not stored.
     bool GravaTitulo();
