@@ -1,6 +1,9 @@
 #include "payables/CabecalhoCP.h"
 
+#include "banking/GeraCodigo.h"
 #include "core/Formatacao.h"
+#include "core/Session.h"
+#include "core/TitulosDoDocumento.h"
 #include "payables/TituloCP.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
 
@@ -21,6 +25,23 @@ namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
 constexpr int MaximoParcelas = 24;
+
+// Enter, swallowed; false for any other key.
+bool enter(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return true;
+}
+
+// A box entered before the date it follows is typed sends the focus there,
+// while that date can take it.
+void entraAposData(ui::TextBox* caixa, ui::MaskEdBox* data) {
+    if (data->text() == DataVazia && data->isEnabled()) {
+        data->setFocus();
+        return;
+    }
+    caixa->selectAll();
+}
 
 // The first of the fields that can take the focus.
 void focaPrimeiro(std::initializer_list<QWidget*> campos) {
@@ -45,8 +66,8 @@ ui::Label* CabecalhoCP::criaControle(const char* nomeLegenda, int topo) {
 CabecalhoCP::Documento CabecalhoCP::criaDocumento(const char* nomeLegenda, NomesDoCodigo tipoDoc, int topo) {
     Documento d;
     d.legenda = legenda(nomeLegenda, "Documento nº...:", Legenda, topo, 1560);
-    TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, topo, 1335);
-    TxtDocumento->setAlignment(Qt::AlignRight);
+    TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, topo, 1335,
+                         Qt::AlignRight);
     TxtDocumento->setDiscardLeadingSpace(true);
     CmdGeraCodigo2 = pesquisa("CmdGeraCodigo2", QString(), 3240, topo);
     CmdGeraCodigo2->setText(QStringLiteral("&N#"));
@@ -67,22 +88,14 @@ ui::Label* CabecalhoCP::criaObservacao(const char* nomeLegenda, int topo) {
     return rotulo;
 }
 
-ParteCP::Codigo CabecalhoCP::criaEmpresa(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtEmpresa", botao, "LblDescEmpresa"}, 3, 495, TxtEmpresa, LblDescEmpresa);
-}
-
-ParteCP::Codigo CabecalhoCP::criaFornecedor(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtFornecedor", botao, "LblDescFornecedor"}, 5, 735, TxtFornecedor,
-                    LblDescFornecedor);
-}
-
-ParteCP::Codigo CabecalhoCP::criaGrupo(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxTGrupo", botao, "LblDescGrupo"}, 4, 615, TxTGrupo, LblDescGrupo);
-}
-
-ParteCP::Codigo CabecalhoCP::criaAutoriza(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtAutoriza", botao, "LblDescAutoriza"}, 3, 495, TxtAutoriza,
-                    LblDescAutoriza);
+ParteCP::Codigo CabecalhoCP::criaCodigo(LinhaDeCodigo linha, const Lugar& lugar, const char* botao) {
+    const CaixaDoCodigo caixas[] = {
+        {"TxtEmpresa", "LblDescEmpresa", 3, 495, &TxtEmpresa, &LblDescEmpresa},
+        {"TxtFornecedor", "LblDescFornecedor", 5, 735, &TxtFornecedor, &LblDescFornecedor},
+        {"TxTGrupo", "LblDescGrupo", 4, 615, &TxTGrupo, &LblDescGrupo},
+        {"TxtAutoriza", "LblDescAutoriza", 3, 495, &TxtAutoriza, &LblDescAutoriza},
+    };
+    return codigoEm(lugar, botao, caixas[linha]);
 }
 
 CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento) {
@@ -98,8 +111,7 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
                    d.bordas[1]);
     d.calendarios[1] = pesquisa(nomes.calendarios[1], calendario, 5820, linhaDatas);
     d.legendas[2] = legenda(nomes.legendas[2], "Qtd. de Parcelas...:", 6300, linhaDatas, 2160);
-    TxtParcela = caixa("TxtParcela", 2, estilo_.dicaParcela, 8520, linhaDatas, 375);
-    TxtParcela->setAlignment(Qt::AlignCenter);
+    TxtParcela = caixa("TxtParcela", 2, estilo_.dicaParcela, 8520, linhaDatas, 375, Qt::AlignCenter);
     TxtParcela->setText(QStringLiteral("01"));
 
     d.legendas[3] = legenda(nomes.legendas[3], "Vencimento:", Legenda, linhaVencimento, 1100);
@@ -108,14 +120,13 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     d.calendarios[2] = pesquisa(nomes.calendarios[2], calendario, 2640, linhaVencimento);
     LblQtdParcelas = legenda("LblQtdParcelas", "Qtd. Dias p/ demais Parcelas:", 3120, linhaVencimento, 2900);
     TxtQtdParcelas = caixa("TxtQtdParcelas", 2, QStringLiteral("Informe a qtd. de dias p/ vencimento das demais parcelas."),
-                           6060, linhaVencimento, 375);
-    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
+                           6060, linhaVencimento, 375, Qt::AlignCenter);
     TxtQtdParcelas->setText(QStringLiteral("30"));
     LblQtdParcelas->hide();
     TxtQtdParcelas->hide();
     d.legendas[4] = legenda(nomes.legendas[4], "Valor...:", 6600, linhaVencimento, 900);
-    TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335);
-    TxtValor->setAlignment(Qt::AlignRight);
+    TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335,
+                     Qt::AlignRight);
     // The amount formatted on leaving is longer than the ten characters typed.
     TxtValor->setLimitTypingOnly(true);
     calendarios_ = d.calendarios;
@@ -127,7 +138,7 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
 ParteCP::CaixasDeRegistro CabecalhoCP::criaCaixasDeRegistro(CaixasDoTitulo caixas) const {
     ConfiguracaoCaixa empresa = ConfiguracaoCP(CodigoCP::Empresa, std::move(caixas.empresa));
     empresa.botaoSemAnterior = caixas.empresaSemAnterior;
-    return {caixaDeRegistro(TxtEmpresa, std::move(empresa), TxtControle, {TxtDocumento}),
+    return {caixaDeRegistro(TxtEmpresa, std::move(empresa), caixas.antesDaEmpresa, {TxtDocumento}),
             caixaDeRegistro(TxTTipoDoc, ConfiguracaoCP(CodigoCP::TipoDocumento, std::move(caixas.tipoDoc)),
                             TxtDocumento, {TxtFornecedor}),
             caixaDeRegistro(TxtFornecedor, ConfiguracaoCP(CodigoCP::Fornecedor, std::move(caixas.fornecedor)),
@@ -136,6 +147,12 @@ ParteCP::CaixasDeRegistro CabecalhoCP::criaCaixasDeRegistro(CaixasDoTitulo caixa
                             std::move(caixas.depoisDoGrupo)),
             caixaDeRegistro(TxtAutoriza, ConfiguracaoCP(CodigoCP::Autorizador, std::move(caixas.autoriza)),
                             caixas.antesDoAutorizador, {TxtObservacao})};
+}
+
+std::vector<QWidget*> CabecalhoCP::pesquisasECalendarios() const {
+    std::vector<QWidget*> botoes = pesquisas();
+    botoes.insert(botoes.end(), calendarios_.begin(), calendarios_.end());
+    return botoes;
 }
 
 // ---- what the part keeps ---------------------------------------------------------------------
@@ -179,6 +196,18 @@ TituloParcelado CabecalhoCP::tituloParcelado() const {
             LblDescAutoriza->text(), TxtObservacao->text()};
 }
 
+FichaDoTitulo CabecalhoCP::ficha(const QString& controle) const {
+    return {controle,
+            TxTGrupo->text(),
+            TxtFornecedor->text(),
+            LblDescFornecedor->text(),
+            TxtValor->text(),
+            TxtVencimento->text(),
+            TxtAutoriza->text(),
+            LblDescAutoriza->text(),
+            TxtObservacao->text()};
+}
+
 // ---- the checks ------------------------------------------------------------------------------
 
 std::vector<Exigencia> CabecalhoCP::exigencias(const std::vector<Exigencia>& depoisDoGrupo) const {
@@ -203,15 +232,65 @@ std::vector<Exigencia> CabecalhoCP::exigencias(const std::vector<Exigencia>& dep
     return e;
 }
 
+bool CabecalhoCP::datasValidas() {
+    for (ui::MaskEdBox* data : {TxtEmissao, TxtData, TxtVencimento}) {
+        if (estilo_.validaData(*data)) continue;
+        data->setText(DataVazia);
+        if (data->isEnabled()) data->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool CabecalhoCP::outroTituloDoDocumento(db::Recordset& titulos) const {
     return OutroTituloDoDocumento(titulos, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
                                   TxtControle->text());
+}
+
+std::vector<TituloDoDocumento> CabecalhoCP::titulosDoDocumento(const db::Database& banco) const {
+    return TitulosDoDocumento(banco, TxtFornecedor->text(), TxtDocumento->text(), TxTTipoDoc->text());
+}
+
+void CabecalhoCP::mostraNota(const NotaAPagar& nota) {
+    TxtDocumento->setText(nota.Documento);
+    TxtFornecedor->setText(nota.Fornecedor);
+    LblDescFornecedor->setText(nota.DescFornecedor);
+    if (nota.Data.isValid()) TxtEmissao->setText(nota.Data.toString(QStringLiteral("dd/MM/yyyy")));
+    TxtValor->setText(FormataCampo(QVariant::fromValue(nota.Total), QStringLiteral("##,###,##0.00")));
 }
 
 // ---- the handlers ----------------------------------------------------------------------------
 
 void CabecalhoCP::ligaCampos(Janela& janela) {
     chamador_ = &janela;
+    ligaDocumentoEObservacao();
+    if (estilo_.digitacao == Digitacao::Conferida)
+        ligaDigitacaoConferida();
+    else
+        ligaDigitacaoSimples();
+    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &CabecalhoCP::CmdGeraCodigo2_Click);
+}
+
+// Each waits for the box before it, and moves on with Enter.
+void CabecalhoCP::ligaDocumentoEObservacao() {
+    auto esperaEAvanca = [this](ui::TextBox* caixa, QLineEdit* anterior, std::function<void()> avanca) {
+        connect(caixa, &ui::TextBox::gotFocus, this, [caixa, anterior] {
+            if (!GuardaCampo(anterior)) caixa->selectAll();
+        });
+        connect(caixa, &ui::TextBox::keyPress, this, [avanca = std::move(avanca)](int& keyAscii) {
+            if (enter(keyAscii)) avanca();
+        });
+    };
+    esperaEAvanca(TxtDocumento, TxtEmpresa, [this] { TxTTipoDoc->setFocus(); });
+    esperaEAvanca(TxtObservacao, TxtAutoriza, [this] {
+        if (QWidget* depois = chamador_->aposObservacao())
+            focaPrimeiro({TxtEmissao, depois});
+        else
+            TxtEmissao->setFocus();
+    });
+}
+
+void CabecalhoCP::ligaDigitacaoConferida() {
     auto caixa = [this](ui::TextBox* c, void (CabecalhoCP::*entra)(), void (CabecalhoCP::*tecla)(int&),
                         void (CabecalhoCP::*muda)(), void (CabecalhoCP::*sai)()) {
         if (entra) connect(c, &ui::TextBox::gotFocus, this, entra);
@@ -225,22 +304,15 @@ void CabecalhoCP::ligaCampos(Janela& janela) {
           &CabecalhoCP::TxtParcela_LostFocus);
     caixa(TxtQtdParcelas, nullptr, &CabecalhoCP::TxtQtdParcelas_KeyPress, &CabecalhoCP::TxtQtdParcelas_Change,
           &CabecalhoCP::TxtQtdParcelas_LostFocus);
-    ligaDatasETextos();
-    // These boxes go back to the system colours when left.
-    for (ui::TextBox* c : {TxtValor, TxtParcela, TxtQtdParcelas}) c->setLeaveColours(ui::TextBox::LeaveColours::System);
+    ligaDatasConferidas();
+    for (ui::TextBox* c : {TxtValor, TxtParcela, TxtQtdParcelas, static_cast<ui::TextBox*>(TxtData)})
+        c->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
 
-void CabecalhoCP::TxtValor_GotFocus() {
-    if (TxtVencimento->text() == DataVazia && TxtVencimento->isEnabled()) {
-        TxtVencimento->setFocus();
-        return;
-    }
-    TxtValor->selectAll();
-}
+void CabecalhoCP::TxtValor_GotFocus() { entraAposData(TxtValor, TxtVencimento); }
 
 void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
+    if (enter(keyAscii)) {
         if (!TxtValor->text().isEmpty()) chamador_->aposValor();
         return;
     }
@@ -265,17 +337,10 @@ void CabecalhoCP::TxtValor_LostFocus() {
     TxtValor->setFocus();
 }
 
-void CabecalhoCP::TxtParcela_GotFocus() {
-    if (TxtEmissao->text() == DataVazia && TxtEmissao->isEnabled()) {
-        TxtEmissao->setFocus();
-        return;
-    }
-    TxtParcela->selectAll();
-}
+void CabecalhoCP::TxtParcela_GotFocus() { entraAposData(TxtParcela, TxtEmissao); }
 
 void CabecalhoCP::TxtParcela_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
+    if (enter(keyAscii)) {
         if (!TxtParcela->text().isEmpty()) TxtVencimento->setFocus();
         return;
     }
@@ -316,37 +381,65 @@ void CabecalhoCP::TxtQtdParcelas_LostFocus() {
         TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
 }
 
-// ---- the dates and the free texts ------------------------------------------------------------
+// ---- the dates -----------------------------------------------------------------------------
 
-void CabecalhoCP::ligaDatasETextos() {
+void CabecalhoCP::ligaDatasConferidas() {
     auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
     auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
-    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); });
-    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento);
-    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento);
+    QLineEdit* antes = chamador_->antesDaEmissao();
+    const auto& valida = estilo_.validaData;
+    LigaCaixaDeData(this, TxtEmissao, antes, true, [this] { TxtData->setFocus(); }, valida);
+    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento, valida);
+    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento, valida);
     // A calendar closed without a day leaves the focus in its date box.
     LigaCalendario(
-        this, calendarios_[0], TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); },
-        [this] { TxtEmissao->setFocus(); });
+        this, calendarios_[0], antes, TxtEmissao, [this] { TxtData->setFocus(); }, [this] { TxtEmissao->setFocus(); });
     LigaCalendario(this, calendarios_[1], TxtEmissao, TxtData, aposProcessamento, [this] { TxtData->setFocus(); });
     LigaCalendario(this, calendarios_[2], TxtEmissao, TxtVencimento, aposVencimento,
                    [this] { TxtVencimento->setFocus(); });
-    TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
+}
 
-    connect(TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
+// ---- the simple typing -----------------------------------------------------------------------
+
+void CabecalhoCP::ligaDigitacaoSimples() {
+    if (estilo_.grupoSoDigitos)
+        connect(TxTGrupo, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+            if (keyAscii >= 32 && !QChar(keyAscii).isDigit()) keyAscii = 0;
+        });
+    QLineEdit* antes = chamador_->antesDaEmissao();
+    const auto& valida = estilo_.validaData;
+    LigaCaixaDeData(this, TxtEmissao, antes, true, [this] { TxtData->setFocus(); }, valida);
+    LigaCaixaDeData(this, TxtData, TxtEmissao, false, [this] { TxtParcela->setFocus(); }, valida);
+    LigaCaixaDeData(
+        this, TxtVencimento, TxtEmissao, true,
+        [this] { (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus(); },
+        valida);
+    LigaCalendario(this, calendarios_[0], antes, TxtEmissao, {});
+    LigaCalendario(this, calendarios_[1], TxtEmissao, TxtData, {});
+    LigaCalendario(this, calendarios_[2], TxtEmissao, TxtVencimento, {});
+
+    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
     });
-    connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        TxTTipoDoc->setFocus();
+    connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
+    protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
+                              [this] { chamador_->aposValor(); },
+                              [this](const QString& texto) { mensagem(texto, 64, true); }});
+    if (!estilo_.processamentoDeHoje) return;
+    connect(TxtData, &ui::TextBox::lostFocus, this, [this] {
+        if (TxtData->text() == DataVazia && TxtEmissao->text() != DataVazia)
+            TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     });
-    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
-    });
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        focaPrimeiro({TxtEmissao, chamador_->aposObservacao()});
-    });
+}
+
+// ---- the document number -----------------------------------------------------------------------
+
+void CabecalhoCP::CmdGeraCodigo2_Click() {
+    if (GuardaCampo(TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
+    const std::optional<qint64> valor = chamador_->numeroDoDocumento();
+    if (!valor) return;
+    TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
+    TxTTipoDoc->setFocus();
 }

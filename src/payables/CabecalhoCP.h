@@ -9,9 +9,14 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QLineEdit;
+struct NotaAPagar;
+struct TituloDoDocumento;
 
 // The title's boxes at the top of the payables windows that type a title
 // field by field: control number, company, document with its drawn number,
@@ -19,19 +24,39 @@
 // with their calendars, the count of instalments, the days between them and
 // the amount. Each window places the rows where its layout wants them and
 // names the captions, lookup buttons and calendars as it calls them; the
-// handlers stay with the window. The part lies at the window's top left.
+// part binds the boxes' handlers, as the window's style says they behave.
+// The part lies at the window's top left.
 class CabecalhoCP : public ParteCP {
     Q_OBJECT
 public:
-    // What the title's handlers ask of the window that binds them: the
-    // command after the amount, and where Enter leads from the observation.
+    // What the title's handlers ask of the window that binds them.
     class Janela {
     public:
+        // Enter on an amount that is not zero: the window's command.
         virtual void aposValor() = 0;
+        // Where Enter leads from the observation when the issue date cannot
+        // take the focus; none: the issue date all the same.
         virtual QWidget* aposObservacao() const = 0;
+        // The box the issue date and its calendar wait for.
+        virtual QLineEdit* antesDaEmissao() const = 0;
+        // The next value of the bank document counter for the title's
+        // document; none, after saying why, when there is none to take.
+        virtual std::optional<qint64> numeroDoDocumento() = 0;
 
     protected:
         ~Janela() = default;
+    };
+
+    // How the dates, the count of instalments and the amount are typed.
+    enum class Digitacao {
+        // Up to 24 instalments, the amount refused as it is left when it is
+        // not above zero, the processing date takes today's with Enter, a
+        // calendar closed without a day leaves the focus in its date box and
+        // these boxes go back to the system colours when left.
+        Conferida,
+        // Up to 12 instalments told with a beep, the amount written as typed;
+        // Enter leaves an empty processing date empty.
+        Simples,
     };
 
     // What the checks before a save say of each box left empty, in their order.
@@ -49,6 +74,13 @@ public:
         QString dicaCalendarioEmissao;
         bool dicaNasDatas;  // the date box shows its hint too, not only the rim around it
         Faltas faltas;
+        Digitacao digitacao;
+        // The check of a date typed (true: valid).
+        std::function<bool(ui::MaskEdBox&)> validaData;
+        // The account takes digits only.
+        bool grupoSoDigitos = false;
+        // Leaving an empty processing date takes today's, once the issue date is there.
+        bool processamentoDeHoje = false;
     };
 
     // Issue, processing and due dates: their captions, calendars and rims;
@@ -66,11 +98,10 @@ public:
 
     CabecalhoCP(RegistroBase& janela, Estilo estilo);
 
-    // The handlers of the title as the window that settles by parts types
-    // it: the dates with their calendars, Enter from the document and the
-    // observation, the count of up to 24 instalments, the days between them
-    // and the amount. The windows on the shared layout bind their own
-    // (`LancamentoCP::ligaCamposDoTitulo`).
+    // The handlers of the title's boxes but the control number's: the
+    // document with its drawn number, the observation, the dates with their
+    // calendars, the count of instalments, the days between them and the
+    // amount, each waiting for the box before it, typed as the style says.
     void ligaCampos(Janela& janela);
 
     ui::Label* criaControle(const char* nomeLegenda, int topo);
@@ -83,10 +114,8 @@ public:
     ui::Label* criaObservacao(const char* nomeLegenda, int topo);
     // The company, the supplier, the account and who authorised the
     // purchase; `botao` names the lookup.
-    Codigo criaEmpresa(const Lugar& lugar, const char* botao);
-    Codigo criaFornecedor(const Lugar& lugar, const char* botao);
-    Codigo criaGrupo(const Lugar& lugar, const char* botao);
-    Codigo criaAutoriza(const Lugar& lugar, const char* botao);
+    enum LinhaDeCodigo { LinhaEmpresa, LinhaFornecedor, LinhaGrupo, LinhaAutoriza };
+    Codigo criaCodigo(LinhaDeCodigo linha, const Lugar& lugar, const char* botao);
     // Issue and processing dates with the count on one row; due date, days
     // and amount on the next.
     Datas criaDatasEValor(const NomesDasDatas& nomes, int linhaDatas, int linhaVencimento);
@@ -99,23 +128,37 @@ public:
         std::vector<QWidget*> depoisDoGrupo;
         QWidget* antesDoAutorizador;
         bool empresaSemAnterior;  // the company's lookup opens before a number is typed
+        QWidget* antesDaEmpresa;  // the box the company waits for
     };
     // The code boxes from the company to the authoriser, each after the box
     // before it.
     CaixasDeRegistro criaCaixasDeRegistro(CaixasDoTitulo caixas) const;
+
+    // The lookups of the code rows placed on the part and the calendars of
+    // the dates, for the window that locks or shows them together.
+    std::vector<QWidget*> pesquisasECalendarios() const;
 
     // The boxes' rows in the order the user goes through them, from the
     // company to the amount, the window's own rows after the account
     // (`depoisDoGrupo`); the count is kept in `colunaDasParcelas`, or not at all.
     ColunasDoRegistro colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const;
     TituloParcelado tituloParcelado() const;
+    // The supplier's ledger row of the title on screen, under `controle`.
+    FichaDoTitulo ficha(const QString& controle) const;
 
     // The checks every save of a title makes, in their order; a window's
     // own go in after the account (`depoisDoGrupo`).
     std::vector<Exigencia> exigencias(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
+    // The three dates checked as the style checks a date typed: the first
+    // that fails is emptied and takes the focus, and false is answered.
+    bool datasValidas();
     // Another title of `titulos` holds the document on screen for the same
     // supplier: the record set stands on it.
     bool outroTituloDoDocumento(db::Recordset& titulos) const;
+    // The titles that hold the supplier's document on screen, whole or split.
+    std::vector<TituloDoDocumento> titulosDoDocumento(const db::Database& banco) const;
+    // The bill a closed note hands over: its document, supplier, issue date and total.
+    void mostraNota(const NotaAPagar& nota);
 
     ui::TextBox* TxtControle = nullptr;
     ui::TextBox* TxtEmpresa = nullptr;
@@ -151,9 +194,15 @@ public:
     void TxtQtdParcelas_KeyPress(int& keyAscii);
     void TxtQtdParcelas_Change();
     void TxtQtdParcelas_LostFocus();
+    // A number for the document from the bank document counter, the day and
+    // month before it; a number once there is never replaced.
+    Q_SLOT void CmdGeraCodigo2_Click();
 
 private:
-    void ligaDatasETextos();
+    void ligaDocumentoEObservacao();
+    void ligaDigitacaoConferida();
+    void ligaDatasConferidas();
+    void ligaDigitacaoSimples();
 
     Estilo estilo_;
     Janela* chamador_ = nullptr;

@@ -44,12 +44,22 @@ QString hoje() { return Clock::today().toString(QStringLiteral("dd/MM/yyyy")); }
 // is still no date is refused with this window's own message.
 bool dataDoSeculo(ui::MaskEdBox& caixa) { return ValidaData(caixa, AnoDigitado::SeculoAtual, MensagemData); }
 
+// The bill is typed as on the shared layout, but for its dates, its account
+// of digits only and the processing date that takes today's when left empty.
+CabecalhoCP::Estilo estiloDoDireto() {
+    CabecalhoCP::Estilo e = LancamentoCP::estiloDoLancamento();
+    e.validaData = dataDoSeculo;
+    e.grupoSoDigitos = true;
+    e.processamentoDeHoje = true;
+    return e;
+}
+
 }  // namespace
 
 FrmLancCPDireto::FrmLancCPDireto(QWidget* parent)
     : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPDireto"),
                                             QStringLiteral("Lançamento Direto no Contas a Pagar"), Altura),
-                   parent) {
+                   parent, estiloDoDireto()) {
     Frame1->hide();
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, CmdLimpar}) b->hide();
     criaCampos();
@@ -78,21 +88,16 @@ void FrmLancCPDireto::criaCampos() {
     criaControle(Linha[0]);
     // The number is proposed, never typed; the box still takes the focus and its keys.
     Cabecalho->TxtControle->setReadOnly(true);
-    Codigo c = criaCodigo("Empresa.:", {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"}, 3, 3000, 900, 3960, 495,
-                          Linha[0]);
-    std::tie(Cabecalho->TxtEmpresa, CmdPesquisa1, Cabecalho->LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
+    CabecalhoCP& cabecalho = *Cabecalho;
+    // The captions of this window are known by no name.
+    auto lugar = [](const char* texto, int topo) { return ParteCP::Lugar{nullptr, texto, Legenda, 1560, Campo, topo}; };
+    const ParteCP::Lugar empresa{nullptr, "Empresa.:", 3000, 900, 3960, Linha[0]};
+    cabecalho.criaCodigo(CabecalhoCP::LinhaEmpresa, empresa, "CmdPesquisa1");
     criaDocumento(Linha[1]);
-    c = criaCodigo("Fornecedor.....:", {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"}, 5, Legenda, 1560, Campo,
-                   735, Linha[2]);
-    std::tie(Cabecalho->TxtFornecedor, CmdPesquisa3, Cabecalho->LblDescFornecedor) =
-        std::tie(c.caixa, c.botao, c.descricao);
-    c = criaCodigo("Conta..........:", {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"}, 4, Legenda, 1560, Campo, 615,
-                   Linha[3]);
-    std::tie(Cabecalho->TxTGrupo, CmdPesquisa4, Cabecalho->LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
-    c = criaCodigo("Autoriza Compra:", {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"}, 3, Legenda, 1560, Campo,
-                   495, Linha[4]);
-    std::tie(Cabecalho->TxtAutoriza, CmdPesquisa7, Cabecalho->LblDescAutoriza) =
-        std::tie(c.caixa, c.botao, c.descricao);
+    cabecalho.criaCodigo(CabecalhoCP::LinhaFornecedor, lugar("Fornecedor.....:", Linha[2]), "CmdPesquisa3");
+    cabecalho.criaCodigo(CabecalhoCP::LinhaGrupo, lugar("Conta..........:", Linha[3]), "CmdPesquisa4");
+    CmdPesquisa7 =
+        cabecalho.criaCodigo(CabecalhoCP::LinhaAutoriza, lugar("Autoriza Compra:", Linha[4]), "CmdPesquisa7").botao;
     criaObservacao(Linha[5]);
     criaDatasEValor(Linha[6], Linha[7]);
 
@@ -106,46 +111,31 @@ void FrmLancCPDireto::criaCampos() {
 }
 
 void FrmLancCPDireto::criaCaixasDeRegistro() {
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, ConfiguracaoCaixa c,
-                   QWidget* anterior, QWidget* proxima) {
-        return CriaCaixaCP({caixa, descricao, botao}, std::move(c), anterior, {proxima});
-    };
-    ConfiguracaoCaixa empresa = ConfiguracaoCP(
-        CodigoCP::Empresa, TextosQuePerguntam("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
-                                              "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
-                                              "Abre uma janela de consulta de empresas cadastradas."));
-    empresa.botaoSemAnterior = true;
-    Empresa = cria(Cabecalho->TxtEmpresa, Cabecalho->LblDescEmpresa, CmdPesquisa1, std::move(empresa), nullptr,
-                   Cabecalho->TxtDocumento);
-    TipoDoc = cria(Cabecalho->TxTTipoDoc, Cabecalho->LblDescTipoDoc, CmdPesquisa2,
-                   ConfiguracaoCP(CodigoCP::TipoDocumento,
-                                  TextosQuePerguntam(
-                                      "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
-                                      "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
-                                      "Abre uma janela de consulta de tipos de documentos cadastrados.")),
-                   Cabecalho->TxtDocumento, Cabecalho->TxtFornecedor);
-    Fornecedor =
-        cria(Cabecalho->TxtFornecedor, Cabecalho->LblDescFornecedor, CmdPesquisa3,
-             ConfiguracaoCP(CodigoCP::Fornecedor,
-                            TextosQuePerguntam("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
-                                               "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
-                                               "Abre uma janela de consulta de fornecedores cadastrados.")),
-             Cabecalho->TxTTipoDoc, Cabecalho->TxTGrupo);
     // The account is refused aloud, and keeps the focus until it is right.
     const QString conta = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
-    Grupo = cria(Cabecalho->TxTGrupo, Cabecalho->LblDescGrupo, CmdPesquisa4,
-                 ConfiguracaoCP(CodigoCP::PlanoConta,
-                                {conta + QStringLiteral(" Deseja cadastrar?"), conta,
-                                 QStringLiteral("Digite aqui o plano de conta ou pressione <Enter> para consultar."),
-                                 QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")}),
-                 Cabecalho->TxtFornecedor, Cabecalho->TxtAutoriza);
-    Autoriza =
-        cria(Cabecalho->TxtAutoriza, Cabecalho->LblDescAutoriza, CmdPesquisa7,
-             ConfiguracaoCP(CodigoCP::Autorizador,
-                            TextosQuePerguntam("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
-                                               "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
-                                               "Abre uma janela de consulta de autorizadores cadastrados.")),
-             Cabecalho->TxTGrupo, Cabecalho->TxtObservacao);
+    std::tie(Empresa, TipoDoc, Fornecedor, Grupo, Autoriza) = Cabecalho->criaCaixasDeRegistro({
+        .empresa = TextosQuePerguntam("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
+                                      "Abre uma janela de consulta de empresas cadastradas."),
+        .tipoDoc = TextosQuePerguntam("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
+                                      "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
+                                      "Abre uma janela de consulta de tipos de documentos cadastrados."),
+        .fornecedor = TextosQuePerguntam("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                                         "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
+                                         "Abre uma janela de consulta de fornecedores cadastrados."),
+        .grupo = {conta + QStringLiteral(" Deseja cadastrar?"), conta,
+                  QStringLiteral("Digite aqui o plano de conta ou pressione <Enter> para consultar."),
+                  QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")},
+        .autoriza = TextosQuePerguntam("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
+                                       "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
+                                       "Abre uma janela de consulta de autorizadores cadastrados."),
+        .codigoDoGrupo = CodigoCP::PlanoConta,
+        .depoisDoGrupo = {Cabecalho->TxtAutoriza},
+        .antesDoAutorizador = Cabecalho->TxTGrupo,
+        .empresaSemAnterior = true,
+        // The number is proposed as the window opens: the company waits for nothing.
+        .antesDaEmpresa = nullptr,
+    });
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     // The authoriser's lookup waits for the amount.
     Autoriza->botaoEsperaPor = [this]() -> QWidget* {
@@ -159,22 +149,14 @@ void FrmLancCPDireto::ligaCampos() {
             [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
     connect(&ui::MouseEvents::of(*Cabecalho->TxtControle), &ui::MouseEvents::click, this,
             [this] { CmdGravar->setEnabled(false); });
+    Cabecalho->ligaCampos(*this);
+}
 
-    // The account takes digits only.
-    connect(Cabecalho->TxTGrupo, &ui::TextBox::keyPress, this, [](int& keyAscii) {
-        if (keyAscii >= 32 && !QChar(keyAscii).isDigit()) keyAscii = 0;
-    });
-    ligaCamposDoTitulo(Cabecalho->TxTGrupo, dataDoSeculo, [this] {
-        if (CmdGravar->isEnabled() && CmdGravar->isVisible())
-            CmdGravar->setFocus();
-        else
-            CmdFechar->setFocus();
-    });
-    // Leaving an empty processing date takes today's.
-    connect(Cabecalho->TxtData, &ui::TextBox::lostFocus, this, [this] {
-        if (Cabecalho->TxtData->text() == DataVazia && Cabecalho->TxtEmissao->text() != DataVazia)
-            Cabecalho->TxtData->setText(hoje());
-    });
+void FrmLancCPDireto::aposValor() {
+    if (CmdGravar->isEnabled() && CmdGravar->isVisible())
+        CmdGravar->setFocus();
+    else
+        CmdFechar->setFocus();
 }
 
 // ---- opening ----------------------------------------------------------------------------
@@ -207,12 +189,7 @@ void FrmLancCPDireto::recebeNota() {
         sessao.OrigemChamada != QStringLiteral("EntradaProduto"))
         return;
     notaEntregue_ = std::make_unique<NotaAPagar>(sessao.NotaAPagarEntregue);
-    const NotaAPagar& nota = *notaEntregue_;
-    Cabecalho->TxtDocumento->setText(nota.Documento);
-    Cabecalho->TxtFornecedor->setText(nota.Fornecedor);
-    Cabecalho->LblDescFornecedor->setText(nota.DescFornecedor);
-    if (nota.Data.isValid()) Cabecalho->TxtEmissao->setText(nota.Data.toString(QStringLiteral("dd/MM/yyyy")));
-    Cabecalho->TxtValor->setText(FormataCampo(QVariant::fromValue(nota.Total), QStringLiteral("##,###,##0.00")));
+    Cabecalho->mostraNota(*notaEntregue_);
 }
 
 void FrmLancCPDireto::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
@@ -284,8 +261,7 @@ void FrmLancCPDireto::avisaDocumentoCadastrado(bool baixado) {
 // the total it has at the moment of the write.
 bool FrmLancCPDireto::confereNaEscrita(const db::Database& banco) {
     notaRecusada_.clear();
-    const std::vector<TituloDoDocumento> titulos = TitulosDoDocumento(
-        banco, Cabecalho->TxtFornecedor->text(), Cabecalho->TxtDocumento->text(), Cabecalho->TxTTipoDoc->text());
+    const std::vector<TituloDoDocumento> titulos = Cabecalho->titulosDoDocumento(banco);
     if (!titulos.empty()) {
         documentoBaixado_ = titulos.front().baixado;
         return false;
@@ -325,19 +301,9 @@ bool FrmLancCPDireto::ValidaTitulo() {
         if (falta->campo->isEnabled()) falta->campo->setFocus();
         return false;
     }
-    return datasValidas();
-}
-
-// A date box left with no date in it would store nothing there: refused
-// before anything is written.
-bool FrmLancCPDireto::datasValidas() {
-    for (ui::MaskEdBox* data : {Cabecalho->TxtEmissao, Cabecalho->TxtData, Cabecalho->TxtVencimento}) {
-        if (dataDoSeculo(*data)) continue;
-        data->setText(DataVazia);
-        if (data->isEnabled()) data->setFocus();
-        return false;
-    }
-    return true;
+    // A date box left with no date in it would store nothing there:
+    // refused before anything is written.
+    return Cabecalho->datasValidas();
 }
 
 // A new title owes its whole amount.
@@ -360,10 +326,7 @@ bool FrmLancCPDireto::GravaTitulo() {
                 InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
                                        LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
             naFicha = true;
-            LancaFichaFornecedor(banco, {controle, Cabecalho->TxTGrupo->text(), Cabecalho->TxtFornecedor->text(),
-                                         Cabecalho->LblDescFornecedor->text(), Cabecalho->TxtValor->text(),
-                                         Cabecalho->TxtVencimento->text(), Cabecalho->TxtAutoriza->text(),
-                                         Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
+            LancaFichaFornecedor(banco, Cabecalho->ficha(controle));
             escrita.commit();
             const QString aviso = AvisoDeOutroControle(Cabecalho->TxtControle->text(), controle);
             Cabecalho->TxtControle->setText(controle);
@@ -424,8 +387,7 @@ void FrmLancCPDireto::CmdGravar_Click() {
 
 void FrmLancCPDireto::LimpaCampos() {
     LimpaCamposFoco();
-    for (QWidget* botao : {CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa7, CmdCalendario1,
-                           CmdCalendario2, CmdCalendario3}) {
+    for (QWidget* botao : Cabecalho->pesquisasECalendarios()) {
         botao->show();
         botao->setEnabled(true);
     }

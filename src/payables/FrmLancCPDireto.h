@@ -42,6 +42,8 @@ protected:
 
 protected:
     ColunasDoRegistro colunas() const override;
+    // Past the amount: the save while it can be pressed, else the close button.
+    void aposValor() override;
 
 private:
     void criaCampos();
@@ -62,7 +64,6 @@ private:
     QString notaMudada(const db::Database& banco) const;
     void avisaRecusa() override;
     bool ValidaTitulo();
-    bool datasValidas();
     void GravaDados(db::Recordset& rs) const;
     // The title and its ledger row, in one write; false when not stored.
     bool GravaTitulo();

@@ -77,7 +77,8 @@ bool pago(const db::Recordset& rs) {
 }
 
 // The title as this window dresses it: navy captions, its own hints, a longer
-// observation, and the texts of its checks with their accents.
+// observation, the texts of its checks with their accents, and its own
+// checks of the count and the amount as they are typed.
 CabecalhoCP::Estilo estiloDoCabecalho() {
     CabecalhoCP::Estilo e = LancamentoCP::estiloDoLancamento();
     e.corDasLegendas = QColor(0, 0, 128);
@@ -86,6 +87,7 @@ CabecalhoCP::Estilo estiloDoCabecalho() {
     e.dicaParcela = QStringLiteral("Informe a quantidade de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário para seleção ou visualização de datas.");
     e.dicaNasDatas = true;
+    e.digitacao = CabecalhoCP::Digitacao::Conferida;
     e.faltas.controle = "O campo referente ao código do lançamento não deve ficar vazio.";
     e.faltas.empresa = "O campo referente à empresa não deve ficar vazio.";
     e.faltas.emissao = "O campo referente à data de emissão do documento não deve ficar vazio.";
@@ -157,18 +159,24 @@ void FrmLancCPagar::criaTitulo() {
     CabecalhoCP& c = *Cabecalho;
     c.criaControle("LblControle", LinhaTitulo[0]);
     CmdControle = c.pesquisa("CmdControle", QString(), 2640, LinhaTitulo[0]);
+    auto lugar = [](const char* legenda, const char* texto, int topo) {
+        return ParteCP::Lugar{legenda, texto, Legenda, 1560, Campo, topo};
+    };
     CmdEmpresa =
-        c.criaEmpresa({"LblEmpresa", "Empresa........:", Legenda, 1560, Campo, LinhaTitulo[1]}, "CmdEmpresa").botao;
+        c.criaCodigo(CabecalhoCP::LinhaEmpresa, lugar("LblEmpresa", "Empresa........:", LinhaTitulo[1]), "CmdEmpresa")
+            .botao;
     CmdTipoDoc =
         c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2])
             .tipo.botao;
-    CmdFornecedor =
-        c.criaFornecedor({"LblFornecedor", "Fornecedor.....:", Legenda, 1560, Campo, LinhaTitulo[3]}, "CmdFornecedor")
-            .botao;
+    CmdFornecedor = c.criaCodigo(CabecalhoCP::LinhaFornecedor,
+                                 lugar("LblFornecedor", "Fornecedor.....:", LinhaTitulo[3]), "CmdFornecedor")
+                        .botao;
     std::tie(lblGrupo, CmdGrupo) =
-        c.criaGrupo({"lblGrupo", "Conta..........:", Legenda, 1560, Campo, LinhaTitulo[4]}, "CmdGrupo").legendaEBotao();
-    CmdAutoriza =
-        c.criaAutoriza({"LblAutoriza", "Autoriza Compra:", Legenda, 1560, Campo, LinhaTitulo[5]}, "CmdAutoriza").botao;
+        c.criaCodigo(CabecalhoCP::LinhaGrupo, lugar("lblGrupo", "Conta..........:", LinhaTitulo[4]), "CmdGrupo")
+            .legendaEBotao();
+    CmdAutoriza = c.criaCodigo(CabecalhoCP::LinhaAutoriza, lugar("LblAutoriza", "Autoriza Compra:", LinhaTitulo[5]),
+                               "CmdAutoriza")
+                      .botao;
     LblObservacao = c.criaObservacao("LblObservacao", LinhaTitulo[6]);
     const CabecalhoCP::Datas datas =
         c.criaDatasEValor({{"LblEmissao", "LblData", "LblParcela", "LblVencimento", "LblValor"},
@@ -397,6 +405,7 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
         .depoisDoGrupo = {Cabecalho->TxtAutoriza, Cabecalho->TxtObservacao, CmdMudarGrupo},
         .antesDoAutorizador = Cabecalho->TxTGrupo,
         .empresaSemAnterior = true,
+        .antesDaEmpresa = Cabecalho->TxtControle,
     });
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
 }
@@ -577,11 +586,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
                 TabContaPagar.update();
             }
             passo = Passo::Ficha;
-            LancaFichaFornecedor(
-                banco,
-                {Cabecalho->TxtControle->text(), Cabecalho->TxTGrupo->text(), Cabecalho->TxtFornecedor->text(),
-                 Cabecalho->LblDescFornecedor->text(), Cabecalho->TxtValor->text(), Cabecalho->TxtVencimento->text(),
-                 Cabecalho->TxtAutoriza->text(), Cabecalho->LblDescAutoriza->text(), Cabecalho->TxtObservacao->text()});
+            LancaFichaFornecedor(banco, Cabecalho->ficha(Cabecalho->TxtControle->text()));
             escrita.commit();
             if (!novo) return true;
             PassaDoControleGravado(proximoControle_, Cabecalho->TxtControle->text());
@@ -736,25 +741,17 @@ void FrmLancCPagar::aposValor() { focaComando({CmdGravar, CmdAlterar, CmdBaixar,
 
 QWidget* FrmLancCPagar::aposObservacao() const { return CmdMudarGrupo; }
 
-// A number for the title's document from the bank document counter: the
-// day and month, then the counter's next value. The value is recorded when
-// the title is saved.
-void FrmLancCPagar::CmdGeraCodigo2_Click() {
-    if (Cabecalho->TxtEmpresa->text().isEmpty()) {
-        if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
-        return;
-    }
-    if (!Cabecalho->TxtDocumento->text().isEmpty()) return;
+// The bank document counter's next value for the title's document, recorded
+// when the title is saved.
+std::optional<qint64> FrmLancCPagar::numeroDoDocumento() {
     for (int tentativa = 1;; ++tentativa) {
         try {
             const qint64 valor = ProximoValorGeraCodigo(Sessao().BancoDados);
             DocumentoGerado = QString::number(valor);
-            Cabecalho->TxtDocumento->setText(::DocumentoGerado(Clock::today(), valor));
-            Cabecalho->TxTTipoDoc->setFocus();
-            return;
+            return valor;
         } catch (const db::Error& erro) {
             if (!TrataErro(erro) && tentativa == TentativasDoContador) reportaErro(erro);
-            if (tentativa == TentativasDoContador) return;
+            if (tentativa == TentativasDoContador) return std::nullopt;
             AbreTabela();
         }
     }

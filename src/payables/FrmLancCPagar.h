@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -37,7 +38,7 @@ enum class EstadoCPagar {
 // it is paid, moved to another budget account once it is, settled and
 // reversed. The window has a compact layout (the title) and a tall one (the
 // title with its settlement below it).
-class FrmLancCPagar : public LancamentoCP, private BaixaCP::Janela, private CabecalhoCP::Janela {
+class FrmLancCPagar : public LancamentoCP, private BaixaCP::Janela {
     Q_OBJECT
 public:
     explicit FrmLancCPagar(QWidget* parent = nullptr);
@@ -125,8 +126,6 @@ public:
 
     Q_SLOT void CmdBaixar_Click();
     Q_SLOT void CmdExtornar_Click();
-    // The title's document number is drawn now and recorded with the save.
-    Q_SLOT void CmdGeraCodigo2_Click();
 
     // ---- what the instalment grid reads of its caller -------------------------------
     void avisaRecusa() override;
@@ -137,6 +136,8 @@ protected:
     // What the title asks.
     void aposValor() override;
     QWidget* aposObservacao() const override;
+    // The title's document number is drawn now and recorded with the save.
+    std::optional<qint64> numeroDoDocumento() override;
     CaixaDeRegistro& empresa() override;
     QWidget* comandoDaBaixa() const override;
 

@@ -3,7 +3,6 @@
 #include "banking/GeraCodigo.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
-#include "core/ValidaData.h"
 #include "payables/BaixaBancaria.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/CaixasCP.h"
@@ -108,16 +107,17 @@ void FrmLancCPagarS::criaTitulo() {
     CabecalhoCP& cabecalho = *Cabecalho;
     // The captions of this window are known by no name.
     auto lugar = [](const char* texto, int topo) { return ParteCP::Lugar{nullptr, texto, Legenda, 1560, Campo, topo}; };
-    CmdPesquisa1 = cabecalho.criaEmpresa(lugar("Empresa.:", LinhaTitulo[1]), "CmdPesquisa1").botao;
+    cabecalho.criaCodigo(CabecalhoCP::LinhaEmpresa, lugar("Empresa.:", LinhaTitulo[1]), "CmdPesquisa1");
     criaDocumento(LinhaTitulo[2]);
-    CmdPesquisa3 = cabecalho.criaFornecedor(lugar("Fornecedor.....:", LinhaTitulo[3]), "CmdPesquisa3").botao;
-    CmdPesquisa4 = cabecalho.criaGrupo(lugar("Grupo R/D......:", LinhaTitulo[4]), "CmdPesquisa4").botao;
+    cabecalho.criaCodigo(CabecalhoCP::LinhaFornecedor, lugar("Fornecedor.....:", LinhaTitulo[3]), "CmdPesquisa3");
+    CmdPesquisa4 =
+        cabecalho.criaCodigo(CabecalhoCP::LinhaGrupo, lugar("Grupo R/D......:", LinhaTitulo[4]), "CmdPesquisa4").botao;
     const Codigo c = criaCodigo("Sub-Grupo......:", {"TxtSubGrupo", "CmdPesquisa5", "LblDescSubGrupo"}, 4, Legenda,
                                 1560, Campo, 615, LinhaTitulo[5]);
     std::tie(TxtSubGrupo, CmdPesquisa5, LblDescSubGrupo) = std::tie(c.caixa, c.botao, c.descricao);
     // The regroup button stands at the end of the subgroup's line.
     LblDescSubGrupo->setFixedWidth(ui::twipsToPixels(8520 - 2940));
-    CmdPesquisa7 = cabecalho.criaAutoriza(lugar("Autoriza Compra:", LinhaTitulo[6]), "CmdPesquisa7").botao;
+    cabecalho.criaCodigo(CabecalhoCP::LinhaAutoriza, lugar("Autoriza Compra:", LinhaTitulo[6]), "CmdPesquisa7");
     criaObservacao(LinhaTitulo[7]);
     criaDatasEValor(LinhaTitulo[8], LinhaTitulo[9]);
 }
@@ -245,9 +245,7 @@ void FrmLancCPagarS::LimpaCampos() {
     CmdGravar->show();
     for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
     CmdGrupo->setText(QStringLiteral("Gru&po"));
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
-                       CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3})
-        w->setEnabled(true);
+    for (QWidget* w : Cabecalho->pesquisasECalendarios()) w->setEnabled(true);
     travaColunas(colunas(), false);
     Baixa->reabre();
     if (Cabecalho->TxtControle->isEnabled()) Cabecalho->TxtControle->setFocus();
@@ -312,10 +310,7 @@ void FrmLancCPagarS::MostraBaixa() {
     // them checks its code on the way out.
     if (CmdGrupo->isEnabled()) CmdGrupo->setFocus();
     poeLayout(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
-                                         CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3})
-        w->setEnabled(false);
+    for (QWidget* w : Cabecalho->pesquisasECalendarios()) w->setEnabled(false);
     travaColunas(colunas(), true);
     Baixa->trava();
     try {
@@ -345,6 +340,7 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
         .depoisDoGrupo = {TxtSubGrupo},
         .antesDoAutorizador = TxtSubGrupo,
         .empresaSemAnterior = false,
+        .antesDaEmpresa = Cabecalho->TxtControle,
     });
     SubGrupo = CriaCaixaCP(
         {TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5},
@@ -371,8 +367,8 @@ void FrmLancCPagarS::ligaTitulo() {
     connect(Cabecalho->TxtControle, &QLineEdit::textChanged, this,
             [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
 
-    ligaCamposDoTitulo(TxtSubGrupo, [](ui::MaskEdBox& data) { return ValidaData(data); }, [this] { focaComando(); });
-
+    Cabecalho->ligaCampos(*this);
+    ui::connectHandlersByName(*this);
 }
 
 // ---- the control number ----------------------------------------------------------------
@@ -457,6 +453,11 @@ void FrmLancCPagarS::SSCommand1_Click() {
 }
 
 // ---- after the amount ----------------------------------------------------------------
+
+void FrmLancCPagarS::aposValor() { focaComando(); }
+
+// The dates wait for the subgroup, the last box before them.
+QLineEdit* FrmLancCPagarS::antesDaEmissao() const { return TxtSubGrupo; }
 
 void FrmLancCPagarS::focaComando() {
     if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdBaixar, CmdBaixar2}) || !focusWidget() ||
@@ -593,7 +594,7 @@ void FrmLancCPagarS::CmdAlterar_Click() {
             // The title owes its new amount, less what it was paid; the
             // supplier's ledger row follows it in the same write.
             GravaValorEmAberto(rs);
-            ReescreveFichaFornecedor(Sessao().BancoDados, fichaNaTela());
+            ReescreveFichaFornecedor(Sessao().BancoDados, Cabecalho->ficha(carregado_));
         },
         [this, &situacao] {
             // A title settled, changed or deleted meanwhile is changed no more here.
@@ -607,18 +608,6 @@ void FrmLancCPagarS::CmdAlterar_Click() {
                      : QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
                  16, true);
     if (gravado || mudou) LimpaCamposFoco();
-}
-
-FichaDoTitulo FrmLancCPagarS::fichaNaTela() const {
-    return {carregado_,
-            Cabecalho->TxTGrupo->text(),
-            Cabecalho->TxtFornecedor->text(),
-            Cabecalho->LblDescFornecedor->text(),
-            Cabecalho->TxtValor->text(),
-            Cabecalho->TxtVencimento->text(),
-            Cabecalho->TxtAutoriza->text(),
-            Cabecalho->LblDescAutoriza->text(),
-            Cabecalho->TxtObservacao->text()};
 }
 
 void FrmLancCPagarS::CmdExcluir_Click() {

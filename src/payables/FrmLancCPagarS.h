@@ -94,6 +94,9 @@ protected:
     TituloParcelado tituloParcelado() const override;
     void avisaRecusa() override;
 
+    // What the title asks.
+    void aposValor() override;
+    QLineEdit* antesDaEmissao() const override;
     // What the settlement asks.
     const CabecalhoCP& titulo() const override;
     CaixaDeRegistro& empresa() override;
@@ -124,8 +127,6 @@ private:
     // Refuses a subgroup not stored under the group in the box.
     bool subGrupoNoGrupo();
     void GravaDados(db::Recordset& rs) const;
-    // The supplier's ledger row of the title shown, as the boxes hold it.
-    FichaDoTitulo fichaNaTela() const;
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
     BaixaBancaria baixaDigitada() const;

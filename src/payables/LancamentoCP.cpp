@@ -2,25 +2,16 @@
 
 #include "banking/GeraCodigo.h"
 #include "core/Formatacao.h"
+#include "core/ValidaData.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
-#include "platform/value/Currency.h"
 
-#include <tuple>
-
-namespace {
-
-const QString Zero = QStringLiteral("0,00");
-
-}  // namespace
 
 CabecalhoCP::Estilo LancamentoCP::estiloDoLancamento() {
     CabecalhoCP::Estilo e;
@@ -29,6 +20,8 @@ CabecalhoCP::Estilo LancamentoCP::estiloDoLancamento() {
     e.dicaParcela = QStringLiteral("Informe a qtd. de parcelas para este título.");
     e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
     e.dicaNasDatas = false;
+    e.digitacao = CabecalhoCP::Digitacao::Simples;
+    e.validaData = [](ui::MaskEdBox& data) { return ValidaData(data); };
     e.faltas = {
         .controle = "O campo referente ao codigo do lançamento não deve ficar vazio.",
         .empresa = "O campo referente a empresa não deve ficar vazio.",
@@ -93,65 +86,15 @@ LancamentoCP::Codigo LancamentoCP::criaCodigo(const char* rotulo, std::array<con
 void LancamentoCP::criaControle(int topo) { Cabecalho->criaControle(nullptr, topo); }
 
 void LancamentoCP::criaDocumento(int topo) {
-    CmdPesquisa2 = Cabecalho->criaDocumento(nullptr, {nullptr, "TxTTipoDoc", "CmdPesquisa2", "LblDescTipoDoc"}, topo)
-                       .tipo.botao;
+    Cabecalho->criaDocumento(nullptr, {nullptr, "TxTTipoDoc", "CmdPesquisa2", "LblDescTipoDoc"}, topo);
 }
 
 void LancamentoCP::criaObservacao(int topo) { Cabecalho->criaObservacao(nullptr, topo); }
 
 void LancamentoCP::criaDatasEValor(int linhaDatas, int linhaVencimento) {
-    const CabecalhoCP::Datas d = Cabecalho->criaDatasEValor(
+    Cabecalho->criaDatasEValor(
         {{}, {"CmdCalendario1", "CmdCalendario2", "CmdCalendario3"}, {"Label18", "Label12", "Label19"}}, linhaDatas,
         linhaVencimento);
-    std::tie(CmdCalendario1, CmdCalendario2, CmdCalendario3) =
-        std::tie(d.calendarios[0], d.calendarios[1], d.calendarios[2]);
-    std::tie(Label18, Label12, Label19) = std::tie(d.bordas[0], d.bordas[1], d.bordas[2]);
-}
-
-// ---- wiring ----------------------------------------------------------------------------------
-
-void LancamentoCP::ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<bool(ui::MaskEdBox&)> valida,
-                                      std::function<void()> focaComando) {
-    auto enterAvanca = [this](ui::TextBox* caixa, QWidget* proxima) {
-        connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            if (proxima->isEnabled()) proxima->setFocus();
-        });
-    };
-    protegeEntrada(Cabecalho->TxtDocumento, {Cabecalho->TxtEmpresa}, [this] { Cabecalho->TxtDocumento->selectAll(); });
-    enterAvanca(Cabecalho->TxtDocumento, Cabecalho->TxTTipoDoc);
-    protegeEntrada(Cabecalho->TxtObservacao, {Cabecalho->TxtAutoriza},
-                   [this] { Cabecalho->TxtObservacao->selectAll(); });
-    enterAvanca(Cabecalho->TxtObservacao, Cabecalho->TxtEmissao);
-
-    LigaCaixaDeData(
-        this, Cabecalho->TxtEmissao, antesDaEmissao, true, [this] { Cabecalho->TxtData->setFocus(); }, valida);
-    LigaCaixaDeData(
-        this, Cabecalho->TxtData, Cabecalho->TxtEmissao, false, [this] { Cabecalho->TxtParcela->setFocus(); }, valida);
-    LigaCaixaDeData(
-        this, Cabecalho->TxtVencimento, Cabecalho->TxtEmissao, true,
-        [this] {
-            (Cabecalho->TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(Cabecalho->TxtQtdParcelas)
-                                                    : Cabecalho->TxtValor)
-                ->setFocus();
-        },
-        valida);
-    LigaCalendario(this, CmdCalendario1, antesDaEmissao, Cabecalho->TxtEmissao, {});
-    LigaCalendario(this, CmdCalendario2, Cabecalho->TxtEmissao, Cabecalho->TxtData, {});
-    LigaCalendario(this, CmdCalendario3, Cabecalho->TxtEmissao, Cabecalho->TxtVencimento, {});
-
-    connect(Cabecalho->TxtParcela, &ui::TextBox::gotFocus, this, [this] {
-        if (Cabecalho->TxtEmissao->text() == DataVazia) Cabecalho->TxtEmissao->setFocus();
-    });
-    connect(Cabecalho->TxtQtdParcelas, &QLineEdit::textChanged, this,
-            [this] { apagaSeNaoForNumero(*Cabecalho->TxtQtdParcelas); });
-    protegeEntrada(Cabecalho->TxtValor, {Cabecalho->TxtVencimento}, [this] { Cabecalho->TxtValor->selectAll(); });
-    connect(Cabecalho->TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*Cabecalho->TxtValor); });
-    LigaParcelasEValor(this, {Cabecalho->TxtParcela, Cabecalho->LblQtdParcelas, Cabecalho->TxtQtdParcelas,
-                              Cabecalho->TxtValor, Cabecalho->TxtVencimento, std::move(focaComando),
-                              [this](const QString& texto) { mensagem(texto, 64, true); }});
-    ui::connectHandlersByName(*this);
 }
 
 // ---- checks, writing and clearing ------------------------------------------------------------
@@ -169,23 +112,21 @@ void LancamentoCP::repousaCampos(const QWidget* emUso) const {
         if (auto* caixa = qobject_cast<ui::TextBox*>(controle); caixa && caixa != emUso) poeEmRepouso({caixa});
 }
 
-// ---- document number ---------------------------------------------------------------------------
+// ---- what the title's boxes ask ---------------------------------------------------------------
 
-void LancamentoCP::CmdGeraCodigo2_Click() {
-    // A document number once there is never replaced.
-    if (focaSeVazia(*Cabecalho->TxtEmpresa) || !Cabecalho->TxtDocumento->text().isEmpty()) return;
+QWidget* LancamentoCP::aposObservacao() const { return nullptr; }
+
+QLineEdit* LancamentoCP::antesDaEmissao() const { return Cabecalho->TxTGrupo; }
+
+std::optional<qint64> LancamentoCP::numeroDoDocumento() {
     try {
         const std::optional<qint64> valor = TiraGeraCodigo(Sessao().BancoDados);
-        if (!valor) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return;
-        }
-        Cabecalho->TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
+        if (!valor) mensagem(MensagemCodigosEsgotados(), 16, true);
+        return valor;
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return;
+        return std::nullopt;
     }
-    if (Cabecalho->TxTTipoDoc->isEnabled()) Cabecalho->TxTTipoDoc->setFocus();
 }
 
 // ---- what the instalment grid reads --------------------------------------------------------------

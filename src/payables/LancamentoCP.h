@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The payable title as the windows that type one field by field show it:
@@ -21,30 +22,21 @@
 // calendars, the instalments and the amount. Each window places these rows
 // where its layout wants them, adds its own, and says what its control
 // number and its save do.
-class LancamentoCP : public RegistroBase, public ChamadorParcelasCP {
+class LancamentoCP : public RegistroBase, public ChamadorParcelasCP, protected CabecalhoCP::Janela {
     Q_OBJECT
 public:
     ~LancamentoCP() override;
 
-    // The title's boxes, held by the part at the window's top.
+    // The title's boxes, held by the part at the window's top, with their
+    // lookups and calendars; the window keeps the lookups of the account
+    // and of the authoriser, which it reaches of its own.
     CabecalhoCP* const Cabecalho;
-    ui::CommandButton* CmdPesquisa1 = nullptr;
-    ui::CommandButton* CmdPesquisa2 = nullptr;
-    ui::CommandButton* CmdPesquisa3 = nullptr;
     ui::CommandButton* CmdPesquisa4 = nullptr;
     ui::CommandButton* CmdPesquisa7 = nullptr;
-    ui::CommandButton* CmdCalendario1 = nullptr;
-    ui::Label* Label18 = nullptr;
-    ui::CommandButton* CmdCalendario2 = nullptr;
-    ui::Label* Label12 = nullptr;
-    ui::CommandButton* CmdCalendario3 = nullptr;
-    ui::Label* Label19 = nullptr;
 
     std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, Autoriza;
 
     db::Recordset TabContaPagar;
-
-    Q_SLOT void CmdGeraCodigo2_Click();
 
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
@@ -92,11 +84,13 @@ protected:
     // and amount on the next.
     void criaDatasEValor(int linhaDatas, int linhaVencimento);
 
-    // Document, observation, dates, calendars, count, days and amount, each
-    // waiting for the box before it: the issue date for `antesDaEmissao`.
-    // `valida` checks a date typed; `focaComando` follows a non-zero amount.
-    void ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<bool(ui::MaskEdBox&)> valida,
-                            std::function<void()> focaComando);
+    // What the title's boxes ask, as the windows on the shared layout
+    // answer: the dates wait for the account, Enter from the observation
+    // leads to the issue date alone, and the document's number is taken
+    // from the counter as it is drawn.
+    QWidget* aposObservacao() const override;
+    QLineEdit* antesDaEmissao() const override;
+    std::optional<qint64> numeroDoDocumento() override;
 
     // The window's field table: the title's rows and the window's own.
     virtual ColunasDoRegistro colunas() const = 0;

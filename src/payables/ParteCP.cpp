@@ -42,8 +42,10 @@ ui::CommandButton* ParteCP::pesquisa(const char* nome, const QString& dica, int 
     return botao;
 }
 
-ui::TextBox* ParteCP::caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+ui::TextBox* ParteCP::caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura,
+                            Qt::Alignment alinhamento) {
     ui::TextBox* nova = janela_.criaCaixa(this, nomeDe(nome), maximo, dica, esquerda, topo, largura);
+    if (alinhamento != Qt::AlignLeft) nova->setAlignment(alinhamento);
     abrange(*nova);
     return nova;
 }
@@ -60,6 +62,12 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     abrange(*c.descricao);
     codigos_.push_back(c);
     return c;
+}
+
+std::vector<QWidget*> ParteCP::pesquisas() const {
+    std::vector<QWidget*> botoes;
+    for (const Codigo& c : codigos_) botoes.push_back(c.botao);
+    return botoes;
 }
 
 void ParteCP::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
@@ -88,6 +96,11 @@ ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int m
                             largura, lugar.topo);
     std::tie(caixa, descricao) = std::tie(c.caixa, c.descricao);
     return c;
+}
+
+ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, const char* botao, const CaixaDoCodigo& c) {
+    return codigoEm(lugar, {lugar.legenda, c.caixa, botao, c.descricao}, c.maximo, c.largura, *c.guardaCaixa,
+                    *c.guardaDescricao);
 }
 
 std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,

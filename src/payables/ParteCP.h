@@ -74,13 +74,18 @@ public:
     Codigo codigo(NomesDoCodigo nomes, const char* texto, int maximo, int esquerdaLegenda, int larguraLegenda,
                   int esquerda, int largura, int topo);
 
+    // The lookup buttons of the code rows placed on the part, in their order.
+    std::vector<QWidget*> pesquisas() const;
+
     // An amount typed: digits and one decimal comma (a point becomes it).
     static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
 
 protected:
     ParteCP(RegistroBase& janela, const char* nome, Aparencia aparencia);
 
-    ui::TextBox* caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
+    // A text box; one aligned otherwise than to the left says how.
+    ui::TextBox* caixa(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura,
+                       Qt::Alignment alinhamento = Qt::AlignLeft);
     // A date box with the hover area around it that carries its hint.
     ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
                         ui::Label*& rotulo);
@@ -88,6 +93,19 @@ protected:
     // A code's row of the part, its box and description kept in `caixa` and `descricao`.
     Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura, ui::TextBox*& caixa,
                     ui::Label*& descricao);
+    // A row of a part's table of code rows: the names of its box and
+    // description, the digits the box takes, its width, and the part's
+    // members that keep the box and the description.
+    struct CaixaDoCodigo {
+        const char* caixa;
+        const char* descricao;
+        int maximo;
+        int largura;
+        ui::TextBox** guardaCaixa;
+        ui::Label** guardaDescricao;
+    };
+    // That row at `lugar`, its lookup named `botao`.
+    Codigo codigoEm(const Lugar& lugar, const char* botao, const CaixaDoCodigo& caixa);
     // The code box of a row of this part, with the row's lookup and
     // description, between the box before it and the boxes it moves on to.
     std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,

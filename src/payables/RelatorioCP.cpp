@@ -156,6 +156,29 @@ std::vector<Membro> porDia() {
     return {v, e, p};
 }
 
+// What the reports by account group and subgroup share, open or paid:
+// their names, indexes and titles.
+Membro porGrupo(bool pago) {
+    const QString titulos = QStringLiteral("Títulos ") + (pago ? "Pagos" : "a Pagar") + " por Grupo";
+    return {
+        .relatorio = pago ? Relatorio::GrupoPago : Relatorio::Grupo,
+        .selecao = pago ? QStringLiteral("RelGrupoBxCP") : QStringLiteral("RelGrupoABCP"),
+        .video = pago ? QStringLiteral("RelGrupoBxVideoCP") : QStringLiteral("RelGrupoAbVideoCP"),
+        .rotulo = titulos,
+        .palavra = QStringLiteral("vencimento."),
+        .indiceCarga = pago ? QStringLiteral("contapagar1") : QStringLiteral("ContaPagar1"),
+        .indiceExistencia = pago ? QStringLiteral("Contapagar12") : QStringLiteral("ContaPagar12"),
+        .indicePercurso = pago ? QStringLiteral("ContaPagar21") : QStringLiteral("ContaPagar18"),
+        .campoData = pago ? QStringLiteral("DataPagamento") : QStringLiteral("Data"),
+        .baixado = pago ? QStringLiteral("S") : QStringLiteral("N"),
+        .tituloPapel = QStringLiteral("Relátorio de Titulos ") + (pago ? "Pagos" : "a Pagar") + " por Grupo. ",
+        .tituloTela = QStringLiteral("Relatório de Contas ") + (pago ? "Pagas" : "a Pagar") + " por Grupo. Período ",
+        .trabalho = titulos,
+        .agrupamento = Agrupamento::PorGrupo,
+        .parte = &grupo(pago),
+    };
+}
+
 // The open titles by account group and subgroup.
 Membro grupoAberto() {
     const auto linha = [](bool papel) {
@@ -169,34 +192,19 @@ Membro grupoAberto() {
         }
         return l;
     };
-    return {
-        .relatorio = Relatorio::Grupo,
-        .selecao = QStringLiteral("RelGrupoABCP"),
-        .video = QStringLiteral("RelGrupoAbVideoCP"),
-        .rotulo = QStringLiteral("Títulos a Pagar por Grupo"),
-        .palavra = QStringLiteral("vencimento."),
-        .indiceCarga = QStringLiteral("ContaPagar1"),
-        .indiceExistencia = QStringLiteral("ContaPagar12"),
-        .indicePercurso = QStringLiteral("ContaPagar18"),
-        .campoData = QStringLiteral("Data"),
-        .baixado = QStringLiteral("N"),
-        .tituloPapel = QStringLiteral("Relátorio de Titulos a Pagar por Grupo. "),
-        .tituloTela = QStringLiteral("Relatório de Contas a Pagar por Grupo. Período "),
-        .trabalho = QStringLiteral("Títulos a Pagar por Grupo"),
-        .agrupamento = Agrupamento::PorGrupo,
-        .parte = &grupo(false),
-        .colunaData = 50,
-        .colunas = {{1, "Ctrl"},     {10, "Documento"},  {26, "Tipo Doc"}, {50, "Fornecedor"},
-                    {80, "Empresa"}, {99, "Vencimento"}, {114, "Valor"}},
-        .colunasTela = {{1, "Ctrl"}, {7, "Documento"}, {23, "Tipo Doc"}, {39, "Fornecedor"}, {81, "Vencimento"},
-                        {92, "Valor"}},
-        .linhaPapel = linha(true),
-        .linhaTela = linha(false),
-        .totalPapel = {0, 80, 10},
-        .totalTela = {0, 62, 10},
-        .larguraTela = 101,
-        .focoEscolhe = false,
-    };
+    Membro m = porGrupo(false);
+    m.colunaData = 50;
+    m.colunas = {{1, "Ctrl"}, {10, "Documento"}, {26, "Tipo Doc"}, {50, "Fornecedor"}, {80, "Empresa"},
+                 {99, "Vencimento"}, {114, "Valor"}};
+    m.colunasTela = {{1, "Ctrl"}, {7, "Documento"}, {23, "Tipo Doc"}, {39, "Fornecedor"}, {81, "Vencimento"},
+                     {92, "Valor"}};
+    m.linhaPapel = linha(true);
+    m.linhaTela = linha(false);
+    m.totalPapel = {0, 80, 10};
+    m.totalTela = {0, 62, 10};
+    m.larguraTela = 101;
+    m.focoEscolhe = false;
+    return m;
 }
 
 // What the reports by company and by supplier share, open or paid: their
@@ -296,36 +304,20 @@ Membro pagoPor(const Parte& parte) {
 // The titles paid in the period by account group and subgroup.
 Membro grupoPago() {
     const C fornecedor30{"  ", "DescFornecedor", T::Texto, 30};
-    return {
-        .relatorio = Relatorio::GrupoPago,
-        .selecao = QStringLiteral("RelGrupoBxCP"),
-        .video = QStringLiteral("RelGrupoBxVideoCP"),
-        .rotulo = QStringLiteral("Títulos Pagos por Grupo"),
-        .palavra = QStringLiteral("vencimento."),
-        .indiceCarga = QStringLiteral("contapagar1"),
-        .indiceExistencia = QStringLiteral("Contapagar12"),
-        .indicePercurso = QStringLiteral("ContaPagar21"),
-        .campoData = QStringLiteral("DataPagamento"),
-        .baixado = QStringLiteral("S"),
-        .tituloPapel = QStringLiteral("Relátorio de Titulos Pagos por Grupo. "),
-        .tituloTela = QStringLiteral("Relatório de Contas Pagas por Grupo. Período "),
-        .trabalho = QStringLiteral("Títulos Pagos por Grupo"),
-        .agrupamento = Agrupamento::PorGrupo,
-        .parte = &grupo(true),
-        .colunas = {{1, "Ctrl"},        {10, "Documento"}, {34, "Fornecedor"}, {61, "Empresa"},
-                    {74, "Vencimento"}, {86, "Pagamento"}, {99, "Juros"},      {109, "Valor Pago"}},
-        .colunasTela = {{1, "Ctrl"},       {8, "Documento"}, {25, "Fornecedor"}, {57, "Vencimento"},
-                        {69, "Pagamento"}, {81, "Juros"},    {93, "Valor Pago "}},
-        .linhaPapel = pagos({Controle, Documento, fornecedor30, {"  ", "DescEmpresa", T::Texto, 15}, Vencimento,
-                             Pagamento},
-                            10),
-        .linhaTela = pagos({Controle, Documento, fornecedor30, Vencimento, Pagamento}, 10),
-        .totalPapel = {29, 28, 10},
-        .totalTela = {20, 20, 10},
-        .larguraTela = 102,
-        .enterNaCaixa = EnterNaCaixa::SaiAntes,
-        .dataEsperaCodigo = false,
-    };
+    Membro m = porGrupo(true);
+    m.colunas = {{1, "Ctrl"},        {10, "Documento"}, {34, "Fornecedor"}, {61, "Empresa"},
+                 {74, "Vencimento"}, {86, "Pagamento"}, {99, "Juros"},      {109, "Valor Pago"}};
+    m.colunasTela = {{1, "Ctrl"},       {8, "Documento"}, {25, "Fornecedor"}, {57, "Vencimento"},
+                     {69, "Pagamento"}, {81, "Juros"},    {93, "Valor Pago "}};
+    m.linhaPapel =
+        pagos({Controle, Documento, fornecedor30, {"  ", "DescEmpresa", T::Texto, 15}, Vencimento, Pagamento}, 10);
+    m.linhaTela = pagos({Controle, Documento, fornecedor30, Vencimento, Pagamento}, 10);
+    m.totalPapel = {29, 28, 10};
+    m.totalTela = {20, 20, 10};
+    m.larguraTela = 102;
+    m.enterNaCaixa = EnterNaCaixa::SaiAntes;
+    m.dataEsperaCodigo = false;
+    return m;
 }
 
 std::vector<Membro> criaMembros() {

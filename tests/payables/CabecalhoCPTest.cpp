@@ -1,11 +1,19 @@
+#include "BancoDeTeste.h"
+#include "Pagar.h"
+#include "Typing.h"
+
+#include "core/Session.h"
 #include "payables/CabecalhoCP.h"
 #include "payables/FrmLancCPDireto.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,4 +130,81 @@ TEST(CabecalhoCP, TheInstalmentGridReadsEachFieldFromItsBox) {
         {t.autoriza, "003"},        {t.descAutoriza, "Carlos"},      {t.observacao, "Pneus Novos"},
     };
     for (const auto& [lido, esperado] : campos) EXPECT_EQ(lido, esperado);
+}
+
+namespace {
+
+// The three title windows open over the payables registries of Pagar.h.
+class TituloDigitado : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        Sessao().MsgTitulo = "Transportes";
+        pagar::cadastros(teste.banco());
+    }
+    void TearDown() override { Clock::release(); }
+    static QString focado() {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+const QString Vazia = QStringLiteral("__/__/____");
+const QString Hoje = QStringLiteral("16/12/2026");
+const QString AteDoze = QStringLiteral("Por favor, digite um valor maior que '0' e menor ou igual a '12'.");
+
+}  // namespace
+
+// The header binds every window's title boxes, each as the window's style
+// says: how many instalments the count takes and what it says past them,
+// and what Enter does in an empty processing date (the direct entry takes
+// today's as the box is left).
+TEST_F(TituloDigitado, TheHeaderTypesEachWindowsTitleAsItsStyleSays) {
+    const struct {
+        const char* nome;
+        std::function<std::unique_ptr<LancamentoCP>()> cria;
+        QString processamentoAposEnter;  // an empty processing date, after Enter
+        std::vector<std::pair<const char*, QString>> contagens;  // typed, the refusal (none: taken)
+    } casos[] = {
+        {"FrmLancCPagar", [] { return std::make_unique<FrmLancCPagar>(); }, Hoje,
+         {{"13", {}}, {"25", QStringLiteral("Por favor, digite um valor entre 1 e 24.")}}},
+        {"FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); }, Vazia, {{"13", AteDoze}, {"12", {}}}},
+        {"FrmLancCPDireto", [] { return std::make_unique<FrmLancCPDireto>(); }, Hoje, {{"13", AteDoze}, {"12", {}}}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::unique_ptr<LancamentoCP> janela = caso.cria();
+        CabecalhoCP& c = *janela->Cabecalho;
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        // The second window's dates wait for its subgroup.
+        c.TxTGrupo->setText("0101");
+        if (auto* sub = janela->findChild<ui::TextBox*>(QStringLiteral("TxtSubGrupo"))) sub->setText("0001");
+
+        c.TxtEmissao->setFocus();
+        c.TxtEmissao->setText("05/12/2026");
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(focado(), "TxtData");
+        c.TxtData->setText(Vazia);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(focado(), "TxtParcela");
+        EXPECT_EQ(c.TxtData->text(), caso.processamentoAposEnter);
+
+        for (const auto& [digitado, recusa] : caso.contagens) {
+            SCOPED_TRACE(digitado);
+            const qsizetype ditas = mesa.messageTexts().size();
+            c.TxtParcela->setFocus();
+            c.TxtParcela->clear();
+            typing::type(QString::fromLatin1(digitado));
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), recusa.isEmpty() ? QStringList() : QStringList{recusa});
+            EXPECT_EQ(c.TxtParcela->text(), recusa.isEmpty() ? QString::fromLatin1(digitado) : QString());
+            EXPECT_EQ(focado(), recusa.isEmpty() ? "TxtVencimento" : "TxtParcela");
+            // A count taken shows the days between the instalments.
+            EXPECT_TRUE(!recusa.isEmpty() || c.TxtQtdParcelas->isVisible());
+        }
+        janela->unload();
+    }
 }

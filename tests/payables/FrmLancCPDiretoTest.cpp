@@ -592,14 +592,14 @@ TEST_F(Direto, TheAuthorisersLookupWaitsForTheAmount) {
 TEST_F(Direto, DocumentNumbersFromAnEmptyCounter) {
     entrega("Outro");
     abre();
-    janela->CmdGeraCodigo2_Click();
+    janela->Cabecalho->CmdGeraCodigo2_Click();
     EXPECT_TRUE(janela->Cabecalho->TxtDocumento->text().isEmpty());
     EXPECT_EQ(focado(), "TxtEmpresa");
     janela->Cabecalho->TxtEmpresa->setText("001");
-    janela->CmdGeraCodigo2_Click();
+    janela->Cabecalho->CmdGeraCodigo2_Click();
     EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "17121");
     // A number once there is never replaced.
-    janela->CmdGeraCodigo2_Click();
+    janela->Cabecalho->CmdGeraCodigo2_Click();
     EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "17121");
 }
 

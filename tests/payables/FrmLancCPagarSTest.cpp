@@ -393,14 +393,14 @@ TEST_F(JanelaCPagarS, ACreditHistoryCannotPayATitle) {
 }
 
 TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
-    janela.CmdGeraCodigo2_Click();
+    janela.Cabecalho->CmdGeraCodigo2_Click();
     EXPECT_EQ(focado(), "TxtEmpresa");
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
     janela.TxtControle_LostFocus();
     janela.Cabecalho->TxtEmpresa->setText("001");
-    janela.CmdGeraCodigo2_Click();
+    janela.Cabecalho->CmdGeraCodigo2_Click();
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "16121");
-    janela.CmdGeraCodigo2_Click();  // a number already there stays
+    janela.Cabecalho->CmdGeraCodigo2_Click();  // a number already there stays
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "16121");
 
     baixas::titulo(teste.banco(), "00001", "1.000,00");
