@@ -422,6 +422,8 @@ void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
         TxtDocumento->setFocus();
         return;
     }
+    // A table another desk holds was told as busy: the code stays as typed.
+    if (semResposta()) return;
     const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?"));
     TxtHistorico->clear();
     if (!cadastra) return;
@@ -435,7 +437,7 @@ void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
 }
 
 void FrmLancCCorrente::TxtHistorico_LostFocus() {
-    if (!TxtHistorico->text().isEmpty() && !buscaHistorico()) TxtHistorico->clear();
+    if (!TxtHistorico->text().isEmpty() && !buscaHistorico() && !semResposta()) TxtHistorico->clear();
 }
 
 void FrmLancCCorrente::CmdHistorico_Click() {
@@ -472,13 +474,14 @@ void FrmLancCCorrente::TxtEmpresa_KeyPress(int& keyAscii) {
         TxTGrupo->setFocus();
         return;
     }
+    if (semResposta()) return;
     mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"), 16, true);
     TxtEmpresa->clear();
     TxtEmpresa->setFocus();
 }
 
 void FrmLancCCorrente::TxtEmpresa_LostFocus() {
-    if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa()) TxtEmpresa->clear();
+    if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa() && !semResposta()) TxtEmpresa->clear();
 }
 
 // The company and the budget account come after the number and the value.
@@ -530,6 +533,7 @@ void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
         TxtObservacao->setFocus();
         return;
     }
+    if (semResposta()) return;
     mensagem(QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"), 36);
     TxTGrupo->clear();
     if (Sessao().MsgResposta != ui::vbYes) return;
@@ -542,7 +546,7 @@ void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
 }
 
 void FrmLancCCorrente::TxTGrupo_LostFocus() {
-    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text())) return;
+    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text()) || semResposta()) return;
     TxTGrupo->clear();
     mensagemComFoco(QStringLiteral("Atenção!!! Esta conta não está cadastrada."), 16, TxTGrupo, false);
 }
@@ -633,6 +637,8 @@ void FrmLancCCorrente::TxtDocumento_LostFocus() {
         MostraLancamento(TxtEmpresa);
         return;
     }
+    // Unread, the number may be a stored entry's: it is not opened as a new one.
+    if (!TxtDocumento->text().isEmpty() && semResposta()) return;
     TxtData->setEnabled(true);
     TxtValor->setEnabled(true);
 }
@@ -640,7 +646,7 @@ void FrmLancCCorrente::TxtDocumento_LostFocus() {
 void FrmLancCCorrente::decideDocumento(QWidget* semData) {
     if (procuraLancamento(chaveNaTela()))
         MostraLancamento(semData);
-    else
+    else if (!semResposta())
         marcaNovo();
 }
 
@@ -992,6 +998,8 @@ void FrmLancCCorrente::CmdExcluir_Click() {
         return;
     }
     if (!procuraLancamento(carregado_->chave)) {
+        // Unread is not deleted: the entry stays on screen for another try.
+        if (semResposta()) return;
         reportaErro(db::Error(db::ErrRecordDeleted, QString()));
         LimpaCampos();
         return;
