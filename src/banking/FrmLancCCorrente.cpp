@@ -606,6 +606,15 @@ bool FrmLancCCorrente::procuraLancamento(const Chave& c) {
     return procura(lancamentos_, QStringLiteral("lancamento2"), {c.banco, c.agencia, c.conta, c.historico, c.documento});
 }
 
+std::optional<bool> FrmLancCCorrente::semLancamentos() {
+    try {
+        return lancamentos_.recordCount() == 0;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return std::nullopt;
+    }
+}
+
 void FrmLancCCorrente::TxtDocumento_Change() {
     if (TxtDocumento->text().isEmpty()) limpaDocumento();
 }
@@ -617,7 +626,9 @@ void FrmLancCCorrente::TxtDocumento_KeyPress(int& keyAscii) {
         decideDocumento(TxtEmpresa);
         return;
     }
-    if (lancamentos_.recordCount() == 0) {
+    const std::optional<bool> nenhum = semLancamentos();
+    if (!nenhum) return;
+    if (*nenhum) {
         mensagem(QStringLiteral("Não há nenhum documento cadastrado para este histórico."), 64, true);
         TxtHistorico->clear();
         LblDescHistorico->clear();

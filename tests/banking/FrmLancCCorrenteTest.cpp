@@ -482,6 +482,9 @@ TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotReg
         const char* fica;
     };
     const Caso casos[] = {
+        {&FrmLancCCorrente::TxtBanco, {}, "1", "001"},
+        {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a"},
+        {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1"},
         {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010"},
         {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001"},
         {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "101"},
@@ -513,8 +516,9 @@ TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotReg
 }
 
 // Unread, a number may be a stored entry's: it is neither opened as a new
-// entry nor, on deleting, taken for one deleted elsewhere.
-TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDeleted) {
+// entry nor, on deleting, taken for one deleted elsewhere; unread, the entries
+// are not taken for none stored.
+TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDeletedNorMissing) {
     lancamento(teste.banco(), "55", "N");
     abre();
     janela.TxtBanco->setFocus();
@@ -547,4 +551,17 @@ TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDelete
     EXPECT_EQ(janela.TxtValor->text(), "40,00");
     EXPECT_TRUE(janela.CmdExcluir->isEnabled());
     EXPECT_FALSE(entrada(teste.banco(), "55").noMatch());
+
+    janela.TxtDocumento->setFocus();
+    janela.TxtDocumento->clear();
+    const qsizetype antesDaLista = mesa.messageTexts().size();
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        typing::press(Qt::Key_Return);
+        outra.execute("ROLLBACK");
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antesDaLista), QStringList{Ocupada});
+    EXPECT_EQ(janela.TxtHistorico->text(), "010");
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
