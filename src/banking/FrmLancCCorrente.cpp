@@ -422,6 +422,8 @@ void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
         TxtDocumento->setFocus();
         return;
     }
+    // A table another desk holds was told as busy: the code stays as typed.
+    if (semResposta()) return;
     const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?"));
     TxtHistorico->clear();
     if (!cadastra) return;
@@ -435,7 +437,7 @@ void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
 }
 
 void FrmLancCCorrente::TxtHistorico_LostFocus() {
-    if (!TxtHistorico->text().isEmpty() && !buscaHistorico()) TxtHistorico->clear();
+    if (!TxtHistorico->text().isEmpty() && !buscaHistorico() && !semResposta()) TxtHistorico->clear();
 }
 
 void FrmLancCCorrente::CmdHistorico_Click() {
@@ -472,13 +474,14 @@ void FrmLancCCorrente::TxtEmpresa_KeyPress(int& keyAscii) {
         TxTGrupo->setFocus();
         return;
     }
+    if (semResposta()) return;
     mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"), 16, true);
     TxtEmpresa->clear();
     TxtEmpresa->setFocus();
 }
 
 void FrmLancCCorrente::TxtEmpresa_LostFocus() {
-    if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa()) TxtEmpresa->clear();
+    if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa() && !semResposta()) TxtEmpresa->clear();
 }
 
 // The company and the budget account come after the number and the value.
@@ -530,6 +533,7 @@ void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
         TxtObservacao->setFocus();
         return;
     }
+    if (semResposta()) return;
     mensagem(QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"), 36);
     TxTGrupo->clear();
     if (Sessao().MsgResposta != ui::vbYes) return;
@@ -542,7 +546,7 @@ void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
 }
 
 void FrmLancCCorrente::TxTGrupo_LostFocus() {
-    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text())) return;
+    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text()) || semResposta()) return;
     TxTGrupo->clear();
     mensagemComFoco(QStringLiteral("Atenção!!! Esta conta não está cadastrada."), 16, TxTGrupo, false);
 }
@@ -602,6 +606,15 @@ bool FrmLancCCorrente::procuraLancamento(const Chave& c) {
     return procura(lancamentos_, QStringLiteral("lancamento2"), {c.banco, c.agencia, c.conta, c.historico, c.documento});
 }
 
+std::optional<bool> FrmLancCCorrente::semLancamentos() {
+    try {
+        return lancamentos_.recordCount() == 0;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return std::nullopt;
+    }
+}
+
 void FrmLancCCorrente::TxtDocumento_Change() {
     if (TxtDocumento->text().isEmpty()) limpaDocumento();
 }
@@ -613,7 +626,9 @@ void FrmLancCCorrente::TxtDocumento_KeyPress(int& keyAscii) {
         decideDocumento(TxtEmpresa);
         return;
     }
-    if (lancamentos_.recordCount() == 0) {
+    const std::optional<bool> nenhum = semLancamentos();
+    if (!nenhum) return;
+    if (*nenhum) {
         mensagem(QStringLiteral("Não há nenhum documento cadastrado para este histórico."), 64, true);
         TxtHistorico->clear();
         LblDescHistorico->clear();
@@ -633,6 +648,8 @@ void FrmLancCCorrente::TxtDocumento_LostFocus() {
         MostraLancamento(TxtEmpresa);
         return;
     }
+    // Unread, the number may be a stored entry's: it is not opened as a new one.
+    if (!TxtDocumento->text().isEmpty() && semResposta()) return;
     TxtData->setEnabled(true);
     TxtValor->setEnabled(true);
 }
@@ -640,7 +657,7 @@ void FrmLancCCorrente::TxtDocumento_LostFocus() {
 void FrmLancCCorrente::decideDocumento(QWidget* semData) {
     if (procuraLancamento(chaveNaTela()))
         MostraLancamento(semData);
-    else
+    else if (!semResposta())
         marcaNovo();
 }
 
@@ -992,6 +1009,8 @@ void FrmLancCCorrente::CmdExcluir_Click() {
         return;
     }
     if (!procuraLancamento(carregado_->chave)) {
+        // Unread is not deleted: the entry stays on screen for another try.
+        if (semResposta()) return;
         reportaErro(db::Error(db::ErrRecordDeleted, QString()));
         LimpaCampos();
         return;

@@ -147,6 +147,9 @@ private:
 
     Chave chaveNaTela() const;
     bool procuraLancamento(const Chave& chave);
+    // Whether no entry is stored at all; none when the table could not be
+    // read (the failure is reported): an unread table is not an empty one.
+    std::optional<bool> semLancamentos();
     // The number on screen sought: the stored entry shown, or a new one.
     void decideDocumento(QWidget* semData);
     void marcaNovo();

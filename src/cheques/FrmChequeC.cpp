@@ -248,7 +248,13 @@ bool FrmChequeC::campoVazio(bool vazio, const QString& nome, QWidget* caixa) {
 }
 
 bool FrmChequeC::conferePreenchimento() {
-    if (campoVazio(TxtBanco->text().isEmpty() || !banco_->busca(TxtBanco->text()), QStringLiteral("ao banco"), TxtBanco) ||
+    const bool semBanco = TxtBanco->text().isEmpty() || !banco_->busca(TxtBanco->text());
+    // A bank table another desk holds was told as busy: the bank typed stays, unjudged.
+    if (semBanco && !TxtBanco->text().isEmpty() && banco_->semResposta()) {
+        TxtBanco->setFocus();
+        return false;
+    }
+    if (campoVazio(semBanco, QStringLiteral("ao banco"), TxtBanco) ||
         campoVazio(TxtAgencia->text().isEmpty(), QStringLiteral("a agência"), TxtAgencia) ||
         campoVazio(TxtConta->text().isEmpty(), QStringLiteral("a conta"), TxtConta) ||
         campoVazio(TxtCheque->text().isEmpty(), QStringLiteral("ao número do cheque"), TxtCheque))

@@ -87,20 +87,24 @@ QString CaixaDeRegistro::completa(const QString& codigo) const {
 bool CaixaDeRegistro::busca(const QString& codigo) {
     semResposta_ = false;
     try {
-        if (!tabela_.isOpen()) abre();
-        pelaAlternativa_ = false;
-        tabela_.setIndex(cfg_.indice);
-        tabela_.seek(chave ? chave(codigo) : QVariantList{codigo});
-        if (!tabela_.noMatch() || cfg_.indiceAlternativo.isEmpty()) return !tabela_.noMatch();
-        tabela_.setIndex(cfg_.indiceAlternativo);
-        tabela_.seek({codigo});
-        pelaAlternativa_ = !tabela_.noMatch();
-        return pelaAlternativa_;
+        return consulta(codigo);
     } catch (const db::Error& erro) {
         semResposta_ = true;
         if (!TrataErro(erro)) diz(erro.description(), 48);
         return false;
     }
+}
+
+bool CaixaDeRegistro::consulta(const QString& codigo) {
+    if (!tabela_.isOpen()) abre();
+    pelaAlternativa_ = false;
+    tabela_.setIndex(cfg_.indice);
+    tabela_.seek(chave ? chave(codigo) : QVariantList{codigo});
+    if (!tabela_.noMatch() || cfg_.indiceAlternativo.isEmpty()) return !tabela_.noMatch();
+    tabela_.setIndex(cfg_.indiceAlternativo);
+    tabela_.seek({codigo});
+    pelaAlternativa_ = !tabela_.noMatch();
+    return pelaAlternativa_;
 }
 
 QString CaixaDeRegistro::descricaoEncontrada() const { return campoEncontrado(cfg_.campo); }

@@ -135,6 +135,9 @@ public:
     QString completa(const QString& codigo) const;
     // Seeks the code; true when stored (an engine error is reported).
     bool busca(const QString& codigo);
+    // Seeks the code as `busca` does, but an engine error goes on to the
+    // caller untold: a write reports its own failures once it is undone.
+    bool consulta(const QString& codigo);
     // The last search could not read its table (another desk holds the file,
     // and the user was told): it says nothing of whether the code is stored.
     bool semResposta() const { return semResposta_; }

@@ -62,12 +62,18 @@ db::Recordset CaixasContaBancaria::abreTabela(const QString& tabela, const QStri
 }
 
 bool CaixasContaBancaria::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
-    if (registro_) return registro_->procura(tabela, indice, chave);
+    semResposta_ = false;
+    if (registro_) {
+        const bool achou = registro_->procura(tabela, indice, chave);
+        semResposta_ = registro_->semResposta();
+        return achou;
+    }
     try {
         tabela.setIndex(indice);
         tabela.seek(chave);
         return !tabela.noMatch();
     } catch (const db::Error& erro) {
+        semResposta_ = true;
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);
         return false;
     }
@@ -137,6 +143,8 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome,
 // The bank registry opens blank and hands back the bank it saved.
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaBanco() {
     if (buscaBanco()) return Resultado::Mostrada;
+    // A table another desk holds was told as busy: the code stays as typed.
+    if (semResposta_) return Resultado::NaoEncontrada;
     const bool cadastra = registro_->pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
     caixas_.banco->clear();
     caixas_.descBanco->clear();
@@ -157,6 +165,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaBanco() {
 // The agency registry registers the agency under the bank it finds here.
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaAgencia() {
     if (buscaAgencia()) return Resultado::Mostrada;
+    if (semResposta_) return Resultado::NaoEncontrada;
     const bool cadastra =
         registro_->pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
     caixas_.agencia->clear();
@@ -303,6 +312,7 @@ bool CaixasContaBancaria::saiDoBanco() {
             bancoAceito();
         return true;
     }
+    if (semResposta_) return false;
     if (!conducao_.saidaAvisa) {
         caixas_.banco->clear();
         return false;
@@ -341,6 +351,7 @@ void CaixasContaBancaria::vaiAposAgencia(Resultado resultado) {
 
 bool CaixasContaBancaria::confereAgencia() {
     if (caixas_.agencia->text().isEmpty() || buscaAgencia()) return true;
+    if (semResposta_) return false;
     registro_->mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
                                           "este banco, VERIFIQUE.")),
                      16, true);
@@ -351,13 +362,14 @@ bool CaixasContaBancaria::saiDaAgencia() {
     if (caixas_.agencia->text().isEmpty()) return true;
     if (!conducao_.saidaAvisa) {
         if (!buscaAgencia()) {
-            caixas_.agencia->clear();
+            if (!semResposta_) caixas_.agencia->clear();
             return false;
         }
         if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
         return true;
     }
     if (!confereAgencia()) {
+        if (semResposta_) return false;
         caixas_.agencia->clear();
         caixas_.agencia->setFocus();
         return false;
@@ -387,6 +399,7 @@ void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
         Sessao().CodigoSelecionadoContaCorrente = caixas_.conta->text();
         return;
     }
+    if (semResposta_) return;
     if (!registro_->pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
         caixas_.conta->clear();
         caixas_.conta->setFocus();
@@ -414,6 +427,7 @@ void CaixasContaBancaria::vaiAposConta(Resultado resultado) {
 // An account that is not stored never stays; only Enter offers to register it.
 bool CaixasContaBancaria::saiDaConta() {
     if (caixas_.conta->text().isEmpty() || mostraConta()) return true;
+    if (semResposta_) return false;
     caixas_.conta->clear();
     caixas_.conta->setFocus();
     return false;

@@ -97,7 +97,7 @@ public:
     // How a step ended.
     enum class Resultado {
         Mostrada,       // a stored entry: its description is on screen
-        NaoEncontrada,  // a code in the box that is not stored
+        NaoEncontrada,  // a code in the box that is not stored, or that could not be sought
         Recusada,       // the user would not register it: the box was emptied
         Vazia,          // nothing was chosen or registered: the box is empty
     };
@@ -257,4 +257,7 @@ private:
     db::Recordset bancos_;
     db::Recordset agencias_;
     db::Recordset contas_;
+    // The last seek could not read its table (another desk holds the file,
+    // and the user was told): it says nothing of whether the code is stored.
+    bool semResposta_ = false;
 };

@@ -493,11 +493,13 @@ void RegistroBase::reportaErro(const db::Error& erro) {
 }
 
 bool RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    semResposta_ = false;
     try {
         tabela.setIndex(indice);
         tabela.seek(chave);
         return !tabela.noMatch();
     } catch (const db::Error& erro) {
+        semResposta_ = true;
         reportaErro(erro);
         return false;
     }

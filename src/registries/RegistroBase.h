@@ -165,6 +165,9 @@ protected:
     // Seeks the key on the index; false when no row has it or when the seek
     // failed (the failure is reported).
     bool procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
+    // The last `procura` could not read its table (another desk holds the
+    // file, and the user was told): it says nothing of whether the key is stored.
+    bool semResposta() const { return semResposta_; }
 
     // AbreBancoDados as the windows call it on loading; false, after the
     // error's message, when the database cannot be opened.
@@ -412,4 +415,5 @@ private:
     qint64 NovoCodigo = 0;
     PropostaDeCodigo* proposta_;
     RepeteComando repeteGravacao_;
+    bool semResposta_ = false;
 };

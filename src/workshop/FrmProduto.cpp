@@ -307,7 +307,9 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
         bool preparado = false;
         try {
             db::Transaction escrita(banco());
-            if (!subgrupo_->busca(TxtSubGrupo->text())) {
+            // A subgroup table that could not be read fails the write as any
+            // engine error does, to be tried again: it says nothing of the group.
+            if (!subgrupo_->consulta(TxtSubGrupo->text())) {
                 preparado = true;  // no retry mends it
                 throw SubgrupoForaDoGrupo();
             }
@@ -385,7 +387,7 @@ void FrmProduto::CmdAlterar_Click() {
         db::Transaction escrita(banco());
         if (!buscaProduto(codigoMostrado_)) throw ProdutoExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
-        if (!subgrupo_->busca(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
+        if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
         gravaColunas(TabelaProduto, colunas(), false, "Codigo");
         TabelaProduto.update();

@@ -26,11 +26,14 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 
 const QString Trancada = QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!");
+const QString Ocupada =
+    QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
 
 // A stored entry of account 500-1: credit history 010, 40,00.
 void lancamento(const db::Database& banco, const QString& documento, const QString& conciliacao,
@@ -467,4 +470,98 @@ TEST_F(Lancamentos, AShownEntryFillsEveryBoxBelowItsNumber) {
         EXPECT_TRUE(texto(vazio).isEmpty()) << vazio->objectName().toStdString();
     EXPECT_EQ(janela.TxtData->text(), "__/__/____");
     EXPECT_TRUE(janela.TipoGrupoAtual.isEmpty());
+}
+
+// While another desk holds the file a code cannot be sought: the box says the
+// file is busy, asks nothing and keeps the code, on Enter and on leaving it.
+TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRegistered) {
+    struct Caso {
+        ui::TextBox* FrmLancCCorrente::*caixa;
+        std::vector<const char*> antes;  // typed from the bank box on, up to the box
+        const char* digitado;
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {&FrmLancCCorrente::TxtBanco, {}, "1", "001"},
+        {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a"},
+        {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1"},
+        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010"},
+        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001"},
+        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "101"},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        ui::TextBox* caixa = janela.*caso.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.CmdLimpar->click();
+        janela.TxtBanco->setFocus();
+        for (const char* texto : caso.antes) {
+            typing::type(QString::fromUtf8(texto));
+            typing::press(Qt::Key_Return);
+        }
+        ASSERT_EQ(focado(), caixa->objectName());
+        typing::type(QString::fromLatin1(caso.digitado));
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("BEGIN EXCLUSIVE");
+            typing::press(Qt::Key_Return);
+            janela.TxtObservacao->setFocus();
+            outra.execute("ROLLBACK");
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{Ocupada, Ocupada}));
+        EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    }
+}
+
+// Unread, a number may be a stored entry's: it is neither opened as a new
+// entry nor, on deleting, taken for one deleted elsewhere; unread, the entries
+// are not taken for none stored.
+TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDeletedNorMissing) {
+    lancamento(teste.banco(), "55", "N");
+    abre();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a", "500-1", "10"});
+    typing::type("55");
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        typing::press(Qt::Key_Return);
+        janela.TxtHistorico->setFocus();
+        outra.execute("ROLLBACK");
+    }
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{Ocupada, Ocupada}));
+    EXPECT_EQ(janela.TxtDocumento->text(), "55");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.LblDescConciliado->text().isEmpty());
+
+    janela.TxtDocumento->setFocus();
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela.TxtValor->text(), "40,00");
+    const qsizetype antes = mesa.messageTexts().size();
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        janela.CmdExcluir_Click();
+        outra.execute("ROLLBACK");
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{Ocupada});
+    EXPECT_EQ(janela.TxtDocumento->text(), "55");
+    EXPECT_EQ(janela.TxtValor->text(), "40,00");
+    EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+    EXPECT_FALSE(entrada(teste.banco(), "55").noMatch());
+
+    janela.TxtDocumento->setFocus();
+    janela.TxtDocumento->clear();
+    const qsizetype antesDaLista = mesa.messageTexts().size();
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        typing::press(Qt::Key_Return);
+        outra.execute("ROLLBACK");
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antesDaLista), QStringList{Ocupada});
+    EXPECT_EQ(janela.TxtHistorico->text(), "010");
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }

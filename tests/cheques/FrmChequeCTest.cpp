@@ -244,6 +244,31 @@ TEST_F(JanelaDaBaixa, ListingAChequeKeepsTheAccountAndClearingEmptiesIt) {
     EXPECT_EQ(janela.LstCheques->count(), 2);
 }
 
+// A bank that cannot be read while another desk holds the file is neither
+// empty nor unknown: the cheque waits, its bank as typed, for another try.
+TEST_F(JanelaDaBaixa, ABankUnreadWhileAnotherDeskHoldsTheFileKeepsTheChequeForAnotherTry) {
+    abre();
+    digita("1", "1234", "55667-8", "101", "10042026", "1000");
+    janela.TxtCheque->setText("102");
+    janela.TxtVencimento->setText("10/05/2026");
+    janela.TxtValor->setText("234,56");
+    const std::size_t antes = mesa.messages().size();
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        janela.CmdIncluir_Click();
+        outra.execute("ROLLBACK");
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(int(antes)),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_EQ(janela.LstCheques->count(), 1);
+    EXPECT_EQ(janela.TxtBanco->text(), "001");
+    EXPECT_EQ(janela.TxtCheque->text(), "102");
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtBanco);
+    janela.CmdIncluir_Click();
+    EXPECT_EQ(janela.LstCheques->count(), 2);
+}
+
 TEST_F(JanelaDaBaixa, OpenedWithoutASettlementItSavesNothing) {
     Sessao().BaixaNotaEntregue = {};
     Sessao().OrigemChamada.clear();

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "LeituraFalhaNaEscrita.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -200,6 +201,37 @@ TEST_F(Produtos, ASubgroupOfAnotherGroupIsRefusedWhenTheProductIsWritten) {
     EXPECT_EQ(mesa.messageTexts().value(1), QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
     EXPECT_TRUE(produtos().isEmpty());
     EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
+}
+
+// A subgroup table that cannot be read inside the write says nothing of
+// whether the subgroup is the group's: the write fails as on any engine error
+// (a new product is offered the retry, a change keeps its screen) and the
+// subgroup is never refused for it.
+TEST_F(Produtos, ASubgroupUnreadInsideTheWriteFailsTheWriteAndIsNeverRefused) {
+    const QString falha = "Erro no banco de dados.";
+    digitaNovo("Vela de ignição");
+    {
+        LeituraFalhaNaEscrita leitura("SubGrupoM");
+        mesa.queueAnswer(Nao);  // no stock now
+        mesa.queueAnswer(Sim);  // trying the write again
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(leitura.falhou());
+    }
+    ASSERT_EQ(mesa.messageTexts().size(), 2);
+    EXPECT_TRUE(mesa.messageTexts()[1].startsWith("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.\r\n'" + falha))
+        << mesa.messageTexts()[1].toStdString();
+    EXPECT_EQ(produtos().size(), 1);
+
+    mostra("1");
+    janela.TxtLocal->setText("B7");
+    {
+        LeituraFalhaNaEscrita leitura("SubGrupoM");
+        janela.CmdAlterar_Click();
+        EXPECT_TRUE(leitura.falhou());
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(2), QStringList{falha});
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Local FROM Produto"), QStringList{"A3"});
+    EXPECT_EQ(janela.TxtLocal->text(), "B7");
 }
 
 TEST_F(Produtos, ANewProductWithStockGetsItsQuantityAndItsPriceInBothPrices) {
