@@ -282,8 +282,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
     const OrdemDeServico& o = gravada.ordem;
     // Nothing of what was on screen passes into the order shown.
     totais->fechaAjuste();
-    grade->TxtProduto->clear();
-    grade->AtivaInclusao(TipoItem::Produto, false);
+    grade->fechaEntrada();
     FormaPagamento.clear();
     cabecalho->mostra(o);
     // What the window wrote itself is no change of the user's: a customer

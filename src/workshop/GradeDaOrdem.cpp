@@ -846,9 +846,13 @@ void GradeDaOrdem::excluiSelecionado() {
 bool GradeDaOrdem::fechaComEscape() {
     if (!IncluindoItem_) return false;
     CmdIncluirProduto->setFocus();
+    fechaEntrada();
+    return true;
+}
+
+void GradeDaOrdem::fechaEntrada() {
     TxtProduto->clear();
     AtivaInclusao(TipoItem::Produto, false);
-    return true;
 }
 
 bool GradeDaOrdem::recuaEntrada() {

@@ -100,6 +100,8 @@ public:
     // The line picked in the list taken out, once the user agrees; without
     // one, the user is told how.
     void excluiSelecionado();
+    // The entry line emptied of its code and closed.
+    void fechaEntrada();
     // Escape closes an open entry line; true when there was one.
     bool fechaComEscape();
     // The clear command empties the entry's code first, then closes the
