@@ -278,7 +278,7 @@ void FrmBaixaCheque::Form_Load() {
     ListaCheque();
     ListaChequeSelecionado();
     if (ParaSelecao) {
-        TxtDataBaixa->setText(entregue.DataBaixa);
+        TxtDataBaixa->setText(br::formatDate(entregue.DataBaixa));
         TxtDestino->setText(entregue.Destino);
         liberaCampos(false);
         CmdBaixar->setText(QStringLiteral("&Selec."));

@@ -356,8 +356,9 @@ void FrmImpChequeA::recebeChequeDaBaixa() {
     TxtConta->setText(c.Conta);
     LblDescConta->setText(c.DescConta);
     TxtCheque->setText(c.Cheque);
-    TxtValor->setText(c.Valor);
-    TxtData->setText(c.Data);
+    // As the value box lays an amount out, and the date as its mask shows it.
+    TxtValor->setText(c.Valor ? c.Valor->toString(2) : QString());
+    TxtData->setText(c.Data.isValid() ? br::formatDate(c.Data) : DataVazia);
     empresa_->mostra(c.Empresa);
     LblDescEmpresa->setText(c.DescEmpresa);
     TxTGrupo->setText(c.Grupo);

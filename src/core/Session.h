@@ -37,13 +37,15 @@ struct NotaAPagar {
 };
 
 // What the payables entry hands the cheque window (OrigemChamada "CPagar")
-// to issue the cheque of a payment's bank part: the texts of that window's
-// boxes and captions, by their names. The payment has posted the bank entry
+// to issue the cheque of a payment's bank part: the codes and captions of
+// that window's boxes by their names, the amount and the date as values the
+// cheque window shows in its own way. The payment has posted the bank entry
 // and the account's balances itself.
 struct ChequeDaBaixa {
     QString Banco, DescBanco, Agencia, DescAgencia, Conta, DescConta;
-    QString Cheque;  // the bank part's document number
-    QString Valor, Data;
+    QString Cheque;                 // the bank part's document number
+    std::optional<Currency> Valor;  // the bank part; none when its box held no amount
+    QDate Data;                     // the payment's
     QString Empresa, DescEmpresa, Grupo, DescGrupo, Autoriza, DescAutoriza;
     QString Observacao;
     QString Nominal;  // the supplier's registered name
@@ -55,7 +57,7 @@ struct ChequeDaBaixa {
 // back, so that its next opening settles again.
 struct SelecaoDeCheques {
     bool ParaSelecao = false;
-    QString DataBaixa;
+    QDate DataBaixa;
     QString Destino;
 };
 

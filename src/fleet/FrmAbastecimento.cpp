@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/ControlesDaJanela.h"
 
 #include <QApplication>
 
@@ -47,73 +48,73 @@ FrmAbastecimento::FrmAbastecimento(QWidget* parent) : ui::Form(parent) {
 FrmAbastecimento::~FrmAbastecimento() = default;
 
 void FrmAbastecimento::criaControles() {
-    TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1440, 120, 700);
-    RotuloDaNota(this, QStringLiteral("For&necedor..:"), 120, 120, 1300)->setBuddy(TxtFornecedor);
-    CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2155, 120, 375);
-    TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
-                                   QStringLiteral("Fantasia"), 2550, 120, 4200);
-    RotuloDaNota(this, QStringLiteral("Abastecimento"), 7800, 120, 1600);
+    TxtFornecedor = CaixaEm(this, "TxtFornecedor", 5, 1440, 120, 700);
+    RotuloEm(this, QStringLiteral("For&necedor..:"), 120, 120, 1300)->setBuddy(TxtFornecedor);
+    CmdFornecedor = BotaoEm(this, "CmdFornecedor", {}, 2155, 120, 375);
+    TxtDescFornecedor = CaixaQueCompletaEm(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
+                                           QStringLiteral("Fantasia"), 2550, 120, 4200);
+    RotuloEm(this, QStringLiteral("Abastecimento"), 7800, 120, 1600);
 
-    TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1440, 510, 1100, QStringLiteral("Digite o n.º do documento."));
-    RotuloDaNota(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300)->setBuddy(TxtDocumento);
+    TxtDocumento = CaixaEm(this, "TxtDocumento", 8, 1440, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    RotuloEm(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300)->setBuddy(TxtDocumento);
     TxtDocumento->setDiscardLeadingSpace(true);
-    TxtData = DataDaNota(this, 4100, 510);
-    RotuloDaNota(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300)->setBuddy(TxtData);
-    CmdData = BotaoDaNota(this, "CmdData", {}, 5315, 510, 375,
-                          QStringLiteral("Clique aqui para selecionar uma data do calendário."));
-    MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 5800, 510, 1100, "MovData");
+    TxtData = DataEm(this, 4100, 510);
+    RotuloEm(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300)->setBuddy(TxtData);
+    CmdData = BotaoEm(this, "CmdData", {}, 5315, 510, 375,
+                      QStringLiteral("Clique aqui para selecionar uma data do calendário."));
+    MovData = RotuloEm(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 5800, 510, 1100, "MovData");
     ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
 
-    RotuloDaNota(this, QStringLiteral("Veículo.....:"), 120, 900, 1300);
-    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 1440, 900, 1000);
+    RotuloEm(this, QStringLiteral("Veículo.....:"), 120, 900, 1300);
+    TxtVeiculo = CaixaEm(this, "TxtVeiculo", 7, 1440, 900, 1000);
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 2455, 900, 375);
-    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 2850,
-                                900, 3900);
-    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 8300, 900, 1100,
-                                  QStringLiteral("Digite a quilometragem do veículo."));
-    RotuloDaNota(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400)->setBuddy(TxtKilometragem);
+    CmdVeiculo = BotaoEm(this, "CmdVeiculo", {}, 2455, 900, 375);
+    TxtDescVeiculo = CaixaQueCompletaEm(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"),
+                                        QStringLiteral("caminhao"), 2850, 900, 3900);
+    TxtKilometragem = CaixaEm(this, "TxtKilometragem", 6, 8300, 900, 1100,
+                              QStringLiteral("Digite a quilometragem do veículo."));
+    RotuloEm(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400)->setBuddy(TxtKilometragem);
 
-    RotuloDaNota(this, QStringLiteral("Histórico...:"), 120, 1290, 1300);
-    TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 1440, 1290, 700);
-    CmdHistorico = BotaoDaNota(this, "CmdHistorico", {}, 2155, 1290, 375);
-    TxtDescHistorico = NomeDaNota(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
-                                  QStringLiteral("Descricao"), 2550, 1290, 4200);
+    RotuloEm(this, QStringLiteral("Histórico...:"), 120, 1290, 1300);
+    TxtHistorico = CaixaEm(this, "TxtHistorico", 3, 1440, 1290, 700);
+    CmdHistorico = BotaoEm(this, "CmdHistorico", {}, 2155, 1290, 375);
+    TxtDescHistorico = CaixaQueCompletaEm(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
+                                          QStringLiteral("Descricao"), 2550, 1290, 4200);
 
-    RotuloDaNota(this, QStringLiteral("Código...:"), 120, 1800, 1300);
-    TxtCodigo = CaixaDaNota(this, "TxtCodigo", 8, 1440, 1800, 1100, QStringLiteral("Digite o código do Produto."));
+    RotuloEm(this, QStringLiteral("Código...:"), 120, 1800, 1300);
+    TxtCodigo = CaixaEm(this, "TxtCodigo", 8, 1440, 1800, 1100, QStringLiteral("Digite o código do Produto."));
     TxtCodigo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtCodigo->setDiscardLeadingSpace(true);
-    RotuloDaNota(this, QStringLiteral("Produto..:"), 2700, 1800, 1000);
-    TxtNome = CaixaDaNota(this, "TxtNome", 60, 3700, 1800, 4000, QStringLiteral("Digite aqui a descrição do produto."));
-    RotuloDaNota(this, QStringLiteral("Preço"), 7800, 1800, 500);
-    TxtPreco = CaixaDaNota(this, "TxtPreco", 7, 8300, 1800, 1100);
+    RotuloEm(this, QStringLiteral("Produto..:"), 2700, 1800, 1000);
+    TxtNome = CaixaEm(this, "TxtNome", 60, 3700, 1800, 4000, QStringLiteral("Digite aqui a descrição do produto."));
+    RotuloEm(this, QStringLiteral("Preço"), 7800, 1800, 500);
+    TxtPreco = CaixaEm(this, "TxtPreco", 7, 8300, 1800, 1100);
     TxtPreco->setAlignment(Qt::AlignRight);
     TxtPreco->setFocusPolicy(Qt::NoFocus);
 
-    RotuloDaNota(this, QStringLiteral("Estoque Atual"), 120, 2250, 2000);
-    RotuloDaNota(this, QStringLiteral("Quantidade.:"), 120, 2580, 1300);
-    LblQuantidade = RotuloDaNota(this, {}, 1440, 2580, 1100, "LblQuantidade");
+    RotuloEm(this, QStringLiteral("Estoque Atual"), 120, 2250, 2000);
+    RotuloEm(this, QStringLiteral("Quantidade.:"), 120, 2580, 1300);
+    LblQuantidade = RotuloEm(this, {}, 1440, 2580, 1100, "LblQuantidade");
     LblQuantidade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    RotuloDaNota(this, QStringLiteral("Quantidade Abastecimento"), 2700, 2250, 2600);
-    RotuloDaNota(this, QStringLiteral("Quantidade.:"), 2700, 2580, 1300);
-    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 7, 4000, 2580, 1100, QStringLiteral("Informe a quantidade a vender."));
+    RotuloEm(this, QStringLiteral("Quantidade Abastecimento"), 2700, 2250, 2600);
+    RotuloEm(this, QStringLiteral("Quantidade.:"), 2700, 2580, 1300);
+    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 7, 4000, 2580, 1100, QStringLiteral("Informe a quantidade a vender."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    RotuloDaNota(this, QStringLiteral("Valor Litro"), 5300, 2250, 1200);
-    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 7, 5300, 2580, 1200,
-                                   QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    RotuloDaNota(this, QStringLiteral("Valor Total"), 6700, 2250, 1200);
-    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 7, 6700, 2580, 1200,
-                                QStringLiteral("Informa o valor total das unidades deste item."));
+    RotuloEm(this, QStringLiteral("Valor Litro"), 5300, 2250, 1200);
+    TxtValorUnitario = CaixaEm(this, "TxtValorUnitario", 7, 5300, 2580, 1200,
+                               QStringLiteral("Informa o valor unitário do produto que está selecionado."));
+    RotuloEm(this, QStringLiteral("Valor Total"), 6700, 2250, 1200);
+    TxtValorTotal = CaixaEm(this, "TxtValorTotal", 7, 6700, 2580, 1200,
+                            QStringLiteral("Informa o valor total das unidades deste item."));
     for (ui::TextBox* c : {TxtQuantidade, TxtValorUnitario, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
 
-    CmdGravar = BotaoDaNota(this, "CmdGravar", QStringLiteral("&Gravar"), 1800, 3240, 1400);
-    CmdLimpar = BotaoDaNota(this, "CmdLimpar", QStringLiteral("&Limpar"), 3300, 3240, 1400,
-                            QStringLiteral("Limpa os campos gradativamente."));
-    CmdExclui = BotaoDaNota(this, "CmdExclui", QStringLiteral("&Exclui"), 4800, 3240, 1400);
-    CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 6300, 3240, 1400,
-                            QStringLiteral("Fecha a janela atual."));
-    Mensagem = MensagemDaNota(this, 3900, QStringLiteral("Tela de Lançamento de Abastecimento de Veículos."));
+    CmdGravar = BotaoEm(this, "CmdGravar", QStringLiteral("&Gravar"), 1800, 3240, 1400);
+    CmdLimpar = BotaoEm(this, "CmdLimpar", QStringLiteral("&Limpar"), 3300, 3240, 1400,
+                        QStringLiteral("Limpa os campos gradativamente."));
+    CmdExclui = BotaoEm(this, "CmdExclui", QStringLiteral("&Exclui"), 4800, 3240, 1400);
+    CmdFechar = BotaoEm(this, "CmdFechar", QStringLiteral("Fechar"), 6300, 3240, 1400,
+                        QStringLiteral("Fecha a janela atual."));
+    Mensagem = MensagemEm(this, 3900, QStringLiteral("Tela de Lançamento de Abastecimento de Veículos."));
     ordenaTabulacao(ordemDeEntrada(colunas()));
 }
 
@@ -188,7 +189,7 @@ void FrmAbastecimento::Form_Load() {
 void FrmAbastecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && focusWidget() == TxtData) {
         keyCode = 0;
-        EscolheDataDaNota(*TxtData, TxtVeiculo);
+        EscolheDataEVaiPara(*TxtData, TxtVeiculo);
         return;
     }
     ui::Form::Form_KeyDown(keyCode, shift);
@@ -457,5 +458,5 @@ void FrmAbastecimento::CmdData_Click() {
         TxtDocumento->setFocus();
         return;
     }
-    if (!EscolheDataDaNota(*TxtData, TxtVeiculo)) TxtData->setFocus();
+    if (!EscolheDataEVaiPara(*TxtData, TxtVeiculo)) TxtData->setFocus();
 }

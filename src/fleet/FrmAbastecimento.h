@@ -73,7 +73,7 @@ private:
     std::optional<Currency> quantidadeDigitada() const;
     int diz(const QString& texto, int estilo, bool bipa = false);
 
-    CaixasDaNota caixas_;
+    CaixasLigadas caixas_;
     // The stored note shown: its key, which the delete acts on.
     QString fornecedorMostrado_;
     QString documentoMostrado_;

@@ -20,6 +20,7 @@
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
+#include "registries/ControlesDaJanela.h"
 
 #include <QFont>
 #include <QFrame>
@@ -30,7 +31,7 @@ constexpr int Largura = 10680;
 constexpr int Altura = 7080;
 
 ui::TextBox* total(QWidget* pai, const char* nome, int x, int y, const QString& dica) {
-    auto* c = CaixaDaNota(pai, nome, 0, x, y, 1500, dica);
+    auto* c = CaixaEm(pai, nome, 0, x, y, 1500, dica);
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
@@ -60,62 +61,62 @@ FrmManutencao::~FrmManutencao() = default;
 // ---- layout ---------------------------------------------------------------------------------------
 
 void FrmManutencao::criaCabecalho() {
-    TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1380, 120, 700);
-    RotuloDaNota(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200, "LblFornecedor")->setBuddy(TxtFornecedor);
-    CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2095, 120, 375);
-    TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
-                                    QStringLiteral("Fantasia"), 2490, 120, 4560);
-    TxtData = DataDaNota(this, 7800, 120);
-    RotuloDaNota(this, QStringLiteral("&Data:"), 7200, 120, 600, "LblData")->setBuddy(TxtData);
-    CmdData = BotaoDaNota(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
-    MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
+    TxtFornecedor = CaixaEm(this, "TxtFornecedor", 5, 1380, 120, 700);
+    RotuloEm(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200, "LblFornecedor")->setBuddy(TxtFornecedor);
+    CmdFornecedor = BotaoEm(this, "CmdFornecedor", {}, 2095, 120, 375);
+    TxtDescFornecedor = CaixaQueCompletaEm(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
+                                           QStringLiteral("Fantasia"), 2490, 120, 4560);
+    TxtData = DataEm(this, 7800, 120);
+    RotuloEm(this, QStringLiteral("&Data:"), 7200, 120, 600, "LblData")->setBuddy(TxtData);
+    CmdData = BotaoEm(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
+    MovData = RotuloEm(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
     MovData->setObjectName("MovData");
     ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
 
-    TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1380, 510, 1100, QStringLiteral("Digite o n.º do documento."));
-    RotuloDaNota(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200, "LblDocumento")->setBuddy(TxtDocumento);
-    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 3600, 510, 1000);
-    RotuloDaNota(this, QStringLiteral("&Veículo:"), 2700, 510, 900, "LblVeiculo")->setBuddy(TxtVeiculo);
+    TxtDocumento = CaixaEm(this, "TxtDocumento", 8, 1380, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    RotuloEm(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200, "LblDocumento")->setBuddy(TxtDocumento);
+    TxtVeiculo = CaixaEm(this, "TxtVeiculo", 7, 3600, 510, 1000);
+    RotuloEm(this, QStringLiteral("&Veículo:"), 2700, 510, 900, "LblVeiculo")->setBuddy(TxtVeiculo);
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 4615, 510, 375);
-    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 5010,
-                                 510, 4380);
+    CmdVeiculo = BotaoEm(this, "CmdVeiculo", {}, 4615, 510, 375);
+    TxtDescVeiculo = CaixaQueCompletaEm(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"),
+                                        QStringLiteral("caminhao"), 5010, 510, 4380);
 
-    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 1380, 900, 1100, QStringLiteral("Digite a quilometragem do veículo."));
-    RotuloDaNota(this, QStringLiteral("&Km.........:"), 120, 900, 1200, "LblKilometragem")->setBuddy(TxtKilometragem);
-    TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 3600, 900, 1000);
-    RotuloDaNota(this, QStringLiteral("&Histórico:"), 2700, 900, 900, "LblHistorico")->setBuddy(TxtHistorico);
-    CmdHistorico = BotaoDaNota(this, "CmdHistorico", {}, 4615, 900, 375);
-    TxtDescHistorico = NomeDaNota(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
-                                   QStringLiteral("Descricao"), 5010, 900, 4380);
+    TxtKilometragem = CaixaEm(this, "TxtKilometragem", 6, 1380, 900, 1100, QStringLiteral("Digite a quilometragem do veículo."));
+    RotuloEm(this, QStringLiteral("&Km.........:"), 120, 900, 1200, "LblKilometragem")->setBuddy(TxtKilometragem);
+    TxtHistorico = CaixaEm(this, "TxtHistorico", 3, 3600, 900, 1000);
+    RotuloEm(this, QStringLiteral("&Histórico:"), 2700, 900, 900, "LblHistorico")->setBuddy(TxtHistorico);
+    CmdHistorico = BotaoEm(this, "CmdHistorico", {}, 4615, 900, 375);
+    TxtDescHistorico = CaixaQueCompletaEm(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
+                                          QStringLiteral("Descricao"), 5010, 900, 4380);
 }
 
 void FrmManutencao::criaItem() {
     const int y = 1620;
-    RotuloDaNota(this, QStringLiteral("Produto"), 120, 1350, 1000);
-    RotuloDaNota(this, QStringLiteral("Descrição"), 1135, 1350, 2000);
-    RotuloDaNota(this, QStringLiteral("Marca"), 3850, 1350, 1000);
-    RotuloDaNota(this, QStringLiteral("Emb."), 5265, 1350, 600);
-    RotuloDaNota(this, QStringLiteral("Vlr. Unitário"), 5880, 1350, 1200);
-    RotuloDaNota(this, QStringLiteral("Quantidade"), 7095, 1350, 1000);
-    RotuloDaNota(this, QStringLiteral("Desconto"), 8110, 1350, 900);
-    RotuloDaNota(this, QStringLiteral("Vlr. Total"), 9230, 1350, 1200);
-    TxtProduto = CaixaDaNota(this, "TxtProduto", 8, 120, y, 1000);
-    TxtDescProduto = NomeDaNota(this, "TxtDescProduto", 30, QStringLiteral("ProdutoM"), QStringLiteral("Descricao"),
-                                 1135, y, 2700);
-    TxtMarca = NomeDaNota(this, "TxtMarca", 30, QStringLiteral("Marca"), QStringLiteral("Descricao"), 3850, y, 1400);
-    TxtEmbalagem = NomeDaNota(this, "TxtEmbalagem", 4, QStringLiteral("Embalagem"), QStringLiteral("Abreviacao"),
-                               5265, y, 600);
+    RotuloEm(this, QStringLiteral("Produto"), 120, 1350, 1000);
+    RotuloEm(this, QStringLiteral("Descrição"), 1135, 1350, 2000);
+    RotuloEm(this, QStringLiteral("Marca"), 3850, 1350, 1000);
+    RotuloEm(this, QStringLiteral("Emb."), 5265, 1350, 600);
+    RotuloEm(this, QStringLiteral("Vlr. Unitário"), 5880, 1350, 1200);
+    RotuloEm(this, QStringLiteral("Quantidade"), 7095, 1350, 1000);
+    RotuloEm(this, QStringLiteral("Desconto"), 8110, 1350, 900);
+    RotuloEm(this, QStringLiteral("Vlr. Total"), 9230, 1350, 1200);
+    TxtProduto = CaixaEm(this, "TxtProduto", 8, 120, y, 1000);
+    TxtDescProduto = CaixaQueCompletaEm(this, "TxtDescProduto", 30, QStringLiteral("ProdutoM"),
+                                        QStringLiteral("Descricao"), 1135, y, 2700);
+    TxtMarca = CaixaQueCompletaEm(this, "TxtMarca", 30, QStringLiteral("Marca"), QStringLiteral("Descricao"), 3850, y, 1400);
+    TxtEmbalagem = CaixaQueCompletaEm(this, "TxtEmbalagem", 4, QStringLiteral("Embalagem"),
+                                      QStringLiteral("Abreviacao"), 5265, y, 600);
     TxtEmbalagem->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 12, 5880, y, 1200,
-                             QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 10, 7095, y, 1000, QStringLiteral("Informe a quantidade a vender."));
+    TxtValorUnitario = CaixaEm(this, "TxtValorUnitario", 12, 5880, y, 1200,
+                               QStringLiteral("Informa o valor unitário do produto que está selecionado."));
+    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, 7095, y, 1000, QStringLiteral("Informe a quantidade a vender."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    TxtDesconto = CaixaDaNota(this, "TxtDesconto", 10, 8110, y, 900,
-                        QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
-    LblPercD = RotuloDaNota(this, QStringLiteral("%"), 9030, y, 190);
+    TxtDesconto = CaixaEm(this, "TxtDesconto", 10, 8110, y, 900,
+                          QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
+    LblPercD = RotuloEm(this, QStringLiteral("%"), 9030, y, 190);
     LblPercD->setObjectName("LblPercD");
-    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
+    TxtValorTotal = CaixaEm(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
     TxtValorTotal->setReadOnly(true);
     for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtDesconto, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
 }
@@ -130,13 +131,13 @@ void FrmManutencao::criaListaETotais() {
     LstProduto->setFont(letraDaLista);
     ui::setGeometryTwips(*LstProduto, 120, 2040, Largura - 240, 2700);
     ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
-    LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);
+    LblItens = RotuloEm(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);
     LblItens->setObjectName("LblItens");
-    RotuloDaNota(this, QStringLiteral("Sub-Total:"), 7800, 4800, 1100);
+    RotuloEm(this, QStringLiteral("Sub-Total:"), 7800, 4800, 1100);
     TxtSubTotal = total(this, "TxtSubTotal", 8960, 4800, QStringLiteral("Informa o valor total bruto da venda."));
-    RotuloDaNota(this, QStringLiteral("Descontos:"), 7800, 5160, 1100);
+    RotuloEm(this, QStringLiteral("Descontos:"), 7800, 5160, 1100);
     TxtDescontos = total(this, "TxtDescontos", 8960, 5160, QStringLiteral("informa o valor total em descontos."));
-    RotuloDaNota(this, QStringLiteral("Total:"), 7800, 5520, 1100);
+    RotuloEm(this, QStringLiteral("Total:"), 7800, 5520, 1100);
     TxtTotal = total(this, "TxtTotal", 8960, 5520, QStringLiteral("Informa o valor total líquido da venda."));
 }
 
@@ -146,15 +147,15 @@ void FrmManutencao::criaDesconto() {
     ShpAjuste->setFrameShape(QFrame::Box);
     ShpAjuste->setAutoFillBackground(true);
     ui::setGeometryTwips(*ShpAjuste, 120, 5160, 7500, 480);
-    LblAjuste = RotuloDaNota(this, QStringLiteral("Desconto de.............:"), 240, 5235, 2600);
+    LblAjuste = RotuloEm(this, QStringLiteral("Desconto de.............:"), 240, 5235, 2600);
     LblAjuste->setObjectName("LblAjuste");
-    TxtAjuste = CaixaDaNota(this, "TxtAjuste", 9, 2880, 5235, 1100);
+    TxtAjuste = CaixaEm(this, "TxtAjuste", 9, 2880, 5235, 1100);
     TxtAjuste->setAlignment(Qt::AlignRight);
-    LblPercJ = RotuloDaNota(this, QStringLiteral("%"), 4000, 5235, 200);
+    LblPercJ = RotuloEm(this, QStringLiteral("%"), 4000, 5235, 200);
     LblPercJ->setObjectName("LblPercJ");
-    LblEm = RotuloDaNota(this, QStringLiteral("em"), 4300, 5235, 300);
+    LblEm = RotuloEm(this, QStringLiteral("em"), 4300, 5235, 300);
     LblEm->setObjectName("LblEm");
-    TxtBase = CaixaDaNota(this, "TxtBase", 0, 4700, 5235, 1500);
+    TxtBase = CaixaEm(this, "TxtBase", 0, 4700, 5235, 1500);
     TxtBase->setReadOnly(true);
     TxtBase->setAlignment(Qt::AlignRight);
     TxtBase->setFocusPolicy(Qt::NoFocus);
@@ -163,16 +164,16 @@ void FrmManutencao::criaDesconto() {
 
 void FrmManutencao::criaComandos() {
     const int y = 6000;
-    CmdExcluir = BotaoDaNota(this, "CmdExcluir", QStringLiteral("&Excluir Item"), 120, y, 1500,
-                       QStringLiteral("Clique aqui para excluir o item selecionado."));
-    CmdDesconto = BotaoDaNota(this, "CmdDesconto", QStringLiteral("&Desconto"), 1700, y, 1400);
-    CmdFecharNota = BotaoDaNota(this, "CmdFecharNota", QStringLiteral("&Fechamento da Nota"), 3180, y, 2300,
-                          QStringLiteral("Vai para tela de fechamento desta Nota de Manutenção."));
-    CmdExcluirNota = BotaoDaNota(this, "CmdExcluirNota", QStringLiteral("E&xcluir"), 5560, y, 1400);
-    CmdLimpar = BotaoDaNota(this, "CmdLimpar", QStringLiteral("&Limpar"), 7040, y, 1400,
-                      QStringLiteral("Limpa os campos gradativamente."));
-    CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 8520, y, 1400, QStringLiteral("Fecha a janela atual."));
-    Mensagem = MensagemDaNota(this, 6600, QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos."));
+    CmdExcluir = BotaoEm(this, "CmdExcluir", QStringLiteral("&Excluir Item"), 120, y, 1500,
+                         QStringLiteral("Clique aqui para excluir o item selecionado."));
+    CmdDesconto = BotaoEm(this, "CmdDesconto", QStringLiteral("&Desconto"), 1700, y, 1400);
+    CmdFecharNota = BotaoEm(this, "CmdFecharNota", QStringLiteral("&Fechamento da Nota"), 3180, y, 2300,
+                            QStringLiteral("Vai para tela de fechamento desta Nota de Manutenção."));
+    CmdExcluirNota = BotaoEm(this, "CmdExcluirNota", QStringLiteral("E&xcluir"), 5560, y, 1400);
+    CmdLimpar = BotaoEm(this, "CmdLimpar", QStringLiteral("&Limpar"), 7040, y, 1400,
+                        QStringLiteral("Limpa os campos gradativamente."));
+    CmdFechar = BotaoEm(this, "CmdFechar", QStringLiteral("Fechar"), 8520, y, 1400, QStringLiteral("Fecha a janela atual."));
+    Mensagem = MensagemEm(this, 6600, QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos."));
 
     LigaFechar(*this, *CmdFechar, *Mensagem);
 }

@@ -140,7 +140,7 @@ private:
     int pergunta(const QString& texto, int estilo);
 
     std::vector<ItemDaNota> itens_;
-    CaixasDaNota caixas_;
+    CaixasLigadas caixas_;
     // The header's code boxes, run again when a stored note is shown, and
     // the product's, run when a line of the list is chosen.
     std::vector<CaixaDeRegistro*> cabecalho_;

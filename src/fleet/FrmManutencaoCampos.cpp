@@ -18,6 +18,7 @@
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/ControlesDaJanela.h"
 
 #include <QSignalBlocker>
 
@@ -80,7 +81,7 @@ void FrmManutencao::criaCaixasDeRegistro() {
     };
     cabecalho_ = {cabecalho.fornecedor, cabecalho.veiculo, cabecalho.historico};
 
-    EntradaDaNota produto{
+    EntradaDeRegistro produto{
         {QStringLiteral("ProdutoM"), QStringLiteral("Produto1"), QStringLiteral("Descricao"), 8,
          QStringLiteral("PesquisaProdutoM"), &Session::CodigoSelecionadoProduto, QStringLiteral("FrmProdutoM"),
          QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
@@ -271,7 +272,7 @@ void FrmManutencao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
     if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && focusWidget() == TxtData) {
         keyCode = 0;
-        EscolheDataDaNota(*TxtData, TxtVeiculo);
+        EscolheDataEVaiPara(*TxtData, TxtVeiculo);
         return;
     }
     ui::Form::Form_KeyDown(keyCode, shift);

@@ -19,6 +19,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
+#include "registries/ControlesDaJanela.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ void FrmManutencao::CmdData_Click() {
         TxtDocumento->setFocus();
         return;
     }
-    if (!EscolheDataDaNota(*TxtData, TxtVeiculo)) TxtData->setFocus();
+    if (!EscolheDataEVaiPara(*TxtData, TxtVeiculo)) TxtData->setFocus();
 }
 
 // ---- note discount ---------------------------------------------------------------------------------

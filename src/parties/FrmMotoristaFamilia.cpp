@@ -13,6 +13,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/ControlesDaJanela.h"
 
 #include <QDate>
 #include <QEvent>
@@ -89,9 +90,7 @@ ui::MaskEdBox* FrmMotoristaFamilia::criaMascara(const char* objeto, const QStrin
 }
 
 void FrmMotoristaFamilia::criaRotulo(const QString& texto, int esquerda, int topo, int largura) {
-    auto* r = new ui::Label(this);
-    r->setText(texto);
-    ui::setGeometryTwips(*r, esquerda, topo + 30, largura, 255);
+    RotuloEm(this, texto, esquerda, topo, largura);
 }
 
 // The masked boxes have no hint of their own: a caption-less label around

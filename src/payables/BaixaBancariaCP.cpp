@@ -20,7 +20,6 @@
 #include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
 
-#include <tuple>
 
 namespace {
 
@@ -72,7 +71,7 @@ void BaixaBancariaCP::criaLinhas() {
 }
 
 void BaixaBancariaCP::criaCaixasDeRegistro() {
-    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = BaixaCP::criaCaixasDeRegistro({
+    BaixaCP::criaCaixasDeRegistro({
         .autorizador = TextosQuePerguntam("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?",
                                           "Digite aqui código de quem autorizou o pagamento da conta."),
         .banco = TextosQuePerguntam("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
@@ -89,11 +88,6 @@ void BaixaBancariaCP::criaCaixasDeRegistro() {
         .antesDoHistorico = TxtConta,
         .depoisDoHistorico = TxtConciliar,
     });
-}
-
-void BaixaBancariaCP::abre() {
-    for (CaixaDeRegistro* caixa : {AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
-        caixa->abre();
 }
 
 std::array<ui::CommandButton*, 7> BaixaBancariaCP::botoes() const {

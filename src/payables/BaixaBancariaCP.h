@@ -37,7 +37,6 @@ public:
     void cria();
 
     void liga(Janela& janela);
-    void abre();
 
     // Shown with the tall window, every control with it.
     void mostra(bool visivel);
@@ -72,8 +71,6 @@ public:
     ui::CommandButton* CmdPesquisa11 = nullptr;
     ui::CommandButton* CmdPesquisa12 = nullptr;
     ui::Label* LblConciliar = nullptr;
-
-    std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
 
     void JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii);
     Q_SLOT void TxtJuros_LostFocus();

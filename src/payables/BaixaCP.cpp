@@ -117,20 +117,24 @@ ui::TextBox* BaixaCP::observacao(const Lugar& lugar, ui::Label*& rotulo) {
     return TxtObservacaoOutros;
 }
 
-ParteCP::CaixasDeRegistro BaixaCP::criaCaixasDeRegistro(CaixasDoPagamento caixas) {
+void BaixaCP::criaCaixasDeRegistro(CaixasDoPagamento caixas) {
     auto cria = [this](ui::TextBox* caixa, CodigoCP codigo, TextosDaCaixa& textos, QWidget* anterior,
                        QWidget* proxima) {
         return caixaDeRegistro(caixa, ConfiguracaoCP(codigo, std::move(textos)), anterior, {proxima});
     };
-    CaixasDeRegistro c{
-        cria(TxtAutorizaP, CodigoCP::Autorizador, caixas.autorizador, caixas.antesDoAutorizador,
-             caixas.depoisDoAutorizador),
-        cria(TxtBanco, CodigoCP::Banco, caixas.banco, TxtAutorizaP, TxtAgencia),
-        cria(TxtAgencia, CodigoCP::Agencia, caixas.agencia, TxtBanco, TxtConta),
-        cria(TxtConta, CodigoCP::Conta, caixas.conta, TxtAgencia, caixas.depoisDaConta),
-        cria(TxtHistorico, CodigoCP::Historico, caixas.historico, caixas.antesDoHistorico, caixas.depoisDoHistorico)};
-    LigaCadeiaBancaria(this, *std::get<1>(c), *std::get<2>(c), *std::get<3>(c));
-    return c;
+    AutorizaP = cria(TxtAutorizaP, CodigoCP::Autorizador, caixas.autorizador, caixas.antesDoAutorizador,
+                     caixas.depoisDoAutorizador);
+    Banco = cria(TxtBanco, CodigoCP::Banco, caixas.banco, TxtAutorizaP, TxtAgencia);
+    Agencia = cria(TxtAgencia, CodigoCP::Agencia, caixas.agencia, TxtBanco, TxtConta);
+    Conta = cria(TxtConta, CodigoCP::Conta, caixas.conta, TxtAgencia, caixas.depoisDaConta);
+    Historico = cria(TxtHistorico, CodigoCP::Historico, caixas.historico, caixas.antesDoHistorico,
+                     caixas.depoisDoHistorico);
+    LigaCadeiaBancaria(this, *Banco, *Agencia, *Conta);
+}
+
+void BaixaCP::abre() {
+    for (CaixaDeRegistro* caixa : {AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+        caixa->abre();
 }
 
 // ---- what the part keeps ---------------------------------------------------------------------

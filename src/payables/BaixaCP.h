@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CabecalhoCP;
 
@@ -77,7 +78,10 @@ public:
     };
     // The code boxes of the payment, an agency sought under its bank and an
     // account under its agency.
-    CaixasDeRegistro criaCaixasDeRegistro(CaixasDoPagamento caixas);
+    void criaCaixasDeRegistro(CaixasDoPagamento caixas);
+    // The code boxes read their tables again.
+    void abre();
+    std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
 
     // A credit history cannot pay a title: refused as it is found.
     void recusaHistoricoDeCredito(CaixaDeRegistro& historico);

@@ -26,7 +26,6 @@
 #include "registries/RegistroBase.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -145,7 +144,7 @@ void BaixaMistaCP::criaLinhas() {
 }
 
 void BaixaMistaCP::criaCaixasDeRegistro() {
-    std::tie(AutorizaP, Banco, Agencia, Conta, Historico) = BaixaCP::criaCaixasDeRegistro({
+    BaixaCP::criaCaixasDeRegistro({
         .autorizador = TextosQueRecusam("Este autorizador não está cadastrado.",
                                      "Digite aqui código de quem autorizou o pagamento da conta."),
         .banco = TextosQueRecusam("Este banco não está cadastrado.",
@@ -163,11 +162,6 @@ void BaixaMistaCP::criaCaixasDeRegistro() {
         .depoisDoHistorico = TxtDocumentoP,
     });
     AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
-}
-
-void BaixaMistaCP::abre() {
-    for (CaixaDeRegistro* caixa : {AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
-        caixa->abre();
 }
 
 // ---- wiring -------------------------------------------------------------------------
@@ -376,20 +370,6 @@ void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
     p.observacaoOutros = TxtObservacaoOutros->text();
 }
 
-void BaixaMistaCP::preenche(ChequeDaBaixa& c) const {
-    c.Banco = TxtBanco->text();
-    c.DescBanco = LblDescBanco->text();
-    c.Agencia = TxtAgencia->text();
-    c.DescAgencia = LblDescAgencia->text();
-    c.Conta = TxtConta->text();
-    c.DescConta = LblDescConta->text();
-    c.Cheque = TxtDocumentoP->text();
-    c.Valor = TxtEmBanco->text();
-    c.Data = TxtPagamento->text();
-    c.Autoriza = TxtAutorizaP->text();
-    c.DescAutoriza = LblDescAutorizaP->text();
-}
-
 bool BaixaMistaCP::pagoComCheque() const {
     const QString historico = TxtHistorico->text();
     return historico == HistoricosFixos::ChequeSegundo ||
@@ -513,7 +493,7 @@ void BaixaMistaCP::CmdCheque_Click() {
             return;
         }
         Session& sessao = Sessao();
-        sessao.SelecaoCheques = {true, AplicaMascara(Clock::today(), 6),
+        sessao.SelecaoCheques = {true, Clock::today(),
                                  QStringLiteral("Pagamento ") + chamador_->titulo().LblDescFornecedor->text()};
         const bool abriu = ui::showModalForm(QStringLiteral("FrmBaixaCheque"));
         Currency total;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-struct ChequeDaBaixa;
 struct PagamentoDigitado;
 namespace db {
 class Recordset;
@@ -32,8 +31,6 @@ public:
 
     // The handlers and the code boxes, bound once the window answers for them.
     void liga(Janela& janela);
-    // The code boxes read their tables again.
-    void abre();
 
     // Shown with the tall window, every control with it; enabled while a payment is typed, locked
     // with a stored one (the amount paid is then the one paid).
@@ -53,8 +50,6 @@ public:
 
     // The payment on screen, its title's part filled in by the caller.
     void preenche(PagamentoDigitado& pagamento) const;
-    // What the cheque window prints of the bank part.
-    void preenche(ChequeDaBaixa& cheque) const;
     // The totals worked out again; false, after saying so, when the parts
     // exceed what is due.
     bool ConfereValores();
@@ -73,8 +68,6 @@ public:
     ui::CommandButton* CmdAgencia = nullptr;
     ui::CommandButton* CmdConta = nullptr;
     ui::CommandButton* CmdHistorico = nullptr;
-
-    std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
 
     // The amount boxes of a payment type alike; Enter moves on by the box.
     void ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii);

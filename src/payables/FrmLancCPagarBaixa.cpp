@@ -59,6 +59,30 @@ constexpr int EstiloSimNaoPadraoNao = 292;
 
 QString cr() { return QString(QChar(13)); }
 
+// The cheque of a posted payment's bank part, in the title's company and
+// account, made out to the supplier's registered name.
+ChequeDaBaixa chequeDoPagamento(const PagamentoDigitado& p) {
+    ChequeDaBaixa c;
+    c.Banco = p.banco;
+    c.DescBanco = p.descBanco;
+    c.Agencia = p.agencia;
+    c.DescAgencia = p.descAgencia;
+    c.Conta = p.conta;
+    c.DescConta = p.descConta;
+    c.Cheque = p.documentoP;
+    c.Valor = p.emBanco;
+    c.Data = p.pagamento;
+    c.Empresa = p.empresa;
+    c.DescEmpresa = p.descEmpresa;
+    c.Grupo = p.grupo;
+    c.DescGrupo = p.descGrupo;
+    c.Autoriza = p.autorizaP;
+    c.DescAutoriza = p.descAutorizaP;
+    c.Observacao = p.observacao;
+    c.Nominal = p.descFornecedor;
+    return c;
+}
+
 }  // namespace
 
 // ---- the two presses of CmdBaixar ------------------------------------------------
@@ -145,17 +169,9 @@ void FrmLancCPagar::ofereceCheque() {
                        "o cheque agora?"),
         EstiloSimNao);
     if (Sessao().MsgResposta != ui::vbYes) return;
-    Session& sessao = Sessao();
-    ChequeDaBaixa& c = sessao.ChequeEntregue;
-    c = {};
-    Baixa->preenche(c);
-    c.Empresa = Cabecalho->TxtEmpresa->text();
-    c.DescEmpresa = Cabecalho->LblDescEmpresa->text();
-    c.Grupo = Cabecalho->TxTGrupo->text();
-    c.DescGrupo = Cabecalho->LblDescGrupo->text();
-    c.Observacao = Cabecalho->TxtObservacao->text();
     BuscaFornecedor();
-    c.Nominal = Cabecalho->LblDescFornecedor->text();
+    Session& sessao = Sessao();
+    sessao.ChequeEntregue = chequeDoPagamento(pagamentoDigitado());
     sessao.OrigemChamada = QStringLiteral("CPagar");
     ui::showModalForm(QStringLiteral("FrmImpChequeA"));
 }

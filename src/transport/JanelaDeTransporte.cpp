@@ -21,6 +21,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
 
@@ -87,17 +88,7 @@ void JanelaDeTransporte::criaBotoes(std::initializer_list<Botao> botoes, int y) 
     }
 }
 
-ui::Label* JanelaDeTransporte::criaMensagem(int y, const QString& dicaJanela) {
-    auto* mensagem = new ui::Label(this);
-    mensagem->setObjectName(QStringLiteral("Mensagem"));
-    mensagem->setAlignment(Qt::AlignCenter);
-    mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
-    ui::setGeometryTwips(*mensagem, 120, y, ui::widthTwips(*this) - 240, 255);
-    setHintLabel(mensagem);
-    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
-            [mensagem, dicaJanela] { mensagem->setText(dicaJanela); });
-    return mensagem;
-}
+ui::Label* JanelaDeTransporte::criaMensagem(int y, const QString& dicaJanela) { return MensagemEm(this, y, dicaJanela); }
 
 bool JanelaDeTransporte::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
     try {

@@ -19,6 +19,7 @@
 #include "receivables/CaixasDeCliente.h"
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "workshop/Avisos.h"
 
@@ -29,8 +30,8 @@ namespace {
 constexpr int Largura = 15600;
 constexpr int AlturaDoCabecalho = 1320;
 
-EntradaDaNota VeiculoDaOrdem() {
-    EntradaDaNota v = VeiculoDaNota();
+EntradaDeRegistro VeiculoDaOrdem() {
+    EntradaDeRegistro v = EntradaDoVeiculo();
     v.codigo.pesquisa = v.nome.pesquisa = QStringLiteral("PesquisaVeiculo");
     v.codigo.dicaCaixa = QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar.");
     // The lookup answers with a plate; a vehicle's name typed into the plate
@@ -61,8 +62,8 @@ ConfiguracaoCaixa CodigoDeVendedor(const QString& recusa, const QString& dica) {
 
 namespace {
 
-EntradaDaNota VendedorDaOrdem() {
-    EntradaDaNota v;
+EntradaDeRegistro VendedorDaOrdem() {
+    EntradaDeRegistro v;
     v.codigo = CodigoDeVendedor(QStringLiteral("Atenção!!! Este vendedor não está cadastrado."),
                                 QStringLiteral("Digite aqui o código do vendedor."));
     v.nome = {QStringLiteral("Vendedor"), QStringLiteral("vendedor2"), QStringLiteral("nome"), QStringLiteral("vendedor1"),
@@ -84,49 +85,49 @@ QString kilometragemMostrada(const QString& kilometragem) {
 CabecalhoDaOrdem::CabecalhoDaOrdem(QWidget* janela) : QWidget(janela) {
     setObjectName(QStringLiteral("CabecalhoDaOrdem"));
     ui::setGeometryTwips(*this, 0, 0, Largura, AlturaDoCabecalho);
-    LblOrcamento = RotuloDaNota(this, QStringLiteral("Ordem de Serviço"), 120, 60, 4000, "LblOrcamento");
+    LblOrcamento = RotuloEm(this, QStringLiteral("Ordem de Serviço"), 120, 60, 4000, "LblOrcamento");
     LblOrcamento->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     ui::setGeometryTwips(*LblOrcamento, 120, 60, 4000, 360);
-    LblCodigo2 = RotuloDaNota(this, QStringLiteral("Número....:"), 11700, 90, 1300, "LblCodigo2");
-    LblCodigo = RotuloDaNota(this, QString(), 13050, 90, 1200, "LblCodigo");
+    LblCodigo2 = RotuloEm(this, QStringLiteral("Número....:"), 11700, 90, 1300, "LblCodigo2");
+    LblCodigo = RotuloEm(this, QString(), 13050, 90, 1200, "LblCodigo");
     LblCodigo->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
     ui::setHint(*LblCodigo, QStringLiteral("Código de ordem de serviço gerado automaticamente pelo sistema."));
 
     const int y1 = 540;
-    LblVeiculo = RotuloDaNota(this, QStringLiteral("Veículo:"), 120, y1, 1000, "LblVeiculo");
-    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 1200, y1, 1000,
-                             QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar."));
+    LblVeiculo = RotuloEm(this, QStringLiteral("Veículo:"), 120, y1, 1000, "LblVeiculo");
+    TxtVeiculo = CaixaEm(this, "TxtVeiculo", 7, 1200, y1, 1000,
+                         QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar."));
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtVeiculo->setDiscardLeadingSpace(true);
-    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 2215, y1, 375,
-                             QStringLiteral("Abre um tela de consulta de veículos cadastrados."));
-    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"),
-                                2610, y1, 4500);
-    LblKilometragem = RotuloDaNota(this, QStringLiteral("Kilometragem:"), 7300, y1, 1300, "LblKilometragem");
-    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 8650, y1, 1000,
-                                  QStringLiteral("Digite a quilometragem do veículo."));
-    MovData = RotuloDaNota(this, QString(), 11620, y1 - 60, 1680, "MovData");
+    CmdVeiculo = BotaoEm(this, "CmdVeiculo", {}, 2215, y1, 375,
+                         QStringLiteral("Abre um tela de consulta de veículos cadastrados."));
+    TxtDescVeiculo = CaixaQueCompletaEm(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"),
+                                        QStringLiteral("caminhao"), 2610, y1, 4500);
+    LblKilometragem = RotuloEm(this, QStringLiteral("Kilometragem:"), 7300, y1, 1300, "LblKilometragem");
+    TxtKilometragem = CaixaEm(this, "TxtKilometragem", 6, 8650, y1, 1000,
+                              QStringLiteral("Digite a quilometragem do veículo."));
+    MovData = RotuloEm(this, QString(), 11620, y1 - 60, 1680, "MovData");
     ui::setGeometryTwips(*MovData, 11620, y1 - 30, 1680, 375);
     ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
-    LblData = RotuloDaNota(this, QStringLiteral("Data.....:"), 10500, y1, 1050, "LblData");
-    TxtData = DataDaNota(this, 11700, y1);
-    CmdData = BotaoDaNota(this, "CmdData", {}, 12915, y1, 375,
-                          QStringLiteral("Clique aqui para selecionar uma data do calendário."));
+    LblData = RotuloEm(this, QStringLiteral("Data.....:"), 10500, y1, 1050, "LblData");
+    TxtData = DataEm(this, 11700, y1);
+    CmdData = BotaoEm(this, "CmdData", {}, 12915, y1, 375,
+                      QStringLiteral("Clique aqui para selecionar uma data do calendário."));
 
     const int y2 = 930;
-    LblCliente = RotuloDaNota(this, QStringLiteral("Cliente...:"), 120, y2, 1000, "LblCliente");
-    TxtCliente = CaixaDaNota(this, "TxtCliente", 6, 1200, y2, 1000, QStringLiteral("Digite aqui o código do cliente."));
-    CmdCliente = BotaoDaNota(this, "CmdCliente", {}, 2215, y2, 375,
-                             QStringLiteral("Abre uma tela de consulta de clientes cadastrados."));
-    TxtDescCliente = NomeDaNota(this, "TxtDescCliente", 40, QStringLiteral("Clientes"), QStringLiteral("Nome"), 2610,
-                                y2, 4500);
+    LblCliente = RotuloEm(this, QStringLiteral("Cliente...:"), 120, y2, 1000, "LblCliente");
+    TxtCliente = CaixaEm(this, "TxtCliente", 6, 1200, y2, 1000, QStringLiteral("Digite aqui o código do cliente."));
+    CmdCliente = BotaoEm(this, "CmdCliente", {}, 2215, y2, 375,
+                         QStringLiteral("Abre uma tela de consulta de clientes cadastrados."));
+    TxtDescCliente = CaixaQueCompletaEm(this, "TxtDescCliente", 40, QStringLiteral("Clientes"), QStringLiteral("Nome"),
+                                        2610, y2, 4500);
     ui::setHint(*TxtDescCliente, QStringLiteral("Digite aqui o nome do cliente ou pressione <Enter> p/ consultar."));
-    LblVendedor = RotuloDaNota(this, QStringLiteral("Vendedor..:"), 7300, y2, 1300, "LblVendedor");
-    TxtVendedor = CaixaDaNota(this, "TxtVendedor", 3, 8650, y2, 600, QStringLiteral("Digite aqui o código do vendedor."));
-    CmdVendedor = BotaoDaNota(this, "CmdVendedor", {}, 9265, y2, 375,
-                              QStringLiteral("Abre uma tela de consulta de vendedores cadastrados."));
-    TxtDescVendedor = NomeDaNota(this, "TxtDescVendedor", 40, QStringLiteral("Vendedor"), QStringLiteral("nome"), 9660,
-                                 y2, 4000);
+    LblVendedor = RotuloEm(this, QStringLiteral("Vendedor..:"), 7300, y2, 1300, "LblVendedor");
+    TxtVendedor = CaixaEm(this, "TxtVendedor", 3, 8650, y2, 600, QStringLiteral("Digite aqui o código do vendedor."));
+    CmdVendedor = BotaoEm(this, "CmdVendedor", {}, 9265, y2, 375,
+                          QStringLiteral("Abre uma tela de consulta de vendedores cadastrados."));
+    TxtDescVendedor = CaixaQueCompletaEm(this, "TxtDescVendedor", 40, QStringLiteral("Vendedor"),
+                                         QStringLiteral("nome"), 9660, y2, 4000);
     ui::setHint(*TxtDescVendedor,
                 QStringLiteral("Digite aqui o nome do vendedor ou pressione <Enter> p/ consultar."));
     for (ui::TextBox* c : {static_cast<ui::TextBox*>(TxtCliente), static_cast<ui::TextBox*>(TxtDescCliente),
@@ -277,9 +278,9 @@ void CabecalhoDaOrdem::liga(Janela& janela) {
     nomeVendedor->guarda = TxtCliente;
     nomeVendedor->proxima = aposVendedor;
 
-    LigaDataDaNota(*TxtData, TxtCliente);
+    LigaData(*TxtData, TxtCliente);
     connect(CmdData, &QPushButton::clicked, this, [this] {
-        if (!EscolheDataDaNota(*TxtData, TxtCliente)) TxtData->setFocus();
+        if (!EscolheDataEVaiPara(*TxtData, TxtCliente)) TxtData->setFocus();
     });
     LigaKilometragem(*TxtKilometragem, TxtCliente);
     ExigeAnterior(*TxtKilometragem, TxtVeiculo);
@@ -295,7 +296,7 @@ void CabecalhoDaOrdem::liga(Janela& janela) {
 
 bool CabecalhoDaOrdem::teclaDeFuncao(int keyCode, Qt::KeyboardModifiers shift) {
     if (shift != Qt::NoModifier || keyCode != ui::vbKeyF2 || window()->focusWidget() != TxtData) return false;
-    EscolheDataDaNota(*TxtData, TxtCliente);
+    EscolheDataEVaiPara(*TxtData, TxtCliente);
     return true;
 }
 

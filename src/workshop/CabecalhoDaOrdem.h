@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fleet/CaixasDaNota.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaLigada.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/OrdemServico.h"
 
@@ -125,6 +125,6 @@ private:
     bool clienteAceito(ui::TextBox* esvazia, QWidget* foco);
 
     Janela* janela_ = nullptr;
-    CaixasDaNota caixas_;
+    CaixasLigadas caixas_;
     db::Recordset clientes_;
 };

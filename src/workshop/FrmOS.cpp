@@ -22,6 +22,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 #include "receivables/FrmObservacao.h"
+#include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 #include "workshop/Avisos.h"
@@ -75,14 +76,14 @@ void FrmOS::criaComandos() {
     };
     int x = 120;
     for (const Comando& c : comandos) {
-        *c.botao = BotaoDaNota(this, c.nome, QString::fromUtf8(c.legenda), x, y, 1450,
-                               c.dica ? QString::fromUtf8(c.dica) : QString());
+        *c.botao = BotaoEm(this, c.nome, QString::fromUtf8(c.legenda), x, y, 1450,
+                           c.dica ? QString::fromUtf8(c.dica) : QString());
         x += 1535;
     }
-    CmdSelecionar = BotaoDaNota(this, "CmdSelecionar", QStringLiteral("F9"), 10500, 1380, 700);
-    CmdObservacao = BotaoDaNota(this, "CmdObservacao", QStringLiteral("&Observações"), 11280, 1380, 2000);
-    CmdAcessorios = BotaoDaNota(this, "CmdAcessorios", QStringLiteral("A&cessórios"), 13360, 1380, 2000);
-    Mensagem = MensagemDaNota(this, Altura - 480, QStringLiteral("Tela para Ordem de Serviço."));
+    CmdSelecionar = BotaoEm(this, "CmdSelecionar", QStringLiteral("F9"), 10500, 1380, 700);
+    CmdObservacao = BotaoEm(this, "CmdObservacao", QStringLiteral("&Observações"), 11280, 1380, 2000);
+    CmdAcessorios = BotaoEm(this, "CmdAcessorios", QStringLiteral("A&cessórios"), 13360, 1380, 2000);
+    Mensagem = MensagemEm(this, Altura - 480, QStringLiteral("Tela para Ordem de Serviço."));
     connect(&ui::MouseEvents::of(*CmdExcluirItem), &ui::MouseEvents::mouseMove, Mensagem, [this] {
         Mensagem->setText(QStringLiteral("Clique aqui para excluir o ") + grade->palavraDoTipo() +
                           QStringLiteral(" selecionado."));

@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
+#include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "workshop/Avisos.h"
 #include "workshop/CabecalhoDaOrdem.h"
@@ -91,40 +92,39 @@ GradeDaOrdem::~GradeDaOrdem() = default;
 // The include commands, the stock of the item and the headings of the line.
 void GradeDaOrdem::criaLegendas() {
     const int y = 1380;
-    CmdIncluirProduto = BotaoDaNota(this, "CmdIncluirProduto", QStringLiteral("Inclusão de &Produto"), 120, y, 2000);
-    CmdIncluirServico = BotaoDaNota(this, "CmdIncluirServico", QStringLiteral("Inclusão de &Serviço"), 2180, y, 2000);
-    CmdIncluirSistema = BotaoDaNota(this, "CmdIncluirSistema", QStringLiteral("Inclusão de Sis&tema"), 4240, y, 2000);
+    CmdIncluirProduto = BotaoEm(this, "CmdIncluirProduto", QStringLiteral("Inclusão de &Produto"), 120, y, 2000);
+    CmdIncluirServico = BotaoEm(this, "CmdIncluirServico", QStringLiteral("Inclusão de &Serviço"), 2180, y, 2000);
+    CmdIncluirSistema = BotaoEm(this, "CmdIncluirSistema", QStringLiteral("Inclusão de Sis&tema"), 4240, y, 2000);
     for (const auto& [botao, tipo] : {std::pair{CmdIncluirProduto, TipoItem::Produto},
                                       std::pair{CmdIncluirServico, TipoItem::Servico},
                                       std::pair{CmdIncluirSistema, TipoItem::Sistema}})
         connect(botao, &QPushButton::clicked, this, [this, tipo] { CmdIncluir_Click(tipo); });
     ShpFoco = moldura(this, "ShpFoco");
-    LblEstoque2 = RotuloDaNota(this, QStringLiteral("Quantidade em Estoque:"), 6500, y + 30, 2300, "LblEstoque2");
-    LblEstoque = RotuloDaNota(this, QString(), 8850, y + 30, 1200, "LblEstoque");
+    LblEstoque2 = RotuloEm(this, QStringLiteral("Quantidade em Estoque:"), 6500, y + 30, 2300, "LblEstoque2");
+    LblEstoque = RotuloEm(this, QString(), 8850, y + 30, 1200, "LblEstoque");
     ui::setHint(*LblEstoque, QStringLiteral("Quantidade atual em estoque."));
 
     const int rotulos = 1950;
-    LblProdutoL = RotuloDaNota(this, QStringLiteral("Produto / Serviço / Sistema"), coluna(10), rotulos, 36 * Caractere,
-                               "LblProdutoL");
-    Label2 = RotuloDaNota(this, QStringLiteral("Marca"), coluna(69), rotulos, 16 * Caractere, "Label2");
-    LblAplicacaoL = RotuloDaNota(this, QStringLiteral("Aplicação"), coluna(47), rotulos, 21 * Caractere, "LblAplicacaoL");
-    LblValorUnitarioL2 = RotuloDaNota(this, QStringLiteral("Vlr Unit"), coluna(86), rotulos, 10 * Caractere,
-                                      "LblValorUnitarioL2");
-    LblValorUnitarioL = RotuloDaNota(this, QStringLiteral("Qtde"), coluna(97), rotulos, 8 * Caractere,
-                                     "LblValorUnitarioL");
-    LblAcrescimoL = RotuloDaNota(this, QStringLiteral("Ascrés."), coluna(106), rotulos, 8 * Caractere, "LblAcrescimoL");
-    LblPercA = RotuloDaNota(this, QStringLiteral("%"), coluna(114), rotulos, Caractere + 20, "LblPercA");
-    LblDescontoL = RotuloDaNota(this, QStringLiteral("Descon."), coluna(116), rotulos, 8 * Caractere, "LblDescontoL");
-    LblPercD = RotuloDaNota(this, QStringLiteral("%"), coluna(124), rotulos, Caractere + 20, "LblPercD");
-    LblValorTotalL = RotuloDaNota(this, QStringLiteral("Valor Total"), coluna(126), rotulos, 13 * Caractere,
-                                  "LblValorTotalL");
+    LblProdutoL = RotuloEm(this, QStringLiteral("Produto / Serviço / Sistema"), coluna(10), rotulos, 36 * Caractere,
+                           "LblProdutoL");
+    Label2 = RotuloEm(this, QStringLiteral("Marca"), coluna(69), rotulos, 16 * Caractere, "Label2");
+    LblAplicacaoL = RotuloEm(this, QStringLiteral("Aplicação"), coluna(47), rotulos, 21 * Caractere, "LblAplicacaoL");
+    LblValorUnitarioL2 = RotuloEm(this, QStringLiteral("Vlr Unit"), coluna(86), rotulos, 10 * Caractere,
+                                  "LblValorUnitarioL2");
+    LblValorUnitarioL = RotuloEm(this, QStringLiteral("Qtde"), coluna(97), rotulos, 8 * Caractere, "LblValorUnitarioL");
+    LblAcrescimoL = RotuloEm(this, QStringLiteral("Ascrés."), coluna(106), rotulos, 8 * Caractere, "LblAcrescimoL");
+    LblPercA = RotuloEm(this, QStringLiteral("%"), coluna(114), rotulos, Caractere + 20, "LblPercA");
+    LblDescontoL = RotuloEm(this, QStringLiteral("Descon."), coluna(116), rotulos, 8 * Caractere, "LblDescontoL");
+    LblPercD = RotuloEm(this, QStringLiteral("%"), coluna(124), rotulos, Caractere + 20, "LblPercD");
+    LblValorTotalL = RotuloEm(this, QStringLiteral("Valor Total"), coluna(126), rotulos, 13 * Caractere,
+                              "LblValorTotalL");
 }
 
 void GradeDaOrdem::criaEntrada() {
     const int linha = TopoLista;
     Shp = moldura(this, "Shp");
     ui::setGeometryTwips(*Shp, EsquerdaLista, linha - 30, Largura - 2 * EsquerdaLista, 375);
-    TxtProduto = CaixaDaNota(this, "TxtProduto", 8, coluna(1), linha, 8 * Caractere + 60);
+    TxtProduto = CaixaEm(this, "TxtProduto", 8, coluna(1), linha, 8 * Caractere + 60);
     TxtProduto->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtProduto->setDiscardLeadingSpace(true);
     TxtDescProduto = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescProduto"), 50, [this](const QString& prefixo) {
@@ -135,24 +135,24 @@ void GradeDaOrdem::criaEntrada() {
                                 TipoItem_ == TipoItem::Sistema ? QStringLiteral("1") : QStringLiteral("0")});
     });
     ui::setGeometryTwips(*TxtDescProduto, coluna(10), linha, 36 * Caractere, 315);
-    TxtAplicacao = CaixaDaNota(this, "TxtAplicacao", 100, coluna(47), linha, 21 * Caractere);
-    TxtDescMarca = CaixaDaNota(this, "TxtDescMarca", 25, coluna(69), linha, 16 * Caractere);
-    TxtDescMecanico = CaixaDaNota(this, "TxtDescMecanico", 13, coluna(69), linha, 16 * Caractere);
+    TxtAplicacao = CaixaEm(this, "TxtAplicacao", 100, coluna(47), linha, 21 * Caractere);
+    TxtDescMarca = CaixaEm(this, "TxtDescMarca", 25, coluna(69), linha, 16 * Caractere);
+    TxtDescMecanico = CaixaEm(this, "TxtDescMecanico", 13, coluna(69), linha, 16 * Caractere);
     for (ui::TextBox* c : {TxtAplicacao, TxtDescMarca}) {
         c->setReadOnly(true);
         c->setFocusPolicy(Qt::NoFocus);
     }
-    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 10, coluna(86), linha, 10 * Caractere,
-                                   QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 10, coluna(97), linha, 8 * Caractere,
-                                QStringLiteral("Informe a quantidade a orçamentar."));
+    TxtValorUnitario = CaixaEm(this, "TxtValorUnitario", 10, coluna(86), linha, 10 * Caractere,
+                               QStringLiteral("Informa o valor unitário do produto que está selecionado."));
+    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, coluna(97), linha, 8 * Caractere,
+                            QStringLiteral("Informe a quantidade a orçamentar."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    TxtAcrescimo = CaixaDaNota(this, "TxtAcrescimo", 10, coluna(106), linha, 8 * Caractere,
-                               QStringLiteral("Digite aqui o acréscimo a ser inserido sobre o valor total do produto."));
-    TxtDesconto = CaixaDaNota(this, "TxtDesconto", 10, coluna(116), linha, 8 * Caractere,
-                              QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
-    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 13, coluna(126), linha, 13 * Caractere,
-                                QStringLiteral("Informa o valor total das unidades a ser vendida."));
+    TxtAcrescimo = CaixaEm(this, "TxtAcrescimo", 10, coluna(106), linha, 8 * Caractere,
+                           QStringLiteral("Digite aqui o acréscimo a ser inserido sobre o valor total do produto."));
+    TxtDesconto = CaixaEm(this, "TxtDesconto", 10, coluna(116), linha, 8 * Caractere,
+                          QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
+    TxtValorTotal = CaixaEm(this, "TxtValorTotal", 13, coluna(126), linha, 13 * Caractere,
+                            QStringLiteral("Informa o valor total das unidades a ser vendida."));
     TxtValorTotal->setReadOnly(true);
     for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto, TxtValorTotal})
         c->setAlignment(Qt::AlignRight);

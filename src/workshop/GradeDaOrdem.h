@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fleet/CaixasDaNota.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Quantity.h"
+#include "registries/CaixaLigada.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/ContaDoItem.h"
 #include "workshop/OrdemServico.h"
@@ -153,7 +153,7 @@ private:
     void recusaItem(const QString& texto, bool peloNome, bool esvazia, bool bipa);
 
     Janela* janela_ = nullptr;
-    CaixasDaNota caixas_;
+    CaixasLigadas caixas_;
     std::vector<ItemDaOrdem> itens_;
     TipoItem TipoItem_ = TipoItem::Produto;
     bool IncluindoItem_ = false;

@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "fleet/CaixasDaNota.h"
+#include "registries/ControlesDaJanela.h"
 #include "workshop/Avisos.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ constexpr int PeDoPainel = 7300;
 constexpr int TopoDosTotais = 5760;
 
 ui::TextBox* caixaDeTotal(QWidget* pai, const char* nome, int y, const QString& dica) {
-    auto* c = CaixaDaNota(pai, nome, 0, 13800, y, 1680, dica);
+    auto* c = CaixaEm(pai, nome, 0, 13800, y, 1680, dica);
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
@@ -50,7 +50,7 @@ PainelDeTotais::~PainelDeTotais() = default;
 
 void PainelDeTotais::criaTotais() {
     const int y = TopoDosTotais;
-    LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, y, 6000, "LblItens");
+    LblItens = RotuloEm(this, QStringLiteral("Nenhum item incluído."), 120, y, 6000, "LblItens");
     const struct {
         ui::TextBox** caixa;
         const char* nome;
@@ -65,7 +65,7 @@ void PainelDeTotais::criaTotais() {
     int linha = y;
     for (const auto& t : totais) {
         const QString nomeDoRotulo = QStringLiteral("Lbl") + QString::fromLatin1(t.nome).mid(3);
-        RotuloDaNota(this, QString::fromUtf8(t.rotulo), 11900, linha, 1850, nomeDoRotulo.toLatin1().constData());
+        RotuloEm(this, QString::fromUtf8(t.rotulo), 11900, linha, 1850, nomeDoRotulo.toLatin1().constData());
         *t.caixa = caixaDeTotal(this, t.nome, linha, QString::fromUtf8(t.dica));
         linha += 345;
     }
@@ -78,12 +78,12 @@ void PainelDeTotais::criaAjuste() {
     ShpAjuste->setFrameShape(QFrame::Box);
     ShpAjuste->setAutoFillBackground(true);
     ui::setGeometryTwips(*ShpAjuste, 120, y, 7800, 480);
-    LblAjuste = RotuloDaNota(this, QStringLiteral("Desconto de.............:"), 240, y + 75, 2700, "LblAjuste");
-    TxtAjuste = CaixaDaNota(this, "TxtAjuste", 9, 3000, y + 75, 1100);
+    LblAjuste = RotuloEm(this, QStringLiteral("Desconto de.............:"), 240, y + 75, 2700, "LblAjuste");
+    TxtAjuste = CaixaEm(this, "TxtAjuste", 9, 3000, y + 75, 1100);
     TxtAjuste->setAlignment(Qt::AlignRight);
-    LblPercJ = RotuloDaNota(this, QStringLiteral("%"), 4120, y + 75, 200, "LblPercJ");
-    LblEm = RotuloDaNota(this, QStringLiteral("em"), 4420, y + 75, 300, "LblEm");
-    TxtBase = CaixaDaNota(this, "TxtBase", 0, 4800, y + 75, 1700);
+    LblPercJ = RotuloEm(this, QStringLiteral("%"), 4120, y + 75, 200, "LblPercJ");
+    LblEm = RotuloEm(this, QStringLiteral("em"), 4420, y + 75, 300, "LblEm");
+    TxtBase = CaixaEm(this, "TxtBase", 0, 4800, y + 75, 1700);
     TxtBase->setReadOnly(true);
     TxtBase->setEnabled(false);
     TxtBase->setAlignment(Qt::AlignRight);

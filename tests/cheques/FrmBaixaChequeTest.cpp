@@ -170,10 +170,11 @@ TEST_F(Baixa, PicksLeftAtClosingComeBackNextTime) {
 // The payables window's hand-over: its date and destination, locked; "&Selec."
 // closes without asking and leaves the picks for it.
 TEST_F(Baixa, SelectionModeOnlyPicks) {
-    Sessao().SelecaoCheques = {true, QStringLiteral("10/03/2026"), QStringLiteral("Pagamento Pneus Sul")};
+    Sessao().SelecaoCheques = {true, QDate(2026, 3, 10), QStringLiteral("Pagamento Pneus Sul")};
     abre();
     EXPECT_FALSE(Sessao().SelecaoCheques.ParaSelecao) << "the hand-over lasts one opening";
     EXPECT_EQ(janela->CmdBaixar->text(), "&Selec.");
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "10/03/2026");
     EXPECT_EQ(janela->TxtDestino->text(), "Pagamento Pneus Sul");
     EXPECT_FALSE(janela->TxtDataBaixa->isEnabled());
     EXPECT_FALSE(janela->TxtDestino->isEnabled());

@@ -196,7 +196,8 @@ TEST_F(Janela, YesToTheRetryWritesEverythingOnce) {
     EXPECT_EQ(linhas(teste.banco(), "ContaSelecionada"), 0);
 }
 
-TEST_F(Janela, ThePayablesWindowsChequeKeepsWhatItHandedOverAndPostsNothing) {
+// What the payables window hands over once its payment is posted.
+ChequeDaBaixa& entregaCheque(std::optional<Currency> valor, QDate data) {
     ChequeDaBaixa& c = Sessao().ChequeEntregue;
     c = {};
     c.Banco = "001";
@@ -206,23 +207,52 @@ TEST_F(Janela, ThePayablesWindowsChequeKeepsWhatItHandedOverAndPostsNothing) {
     c.Conta = "500-1";
     c.DescConta = "Transportes Silva";
     c.Cheque = "555";
-    c.Valor = "80,00";
-    c.Data = "12/03/2026";
+    c.Valor = valor;
+    c.Data = data;
     c.Empresa = "001";
     c.DescEmpresa = "Silva";
     c.Grupo = "0101";
     c.DescGrupo = "Pneus";
     c.Nominal = "Pneus Sul Ltda";
     Sessao().OrigemChamada = "CPagar";
+    return c;
+}
+
+TEST_F(Janela, ThePayablesWindowsChequeKeepsWhatItHandedOverAndPostsNothing) {
+    entregaCheque(Currency::parse("80,00"), QDate(2026, 3, 12));
     abre();
     EXPECT_EQ(focado(), "TxtData");
     EXPECT_EQ(janela.TxtCheque->text(), "555");
     EXPECT_EQ(janela.TxtValor->text(), "80,00");
+    EXPECT_EQ(janela.TxtData->text(), "12/03/2026");
     EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
     janela.CmdGravar_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
     EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
     EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
+}
+
+// The amount handed over is laid out as the value box lays one out, in
+// thousands too; a bank part without an amount leaves the box empty, and
+// no date the empty mask.
+TEST_F(Janela, ThePayablesWindowsAmountAndDateShowAsTheBoxesLayThemOut) {
+    const struct {
+        std::optional<Currency> valor;
+        QDate data;
+        const char* valorMostrado;
+        const char* dataMostrada;
+    } casos[] = {
+        {Currency::parse("1234,5"), QDate(2026, 3, 12), "1.234,50", "12/03/2026"},
+        {Currency::parse("0,07"), QDate(2026, 12, 1), "0,07", "01/12/2026"},
+        {std::nullopt, QDate(), "", "__/__/____"},
+    };
+    for (const auto& caso : casos) {
+        entregaCheque(caso.valor, caso.data);
+        abre();
+        EXPECT_EQ(janela.TxtValor->text(), caso.valorMostrado) << caso.valorMostrado;
+        EXPECT_EQ(janela.TxtData->text(), caso.dataMostrada) << caso.dataMostrada;
+        janela.unload();
+    }
 }
 
 // Yes to every question of the print: the face with its post-dated mark, the

@@ -16,6 +16,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "shell/VisRelatorio.h"
 
@@ -275,6 +276,7 @@ TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
     janela.Baixa->TxtHistorico->setText("001");
     janela.Baixa->LblDescHistorico->setText("CHEQUE");
     janela.Baixa->TxtDocumentoP->setText("4711");
+    janela.Baixa->TxtObservacaoOutros->setText("Pago No Balcão");
     mesa.queueAnswer(ui::vbYes);  // confirms
     mesa.queueAnswer(ui::vbYes);  // issues the cheque
     mesa.queueAnswer(ui::vbYes);  // wants the receipt
@@ -289,9 +291,14 @@ TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
     EXPECT_EQ(mesa.modalWindows(), QStringList({"VisRelatorio"}));
     EXPECT_EQ(Sessao().OrigemChamada, "CPagar");
     const ChequeDaBaixa& cheque = Sessao().ChequeEntregue;
-    EXPECT_EQ(QStringList({cheque.Banco, cheque.Agencia, cheque.Conta, cheque.Cheque, cheque.Valor, cheque.Data,
-                           cheque.Autoriza, cheque.Nominal}),
+    ASSERT_TRUE(cheque.Valor.has_value());
+    EXPECT_EQ(QStringList({cheque.Banco, cheque.Agencia, cheque.Conta, cheque.Cheque, cheque.Valor->toString(2),
+                           br::formatDate(cheque.Data), cheque.Autoriza, cheque.Nominal}),
               QStringList({"001", "12a", "500-1", "4711", "100,00", "17/12/2026", "001", "Pneus Sul Ltda"}));
+    // The company, account and observation are the title's, not the settlement's.
+    EXPECT_EQ(QStringList({cheque.Empresa, cheque.DescEmpresa, cheque.Grupo, cheque.DescGrupo, cheque.Observacao,
+                           cheque.DescAutoriza}),
+              QStringList({"001", "Silva", "0101", "Pneus", "NF 123", "Carlos"}));
     EXPECT_TRUE(recibo.contains("Transportes Silva Ltda"));
     EXPECT_TRUE(recibo.contains("Pneus Sul Ltda"));
     EXPECT_EQ(baixas::linhas(banco(), "Recibo"), 1);
@@ -465,7 +472,7 @@ TEST_F(Pagamento, PickedChequesAboveWhatIsDueReopenTheChequeWindow) {
     mesa.onModal("FrmBaixaCheque", [&](ui::Form&) {
         const SelecaoDeCheques& s = Sessao().SelecaoCheques;
         EXPECT_TRUE(s.ParaSelecao);
-        EXPECT_EQ(s.DataBaixa, "17/12/2026");
+        EXPECT_EQ(br::formatDate(s.DataBaixa), "17/12/2026");
         EXPECT_EQ(s.Destino, "Pagamento Pneus Sul");
         if (++aberturas == 1) {
             pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"}, {"Valor", "80,00"}});
