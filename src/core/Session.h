@@ -129,8 +129,8 @@ struct Session {
     // The price chooser's answer to the service order: "Cancel", "Zero" or
     // the price chosen, "##,##0.0000".
     QString PrecoEscolhido;
-    // Whether the service order just closed is printed: "Sim" or "Nao".
-    QString EmiteOS;
+    // Whether the service order just closed is printed.
+    bool EmiteOS = false;
 
     // The code chosen in a lookup or just saved in a registry, one per entity.
     QString CodigoSelecionadoAgencia;

@@ -8,6 +8,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -255,7 +256,9 @@ void CabecalhoDaOrdem::abre() {
 
 // ---- vehicle, salesman, date and kilometres -----------------------------------------------------------
 
-void CabecalhoDaOrdem::liga(QWidget* aposVendedor) {
+void CabecalhoDaOrdem::liga(Janela& janela) {
+    janela_ = &janela;
+    QWidget* aposVendedor = janela.aposVendedor();
     auto [veiculo, nomeVeiculo] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaOrdem());
     veiculo->anterior = TxtData;
     veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
@@ -286,8 +289,15 @@ void CabecalhoDaOrdem::liga(QWidget* aposVendedor) {
     // anew whenever an order is shown.
     for (const ColunaDoRegistro& c : colunas())
         if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo == TipoColuna::Texto)
-            connect(caixa, &QLineEdit::textChanged, this, &CabecalhoDaOrdem::alterado);
+            connect(caixa, &QLineEdit::textChanged, this, [this] { janela_->ordemAlterada(); });
     ligaCliente();
+    ui::connectHandlersByName(*this);
+}
+
+bool CabecalhoDaOrdem::teclaDeFuncao(int keyCode, Qt::KeyboardModifiers shift) {
+    if (shift != Qt::NoModifier || keyCode != ui::vbKeyF2 || window()->focusWidget() != TxtData) return false;
+    EscolheDataEVaiPara(*TxtData, TxtCliente);
+    return true;
 }
 
 // ---- customer ----------------------------------------------------------------------------------------------
@@ -411,6 +421,15 @@ bool CabecalhoDaOrdem::VerificaCadastroCliente() {
         ui::showModalForm(QStringLiteral("FrmCliente"));
         if (TxtCliente->text().isEmpty()) return false;
     }
+}
+
+bool CabecalhoDaOrdem::dentroDoLimite(const Currency& total) const {
+    if (LimiteVenda <= Currency() || total <= LimiteVenda) return true;
+    Avisa(QStringLiteral("Existe restrição de ordem de serviço para este cliente.\rO valor da ordem de serviço deve ser "
+                         "no máximo de R$ ") +
+              LimiteVenda.toString(2, true) + u'.',
+          16, false);
+    return false;
 }
 
 bool CabecalhoDaOrdem::ClienteBloqueado(const QString& cliente) {

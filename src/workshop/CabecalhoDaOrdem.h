@@ -25,11 +25,21 @@ ConfiguracaoCaixa CodigoDeVendedor(const QString& recusa, const QString& dica);
 
 // The service order's header as the user sees it: the order's number, its
 // date, the vehicle with its kilometres, the customer and the salesman. The
-// customer's boxes check the customer here; what the window does with a
-// change is told by `alterado`.
+// customer's boxes check the customer here.
 class CabecalhoDaOrdem : public QWidget {
     Q_OBJECT
 public:
+    // What the header's boxes ask of the window: where the salesman leads,
+    // and that the user changed the order.
+    class Janela {
+    public:
+        virtual QWidget* aposVendedor() const = 0;
+        virtual void ordemAlterada() = 0;
+
+    protected:
+        ~Janela() = default;
+    };
+
     explicit CabecalhoDaOrdem(QWidget* janela);
     ~CabecalhoDaOrdem() override;
 
@@ -87,9 +97,9 @@ public:
     // The captions grey with the boxes.
     void ativaLegendas(bool ativa);
 
-    // Ties the boxes in the order they are typed; the salesman leads to
-    // `aposVendedor`.
-    void liga(QWidget* aposVendedor);
+    // Ties the boxes in the order they are typed and binds the handlers,
+    // once the window answers for them.
+    void liga(Janela& janela);
     // Opens the boxes' tables; throws db::Error when one cannot.
     void abre();
 
@@ -97,6 +107,11 @@ public:
     // restriction is refused, or keeps its limit in LimiteVenda.
     bool VerificaCadastroCliente();
     bool ClienteBloqueado(const QString& cliente);
+    // The order's total within that limit; false after saying the limit.
+    bool dentroDoLimite(const Currency& total) const;
+
+    // F2 in the date box opens the calendar; true when the key was taken.
+    bool teclaDeFuncao(int keyCode, Qt::KeyboardModifiers shift);
 
     Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
     Q_SLOT void TxtCliente_LostFocus();
@@ -104,14 +119,12 @@ public:
     Q_SLOT void TxtDescCliente_LostFocus();
     Q_SLOT void CmdCliente_Click();
 
-    // The user changed one of the order's boxes.
-    Q_SIGNAL void alterado();
-
 private:
     void ligaCliente();
     void cadastraCliente(ui::TextBox* origem, QWidget* depois);
     bool clienteAceito(ui::TextBox* esvazia, QWidget* foco);
 
+    Janela* janela_ = nullptr;
     CaixasLigadas caixas_;
     db::Recordset clientes_;
 };

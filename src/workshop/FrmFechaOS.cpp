@@ -219,7 +219,7 @@ void FrmFechaOS::ligaControles() {
 // ---- opening ----------------------------------------------------------------------------------------
 
 void FrmFechaOS::Form_Load() {
-    Retorno.clear();
+    Retorno = Desfecho::Nenhum;
     Alterado = false;
     try {
         pagamento_->abre();
@@ -517,11 +517,11 @@ bool FrmFechaOS::fechaSemEstoque() {
     Avisa(falta->mensagem, 16, false);
     ordem_->itens.erase(ordem_->itens.begin() + falta->indice);
     Alterado = true;
-    encerra(QString());
+    encerra(Desfecho::Nenhum);
     return true;
 }
 
-void FrmFechaOS::encerra(const QString& retorno) {
+void FrmFechaOS::encerra(Desfecho retorno) {
     Retorno = retorno;
     unload();
 }
@@ -548,7 +548,7 @@ bool FrmFechaOS::FinalizaOS() {
         try {
             ::FinalizaOS(Sessao().BancoDados, *ordem_, OrdemNova, dados);
             ampulheta.release();
-            encerra(QStringLiteral("Finalizado"));
+            encerra(Desfecho::Finalizado);
             return true;
         } catch (const EstoqueInsuficiente& erro) {
             // Another desk took the stock since it was checked.
@@ -556,7 +556,7 @@ bool FrmFechaOS::FinalizaOS() {
             Avisa(erro.description(), 16, false);
             ordem_->itens.erase(ordem_->itens.begin() + erro.falta.indice);
             Alterado = true;
-            encerra(QString());
+            encerra(Desfecho::Nenhum);
             return true;
         } catch (const ParcelasForaDoTotal& erro) {
             // Nothing was written: the rows stay on screen to be mended.
@@ -570,7 +570,7 @@ bool FrmFechaOS::FinalizaOS() {
             if (!falha.isEmpty()) {
                 estilo = 52;
             } else if (TrataErro(erro)) {
-                encerra(QString());
+                encerra(Desfecho::Nenhum);
                 return true;
             } else {
                 falha = erro.description();
@@ -579,17 +579,17 @@ bool FrmFechaOS::FinalizaOS() {
         // The transaction is undone by now: no desk waits while the user reads.
         ampulheta.release();
         if (Avisa(falha, estilo, false) != ui::vbYes || estilo != 52) {
-            encerra(QString());
+            encerra(Desfecho::Nenhum);
             return true;
         }
     }
 }
 
 void FrmFechaOS::Form_Unload(bool& cancel) {
-    if (!Retorno.isEmpty()) return;
+    if (Retorno != Desfecho::Nenhum) return;
     if (!confereParcelas(true)) {
         cancel = true;
         return;
     }
-    Retorno = QStringLiteral("Cancelado");
+    Retorno = Desfecho::Cancelado;
 }

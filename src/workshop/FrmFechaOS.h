@@ -50,8 +50,11 @@ public:
     // on): the closing stores it as a new order. Set before showing.
     bool OrdemNova = true;
 
-    // "Finalizado" after the commit, "Cancelado" otherwise.
-    QString Retorno;
+    // How the closing ended: Finalizado after the commit, Cancelado
+    // otherwise; Nenhum until the window closes (a failed closing unloads
+    // with it, and leaving then makes it Cancelado).
+    enum class Desfecho { Nenhum, Cancelado, Finalizado };
+    Desfecho Retorno = Desfecho::Nenhum;
     // The closing changed the order (an item dropped, the split touched).
     bool Alterado = false;
     // The instalments as shown when the window closed without finishing;
@@ -139,7 +142,7 @@ private:
     bool aceitaValorEmEdicao();
     bool aguardaPagamento();
     bool fechaSemEstoque();
-    void encerra(const QString& retorno);
+    void encerra(Desfecho retorno);
     void voltaPara(QWidget* caixa);
 
     OrdemDeServico* ordem_ = nullptr;

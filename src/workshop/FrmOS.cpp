@@ -43,10 +43,11 @@ FrmOS::FrmOS(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("Ordem de Serviço"));
     setFixedSize(ui::twipsToPixels(Largura), ui::twipsToPixels(Altura));
     criaComandos();
-    ligaPartes();
+    cabecalho->liga(*this);
+    grade->liga(*this);
+    totais->liga(*this);
     ui::chainTabOrder(ordemDeEntrada(colunas()));
-    for (QObject* janela : std::initializer_list<QObject*>{this, cabecalho, grade, totais})
-        ui::connectHandlersByName(*janela);
+    ui::connectHandlersByName(*this);
 }
 
 FrmOS::~FrmOS() = default;
@@ -93,29 +94,49 @@ void FrmOS::criaComandos() {
     LigaFechar(*this, *CmdFechar, *Mensagem);
 }
 
-// What a part cannot do alone it tells the window.
-void FrmOS::ligaPartes() {
-    cabecalho->liga(grade->CmdIncluirProduto);
-    connect(cabecalho, &CabecalhoDaOrdem::alterado, this, [this] { Alterado = true; });
-    grade->liga(
-        {.vendedor = cabecalho->TxtVendedor,
-         .cliente = cabecalho->TxtCliente,
-         .mecanico = CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString()),
-         .mensagem = Mensagem,
-         .totalAjustado = [this] { return gDesconto > Currency() || gAcrescimo > Currency(); }});
-    connect(grade, &GradeDaOrdem::itemIncluido, this, [this] {
-        totais->zeraAjustes();
-        CalcularTotais();
-        Alterado = true;
-    });
-    connect(totais, &PainelDeTotais::ajusteMudou, this, [this] {
-        CalcularTotais();
-        Alterado = true;
-    });
-    // A finished order has no closing to go to.
-    connect(totais, &PainelDeTotais::ajusteDigitado, this,
-            [this] { (CmdFinalizar->isEnabled() ? CmdFinalizar : CmdLimpar)->setFocus(); });
-    for (ui::TextBox* t : totais->caixasDeTotal()) connect(t, &ui::TextBox::gotFocus, this, &FrmOS::focoDosTotais);
+// ---- what the parts ask of the window ------------------------------------------------------------
+
+QWidget* FrmOS::aposVendedor() const { return grade->CmdIncluirProduto; }
+
+void FrmOS::ordemAlterada() { Alterado = true; }
+
+bool FrmOS::pedeVendedor() {
+    if (!cabecalho->TxtVendedor->text().isEmpty()) return false;
+    cabecalho->TxtVendedor->setFocus();
+    return true;
+}
+
+QWidget* FrmOS::antesDoMecanico() const { return cabecalho->TxtCliente; }
+
+ui::Label* FrmOS::mensagem() const { return Mensagem; }
+
+bool FrmOS::totalAjustado() const { return totais->ajustado(); }
+
+void FrmOS::itemIncluido() {
+    totais->zeraAjustes();
+    somaDeNovo();
+}
+
+// The stored order still holds the item until it is saved.
+void FrmOS::itemExcluido() { somaDeNovo(); }
+
+void FrmOS::ajusteMudou() { somaDeNovo(); }
+
+void FrmOS::somaDeNovo() {
+    CalcularTotais();
+    Alterado = true;
+}
+
+// A finished order has no closing to go to.
+QWidget* FrmOS::aposAjuste() const { return CmdFinalizar->isEnabled() ? CmdFinalizar : CmdLimpar; }
+
+// A total box hands the focus on to where the user can do something.
+QWidget* FrmOS::aposTotal() const {
+    if (grade->incluindoItem()) return grade->TxtProduto;
+    if (!cabecalho->TxtVendedor->text().isEmpty() && grade->CmdIncluirProduto->isEnabled())
+        return grade->CmdIncluirProduto;
+    if (cabecalho->TxtVendedor->isEnabled()) return cabecalho->TxtVendedor;
+    return CmdLimpar;
 }
 
 // Every control in the order Tab goes through them. The header's boxes and
@@ -156,23 +177,14 @@ void FrmOS::Form_Load() {
 void FrmOS::Form_Unload(bool& cancel) {
     if (ConfirmaCancelamento(Alterado)) return;
     cancel = true;
-    (cabecalho->TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(cabecalho->TxtVendedor)
-                                              : grade->CmdIncluirProduto)
-        ->setFocus();
+    focoNaOrdem();
 }
 
 void FrmOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode == ui::vbKeyEscape) {
         keyCode = 0;
-        if (totais->TxtAjuste->isVisible()) {
-            totais->fechaAjuste();
-        } else if (grade->incluindoItem()) {
-            grade->CmdIncluirProduto->setFocus();
-            grade->TxtProduto->clear();
-            grade->AtivaInclusao(TipoItem::Produto, false);
-        } else {
-            unload();
-        }
+        // What is open inside a part closes before the window does.
+        if (!totais->fechaComEscape() && !grade->fechaComEscape()) unload();
         return;
     }
     if (shift == Qt::NoModifier && keyCode == ui::vbKeyF9) {
@@ -180,9 +192,8 @@ void FrmOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         CmdSelecionar_Click();
         return;
     }
-    if (shift == Qt::NoModifier && keyCode == ui::vbKeyF2 && focusWidget() == cabecalho->TxtData) {
+    if (cabecalho->teclaDeFuncao(keyCode, shift)) {
         keyCode = 0;
-        EscolheDataEVaiPara(*cabecalho->TxtData, cabecalho->TxtCliente);
         return;
     }
     ui::Form::Form_KeyDown(keyCode, shift);
@@ -208,15 +219,10 @@ void FrmOS::focoDeDescanso() {
     }
 }
 
-// A total box hands the focus on to where the user can do something.
-void FrmOS::focoDosTotais() {
-    if (grade->incluindoItem())
-        grade->TxtProduto->setFocus();
-    else if (!cabecalho->TxtVendedor->text().isEmpty() && grade->CmdIncluirProduto->isEnabled())
-        grade->CmdIncluirProduto->setFocus();
-    else if (cabecalho->TxtVendedor->isEnabled())
-        cabecalho->TxtVendedor->setFocus();
-    else CmdLimpar->setFocus();
+void FrmOS::focoNaOrdem() {
+    (cabecalho->TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(cabecalho->TxtVendedor)
+                                              : grade->CmdIncluirProduto)
+        ->setFocus();
 }
 
 // After the text editors: the first of save, change and clear that is enabled.
@@ -263,10 +269,7 @@ int FrmOS::gCodigo() {
 OrdemDeServico FrmOS::PreencheOrdem() const {
     OrdemDeServico o;
     cabecalho->preenche(o);
-    o.acrescimoReal = gAcrescimoReal;
-    o.acrescimo = gAcrescimo;
-    o.descontoReal = gDescontoReal;
-    o.desconto = gDesconto;
+    totais->preenche(o);
     o.observacao = TextoObservacao;
     o.acessorios = TextoAcessorios;
     o.itens = grade->itens();
@@ -280,8 +283,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
     const OrdemDeServico& o = gravada.ordem;
     // Nothing of what was on screen passes into the order shown.
     totais->fechaAjuste();
-    grade->TxtProduto->clear();
-    grade->AtivaInclusao(TipoItem::Produto, false);
+    grade->fechaEntrada();
     FormaPagamento.clear();
     cabecalho->mostra(o);
     // What the window wrote itself is no change of the user's: a customer
@@ -295,10 +297,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
     TextoAcessorios = o.acessorios;
     retrato_ = o.retrato;
     // The order's own adjustments come back before its items are summed.
-    gAcrescimoReal = o.acrescimoReal;
-    gAcrescimo = o.acrescimo;
-    gDescontoReal = o.descontoReal;
-    gDesconto = o.desconto;
+    totais->mostraAjustes(o);
     grade->mostraItens(o.itens);
     CalcularTotais();
     const bool aberta = !gravada.finalizada;
@@ -326,7 +325,7 @@ bool FrmOS::LimpaCampos(bool foco) {
     TextoObservacao.clear();
     TextoAcessorios.clear();
     retrato_.clear();
-    LimiteVenda = Currency();
+    cabecalho->LimiteVenda = Currency();
     Alterado = false;
     CmdGravar->setEnabled(true);
     CmdAlterar->setEnabled(false);
@@ -424,20 +423,8 @@ void FrmOS::CmdExcluir_Click() {
 }
 
 void FrmOS::CmdLimpar_Click() {
-    if (grade->incluindoItem() && !grade->TxtProduto->text().isEmpty()) {
-        grade->TxtProduto->clear();
-        grade->TxtProduto->setFocus();
-        return;
-    }
-    if (grade->incluindoItem()) {
-        grade->AtivaInclusao(TipoItem::Produto, false);
-        grade->CmdIncluirProduto->setFocus();
-        return;
-    }
-    if (LimpaCampos()) return;
-    (cabecalho->TxtVendedor->text().isEmpty() ? static_cast<QWidget*>(cabecalho->TxtVendedor)
-                                              : grade->CmdIncluirProduto)
-        ->setFocus();
+    if (grade->recuaEntrada() || LimpaCampos()) return;
+    focoNaOrdem();
 }
 
 void FrmOS::CmdSelecionar_Click() {
@@ -487,41 +474,40 @@ void FrmOS::visualiza(const QString& titulo, const QString& tabela) {
 
 void FrmOS::CmdFinalizar_Click() {
     if (!cabecalho->VerificaCampos()) return;
-    if (grade->itens().empty()) {
-        avisa(QStringLiteral("Você não incluíu item algum."), 64);
+    if (!prontaParaFechar()) {
         focoDeDescanso();
         return;
+    }
+    grade->TxtProduto->clear();
+    fechaOrdem();
+    if (Retorno == FrmFechaOS::Desfecho::Cancelado) {
+        focoDeDescanso();
+    } else if (Retorno == FrmFechaOS::Desfecho::Finalizado) {
+        QApplication::processEvents();
+        Session& sessao = Sessao();
+        sessao.EmiteOS = avisa(QStringLiteral("Deseja emitir a O. S.?"), 292) == ui::vbYes;
+        if (sessao.EmiteOS)
+            visualiza(QStringLiteral("Visualização da Ordem de Serviço N.º "), QStringLiteral("OrdemServicoItens"));
+        NovaOrdem();
+    }
+    Retorno = FrmFechaOS::Desfecho::Nenhum;
+}
+
+// An order closes with items, a total above zero and within the customer's
+// limit; false after saying what is missing.
+bool FrmOS::prontaParaFechar() {
+    if (grade->itens().empty()) {
+        avisa(QStringLiteral("Você não incluíu item algum."), 64);
+        return false;
     }
     const Currency total = Currency::parse(totais->TxtTotal->text()).value_or(Currency());
     if (total <= Currency()) {
         avisa(QStringLiteral("Atenção!!! Esta ordem de serviço não pode ser finalizada, pois o valor total não pode ser "
                              "menor ou igual a zero."),
               64);
-        focoDeDescanso();
-        return;
+        return false;
     }
-    if (LimiteVenda > Currency() && total > LimiteVenda) {
-        avisa(QStringLiteral("Existe restrição de ordem de serviço para este cliente.\rO valor da ordem de serviço deve "
-                             "ser no máximo de R$ ") +
-                  LimiteVenda.toString(2, true) + u'.',
-              16);
-        focoDeDescanso();
-        return;
-    }
-    grade->TxtProduto->clear();
-    fechaOrdem();
-    if (Retorno == QStringLiteral("Cancelado")) {
-        focoDeDescanso();
-    } else if (Retorno == QStringLiteral("Finalizado")) {
-        QApplication::processEvents();
-        Session& sessao = Sessao();
-        sessao.EmiteOS = avisa(QStringLiteral("Deseja emitir a O. S.?"), 292) == ui::vbYes ? QStringLiteral("Sim")
-                                                                                         : QStringLiteral("Nao");
-        if (sessao.EmiteOS == QStringLiteral("Sim"))
-            visualiza(QStringLiteral("Visualização da Ordem de Serviço N.º "), QStringLiteral("OrdemServicoItens"));
-        NovaOrdem();
-    }
-    Retorno.clear();
+    return cabecalho->dentroDoLimite(total);
 }
 
 // The closing window works on the order as the window holds it and hands
@@ -542,7 +528,7 @@ void FrmOS::fechaOrdem() {
         CalcularTotais();
         Alterado = true;
     }
-    if (Retorno == QStringLiteral("Finalizado")) return;
+    if (Retorno == FrmFechaOS::Desfecho::Finalizado) return;
     for (int parcela = 1; parcela <= 12; ++parcela) {
         setValor(parcela, fecha->Valor[std::size_t(parcela - 1)]);
         setVencimento(parcela, fecha->Vencimento[std::size_t(parcela - 1)]);
@@ -572,23 +558,5 @@ void FrmOS::editaTexto(QString& texto, const QString& legenda) {
 
 void FrmOS::CmdExcluirItem_Click() {
     QApplication::processEvents();
-    const int linha = grade->LstProduto->currentRow();
-    if (linha < 0) {
-        if (grade->itens().empty()) {
-            avisa(QStringLiteral("Nenhum item foi incluído nesta ordem de serviço."), 64);
-            focoDeDescanso();
-        } else {
-            avisa(QStringLiteral("Para excluir, você deve primeiramente selecionar um item na listagem acima."), 64);
-            grade->LstProduto->setFocus();
-        }
-        return;
-    }
-    if (avisa(QStringLiteral("Deseja excluir o ") + grade->palavraDoTipo() + QStringLiteral(" selecionado?"), 36) ==
-        ui::vbYes) {
-        grade->excluiItem(linha);
-        CalcularTotais();
-        // The stored order still holds the item until it is saved.
-        Alterado = true;
-    }
-    focoDeDescanso();
+    grade->excluiSelecionado();
 }

@@ -4,6 +4,7 @@
 #include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/CabecalhoDaOrdem.h"
+#include "workshop/FrmFechaOS.h"
 #include "workshop/GradeDaOrdem.h"
 #include "workshop/OrdemServico.h"
 #include "workshop/PainelDeTotais.h"
@@ -28,7 +29,10 @@ class TextBox;
 // The workshop's order desk: one service order at a time, its header, its
 // items and its totals each a part of the window, and the commands under
 // them. Nothing is stored until the order is saved or closed into a sale.
-class FrmOS : public ui::Form {
+class FrmOS : public ui::Form,
+              private CabecalhoDaOrdem::Janela,
+              private GradeDaOrdem::Janela,
+              private PainelDeTotais::Janela {
     Q_OBJECT
 public:
     explicit FrmOS(QWidget* parent = nullptr);
@@ -54,20 +58,13 @@ public:
     ui::CommandButton* CmdFechar;
     ui::Label* Mensagem;
 
-    // The order's addition and discount, kept by the totals panel.
-    bool& gAcrescimoReal = totais->gAcrescimoReal;
-    Currency& gAcrescimo = totais->gAcrescimo;
-    bool& gDescontoReal = totais->gDescontoReal;
-    Currency& gDesconto = totais->gDesconto;
     // The closing window's answer, emptied once read.
-    QString Retorno;
+    FrmFechaOS::Desfecho Retorno = FrmFechaOS::Desfecho::Nenhum;
     bool Alterado = false;
     // A payment form for the closing to start from.
     QString FormaPagamento;
     QString TextoObservacao;
     QString TextoAcessorios;
-    // The sale limit of a customer under restriction; 0: none.
-    Currency& LimiteVenda = cabecalho->LimiteVenda;
 
     // The instalments as the closing showed them when it was left unfinished;
     // outside 1 to 12 a slot reads as nothing and takes nothing.
@@ -109,18 +106,34 @@ protected:
 
 private:
     void criaComandos();
-    void ligaPartes();
     ColunasDoRegistro colunas() const;
 
     int avisa(const QString& texto, int estilo, bool bipa = false);
     void falhaDoBanco(const db::Error& erro);
-    void focoDeDescanso();
     void focoAposTexto();
-    void focoDosTotais();
+    // The salesman's box while it is empty, else the first include command.
+    void focoNaOrdem();
+    // The items or the adjustments changed by the user: the order summed again.
+    void somaDeNovo();
     bool repeteGravacao(const db::Error& erro, bool itens);
+    bool prontaParaFechar();
     void fechaOrdem();
     void visualiza(const QString& titulo, const QString& tabela);
     void editaTexto(QString& texto, const QString& legenda);
+
+    // What the parts ask of the window.
+    QWidget* aposVendedor() const override;
+    void ordemAlterada() override;
+    bool pedeVendedor() override;
+    QWidget* antesDoMecanico() const override;
+    ui::Label* mensagem() const override;
+    bool totalAjustado() const override;
+    void itemIncluido() override;
+    void itemExcluido() override;
+    void focoDeDescanso() override;
+    void ajusteMudou() override;
+    QWidget* aposAjuste() const override;
+    QWidget* aposTotal() const override;
 
     // The stored order as it was read when shown; empty for a new one.
     QString retrato_;

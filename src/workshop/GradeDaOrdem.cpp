@@ -10,6 +10,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,7 @@
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "workshop/Avisos.h"
+#include "workshop/CabecalhoDaOrdem.h"
 #include "workshop/FrmMostraPreco.h"
 
 #include <QApplication>
@@ -167,15 +169,19 @@ void GradeDaOrdem::criaLista() {
     ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
 }
 
-void GradeDaOrdem::liga(const Vizinhos& vizinhos) {
-    vizinhos_ = vizinhos;
-    auto [mecanico, semNome] = caixas_.liga(TxtDescMecanico, nullptr, nullptr, {vizinhos_.mecanico, {}});
-    mecanico->anterior = vizinhos_.cliente;
+void GradeDaOrdem::liga(Janela& janela) {
+    janela_ = &janela;
+    // A mechanic is one of the salesmen.
+    const ConfiguracaoCaixa codigoDoMecanico =
+        CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString());
+    auto [mecanico, semNome] = caixas_.liga(TxtDescMecanico, nullptr, nullptr, {codigoDoMecanico, {}});
+    mecanico->anterior = janela.antesDoMecanico();
     mecanico->vaziaVaiPara = nullptr;
     mecanico->proximas = {TxtValorUnitario};
     mecanico->semEscolha = [this] { TxtValorUnitario->setFocus(); };
     ligaEntrada();
     ligaValores();
+    ui::connectHandlersByName(*this);
 }
 
 void GradeDaOrdem::abre() { caixas_.abre(); }
@@ -202,19 +208,18 @@ ColunasDoRegistro GradeDaOrdem::colunas() const {
 ColunasDoRegistro GradeDaOrdem::colunasDoMecanico() const { return {colunaDe::avulsa(TxtDescMecanico).aberta()}; }
 
 void GradeDaOrdem::ligaEntrada() {
-    connect(TxtProduto, &ui::TextBox::gotFocus, this, [this] {
-        if (vizinhos_.vendedor->text().isEmpty()) vizinhos_.vendedor->setFocus();
-    });
+    connect(TxtProduto, &ui::TextBox::gotFocus, this, [this] { janela_->pedeVendedor(); });
     connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtProduto->clear(); });
-    connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseMove, vizinhos_.mensagem, [this] {
-        vizinhos_.mensagem->setText(QStringLiteral("Digite aqui o código do ") + palavraDoTipo() + u'.');
+    ui::Label* mensagem = janela_->mensagem();
+    connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseMove, mensagem, [this, mensagem] {
+        mensagem->setText(QStringLiteral("Digite aqui o código do ") + palavraDoTipo() + u'.');
     });
     connect(TxtDescProduto, &QLineEdit::textChanged, this, [this] {
         if (TxtDescProduto->text().isEmpty()) TxtProduto->clear();
     });
-    connect(&ui::MouseEvents::of(*TxtDescProduto), &ui::MouseEvents::mouseMove, vizinhos_.mensagem, [this] {
-        vizinhos_.mensagem->setText(QStringLiteral("Digite aqui o nome do ") + palavraDoTipo() +
+    connect(&ui::MouseEvents::of(*TxtDescProduto), &ui::MouseEvents::mouseMove, mensagem, [this, mensagem] {
+        mensagem->setText(QStringLiteral("Digite aqui o nome do ") + palavraDoTipo() +
                           QStringLiteral(" ou pressione <Enter> para consultar."));
     });
     const auto paraOPreco = [this] {
@@ -309,7 +314,7 @@ void GradeDaOrdem::TxtValorUnitario_GotFocus() {
 void GradeDaOrdem::escolhePreco() {
     FrmMostraPreco chooser;
     const QRect lista(LstProduto->mapToGlobal(QPoint(0, 0)), LstProduto->size());
-    chooser.setChamador({TxtProduto->text(), lista, vizinhos_.mensagem});
+    chooser.setChamador({TxtProduto->text(), lista, janela_->mensagem()});
     {
         const ui::BusyCursor ampulheta;
         chooser.showModal();
@@ -348,7 +353,7 @@ void GradeDaOrdem::TxtQuantidade_LostFocus() {
 void GradeDaOrdem::TxtValorTotal_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (vizinhos_.totalAjustado() &&
+    if (janela_->totalAjustado() &&
         avisa(QStringLiteral("Atenção!!! Para incluir ou alterar este item, é necessário zerar os valores de acréscimo "
                              "e/ou desconto no total da ordem de serviço."),
               33) != ui::vbOK) {
@@ -386,10 +391,7 @@ void GradeDaOrdem::AtivaInclusao(TipoItem tipo, bool aberta) {
 }
 
 void GradeDaOrdem::CmdIncluir_Click(TipoItem tipo) {
-    if (vizinhos_.vendedor->text().isEmpty()) {
-        vizinhos_.vendedor->setFocus();
-        return;
-    }
+    if (janela_->pedeVendedor()) return;
     const bool servico = tipo == TipoItem::Servico;
     Label2->setText(servico ? QStringLiteral("Mecânico") : QStringLiteral("Marca"));
     if (IncluindoItem_) {
@@ -467,7 +469,7 @@ void GradeDaOrdem::IncluiItem() {
     if (indice < 0) LstProduto->scrollToBottom();
     LstProduto->setCurrentRow(-1);
     // The order's own addition and discount are no longer those of its items.
-    emit itemIncluido();
+    janela_->itemIncluido();
     TxtProduto->clear();
     TxtProduto->setFocus();
 }
@@ -819,6 +821,50 @@ void GradeDaOrdem::excluiItem(int linha) {
     itens_.erase(itens_.begin() + linha);
     mostraLinhas();
     TxtProduto->clear();
+}
+
+void GradeDaOrdem::excluiSelecionado() {
+    const int linha = LstProduto->currentRow();
+    if (linha >= 0) {
+        if (avisa(QStringLiteral("Deseja excluir o ") + palavraDoTipo() + QStringLiteral(" selecionado?"), 36) ==
+            ui::vbYes) {
+            excluiItem(linha);
+            janela_->itemExcluido();
+        }
+    } else if (!itens_.empty()) {
+        avisa(QStringLiteral("Para excluir, você deve primeiramente selecionar um item na listagem acima."), 64);
+        LstProduto->setFocus();
+        return;
+    } else {
+        avisa(QStringLiteral("Nenhum item foi incluído nesta ordem de serviço."), 64);
+    }
+    janela_->focoDeDescanso();
+}
+
+// The code box is left before it is emptied: leaving it still takes or
+// refuses what it holds.
+bool GradeDaOrdem::fechaComEscape() {
+    if (!IncluindoItem_) return false;
+    CmdIncluirProduto->setFocus();
+    fechaEntrada();
+    return true;
+}
+
+void GradeDaOrdem::fechaEntrada() {
+    TxtProduto->clear();
+    AtivaInclusao(TipoItem::Produto, false);
+}
+
+bool GradeDaOrdem::recuaEntrada() {
+    if (!IncluindoItem_) return false;
+    if (!TxtProduto->text().isEmpty()) {
+        TxtProduto->clear();
+        TxtProduto->setFocus();
+        return true;
+    }
+    AtivaInclusao(TipoItem::Produto, false);
+    CmdIncluirProduto->setFocus();
+    return true;
 }
 
 void GradeDaOrdem::esvazia() {

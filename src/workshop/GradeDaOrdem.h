@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QFrame;
@@ -25,11 +24,31 @@ class TextBox;
 
 // The order's items as the user sees them: the include commands, the entry
 // line of one product, service or kit with its price, quantity, addition,
-// discount and total, and the list of the items included. An item included
-// or changed is told by `itemIncluido`, for the window to sum the order again.
+// discount and total, and the list of the items included.
 class GradeDaOrdem : public QWidget {
     Q_OBJECT
 public:
+    // What the grid asks of the window.
+    class Janela {
+    public:
+        // An item waits for the salesman: true, with the focus in the
+        // salesman's box, while there is none.
+        virtual bool pedeVendedor() = 0;
+        // The box the mechanic's code goes back to, and the hint line.
+        virtual QWidget* antesDoMecanico() const = 0;
+        virtual ui::Label* mensagem() const = 0;
+        // Whether the order's total carries an addition or discount of its own.
+        virtual bool totalAjustado() const = 0;
+        // An item included or changed, or one removed: the order is summed again.
+        virtual void itemIncluido() = 0;
+        virtual void itemExcluido() = 0;
+        // Where the focus rests when the grid is done with it.
+        virtual void focoDeDescanso() = 0;
+
+    protected:
+        ~Janela() = default;
+    };
+
     explicit GradeDaOrdem(QWidget* janela);
     ~GradeDaOrdem() override;
 
@@ -64,19 +83,8 @@ public:
 
     ui::ListBox* LstProduto;
 
-    // What the grid needs of the rest of the window: the salesman's box,
-    // which must be filled before an item is, the customer's box the
-    // mechanic goes back to, the mechanic's code box (a salesman's), the hint
-    // line, and whether the order's total carries an addition or discount of
-    // its own.
-    struct Vizinhos {
-        ui::TextBox* vendedor;
-        QWidget* cliente;
-        ConfiguracaoCaixa mecanico;
-        ui::Label* mensagem;
-        std::function<bool()> totalAjustado;
-    };
-    void liga(const Vizinhos& vizinhos);
+    // The handlers, bound once the window answers for them.
+    void liga(Janela& janela);
     // Opens the mechanic box's table; throws db::Error when it cannot.
     void abre();
 
@@ -89,6 +97,16 @@ public:
     const std::vector<ItemDaOrdem>& itens() const { return itens_; }
     void mostraItens(const std::vector<ItemDaOrdem>& itens);
     void excluiItem(int linha);
+    // The line picked in the list taken out, once the user agrees; without
+    // one, the user is told how.
+    void excluiSelecionado();
+    // The entry line emptied of its code and closed.
+    void fechaEntrada();
+    // Escape closes an open entry line; true when there was one.
+    bool fechaComEscape();
+    // The clear command empties the entry's code first, then closes the
+    // entry line; true when there was one.
+    bool recuaEntrada();
     // The entry line emptied and closed, the list emptied.
     void esvazia();
 
@@ -117,8 +135,6 @@ public:
     Q_SLOT void TxtQuantidade_LostFocus();
     Q_SLOT void TxtValorTotal_KeyPress(int& keyAscii);
 
-    Q_SIGNAL void itemIncluido();
-
 private:
     void criaLegendas();
     void criaEntrada();
@@ -136,7 +152,7 @@ private:
     void aceitaServico(const QString& chave, bool peloNome);
     void recusaItem(const QString& texto, bool peloNome, bool esvazia, bool bipa);
 
-    Vizinhos vizinhos_{};
+    Janela* janela_ = nullptr;
     CaixasLigadas caixas_;
     std::vector<ItemDaOrdem> itens_;
     TipoItem TipoItem_ = TipoItem::Produto;

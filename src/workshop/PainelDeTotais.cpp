@@ -1,6 +1,7 @@
 #include "workshop/PainelDeTotais.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -94,13 +95,20 @@ void PainelDeTotais::criaAjuste() {
         LblPercJ->setText(LblPercJ->text() == QStringLiteral("%") ? QStringLiteral("$") : QStringLiteral("%"));
         legendaDoAjuste();
     });
+}
+
+void PainelDeTotais::liga(Janela& janela) {
+    janela_ = &janela;
     connect(TxtAjuste, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         if (TxtAjuste->text().isEmpty()) TxtAjuste->setText(QStringLiteral("0,00"));
         // Leaving the box applies it.
-        emit ajusteDigitado();
+        janela_->aposAjuste()->setFocus();
     });
+    for (ui::TextBox* t : caixasDeTotal())
+        connect(t, &ui::TextBox::gotFocus, this, [this] { janela_->aposTotal()->setFocus(); });
+    ui::connectHandlersByName(*this);
 }
 
 ColunasDoRegistro PainelDeTotais::colunas() const {
@@ -134,6 +142,22 @@ void PainelDeTotais::zeraAjustes() {
     gAcrescimo = gDesconto = Currency();
 }
 
+void PainelDeTotais::preenche(OrdemDeServico& ordem) const {
+    ordem.acrescimoReal = gAcrescimoReal;
+    ordem.acrescimo = gAcrescimo;
+    ordem.descontoReal = gDescontoReal;
+    ordem.desconto = gDesconto;
+}
+
+void PainelDeTotais::mostraAjustes(const OrdemDeServico& ordem) {
+    gAcrescimoReal = ordem.acrescimoReal;
+    gAcrescimo = ordem.acrescimo;
+    gDescontoReal = ordem.descontoReal;
+    gDesconto = ordem.desconto;
+}
+
+bool PainelDeTotais::ajustado() const { return gDesconto > Currency() || gAcrescimo > Currency(); }
+
 // ---- the order's discount and addition -----------------------------------------------------------------
 
 void PainelDeTotais::CmdAjuste_Click(bool desconto) {
@@ -164,6 +188,12 @@ void PainelDeTotais::fechaAjuste() {
     const QSignalBlocker calado(TxtAjuste);
     TxtAjuste->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{TxtAjuste, LblAjuste, LblEm, TxtBase, LblPercJ}) w->hide();
+}
+
+bool PainelDeTotais::fechaComEscape() {
+    if (!TxtAjuste->isVisible()) return false;
+    fechaAjuste();
+    return true;
 }
 
 void PainelDeTotais::TxtAjuste_LostFocus() {
@@ -207,6 +237,6 @@ void PainelDeTotais::TxtAjuste_LostFocus() {
     realGuardado = real;
     // The window sums the order again; a changed adjustment is a change of
     // the order like any other.
-    emit ajusteMudou();
+    janela_->ajusteMudou();
     fechaAjuste();
 }

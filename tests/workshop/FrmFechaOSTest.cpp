@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override {
         if (janela.isLoaded()) {
-            janela.Retorno = "fim";
+            janela.Retorno = FrmFechaOS::Desfecho::Cancelado;
             janela.unload();
         }
         Clock::release();
@@ -128,7 +128,7 @@ TEST_F(Fechar, APaymentFormSpreadsTheTotalOverItsInstalmentsAndDatesThemFromTheO
         }
         EXPECT_FALSE(janela.TxtValor[janela.QtdeParcelas]->isEnabled());
         EXPECT_EQ(janela.TxtValor[1]->isEnabled(), janela.QtdeParcelas > 1);
-        janela.Retorno = "fim";
+        janela.Retorno = FrmFechaOS::Desfecho::Cancelado;
         janela.unload();
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty());
@@ -197,10 +197,10 @@ TEST_F(Fechar, FinishingWithEscTakesTheFirstInstalmentBeingTypedAsLeavingItsBoxW
             EXPECT_TRUE(janela.isVisible()) << c.digitado;
             EXPECT_TRUE(janela.TxtValor[1]->hasFocus()) << c.digitado;
             EXPECT_TRUE(janela.TxtValor[1]->text().isEmpty()) << c.digitado;
-            janela.Retorno = "fim";
+            janela.Retorno = FrmFechaOS::Desfecho::Cancelado;
             janela.unload();
         } else {
-            EXPECT_EQ(janela.Retorno, "Finalizado") << c.digitado;
+            EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Finalizado) << c.digitado;
         }
         EXPECT_EQ(gravado("SELECT Valor FROM Nota ORDER BY Codigo"), c.notas) << c.digitado;
     }
@@ -224,7 +224,7 @@ TEST_F(Fechar, FinishingWithTheMouseRecordsTheSaleAndAnswersFinalizado) {
     EXPECT_TRUE(janela.isVisible());
 
     QTest::mouseClick(janela.CmdFinalizar, Qt::LeftButton);
-    EXPECT_EQ(janela.Retorno, "Finalizado");
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Finalizado);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(gravado("SELECT Codigo, Parcelas, DescParcelas, Total, Observacao FROM Venda"),
               QStringList{"000001|03|30/60/90|100|Entregue lavado"});
@@ -240,7 +240,7 @@ TEST_F(Fechar, TheNotesOfTheSaleAreListedAmongTheCustomersOpenNotes) {
     abre();
     escolhe("01");
     janela.CmdFinalizar_MouseUp();
-    ASSERT_EQ(janela.Retorno, "Finalizado");
+    ASSERT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Finalizado);
     teste.banco().execute("UPDATE Venda SET Pedido = 'PED-77'");
     Sessao().CodigoSelecionadoCliente = "0001";
     auto notas = ui::createForm("PesquisaNota");
@@ -288,7 +288,7 @@ TEST_F(Fechar, LeavingWithoutFinishingAnswersCanceladoAndKeepsTheSplit) {
     abre();
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(janela.isVisible());
-    EXPECT_EQ(janela.Retorno, "Cancelado");
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Cancelado);
     EXPECT_TRUE(mesa.messageTexts().isEmpty());
 
     abre();
@@ -305,7 +305,7 @@ TEST_F(Fechar, LeavingWithoutFinishingAnswersCanceladoAndKeepsTheSplit) {
     typing::press(Qt::Key_Escape);
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Deseja finalizar a ordem de serviço?");
     EXPECT_FALSE(janela.isVisible());
-    EXPECT_EQ(janela.Retorno, "Cancelado");
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Cancelado);
     EXPECT_EQ(janela.Valor[0], reais("40"));
     EXPECT_EQ(janela.Valor[2], reais("30"));
     EXPECT_EQ(janela.Vencimento[2], QDate(2009, 6, 8));
@@ -319,7 +319,7 @@ TEST_F(Fechar, AnItemShortOfStockLeavesTheOrderAndTheClosingGoesBackToIt) {
     janela.CmdFinalizar_MouseUp();
     EXPECT_EQ(mesa.messageTexts().last(),
               "Atenção!!! O produto 'Filtro' será excluído desta venda, pois não tem estoque suficiente para tal.");
-    EXPECT_EQ(janela.Retorno, "Cancelado");
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Cancelado);
     EXPECT_TRUE(janela.Alterado);
     ASSERT_EQ(ordem.itens.size(), 1u);
     EXPECT_EQ(ordem.itens.front().codigo, "012");
@@ -339,7 +339,7 @@ TEST_F(Fechar, AFailedPostingIsAskedAboutAfterTheRollbackAndYesRunsTheWholeClosi
     EXPECT_TRUE(mesa.messages().front().text.startsWith(
         "Atenção!!!\r\rOcorreu um erro no lançamento da venda na ficha do cliente.\r\r'"));
     EXPECT_TRUE(mesa.messages().front().text.endsWith("'\r\rDeseja tentar novamente?"));
-    EXPECT_EQ(janela.Retorno, "Cancelado");
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Cancelado);
     EXPECT_TRUE(gravado("SELECT Codigo FROM Venda").isEmpty());
     EXPECT_TRUE(gravado("SELECT Codigo FROM OrdemServico").isEmpty());
     EXPECT_EQ(gravado("SELECT Atual FROM EstoqueAtual"), QStringList{"5"});
@@ -352,7 +352,7 @@ TEST_F(Fechar, AnOrderAnotherDeskFinishedIsRefusedWithItsReason) {
     escolhe("01");
     janela.CmdFinalizar_MouseUp();
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! A ordem de serviço 000007 já foi finalizada e não pode mais ser alterada.");
-    EXPECT_EQ(janela.Retorno, "Cancelado");
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Cancelado);
     EXPECT_TRUE(gravado("SELECT Codigo FROM Venda").isEmpty());
 }
 

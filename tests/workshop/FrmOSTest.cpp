@@ -370,7 +370,7 @@ TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothin
     cabecalho();
     item(TipoItem::Produto, "1", "3", "20,00");
     item(TipoItem::Produto, "2", "2", "20,00");
-    janela.gDesconto = reais("10");
+    janela.totais->gDesconto = reais("10");
     janela.CalcularTotais();
     EXPECT_EQ(janela.totais->TxtDescontos->text(), "10,00");
     EXPECT_EQ(janela.totais->TxtTotal->text(), "90,00");
@@ -380,12 +380,12 @@ TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothin
     mesa.queueAnswer(ui::vbCancel);
     int enter = '\r';
     janela.grade->TxtValorTotal_KeyPress(enter);
-    EXPECT_EQ(janela.gDesconto, reais("10"));
+    EXPECT_EQ(janela.totais->gDesconto, reais("10"));
     mesa.queueAnswer(ui::vbOK);
     mesa.queueAnswer(ui::vbYes);
     enter = '\r';
     janela.grade->TxtValorTotal_KeyPress(enter);
-    EXPECT_EQ(janela.gDesconto, Currency());
+    EXPECT_EQ(janela.totais->gDesconto, Currency());
     EXPECT_EQ(janela.totais->TxtDescontos->text(), "0,00");
 
     // Removing every item empties the totals.
@@ -543,8 +543,8 @@ TEST_F(OrdemDeServicoJanela, ASavedOrderComesBackWithItsItemsTextsAndAdjustments
     item(TipoItem::Produto, "1", "3", "20,00", "5,00", true);
     item(TipoItem::Servico, "7", "1,5", "50,00");
     janela.TextoAcessorios = "Estepe e macaco";
-    janela.gAcrescimoReal = true;
-    janela.gAcrescimo = reais("10");
+    janela.totais->gAcrescimoReal = true;
+    janela.totais->gAcrescimo = reais("10");
     janela.CalcularTotais();
     const QStringList linhas = [&] {
         QStringList l;
@@ -579,22 +579,22 @@ TEST_F(OrdemDeServicoJanela, TwoOrdersShownInTurnShareNothing) {
     cabecalho();
     item(TipoItem::Produto, "1", "1", "20,00");
     janela.TextoObservacao = "Cliente aguarda";
-    janela.gDescontoReal = true;
-    janela.gDesconto = reais("2");
+    janela.totais->gDescontoReal = true;
+    janela.totais->gDesconto = reais("2");
     janela.CmdGravar_Click();
     cabecalho("0002");
     item(TipoItem::Servico, "7", "1", "50,00");
     janela.CmdGravar_Click();
 
     janela.MostraDados(*LeOrdem(banco, "000001"));
-    EXPECT_EQ(janela.LimiteVenda, reais("500"));
+    EXPECT_EQ(janela.cabecalho->LimiteVenda, reais("500"));
     EXPECT_EQ(janela.totais->TxtDescontos->text(), "2,00");
     janela.MostraDados(*LeOrdem(banco, "000002"));
     EXPECT_EQ(janela.cabecalho->TxtCliente->text(), "0002");
     EXPECT_TRUE(janela.TextoObservacao.isEmpty());
-    EXPECT_EQ(janela.gDesconto, Currency());
+    EXPECT_EQ(janela.totais->gDesconto, Currency());
     EXPECT_EQ(janela.totais->TxtDescontos->text(), "0,00");
-    EXPECT_EQ(janela.LimiteVenda, Currency());
+    EXPECT_EQ(janela.cabecalho->LimiteVenda, Currency());
     EXPECT_EQ(janela.grade->LstProduto->count(), 1);
 }
 
@@ -694,7 +694,7 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
     janela.cabecalho->TxtCliente->setText("1");
     janela.cabecalho->TxtCliente_LostFocus();
     EXPECT_EQ(janela.cabecalho->TxtCliente->text(), "0001");
-    EXPECT_EQ(janela.LimiteVenda, reais("500"));
+    EXPECT_EQ(janela.cabecalho->LimiteVenda, reais("500"));
     EXPECT_EQ(mensagens().last(), "Atenção!!! Devido a bloqueio na ficha do cliente o valor limite de venda para este "
                                   "cliente é de R$ 500,00.");
 
@@ -702,13 +702,13 @@ TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarried
     janela.cabecalho->TxtCliente_LostFocus();
     EXPECT_TRUE(janela.cabecalho->TxtCliente->text().isEmpty());
     EXPECT_EQ(mensagens().last(), "Atenção!!! Exite restrições de venda para este cliente.");
-    EXPECT_EQ(janela.LimiteVenda, Currency());
+    EXPECT_EQ(janela.cabecalho->LimiteVenda, Currency());
 
     janela.cabecalho->TxtCliente->setText("0001");
     janela.cabecalho->TxtCliente_LostFocus();
     teste.banco().execute("DELETE FROM Bloqueio WHERE Codigo = '0001'");
     janela.cabecalho->TxtCliente_LostFocus();
-    EXPECT_EQ(janela.LimiteVenda, Currency());
+    EXPECT_EQ(janela.cabecalho->LimiteVenda, Currency());
 
     // An incomplete record, the update declined.
     mesa.queueAnswer(ui::vbNo);
@@ -781,7 +781,7 @@ TEST_F(OrdemDeServicoJanela, TheOrderDiscountNeedsLevelOneOrTwoAndTheAdditionNon
     janela.totais->TxtAjuste->setText("10");
     janela.totais->TxtAjuste_LostFocus();
     EXPECT_EQ(mensagens().last(), "Atenção!!! Não é permitido para este nível de usuário efetuar desconto.");
-    EXPECT_EQ(janela.gDesconto, Currency());
+    EXPECT_EQ(janela.totais->gDesconto, Currency());
     EXPECT_FALSE(janela.totais->TxtAjuste->isVisible());
 
     nivel = "2";
@@ -846,8 +846,8 @@ TEST_F(OrdemDeServicoJanela, AClosedOrderStoresTheAdditionDiscountAndTotalItShow
         cabecalho();
         item(TipoItem::Produto, "1", "1", c.produto);
         if (c.servico) item(TipoItem::Servico, "7", "1", c.servico);
-        janela.gAcrescimo = reais(c.acrescimo);
-        janela.gDesconto = reais(c.desconto);
+        janela.totais->gAcrescimo = reais(c.acrescimo);
+        janela.totais->gDesconto = reais(c.desconto);
         janela.CalcularTotais();
         EXPECT_EQ(QStringList({janela.totais->TxtAcrescimos->text(), janela.totais->TxtDescontos->text(),
                                janela.totais->TxtTotal->text()}),
@@ -890,6 +890,75 @@ TEST_F(OrdemDeServicoJanela, EscClosesTheInnermostThingFirst) {
     EXPECT_TRUE(janela.isVisible());
 }
 
+// F2 in the date box puts the calendar's day in it and goes on to the
+// customer; from another box the day picked goes into no box.
+TEST_F(OrdemDeServicoJanela, F2InTheDateBoxPicksTheDayFromTheCalendar) {
+    mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "05/03/2026"; });
+    janela.cabecalho->TxtVeiculo->setFocus();
+    typing::press(Qt::Key_F2);
+    EXPECT_EQ(janela.cabecalho->TxtData->text(), "10/03/2026");
+    EXPECT_TRUE(janela.cabecalho->TxtVeiculo->text().isEmpty());
+    janela.cabecalho->TxtData->setFocus();
+    typing::press(Qt::Key_F2);
+    EXPECT_EQ(janela.cabecalho->TxtData->text(), "05/03/2026");
+    EXPECT_EQ(QApplication::focusWidget(), janela.cabecalho->TxtCliente);
+}
+
+// Removing an item: an empty order has none, a line must be picked first,
+// and the line picked goes only on Yes.
+TEST_F(OrdemDeServicoJanela, RemovingAnItemWantsALinePickedAndAYes) {
+    cabecalho();
+    janela.CmdExcluirItem_Click();
+    EXPECT_EQ(mensagens().last(), "Nenhum item foi incluído nesta ordem de serviço.");
+    EXPECT_EQ(QApplication::focusWidget(), janela.grade->CmdIncluirProduto);
+
+    item(TipoItem::Produto, "1", "3", "20,00");
+    janela.Alterado = false;
+    janela.grade->LstProduto->setCurrentRow(-1);
+    janela.CmdExcluirItem_Click();
+    EXPECT_EQ(mensagens().last(), "Para excluir, você deve primeiramente selecionar um item na listagem acima.");
+    EXPECT_EQ(QApplication::focusWidget(), janela.grade->LstProduto);
+
+    for (const int resposta : {ui::vbNo, ui::vbYes}) {
+        janela.grade->LstProduto->setCurrentRow(0);
+        mesa.queueAnswer(resposta);
+        janela.CmdExcluirItem_Click();
+        EXPECT_EQ(mensagens().last(), "Deseja excluir o produto selecionado?");
+        EXPECT_EQ(janela.grade->itens().size(), resposta == ui::vbYes ? 0u : 1u);
+        EXPECT_EQ(janela.Alterado, resposta == ui::vbYes);
+        EXPECT_EQ(QApplication::focusWidget(), janela.grade->TxtProduto);
+    }
+    EXPECT_EQ(janela.totais->LblItens->text(), "Nenhum item incluído.");
+}
+
+// Enter in the adjustment's box goes on to the closing; a total box, which
+// only shows, hands the focus to where the user can go on.
+TEST_F(OrdemDeServicoJanela, TheTotalsHandTheFocusOnToWhereTheOrderGoesOn) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "3", "20,00");
+    janela.totais->CmdAjuste_Click(false);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdFinalizar);
+    EXPECT_FALSE(janela.totais->TxtAjuste->isVisible());
+
+    const struct {
+        bool entradaAberta;
+        const char* vendedor;
+        QWidget* foco;
+    } casos[] = {
+        {true, "001", janela.grade->TxtProduto},
+        {false, "001", janela.grade->CmdIncluirProduto},
+        {false, "", janela.cabecalho->TxtVendedor},
+    };
+    for (const auto& c : casos) {
+        janela.grade->AtivaInclusao(TipoItem::Produto, c.entradaAberta);
+        janela.cabecalho->TxtVendedor->setText(c.vendedor);
+        janela.CmdLimpar->setFocus();
+        janela.totais->TxtTotal->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), c.foco) << c.entradaAberta << c.vendedor;
+    }
+}
+
 TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) {
     cabecalho();
     item(TipoItem::Produto, "1", "1", "20,00");
@@ -908,15 +977,16 @@ TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) 
     EXPECT_EQ(selecao, "{OrdemServico.Codigo} = '000001'");
     EXPECT_EQ(arquivo, PastaBancoDados() + "RelOrdem.rpt");
 
-    mesa.onModal("FrmFechaOS", [](ui::Form& f) { static_cast<FrmFechaOS&>(f).Retorno = "Finalizado"; });
+    mesa.onModal("FrmFechaOS",
+                 [](ui::Form& f) { static_cast<FrmFechaOS&>(f).Retorno = FrmFechaOS::Desfecho::Finalizado; });
     mesa.queueAnswer(ui::vbYes);
     janela.CmdFinalizar_Click();
     EXPECT_EQ(mensagens().last(), "Deseja emitir a O. S.?");
-    EXPECT_EQ(Sessao().EmiteOS, "Sim");
+    EXPECT_TRUE(Sessao().EmiteOS);
     EXPECT_EQ(titulo, "Visualização da Ordem de Serviço N.º 000001.");
     EXPECT_EQ(selecao, "{OrdemServicoItens.Codigo} = '000001'");
     EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000002");
-    EXPECT_TRUE(janela.Retorno.isEmpty());
+    EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Nenhum);
 
     // No to the question prints nothing and still turns to a new order.
     cabecalho();
@@ -924,7 +994,7 @@ TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) 
     const auto previas = mesa.modalWindows().count("VisRelatorio");
     mesa.queueAnswer(ui::vbNo);
     janela.CmdFinalizar_Click();
-    EXPECT_EQ(Sessao().EmiteOS, "Nao");
+    EXPECT_FALSE(Sessao().EmiteOS);
     EXPECT_EQ(mesa.modalWindows().count("VisRelatorio"), previas);
     EXPECT_TRUE(janela.grade->itens().empty());
 }

@@ -17,8 +17,6 @@
 #include "workshop/GradeDaOrdem.h"
 #include "workshop/PainelDeTotais.h"
 
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,24 +170,39 @@ TEST_F(PartesDaOrdem, TheTotalsPanelShowsTheSumsOrNothingForAnEmptyOrder) {
     EXPECT_FALSE(p.gDescontoReal);
 }
 
+namespace {
+
+// The window as the totals panel sees it: the adjustments it was told of.
+class JanelaDosTotais : public PainelDeTotais::Janela {
+public:
+    void ajusteMudou() override { ++ajustes; }
+    QWidget* aposAjuste() const override { return nullptr; }
+    QWidget* aposTotal() const override { return nullptr; }
+
+    int ajustes = 0;
+};
+
+}  // namespace
+
 // An addition typed and confirmed is kept and told to the window once; one
 // the user declines keeps the box open and tells nothing.
 TEST_F(PartesDaOrdem, TheTotalsPanelTellsAnAdjustmentAcceptedOnce) {
     QWidget janela;
     PainelDeTotais p(&janela);
+    JanelaDosTotais ouvinte;
+    p.liga(ouvinte);
     janela.show();
-    QSignalSpy mudou(&p, &PainelDeTotais::ajusteMudou);
     p.CmdAjuste_Click(false);
     p.TxtAjuste->setText("10");
     mesa.queueAnswer(ui::vbNo);
     p.TxtAjuste_LostFocus();
-    EXPECT_EQ(mudou.count(), 0);
+    EXPECT_EQ(ouvinte.ajustes, 0);
     EXPECT_TRUE(p.TxtAjuste->isVisible());
 
     mesa.queueAnswer(ui::vbYes);
     p.TxtAjuste_LostFocus();
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Deseja adicionar o acréscimo de 10,00% na venda total?"));
-    EXPECT_EQ(mudou.count(), 1);
+    EXPECT_EQ(ouvinte.ajustes, 1);
     EXPECT_EQ(p.gAcrescimo, reais("10"));
     EXPECT_FALSE(p.gAcrescimoReal);
     EXPECT_FALSE(p.TxtAjuste->isVisible());
