@@ -56,14 +56,19 @@ void BaixaBancariaCP::cria() {
 
 void BaixaBancariaCP::criaLinhas() {
     CmdCalendario4 = criaPagamento({"Label20", "CmdCalendario4", "Label21"}, Linha[0]).calendario;
-    CmdPesquisa12 = criaAutorizador({"Label30", "Autoriza Pagto.:", 3600, 1560, 5220, Linha[0]}, "CmdPesquisa12").botao;
+    CmdPesquisa12 = criaCodigo(LinhaAutorizador, {"Label30", "Autoriza Pagto.:", 3600, 1560, 5220, Linha[0]},
+                               "CmdPesquisa12").botao;
     criaJuros({"Label23", "Juros:", Legenda, 700, 1020, Linha[1]});
     criaDesconto({"Label22", "Desconto:", 2400, 960, 3420, Linha[1]});
     criaValorPago({"Label25", "Valor Pago....:", 4800, 1560, 6420, Linha[1]});
-    CmdPesquisa8 = criaBanco({"Label9", "Banco....:", Legenda, 1560, Campo, Linha[2]}, "CmdPesquisa8").botao;
-    CmdPesquisa9 = criaAgencia({"Label8", "Agência..:", Legenda, 1560, Campo, Linha[3]}, "CmdPesquisa9").botao;
-    CmdPesquisa10 = criaConta({"Label7", "Conta....:", Legenda, 1560, Campo, Linha[4]}, "CmdPesquisa10").botao;
-    CmdPesquisa11 = criaHistorico({"Label28", "Histórico:", Legenda, 1560, Campo, Linha[5]}, "CmdPesquisa11").botao;
+    CmdPesquisa8 = criaCodigo(LinhaBanco, {"Label9", "Banco....:", Legenda, 1560, Campo, Linha[2]},
+                              "CmdPesquisa8").botao;
+    CmdPesquisa9 = criaCodigo(LinhaAgencia, {"Label8", "Agência..:", Legenda, 1560, Campo, Linha[3]},
+                              "CmdPesquisa9").botao;
+    CmdPesquisa10 = criaCodigo(LinhaConta, {"Label7", "Conta....:", Legenda, 1560, Campo, Linha[4]},
+                               "CmdPesquisa10").botao;
+    CmdPesquisa11 = criaCodigo(LinhaHistorico, {"Label28", "Histórico:", Legenda, 1560, Campo, Linha[5]},
+                               "CmdPesquisa11").botao;
     LblConciliar = criaConciliar({"LblConciliar", "Conciliar:", Legenda, 1560, Campo, Linha[6]});
     TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaDocumento({"Label26", "Documento.:", 3600, 1200, 4860, Linha[6]}, "TxtCheque", 1335, 6240);

@@ -33,27 +33,15 @@ BaixaCP::Data BaixaCP::criaPagamento(std::array<const char*, 3> nomes, int topo)
     return d;
 }
 
-ParteCP::Codigo BaixaCP::criaAutorizador(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtAutorizaP", botao, "LblDescAutorizaP"}, 3, 495, TxtAutorizaP,
-                    LblDescAutorizaP);
-}
-
-ParteCP::Codigo BaixaCP::criaBanco(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtBanco", botao, "LblDescBanco"}, 3, 495, TxtBanco, LblDescBanco);
-}
-
-ParteCP::Codigo BaixaCP::criaAgencia(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtAgencia", botao, "LblDescAgencia"}, 10, 1335, TxtAgencia,
-                    LblDescAgencia);
-}
-
-ParteCP::Codigo BaixaCP::criaConta(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtConta", botao, "LblDescConta"}, 15, 1815, TxtConta, LblDescConta);
-}
-
-ParteCP::Codigo BaixaCP::criaHistorico(const Lugar& lugar, const char* botao) {
-    return codigoEm(lugar, {lugar.legenda, "TxtHistorico", botao, "LblDescHistorico"}, 3, 495, TxtHistorico,
-                    LblDescHistorico);
+ParteCP::Codigo BaixaCP::criaCodigo(LinhaDeCodigo linha, const Lugar& lugar, const char* botao) {
+    const CaixaDoCodigo caixas[] = {
+        {"TxtAutorizaP", "LblDescAutorizaP", 3, 495, &TxtAutorizaP, &LblDescAutorizaP},
+        {"TxtBanco", "LblDescBanco", 3, 495, &TxtBanco, &LblDescBanco},
+        {"TxtAgencia", "LblDescAgencia", 10, 1335, &TxtAgencia, &LblDescAgencia},
+        {"TxtConta", "LblDescConta", 15, 1815, &TxtConta, &LblDescConta},
+        {"TxtHistorico", "LblDescHistorico", 3, 495, &TxtHistorico, &LblDescHistorico},
+    };
+    return codigoEm(lugar, botao, caixas[linha]);
 }
 
 ui::TextBox* BaixaCP::caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,

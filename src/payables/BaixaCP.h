@@ -45,11 +45,8 @@ public:
     Data criaPagamento(std::array<const char*, 3> nomes, int topo);
     // Who authorised the payment, and the bank account and history it is
     // posted with; `botao` names the lookup.
-    Codigo criaAutorizador(const Lugar& lugar, const char* botao);
-    Codigo criaBanco(const Lugar& lugar, const char* botao);
-    Codigo criaAgencia(const Lugar& lugar, const char* botao);
-    Codigo criaConta(const Lugar& lugar, const char* botao);
-    Codigo criaHistorico(const Lugar& lugar, const char* botao);
+    enum LinhaDeCodigo { LinhaAutorizador, LinhaBanco, LinhaAgencia, LinhaConta, LinhaHistorico };
+    Codigo criaCodigo(LinhaDeCodigo linha, const Lugar& lugar, const char* botao);
     ui::Label* criaJuros(const Lugar& lugar);
     ui::Label* criaDesconto(const Lugar& lugar);
     ui::Label* criaValorPago(const Lugar& lugar);

@@ -88,8 +88,8 @@ void BaixaMistaCP::cria() {
 void BaixaMistaCP::criaLinhas() {
     const Data pagamento = criaPagamento({"LblPagamento", "CmdPagamento", "MovPagamento"}, Linha[0]);
     CmdPagamento = pagamento.calendario;
-    CmdAutorizaP =
-        criaAutorizador({"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, Linha[0]}, "CmdAutorizaP").botao;
+    CmdAutorizaP = criaCodigo(LinhaAutorizador, {"LblAutorizaP", "Autoriza Pagto:", 5280, 1560, 6900, Linha[0]},
+                              "CmdAutorizaP").botao;
 
     valor({"LblValorAtual", "Valor Atual...:", Legenda, 1560, Campo, Linha[1]}, "TxtValorAtual",
           "Informa o valor total pago no documento.", TxtValorAtual);
@@ -118,14 +118,16 @@ void BaixaMistaCP::criaLinhas() {
     ui::setColour(*restante, QPalette::WindowText, ui::qbColor(12));
     informativo(TxtValorRestante);
 
-    CmdBanco = criaBanco({"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, Linha[2]}, "CmdBanco").botao;
-    CmdAgencia =
-        criaAgencia({"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, Linha[3]}, "CmdAgencia").botao;
-    CmdConta = criaConta({"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, Linha[4]}, "CmdConta").botao;
+    CmdBanco = criaCodigo(LinhaBanco, {"LblBanco", "Banco..:", LegendaDireita, 900, CampoDireita, Linha[2]},
+                          "CmdBanco").botao;
+    CmdAgencia = criaCodigo(LinhaAgencia, {"LblAgencia", "Agência:", LegendaDireita, 900, CampoDireita, Linha[3]},
+                            "CmdAgencia").botao;
+    CmdConta = criaCodigo(LinhaConta, {"LblConta", "Conta..:", LegendaDireita, 900, CampoDireita, Linha[4]},
+                          "CmdConta").botao;
     valor({"LblEmBanco", "Valor........:", LegendaDireita, 1440, 5100, Linha[5]}, "TxtEmBanco",
           "Informa o valor total pago em dinheiro.", TxtEmBanco);
-    CmdHistorico =
-        criaHistorico({"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, Linha[6]}, "CmdHistorico").botao;
+    CmdHistorico = criaCodigo(LinhaHistorico, {"LblHistorico", "Histórico....:", LegendaDireita, 1440, 5100, Linha[6]},
+                              "CmdHistorico").botao;
     criaDocumento({"LblDocumentoP", "Documento....:", LegendaDireita, 1440, 5100, Linha[7]}, "TxtDocumentoP", 1215,
                   6360);
     criaConciliar({"LblConciliar", "Conciliar:", 7080, 1080, 8220, Linha[7]});

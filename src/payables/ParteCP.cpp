@@ -90,17 +90,12 @@ void ParteCP::mensagem(const QString& texto, int estilo, bool bipa) const { jane
 
 void ParteCP::reportaErro(const db::Error& erro) const { janela_.reportaErro(erro); }
 
-ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura,
-                                  ui::TextBox*& caixa, ui::Label*& descricao) {
-    const Codigo c = codigo(nomes, lugar.texto, maximo, lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda,
-                            largura, lugar.topo);
-    std::tie(caixa, descricao) = std::tie(c.caixa, c.descricao);
-    return c;
-}
-
 ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, const char* botao, const CaixaDoCodigo& c) {
-    return codigoEm(lugar, {lugar.legenda, c.caixa, botao, c.descricao}, c.maximo, c.largura, *c.guardaCaixa,
-                    *c.guardaDescricao);
+    const Codigo codigoDaLinha = codigo({lugar.legenda, c.caixa, botao, c.descricao}, lugar.texto, c.maximo,
+                                        lugar.esquerdaLegenda, lugar.larguraLegenda, lugar.esquerda, c.largura,
+                                        lugar.topo);
+    std::tie(*c.guardaCaixa, *c.guardaDescricao) = std::tie(codigoDaLinha.caixa, codigoDaLinha.descricao);
+    return codigoDaLinha;
 }
 
 std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,

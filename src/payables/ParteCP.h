@@ -90,9 +90,6 @@ protected:
     ui::MaskEdBox* data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,
                         ui::Label*& rotulo);
     void abrange(const QWidget& controle);
-    // A code's row of the part, its box and description kept in `caixa` and `descricao`.
-    Codigo codigoEm(const Lugar& lugar, NomesDoCodigo nomes, int maximo, int largura, ui::TextBox*& caixa,
-                    ui::Label*& descricao);
     // A row of a part's table of code rows: the names of its box and
     // description, the digits the box takes, its width, and the part's
     // members that keep the box and the description.
