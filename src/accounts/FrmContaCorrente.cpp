@@ -299,13 +299,15 @@ void FrmContaCorrente::TxtBanco_KeyPress(int& keyAscii) {
     vaiAposBanco(TxtBanco->text().isEmpty() ? chaves_->pesquisaBanco() : chaves_->confirmaBanco());
 }
 
-// A bank that is not registered does not stay in the box.
+// A bank that is not registered does not stay in the box; one that could not
+// be sought while another desk holds the file stays as typed.
 void FrmContaCorrente::TxtBanco_LostFocus() {
     if (TxtBanco->text().isEmpty()) return;
     if (chaves_->buscaBanco()) {
         CmdLimpar->setEnabled(true);
         return;
     }
+    if (chaves_->semResposta()) return;
     TxtBanco->clear();
     TxtBanco->setFocus();
 }
@@ -361,14 +363,15 @@ void FrmContaCorrente::TxtAgencia_KeyPress(int& keyAscii) {
         vaiAposAgencia(chaves_->pesquisaAgencia());
         return;
     }
-    // An agency registered under another bank does not stay.
+    // An agency registered under another bank does not stay; one that could
+    // not be sought does.
     const CaixasContaBancaria::Resultado resultado = chaves_->confirmaAgencia();
-    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtAgencia->clear();
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada && !chaves_->semResposta()) TxtAgencia->clear();
     vaiAposAgencia(resultado);
 }
 
 void FrmContaCorrente::TxtAgencia_LostFocus() {
-    if (TxtAgencia->text().isEmpty() || chaves_->buscaAgencia()) return;
+    if (TxtAgencia->text().isEmpty() || chaves_->buscaAgencia() || chaves_->semResposta()) return;
     TxtAgencia->clear();
     TxtAgencia->setFocus();
 }
@@ -404,8 +407,7 @@ void FrmContaCorrente::TxtConta_KeyPress(int& keyAscii) {
         TxtCorrentista->setFocus();
         return;
     }
-    decideConta();
-    TxtCorrentista->setFocus();
+    if (decideConta()) TxtCorrentista->setFocus();
 }
 
 void FrmContaCorrente::TxtConta_LostFocus() {
@@ -420,15 +422,18 @@ bool FrmContaCorrente::buscaConta(const ChaveConta& chave) {
     return chaves_->procuraConta(chave.banco, chave.agencia, chave.conta);
 }
 
-void FrmContaCorrente::decideConta() {
+bool FrmContaCorrente::decideConta() {
     // The account already on screen is not read again: its holder and limits
     // may be in the middle of a change.
     const ChaveConta naTela = chaveNaTela();
-    if (mesmaChave(contaMostrada_, naTela)) return;
+    if (mesmaChave(contaMostrada_, naTela)) return true;
     if (buscaConta(naTela))
         MostraConta();
+    else if (chaves_->semResposta())
+        return false;
     else
         marcaContaNova();
+    return true;
 }
 
 // Every field of the account is replaced, so nothing of the one shown before stays.

@@ -99,8 +99,10 @@ private:
     bool buscaConta(const ChaveConta& chave);
     void MostraConta();
     void marcaContaNova();
-    // The account box's seek: a stored account is shown, any other is new.
-    void decideConta();
+    // The account box's seek: a stored account is shown, any other is new;
+    // false when it could not be read (another desk holds the file, and the
+    // user was told): the number is then neither.
+    bool decideConta();
     // The accounts' table, standing on the account found last.
     db::Recordset& contas();
     void mostraSaldo(ui::Label* rotulo, const QString& valor);

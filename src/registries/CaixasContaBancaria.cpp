@@ -530,6 +530,8 @@ void CaixasContaBancaria::relBancoConfirmado(int& keyAscii) {
             caixas_.agencia->setFocus();
             return;
         }
+        // A table another desk holds was told as busy: the code stays as typed.
+        if (semResposta_) return;
         avisa(BancoRecusado, 16, false);
         caixas_.banco->clear();
         return;
@@ -552,12 +554,11 @@ void CaixasContaBancaria::relBancoPesquisado() {
 
 // The agency lookup lists the agencies of the bank the box leaves here.
 bool CaixasContaBancaria::relSaiDoBanco() {
-    bool aceito = true;
-    if (!caixas_.banco->text().isEmpty() && !buscaBanco()) {
+    const bool aceito = caixas_.banco->text().isEmpty() || buscaBanco();
+    if (!aceito && !semResposta_) {
         avisa(BancoRecusado, 16, false);
         caixas_.banco->clear();
         caixas_.banco->setFocus();
-        aceito = false;
     }
     Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
     return aceito;
@@ -589,7 +590,7 @@ void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, bool (C
     }
     if ((this->*busca)())
         proxima->setFocus();
-    else
+    else if (!semResposta_)
         (this->*recusa)();
 }
 
@@ -606,7 +607,7 @@ void CaixasContaBancaria::relPesquisaAgencia() {
     if (caixas_.agencia->text().isEmpty()) return;
     if (buscaAgencia())
         caixas_.conta->setFocus();
-    else
+    else if (!semResposta_)
         caixas_.agencia->clear();
 }
 
@@ -619,11 +620,13 @@ bool CaixasContaBancaria::VerificaAgencia() {
 
 // Read row by row: no index serves the question.
 bool CaixasContaBancaria::existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere) {
+    semResposta_ = false;
     try {
         db::Recordset linhas = Sessao().BancoDados.openTable(tabela);
         for (db::moveFirstIfAny(linhas); !linhas.eof(); linhas.moveNext())
             if (confere(linhas)) return true;
     } catch (const db::Error& erro) {
+        semResposta_ = true;
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);
     }
     return false;
@@ -651,11 +654,10 @@ void CaixasContaBancaria::relAgenciaPesquisada() {
 }
 
 bool CaixasContaBancaria::relSaiDaAgencia() {
-    bool aceita = true;
-    if (!caixas_.agencia->text().isEmpty() && !buscaAgencia()) {
+    const bool aceita = caixas_.agencia->text().isEmpty() || buscaAgencia();
+    if (!aceita && !semResposta_) {
         recusaAgencia();
         caixas_.agencia->setFocus();
-        aceita = false;
     }
     Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
     return aceita;
@@ -698,6 +700,8 @@ bool CaixasContaBancaria::VerificaConta() {
 bool CaixasContaBancaria::relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa,
                                      ui::TextBox* anterior) {
     if ((this->*verifica)()) return true;
+    // Unread, the table may well hold one: nothing is refused, nothing emptied.
+    if (semResposta_) return false;
     avisa(recusa, 64, true);
     anterior->clear();
     anterior->setFocus();
@@ -733,6 +737,7 @@ bool CaixasContaBancaria::relSaiDaConta() {
     if (caixas_.conta->text().isEmpty()) return true;
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
     if (buscaConta()) return true;
+    if (semResposta_) return false;
     recusaConta();
     caixas_.conta->setFocus();
     return false;

@@ -32,7 +32,9 @@ class TextBox;
 // with `conduz`: Enter, leaving, clicks and the lookup buttons are then
 // answered here, and emptying a box empties the boxes after it. A report
 // window, which registers nothing, hands the three boxes over with
-// `conduzRelatorio`: a code not stored is refused with its message.
+// `conduzRelatorio`: a code not stored is refused with its message. A code
+// that could not be sought while another desk holds the file is never taken
+// for one not stored: the user is told the file is busy and the code stays.
 class CaixasContaBancaria {
 public:
     struct Caixas {
@@ -149,6 +151,7 @@ public:
     };
     void conduzRelatorio(Relatorio relatorio);
     // Whether the bank in the box has any agency; the agency any account.
+    // False too when the table could not be read (see `semResposta`).
     bool VerificaAgencia();
     bool VerificaConta();
 
@@ -161,6 +164,9 @@ public:
     bool buscaAgencia();
     bool buscaConta();
     bool procuraConta(const QString& banco, const QString& agencia, const QString& conta);
+    // The last seek could not read its table (another desk holds the file,
+    // and the user was told): it says nothing of whether the code is stored.
+    bool semResposta() const { return semResposta_; }
     // The tables, each standing on the entry found last.
     db::Recordset& bancos() { return bancos_; }
     db::Recordset& agencias() { return agencias_; }
@@ -257,7 +263,5 @@ private:
     db::Recordset bancos_;
     db::Recordset agencias_;
     db::Recordset contas_;
-    // The last seek could not read its table (another desk holds the file,
-    // and the user was told): it says nothing of whether the code is stored.
     bool semResposta_ = false;
 };

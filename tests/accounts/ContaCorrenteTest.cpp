@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -163,6 +164,51 @@ TEST_F(ContaCorrente, TheKeyBoxesLeadToTheRightMode) {
         EXPECT_EQ(janela.estado(), caso.estado);
         EXPECT_EQ(janela.CmdLimpar->isEnabled(), caso.limpar);
         EXPECT_EQ(travada(), caso.travada);
+        EXPECT_EQ(mesa.pendingAnswers(), 0);
+    }
+}
+
+// While another desk holds the file a key box cannot seek its code: it says
+// the file is busy, asks nothing and keeps the code, on Enter and on leaving
+// it; an account number unread is neither shown nor taken for a new account.
+TEST_F(ContaCorrente, AKeySoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRegistered) {
+    const QString ocupada = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
+    struct Caso {
+        ui::TextBox* FrmContaCorrente::*caixa;
+        std::vector<const char*> antes;  // typed from the bank box on, up to the box
+        const char* digitado;
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {&FrmContaCorrente::TxtBanco, {}, "1", "001"},
+        {&FrmContaCorrente::TxtAgencia, {"1"}, "12a", "12a"},
+        {&FrmContaCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1"},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        ui::TextBox* caixa = janela.*caso.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.CmdLimpar_Click();
+        janela.TxtBanco->setFocus();
+        for (const char* texto : caso.antes) {
+            typing::type(QString::fromUtf8(texto));
+            typing::press(Qt::Key_Return);
+        }
+        ASSERT_EQ(janela.focusWidget(), caixa);
+        typing::type(QString::fromLatin1(caso.digitado));
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("BEGIN EXCLUSIVE");
+            typing::press(Qt::Key_Return);
+            janela.OptSim->setFocus();
+            outra.execute("ROLLBACK");
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{ocupada, ocupada}));
+        EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
+        EXPECT_TRUE(janela.LblSaldoAtual->text().isEmpty());
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
         EXPECT_EQ(mesa.pendingAnswers(), 0);
     }
 }

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -437,6 +438,63 @@ TEST_F(JanelaDoRelatorioCC, TheChainRefusesALookupThatWouldListNothing) {
         EXPECT_EQ(mesa.messages().back().style, 64);
         EXPECT_EQ(mesa.beeps(), bipes + 1);
         EXPECT_EQ(focado(), caso.foco) << caso.mensagem.toStdString();
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    }
+}
+
+// While another desk holds the file a code cannot be sought, nor a table
+// asked whether it holds any agency or account: the user is told the file is
+// busy, nothing is refused, no lookup opens and every code stays.
+TEST_F(JanelaDoRelatorioCC, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverRefused) {
+    const QString ocupada = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
+    const auto confirmaESai = [](RelContaCorrente& j) {
+        typing::press(Qt::Key_Return);
+        j.OptTudo->setFocus();
+    };
+    const auto confirma = [](RelContaCorrente&) { typing::press(Qt::Key_Return); };
+    struct Caso {
+        const char* nome;
+        const char* banco;    // in the boxes above the one the user is in
+        const char* agencia;
+        ui::TextBox* RelContaCorrente::*caixa;
+        const char* digitado;
+        const char* fica;
+        std::function<void(RelContaCorrente&)> pede;
+        int avisos;
+    };
+    const Caso casos[] = {
+        {"a bank typed", "", "", &RelContaCorrente::TxtBanco, "1", "001", confirmaESai, 2},
+        {"an agency typed", "001", "", &RelContaCorrente::TxtAgencia, "12a", "12a", confirmaESai, 2},
+        {"an account typed", "001", "12a", &RelContaCorrente::TxtConta, "500-1", "500-1", confirmaESai, 2},
+        {"the agency button", "001", "", &RelContaCorrente::TxtAgencia, "", "",
+         [](RelContaCorrente& j) { j.CmdPesquisa2->click(); }, 1},
+        {"Enter in the empty agency box", "001", "", &RelContaCorrente::TxtAgencia, "", "", confirma, 1},
+        {"Enter in the empty account box", "001", "12a", &RelContaCorrente::TxtConta, "", "", confirma, 1},
+        {"the account button", "001", "12a", &RelContaCorrente::TxtConta, "", "",
+         [](RelContaCorrente& j) { j.CmdPesquisa3->click(); }, 1},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        janela.OptTudo->setFocus();
+        janela.TxtBanco->setText(caso.banco);
+        janela.TxtAgencia->setText(caso.agencia);
+        janela.TxtConta->clear();
+        ui::TextBox* caixa = janela.*caso.caixa;
+        caixa->setFocus();
+        ASSERT_EQ(focado(), caixa->objectName());
+        typing::type(QString::fromLatin1(caso.digitado));
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("BEGIN EXCLUSIVE");
+            caso.pede(janela);
+            outra.execute("ROLLBACK");
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList(caso.avisos, ocupada));
+        for (auto [chave, posto] : {std::pair{janela.TxtBanco, caso.banco}, std::pair{janela.TxtAgencia, caso.agencia},
+                                    std::pair{janela.TxtConta, ""}})
+            EXPECT_EQ(chave->text(), chave == caixa ? caso.fica : posto) << chave->objectName().toStdString();
         EXPECT_TRUE(mesa.modalWindows().isEmpty());
     }
 }
