@@ -413,15 +413,6 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
 // ---- the title ------------------------------------------------------------------------
 
 void FrmLancCPagar::ligaEventos() {
-    auto caixa = [this](ui::TextBox* c, void (FrmLancCPagar::*entra)(), void (FrmLancCPagar::*tecla)(int&),
-                        void (FrmLancCPagar::*muda)(), void (FrmLancCPagar::*sai)()) {
-        if (entra) connect(c, &ui::TextBox::gotFocus, this, entra);
-        if (tecla) connect(c, &ui::TextBox::keyPress, this, tecla);
-        if (muda) connect(c, &QLineEdit::textChanged, this, muda);
-        if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
-    };
-    caixa(Cabecalho->TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
-          &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
     Cabecalho->ligaCampos(*this);
     // The number goes back to the system colours when left, as the title's boxes do.
     Cabecalho->TxtControle->setLeaveColours(ui::TextBox::LeaveColours::System);

@@ -113,10 +113,10 @@ public:
     Q_SLOT void CmdMudarGrupo_Click();
     Q_SLOT void CmdControle_Click();
 
-    void TxtControle_GotFocus();
-    void TxtControle_KeyPress(int& keyAscii);
-    void TxtControle_Change();
-    void TxtControle_LostFocus();
+    Q_SLOT void TxtControle_GotFocus();
+    Q_SLOT void TxtControle_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_Change();
+    Q_SLOT void TxtControle_LostFocus();
 
     // ---- the settlement ----------------------------------------------------------------
     bool BaixaTitulo();
