@@ -17,6 +17,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,17 +29,31 @@ constexpr int Largura = 5400;
 constexpr int AlturaInicial = 2280;
 constexpr int AlturaAberta = 2640;
 
+// The firm's name is shown whole: the largest bold size up to 20 points at
+// which it fits the band beside a margin, on two lines where even the
+// smallest legible size would not hold it on one.
+void desenhaNome(QPainter& p, const QRect& faixa, const QString& titulo) {
+    constexpr int Margem = 8;
+    constexpr int MaiorTamanho = 20;
+    constexpr int MenorTamanho = 12;
+    const QRect area = faixa.adjusted(Margem, 0, -Margem, 0);
+    QFont fonte("Times New Roman", MaiorTamanho, QFont::Bold);
+    for (int tamanho = MaiorTamanho; tamanho >= MenorTamanho; --tamanho) {
+        fonte.setPointSize(tamanho);
+        if (QFontMetrics(fonte).horizontalAdvance(titulo) <= area.width()) break;
+    }
+    p.setFont(fonte);
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, titulo);
+}
+
 // The picture of the login: the firm's name over a plain band.
 QPixmap figura(const QString& titulo) {
     QPixmap pixmap(ui::twipsToPixels(Largura), ui::twipsToPixels(1800));
     pixmap.fill(QColor(0, 0, 128));
     QPainter p(&pixmap);
     p.setPen(Qt::white);
-    QFont fonte("Times New Roman", 20, QFont::Bold);
-    p.setFont(fonte);
-    p.drawText(pixmap.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, titulo);
-    fonte.setPointSize(11);
-    fonte.setBold(false);
+    desenhaNome(p, pixmap.rect().adjusted(0, 0, 0, -40), titulo);
+    QFont fonte("Times New Roman", 11);
     p.setFont(fonte);
     p.drawText(pixmap.rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("Transportes"));
     return pixmap;

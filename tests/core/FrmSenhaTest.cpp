@@ -7,10 +7,12 @@
 #include "core/Senhas.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,4 +124,30 @@ TEST_F(Login, EscEndsTheProgramEvenBeforeTheBoxesShow) {
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(outra.isVisible());
     EXPECT_TRUE(mesa.messages().empty());
+}
+
+// The firm's name on the login's picture: no white of its letters reaches
+// either side of the band, however long the name the firm registered.
+TEST(LoginPicture, TheFirmsNameIsShownWhole) {
+    for (const QString& nome : {QStringLiteral("TRANSPORTES RODOVIARIO"),
+                               QStringLiteral("TRANSPORTADORA RODOVIÁRIA DE CARGAS DO SUL LTDA ME")}) {
+        SCOPED_TRACE(nome.toStdString());
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        grava(teste.banco(), "Parametros", {{"Titulo", nome}});
+        Sessao().BancoDados = db::Database();
+        FrmSenha janela([](const QString&) {});
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        const QImage figura = janela.Image1->picture().toImage();
+        const auto temLetra = [&figura](int x) {
+            for (int y = 0; y < figura.height(); ++y)
+                if (qRed(figura.pixel(x, y)) > 128) return true;
+            return false;
+        };
+        int letras = 0;
+        for (int x = 0; x < figura.width(); ++x) letras += temLetra(x);
+        EXPECT_GT(letras, figura.width() / 2);
+        for (int x : {0, 1, 2, figura.width() - 3, figura.width() - 2, figura.width() - 1}) EXPECT_FALSE(temLetra(x)) << x;
+    }
 }

@@ -18,8 +18,13 @@ inline void enquantoOutraMesaEscreve(const BancoDeTeste& teste, const std::funct
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         outra.commitTrans();
     });
+    // The other desk commits even when `acao` throws, so that a failure here
+    // is reported as the test's own instead of ending the test program.
+    struct Junta {
+        std::thread& desk;
+        ~Junta() { desk.join(); }
+    } junta{termina};
     acao();
-    termina.join();
 }
 
 // Another desk's write committed before `acao`, or, `enquantoEspera`, while
