@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
+  qt6-base-dev libqt6sql6-sqlite
   libsqlite3-dev libsodium-dev
   qt6-translations-l10n fontconfig fonts-liberation zip unzip
   libgtest-dev xvfb poppler-utils
