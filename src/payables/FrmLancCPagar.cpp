@@ -662,8 +662,7 @@ void FrmLancCPagar::CmdExcluir_Click() {
             db::Transaction escrita(banco);
             recusa = recusaDoTitulo(false);
             if (!recusa.isEmpty()) throw Recusa{};
-            banco.execute(QStringLiteral("DELETE FROM ContaPagar WHERE Controle = ?"), {carregado_});
-            banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE CodigoVenda = ?"), {carregado_});
+            ExcluiTitulo(banco, carregado_);
             escrita.commit();
         } catch (const Recusa&) {
             mensagem(recusa, 16);
