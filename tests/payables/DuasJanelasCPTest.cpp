@@ -160,3 +160,61 @@ TEST_F(DuasJanelasCP, ADeletedTitleTakesItsLedgerRowsWithIt) {
         EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1);
     }
 }
+
+// A title settled in the window with bank settlement owes nothing, and shows
+// so in the payables entry, without a word; reversed, it owes its amount.
+TEST_F(DuasJanelasCP, ATitleSettledByBankOwesWhatItsFiguresSay) {
+    baixaComBanco();
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+
+    abre(entrada);
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    EXPECT_EQ(entrada.Baixa->TxtValorRestante->text(), "0,00");
+    EXPECT_EQ(entrada.Baixa->TxtValorPago->text(), "2.030,00");
+    EXPECT_EQ(entrada.Baixa->TxtJuros->text(), "30,00");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+    entrada.LimpaCamposFoco();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+
+    extornaComBanco();
+    EXPECT_EQ(figuras(), (QStringList{"2.000,00", "N", "<nulo>"}));
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloAberto);
+    EXPECT_EQ(entrada.Baixa->TxtValorAtual->text(), "2.000,00");
+}
+
+// Paid in full in the payables entry, the title shows settled in the window
+// with bank settlement with the sums it keeps, without a word.
+TEST_F(DuasJanelasCP, ATitlePaidInTheEntryShowsItsSumsInTheOtherWindow) {
+    baixaNaEntrada("2.030,00");
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    abre(comBanco);
+    mostraComBanco();
+    EXPECT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Baixado);
+    EXPECT_EQ(comBanco.Baixa->TxtValorPago->text(), "2.030,00");
+    EXPECT_EQ(comBanco.Baixa->TxtJuros->text(), "30,00");
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{"Confirma a BAIXA?", "Deseja gerar recibo para este pagamento?"}));
+}
+
+// Partly paid in the payables entry, the title is settled by bank on top of
+// what it was paid, and the reversal leaves it as the entry's payment left it.
+TEST_F(DuasJanelasCP, ASettlementByBankAddsToWhatTheTitleWasPaid) {
+    baixaNaEntrada("2.000,00");
+    const QStringList pagoNaEntrada{"30,00", "N", "2.000,00"};
+    EXPECT_EQ(figuras(), pagoNaEntrada);
+    const QStringList perguntas = mesa.messageTexts();
+
+    baixaComBanco("161203", "30,00");
+    EXPECT_EQ(mesa.messageTexts(), perguntas + QStringList{"Confirma a BAIXA?"});
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    EXPECT_EQ(baixas::valor(titulo()["Juros"]), "30,00");
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.Baixa->TxtValorRestante->text(), "0,00");
+
+    extornaComBanco();
+    EXPECT_EQ(mesa.messageTexts(), perguntas + QStringList({"Confirma a BAIXA?", "Confirma o EXTORNO?"}));
+    EXPECT_EQ(figuras(), pagoNaEntrada);
+    EXPECT_EQ(titulo()["DataPagamento"].toDate(), QDate(2026, 12, 16));
+}
