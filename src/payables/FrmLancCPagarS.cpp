@@ -207,7 +207,8 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
     case EstadoCPagarS::EmBaixa:
         CmdAlterar->setEnabled(false);
         CmdExcluir->setEnabled(false);
-        CmdBaixar->hide();
+        // Hidden, it is off too: the confirmation takes the focus after the payment.
+        poe(CmdBaixar, false, false);
         poe(CmdBaixar2, true, true);
         return;
     case EstadoCPagarS::Baixado:

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using pagar::grava;
@@ -673,3 +675,42 @@ TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
     };
     pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
 }
+
+// Enter in the settlement's document number moves on to the confirmation,
+// the opening command hidden behind it taking no part.
+TEST_F(JanelaCPagarS, EnterInTheDocumentNumberGoesToTheConfirmation) {
+    baixaAberta("1.000,00");
+    janela.Baixa->TxtDocumentoP->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(focado(), "CmdBaixar2");
+}
+
+// Enter in the processing date moves to the next box that takes the focus:
+// the count of instalments, locked with a stored title, is passed by.
+TEST_F(JanelaCPagarS, EnterInTheProcessingDateMovesToTheNextBox) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', Emissao = ?", {QDate(2026, 12, 1)});
+    struct Caso {
+        const char* nome;
+        std::function<void()> mostra;
+        const char* proxima;
+    };
+    const Caso casos[] = {
+        {"a new title",
+         [this] {
+             janela.TxtControle_LostFocus();
+             preenche();
+         },
+         "TxtParcela"},
+        {"a stored title", [this] { mostra("1"); }, "TxtVencimento"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela.CmdLimpar_Click();
+        c.mostra();
+        janela.Cabecalho->TxtData->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(focado(), c.proxima);
+    }
+}
+
