@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -714,3 +715,31 @@ TEST_F(JanelaCPagarS, EnterInTheProcessingDateMovesToTheNextBox) {
     }
 }
 
+// Every code box of the title and of the settlement beeps before it asks
+// whether to register a code not stored.
+TEST_F(JanelaCPagarS, TheQuestionOfACodeNotStoredComesWithABeep) {
+    baixaAberta("1.000,00");
+    const std::pair<CaixaDeRegistro*, const char*> caixas[] = {
+        {janela.Empresa.get(), "ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?"},
+        {janela.TipoDoc.get(), "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?"},
+        {janela.Fornecedor.get(), "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?"},
+        {janela.Grupo.get(), "ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?"},
+        {janela.SubGrupo.get(), "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?"},
+        {janela.Autoriza.get(), "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"},
+        {janela.Baixa->AutorizaP.get(), "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"},
+        {janela.Baixa->Banco.get(), "ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?"},
+        {janela.Baixa->Agencia.get(), "ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?"},
+        {janela.Baixa->Conta.get(), "ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?"},
+        {janela.Baixa->Historico.get(), "ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"},
+    };
+    for (const auto& [caixa, pergunta] : caixas) {
+        SCOPED_TRACE(pergunta);
+        caixa->caixa()->setText("999");
+        const int bipes = mesa.beeps();
+        mesa.queueAnswer(ui::vbNo);
+        int enter = ui::vbKeyReturn;
+        caixa->KeyPress(enter);
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(pergunta));
+        EXPECT_EQ(mesa.beeps(), bipes + 1);
+    }
+}
