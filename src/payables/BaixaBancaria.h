@@ -50,9 +50,10 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 // Posts the settlement in one transaction: the account's figures (in the
 // direction of the history's stored type; another type, or a history not
 // stored, moves none), the bank entry, and the title marked settled with the
-// payment added to its sums and what it still owes worked out from them. Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing
-// written) when the title is gone, settled or changed since it was shown, the
-// account is not stored or the account holds the document already.
+// payment added to its sums and what it still owes worked out from them.
+// Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing written)
+// when the title is gone, settled or changed since it was shown, the account
+// is not stored or the account holds the document already.
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 
 // Reverses the settlement of the title shown (`mostrado`, its row as the
