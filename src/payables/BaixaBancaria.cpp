@@ -3,6 +3,7 @@
 #include "banking/MovimentoConta.h"
 #include "core/Formatacao.h"
 #include "payables/BaixaTitulo.h"
+#include "payables/ExtornoBaixa.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -12,8 +13,6 @@
 namespace {
 
 const QString ControleDosCheques = QStringLiteral("99999");
-
-QVariant valorOuNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
 // The direction of an entry is its own history's: "C" credits, "D" debits,
 // any other type, or a history that is not stored, moves no figure.
@@ -89,15 +88,67 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
     if (conciliado) movimenta(banco, l, Movimento::Conciliacao, valor);
 }
 
-// The sixteen payment fields of a title, as a settlement writes them or a
-// reversal empties them (emptied, the title reads as never paid).
-void escrevePagamento(db::Recordset& titulo, const BaixaBancaria* b) {
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+
+// What a title was paid over its settlements, and what it still owes of its
+// amount with that interest and discount.
+struct Somas {
+    Currency juros, desconto, pago;
+    Currency resto(const db::Recordset& titulo) const {
+        return somaOuZero(titulo["Valor"]) + juros - desconto - pago;
+    }
+};
+
+// The title's sums without the settlement by bank: what the payables entry's
+// settlements, each kept in its own row, paid of it.
+Somas somasDasOutrasBaixas(const db::Database& banco, const QString& controle) {
+    Somas s;
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT Juros, Desconto, Valor FROM ContaPagarBaixa WHERE Controle = ?"), {controle});
+    for (; !rs.eof(); rs.moveNext()) {
+        s.juros = s.juros + somaOuZero(rs["Juros"]);
+        s.desconto = s.desconto + somaOuZero(rs["Desconto"]);
+        s.pago = s.pago + somaOuZero(rs["Valor"]);
+    }
+    return s;
+}
+
+// The settlement by bank settles the title in full, on top of whatever the
+// payables entry paid of it; the title then owes what its sums leave.
+void escreveBaixa(db::Recordset& titulo, const BaixaBancaria& b) {
+    const Somas s{somaOuZero(titulo["Juros"]) + b.juros.value_or(Currency()),
+                  somaOuZero(titulo["Desconto"]) + b.desconto.value_or(Currency()),
+                  somaOuZero(titulo["ValorPago"]) + b.valorPago.value_or(Currency())};
+    titulo["Baixado"] = QStringLiteral("S");
+    titulo["DataPagamento"] = DataGravada(b.pagamento);
+    titulo["Juros"] = QVariant::fromValue(s.juros);
+    titulo["Desconto"] = QVariant::fromValue(s.desconto);
+    titulo["ValorPago"] = QVariant::fromValue(s.pago);
+    titulo["ValorAtual"] = s.pago > Currency() ? QVariant::fromValue(s.resto(titulo)) : QVariant();
+}
+
+// Reversed, the title is open again with what the payables entry's
+// settlements left of it: none, when it has none.
+void devolveBaixa(const db::Database& banco, db::Recordset& titulo) {
+    const QString controle = titulo["Controle"].toString();
+    const Somas s = somasDasOutrasBaixas(banco, controle);
+    const bool nadaPago = s.pago <= Currency();
+    titulo["Baixado"] = QStringLiteral("N");
+    titulo["DataPagamento"] = UltimaDataPagamento(banco, controle);
+    titulo["Juros"] = nadaPago ? QVariant() : QVariant::fromValue(s.juros);
+    titulo["Desconto"] = nadaPago ? QVariant() : QVariant::fromValue(s.desconto);
+    titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(s.pago);
+    titulo["ValorAtual"] = QVariant::fromValue(s.resto(titulo));
+}
+
+// The payment fields of a title, as a settlement writes them or a reversal
+// empties them, with the sums and what the title still owes.
+void escrevePagamento(const db::Database& banco, db::Recordset& titulo, const BaixaBancaria* b) {
     titulo.edit();
-    titulo["Baixado"] = b ? QStringLiteral("S") : QStringLiteral("N");
-    titulo["DataPagamento"] = b ? DataGravada(b->pagamento) : QVariant();
-    titulo["Juros"] = b ? valorOuNulo(b->juros) : QVariant();
-    titulo["Desconto"] = b ? valorOuNulo(b->desconto) : QVariant();
-    titulo["ValorPago"] = b ? valorOuNulo(b->valorPago) : QVariant();
+    if (b)
+        escreveBaixa(titulo, *b);
+    else
+        devolveBaixa(banco, titulo);
     titulo["Historico"] = b ? b->lancamento.historico : QString();
     titulo["DescHistorico"] = b ? b->descHistorico : QString();
     titulo["Banco"] = b ? b->lancamento.banco : QString();
@@ -136,7 +187,7 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
             throw RecusaNaBaixa(QString::fromUtf8(MensagemContaNaoCadastrada), true);
         lancaContaCorrente(banco, b);
     });
-    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { escrevePagamento(titulo, &b); });
+    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { escrevePagamento(banco, titulo, &b); });
     escrita.commit();
 }
 
@@ -163,7 +214,7 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
         // The account gets back what the entry took from it.
         const db::Field valor = lancamento[QStringLiteral("Valor")];
         movimenta(banco, l, Movimento::Exclusao, valor.isNull() ? Currency() : valor.toCurrency());
-        escrevePagamento(titulo, nullptr);
+        escrevePagamento(banco, titulo, nullptr);
         lancamento.remove();
     });
     escrita.commit();

@@ -50,14 +50,16 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 // Posts the settlement in one transaction: the account's figures (in the
 // direction of the history's stored type; another type, or a history not
 // stored, moves none), the bank entry, and the title marked settled with the
-// payment. Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing
-// written) when the title is gone, settled or changed since it was shown, the
-// account is not stored or the account holds the document already.
+// payment added to its sums and what it still owes worked out from them.
+// Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing written)
+// when the title is gone, settled or changed since it was shown, the account
+// is not stored or the account holds the document already.
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 
 // Reverses the settlement of the title shown (`mostrado`, its row as the
 // window showed it) in one transaction: the figures moved back by the amount
-// of the entry deleted, the title open again with its payment emptied.
+// of the entry deleted, the title open again with its payment emptied and
+// its sums and what it owes as the payables entry's settlements leave them.
 // Refused (RecusaNaBaixa, nothing written) when the entry is not found, was
 // written by the cheque printing, is reconciled, or the title is no longer
 // settled or no longer holds the settlement shown.

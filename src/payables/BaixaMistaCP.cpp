@@ -211,12 +211,16 @@ void BaixaMistaCP::ligaContaDoPagamento() {
     // The bank and agency handed to the agency and account lookups are not
     // left for the next registry window to take.
     Agencia->aposBotao = [] { Sessao().CodigoSelecionadoBanco.clear(); };
-    Conta->aposBotao = [] {
+    Conta->aposBotao = [this] {
         Sessao().CodigoSelecionadoBanco.clear();
         Sessao().CodigoSelecionadoAgencia.clear();
+        // An account picked by the button leads on to the history, which
+        // sends the focus back to the bank amount while that is empty.
+        if (TxtEmBanco->hasFocus() && TxtHistorico->isEnabled()) TxtHistorico->setFocus();
     };
-    // The history picked stays in its box until the box is left, where a
-    // credit history is refused.
+    // The history picked or registered stays in its box until the box is
+    // left, where a credit history is refused.
+    Historico->cadastradoFica = true;
     Historico->aposBotao = [this] {
         Sessao().CodigoSelecionadoHistorico.clear();
         if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();

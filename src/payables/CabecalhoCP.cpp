@@ -409,7 +409,9 @@ void CabecalhoCP::ligaDigitacaoSimples() {
     QLineEdit* antes = chamador_->antesDaEmissao();
     const auto& valida = estilo_.validaData;
     LigaCaixaDeData(this, TxtEmissao, antes, true, [this] { TxtData->setFocus(); }, valida);
-    LigaCaixaDeData(this, TxtData, TxtEmissao, false, [this] { TxtParcela->setFocus(); }, valida);
+    // The count is locked while a stored title is shown: Enter moves past it.
+    LigaCaixaDeData(
+        this, TxtData, TxtEmissao, false, [this] { focaPrimeiro({TxtParcela, TxtVencimento}); }, valida);
     LigaCaixaDeData(
         this, TxtVencimento, TxtEmissao, true,
         [this] { (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus(); },

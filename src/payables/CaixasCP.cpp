@@ -61,7 +61,7 @@ Registro registro(CodigoCP codigo) {
 }  // namespace
 
 TextosDaCaixa TextosQuePerguntam(const char* pergunta, const char* dica, const char* dicaBotao) {
-    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
+    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString::fromUtf8(dicaBotao), true};
 }
 
 TextosDaCaixa TextosQueRecusam(const char* frase, const char* dica) {
@@ -83,6 +83,7 @@ ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos) {
     c.recusa = std::move(textos.recusa);
     c.dicaCaixa = std::move(textos.dicaCaixa);
     c.dicaBotao = textos.dicaBotao.isEmpty() ? QString::fromUtf8(r.dicaDaPesquisa) : std::move(textos.dicaBotao);
+    c.bipaNaPergunta = textos.bipaNaPergunta;
     return c;
 }
 

@@ -27,21 +27,22 @@ enum class CodigoCP {
     Historico,
 };
 
-// What a code box says: Enter on an unknown code asks `pergunta`, leaving
-// the box with one says `recusa` (none: the code is emptied without a word),
-// and the hints of the box and of its lookup button (none: the one every
-// payables window gives the code's lookup).
+// What a code box says: Enter on an unknown code asks `pergunta` (after a
+// beep, with `bipaNaPergunta`), leaving the box with one says `recusa` (none:
+// the code is emptied without a word), and the hints of the box and of its
+// lookup button (none: the one every payables window gives the code's lookup).
 struct TextosDaCaixa {
     QString pergunta;
     QString recusa;
     QString dicaCaixa;
     QString dicaBotao;
+    bool bipaNaPergunta = false;
 };
 
 ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos);
 
-// A box that asks to register a code not stored on Enter, and empties it
-// without a word when left with one.
+// A box that asks, after a beep, to register a code not stored on Enter, and
+// empties it without a word when left with one.
 TextosDaCaixa TextosQuePerguntam(const char* pergunta, const char* dica, const char* dicaBotao = nullptr);
 // A box that asks on Enter ("Atenção!!! <frase> Deseja cadastrar?") and
 // refuses aloud when left with a code not stored.

@@ -289,6 +289,10 @@ void FrmLancCPagar::ExibeBaixa(bool mostra) {
     ui::setTopTwips(*CmdFechar, mostra ? 6960 : 3600);
     ui::setGeometryTwips(*Mensagem, 120, mostra ? 7920 : 4200, mostra ? 10650 : 9555, 255);
     for (int i = 6; i <= 13; ++i) Lne[i]->setVisible(mostra);
+    // The focus leaves the title's boxes before they are locked: passed from
+    // box to box on the way out, each would check its code, and a title of
+    // the window with bank settlement holds a group this window does not know.
+    if (mostra && Cabecalho->isAncestorOf(focusWidget())) CmdLimpar->setFocus();
     HabilitaTitulo(!mostra);
     Baixa->mostra(mostra);
 }
@@ -662,8 +666,7 @@ void FrmLancCPagar::CmdExcluir_Click() {
             db::Transaction escrita(banco);
             recusa = recusaDoTitulo(false);
             if (!recusa.isEmpty()) throw Recusa{};
-            banco.execute(QStringLiteral("DELETE FROM ContaPagar WHERE Controle = ?"), {carregado_});
-            banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE CodigoVenda = ?"), {carregado_});
+            ExcluiTitulo(banco, carregado_);
             escrita.commit();
         } catch (const Recusa&) {
             mensagem(recusa, 16);

@@ -207,7 +207,8 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
     case EstadoCPagarS::EmBaixa:
         CmdAlterar->setEnabled(false);
         CmdExcluir->setEnabled(false);
-        CmdBaixar->hide();
+        // Hidden, it is off too: the confirmation takes the focus after the payment.
+        poe(CmdBaixar, false, false);
         poe(CmdBaixar2, true, true);
         return;
     case EstadoCPagarS::Baixado:
@@ -612,14 +613,24 @@ void FrmLancCPagarS::CmdAlterar_Click() {
 
 void FrmLancCPagarS::CmdExcluir_Click() {
     if (!CmdExcluir->isEnabled() || carregado_.isEmpty()) return;
-    if (confirmaExclusao()) {
-        const QString controle = carregado_;
-        exclui(TabContaPagar, [this, &controle] {
-            return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle}) &&
-                   TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
-        });
-    }
+    if (confirmaExclusao()) excluiTitulo();
     LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::excluiTitulo() {
+    const db::Database& banco = Sessao().BancoDados;
+    try {
+        db::Transaction escrita(banco);
+        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
+        TabContaPagar.seek({carregado_});
+        // Gone, or settled on another desk meanwhile: a settled title leaves by its reversal only.
+        if (TabContaPagar.noMatch() || TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
+            return;
+        ExcluiTitulo(banco, carregado_);
+        escrita.commit();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
 }
 
 void FrmLancCPagarS::CmdLimpar_Click() {

@@ -127,6 +127,9 @@ private:
     // Refuses a subgroup not stored under the group in the box.
     bool subGrupoNoGrupo();
     void GravaDados(db::Recordset& rs) const;
+    // The title shown deleted with its supplier-ledger rows, unless it went
+    // or was settled since.
+    void excluiTitulo();
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
     BaixaBancaria baixaDigitada() const;

@@ -107,6 +107,11 @@ void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& fi
     if (!rs.noMatch()) reescreve(rs, ficha);
 }
 
+void ExcluiTitulo(const db::Database& banco, const QString& controle) {
+    banco.execute(QStringLiteral("DELETE FROM ContaPagar WHERE Controle = ?"), {controle});
+    banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE CodigoVenda = ?"), {controle});
+}
+
 void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
     rs[QStringLiteral("Empresa")] = CodigoDigitado(t.empresa, 3);
     rs[QStringLiteral("DescEmpresa")] = t.descEmpresa;

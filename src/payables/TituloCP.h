@@ -66,6 +66,10 @@ void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha)
 // Rewrites the ledger row that already carries the title's control number, in
 // the caller's transaction; a title with no row keeps none. Throws db::Error.
 void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
+// Deletes the title and every supplier-ledger row it caused (its own row and
+// its payments'), in the caller's transaction; the rows of its settlements
+// stay. Every window that deletes a title deletes it here. Throws db::Error.
+void ExcluiTitulo(const db::Database& banco, const QString& controle);
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 

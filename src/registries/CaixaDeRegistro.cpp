@@ -263,7 +263,10 @@ void CaixaDeRegistro::enterNoCodigo() {
     }
     c_.caixa->setText(codigoEncontrado(codigo));
     escreveDescricao(descricaoEncontrada());
-    avanca();
+    if (cadastradoFica)
+        c_.caixa->setFocus();
+    else
+        avanca();
 }
 
 void CaixaDeRegistro::LostFocus() {

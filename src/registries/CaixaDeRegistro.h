@@ -120,6 +120,9 @@ public:
     // The button writes what the lookup handed back into the box before
     // seeking it, so that a lookup closed without a choice empties the box.
     bool botaoEscreveResposta = false;
+    // A code registered on the spot stays in the box with the focus, to be
+    // checked as the box is left, instead of moving on.
+    bool cadastradoFica = false;
 
     ui::TextBox* caixa() const { return c_.caixa; }
     ui::Label* descricao() const { return c_.descricao; }

@@ -116,7 +116,8 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
         banco().execute("DELETE FROM LancContaCorrente");
         banco().execute("UPDATE ContaCorrente SET saldoatual = '10.000,00', saldocatual = '8.000,00', "
                         "totalcredito = '0,00', totaldebito = '500,00'");
-        banco().execute("UPDATE ContaPagar SET Baixado = 'N'");
+        banco().execute("UPDATE ContaPagar SET Baixado = 'N', Juros = NULL, Desconto = NULL, ValorPago = NULL, "
+                        "ValorAtual = Valor");
         if (c.tipo) historicoDoTipo(c.historico, c.tipo);
 
         PostaBaixaBancaria(banco(), baixa(c.historico, c.conciliar));
@@ -141,7 +142,8 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
         EXPECT_EQ(t["ncheque"].toString(), "161201");
         EXPECT_EQ(t["ContaCorrente"].toString(), "500-1");
         EXPECT_EQ(t["descautorizapag"].toString(), "Carlos");
-        EXPECT_EQ(t["ValorAtual"].toCurrency(), Currency::fromUnits(1000));
+        // Paid in full, the title owes nothing.
+        EXPECT_EQ(t["ValorAtual"].toCurrency(), Currency());
 
         const LancamentoDaBaixa chave{"001", "12a", "500-1", c.historico, "161201"};
         if (!c.extornavel) {
@@ -158,6 +160,8 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
             EXPECT_TRUE(t[campo].isNull()) << campo;
         for (const char* campo : {"Historico", "Banco", "Agencia", "ContaCorrente", "ncheque", "autorizapag"})
             EXPECT_TRUE(t[campo].toString().isEmpty()) << campo;
+        // Reversed, it owes its whole amount again.
+        EXPECT_EQ(t["ValorAtual"].toCurrency(), Currency::fromUnits(1000));
     }
 }
 

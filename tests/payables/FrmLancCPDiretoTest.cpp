@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -612,4 +613,27 @@ TEST_F(Direto, TabGoesThroughTheBillThenItsNumber) {
     QStringList visitadas = ordemDoTab(*janela, janela->Cabecalho->TxtEmpresa);
     visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
     EXPECT_EQ(visitadas, caixas);
+}
+
+// The code boxes beep before they ask whether to register a code not stored,
+// but for the budget account, which asks without one.
+TEST_F(Direto, TheQuestionOfACodeNotStoredComesWithABeepButForTheAccount) {
+    abre();
+    const std::tuple<CaixaDeRegistro*, const char*, int> caixas[] = {
+        {janela->Empresa.get(), "ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?", 1},
+        {janela->TipoDoc.get(), "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?", 1},
+        {janela->Fornecedor.get(), "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?", 1},
+        {janela->Grupo.get(), "Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?", 0},
+        {janela->Autoriza.get(), "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?", 1},
+    };
+    for (const auto& [caixa, pergunta, bipe] : caixas) {
+        SCOPED_TRACE(pergunta);
+        caixa->caixa()->setText("999");
+        const int bipes = mesa.beeps();
+        mesa.queueAnswer(ui::vbNo);
+        int enter = ui::vbKeyReturn;
+        caixa->KeyPress(enter);
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(pergunta));
+        EXPECT_EQ(mesa.beeps(), bipes + bipe);
+    }
 }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -500,4 +501,41 @@ TEST_F(Pagamento, AGeneratedPaymentDocumentIsCheckedAgainstTheAccount) {
     janela.Baixa->CmdGeraCodigo_Click();
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
     EXPECT_TRUE(janela.Baixa->TxtDocumentoP->text().isEmpty());
+}
+
+// The account picked by its lookup button leads on to the history, which
+// sends the focus back to the bank amount while that is empty; a history
+// registered on the spot stays in its box with the focus.
+TEST_F(Pagamento, TheAccountsButtonLeadsToTheHistoryAndARegisteredHistoryStays) {
+    for (const char* nome : {"PesquisaConta", "FrmHistorico"})
+        ui::registerForm(QString::fromLatin1(nome), [nome] {
+            auto janela = std::make_unique<ui::Form>();
+            janela->setObjectName(QString::fromLatin1(nome));
+            return janela;
+        });
+    mesa.onModal("PesquisaConta", [](ui::Form&) { Sessao().CodigoSelecionadoContaCorrente = "500-1"; });
+    mesa.onModal("FrmHistorico", [](ui::Form&) { Sessao().CodigoSelecionadoHistorico = "001"; });
+    abreBaixa();
+    struct Caso {
+        const char* emBanco;
+        const char* foco;
+    };
+    for (const Caso& c : {Caso{"100", "TxtHistorico"}, Caso{"", "TxtEmBanco"}}) {
+        SCOPED_TRACE(c.foco);
+        digita(janela.Baixa->TxtEmBanco, QString::fromLatin1(c.emBanco));
+        janela.Baixa->TxtConta->clear();
+        janela.Baixa->CmdConta->setFocus();
+        janela.Baixa->CmdConta->click();
+        EXPECT_EQ(janela.Baixa->TxtConta->text(), "500-1");
+        EXPECT_EQ(focado(), c.foco);
+    }
+
+    digita(janela.Baixa->TxtEmBanco, "100");
+    janela.Baixa->TxtHistorico->setFocus();
+    janela.Baixa->TxtHistorico->setText("77");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico não está cadastrado. Deseja cadastrar?");
+    EXPECT_EQ(janela.Baixa->TxtHistorico->text(), "001");
+    EXPECT_EQ(focado(), "TxtHistorico");
 }

@@ -28,6 +28,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using pagar::grava;
@@ -672,4 +675,71 @@ TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {
         janela.CmdGravar_Click();
     };
     pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
+}
+
+// Enter in the settlement's document number moves on to the confirmation,
+// the opening command hidden behind it taking no part.
+TEST_F(JanelaCPagarS, EnterInTheDocumentNumberGoesToTheConfirmation) {
+    baixaAberta("1.000,00");
+    janela.Baixa->TxtDocumentoP->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(focado(), "CmdBaixar2");
+}
+
+// Enter in the processing date moves to the next box that takes the focus:
+// the count of instalments, locked with a stored title, is passed by.
+TEST_F(JanelaCPagarS, EnterInTheProcessingDateMovesToTheNextBox) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', Emissao = ?", {QDate(2026, 12, 1)});
+    struct Caso {
+        const char* nome;
+        std::function<void()> mostra;
+        const char* proxima;
+    };
+    const Caso casos[] = {
+        {"a new title",
+         [this] {
+             janela.TxtControle_LostFocus();
+             preenche();
+         },
+         "TxtParcela"},
+        {"a stored title", [this] { mostra("1"); }, "TxtVencimento"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela.CmdLimpar_Click();
+        c.mostra();
+        janela.Cabecalho->TxtData->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(focado(), c.proxima);
+    }
+}
+
+// Every code box of the title and of the settlement beeps before it asks
+// whether to register a code not stored.
+TEST_F(JanelaCPagarS, TheQuestionOfACodeNotStoredComesWithABeep) {
+    baixaAberta("1.000,00");
+    const std::pair<CaixaDeRegistro*, const char*> caixas[] = {
+        {janela.Empresa.get(), "ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?"},
+        {janela.TipoDoc.get(), "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?"},
+        {janela.Fornecedor.get(), "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?"},
+        {janela.Grupo.get(), "ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?"},
+        {janela.SubGrupo.get(), "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?"},
+        {janela.Autoriza.get(), "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"},
+        {janela.Baixa->AutorizaP.get(), "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"},
+        {janela.Baixa->Banco.get(), "ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?"},
+        {janela.Baixa->Agencia.get(), "ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?"},
+        {janela.Baixa->Conta.get(), "ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?"},
+        {janela.Baixa->Historico.get(), "ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"},
+    };
+    for (const auto& [caixa, pergunta] : caixas) {
+        SCOPED_TRACE(pergunta);
+        caixa->caixa()->setText("999");
+        const int bipes = mesa.beeps();
+        mesa.queueAnswer(ui::vbNo);
+        int enter = ui::vbKeyReturn;
+        caixa->KeyPress(enter);
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(pergunta));
+        EXPECT_EQ(mesa.beeps(), bipes + 1);
+    }
 }

@@ -1,0 +1,220 @@
+#include "BancoDeTeste.h"
+#include "Baixas.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "payables/FrmLancCPagar.h"
+#include "payables/FrmLancCPagarS.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Both payables windows over one database: what one writes of a title, the
+// other shows and keeps in step. Title 00001 of 2.000,00 is open, in group
+// 0201 of the window with bank settlement (no budget account of the payables
+// entry); the bank account is the one of Baixas.h.
+class DuasJanelasCP : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        Sessao().MsgTitulo = "Transportes";
+        baixas::cadastros(banco());
+        pagar::grava(banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+        tituloAberto();
+    }
+    void tituloAberto() {
+        baixas::titulo(banco(), "00001", "2.000,00");
+        banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao'");
+    }
+    void TearDown() override {
+        for (ui::Form* janela : {static_cast<ui::Form*>(&comBanco), static_cast<ui::Form*>(&entrada)})
+            if (janela->isVisible()) janela->unload();
+        Clock::release();
+    }
+    void abre(ui::Form& janela) {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    db::Database& banco() { return teste.banco(); }
+    db::Recordset titulo() {
+        db::Recordset rs = banco().openTable("ContaPagar");
+        rs.setIndex("ContaPagar1");
+        rs.seek({"00001"});
+        return rs;
+    }
+    // The title's figures: what it owes, its flag, and what it was paid.
+    QStringList figuras() {
+        db::Recordset t = titulo();
+        return {baixas::valor(t["ValorAtual"]), t["Baixado"].toString(), baixas::valor(t["ValorPago"])};
+    }
+
+    // Title 00001 brought up in the window with bank settlement.
+    void mostraComBanco() {
+        comBanco.Cabecalho->TxtControle->setFocus();
+        comBanco.Cabecalho->TxtControle->setText("1");
+        int enter = ui::vbKeyReturn;
+        comBanco.TxtControle_KeyPress(enter);
+    }
+    // Settled there with 30,00 of interest: 2.030,00 paid from the account,
+    // or the value paid typed over it.
+    void baixaComBanco(const QString& documento = "161201", const QString& valorPago = QString()) {
+        abre(comBanco);
+        comBanco.CmdLimpar_Click();
+        mostraComBanco();
+        comBanco.CmdBaixar_Click();
+        comBanco.Baixa->TxtPagamento->setText("16/12/2026");
+        if (valorPago.isEmpty()) {
+            comBanco.Baixa->TxtJuros->setText("30");
+            comBanco.Baixa->TxtJuros_LostFocus();
+        } else {
+            comBanco.Baixa->TxtValorPago->setText(valorPago);
+        }
+        comBanco.Baixa->TxtAutorizaP->setText("001");
+        comBanco.Baixa->LblDescAutorizaP->setText("Carlos");
+        comBanco.Baixa->TxtHistorico->setText("001");
+        comBanco.Baixa->LblDescHistorico->setText("CHEQUE");
+        comBanco.Baixa->TxtDocumentoP->setText(documento);
+        mesa.queueAnswer(ui::vbYes);
+        comBanco.CmdBaixar2_Click();
+    }
+    void extornaComBanco() {
+        mostraComBanco();
+        mesa.queueAnswer(ui::vbYes);
+        comBanco.CmdExtorna_Click();
+    }
+
+    // Title 00001 brought up in the payables entry.
+    void mostraNaEntrada() {
+        entrada.Cabecalho->TxtControle->clear();
+        entrada.Cabecalho->TxtControle->setText("00001");
+        entrada.TxtControle_LostFocus();
+    }
+    // Paid there from the account: 2.000,00 of its 2.030,00 with interest,
+    // or the whole.
+    void baixaNaEntrada(const QString& emBanco) {
+        abre(entrada);
+        mostraNaEntrada();
+        entrada.CmdBaixar_Click();
+        entrada.Baixa->TxtPagamento->setText("16/12/2026");
+        entrada.Baixa->TxtAutorizaP->setText("001");
+        entrada.Baixa->LblDescAutorizaP->setText("Carlos");
+        entrada.Baixa->TxtJuros->setText("30");
+        entrada.Baixa->JurosDesconto_LostFocus(entrada.Baixa->TxtJuros);
+        entrada.Baixa->TxtEmBanco->setText(emBanco);
+        entrada.Baixa->ParteDaBaixa_LostFocus(entrada.Baixa->TxtEmBanco);
+        entrada.Baixa->TxtHistorico->setText("019");
+        entrada.Baixa->LblDescHistorico->setText("Baixa Contas a Pagar Outros");
+        entrada.Baixa->TxtDocumentoP->setText("161202");
+        mesa.queueAnswer(ui::vbYes);  // confirms
+        mesa.queueAnswer(ui::vbNo);   // no receipt
+        entrada.CmdBaixar_Click();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmLancCPagar entrada;
+    FrmLancCPagarS comBanco;
+};
+
+}  // namespace
+
+// Deleted in either window, a title takes every supplier-ledger row it
+// caused with it; another title's row and the settlement rows stay.
+TEST_F(DuasJanelasCP, ADeletedTitleTakesItsLedgerRowsWithIt) {
+    for (const bool naEntrada : {true, false}) {
+        SCOPED_TRACE(naEntrada ? "deleted in the payables entry" : "deleted in the window with bank settlement");
+        banco().execute("DELETE FROM ContaPagar");
+        banco().execute("DELETE FROM LancFornecedor");
+        banco().execute("DELETE FROM ContaPagarBaixa");
+        baixas::titulo(banco(), "00001", "1.500,00");
+        baixas::titulo(banco(), "00002", "700,00");
+        pagar::fichaDoTitulo(banco(), "500001", "00001");
+        pagar::fichaDoTitulo(banco(), "500002", "00002");
+        pagar::fichaDoTitulo(banco(), "500003", "00001", "021");
+        pagar::grava(banco(), "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00001"}});
+        mesa.queueAnswer(ui::vbYes);
+        if (naEntrada) {
+            abre(entrada);
+            mostraNaEntrada();
+            entrada.CmdExcluir_Click();
+        } else {
+            abre(comBanco);
+            mostraComBanco();
+            comBanco.CmdExcluir_Click();
+        }
+        EXPECT_TRUE(titulo().noMatch());
+        db::Recordset ficha = banco().openRecordset("SELECT CodigoVenda FROM LancFornecedor");
+        QStringList donos;
+        for (; !ficha.eof(); ficha.moveNext()) donos << ficha["CodigoVenda"].toString();
+        EXPECT_EQ(donos, QStringList{"00002"});
+        EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1);
+    }
+}
+
+// A title settled in the window with bank settlement owes nothing, and shows
+// so in the payables entry, without a word; reversed, it owes its amount.
+TEST_F(DuasJanelasCP, ATitleSettledByBankOwesWhatItsFiguresSay) {
+    baixaComBanco();
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+
+    abre(entrada);
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    EXPECT_EQ(entrada.Baixa->TxtValorRestante->text(), "0,00");
+    EXPECT_EQ(entrada.Baixa->TxtValorPago->text(), "2.030,00");
+    EXPECT_EQ(entrada.Baixa->TxtJuros->text(), "30,00");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+    entrada.LimpaCamposFoco();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+
+    extornaComBanco();
+    EXPECT_EQ(figuras(), (QStringList{"2.000,00", "N", "<nulo>"}));
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloAberto);
+    EXPECT_EQ(entrada.Baixa->TxtValorAtual->text(), "2.000,00");
+}
+
+// Paid in full in the payables entry, the title shows settled in the window
+// with bank settlement with the sums it keeps, without a word.
+TEST_F(DuasJanelasCP, ATitlePaidInTheEntryShowsItsSumsInTheOtherWindow) {
+    baixaNaEntrada("2.030,00");
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    abre(comBanco);
+    mostraComBanco();
+    EXPECT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Baixado);
+    EXPECT_EQ(comBanco.Baixa->TxtValorPago->text(), "2.030,00");
+    EXPECT_EQ(comBanco.Baixa->TxtJuros->text(), "30,00");
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{"Confirma a BAIXA?", "Deseja gerar recibo para este pagamento?"}));
+}
+
+// Partly paid in the payables entry, the title is settled by bank on top of
+// what it was paid, and the reversal leaves it as the entry's payment left it.
+TEST_F(DuasJanelasCP, ASettlementByBankAddsToWhatTheTitleWasPaid) {
+    baixaNaEntrada("2.000,00");
+    const QStringList pagoNaEntrada{"30,00", "N", "2.000,00"};
+    EXPECT_EQ(figuras(), pagoNaEntrada);
+    const QStringList perguntas = mesa.messageTexts();
+
+    baixaComBanco("161203", "30,00");
+    EXPECT_EQ(mesa.messageTexts(), perguntas + QStringList{"Confirma a BAIXA?"});
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    EXPECT_EQ(baixas::valor(titulo()["Juros"]), "30,00");
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.Baixa->TxtValorRestante->text(), "0,00");
+
+    extornaComBanco();
+    EXPECT_EQ(mesa.messageTexts(), perguntas + QStringList({"Confirma a BAIXA?", "Confirma o EXTORNO?"}));
+    EXPECT_EQ(figuras(), pagoNaEntrada);
+    EXPECT_EQ(titulo()["DataPagamento"].toDate(), QDate(2026, 12, 16));
+}
