@@ -16,6 +16,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
 
 CabecalhoCP::CabecalhoCP(RegistroBase& janela, Estilo estilo)
@@ -188,12 +189,38 @@ ColunasDoRegistro CabecalhoCP::colunas(const ColunasDoRegistro& depoisDoGrupo, c
     return c;
 }
 
-TituloParcelado CabecalhoCP::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
-            LblDescAutoriza->text(), TxtObservacao->text()};
+namespace {
+
+// A code as the box shows it, with as many zeros as the box takes.
+QString codigoDe(const ui::TextBox* caixa) { return CodigoDigitado(caixa->text(), caixa->maxLength()); }
+
+QDate dataDe(const ui::MaskEdBox* caixa) { return DataOuNulo(caixa->text()).toDate(); }
+
+}  // namespace
+
+TituloDigitado CabecalhoCP::titulo() const {
+    return {
+        .empresa = codigoDe(TxtEmpresa),
+        .descEmpresa = LblDescEmpresa->text(),
+        .documento = TxtDocumento->text(),
+        .tipoDoc = codigoDe(TxTTipoDoc),
+        .descTipoDoc = LblDescTipoDoc->text(),
+        .fornecedor = codigoDe(TxtFornecedor),
+        .descFornecedor = LblDescFornecedor->text(),
+        .grupo = codigoDe(TxTGrupo),
+        .descGrupo = LblDescGrupo->text(),
+        .subGrupo = {},
+        .descSubGrupo = {},
+        .autoriza = codigoDe(TxtAutoriza),
+        .descAutoriza = LblDescAutoriza->text(),
+        .observacao = TxtObservacao->text(),
+        .emissao = dataDe(TxtEmissao),
+        .processamento = dataDe(TxtData),
+        .vencimento = dataDe(TxtVencimento),
+        .parcelas = DigitosIniciais(TxtParcela->text()),
+        .diasEntreParcelas = DigitosIniciais(TxtQtdParcelas->text()),
+        .valor = Currency::parse(TxtValor->text()).value_or(Currency()),
+    };
 }
 
 FichaDoTitulo CabecalhoCP::ficha(const QString& controle) const {

@@ -142,7 +142,8 @@ public:
     // company to the amount, the window's own rows after the account
     // (`depoisDoGrupo`); the count is kept in `colunaDasParcelas`, or not at all.
     ColunasDoRegistro colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const;
-    TituloParcelado tituloParcelado() const;
+    // The title as the boxes hold it, for either write.
+    TituloDigitado titulo() const;
     // The supplier's ledger row of the title on screen, under `controle`.
     FichaDoTitulo ficha(const QString& controle) const;
 

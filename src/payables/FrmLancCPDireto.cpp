@@ -308,7 +308,7 @@ bool FrmLancCPDireto::ValidaTitulo() {
 
 // A new title owes its whole amount.
 void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
-    GravaTituloAberto(rs, colunas(), "Controle");
+    GravaTituloAberto(rs, tituloDigitado());
     rs[QStringLiteral("ValorAtual")] = rs[QStringLiteral("Valor")].value();
 }
 

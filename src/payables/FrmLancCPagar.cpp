@@ -537,10 +537,9 @@ void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumento
 
 // ---- writing -------------------------------------------------------------------------
 
-// The number is written with the rest: a change keeps it, a new title
-// takes the one the insert found free.
+// A change keeps the number, a new title takes the one the insert found free.
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
-    GravaTituloAberto(rs, colunas(), nullptr);
+    GravaTituloAberto(rs, tituloDigitado());
     rs[QStringLiteral("ValorAtual")] = Currency::parse(Cabecalho->TxtValor->text());
 }
 

@@ -529,10 +529,10 @@ void FrmLancCPagarS::ChecaGrupo() {
 
 // ---- writing a title ------------------------------------------------------------------------
 
-void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, colunas(), "Controle"); }
+void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, tituloDigitado()); }
 
-TituloParcelado FrmLancCPagarS::tituloParcelado() const {
-    TituloParcelado titulo = LancamentoCP::tituloParcelado();
+TituloDigitado FrmLancCPagarS::tituloDigitado() const {
+    TituloDigitado titulo = LancamentoCP::tituloDigitado();
     titulo.subGrupo = TxtSubGrupo->text();
     titulo.descSubGrupo = LblDescSubGrupo->text();
     return titulo;

@@ -107,33 +107,35 @@ void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& fi
     if (!rs.noMatch()) reescreve(rs, ficha);
 }
 
-void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
-    rs[QStringLiteral("Empresa")] = CodigoDigitado(t.empresa, 3);
+namespace {
+
+QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+
+}  // namespace
+
+void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& t) {
+    rs[QStringLiteral("Empresa")] = t.empresa;
     rs[QStringLiteral("DescEmpresa")] = t.descEmpresa;
     rs[QStringLiteral("Documento")] = t.documento;
-    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(t.tipoDoc, 3);
+    rs[QStringLiteral("TipoDoc")] = t.tipoDoc;
     rs[QStringLiteral("DescTipoDoc")] = t.descTipoDoc;
-    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(t.fornecedor, 5);
+    rs[QStringLiteral("Fornecedor")] = t.fornecedor;
     rs[QStringLiteral("DescFornecedor")] = t.descFornecedor;
-    rs[QStringLiteral("Grupo")] = CodigoDigitado(t.grupo, 4);
+    rs[QStringLiteral("Grupo")] = t.grupo;
     rs[QStringLiteral("DescGrupo")] = t.descGrupo;
-    rs[QStringLiteral("Emissao")] = DataOuNulo(t.emissao);
-    rs[QStringLiteral("Processamento")] = DataOuNulo(t.processamento);
-    rs[QStringLiteral("Data")] = DataOuNulo(t.vencimento);
-    const std::optional<Currency> valor = Currency::parse(t.valor.trimmed());
-    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
-    rs[QStringLiteral("Autoriza")] = CodigoDigitado(t.autoriza, 3);
-    rs[QStringLiteral("DescAutoriza")] = t.descAutoriza;
-    rs[QStringLiteral("Observacao")] = t.observacao;
     if (!t.subGrupo.isEmpty()) {
         rs[QStringLiteral("SubGrupo")] = t.subGrupo;
         rs[QStringLiteral("DescSubGrupo")] = t.descSubGrupo;
     }
-    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
-}
-
-void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave) {
-    gravaColunas(rs, colunas, true, chave);
+    rs[QStringLiteral("Autoriza")] = t.autoriza;
+    rs[QStringLiteral("DescAutoriza")] = t.descAutoriza;
+    rs[QStringLiteral("Observacao")] = t.observacao;
+    rs[QStringLiteral("Emissao")] = dataOuNulo(t.emissao);
+    rs[QStringLiteral("Processamento")] = dataOuNulo(t.processamento);
+    rs[QStringLiteral("Data")] = dataOuNulo(t.vencimento);
+    rs[QStringLiteral("QuantidadeParcelas")] =
+        t.parcelas > 0 ? QVariant(FormataCampo(t.parcelas, QStringLiteral("00"))) : QVariant();
+    rs[QStringLiteral("Valor")] = t.valor;
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 

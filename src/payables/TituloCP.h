@@ -1,7 +1,6 @@
 #pragma once
 
-#include "payables/ParcelasCP.h"
-#include "registries/ColunasDoRegistro.h"
+#include "payables/TituloDigitado.h"
 
 #include <QString>
 
@@ -69,15 +68,10 @@ void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& fi
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 
-// The title's fields as the instalment grid reads them from its caller,
-// written into each ContaPagar row the grid makes as a window's field table
-// writes its one title (the number, the count and the payment are the
-// grid's own).
-void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& titulo);
-
-// The title row written from the window's field table, but for `chave`
-// (the caller's to write); a title written here is open.
-void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave);
+// Every column of the title into the row being added or changed, the whole
+// title and each instalment alike (the number is the caller's to write); a
+// title written here is open.
+void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& titulo);
 
 // The open amount of a title row in the edit, from its own fields: the
 // amount with its interest, less its discount and what it was paid.
