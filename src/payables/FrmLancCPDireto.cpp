@@ -149,7 +149,7 @@ void FrmLancCPDireto::ligaCampos() {
             [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
     connect(&ui::MouseEvents::of(*Cabecalho->TxtControle), &ui::MouseEvents::click, this,
             [this] { CmdGravar->setEnabled(false); });
-    Cabecalho->ligaCampos(*this);
+    Cabecalho->liga(*this);
 }
 
 void FrmLancCPDireto::aposValor() {

@@ -413,7 +413,7 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
 // ---- the title ------------------------------------------------------------------------
 
 void FrmLancCPagar::ligaEventos() {
-    Cabecalho->ligaCampos(*this);
+    Cabecalho->liga(*this);
     // The number goes back to the system colours when left, as the title's boxes do.
     Cabecalho->TxtControle->setLeaveColours(ui::TextBox::LeaveColours::System);
 }

@@ -367,7 +367,7 @@ void FrmLancCPagarS::ligaTitulo() {
     connect(Cabecalho->TxtControle, &QLineEdit::textChanged, this,
             [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
 
-    Cabecalho->ligaCampos(*this);
+    Cabecalho->liga(*this);
     ui::connectHandlersByName(*this);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
@@ -197,76 +196,6 @@ int DigitosIniciais(const QString& texto) {
         n = n * 10 + c.digitValue();
     }
     return n;
-}
-
-namespace {
-
-constexpr int MaximoParcelas = 12;
-const char* const MensagemParcelas = "Por favor, digite um valor maior que '0' e menor ou igual a '12'.";
-const QString Zero = QStringLiteral("0,00");
-
-void escreveDias(ui::TextBox* dias) {
-    if (!dias->text().isEmpty()) dias->setText(FormataCampo(DigitosIniciais(dias->text()), QStringLiteral("00")));
-}
-
-void escreveValor(ui::TextBox* valor) {
-    if (const auto texto = ValorNoFormato(valor->text(), QStringLiteral("##,###,##0.00"))) valor->setText(*texto);
-}
-
-// A full stop typed becomes a comma; true on Enter, swallowed.
-bool enter(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return false;
-    keyAscii = 0;
-    return true;
-}
-
-}  // namespace
-
-void LigaParcelasEValor(QObject* contexto, const CaixasDoValor& c) {
-    QObject::connect(c.parcela, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
-        if (!enter(keyAscii) || c.parcela->text().isEmpty()) return;
-        const int parcelas = DigitosIniciais(c.parcela->text());
-        c.parcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-        if (parcelas < 1 || parcelas > MaximoParcelas) {
-            c.avisa(QString::fromUtf8(MensagemParcelas));
-            c.parcela->clear();
-            return;
-        }
-        if (parcelas > 1) {
-            c.lblDias->show();
-            c.dias->show();
-        }
-        c.vencimento->setFocus();
-    });
-    QObject::connect(c.parcela, &ui::TextBox::lostFocus, contexto, [c] {
-        if (c.parcela->text().trimmed().isEmpty()) return;
-        const int parcelas = DigitosIniciais(c.parcela->text());
-        c.parcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-        if (parcelas >= 1 && parcelas <= MaximoParcelas) return;
-        c.avisa(QString::fromUtf8(MensagemParcelas));
-        c.parcela->setFocus();
-        c.parcela->clear();
-    });
-    QObject::connect(c.dias, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
-        if (!enter(keyAscii)) return;
-        if (c.dias->text().isEmpty())
-            c.valor->setText(QStringLiteral("00"));
-        else
-            escreveDias(c.dias);
-        c.valor->setFocus();
-    });
-    QObject::connect(c.dias, &ui::TextBox::lostFocus, contexto, [c] { escreveDias(c.dias); });
-    QObject::connect(c.valor, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
-        if (!enter(keyAscii)) return;
-        if (c.valor->text().isEmpty()) {
-            c.valor->setText(Zero);
-            return;
-        }
-        escreveValor(c.valor);
-        if (c.valor->text() != Zero) c.focaComando();
-    });
-    QObject::connect(c.valor, &ui::TextBox::lostFocus, contexto, [c] { escreveValor(c.valor); });
 }
 
 void LigaCalendario(QObject* contexto, ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,

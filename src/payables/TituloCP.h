@@ -20,9 +20,7 @@ class Recordset;
 
 namespace ui {
 class CommandButton;
-class Label;
 class MaskEdBox;
-class TextBox;
 }  // namespace ui
 
 // What every payables window does alike for the title it types: its next
@@ -93,24 +91,6 @@ bool GuardaCampo(QLineEdit* anterior);
 
 // The number formed by the leading digits of a text; 0 when it begins with none.
 int DigitosIniciais(const QString& texto);
-
-// The count of instalments, the days between them and the amount of a title.
-struct CaixasDoValor {
-    ui::TextBox* parcela;
-    ui::Label* lblDias;
-    ui::TextBox* dias;
-    ui::TextBox* valor;
-    QWidget* vencimento;  // where a confirmed count moves on
-    // Enter on an amount that is not zero moves on to the window's command.
-    std::function<void()> focaComando;
-    // A count out of 1 to 12 is refused with a style-64 message shown here.
-    std::function<void(const QString&)> avisa;
-};
-// Enter confirms a count (two digits, 1 to 12; two or more shows the days),
-// the days ("00" for the amount when left empty) and the amount, written
-// "##,###,##0.00"; leaving a box writes it the same way. A typed full stop
-// becomes a comma.
-void LigaParcelasEValor(QObject* contexto, const CaixasDoValor& caixas);
 
 // A date box that waits for `anterior` (sent the focus while that one is
 // empty), is completed and checked on leaving (an invalid date empties it and
