@@ -7,6 +7,7 @@
 #include "payables/FrmLancCPDireto.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -48,6 +49,16 @@ TEST(CabecalhoCP, EveryControlOfTheHeaderLiesInsideThePartInEveryWindow) {
             SCOPED_TRACE(controle->objectName().toStdString() + " " + controle->metaObject()->className());
             EXPECT_TRUE(cabecalho->rect().contains(controle->geometry()));
         }
+    }
+}
+
+// The header's handlers are its own slots, bound by the names of its boxes in
+// every window, whichever way the window types its title.
+TEST(CabecalhoCP, EveryHandlerOfTheHeaderIsBoundByName) {
+    const Cabecalhos janelas;
+    for (const auto& [janela, cabecalho] : janelas.todos()) {
+        SCOPED_TRACE(janela);
+        EXPECT_EQ(ui::unboundHandlers(const_cast<CabecalhoCP&>(*cabecalho)), QStringList());
     }
 }
 
