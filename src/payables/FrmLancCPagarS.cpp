@@ -82,7 +82,8 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // ---- the field tables ----------------------------------------------------------------
 
-// The count of instalments is shown with an open title and never written here.
+// The count of instalments is no row here: a stored title shows it by hand,
+// and the title writes it with the rest.
 ColunasDoRegistro FrmLancCPagarS::colunas() const {
     ColunasDoRegistro c = {colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado)};
     const ColunasDoRegistro titulo = Cabecalho->colunas(
