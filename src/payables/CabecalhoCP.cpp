@@ -6,6 +6,7 @@
 #include "core/TitulosDoDocumento.h"
 #include "payables/TituloCP.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -16,6 +17,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
 
 CabecalhoCP::CabecalhoCP(RegistroBase& janela, Estilo estilo)
@@ -24,13 +26,21 @@ CabecalhoCP::CabecalhoCP(RegistroBase& janela, Estilo estilo)
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
+const QString ValorZero = QStringLiteral("0,00");
 constexpr int MaximoParcelas = 24;
+constexpr int MaximoParcelasSimples = 12;
 
 // Enter, swallowed; false for any other key.
 bool enter(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return false;
     keyAscii = 0;
     return true;
+}
+
+// The same, a full stop typed becoming a comma.
+bool enterOuVirgula(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    return enter(keyAscii);
 }
 
 // A box entered before the date it follows is typed sends the focus there,
@@ -188,12 +198,38 @@ ColunasDoRegistro CabecalhoCP::colunas(const ColunasDoRegistro& depoisDoGrupo, c
     return c;
 }
 
-TituloParcelado CabecalhoCP::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
-            LblDescAutoriza->text(), TxtObservacao->text()};
+namespace {
+
+// A code as the box shows it, with as many zeros as the box takes.
+QString codigoDe(const ui::TextBox* caixa) { return CodigoDigitado(caixa->text(), caixa->maxLength()); }
+
+QDate dataDe(const ui::MaskEdBox* caixa) { return DataOuNulo(caixa->text()).toDate(); }
+
+}  // namespace
+
+TituloDigitado CabecalhoCP::titulo() const {
+    return {
+        .empresa = codigoDe(TxtEmpresa),
+        .descEmpresa = LblDescEmpresa->text(),
+        .documento = TxtDocumento->text(),
+        .tipoDoc = codigoDe(TxTTipoDoc),
+        .descTipoDoc = LblDescTipoDoc->text(),
+        .fornecedor = codigoDe(TxtFornecedor),
+        .descFornecedor = LblDescFornecedor->text(),
+        .grupo = codigoDe(TxTGrupo),
+        .descGrupo = LblDescGrupo->text(),
+        .subGrupo = {},
+        .descSubGrupo = {},
+        .autoriza = codigoDe(TxtAutoriza),
+        .descAutoriza = LblDescAutoriza->text(),
+        .observacao = TxtObservacao->text(),
+        .emissao = dataDe(TxtEmissao),
+        .processamento = dataDe(TxtData),
+        .vencimento = dataDe(TxtVencimento),
+        .parcelas = DigitosIniciais(TxtParcela->text()),
+        .diasEntreParcelas = DigitosIniciais(TxtQtdParcelas->text()),
+        .valor = Currency::parse(TxtValor->text()).value_or(Currency()),
+    };
 }
 
 FichaDoTitulo CabecalhoCP::ficha(const QString& controle) const {
@@ -261,57 +297,62 @@ void CabecalhoCP::mostraNota(const NotaAPagar& nota) {
 
 // ---- the handlers ----------------------------------------------------------------------------
 
-void CabecalhoCP::ligaCampos(Janela& janela) {
+void CabecalhoCP::liga(Janela& janela) {
     chamador_ = &janela;
-    ligaDocumentoEObservacao();
-    if (estilo_.digitacao == Digitacao::Conferida)
-        ligaDigitacaoConferida();
+    ligaDatas();
+    if (conferida())
+        for (ui::TextBox* c : {TxtValor, TxtParcela, TxtQtdParcelas, static_cast<ui::TextBox*>(TxtData)})
+            c->setLeaveColours(ui::TextBox::LeaveColours::System);
+    ui::connectHandlersByName(*this);
+}
+
+bool CabecalhoCP::conferida() const { return estilo_.digitacao == Digitacao::Conferida; }
+
+// The document and the observation each wait for the box before them, and move on with Enter.
+void CabecalhoCP::TxtDocumento_GotFocus() {
+    if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
+}
+
+void CabecalhoCP::TxtDocumento_KeyPress(int& keyAscii) {
+    if (enter(keyAscii)) TxTTipoDoc->setFocus();
+}
+
+void CabecalhoCP::TxtObservacao_GotFocus() {
+    if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
+}
+
+void CabecalhoCP::TxtObservacao_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (QWidget* depois = chamador_->aposObservacao())
+        focaPrimeiro({TxtEmissao, depois});
     else
-        ligaDigitacaoSimples();
-    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &CabecalhoCP::CmdGeraCodigo2_Click);
+        TxtEmissao->setFocus();
 }
 
-// Each waits for the box before it, and moves on with Enter.
-void CabecalhoCP::ligaDocumentoEObservacao() {
-    auto esperaEAvanca = [this](ui::TextBox* caixa, QLineEdit* anterior, std::function<void()> avanca) {
-        connect(caixa, &ui::TextBox::gotFocus, this, [caixa, anterior] {
-            if (!GuardaCampo(anterior)) caixa->selectAll();
-        });
-        connect(caixa, &ui::TextBox::keyPress, this, [avanca = std::move(avanca)](int& keyAscii) {
-            if (enter(keyAscii)) avanca();
-        });
-    };
-    esperaEAvanca(TxtDocumento, TxtEmpresa, [this] { TxTTipoDoc->setFocus(); });
-    esperaEAvanca(TxtObservacao, TxtAutoriza, [this] {
-        if (QWidget* depois = chamador_->aposObservacao())
-            focaPrimeiro({TxtEmissao, depois});
-        else
-            TxtEmissao->setFocus();
-    });
+void CabecalhoCP::TxTGrupo_KeyPress(int& keyAscii) {
+    if (estilo_.grupoSoDigitos && keyAscii >= 32 && !QChar(keyAscii).isDigit()) keyAscii = 0;
 }
 
-void CabecalhoCP::ligaDigitacaoConferida() {
-    auto caixa = [this](ui::TextBox* c, void (CabecalhoCP::*entra)(), void (CabecalhoCP::*tecla)(int&),
-                        void (CabecalhoCP::*muda)(), void (CabecalhoCP::*sai)()) {
-        if (entra) connect(c, &ui::TextBox::gotFocus, this, entra);
-        if (tecla) connect(c, &ui::TextBox::keyPress, this, tecla);
-        if (muda) connect(c, &QLineEdit::textChanged, this, muda);
-        if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
-    };
-    caixa(TxtValor, &CabecalhoCP::TxtValor_GotFocus, &CabecalhoCP::TxtValor_KeyPress, &CabecalhoCP::TxtValor_Change,
-          &CabecalhoCP::TxtValor_LostFocus);
-    caixa(TxtParcela, &CabecalhoCP::TxtParcela_GotFocus, &CabecalhoCP::TxtParcela_KeyPress, nullptr,
-          &CabecalhoCP::TxtParcela_LostFocus);
-    caixa(TxtQtdParcelas, nullptr, &CabecalhoCP::TxtQtdParcelas_KeyPress, &CabecalhoCP::TxtQtdParcelas_Change,
-          &CabecalhoCP::TxtQtdParcelas_LostFocus);
-    ligaDatasConferidas();
-    for (ui::TextBox* c : {TxtValor, TxtParcela, TxtQtdParcelas, static_cast<ui::TextBox*>(TxtData)})
-        c->setLeaveColours(ui::TextBox::LeaveColours::System);
-}
+// ---- the amount --------------------------------------------------------------------------------
 
-void CabecalhoCP::TxtValor_GotFocus() { entraAposData(TxtValor, TxtVencimento); }
+void CabecalhoCP::TxtValor_GotFocus() {
+    if (conferida()) {
+        entraAposData(TxtValor, TxtVencimento);
+        return;
+    }
+    // The due date read as a text box reads it, as every simple box waiting for another does.
+    ui::TextBox* vencimento = TxtVencimento;
+    if (vencimento->text().isEmpty())
+        vencimento->setFocus();
+    else
+        TxtValor->selectAll();
+}
 
 void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
+    if (!conferida()) {
+        valorSimples(keyAscii);
+        return;
+    }
     if (enter(keyAscii)) {
         if (!TxtValor->text().isEmpty()) chamador_->aposValor();
         return;
@@ -319,12 +360,32 @@ void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
     teclaDeValor(TxtValor, keyAscii);
 }
 
+// Typed as written: Enter on an empty amount writes none, on one that is not
+// zero moves on to the window's command.
+void CabecalhoCP::valorSimples(int& keyAscii) {
+    if (!enterOuVirgula(keyAscii)) return;
+    if (TxtValor->text().isEmpty()) {
+        TxtValor->setText(ValorZero);
+        return;
+    }
+    escreveValor();
+    if (TxtValor->text() != ValorZero) chamador_->aposValor();
+}
+
 void CabecalhoCP::TxtValor_Change() {
+    if (!conferida()) {
+        apagaSeNaoForNumero(*TxtValor);
+        return;
+    }
     const QString texto = TxtValor->text();
     if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
 }
 
 void CabecalhoCP::TxtValor_LostFocus() {
+    if (!conferida()) {
+        escreveValor();
+        return;
+    }
     const std::optional<Currency> valor = Currency::parse(TxtValor->text());
     if (!valor) {
         TxtValor->clear();
@@ -337,9 +398,30 @@ void CabecalhoCP::TxtValor_LostFocus() {
     TxtValor->setFocus();
 }
 
-void CabecalhoCP::TxtParcela_GotFocus() { entraAposData(TxtParcela, TxtEmissao); }
+void CabecalhoCP::escreveValor() {
+    if (const auto texto = ValorNoFormato(TxtValor->text(), QStringLiteral("##,###,##0.00"))) TxtValor->setText(*texto);
+}
+
+// ---- the count and the days between instalments -----------------------------------------------
+
+void CabecalhoCP::TxtParcela_GotFocus() {
+    if (conferida())
+        entraAposData(TxtParcela, TxtEmissao);
+    else if (TxtEmissao->text() == DataVazia)
+        TxtEmissao->setFocus();
+}
 
 void CabecalhoCP::TxtParcela_KeyPress(int& keyAscii) {
+    if (!conferida()) {
+        if (!enterOuVirgula(keyAscii) || TxtParcela->text().isEmpty()) return;
+        if (!parcelasAceitas()) {
+            TxtParcela->clear();
+            return;
+        }
+        if (TxtParcela->text().toInt() > 1) mostraDias(true);
+        TxtVencimento->setFocus();
+        return;
+    }
     if (enter(keyAscii)) {
         if (!TxtParcela->text().isEmpty()) TxtVencimento->setFocus();
         return;
@@ -348,6 +430,12 @@ void CabecalhoCP::TxtParcela_KeyPress(int& keyAscii) {
 }
 
 void CabecalhoCP::TxtParcela_LostFocus() {
+    if (!conferida()) {
+        if (TxtParcela->text().trimmed().isEmpty() || parcelasAceitas()) return;
+        TxtParcela->setFocus();
+        TxtParcela->clear();
+        return;
+    }
     if (TxtParcela->text().isEmpty()) return;
     const int parcelas = TxtParcela->text().toInt();
     TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
@@ -357,38 +445,70 @@ void CabecalhoCP::TxtParcela_LostFocus() {
         TxtParcela->clear();
         return;
     }
-    LblQtdParcelas->setVisible(parcelas > 1);
-    TxtQtdParcelas->setVisible(parcelas > 1);
+    mostraDias(parcelas > 1);
+}
+
+// The simple count, written with two digits: 1 to 12, or refused with a beep.
+bool CabecalhoCP::parcelasAceitas() {
+    const int parcelas = DigitosIniciais(TxtParcela->text());
+    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+    if (parcelas >= 1 && parcelas <= MaximoParcelasSimples) return true;
+    mensagem(QStringLiteral("Por favor, digite um valor maior que '0' e menor ou igual a '12'."), 64, true);
+    return false;
+}
+
+void CabecalhoCP::mostraDias(bool visiveis) {
+    LblQtdParcelas->setVisible(visiveis);
+    TxtQtdParcelas->setVisible(visiveis);
 }
 
 void CabecalhoCP::TxtQtdParcelas_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
+    if (!enterOuVirgula(keyAscii)) return;
     if (TxtQtdParcelas->text().isEmpty())
         TxtValor->setText(QStringLiteral("00"));
     else
-        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+        escreveDias();
     TxtValor->setFocus();
 }
 
 void CabecalhoCP::TxtQtdParcelas_Change() {
+    if (!conferida()) {
+        apagaSeNaoForNumero(*TxtQtdParcelas);
+        return;
+    }
     if (!TxtQtdParcelas->text().isEmpty() && !br::isNumeric(TxtQtdParcelas->text())) TxtQtdParcelas->clear();
 }
 
-void CabecalhoCP::TxtQtdParcelas_LostFocus() {
-    if (!TxtQtdParcelas->text().isEmpty())
-        TxtQtdParcelas->setText(FormataCampo(TxtQtdParcelas->text().toInt(), QStringLiteral("00")));
+void CabecalhoCP::TxtQtdParcelas_LostFocus() { escreveDias(); }
+
+// The days with two digits: the checked typing reads the whole text as a number, the simple its leading digits.
+void CabecalhoCP::escreveDias() {
+    const QString texto = TxtQtdParcelas->text();
+    if (texto.isEmpty()) return;
+    TxtQtdParcelas->setText(FormataCampo(conferida() ? texto.toInt() : DigitosIniciais(texto), QStringLiteral("00")));
 }
 
 // ---- the dates -----------------------------------------------------------------------------
 
-void CabecalhoCP::ligaDatasConferidas() {
-    auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
-    auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
+// The date boxes and their calendars, bound alike with the other windows' dates.
+void CabecalhoCP::ligaDatas() {
     QLineEdit* antes = chamador_->antesDaEmissao();
     const auto& valida = estilo_.validaData;
     LigaCaixaDeData(this, TxtEmissao, antes, true, [this] { TxtData->setFocus(); }, valida);
+    // The count is locked while a stored title is shown: Enter moves past it.
+    auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
+    if (!conferida()) {
+        LigaCaixaDeData(this, TxtData, TxtEmissao, false, aposProcessamento, valida);
+        LigaCaixaDeData(
+            this, TxtVencimento, TxtEmissao, true,
+            [this] { (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus(); },
+            valida);
+        LigaCalendario(this, calendarios_[0], antes, TxtEmissao, {});
+        LigaCalendario(this, calendarios_[1], TxtEmissao, TxtData, {});
+        LigaCalendario(this, calendarios_[2], TxtEmissao, TxtVencimento, {});
+        return;
+    }
+    auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
     LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento, valida);
     LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento, valida);
     // A calendar closed without a day leaves the focus in its date box.
@@ -399,41 +519,10 @@ void CabecalhoCP::ligaDatasConferidas() {
                    [this] { TxtVencimento->setFocus(); });
 }
 
-// ---- the simple typing -----------------------------------------------------------------------
-
-void CabecalhoCP::ligaDigitacaoSimples() {
-    if (estilo_.grupoSoDigitos)
-        connect(TxTGrupo, &ui::TextBox::keyPress, this, [](int& keyAscii) {
-            if (keyAscii >= 32 && !QChar(keyAscii).isDigit()) keyAscii = 0;
-        });
-    QLineEdit* antes = chamador_->antesDaEmissao();
-    const auto& valida = estilo_.validaData;
-    LigaCaixaDeData(this, TxtEmissao, antes, true, [this] { TxtData->setFocus(); }, valida);
-    // The count is locked while a stored title is shown: Enter moves past it.
-    LigaCaixaDeData(
-        this, TxtData, TxtEmissao, false, [this] { focaPrimeiro({TxtParcela, TxtVencimento}); }, valida);
-    LigaCaixaDeData(
-        this, TxtVencimento, TxtEmissao, true,
-        [this] { (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus(); },
-        valida);
-    LigaCalendario(this, calendarios_[0], antes, TxtEmissao, {});
-    LigaCalendario(this, calendarios_[1], TxtEmissao, TxtData, {});
-    LigaCalendario(this, calendarios_[2], TxtEmissao, TxtVencimento, {});
-
-    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
-    });
-    connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
-    protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
-                              [this] { chamador_->aposValor(); },
-                              [this](const QString& texto) { mensagem(texto, 64, true); }});
-    if (!estilo_.processamentoDeHoje) return;
-    connect(TxtData, &ui::TextBox::lostFocus, this, [this] {
-        if (TxtData->text() == DataVazia && TxtEmissao->text() != DataVazia)
-            TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    });
+// Leaving an empty processing date takes today's, once the issue date is there, where the style says so.
+void CabecalhoCP::TxtData_LostFocus() {
+    if (estilo_.processamentoDeHoje && TxtData->text() == DataVazia && TxtEmissao->text() != DataVazia)
+        TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 // ---- the document number -----------------------------------------------------------------------

@@ -98,11 +98,12 @@ public:
 
     CabecalhoCP(RegistroBase& janela, Estilo estilo);
 
-    // The handlers of the title's boxes but the control number's: the
-    // document with its drawn number, the observation, the dates with their
-    // calendars, the count of instalments, the days between them and the
-    // amount, each waiting for the box before it, typed as the style says.
-    void ligaCampos(Janela& janela);
+    // The handlers of the title's boxes but the control number's, the
+    // window's own: the document with its drawn number, the observation, the
+    // dates with their calendars, the count of instalments, the days between
+    // them and the amount, each waiting for the box before it, typed as the
+    // style says; bound by name but for the dates, bound as every window's.
+    void liga(Janela& janela);
 
     ui::Label* criaControle(const char* nomeLegenda, int topo);
     // The document with its number button, and the document type's row beside it.
@@ -142,7 +143,8 @@ public:
     // company to the amount, the window's own rows after the account
     // (`depoisDoGrupo`); the count is kept in `colunaDasParcelas`, or not at all.
     ColunasDoRegistro colunas(const ColunasDoRegistro& depoisDoGrupo, const char* colunaDasParcelas) const;
-    TituloParcelado tituloParcelado() const;
+    // The title as the boxes hold it, for either write.
+    TituloDigitado titulo() const;
     // The supplier's ledger row of the title on screen, under `controle`.
     FichaDoTitulo ficha(const QString& controle) const;
 
@@ -182,27 +184,39 @@ public:
     ui::TextBox* TxtQtdParcelas = nullptr;
     ui::TextBox* TxtValor = nullptr;
 
-    // The amount: after the due date, digits and one comma, a positive sum.
-    void TxtValor_GotFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_Change();
-    void TxtValor_LostFocus();
+    // The handlers of the title's boxes, each typed as the style says.
+    // The document and the observation, each after the box before it.
+    Q_SLOT void TxtDocumento_GotFocus();
+    Q_SLOT void TxtDocumento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtObservacao_GotFocus();
+    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
+    // The account takes digits only where the style says so.
+    Q_SLOT void TxTGrupo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    // The amount, after the due date: digits and one comma.
+    Q_SLOT void TxtValor_GotFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_Change();
+    Q_SLOT void TxtValor_LostFocus();
     // The count, after the issue date; two or more show the days between them.
-    void TxtParcela_GotFocus();
-    void TxtParcela_KeyPress(int& keyAscii);
-    void TxtParcela_LostFocus();
-    void TxtQtdParcelas_KeyPress(int& keyAscii);
-    void TxtQtdParcelas_Change();
-    void TxtQtdParcelas_LostFocus();
+    Q_SLOT void TxtParcela_GotFocus();
+    Q_SLOT void TxtParcela_KeyPress(int& keyAscii);
+    Q_SLOT void TxtParcela_LostFocus();
+    Q_SLOT void TxtQtdParcelas_KeyPress(int& keyAscii);
+    Q_SLOT void TxtQtdParcelas_Change();
+    Q_SLOT void TxtQtdParcelas_LostFocus();
     // A number for the document from the bank document counter, the day and
     // month before it; a number once there is never replaced.
     Q_SLOT void CmdGeraCodigo2_Click();
 
 private:
-    void ligaDocumentoEObservacao();
-    void ligaDigitacaoConferida();
-    void ligaDatasConferidas();
-    void ligaDigitacaoSimples();
+    bool conferida() const;
+    void ligaDatas();
+    void valorSimples(int& keyAscii);
+    void escreveValor();
+    bool parcelasAceitas();
+    void mostraDias(bool visiveis);
+    void escreveDias();
 
     Estilo estilo_;
     Janela* chamador_ = nullptr;

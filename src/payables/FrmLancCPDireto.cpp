@@ -149,7 +149,7 @@ void FrmLancCPDireto::ligaCampos() {
             [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
     connect(&ui::MouseEvents::of(*Cabecalho->TxtControle), &ui::MouseEvents::click, this,
             [this] { CmdGravar->setEnabled(false); });
-    Cabecalho->ligaCampos(*this);
+    Cabecalho->liga(*this);
 }
 
 void FrmLancCPDireto::aposValor() {
@@ -308,7 +308,7 @@ bool FrmLancCPDireto::ValidaTitulo() {
 
 // A new title owes its whole amount.
 void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
-    GravaTituloAberto(rs, colunas(), "Controle");
+    GravaTituloAberto(rs, tituloDigitado());
     rs[QStringLiteral("ValorAtual")] = rs[QStringLiteral("Valor")].value();
 }
 

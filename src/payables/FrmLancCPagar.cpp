@@ -417,7 +417,7 @@ void FrmLancCPagar::criaCaixasDeRegistro() {
 // ---- the title ------------------------------------------------------------------------
 
 void FrmLancCPagar::ligaEventos() {
-    Cabecalho->ligaCampos(*this);
+    Cabecalho->liga(*this);
     // The number goes back to the system colours when left, as the title's boxes do.
     Cabecalho->TxtControle->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
@@ -541,10 +541,9 @@ void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumento
 
 // ---- writing -------------------------------------------------------------------------
 
-// The number is written with the rest: a change keeps it, a new title
-// takes the one the insert found free.
+// A change keeps the number, a new title takes the one the insert found free.
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
-    GravaTituloAberto(rs, colunas(), nullptr);
+    GravaTituloAberto(rs, tituloDigitado());
     rs[QStringLiteral("ValorAtual")] = Currency::parse(Cabecalho->TxtValor->text());
 }
 

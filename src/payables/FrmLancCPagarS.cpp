@@ -82,7 +82,8 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // ---- the field tables ----------------------------------------------------------------
 
-// The count of instalments is shown with an open title and never written here.
+// The count of instalments is no row here: a stored title shows it by hand,
+// and the title writes it with the rest.
 ColunasDoRegistro FrmLancCPagarS::colunas() const {
     ColunasDoRegistro c = {colunaDe::codigo("Controle", Cabecalho->TxtControle).guarda(Guarda::Mostrado)};
     const ColunasDoRegistro titulo = Cabecalho->colunas(
@@ -368,7 +369,7 @@ void FrmLancCPagarS::ligaTitulo() {
     connect(Cabecalho->TxtControle, &QLineEdit::textChanged, this,
             [this] { apagaSeNaoForNumero(*Cabecalho->TxtControle); });
 
-    Cabecalho->ligaCampos(*this);
+    Cabecalho->liga(*this);
     ui::connectHandlersByName(*this);
 }
 
@@ -530,10 +531,10 @@ void FrmLancCPagarS::ChecaGrupo() {
 
 // ---- writing a title ------------------------------------------------------------------------
 
-void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, colunas(), "Controle"); }
+void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, tituloDigitado()); }
 
-TituloParcelado FrmLancCPagarS::tituloParcelado() const {
-    TituloParcelado titulo = LancamentoCP::tituloParcelado();
+TituloDigitado FrmLancCPagarS::tituloDigitado() const {
+    TituloDigitado titulo = LancamentoCP::tituloDigitado();
     titulo.subGrupo = TxtSubGrupo->text();
     titulo.descSubGrupo = LblDescSubGrupo->text();
     return titulo;

@@ -91,7 +91,7 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     ColunasDoRegistro colunas() const override;
-    TituloParcelado tituloParcelado() const override;
+    TituloDigitado tituloDigitado() const override;
     void avisaRecusa() override;
 
     // What the title asks.

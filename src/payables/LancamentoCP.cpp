@@ -131,6 +131,6 @@ std::optional<qint64> LancamentoCP::numeroDoDocumento() {
 
 // ---- what the instalment grid reads --------------------------------------------------------------
 
-TituloParcelado LancamentoCP::tituloParcelado() const { return Cabecalho->tituloParcelado(); }
+TituloDigitado LancamentoCP::tituloDigitado() const { return Cabecalho->titulo(); }
 
 QLabel* LancamentoCP::linhaDeDicas() const { return Mensagem; }

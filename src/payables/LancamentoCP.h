@@ -38,7 +38,7 @@ public:
 
     db::Recordset TabContaPagar;
 
-    TituloParcelado tituloParcelado() const override;
+    TituloDigitado tituloDigitado() const override;
     QLabel* linhaDeDicas() const override;
     // The instalments are stored: the proposal goes past the last of them.
     void gravouParcelas(const QString& controle) override;

@@ -14,8 +14,6 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
-#include <optional>
-
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
@@ -54,19 +52,18 @@ struct FalhaNaParcela {
 // The caller refused the title inside the write; told after it was undone.
 struct TituloRecusado {};
 
-QString gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
+QString gravaParcela(const TituloDigitado& titulo, const ParcelaGravada& parcela, int i) {
     try {
         return InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5,
                                       1, [&](db::Recordset& rs) {
                                           // Each row a title of its own: its document numbered, its due date and
                                           // amount.
-                                          GravaCamposDoTitulo(rs, titulo);
+                                          GravaTituloAberto(rs, titulo);
                                           rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
                                           rs[QStringLiteral("DocumentoParcelado")] = titulo.documento;
                                           rs[QStringLiteral("Data")] = parcela.vencimento;
                                           rs[QStringLiteral("Valor")] = parcela.valor;
                                           rs[QStringLiteral("ValorAtual")] = parcela.valor;
-                                          rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
                                       });
     } catch (const db::Error& erro) {
         throw FalhaNaParcela{erro};
@@ -76,33 +73,29 @@ QString gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcel
 }  // namespace
 
 bool ChamadorParcelasCP::confereNaEscrita(const db::Database& banco) {
-    const TituloParcelado titulo = tituloParcelado();
-    return TitulosDoDocumento(banco, CodigoDigitado(titulo.fornecedor, 5), titulo.documento,
-                              CodigoDigitado(titulo.tipoDoc, 3))
-        .empty();
+    const TituloDigitado titulo = tituloDigitado();
+    return TitulosDoDocumento(banco, titulo.fornecedor, titulo.documento, titulo.tipoDoc).empty();
 }
 
 const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
 
-int ParcelasCP::quantidade() const { return chamador_.tituloParcelado().parcela.toInt(); }
+int ParcelasCP::quantidade() const { return chamador_.tituloDigitado().parcelas; }
 
 // Every row proposes the whole amount; the user splits it.
 bool ParcelasCP::propoe(FrmParcelas& grade, int n) {
-    const TituloParcelado titulo = chamador_.tituloParcelado();
-    const int dias = titulo.diasEntreParcelas.toInt();
-    const std::optional<Currency> valor = Currency::parse(titulo.valor.trimmed());
-    QDate vencimento = QDate::fromString(titulo.vencimento, Formato);
+    const TituloDigitado titulo = chamador_.tituloDigitado();
+    QDate vencimento = titulo.vencimento;
     for (int i = 1; i <= n; ++i) {
         grade.TxtVencimento[i]->setText(vencimento.isValid() ? vencimento.toString(Formato) : DataVazia);
-        vencimento = vencimento.addDays(dias);
-        grade.TxtValor[i]->setText(valor ? valor->toString(2, true) : QString());
+        vencimento = vencimento.addDays(titulo.diasEntreParcelas);
+        grade.TxtValor[i]->setText(titulo.valor.toString(2, true));
     }
     return true;
 }
 
 bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
     const db::Database& banco = Sessao().BancoDados;
-    const TituloParcelado titulo = chamador_.tituloParcelado();
+    const TituloDigitado titulo = chamador_.tituloDigitado();
     for (;;) {
         try {
             db::Transaction escrita(banco);

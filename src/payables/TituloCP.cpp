@@ -8,7 +8,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
@@ -112,33 +111,35 @@ void ExcluiTitulo(const db::Database& banco, const QString& controle) {
     banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE CodigoVenda = ?"), {controle});
 }
 
-void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
-    rs[QStringLiteral("Empresa")] = CodigoDigitado(t.empresa, 3);
+namespace {
+
+QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+
+}  // namespace
+
+void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& t) {
+    rs[QStringLiteral("Empresa")] = t.empresa;
     rs[QStringLiteral("DescEmpresa")] = t.descEmpresa;
     rs[QStringLiteral("Documento")] = t.documento;
-    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(t.tipoDoc, 3);
+    rs[QStringLiteral("TipoDoc")] = t.tipoDoc;
     rs[QStringLiteral("DescTipoDoc")] = t.descTipoDoc;
-    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(t.fornecedor, 5);
+    rs[QStringLiteral("Fornecedor")] = t.fornecedor;
     rs[QStringLiteral("DescFornecedor")] = t.descFornecedor;
-    rs[QStringLiteral("Grupo")] = CodigoDigitado(t.grupo, 4);
+    rs[QStringLiteral("Grupo")] = t.grupo;
     rs[QStringLiteral("DescGrupo")] = t.descGrupo;
-    rs[QStringLiteral("Emissao")] = DataOuNulo(t.emissao);
-    rs[QStringLiteral("Processamento")] = DataOuNulo(t.processamento);
-    rs[QStringLiteral("Data")] = DataOuNulo(t.vencimento);
-    const std::optional<Currency> valor = Currency::parse(t.valor.trimmed());
-    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
-    rs[QStringLiteral("Autoriza")] = CodigoDigitado(t.autoriza, 3);
-    rs[QStringLiteral("DescAutoriza")] = t.descAutoriza;
-    rs[QStringLiteral("Observacao")] = t.observacao;
     if (!t.subGrupo.isEmpty()) {
         rs[QStringLiteral("SubGrupo")] = t.subGrupo;
         rs[QStringLiteral("DescSubGrupo")] = t.descSubGrupo;
     }
-    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
-}
-
-void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave) {
-    gravaColunas(rs, colunas, true, chave);
+    rs[QStringLiteral("Autoriza")] = t.autoriza;
+    rs[QStringLiteral("DescAutoriza")] = t.descAutoriza;
+    rs[QStringLiteral("Observacao")] = t.observacao;
+    rs[QStringLiteral("Emissao")] = dataOuNulo(t.emissao);
+    rs[QStringLiteral("Processamento")] = dataOuNulo(t.processamento);
+    rs[QStringLiteral("Data")] = dataOuNulo(t.vencimento);
+    rs[QStringLiteral("QuantidadeParcelas")] =
+        t.parcelas > 0 ? QVariant(FormataCampo(t.parcelas, QStringLiteral("00"))) : QVariant();
+    rs[QStringLiteral("Valor")] = t.valor;
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
@@ -200,76 +201,6 @@ int DigitosIniciais(const QString& texto) {
         n = n * 10 + c.digitValue();
     }
     return n;
-}
-
-namespace {
-
-constexpr int MaximoParcelas = 12;
-const char* const MensagemParcelas = "Por favor, digite um valor maior que '0' e menor ou igual a '12'.";
-const QString Zero = QStringLiteral("0,00");
-
-void escreveDias(ui::TextBox* dias) {
-    if (!dias->text().isEmpty()) dias->setText(FormataCampo(DigitosIniciais(dias->text()), QStringLiteral("00")));
-}
-
-void escreveValor(ui::TextBox* valor) {
-    if (const auto texto = ValorNoFormato(valor->text(), QStringLiteral("##,###,##0.00"))) valor->setText(*texto);
-}
-
-// A full stop typed becomes a comma; true on Enter, swallowed.
-bool enter(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return false;
-    keyAscii = 0;
-    return true;
-}
-
-}  // namespace
-
-void LigaParcelasEValor(QObject* contexto, const CaixasDoValor& c) {
-    QObject::connect(c.parcela, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
-        if (!enter(keyAscii) || c.parcela->text().isEmpty()) return;
-        const int parcelas = DigitosIniciais(c.parcela->text());
-        c.parcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-        if (parcelas < 1 || parcelas > MaximoParcelas) {
-            c.avisa(QString::fromUtf8(MensagemParcelas));
-            c.parcela->clear();
-            return;
-        }
-        if (parcelas > 1) {
-            c.lblDias->show();
-            c.dias->show();
-        }
-        c.vencimento->setFocus();
-    });
-    QObject::connect(c.parcela, &ui::TextBox::lostFocus, contexto, [c] {
-        if (c.parcela->text().trimmed().isEmpty()) return;
-        const int parcelas = DigitosIniciais(c.parcela->text());
-        c.parcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-        if (parcelas >= 1 && parcelas <= MaximoParcelas) return;
-        c.avisa(QString::fromUtf8(MensagemParcelas));
-        c.parcela->setFocus();
-        c.parcela->clear();
-    });
-    QObject::connect(c.dias, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
-        if (!enter(keyAscii)) return;
-        if (c.dias->text().isEmpty())
-            c.valor->setText(QStringLiteral("00"));
-        else
-            escreveDias(c.dias);
-        c.valor->setFocus();
-    });
-    QObject::connect(c.dias, &ui::TextBox::lostFocus, contexto, [c] { escreveDias(c.dias); });
-    QObject::connect(c.valor, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
-        if (!enter(keyAscii)) return;
-        if (c.valor->text().isEmpty()) {
-            c.valor->setText(Zero);
-            return;
-        }
-        escreveValor(c.valor);
-        if (c.valor->text() != Zero) c.focaComando();
-    });
-    QObject::connect(c.valor, &ui::TextBox::lostFocus, contexto, [c] { escreveValor(c.valor); });
 }
 
 void LigaCalendario(QObject* contexto, ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,

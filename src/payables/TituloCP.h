@@ -1,7 +1,6 @@
 #pragma once
 
-#include "payables/ParcelasCP.h"
-#include "registries/ColunasDoRegistro.h"
+#include "payables/TituloDigitado.h"
 
 #include <QString>
 
@@ -21,9 +20,7 @@ class Recordset;
 
 namespace ui {
 class CommandButton;
-class Label;
 class MaskEdBox;
-class TextBox;
 }  // namespace ui
 
 // What every payables window does alike for the title it types: its next
@@ -73,15 +70,10 @@ void ExcluiTitulo(const db::Database& banco, const QString& controle);
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 
-// The title's fields as the instalment grid reads them from its caller,
-// written into each ContaPagar row the grid makes as a window's field table
-// writes its one title (the number, the count and the payment are the
-// grid's own).
-void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& titulo);
-
-// The title row written from the window's field table, but for `chave`
-// (the caller's to write); a title written here is open.
-void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave);
+// Every column of the title into the row being added or changed, the whole
+// title and each instalment alike (the number is the caller's to write); a
+// title written here is open.
+void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& titulo);
 
 // The open amount of a title row in the edit, from its own fields: the
 // amount with its interest, less its discount and what it was paid.
@@ -103,24 +95,6 @@ bool GuardaCampo(QLineEdit* anterior);
 
 // The number formed by the leading digits of a text; 0 when it begins with none.
 int DigitosIniciais(const QString& texto);
-
-// The count of instalments, the days between them and the amount of a title.
-struct CaixasDoValor {
-    ui::TextBox* parcela;
-    ui::Label* lblDias;
-    ui::TextBox* dias;
-    ui::TextBox* valor;
-    QWidget* vencimento;  // where a confirmed count moves on
-    // Enter on an amount that is not zero moves on to the window's command.
-    std::function<void()> focaComando;
-    // A count out of 1 to 12 is refused with a style-64 message shown here.
-    std::function<void(const QString&)> avisa;
-};
-// Enter confirms a count (two digits, 1 to 12; two or more shows the days),
-// the days ("00" for the amount when left empty) and the amount, written
-// "##,###,##0.00"; leaving a box writes it the same way. A typed full stop
-// becomes a comma.
-void LigaParcelasEValor(QObject* contexto, const CaixasDoValor& caixas);
 
 // A date box that waits for `anterior` (sent the focus while that one is
 // empty), is completed and checked on leaving (an invalid date empties it and

@@ -8,6 +8,7 @@
 #include "banking/RelExtratoVideo.h"
 #include "core/FrmSenha.h"
 #include "core/Session.h"
+#include "platform/ui/HandlersByName.h"
 #include "fleet/FrmFichaVeiculo.h"
 #include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
@@ -402,6 +403,15 @@ TEST_P(CadaJanela, EveryCommandAnswersItsPress) {
         EXPECT_TRUE(respondeAoClique(*botao)) << botao->objectName().toStdString() << " \""
                                               << botao->text().toStdString() << "\"";
     }
+}
+
+// Every handler of the window and of each of its parts is bound by name: one
+// a part never bound, or bound by hand, or that names no box of its own,
+// would never run as its name says.
+TEST_P(CadaJanela, BindsEveryHandlerOfItsPartsByName) {
+    QStringList soltos = ui::unboundHandlers(*janela);
+    for (QObject* parte : janela->findChildren<QObject*>()) soltos << ui::unboundHandlers(*parte);
+    EXPECT_TRUE(soltos.isEmpty()) << soltos.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programa, CadaJanela, ::testing::ValuesIn(nomesDasJanelas()),

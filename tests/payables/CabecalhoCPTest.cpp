@@ -7,6 +7,7 @@
 #include "payables/FrmLancCPDireto.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -48,6 +49,16 @@ TEST(CabecalhoCP, EveryControlOfTheHeaderLiesInsideThePartInEveryWindow) {
             SCOPED_TRACE(controle->objectName().toStdString() + " " + controle->metaObject()->className());
             EXPECT_TRUE(cabecalho->rect().contains(controle->geometry()));
         }
+    }
+}
+
+// The header's handlers are its own slots, bound by the names of its boxes in
+// every window, whichever way the window types its title.
+TEST(CabecalhoCP, EveryHandlerOfTheHeaderIsBoundByName) {
+    const Cabecalhos janelas;
+    for (const auto& [janela, cabecalho] : janelas.todos()) {
+        SCOPED_TRACE(janela);
+        EXPECT_EQ(ui::unboundHandlers(const_cast<CabecalhoCP&>(*cabecalho)), QStringList());
     }
 }
 
@@ -97,45 +108,10 @@ TEST(CabecalhoCP, EachWindowNamesItsOwnLookupsAndCalendars) {
     EXPECT_EQ(janelas.cpagarS->Cabecalho->TxtObservacao->maxLength(), 60);
 }
 
-// What the instalment grid reads of its caller comes from the box of the same meaning.
-TEST(CabecalhoCP, TheInstalmentGridReadsEachFieldFromItsBox) {
-    const Cabecalhos janelas;
-    CabecalhoCP& c = *janelas.cpagar->Cabecalho;
-    c.TxtParcela->setText("03");
-    c.TxtQtdParcelas->setText("15");
-    c.TxtVencimento->setText("10/01/2009");
-    c.TxtValor->setText("1.500,00");
-    c.TxtDocumento->setText("NF1");
-    c.TxtEmpresa->setText("001");
-    c.LblDescEmpresa->setText("Silva");
-    c.TxTTipoDoc->setText("002");
-    c.LblDescTipoDoc->setText("Nota");
-    c.TxtFornecedor->setText("00012");
-    c.LblDescFornecedor->setText("Pneus Sul");
-    c.TxTGrupo->setText("0101");
-    c.LblDescGrupo->setText("Pneus");
-    c.TxtEmissao->setText("05/01/2009");
-    c.TxtData->setText("06/01/2009");
-    c.TxtAutoriza->setText("003");
-    c.LblDescAutoriza->setText("Carlos");
-    c.TxtObservacao->setText("Pneus Novos");
-
-    const TituloParcelado t = janelas.cpagar->tituloParcelado();
-    const std::pair<QString, QString> campos[] = {
-        {t.parcela, "03"},          {t.diasEntreParcelas, "15"},          {t.vencimento, "10/01/2009"},
-        {t.valor, "1.500,00"},      {t.documento, "NF1"},    {t.empresa, "001"},
-        {t.descEmpresa, "Silva"},   {t.tipoDoc, "002"},      {t.descTipoDoc, "Nota"},
-        {t.fornecedor, "00012"},    {t.descFornecedor, "Pneus Sul"}, {t.grupo, "0101"},
-        {t.descGrupo, "Pneus"},     {t.emissao, "05/01/2009"},       {t.processamento, "06/01/2009"},
-        {t.autoriza, "003"},        {t.descAutoriza, "Carlos"},      {t.observacao, "Pneus Novos"},
-    };
-    for (const auto& [lido, esperado] : campos) EXPECT_EQ(lido, esperado);
-}
-
 namespace {
 
 // The three title windows open over the payables registries of Pagar.h.
-class TituloDigitado : public ::testing::Test {
+class DigitacaoDoTitulo : public ::testing::Test {
 public:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
@@ -161,7 +137,7 @@ const QString AteDoze = QStringLiteral("Por favor, digite um valor maior que '0'
 // says: how many instalments the count takes and what it says past them,
 // and what Enter does in an empty processing date (the direct entry takes
 // today's as the box is left).
-TEST_F(TituloDigitado, TheHeaderTypesEachWindowsTitleAsItsStyleSays) {
+TEST_F(DigitacaoDoTitulo, TheHeaderTypesEachWindowsTitleAsItsStyleSays) {
     const struct {
         const char* nome;
         std::function<std::unique_ptr<LancamentoCP>()> cria;

@@ -3,12 +3,19 @@
 #include "OutraMesa.h"
 #include "TextosNaTela.h"
 
+#include "core/DivisaoParcelas.h"
 #include "core/FrmParcelas.h"
+#include "core/TitulosDoDocumento.h"
+#include "payables/ParcelasCP.h"
+#include "registries/ColunasDoRegistro.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -357,6 +364,81 @@ TEST_F(Gravacao, ATitleSavedComesBackInEveryBox) {
     mostra("00002");
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF00002");
     EXPECT_TRUE(janela.Cabecalho->TxtObservacao->text().isEmpty());
+}
+
+namespace {
+
+// Every column box of the title's table a value of its own, as its kind holds one.
+void preencheCadaColuna(const ColunasDoRegistro& colunas) {
+    int n = 10;
+    for (const ColunaDoRegistro& c : colunas) {
+        if (!c.campo) continue;
+        ++n;
+        QString texto = QString::number(n);
+        if (c.tipo == TipoColuna::Data) texto = QDate(2009, 1, n).toString("dd/MM/yyyy");
+        if (c.tipo == TipoColuna::Dinheiro) texto = QString("1.2%1,37").arg(n);
+        if (auto* caixa = qobject_cast<QLineEdit*>(c.controle))
+            caixa->setText(texto);
+        else
+            qobject_cast<QLabel*>(c.controle)->setText(texto);
+    }
+}
+
+bool mesmoValor(const db::Field& gravado, const QVariant& esperado) {
+    if (esperado.canConvert<Currency>() && esperado.metaType() == QMetaType::fromType<Currency>())
+        return gravado.toCurrency() == esperado.value<Currency>();
+    if (esperado.metaType() == QMetaType::fromType<QDate>()) return gravado.toDate() == esperado.toDate();
+    return gravado.toString() == esperado.toString();
+}
+
+}  // namespace
+
+// The whole title and each of its instalments store every column of the
+// title's table as the table itself reads it from the boxes: both writes take
+// the one title the header reads, so a column the table gains and the title
+// does not carry to its write fails here. The instalments keep their own
+// document, due date and amount, to the cent.
+TEST_F(Gravacao, EveryColumnOfTheTitleIsStoredWholeAndInEachInstalment) {
+    const ColunasDoRegistro colunas = janela.Cabecalho->colunas({}, "QuantidadeParcelas");
+    preencheCadaColuna(colunas);
+    const ValoresDaLinha esperados = valoresDasColunas(colunas, true, nullptr);
+    ASSERT_GT(esperados.size(), 16u);
+    ASSERT_EQ(janela.Cabecalho->TxtValor->text(), "1.227,37");
+
+    const std::vector<ParcelaGravada> parcelas = {{Currency::parse("617,28").value(), QDate(2009, 2, 10)},
+                                                  {Currency::parse("617,09").value(), QDate(2009, 3, 12)}};
+    ParcelasCP grade(janela);
+    ASSERT_TRUE(grade.conclui(parcelas));
+    db::Recordset inteiro = teste.banco().openTable("ContaPagar");
+    inteiro.addNew();
+    inteiro["Controle"] = "00099";
+    janela.GravaDados(inteiro);
+    inteiro.update();
+
+    db::Recordset rs = teste.banco().openRecordset("SELECT * FROM ContaPagar ORDER BY Controle");
+    const QString documento = janela.Cabecalho->TxtDocumento->text();
+    const QString valor = janela.Cabecalho->TxtValor->text();
+    for (int linha = 1; !rs.eof(); ++linha, rs.moveNext()) {
+        SCOPED_TRACE(rs["Controle"].toString().toStdString());
+        const bool parcela = linha <= int(parcelas.size());
+        for (const ValorDaColuna& v : esperados) {
+            SCOPED_TRACE(v.campo.toStdString());
+            if (parcela && (v.campo == "Documento" || v.campo == "Data" || v.campo == "Valor")) continue;
+            EXPECT_TRUE(mesmoValor(rs[v.campo], v.valor)) << rs[v.campo].toString().toStdString();
+        }
+        EXPECT_EQ(rs["Baixado"].toString(), "N");
+        if (!parcela) {
+            EXPECT_EQ(rs["Valor"].toCurrency().toString(2, true), valor);
+            EXPECT_EQ(rs["ValorAtual"].toCurrency().toString(2, true), valor);
+            continue;
+        }
+        const ParcelaGravada& p = parcelas[std::size_t(linha - 1)];
+        EXPECT_EQ(rs["Documento"].toString(), DocumentoDaParcela(documento, linha));
+        EXPECT_EQ(rs["DocumentoParcelado"].toString(), documento);
+        EXPECT_EQ(rs["Data"].toDate(), p.vencimento);
+        EXPECT_EQ(rs["Valor"].toCurrency().toString(2, true), p.valor.toString(2, true));
+        EXPECT_EQ(rs["ValorAtual"].toCurrency().toString(2, true), p.valor.toString(2, true));
+    }
 }
 
 // The number proposed was stored by another desk before this desk left the

@@ -223,4 +223,30 @@ TEST(HandlersByNameTest, AHandlerThatFitsNoControlIsNamedInTheFault) {
     }
 }
 
+// A part whose handlers were never bound, or bound by hand, would look bound
+// and never run (or run once only through the hand's binding): each is named,
+// and none once they are bound by name.
+class ParteDeTeste : public QWidget {
+    Q_OBJECT
+public:
+    ParteDeTeste() {
+        auto* grava = named<ui::CommandButton>(this, "CmdGrava");
+        named<ui::TextBox>(this, "TxtNome");
+        connect(grava, &ui::CommandButton::clicked, this, &ParteDeTeste::CmdGrava_Click);
+    }
+public slots:
+    void CmdGrava_Click() {}
+    void TxtNome_Change() {}
+};
+
+TEST(HandlersByNameTest, AHandlerNoBindingByNameReachesIsNamed) {
+    ParteDeTeste parte;
+    EXPECT_EQ(ui::unboundHandlers(parte), QStringList({"ParteDeTeste::CmdGrava_Click: not bound by name",
+                                                       "ParteDeTeste::TxtNome_Change: not bound by name"}));
+    ui::connectHandlersByName(parte);
+    EXPECT_EQ(ui::unboundHandlers(parte), QStringList());
+    SemControle semControle;
+    EXPECT_EQ(ui::unboundHandlers(semControle), QStringList{"SemControle::TxtNome_Change: no control named TxtNome"});
+}
+
 #include "HandlersByNameTest.moc"

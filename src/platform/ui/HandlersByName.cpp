@@ -112,7 +112,8 @@ void dropBaseBindings(const Source& source, QObject& window, const QMetaMethod& 
     }
 }
 
-void bind(QObject& window, const QMetaMethod& handler) {
+// The signal the handler's name says, on the control it names.
+Source sourceFor(QObject& window, const QMetaMethod& handler) {
     const QString name = QString::fromLatin1(handler.name());
     const qsizetype split = name.lastIndexOf(QLatin1Char('_'));
     if (split <= 0) fault(window, handler, QStringLiteral("not named <Control>_<Event>"));
@@ -124,6 +125,11 @@ void bind(QObject& window, const QMetaMethod& handler) {
               QStringLiteral("no event %1 for a %2").arg(QLatin1String(event), QLatin1String(control->metaObject()->className())));
     if (!QMetaObject::checkConnectArgs(source.signal, handler))
         fault(window, handler, QStringLiteral("arguments do not fit %1").arg(QLatin1String(source.signal.methodSignature())));
+    return source;
+}
+
+void bind(QObject& window, const QMetaMethod& handler) {
+    const Source source = sourceFor(window, handler);
     dropBaseBindings(source, window, handler);
     // Refused only when the pair is bound already.
     QObject::connect(source.sender, source.signal, &window, handler, Qt::UniqueConnection);
@@ -133,6 +139,26 @@ void bind(QObject& window, const QMetaMethod& handler) {
 
 void connectHandlersByName(QObject& window) {
     for (const QMetaMethod& handler : handlersOf(window)) bind(window, handler);
+}
+
+QStringList unboundHandlers(QObject& window) {
+    QStringList unbound;
+    for (const QMetaMethod& handler : handlersOf(window)) {
+        try {
+            const Source source = sourceFor(window, handler);
+            // A binding by name already made refuses a second one; a handler
+            // bound by hand does not.
+            const QMetaObject::Connection probe =
+                QObject::connect(source.sender, source.signal, &window, handler, Qt::UniqueConnection);
+            if (!probe) continue;
+            QObject::disconnect(probe);
+            unbound << QStringLiteral("%1::%2: not bound by name")
+                           .arg(QLatin1String(window.metaObject()->className()), QLatin1String(handler.name()));
+        } catch (const std::logic_error& e) {
+            unbound << QString::fromStdString(e.what());
+        }
+    }
+    return unbound;
 }
 
 }  // namespace ui

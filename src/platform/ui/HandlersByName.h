@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QObject;
 
 namespace ui {
@@ -27,5 +29,11 @@ namespace ui {
 // the table for its control, or whose arguments do not fit the signal, is a
 // fault of the window: std::logic_error names it.
 void connectHandlersByName(QObject& window);
+
+// The handlers of `window` that no binding by name reaches, each named with
+// why: a window or part that never bound its handlers, or bound one by hand,
+// or whose handler names no control. For the tests that check every window
+// and each of its parts.
+QStringList unboundHandlers(QObject& window);
 
 }  // namespace ui
