@@ -40,6 +40,15 @@ Currency Soma(const QString& expressao, const QString& origem, const QString& co
     return Total(QStringLiteral("SELECT SUM(%1) AS Total FROM %2 WHERE %3").arg(expressao, origem, condicao), parametros);
 }
 
+Currency SomaEmCentavos(const QString& expressao, const QString& origem, const QString& condicao,
+                        const QVariantList& parametros) {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT %1 AS Valor FROM %2 WHERE %3").arg(expressao, origem, condicao), parametros);
+    Currency soma;
+    for (; !rs.eof(); rs.moveNext()) soma += rs["Valor"].toCurrency().rounded(2);
+    return soma;
+}
+
 Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia) {
     return Soma(valor, QStringLiteral("ChequeC"),
                 dataDoCheque + QStringLiteral(" <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))"),

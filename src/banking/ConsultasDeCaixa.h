@@ -41,6 +41,10 @@ QString Nome(const QString& campo, const QString& tabela, const QString& codigo)
 Currency Total(const QString& sql, const QVariantList& parametros);
 // The sum of an expression over the rows of a table that meet the condition.
 Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros);
+// The same with each row's amount to the cent its line shows, for a total
+// printed beside the lines it adds.
+Currency SomaEmCentavos(const QString& expressao, const QString& origem, const QString& condicao,
+                        const QVariantList& parametros);
 
 // The sums below take the amount expression: guarded (Numero) or not, as
 // each statement counts.

@@ -73,8 +73,8 @@ Lancamento leLancamento(const db::Recordset& rs, const db::Database& banco) {
     l.descHistorico = rs[QStringLiteral("DescHistorico")].toString();
     l.documento = rs[QStringLiteral("Documento")].toString();
     l.observacao = rs[QStringLiteral("Observacao")].toString();
-    const db::Field valor = rs[QStringLiteral("Valor")];
-    l.valor = valor.isNull() ? Currency() : valor.toCurrency();
+    // To the cent the line shows, so that totals and balances add up on it.
+    l.valor = rs[QStringLiteral("Valor")].toCurrency().rounded(2);
     l.credito = HistoricoDeCredito(TipoDoHistorico(banco, rs[QStringLiteral("Historico")].toString()));
     return l;
 }

@@ -51,6 +51,10 @@ constexpr int Altura = TopoDosBotoes + 495;
 
 const QString Tracos(LarguraDaLinha, u'-');
 
+// A stored amount to the cent the list and the totals show it, so that the
+// day's totals add up on the lines.
+Currency emCentavos(const db::Field& campo) { return campo.toCurrency().rounded(2); }
+
 SaidaRelatorio::Config configuracaoDaJanela() {
     SaidaRelatorio::Config c = SaidaRelatorio::Config::comImpressora(
         QStringLiteral("FrmFechaCaixa"), QStringLiteral("Fechamento do Caixa"), QStringLiteral("Fecha"));
@@ -201,8 +205,8 @@ void FrmFechaCaixa::vendas(Totais& totais, int& numero) {
         QStringLiteral("SELECT Codigo, Pedido, Cliente, Total, Valor1, Dinheiro1 FROM Venda WHERE Data = ?"),
         {DiaDaLista});
     for (; !vendas.eof(); vendas.moveNext()) {
-        const Currency pago = vendas["Valor1"].toCurrency();
-        const Currency total = vendas["Total"].toCurrency();
+        const Currency pago = emCentavos(vendas["Valor1"]);
+        const Currency total = emCentavos(vendas["Total"]);
         if (vendas["Dinheiro1"].toBool()) {
             const QString marca = total == pago ? QStringLiteral("T") : QStringLiteral("P");
             const QString pedido = vendas["Pedido"].toString();
@@ -224,9 +228,9 @@ void FrmFechaCaixa::baixas(Totais& totais, int& numero) {
     for (; !baixas.eof(); baixas.moveNext()) {
         const char* tipos[] = {"Dinheiro", "Cheque", "Cartao", "Deposito", "Carteira", "Outros"};
         for (int tipo = 0; tipo < Recebimentos; ++tipo)
-            totais.recebimentos[tipo] += baixas[QString::fromLatin1(tipos[tipo])].toCurrency();
+            totais.recebimentos[tipo] += emCentavos(baixas[QString::fromLatin1(tipos[tipo])]);
         const Currency liquido =
-            baixas["Valor"].toCurrency() - baixas["Deposito"].toCurrency() - baixas["Desconto"].toCurrency();
+            emCentavos(baixas["Valor"]) - emCentavos(baixas["Deposito"]) - emCentavos(baixas["Desconto"]);
         if (liquido > Currency())
             AdicionaLinhaMovimento(++numero, HistoricoBaixa(ConsultasDeCaixa::Formatado(baixas["Codigo"].toString(), QStringLiteral("000000"))), liquido,
                                    std::nullopt);
@@ -248,7 +252,7 @@ void FrmFechaCaixa::caixa(Totais& totais, int& numero) {
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), fora),
         parametros);
     for (; !caixa.eof(); caixa.moveNext()) {
-        const Currency valor = caixa["Valor"].toCurrency();
+        const Currency valor = emCentavos(caixa["Valor"]);
         const QString descricao = caixa["DescHistorico"].toString();
         const bool troco = descricao == QStringLiteral("Troco");
         const bool entrada = caixa["Sinal"].toLongLong() > 0;
@@ -266,13 +270,13 @@ void FrmFechaCaixa::devolvidos(Totais& totais, int& numero) {
     db::Recordset pagos = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT * FROM DevolvidoBaixa WHERE DataPagamento = ?"), {DiaDaLista});
     for (; !pagos.eof(); pagos.moveNext()) {
-        totais.recebimentos[Dinheiro] += pagos["Dinheiro"].toCurrency();
-        totais.recebimentos[Cheque] += pagos["ChequeP"].toCurrency();
-        totais.recebimentos[Cartao] += pagos["Cartao"].toCurrency();
-        totais.recebimentos[Deposito] += pagos["Deposito"].toCurrency();
-        totais.recebimentos[Outros] += pagos["Outros"].toCurrency();
+        totais.recebimentos[Dinheiro] += emCentavos(pagos["Dinheiro"]);
+        totais.recebimentos[Cheque] += emCentavos(pagos["ChequeP"]);
+        totais.recebimentos[Cartao] += emCentavos(pagos["Cartao"]);
+        totais.recebimentos[Deposito] += emCentavos(pagos["Deposito"]);
+        totais.recebimentos[Outros] += emCentavos(pagos["Outros"]);
         const Currency liquido =
-            pagos["ValorLiquidar"].toCurrency() - pagos["Deposito"].toCurrency() - pagos["Desconto"].toCurrency();
+            emCentavos(pagos["ValorLiquidar"]) - emCentavos(pagos["Deposito"]) - emCentavos(pagos["Desconto"]);
         if (liquido > Currency())
             AdicionaLinhaMovimento(++numero, QStringLiteral("Recebimento de cheque devolvido"), liquido, std::nullopt);
         totais.creditado += liquido;

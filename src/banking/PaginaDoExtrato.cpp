@@ -79,7 +79,9 @@ void PaginaDoExtrato::movimento(const QString& historico, Currency valor, bool e
 void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
     ContadorLinhas = 1;
     numeroDaLinha_ = 0;
-    const Currency saldoAnterior = ExtratoDoDia::SaldoCaixaAntesDe(dia);
+    // Every figure of the day to the cent its line shows, so that the totals
+    // and balances add up on the page.
+    const Currency saldoAnterior = ExtratoDoDia::SaldoCaixaAntesDe(dia).rounded(2);
     linha(QStringLiteral("<tr bgcolor=#EAEAEA><td colspan=8>Lançamentos Diários</td></tr>"));
     linha(LinhaVazia);
     linha(Linha);
@@ -96,7 +98,8 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
         banco.openRecordset(QStringLiteral("SELECT * FROM NotaBaixa WHERE Processamento = ?"), {dia});
     for (; !baixas.eof(); baixas.moveNext()) {
         const Currency valor =
-            baixas["Valor"].toCurrency() - baixas["Deposito"].toCurrency() - baixas["Desconto"].toCurrency();
+            (baixas["Valor"].toCurrency() - baixas["Deposito"].toCurrency() - baixas["Desconto"].toCurrency())
+                .rounded(2);
         if (valor <= Currency()) continue;
         movimento(Html(HistoricoBaixa(ConsultasDeCaixa::Formatado(baixas["Codigo"].toString(), QStringLiteral("000000")))), valor, true);
         recebimentos += valor;
@@ -114,7 +117,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), doCaixa),
         parametros);
     for (; !caixa.eof(); caixa.moveNext()) {
-        const Currency valor = caixa["Valor"].toCurrency();
+        const Currency valor = caixa["Valor"].toCurrency().rounded(2);
         const bool entrada = caixa["Sinal"].toLongLong() > 0;
         movimento(ComObservacao(Html(caixa["DescHistorico"]), caixa["Observacoes"]), valor, entrada);
         (entrada ? entradas : saidas) += valor;
@@ -129,7 +132,8 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
         {dia});
     for (; !pagos.eof(); pagos.moveNext()) {
         const Currency valor =
-            pagos["EmDinheiro"].toCurrency() + pagos["EmCheque"].toCurrency() + pagos["EmOutros"].toCurrency();
+            (pagos["EmDinheiro"].toCurrency() + pagos["EmCheque"].toCurrency() + pagos["EmOutros"].toCurrency())
+                .rounded(2);
         pagamentos += valor;
         if (valor <= Currency()) continue;
         const QString fornecedor = pagos["Fornecedor"].toString();
@@ -151,7 +155,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), foraDoBanco),
         parametros);
     for (; !lancamentos.eof(); lancamentos.moveNext()) {
-        const Currency valor = lancamentos["Valor"].toCurrency();
+        const Currency valor = lancamentos["Valor"].toCurrency().rounded(2);
         const bool entrada = lancamentos["Sinal"].toLongLong() > 0;
         const QString descricao = QStringLiteral("Lanc. C/C, ") + Html(lancamentos["DescHistorico"]);
         movimento(ComObservacao(descricao, lancamentos["Observacao"]), valor, entrada);

@@ -78,8 +78,8 @@ Lancamento leLancamento(const db::Recordset& rs, const db::Database& banco) {
     l.observacao = texto("Observacao");
     l.data = dataDe(rs[QStringLiteral("Data")]);
     l.conciliacao = dataDe(rs[QStringLiteral("DataConciliacao")]);
-    const db::Field valor = rs[QStringLiteral("Valor")];
-    l.valor = valor.isNull() ? Currency() : valor.toCurrency();
+    // To the cent the line shows, so that totals and balances add up on it.
+    l.valor = rs[QStringLiteral("Valor")].toCurrency().rounded(2);
     l.credito = HistoricoDeCredito(TipoDoHistorico(banco, l.historico));
     return l;
 }

@@ -107,8 +107,8 @@ Currency ContasPagasNoDia(const QDate& dia) {
 }
 
 Currency TotalHistorico026NoDia(const QDate& dia) {
-    return Soma(Numero("Valor"), "LancCaixa", "Processamento = ? AND Historico = ?",
-                {dia, HistoricosFixos::SomadoAoCaixaNoFechamento.toString()});
+    return SomaEmCentavos(Numero("Valor"), "LancCaixa", "Processamento = ? AND Historico = ?",
+                          {dia, HistoricosFixos::SomadoAoCaixaNoFechamento.toString()});
 }
 
 }  // namespace FechamentoDoCaixa

@@ -55,7 +55,8 @@ namespace FechamentoDoCaixa {
 Currency SaldoCaixaAntesDe(const QDate& dia);
 // Cash and cheques paid out for payables on the day.
 Currency ContasPagasNoDia(const QDate& dia);
-// The day's cash-book entries under the history that the closing adds into the till.
+// The day's cash-book entries under the history that the closing adds into
+// the till, each to the cent its line shows.
 Currency TotalHistorico026NoDia(const QDate& dia);
 
 }  // namespace FechamentoDoCaixa

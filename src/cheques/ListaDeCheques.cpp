@@ -59,7 +59,7 @@ public:
         for (const ChequeRecebido& c : cheques) {
             if (!anterior || c.vencimento != *anterior) abreData(c.vencimento);
             anterior = c.vencimento;
-            const Currency v = quantia(c.valor);
+            const Currency v = valorDaLinha(c);
             linha(colunasDaChave(c.chave) + esquerda(c.correntista, 49) + u' ' + numero(valorMostrado(c), 13), c.chave);
             data_.soma(v);
             geral_.soma(v);
@@ -72,6 +72,11 @@ public:
     }
 
 private:
+    // What the totals add: the amount as its line shows it.
+    Currency valorDaLinha(const ChequeRecebido& c) const {
+        const Currency v = quantia(c.valor);
+        return valor_ == ValorNaLista::ComoGuardado ? v : v.rounded(2);
+    }
     QString valorMostrado(const ChequeRecebido& c) const {
         if (valor_ == ValorNaLista::ComoGuardado) return c.valor;
         return Currency::parse(c.valor) ? quantia(c.valor).toString(2) : QString();

@@ -17,8 +17,12 @@ QString condicao(const std::optional<Periodo>& periodo, QVariantList& parametros
     return QStringLiteral(" AND L.Processamento >= ? AND L.Processamento <= ?");
 }
 
-// An amount as the ledger holds it, in text; what does not read counts as zero.
-Currency valorDe(const QVariant& valor) { return Currency::parse(valor.toString().trimmed()).value_or(Currency()); }
+// An amount as the ledger holds it, in text, to the cent the vehicle's sheet
+// shows it, so that the balances add up on those lines; what does not read
+// counts as zero.
+Currency valorDe(const QVariant& valor) {
+    return Currency::parse(valor.toString().trimmed()).value_or(Currency()).rounded(2);
+}
 
 // Amounts are shown whole, however wide: the line runs on.
 QString celula(Currency valor) { return relatorio::CelulaValor(valor, 13); }

@@ -35,9 +35,10 @@ private:
     QHash<QString, QString> nomes_;
 };
 
-// The amount as the ledger holds it, in text; what does not read counts as zero.
+// The amount as the ledger holds it, in text, to the cent its line shows, so
+// that the balances and totals add up on it; what does not read counts as zero.
 Currency valorDe(const db::Recordset& rs) {
-    return Currency::parse(rs["Valor"].toString().trimmed()).value_or(Currency());
+    return Currency::parse(rs["Valor"].toString().trimmed()).value_or(Currency()).rounded(2);
 }
 
 void soma(FichaDoVeiculo& ficha, bool noPeriodo, bool credito, Currency valor) {

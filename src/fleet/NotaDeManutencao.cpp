@@ -94,7 +94,9 @@ Currency ValorDoItem(Quantity quantidade, Currency valorUnitario, Currency desco
 TotaisDaNota CalculaTotais(const std::vector<ItemDaNota>& itens, Currency desconto, bool descontoReal) {
     TotaisDaNota t;
     for (const ItemDaNota& item : itens) t.subTotal += item.valorTotal.rounded(2);
-    t.descontos = descontoReal ? desconto : Percentual(t.subTotal, Quantity::fromCurrencyColumn(desconto));
+    // The discount as its box shows it, so that the total is the subtotal
+    // less what the screen says is taken off.
+    t.descontos = (descontoReal ? desconto : Percentual(t.subTotal, Quantity::fromCurrencyColumn(desconto))).rounded(2);
     t.total = t.subTotal - t.descontos;
     return t;
 }

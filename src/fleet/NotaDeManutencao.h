@@ -54,7 +54,7 @@ Currency ValorDoItem(Quantity quantidade, Currency valorUnitario, Currency desco
 
 struct TotaisDaNota {
     Currency subTotal;   // the item totals as shown
-    Currency descontos;  // the note discount in reais
+    Currency descontos;  // the note discount in reais, to the cent as shown
     Currency total;
 };
 TotaisDaNota CalculaTotais(const std::vector<ItemDaNota>& itens, Currency desconto, bool descontoReal);

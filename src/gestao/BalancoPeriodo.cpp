@@ -178,7 +178,7 @@ std::vector<LancamentoDoBalanco> LancamentosDoPeriodo(const db::Database& banco,
     for (; !rs.eof(); rs.moveNext())
         lancamentos.push_back({rs["Empresa"].toString(), rs["TipoGrupo"].toString(), rs["Grupo"].toString(),
                                rs["DescGrupo"].toString(), rs["SubGrupo"].toString(), rs["DescSubGrupo"].toString(),
-                               rs["Valor"].toCurrency()});
+                               rs["Valor"].toCurrency().rounded(2)});
     return lancamentos;
 }
 

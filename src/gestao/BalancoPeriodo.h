@@ -27,7 +27,8 @@ struct LancamentoDoBalanco {
 
 // The entries of every company dated in the period, both ends included, by
 // type, group description, group, subgroup description and subgroup, so that
-// two groups of one description never interleave. An empty amount reads 0.
+// two groups of one description never interleave. An empty amount reads 0;
+// each amount counts to the cent the bank statement shows it.
 std::vector<LancamentoDoBalanco> LancamentosDoPeriodo(const db::Database& banco, const QDate& inicio,
                                                       const QDate& fim);
 

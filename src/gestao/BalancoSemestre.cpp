@@ -58,7 +58,7 @@ std::vector<LancamentoDoSemestre> LancamentosDoSemestre(const db::Database& banc
     for (; !rs.eof(); rs.moveNext())
         lancamentos.push_back({{rs["Empresa"].toString(), rs["TipoGrupo"].toString(), rs["Grupo"].toString(),
                                 rs["DescGrupo"].toString(), rs["SubGrupo"].toString(), rs["DescSubGrupo"].toString(),
-                                rs["Valor"].toCurrency()},
+                                rs["Valor"].toCurrency().rounded(2)},
                                rs["Data"].toDate()});
     return lancamentos;
 }

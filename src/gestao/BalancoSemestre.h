@@ -19,7 +19,8 @@ struct LancamentoDoSemestre {
 };
 
 // The entries of every company in the six months that end with today's,
-// by type, group, subgroup and date.
+// by type, group, subgroup and date; each amount to the cent the bank
+// statement shows it.
 std::vector<LancamentoDoSemestre> LancamentosDoSemestre(const db::Database& banco, const QDate& hoje);
 
 struct BalancoDoSemestre {

@@ -131,7 +131,9 @@ void PaginaProgramacao::CabecalhoDia(const QDate& dia) {
     linha(QStringLiteral("<td align=center width=80><b>Pagar</b></td>"));
 }
 
-void PaginaProgramacao::linhaDoDia(const QDate& dia, const QString& descricao, Currency valor, bool aReceber) {
+// The amount to the cent its line shows, and the day's balances add that.
+void PaginaProgramacao::linhaDoDia(const QDate& dia, const QString& descricao, Currency quantia, bool aReceber) {
+    const Currency valor = quantia.rounded(2);
     CabecalhoDia(dia);
     abreLinha();
     linha(descricao);

@@ -29,7 +29,7 @@ private:
     Currency bancos();
     void CabecalhoDia(const QDate& dia);
     // A line of the day: its description and its amount, to receive or to pay.
-    void linhaDoDia(const QDate& dia, const QString& descricao, Currency valor, bool aReceber);
+    void linhaDoDia(const QDate& dia, const QString& descricao, Currency quantia, bool aReceber);
     void saldo(const QString& rotulo, Currency valor);
     void debitos(const QDate& dia);
     void contasAPagar(const QDate& dia, bool primeiro);

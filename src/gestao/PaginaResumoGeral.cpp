@@ -117,7 +117,8 @@ void PaginaResumoGeral::depositos(const html::ContaDoDia& c, const QString& cor)
         {c.banco, c.agencia, c.conta});
     Currency aLiberar, bloqueados;
     while (!rs.eof()) {
-        const Currency valor = rs["Valor"].toCurrency();
+        // To the cent its line shows, so that the two sums add up on the lines.
+        const Currency valor = rs["Valor"].toCurrency().rounded(2);
         const QDate data = rs["Data"].toDate();
         (data <= DataResumo ? aLiberar : bloqueados) += valor;
         linha(QStringLiteral("<tr bgcolor=") + cor + QStringLiteral("><td>Depósito</td><td colspan=2 align='center'>") +

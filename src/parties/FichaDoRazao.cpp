@@ -25,7 +25,8 @@ FichaDeLancamentos LeFichaDoRazao(const db::Database& banco, const RazaoDaFicha&
     Currency saldo;
     Currency saldoDoPeriodo;
     for (db::Recordset rs = banco.openRecordset(sql, {parte}); !rs.eof(); rs.moveNext()) {
-        const Currency valor = rs["Valor"].isNull() ? Currency() : rs["Valor"].toCurrency();
+        // To the cent the line shows: the balances and totals add up on it.
+        const Currency valor = rs["Valor"].toCurrency().rounded(2);
         const bool entra = credito(rs);
         saldo += entra ? valor : -valor;
         const QDate data = rs["Processamento"].toDate();

@@ -343,7 +343,12 @@ void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados, bool ou
 Currency ValorDoDesconto(std::optional<Currency> digitado, bool emReais, Currency totalNotas) {
     if (!acimaDeZero(digitado)) return Currency();
     if (emReais) return *digitado;
-    return totalNotas.percent(Quantity::fromCurrencyColumn(*digitado), Rounding::asCurrency()).value_or(Currency());
+    // Taken to four places first, then to the cent it shows in the ledger and
+    // on the settlement's printout: what is left to pay is the notes less
+    // those cents.
+    return totalNotas.percent(Quantity::fromCurrencyColumn(*digitado), Rounding::asCurrency())
+        .value_or(Currency())
+        .rounded(2);
 }
 
 TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,

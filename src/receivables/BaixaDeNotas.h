@@ -15,7 +15,7 @@ class Database;
 
 // The discount of a settlement: the amount typed when it is given in reais,
 // otherwise that percentage of the notes total (four decimals, halves to
-// even); 0 when nothing above 0 was typed.
+// even, then to the cent); 0 when nothing above 0 was typed.
 Currency ValorDoDesconto(std::optional<Currency> digitado, bool emReais, Currency totalNotas);
 
 // The three totals of the payment stage: what is due after the discount,

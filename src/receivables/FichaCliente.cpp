@@ -13,18 +13,16 @@ const QString DoCliente = QStringLiteral(
 FichaDoCliente LeFichaDoCliente(const db::Database& banco, const QString& cliente, const QDate& inicio,
                                 const QDate& fim) {
     FichaDoCliente ficha;
+    // Every amount counts to the cent its line shows, earlier ones too, so
+    // that the balances and totals add up on the lines.
     db::Recordset antes = banco.openRecordset(
-        QStringLiteral("SELECT COUNT(*) AS Registros, "
-                       "SUM(CASE WHEN H.Tipo = 'C' THEN L.Valor ELSE 0 END) AS TotalC, "
-                       "SUM(CASE WHEN H.Tipo = 'C' THEN 0 ELSE L.Valor END) AS TotalD") +
-            DoCliente + QStringLiteral(" AND L.Processamento < ?"),
+        QStringLiteral("SELECT L.Valor, H.Tipo") + DoCliente + QStringLiteral(" AND L.Processamento < ?"),
         {cliente, inicio});
-    ficha.anteriores = antes["Registros"].value().toInt();
-    auto soma = [&](const char* campo) {
-        return antes[campo].isNull() ? Currency() : antes[campo].toCurrency();
-    };
-    ficha.totalCredito = soma("TotalC");
-    ficha.totalDebito = soma("TotalD");
+    for (; !antes.eof(); antes.moveNext()) {
+        ++ficha.anteriores;
+        (antes["Tipo"].toString() == QStringLiteral("C") ? ficha.totalCredito : ficha.totalDebito) +=
+            antes["Valor"].toCurrency().rounded(2);
+    }
     ficha.saldoAnterior = ficha.totalCredito - ficha.totalDebito;
     Currency saldo = ficha.saldoAnterior;
 
@@ -41,7 +39,7 @@ FichaDoCliente LeFichaDoCliente(const db::Database& banco, const QString& client
         l.data = rs["Processamento"].toDate();
         l.codigo = rs["CodigoFicha"].toString();
         l.historico = rs["Descricao"].toString();
-        l.valor = rs["Valor"].isNull() ? Currency() : rs["Valor"].toCurrency();
+        l.valor = rs["Valor"].toCurrency().rounded(2);
         l.credito = rs["Tipo"].toString().compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
         l.observacoes = rs["Observacoes"].toString();
         if (l.credito) {

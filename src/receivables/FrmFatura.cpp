@@ -281,7 +281,7 @@ void FrmFatura::LimpaCampos() {
     limpaColunas(colunas());
     // The items' boxes and totals go with the items.
     grade->limpa();
-    SomaValores = ValorDeItens();
+    SomaValores = Currency();
     SomaCobrado = Currency();
     for (ui::TextBox* c : {totais->TxtValorFatura, totais->TxtValorAdiantado}) c->clear();
     cabecalho->limpa();

@@ -81,9 +81,9 @@ public:
     Q_SLOT void CmdVisualiza_Click();
 
     qint64 NovoNumero = 1;
-    ValorDeItens SomaValores;
+    Currency SomaValores;
     Currency SomaCobrado;
-    ValorDeItens ValorDocumento;
+    Currency ValorDocumento;
     ItemFatura Item;
 
     // Identifies this window's assemblies to the other desks.

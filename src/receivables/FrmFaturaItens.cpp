@@ -154,7 +154,7 @@ void FrmFatura::gravaPeriodo() {
 }
 
 void FrmFatura::BuscaFaturaCF() {
-    SomaValores = ValorDeItens();
+    SomaValores = Currency();
     SomaCobrado = Currency();
     grade->LstDados->clear();
     pegaPeriodo(Documento::CartaFrete);
@@ -181,7 +181,7 @@ void FrmFatura::pegaPeriodo(Documento d) {
         if (rs[parte].toString() != cliente() || !dia.isValid() || dia < inicial || dia > final) continue;
         const db::Field peso = rs[campo(f.peso)];
         const Quantity quilos = QuilosMostrados(peso.value());
-        ValorDocumento = ValorDeItens::doItem(quilos, rs[campo(f.frete)].toCurrency().rounded(2));
+        ValorDocumento = ValorDoDocumento(quilos, rs[campo(f.frete)].toCurrency().rounded(2));
         SomaValores += ValorDocumento;
         const Currency cobrado = valorACobrarNoPeriodo();
         preencheItem(d);
@@ -196,9 +196,9 @@ void FrmFatura::pegaPeriodo(Documento d) {
 // is charged to the cent, as the item list and the printout show it.
 Currency FrmFatura::valorACobrarNoPeriodo() {
     const QString texto = grade->TxtPAdiantamento->text();
-    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento.mostrado();
+    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento;
     if (!texto.isEmpty()) grade->TxtPAdiantamento->setText(quantidade(texto).toString(2, false));
-    const Currency cobrado = ValorDocumento.cobranca(quantidade(grade->TxtPAdiantamento->text())).mostrada;
+    const Currency cobrado = CobrancaDoValor(ValorDocumento, quantidade(grade->TxtPAdiantamento->text()));
     SomaCobrado += cobrado;
     return cobrado;
 }
@@ -236,7 +236,7 @@ void FrmFatura::gravaDigitado() {
 }
 
 void FrmFatura::ListaDados() {
-    SomaValores = ValorDeItens();
+    SomaValores = Currency();
     SomaCobrado = Currency();
     grade->LstDados->clear();
     bool digitado = false;
@@ -258,7 +258,7 @@ void FrmFatura::ListaDados() {
                 ColunaFixa(CodigoDoItem(item), 10) + u' ' + item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' +
                 coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
                 coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
-                coluna(mostra(ValorDocumento.mostrado()), 10));
+                coluna(mostra(ValorDocumento), 10));
             SomaCobrado += CobradoDoItem(item);
             digitado = tipo == TipoItem::Digitado;
             ++itens;

@@ -438,8 +438,8 @@ std::optional<Currency> GradeDaFatura::valorNaCaixa(Documento d) const {
     const db::Field peso = rs[campo(f.peso)];
     const db::Field taxa = rs[d == Documento::CartaFrete ? QStringLiteral("FreteC") : QStringLiteral("Tarifa")];
     if (peso.isNull() || taxa.isNull()) return std::nullopt;
-    if (d == Documento::CartaFrete || origem) return ValorDeItens::aoPesoMedido(quantidadeDe(peso), taxa.toCurrency());
-    return ValorDeItens::doItem(quilosDoConhecimento(peso), taxa.toCurrency()).mostrado();
+    if (d == Documento::CartaFrete || origem) return ValorDoDocumento(quantidadeDe(peso), taxa.toCurrency());
+    return ValorDoDocumento(quilosDoConhecimento(peso), taxa.toCurrency());
 }
 
 QString GradeDaFatura::escolheDocumento(Documento d) {
@@ -591,9 +591,9 @@ void GradeDaFatura::CmdConhecimento_Click() {
         const db::Recordset& rs = janela_->documento(Documento::Conhecimento);
         const QString parte = rs[janela_->comoOrigem() ? "Remetente" : "Destinatario"].toString();
         if (parte == janela_->cliente() && !rs["FreteEmpresa"].isNull() && !rs["Quantidade"].isNull()) {
-            const ValorDeItens valor =
-                ValorDeItens::doItem(quilosDoConhecimento(rs["Quantidade"]), rs["FreteEmpresa"].toCurrency());
-            TxtValor->setText(formata(valor.mostrado(), "##,###,##0.00"));
+            const Currency valor =
+                ValorDoDocumento(quilosDoConhecimento(rs["Quantidade"]), rs["FreteEmpresa"].toCurrency());
+            TxtValor->setText(formata(valor, "##,###,##0.00"));
         }
     }
     if (!TxtValor->text().isEmpty() && TxtValor->text() != Zero) {
@@ -635,7 +635,7 @@ bool GradeDaFatura::percentualAcimaDoLimite() {
 }
 
 void GradeDaFatura::calculaCobrado() {
-    TxtValorCobrar->setText(formata(cobrancaNaCaixa().mostrada, "###,##0.00"));
+    TxtValorCobrar->setText(formata(cobrancaNaCaixa(), "###,##0.00"));
 }
 
 void GradeDaFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
@@ -688,17 +688,17 @@ void GradeDaFatura::TxtValor_Change() {
         return;
     }
     if (TxtValor->text().isEmpty() || TxtPAdiantamento->text().isEmpty() || TxtValorCobrar->text().isEmpty()) return;
-    TxtValorCobrar->setText(formata(cobrancaNaCaixa().mostrada, "###,##0.00"));
+    TxtValorCobrar->setText(formata(cobrancaNaCaixa(), "###,##0.00"));
 }
 
 // The percentage of the value in the box.
-ValorDeItens::Cobranca GradeDaFatura::cobrancaNaCaixa() const {
-    return ValorDeItens::daQuantia(quantia(TxtValor->text())).cobranca(quantidade(TxtPAdiantamento->text()));
+Currency GradeDaFatura::cobrancaNaCaixa() const {
+    return CobrancaDoValor(quantia(TxtValor->text()), quantidade(TxtPAdiantamento->text()));
 }
 
 // A typed document is worth its departure weight at its rate per tonne.
 void GradeDaFatura::valorDigitado() {
-    const Currency valor = ValorDeItens::aoPesoMedido(quantidade(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
+    const Currency valor = ValorDoDocumento(quantidade(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
     TxtValor->setText(formata(valor, "###,##0.00"));
 }
 
@@ -790,7 +790,7 @@ void GradeDaFatura::CmdExcluir_Click() {
 void GradeDaFatura::mostraItem(const QString& tipo, const QString& numero, const db::Recordset& rs) {
     const QSignalBlocker quietoCF(TxtCartaFrete);
     const QSignalBlocker quietoCON(TxtConhecimento);
-    const Currency valor = ValorDoItem(rs).mostrado();
+    const Currency valor = ValorDoItem(rs);
     if (tipo == QStringLiteral("DC-")) {
         TxtDataD->setText(AplicaMascara(rs["Data"].value(), 6));
         TxtNumeroD->setText(CodigoComZeros(rs["CFCO"].toString(), 6));

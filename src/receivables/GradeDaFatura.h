@@ -178,7 +178,7 @@ private:
     bool cobrancaGanhaFoco(QWidget* caixa);
     bool percentualAcimaDoLimite();
     void calculaCobrado();
-    ValorDeItens::Cobranca cobrancaNaCaixa() const;
+    Currency cobrancaNaCaixa() const;
     void valorDigitado();
 
     void gravaPorNumero();

@@ -129,9 +129,8 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
     const QString saida = formato(item, "PesoSaida", "##,###0");
     const QString chegada = formato(item, "PesoChegada", "##,###0");
     const QString frete = formato(item, "Frete", "##,###0.00");
-    const Currency valor = ValorDeItens::doItem(Quantity::parse(saida).value_or(Quantity()),
-                                                Currency::parse(frete).value_or(Currency()))
-                               .mostrado();
+    const Currency valor =
+        ValorDoDocumento(Quantity::parse(saida).value_or(Quantity()), Currency::parse(frete).value_or(Currency()));
     // The date's eight characters need a little under 17 mm: its box reaches
     // left of the column, so that paper loses no edge of them, and
     // ends where the column does.

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Exact.h"
 #include "registries/PesquisaBase.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@ namespace {
 constexpr int LarguraExtenso = 70;
 
 const Exact QuilosPorTonelada(std::int64_t(1000));
-const Exact Cento(std::int64_t(100));
-
-// An exact value rounded once; none that fits an amount is nothing.
-Currency arredondado(const Exact& valor, Rounding rounding) { return valor.toCurrency(rounding).value_or(Currency()); }
 
 bool preenchido(const db::Recordset& item, const char* campo) {
     return !item[QString::fromUtf8(campo)].toString().trimmed().isEmpty();
@@ -70,8 +67,8 @@ Quantity QuilosMostrados(const QVariant& peso) {
     return Quantity::parse(FormataCampo(peso, QStringLiteral("##,###0"))).value_or(Quantity());
 }
 
-ValorDeItens ValorDoItem(const db::Recordset& item) {
-    return ValorDeItens::doItem(QuilosMostrados(item["PesoSaida"].value()), item["Frete"].toCurrency().rounded(2));
+Currency ValorDoItem(const db::Recordset& item) {
+    return ValorDoDocumento(QuilosMostrados(item["PesoSaida"].value()), item["Frete"].toCurrency().rounded(2));
 }
 
 Currency CobradoDoItem(const db::Recordset& item) { return item["ValorCobrado"].toCurrency().rounded(2); }
@@ -99,28 +96,11 @@ std::pair<QString, QString> ExtensoDaFatura(Currency total) {
     return {linha1.left(LarguraExtenso), linha2.left(LarguraExtenso)};
 }
 
-ValorDeItens ValorDeItens::doItem(Quantity quilos, Currency fretePorTonelada) {
-    return ValorDeItens(Exact(quilos) * fretePorTonelada / QuilosPorTonelada);
+Currency ValorDoDocumento(Quantity quilos, Currency fretePorTonelada) {
+    // A value that fits no amount is none.
+    return (Exact(quilos) * fretePorTonelada / QuilosPorTonelada).toCurrency(Rounding::toCent()).value_or(Currency());
 }
 
-ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(Exact(quantia)); }
-
-Currency ValorDeItens::aoPesoMedido(Quantity quilos, Currency fretePorTonelada) {
-    return doItem(quilos, fretePorTonelada).mostrado();
-}
-
-ValorDeItens& ValorDeItens::operator+=(ValorDeItens outro) {
-    exato_ = exato_ + outro.exato_;
-    return *this;
-}
-
-ValorDeItens ValorDeItens::operator+(Currency quantia) const { return ValorDeItens(exato_ + Exact(quantia)); }
-
-Currency ValorDeItens::mostrado() const { return arredondado(exato_, Rounding::toCent()); }
-
-Currency ValorDeItens::quantia() const { return arredondado(exato_, Rounding::asCurrency()); }
-
-ValorDeItens::Cobranca ValorDeItens::cobranca(Quantity porCento) const {
-    const Exact exata = exato_ * porCento / Cento;
-    return {arredondado(exata, Rounding::toCent()), arredondado(exata, Rounding::asCurrency())};
+Currency CobrancaDoValor(Currency valor, Quantity porCento) {
+    return valor.percent(porCento, Rounding::toCent()).value_or(Currency());
 }

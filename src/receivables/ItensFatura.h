@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/value/Currency.h"
-#include "platform/value/Exact.h"
 #include "platform/value/Quantity.h"
 
 #include <QString>
@@ -35,48 +34,22 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
 // The weight a column or box shows, in whole kilograms ("##,###0"); none is 0.
 Quantity QuilosMostrados(const QVariant& peso);
 
-// What invoice items are worth. Kilograms at a rate per tonne come to
-// ten-millionths of a real, finer than an amount keeps: the items add up
-// exactly, and the sum is rounded once, where it is shown or becomes an
-// amount of its own.
-class ValorDeItens {
-public:
-    ValorDeItens() = default;
-    static ValorDeItens doItem(Quantity quilos, Currency fretePorTonelada);
-    static ValorDeItens daQuantia(Currency quantia);
-    // A document at its weight as measured, to the cent as shown (halves away
-    // from zero): a fraction of a kilogram makes a figure no sum keeps.
-    static Currency aoPesoMedido(Quantity quilos, Currency fretePorTonelada);
-
-    ValorDeItens& operator+=(ValorDeItens outro);
-    ValorDeItens operator+(Currency quantia) const;
-
-    // As shown: to the cent, halves away from zero.
-    Currency mostrado() const;
-    // As an amount: four places, halves to even.
-    Currency quantia() const;
-
-    // A percentage of the value: as shown, and as an amount.
-    struct Cobranca {
-        Currency mostrada;
-        Currency quantia;
-    };
-    Cobranca cobranca(Quantity porCento) const;
-
-private:
-    explicit ValorDeItens(Exact exato) : exato_(exato) {}
-    Exact exato_{std::int64_t(0)};
-};
+// What a document on an invoice is worth: its kilograms at a rate per tonne,
+// to the cent, halves away from zero, as the item list shows it. The
+// invoice's totals add these cents, so that they agree with the lines.
+Currency ValorDoDocumento(Quantity quilos, Currency fretePorTonelada);
+// A percentage of a document's value charged, to the cent as shown.
+Currency CobrancaDoValor(Currency valor, Quantity porCento);
 
 // The item's value as the item list shows it: its whole kilograms at its rate
 // to the cent, per tonne.
-ValorDeItens ValorDoItem(const db::Recordset& item);
+Currency ValorDoItem(const db::Recordset& item);
 // What the item charges, to the cent.
 Currency CobradoDoItem(const db::Recordset& item);
 
 // What the invoice's items add up to, as its item list shows them.
 struct SomaDosItens {
-    ValorDeItens valores;
+    Currency valores;
     Currency cobrado;
 };
 SomaDosItens SomaItens(const db::Database& banco, const QString& fatura);

@@ -59,12 +59,12 @@ QString mostrado(Currency valor) {
 
 }  // namespace
 
-void TotaisDaFatura::mostra(const ValorDeItens& valores, Currency cobrado, Currency outros) {
-    TxtValorFatura->setText(mostrado((valores + outros).mostrado()));
+void TotaisDaFatura::mostra(Currency valores, Currency cobrado, Currency outros) {
+    TxtValorFatura->setText(mostrado(valores + outros));
     TxtValorAdiantado->setText(mostrado(cobrado));
 }
 
-void TotaisDaFatura::mostra(const ValorDeItens& valores, Currency cobrado) {
+void TotaisDaFatura::mostra(Currency valores, Currency cobrado) {
     mostra(valores, cobrado, TxtValorO->text().isEmpty() ? outrosGuardados_ : quantia(TxtValorO->text()));
 }
 

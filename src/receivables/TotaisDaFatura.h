@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class ValorDeItens;
-
 namespace ui {
 class TextBox;
 }
@@ -36,8 +34,8 @@ public:
 
     // The invoice total is the items' values plus the other additions: those
     // given, or else those the next write stores (see `guardaOutros`).
-    void mostra(const ValorDeItens& valores, Currency cobrado, Currency outros);
-    void mostra(const ValorDeItens& valores, Currency cobrado);
+    void mostra(Currency valores, Currency cobrado, Currency outros);
+    void mostra(Currency valores, Currency cobrado);
     // The additions stored with the invoice shown: an update with their box
     // empty keeps them, so the total counts them while the box is empty. A
     // new invoice has none.

@@ -77,8 +77,9 @@ QString mensagemValorBruto(Documento, Currency bruto) {
 
 std::optional<Currency> calculaSaldo(Documento documento, const Saldo& s) {
     if (documento == Documento::Conhecimento) {
+        // The gross value enters the balance as its message shows it.
         const Currency ajuste = s.credito ? s.ajuste : -s.ajuste;
-        return s.bruto - s.adiantamento - s.desconto + ajuste - s.outros;
+        return s.bruto.rounded(2) - s.adiantamento - s.desconto + ajuste - s.outros;
     }
     const Currency ajuste = s.credito ? s.ajuste : -s.ajuste;
     return (s.bruto - s.adiantamento - s.desconto + ajuste).rounded(2);

@@ -59,8 +59,9 @@ struct Saldo {
     bool credito = true;  // the adjustment is added ("+") or subtracted ("-")
     Currency outros;      // the waybill's other deductions
 };
-// The waybill counts in exact amounts; the freight letter in fractional
-// numbers on its gross value, rounded once when shown.
+// The waybill counts in exact amounts from its gross value to the cent its
+// message shows; the freight letter in fractional numbers on its gross
+// value, rounded once when shown.
 std::optional<Currency> calculaSaldo(Documento documento, const Saldo& s);
 
 // The waybill's advance as a percentage of the driver's freight, to the cent

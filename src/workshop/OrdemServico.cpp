@@ -154,7 +154,9 @@ std::vector<ItemDaOrdem> itensGravados(const db::Database& banco, const QString&
         item.acrescimo = rs["Acrescimo"].toCurrency();
         item.descontoReal = rs["DescontoReal"].toBool();
         item.desconto = rs["Desconto"].toCurrency();
-        item.valorTotal = rs["ValorTotal"].toCurrency();
+        // To the cent its line shows, however an earlier build stored it:
+        // the order's totals add those lines.
+        item.valorTotal = rs["ValorTotal"].toCurrency().rounded(2);
         itens.push_back(std::move(item));
     }
     for (ItemDaOrdem& item : itens) completaItem(banco, item);

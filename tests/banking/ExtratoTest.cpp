@@ -255,6 +255,27 @@ TEST_F(Extrato, TheStatementToReconcilePrintsTheRunningBalanceAfterEachEntry) {
                                 direita("100,00", 13) + "-  " + direita("900,00", 13)));
 }
 
+// An entry stored past the cent is shown to the cent, and the totals and
+// balances go by what the entries show: three debits of 0,3350 show 0,34
+// each and take 1,02 off, on screen and on paper.
+TEST_F(Extrato, TotalsAndBalancesAddTheCentsTheEntriesShow) {
+    for (const char* documento : {"T1", "T2", "T3"}) lanca({"10/03/2026", "020", "Tarifa", documento, "0,3350"});
+    const QStringList geral = tela(TipoExtrato::Geral);
+    EXPECT_EQ(geral.last(), "       TOTAL DÉBITO...: " + direita("1,02", 13) + QString(15, u' ') +
+                                "TOTAL CRÉDITO..: " + direita("0,00", 13));
+    EXPECT_TRUE(imprime(TipoExtrato::Geral).texts(0).contains(
+        QStringLiteral("TOTAL DÉBITO...: ") + direita("1,02", 13) + QString(25, u' ') + "TOTAL CRÉDITO..: " +
+        direita("0,00", 13)));
+    const QStringList aConciliar = tela(TipoExtrato::AConciliar);
+    QStringList saldos;
+    for (const QString& linha : aConciliar)
+        if (linha.startsWith("10/03/2026")) saldos << linha.right(13).trimmed();
+    EXPECT_EQ(saldos, (QStringList{"19,66", "19,32", "18,98"}));  // from the account's 20,00
+    EXPECT_EQ(aConciliar.last(), saldoNaTela("S A L D O   A T U A L .......:     ", "18,98"));
+    const QStringList papel = imprime(TipoExtrato::AConciliar).texts(0);
+    EXPECT_EQ(papel.at(papel.lastIndexOf("S A L D O   A T U A L > > > > > > > > > > > >") + 1), direita("18,98", 13));
+}
+
 // From its output window the statement to reconcile breaks its page earlier.
 TEST_F(Extrato, TheOutputWindowsPrintOfTheStatementToReconcileBreaksAfterFiftyFiveLines) {
     // The opening takes two lines: sixteen entries bring the page to 58.

@@ -172,6 +172,23 @@ TEST_F(FechaCaixa, ListsTheDayAndItsTotals) {
     EXPECT_FALSE(janela.LblAlerta->isVisible());
 }
 
+// Amounts stored past the cent are listed to the cent, and the closing's
+// totals add what the lines show: three receipts of 0,3350 show 0,34 each.
+TEST_F(FechaCaixa, TheTotalsAddTheCentsTheLinesShow) {
+    grava(teste.banco(), "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
+    for (const char* codigo : {"000001", "000002", "000003"})
+        grava(teste.banco(), "LancCaixa",
+              {{"Codigo", codigo}, {"Historico", "026"}, {"Processamento", Dia}, {"Valor", reais("0,335")}});
+    abre();
+    const QStringList linhas = lista();
+    EXPECT_EQ(linhas.value(0), movimento(1, QStringLiteral("Receita"), QStringLiteral("0,34"), {}));
+    EXPECT_TRUE(linhas.contains(QString(53, u' ') + QStringLiteral("Totais:") + QStringLiteral("1,02").rightJustified(18) +
+                                u' ' + QStringLiteral("0,00").rightJustified(18)));
+    for (const char* rotulo : {"Total em Dinheiro no Caixa............: ", "Total Creditado no Caixa..............: ",
+                               "Saldo Atual do Dia....................: "})
+        EXPECT_TRUE(linhas.contains(total(rotulo, "1,02"))) << rotulo;
+}
+
 TEST_F(FechaCaixa, AHistoryWrapsEvery52Characters) {
     abre();
     const struct {

@@ -166,3 +166,24 @@ TEST(PaginaDoExtrato, ADayWithoutMovementsAfterADayWithThem) {
     EXPECT_TRUE(escrito.contains(QString::fromUtf8("<tr bgcolor=#EAEAEA><td colspan=8>Nenhum lançamento em contas correntes.</td>")));
     for (const QString& linha : escrito) EXPECT_FALSE(linha.startsWith("<td align='left' colspan=5>")) << linha.toStdString();
 }
+
+// Cash entries stored past the cent are listed to the cent and the day's
+// totals and balances add those lines: three of 0,3350 show 0,34 each.
+TEST(PaginaDoExtrato, TheTotalsAddTheCentsTheLinesShow) {
+    BancoDeTeste teste;
+    grava(teste.banco(), "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
+    for (const char* codigo : {"000001", "000002", "000003"})
+        grava(teste.banco(), "LancCaixa", {{"Codigo", codigo}, {"Historico", "026"}, {"Processamento", Dia}, {"Valor", "0,3350"}});
+    const QStringList escrito = pagina(Dia);
+    const auto depois = [&](const char* rotulo) {
+        const qsizetype i = escrito.indexOf(QString::fromUtf8(rotulo));
+        return i < 0 ? QString() : escrito.value(i + 1);
+    };
+    EXPECT_EQ(escrito.count("<td align='right'>0,34</td>"), 3);
+    EXPECT_EQ(depois("<td align='right' colspan=6><b>Totais:</b></td>"), "<td align='right'><b>1,02</b></td>");
+    EXPECT_EQ(depois("<td align='right' colspan=4><b>Saldo do Dia:</b></td>"),
+              "<td align='right' style='color:black'><b>1,02</b></td>");
+    EXPECT_EQ(depois("<td align='right' colspan=4><b>Saldo Atual:</b></td>"),
+              "<td align='right' style='color:black'><b>1,02</b></td>");
+}
+

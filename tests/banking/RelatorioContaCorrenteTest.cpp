@@ -137,6 +137,17 @@ TEST_F(RelatorioCC, AllGroupsOnScreenCloseEachSubgroupAndGroupAndNeverMixTwoGrou
     EXPECT_EQ(LinhasDoRelatorioCC(teste.banco(), TipoRelatorioCC::Grupo, selecao()), esperado);
 }
 
+// Entries stored past the cent are totalled as they are shown: three debits
+// of 0,3350 show 0,34 each and total 1,02 in the subgroup, the group and the whole.
+TEST_F(RelatorioCC, TotalsAddTheCentsTheEntriesShow) {
+    for (const char* documento : {"T1", "T2", "T3"}) lanca({"05/03/2026", "020", "Tarifa", documento, "0,3350"});
+    const QStringList linhas = LinhasDoRelatorioCC(teste.banco(), TipoRelatorioCC::Grupo, selecao());
+    for (const char* rotulo : {"TOTAL SUBGRUPO.: DÉBITO...: ", "TOTAL GRUPO....: DÉBITO...: ", "TOTAL GERAL....: DÉBITO...: "})
+        EXPECT_TRUE(linhas.contains(totalNaTela(rotulo, "1,02", "0,00"))) << rotulo;
+    EXPECT_TRUE(imprime(TipoRelatorioCC::Grupo, selecao()).texts(0).join(u'|').contains("1,02"));
+    EXPECT_FALSE(imprime(TipoRelatorioCC::Grupo, selecao()).texts(0).join(u'|').contains("1,01"));
+}
+
 TEST_F(RelatorioCC, OneGroupOnScreenNamesTheGroupOnceAndClosesWithoutAGroupTotal) {
     semeiaGrupos();
     const QStringList esperado = {

@@ -67,6 +67,17 @@ TEST(ListaParaBaixa, GroupsTheChequesByDueDateWithTotals) {
     for (int i : {0, 1, 4, 5, 6, 12, 13}) EXPECT_FALSE(linhas[size_t(i)].chave) << i;
 }
 
+// Amounts typed past the cent are listed to the cent and totalled as listed:
+// three cheques of 0,335 show 0,34 each and total 1,02.
+TEST(ListaParaBaixa, TotalsAddTheCentsTheLinesShow) {
+    const QStringList linhas = textos(ListaParaBaixa(
+        {recebido("101", Dia10, "0,335"), recebido("102", Dia10, "0,335"), recebido("103", Dia10, "0,335")},
+        ValorNaLista::Formatado));
+    EXPECT_TRUE(linhas[2].endsWith("          0,34")) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas.contains("TOTAL DE CHEQUES >>          3" + QString(42, u' ') + "TOTAL DA DATA >>>          1,02"));
+    EXPECT_TRUE(linhas.contains("TOTAL DE CHEQUES >>          3" + QString(42, u' ') + "TOTAL GERAL >>>>>          1,02"));
+}
+
 // The picked list shows the amounts as stored; a day summing to nothing has
 // no total, its count running on into the next day's; an empty list is its
 // grand total and rule alone.

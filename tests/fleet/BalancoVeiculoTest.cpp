@@ -187,3 +187,19 @@ TEST(BalancoPeriodo, ReadsTheVehicleRowsOfThePeriod) {
     EXPECT_FALSE(ExisteLancamento(banco, "ABC1234", Periodo{d.addDays(3), d.addDays(9)}));
     EXPECT_EQ(LancamentosDoVeiculo(banco, "ABC1234").size(), 4u);
 }
+
+// Rows stored past the cent count as the vehicle's sheet shows them: the
+// balances by period and by month total those cents.
+TEST(BalancoPeriodo, RowsCountToTheCentTheirLinesShow) {
+    BancoDeTeste teste;
+    db::Database& banco = teste.banco();
+    lancamentos::historico(banco, "051", "Frete", "C");
+    const QDate d(2026, 5, 10);
+    for (const char* codigo : {"00001", "00002", "00003"}) lancamentos::doVeiculo(banco, codigo, "ABC1234", "051", "0,3350", d);
+    const auto l = LancamentosDoVeiculo(banco, "ABC1234", Periodo{d, d});
+    const QStringList tela = telaDe(l);
+    EXPECT_TRUE(tela.contains(historicoNaTela("051", "Frete", "1,02"))) << tela.join('\n').toStdString();
+    EXPECT_TRUE(tela.contains(totalNaTela("Receitas........:", "1,02")));
+    const BalancoSemestral balanco = CarregaLancamentos(l, d);
+    EXPECT_EQ(balanco.receitas[0].toString(2), "1,02");
+}

@@ -92,6 +92,20 @@ QStringList linhasDa(const ui::ListBox& lista) {
 // One vehicle's month: the earlier row makes the opening balance, every row
 // of the period its line with the vehicle's balance and its observation or
 // maintenance note; the later row counts only in the general totals.
+// Rows stored past the cent count as their lines show them: every balance
+// and total is a sum of those cents.
+TEST_F(FichaDoVeiculoTeste, BalancesAndTotalsAddTheCentsTheLinesShow) {
+    lanca("000010", QDate(2026, 4, 20), "Frete", "0,3350");
+    for (const char* codigo : {"000011", "000012", "000013"}) lanca(codigo, QDate(2026, 5, 5), "Frete", "0,3350");
+    const FichaDoVeiculo ficha = LeFichaDoVeiculo(banco(), "ABC1234", Inicio, Fim);
+    QStringList linhas;
+    for (const LancamentoDoVeiculo& l : ficha.lancamentos)
+        linhas << l.valor.toString(4) + " " + l.saldoPeriodo.toString(4) + " " + l.saldoGeral.toString(4);
+    EXPECT_EQ(ficha.saldoAnterior.toString(4), "0,3400");
+    EXPECT_EQ(linhas, (QStringList{"0,3400 0,3400 0,6800", "0,3400 0,6800 1,0200", "0,3400 1,0200 1,3600"}));
+    EXPECT_EQ(ficha.creditoPeriodo.toString(4) + " " + ficha.creditoGeral.toString(4), "1,0200 1,3600");
+}
+
 TEST_F(FichaDoVeiculoTeste, TheSheetLineByLine) {
     umMes();
     QStringList linhas;

@@ -69,7 +69,10 @@ TEST(NotaDeManutencaoContas, ItensETotais) {
     const Nota notas[] = {
         {{"1.000,00", "234,50"}, "10", false, "1.234,50", "123,45", "1.111,05"},
         {{"20,00"}, "50", true, "20,00", "50,00", "-30,00"},  // loaded as stored, whatever the subtotal
-        {{"0,05"}, "50", false, "0,05", "0,03", "0,03"},      // 0,025 is kept to four decimals, shown rounded
+        // 0,025 is kept to four decimals and shown rounded; the total is what
+        // the two boxes above it show, less.
+        {{"0,05"}, "50", false, "0,05", "0,03", "0,02"},
+        {{"1,00"}, "0,5", false, "1,00", "0,01", "0,99"},     // 0,005
     };
     for (const Nota& n : notas) {
         std::vector<ItemDaNota> lista;
@@ -263,6 +266,26 @@ TEST_F(Manutencao, ItensContagemEDescontoDaNota) {
     EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
     EXPECT_TRUE(janela.TxtTotal->text().isEmpty());
     EXPECT_TRUE(janela.gDesconto.isZero());
+}
+
+// A note discount on the half cent: the total on screen, stored and owed is
+// the subtotal less the discount as its box shows it.
+TEST_F(Manutencao, OTotalEOSubtotalMenosODescontoMostrado) {
+    cabecalho();
+    item("00000001", "1", "0,05");
+    janela.CmdDesconto_Click();
+    janela.TxtAjuste->setText("50");
+    mesa.queueAnswer(ui::vbYes);
+    janela.TxtAjuste_LostFocus();
+    const QStringList mostrados{janela.TxtSubTotal->text(), janela.TxtDescontos->text(), janela.TxtTotal->text()};
+    EXPECT_EQ(mostrados, (QStringList{"0,05", "0,03", "0,02"}));
+    fecha("01", "30");
+    db::Recordset rs = teste.banco().openRecordset("SELECT SubTotal, Descontos, Total FROM Manutencao");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ((QStringList{rs["SubTotal"].toCurrency().toString(4), rs["Descontos"].toCurrency().toString(4),
+                           rs["Total"].toCurrency().toString(4)}),
+              (QStringList{"0,0500", "0,0300", "0,0200"}));
+    EXPECT_EQ(lancamentos(), QStringList({"500001 1 0,02 10/01/2009"}));
 }
 
 // A list long enough for its scroll bar still shows every item's total,

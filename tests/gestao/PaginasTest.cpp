@@ -208,6 +208,39 @@ TEST_F(Paginas, TheFinancialProgramme) {
     janela.unload();
 }
 
+// Entries stored past the cent are listed to the cent and the day's balances
+// add those lines: two debits of 0,3350 show 0,34 each and take 0,68 off.
+TEST_F(Paginas, TheProgrammesBalancesAddTheCentsItsLinesShow) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Historico", {{"Codigo", "001"}, {"Descricao", "Cheque"}, {"Tipo", "D"}});
+    lancamento(banco, "001", "001", "CH1", marco(26), "0,3350");
+    lancamento(banco, "001", "001", "CH2", marco(26), "0,3350");
+    FrmProgFinanV janela;
+    janela.DataInicial = marco(26);
+    janela.DataFinal = marco(26);
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    const QString pagina = conteudo(janela.ArquivoTemporario());
+    EXPECT_EQ(pagina.count("<td align='right'>0,34</td>"), 2) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("<td align='right' style='color:red'><b>-0,68</b></td>"));
+    EXPECT_FALSE(pagina.contains("-0,67"));
+    janela.unload();
+}
+
+// Deposits stored past the cent are listed and summed to the cent.
+TEST_F(Paginas, TheSummarysDepositsAddTheCentsTheirLinesShow) {
+    const db::Database& banco = teste.banco();
+    conta(banco, "001", "Banco", "1.000,00", "900,00", "500,00");
+    for (const char* documento : {"D1", "D2", "D3"}) lancamento(banco, "001", "002", documento, marco(25), "0,3350");
+    FrmResumoGeral janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    const QString pagina = conteudo(janela.ArquivoTemporario());
+    EXPECT_EQ(pagina.count("<td align='right'>0,34</td>"), 3);
+    EXPECT_TRUE(pagina.contains("Depósitos a liberar: 1,02</td>")) << pagina.toStdString();
+    janela.unload();
+}
+
 // The period's boxes: Enter takes today, Ctrl+Enter the month; the period is
 // handed to the programme, and the boxes are emptied when it closes.
 TEST_F(Paginas, TheProgrammeSelection) {

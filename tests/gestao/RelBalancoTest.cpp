@@ -6,6 +6,8 @@
 #include "TextoDoPdf.h"
 #include "Typing.h"
 
+#include "gestao/BalancoPeriodo.h"
+#include "gestao/BalancoSemestre.h"
 #include "gestao/RelBalanco.h"
 #include "gestao/RelBalancoV.h"
 #include "platform/print/Output.h"
@@ -195,6 +197,19 @@ TEST(BalancoDoPeriodo, ListsWhatTheEntriesHold) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(LinhasDoBalanco(c.lancamentos, "1", FormaDoBalanco::Analitica), c.esperada) << c.nome;
+}
+
+// Bank entries stored past the cent count as the statement shows them: the
+// balance of the period and the six-month grid total those cents.
+TEST(BalancoDoPeriodo, EntriesCountToTheCentTheStatementShows) {
+    BancoDeTeste teste;
+    const QDate dia(2009, 3, 10);
+    for (int i = 0; i < 3; ++i) lancamento(teste.banco(), "001", "C", "0001", "Vendas", "0001", "Fretes", "0,3350", dia);
+    const std::vector<LancamentoDoBalanco> periodo = LancamentosDoPeriodo(teste.banco(), dia, dia);
+    EXPECT_TRUE(LinhasDoBalanco(periodo, "1", FormaDoBalanco::Analitica).contains(total("RECEITA.........:", "1,02")));
+    const BalancoDoSemestre semestre =
+        ApuraBalancete(LancamentosDoSemestre(teste.banco(), dia), "1", FormaDoBalanco::Analitica, dia, 13);
+    EXPECT_EQ(semestre.receitas[0].toString(2), "1,02");
 }
 
 // A page holds 62 counted lines; the next entry starts a new page with its header.

@@ -108,6 +108,20 @@ TEST_F(FichaDoRazao, TheSheetLineByLine) {
               "Total Débito...:       0,00      Total Crédito..:       0,00      Saldo Total....:           ");
 }
 
+// Movements stored past the cent count as their lines show them: the opening
+// balance, each running balance and the totals are sums of those cents.
+TEST_F(FichaDoRazao, BalancesAndTotalsAddTheCentsTheLinesShow) {
+    lanca("000001", QDate(2026, 4, 20), "010", "Salario", "0,3350");
+    for (const char* codigo : {"000002", "000003", "000004"}) lanca(codigo, QDate(2026, 5, 5), "010", "Salario", "0,3350");
+    const FichaDeLancamentos ficha = LeFichaDoRazao(banco(), RazaoDoFuncionario, "007", Inicio, Fim);
+    QStringList saldos;
+    for (const LancamentoDaFicha& l : ficha.lancamentos) saldos << l.valor.toString(4) + " " + l.saldo.toString(4);
+    EXPECT_EQ(ficha.saldoAnterior.toString(4), "0,3400");
+    EXPECT_EQ(saldos, (QStringList{"0,3400 0,6800", "0,3400 1,0200", "0,3400 1,3600"}));
+    EXPECT_EQ(ficha.totalCredito.toString(4), "1,0200");
+    EXPECT_EQ(ficha.saldo.toString(4), "1,3600");
+}
+
 // The sign comes from the movement's own history: only a type of exactly "D"
 // or a missing history is a debit.
 TEST_F(FichaDoRazao, TheSignComesFromTheHistoryAsTyped) {

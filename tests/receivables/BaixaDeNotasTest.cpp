@@ -34,7 +34,8 @@ TEST(TotaisDaBaixa, DiscountAndPaymentsGiveDuePaidAndBalance) {
         {"1.000,00", nullptr, false, {}, "1.000,00", "0,00", "-1.000,00"},           // nothing paid yet
         {"250,00", "0", true, {"100,00", "50,00", nullptr, "20,00", "100,00"}, "250,00", "270,00", "20,00"},
         {"100,00", "150", false, {"10,00"}, "-50,00", "10,00", "60,00"},             // over 100 %
-        {"33,33", "33,333", false, {}, "22,22", "0,00", "-22,22"},                   // four decimals
+        {"33,33", "33,333", false, {}, "22,22", "0,00", "-22,22"},                   // 11,1099 is 11,11
+        {"0,05", "50", false, {"0,02"}, "0,02", "0,02", "0,00"},                     // 0,025 is 0,03
     };
     for (const Caso& c : casos) {
         const Currency desconto = ValorDoDesconto(quantia(c.desconto), c.emReais, reais(c.notas));
@@ -45,9 +46,11 @@ TEST(TotaisDaBaixa, DiscountAndPaymentsGiveDuePaidAndBalance) {
         EXPECT_EQ(t.baixado.toString(), c.baixado) << c.notas;
         EXPECT_EQ(t.saldo.toString(), c.saldo) << c.notas;
     }
-    EXPECT_EQ(ValorDoDesconto(quantia("33,333"), false, reais("33,33")), reais("11,1099")) << "kept to four decimals";
+    // A percentage becomes an amount to the cent, as the ledger and the
+    // settlement show it.
+    EXPECT_EQ(ValorDoDesconto(quantia("33,333"), false, reais("33,33")), reais("11,11"));
     // Beyond fifteen digits a double product loses the last decimals (it gave ...751,2790).
-    EXPECT_EQ(ValorDoDesconto(quantia("90,48"), false, reais("874.839.495.746,33")), reais("791.554.775.751,2794"));
+    EXPECT_EQ(ValorDoDesconto(quantia("90,48"), false, reais("874.839.495.746,33")), reais("791.554.775.751,28"));
 }
 
 // A desk whose user does something while a question is on screen.
@@ -329,6 +332,25 @@ TEST_F(BaixaDeNotas, TheDiscountIsSpreadWithTheMoney) {
         EXPECT_EQ(linhaDaBaixa()["Valor"].toCurrency().toString(), "100,00");
         EXPECT_EQ(linhaDaBaixa()["CodigoL3"].toString(), "500002");
     }
+}
+
+// A discount in percent is the cents it comes to: what is left to pay is the
+// notes less those cents, and the settlement, its items, the note and the
+// ledger keep them.
+TEST_F(BaixaDeNotas, ADiscountInPercentIsTakenToTheCent) {
+    nota("000001", -1, "100,00");
+    ui::ScriptedDesktop mesa;
+    const DadosDaBaixa d = baixa({"000001"}, "87,65", "12,345", false);  // 12,345 off
+    EXPECT_EQ(d.saldo.toString(4), "0,0000");
+    ASSERT_TRUE(EfetuaBaixa(banco(), d));
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(linhaDaBaixa()["Desconto"].toCurrency().toString(4), "12,3500");
+    db::Recordset rs = banco().openRecordset("SELECT Desconto FROM NotaBaixaItens");
+    EXPECT_EQ(rs["Desconto"].toCurrency().toString(4), "12,3500");
+    rs = banco().openRecordset("SELECT Baixado, Desconto FROM Nota WHERE Codigo = '000001'");
+    EXPECT_EQ(rs["Baixado"].toString() + ' ' + rs["Desconto"].toCurrency().toString(4), "S 12,3500");
+    rs = banco().openRecordset("SELECT Valor FROM LancCliente WHERE Historico = '074'");
+    EXPECT_EQ(rs["Valor"].toCurrency().toString(4), "12,3500");
 }
 
 TEST_F(BaixaDeNotas, ADepositOnlyWritesNoSettlementRowAndIsOfferedToTheBank) {

@@ -2,8 +2,11 @@
 #include "Impressao.h"
 
 #include "platform/db/Error.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/FormRegistry.h"
 #include "receivables/FrmObservacao.h"
+#include "receivables/ImpressaoFatura.h"
 #include "receivables/ItensFatura.h"
 #include "core/Extenso.h"
 #include "platform/value/Currency.h"
@@ -80,7 +83,8 @@ TEST_F(FaturaTeste, APeriodPickedTwiceGivesEveryDocumentTwoRows) {
     }
     EXPECT_EQ(itens().size(), 10u);
     EXPECT_EQ(janela->grade->LstDados->count(), 10);
-    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "5.498,55");
+    // The sum of the lines: waybill 12 shows 1.249,07 twice, for 1.249,0745.
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "5.498,54");
 }
 
 TEST_F(FaturaTeste, ThePeriodMustBeWholeAndInOrder) {
@@ -135,6 +139,51 @@ TEST_F(FaturaTeste, TheChargeIsStoredToTheCentByPeriodAndByNumber) {
         teste.banco().execute("DELETE FROM FaturaParametros");
         janela->unload();
     }
+}
+
+// Three documents picked by period at 100 %, each worth a little past the
+// cent its line shows: the total on screen, the charge, the stored total, its
+// words and the printed invoice are all the sum of the lines, 968,93, where
+// the exact values would come to 968,94.
+TEST_F(FaturaTeste, APeriodInvoiceTotalsTheCentsItsLinesShow) {
+    cartaFrete("000031", QDate(2026, 3, 12), "0001", "0002", "12345", "50,71");  // 626,01495
+    cartaFrete("000032", QDate(2026, 3, 12), "0001", "0002", "10001", "33,33");  // 333,33333
+    cartaFrete("000033", QDate(2026, 3, 12), "0001", "0002", "1000", "9,59");
+    abre();
+    cabecalho();
+    janela->grade->OptPeriodo->click();
+    janela->grade->TxtDataInicial->setText("12/03/2026");
+    janela->grade->TxtDataFinal->setText("12/03/2026");
+    janela->grade->TxtPAdiantamento->setText("100");
+    janela->grade->CmdGravar_Click();
+    QStringList linhas;
+    for (int i = 0; i < janela->grade->LstDados->count(); ++i)
+        linhas << janela->grade->LstDados->item(i)->text().mid(81).trimmed();
+    EXPECT_EQ(linhas, (QStringList{"626,01", "333,33", "9,59"}));
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "968,93");
+    EXPECT_EQ(janela->totais->TxtValorAdiantado->text(), "968,93");
+
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdFecharFatura_Click();
+    const db::Recordset f = teste.banco().openTable("Fatura");
+    ASSERT_EQ(f.recordCount(), 1);
+    const Currency soma = *Currency::parse("968,93");
+    EXPECT_EQ(f["TotalFatura"].toCurrency(), soma);
+    EXPECT_EQ(f["TotalAdiantamento"].toCurrency(), soma);
+    const auto [linha1, linha2] = ExtensoDaFatura(soma);
+    EXPECT_EQ(f["Extenso1"].toString(), linha1);
+    EXPECT_EQ(f["Extenso2"].toString(), linha2);
+
+    print::Document documento;
+    print::Printer impressora(print::toRecording(documento));
+    ASSERT_TRUE(ImprimeFatura(teste.banco(), impressora, "000001", false));
+    impressora.endDoc();
+    QStringList impressos;
+    for (const print::Item& i : documento.pages.at(0).items) impressos << i.text;
+    // Twice in the header, under the items and at the foot.
+    EXPECT_EQ(impressos.count("968,93"), 4) << impressos.join(" | ").toStdString();
+    EXPECT_FALSE(impressos.contains("968,94"));
+    EXPECT_TRUE(impressos.contains(linha1));
 }
 
 // The total on screen is the one the next update stores: an emptied additions

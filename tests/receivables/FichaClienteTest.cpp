@@ -56,6 +56,19 @@ TEST_F(FichaCliente, OpeningBalanceRunningBalanceAndTotals) {
     for (const QString& linha : LinhasDaFicha(ficha)) EXPECT_LE(linha.size(), 93) << linha.toStdString();
 }
 
+// Entries stored past the cent count as their lines show them: the opening
+// balance, each running balance and the totals are sums of those cents.
+TEST_F(FichaCliente, BalancesAndTotalsAddTheCentsTheLinesShow) {
+    for (const char* codigo : {"000001", "000002", "000003"}) lanca(codigo, "", QDate(2026, 4, 2), "004", "0,3350");
+    for (const char* codigo : {"000004", "000005"}) lanca(codigo, "", QDate(2026, 5, 2), "004", "0,3350");
+    const FichaDoCliente ficha = LeFichaDoCliente(banco(), Cliente, QDate(2026, 5, 1), QDate(2026, 5, 31));
+    QStringList linhas;
+    for (const LancamentoDaFicha& l : ficha.lancamentos) linhas << l.valor.toString(4) + " " + l.saldo.toString(4);
+    EXPECT_EQ(ficha.saldoAnterior.toString(4), "1,0200");
+    EXPECT_EQ(linhas, (QStringList{"0,3400 1,3600", "0,3400 1,7000"}));
+    EXPECT_EQ(ficha.totalCredito.toString(4) + " " + ficha.saldo.toString(4), "1,7000 1,7000");
+}
+
 TEST_F(FichaCliente, APeriodWithoutEntriesShowsOnlyTheTotalsAndWideAmountsRunOn) {
     lanca("000001", "", QDate(2026, 4, 2), "003", "1.234.567,89");
     const FichaDoCliente vazia = LeFichaDoCliente(banco(), Cliente, QDate(2026, 5, 1), QDate(2026, 5, 31));

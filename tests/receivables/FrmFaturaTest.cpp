@@ -318,9 +318,9 @@ TEST_F(FaturaTeste, ANumberLeftByADeskThatEndedComesBackWithItsItems) {
 
 // ---- the value of a document ----------------------------------------------------------
 
-// Each line shows its own item to the cent; the totals add the exact items
-// and round once, and add the charges as the lines' column shows them.
-TEST_F(FaturaTeste, TheTotalsAddTheExactItemsAndRoundOnce) {
+// Each line shows its own item to the cent; the totals add the cents the
+// lines show, of the values and of the charges.
+TEST_F(FaturaTeste, TheTotalsAddTheCentsTheLinesShow) {
     struct Caso {
         std::vector<std::pair<const char*, const char*>> itens;  // weight, rate
         const char* cobrado;
@@ -329,9 +329,9 @@ TEST_F(FaturaTeste, TheTotalsAddTheExactItemsAndRoundOnce) {
         const char* adiantado;
     };
     const Caso casos[] = {
-        {{{"3", "1,5"}, {"3", "1,5"}, {"3", "1,5"}}, "0,005", "0,00", "0,01", "0,03"},
-        {{{"1", "5"}, {"1", "5"}}, "0,0049", "0,01", "0,01", "0,00"},
-        {{{"27350", "45,67"}, {"27350", "45,67"}}, "624,5372", "1.249,07", "2.498,15", "1.249,08"},
+        {{{"3", "1,5"}, {"3", "1,5"}, {"3", "1,5"}}, "0,005", "0,00", "0,00", "0,03"},  // 0,0045 each
+        {{{"1", "5"}, {"1", "5"}}, "0,0049", "0,01", "0,02", "0,00"},                   // 0,005 each
+        {{{"27350", "45,67"}, {"27350", "45,67"}}, "624,5372", "1.249,07", "2.498,14", "1.249,08"},
     };
     abre();
     for (const Caso& c : casos) {

@@ -163,6 +163,32 @@ TEST_F(Relatorio, GroupsCarryTheirHeadersSumsAndCountsAndTheReportItsTotal) {
     EXPECT_EQ(roda(j), expected);
 }
 
+// Amounts kept past the cent print to the cent, and their sum is the sum of
+// the printed lines, however the sum shows them.
+TEST_F(Relatorio, ASumAddsTheRowsAsItPrintsThem) {
+    banco.execute("DELETE FROM Fatura");
+    for (const char* numero : {"000001", "000002", "000003"}) fatura(numero, "0001", QDate(2009, 3, 5), "0,3350");
+    // The rows come to 1,005: printed whole they would show 1,01, 1,0 and 1.
+    struct Caso {
+        const char* opcoes;
+        const char* linha;
+        const char* soma;
+    } casos[] = {
+        {"", "0,34", "1,02"},
+        {"moeda, ", "0,34", "1,02"},
+        {"casas 1, ", "0,3", "0,9"},
+        {"inteiro, ", "0", "0"},
+    };
+    for (const Caso& c : casos) {
+        definicao("Soma.rpt", QStringLiteral("[Dados]\nTabela = Fatura\nOrdem = {Fatura.Numero}\n\n"
+                                             "[Detalhe]\nCampo = 0, 0, 1500, direita, %1{Fatura.Valor}\n\n"
+                                             "[RodapeRelatorio]\nSoma = 0, 0, 1500, direita, %1{Fatura.Valor}\n")
+                                  .arg(QString::fromUtf8(c.opcoes)));
+        const QString linha = QString::fromUtf8(c.linha);
+        EXPECT_EQ(roda(job("Soma.rpt")), (QStringList{linha, linha, linha, QString::fromUtf8(c.soma)})) << c.opcoes;
+    }
+}
+
 TEST_F(Relatorio, ANumberWiderThanItsColumnIsPrintedWhole) {
     roda(job());
     const print::Item* total = nullptr;

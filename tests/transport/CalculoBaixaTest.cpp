@@ -118,10 +118,10 @@ TEST(CalculoBaixa, BalanceInBothArithmetics) {
          "-12,10"},
         {"letter, credit", Documento::CartaFrete, "150", "280", "10", "46,6", "5", true, "0", "42,00", "-9,60"},
         {"letter, debit", Documento::CartaFrete, "150", "280", "10", "46,6", "5", false, "0", "42,00", "-19,60"},
-        // 33,335 x 1000 kg / 1000: the waybill keeps the half cent, the
-        // letter rounds the gross value up first.
-        {"waybill keeps four decimals", Documento::Conhecimento, "33,335", "1000", "0", "0", "0,005", true, "0",
-         "33,34", "33,34"},
+        // 33,335 x 1000 kg / 1000: both balance the gross value their
+        // message shows, 33,34.
+        {"waybill balances the gross value as shown", Documento::Conhecimento, "33,335", "1000", "0", "0", "0,005",
+         true, "0", "33,34", "33,35"},
         {"letter rounds the gross value first", Documento::CartaFrete, "33,335", "1000", "0", "0", "0,005", true, "0",
          "33,34", "33,35"},
         // 50,71 a tonne on 12.345 kg is 626,01495: the letter's message shows
@@ -131,6 +131,10 @@ TEST(CalculoBaixa, BalanceInBothArithmetics) {
         // The waybill keeps 626,0150 as an amount and shows that.
         {"waybill keeps the gross value to four decimals", Documento::Conhecimento, "50,71", "12345", "0", "0", "0",
          true, "0", "626,02", "626,02"},
+        // 1 kg at 5,00 a tonne is 0,0050, shown 0,01: the balance is what the
+        // message and the boxes show, 0,01 - 1,00, not -0,995 shown -1,00.
+        {"waybill balances the gross value its message shows", Documento::Conhecimento, "5", "1", "1", "0", "0", true,
+         "0", "0,01", "-0,99"},
     };
     for (const auto& k : casos) {
         const auto bruto = baixa::valorBruto(k.documento, c(k.frete), q(k.chegada));

@@ -598,6 +598,30 @@ TEST_F(OrdemDeServicoJanela, TwoOrdersShownInTurnShareNothing) {
     EXPECT_EQ(janela.grade->LstProduto->count(), 1);
 }
 
+// Items an earlier build stored past the cent come back to the cent their
+// lines show, and the order's totals are the sum of those lines.
+TEST_F(OrdemDeServicoJanela, AStoredOrderTotalsTheCentsItsLinesShow) {
+    cabecalho();
+    for (const char* codigo : {"1", "2"}) item(TipoItem::Produto, codigo, "1", "1,00");
+    janela.CmdGravar_Click();
+    {
+        db::Recordset rs = teste.banco().openTable("OrdemServicoItens");
+        for (; !rs.eof(); rs.moveNext()) {
+            rs.edit();
+            rs["ValorTotal"] = QVariant::fromValue(reais("0,335"));
+            rs.update();
+        }
+    }
+    const auto gravada = LeOrdem(teste.banco(), "000001");
+    ASSERT_TRUE(gravada);
+    EXPECT_EQ(CalculaTotais(gravada->ordem).subTotal.toString(4), "0,6800");  // 0,67 as stored
+    janela.MostraDados(*gravada);
+    ASSERT_EQ(janela.grade->LstProduto->count(), 2);
+    EXPECT_TRUE(janela.grade->LstProduto->item(0)->text().endsWith(" 0,34"));
+    EXPECT_EQ(janela.totais->TxtSubTotal->text(), "0,68");
+    EXPECT_EQ(janela.totais->TxtTotal->text(), "0,68");
+}
+
 TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysOnScreen) {
     cabecalho();
     item(TipoItem::Produto, "1", "1", "20,00");

@@ -297,6 +297,18 @@ QString formatted(const QVariant& v, const Element& e) {
     }
 }
 
+// The value as the element prints it, read back: a sum adds what each row
+// would print to its decimals, so that a printed total is the sum of the
+// printed lines. Amounts print to their decimals in every format; other
+// numbers only where a format names the decimals.
+QVariant asPrinted(const QVariant& v, const Element& e) {
+    if (v.isNull() || !isNumber(v)) return v;
+    if (isCurrency(v)) return QVariant::fromValue(Currency::parse(formatted(v, e)).value_or(Currency()));
+    const bool rounds = e.format == Element::Format::Money || e.format == Element::Format::Decimals ||
+                        e.format == Element::Format::Whole;
+    return rounds ? QVariant(br::parseNumber(formatted(v, e)).value_or(0.0)) : v;
+}
+
 // A running sum or count of the rows of its scope.
 struct Total {
     qint64 count = 0;
@@ -410,7 +422,7 @@ private:
     }
 
     void accumulate() {
-        for (auto& [element, total] : totals_) total.add(element->formula.evaluate(scope_));
+        for (auto& [element, total] : totals_) total.add(asPrinted(element->formula.evaluate(scope_), *element));
     }
 
     void resetTotals(const Band& band) {
