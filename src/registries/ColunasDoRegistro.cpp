@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -151,9 +152,9 @@ QVariant vazio(const ColunaDoRegistro& c, const QString& texto) {
     }
 }
 
-// An amount, or a quantity as the file's currency column keeps it.
+// An amount as its box shows it, or a quantity as the file's currency column keeps it.
 std::optional<Currency> valorDaColuna(const ColunaDoRegistro& c, const QString& texto) {
-    if (c.tipo != TipoColuna::Quantidade) return Currency::parse(texto);
+    if (c.tipo != TipoColuna::Quantidade) return ui::amountIn(caixa(c));
     const std::optional<Quantity> quantidade = Quantity::parse(texto);
     if (!quantidade) return std::nullopt;
     return quantidade->toCurrencyColumn();
@@ -414,9 +415,11 @@ QWidget* destinoDoEnter(const ColunasDoRegistro& colunas, ColunasDoRegistro::con
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
     for (auto linha = colunas.begin(); linha != colunas.end(); ++linha) {
         // A figure formatted in its box is longer than its digits typed: the
-        // box's limit holds for typing, and the figure is shown whole.
-        if (linha->tipo == TipoColuna::Dinheiro || linha->tipo == TipoColuna::Quantidade)
-            caixa(*linha).setLimitTypingOnly(true);
+        // box's limit holds for typing, and the figure is shown whole. An
+        // amount's box is an amount box, with the typing its window gave it.
+        if (linha->tipo == TipoColuna::Dinheiro && !ui::isAmountBox(*linha->controle))
+            ui::makeAmountBox(caixa(*linha));
+        if (linha->tipo == TipoColuna::Quantidade) caixa(*linha).setLimitTypingOnly(true);
         if (linha->ajustes.portao) ligaPortao(janela, *linha);
         if (QWidget* proximo = destinoDoEnter(colunas, linha))
             QObject::connect(&caixa(*linha), &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {

@@ -30,7 +30,7 @@ class Recordset;
 enum class TipoColuna {
     Texto,       // text as its control holds it: a box, a masked box, a box of several lines or a label
     Codigo,      // a code, shown with its zeros: in a box (as many digits as the box takes) or a label
-    Dinheiro,    // money as Currency, typed with a decimal comma; shown "##,##0.00"
+    Dinheiro,    // money as Currency in an amount box, kept to the cent it shows; shown "##,##0.00"
     Quantidade,  // a weight, count or rate typed with a decimal comma, kept in a currency column; shown "##,##0"
     Data,        // a date in a masked box, stored as a date; an empty box stores Null
     Opcao,       // an option button: on is true; a stored off leaves it as clearing left it
@@ -213,6 +213,7 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // is empty (and enabled) hands the focus to it; Enter in a text box moves to
 // the box its row names, or else to the next box of the table, and is
 // dropped; a row whose Enter is the window's is left to its handler. The
-// box of an amount or a quantity limits typing only, so that the figure it
-// shows formatted is never cut.
+// box of an amount is an amount box (ui::makeAmountBox), unless its window
+// made it one with its own typing; the box of a quantity limits typing only,
+// so that the figure it shows formatted is never cut.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
