@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/TitulosDoDocumento.h"
 #include "payables/TituloCP.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
@@ -127,8 +128,7 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     d.legendas[4] = legenda(nomes.legendas[4], "Valor...:", 6600, linhaVencimento, 900);
     TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335,
                      Qt::AlignRight);
-    // The amount formatted on leaving is longer than the ten characters typed.
-    TxtValor->setLimitTypingOnly(true);
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     calendarios_ = d.calendarios;
     return d;
 }
@@ -298,7 +298,7 @@ void CabecalhoCP::ligaDigitacaoConferida() {
         if (muda) connect(c, &QLineEdit::textChanged, this, muda);
         if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
     };
-    caixa(TxtValor, &CabecalhoCP::TxtValor_GotFocus, &CabecalhoCP::TxtValor_KeyPress, &CabecalhoCP::TxtValor_Change,
+    caixa(TxtValor, &CabecalhoCP::TxtValor_GotFocus, &CabecalhoCP::TxtValor_KeyPress, nullptr,
           &CabecalhoCP::TxtValor_LostFocus);
     caixa(TxtParcela, &CabecalhoCP::TxtParcela_GotFocus, &CabecalhoCP::TxtParcela_KeyPress, nullptr,
           &CabecalhoCP::TxtParcela_LostFocus);
@@ -312,26 +312,13 @@ void CabecalhoCP::ligaDigitacaoConferida() {
 void CabecalhoCP::TxtValor_GotFocus() { entraAposData(TxtValor, TxtVencimento); }
 
 void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
-    if (enter(keyAscii)) {
-        if (!TxtValor->text().isEmpty()) chamador_->aposValor();
-        return;
-    }
-    teclaDeValor(TxtValor, keyAscii);
+    if (enter(keyAscii) && !TxtValor->text().isEmpty()) chamador_->aposValor();
 }
 
-void CabecalhoCP::TxtValor_Change() {
-    const QString texto = TxtValor->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
-}
-
+// The box has laid its amount out, or emptied a text that is no amount.
 void CabecalhoCP::TxtValor_LostFocus() {
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
-    if (!valor) {
-        TxtValor->clear();
-        return;
-    }
-    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
-    if (*valor > Currency()) return;
+    const std::optional<Currency> valor = ui::amountIn(*TxtValor);
+    if (!valor || *valor > Currency()) return;
     mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
     TxtValor->clear();
     TxtValor->setFocus();
@@ -423,7 +410,6 @@ void CabecalhoCP::ligaDigitacaoSimples() {
     });
     connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
     protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
     LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
                               [this] { chamador_->aposValor(); },
                               [this](const QString& texto) { mensagem(texto, 64, true); }});

@@ -185,7 +185,6 @@ public:
     // The amount: after the due date, digits and one comma, a positive sum.
     void TxtValor_GotFocus();
     void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_Change();
     void TxtValor_LostFocus();
     // The count, after the issue date; two or more show the days between them.
     void TxtParcela_GotFocus();

@@ -84,7 +84,12 @@ ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* 
     if (!cabe(tipo, tipoDeControle))
         throw std::logic_error(controle->objectName().toStdString() + " (" + (campo ? campo : "no column") +
                                "): its control cannot hold " + nomeDoTipo(tipo));
-    if (tipo == TipoColuna::Dinheiro) ajustes.formato = "##,##0.00";
+    if (tipo == TipoColuna::Dinheiro) {
+        ajustes.formato = "##,##0.00";
+        // An amount's box is an amount box, with the typing its window gave it.
+        auto& caixa = *static_cast<ui::TextBox*>(controle);
+        if (!ui::isAmountBox(caixa)) ui::makeAmountBox(caixa);
+    }
     if (tipo == TipoColuna::Quantidade) ajustes.formato = "##,##0";
 }
 
@@ -415,10 +420,7 @@ QWidget* destinoDoEnter(const ColunasDoRegistro& colunas, ColunasDoRegistro::con
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
     for (auto linha = colunas.begin(); linha != colunas.end(); ++linha) {
         // A figure formatted in its box is longer than its digits typed: the
-        // box's limit holds for typing, and the figure is shown whole. An
-        // amount's box is an amount box, with the typing its window gave it.
-        if (linha->tipo == TipoColuna::Dinheiro && !ui::isAmountBox(*linha->controle))
-            ui::makeAmountBox(caixa(*linha));
+        // box's limit holds for typing, and the figure is shown whole.
         if (linha->tipo == TipoColuna::Quantidade) caixa(*linha).setLimitTypingOnly(true);
         if (linha->ajustes.portao) ligaPortao(janela, *linha);
         if (QWidget* proximo = destinoDoEnter(colunas, linha))

@@ -140,7 +140,9 @@ struct ColunaDoRegistro {
     ColunaDoRegistro mostraDesligada() const { return com(&Ajustes::mostraDesligada, true); }
 
     // A row of the kind, its control checked against it: a control that
-    // cannot hold the kind's value throws std::logic_error.
+    // cannot hold the kind's value throws std::logic_error. The box of an
+    // amount is made an amount box (ui::makeAmountBox), unless its window
+    // made it one already with its own typing.
     ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle);
 
 private:
@@ -213,7 +215,6 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // is empty (and enabled) hands the focus to it; Enter in a text box moves to
 // the box its row names, or else to the next box of the table, and is
 // dropped; a row whose Enter is the window's is left to its handler. The
-// box of an amount is an amount box (ui::makeAmountBox), unless its window
-// made it one with its own typing; the box of a quantity limits typing only,
-// so that the figure it shows formatted is never cut.
+// box of a quantity limits typing only, so that the figure it shows formatted
+// is never cut (the box of an amount is an amount box from its row on).
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);

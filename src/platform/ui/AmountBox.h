@@ -21,7 +21,8 @@ struct AmountTyping {
     // A point typed is the decimal comma ("1.234" cannot be typed as a grouped thousand).
     bool pointIsComma = false;
     // A text that is no number is emptied as soon as it stands in the box, and
-    // when the box is left; a lone comma being typed is let stand meanwhile.
+    // when the box is left; typing digits only, a lone comma is let stand
+    // until the box is left.
     bool emptiesNoNumber = false;
 };
 
