@@ -31,6 +31,8 @@ enum class TipoColuna {
     Texto,       // text as its control holds it: a box, a masked box, a box of several lines or a label
     Codigo,      // a code, shown with its zeros: in a box (as many digits as the box takes) or a label
     Dinheiro,    // money as Currency in an amount box, kept to the cent it shows; shown "##,##0.00"
+    Taxa,        // a rate or unit price typed with a decimal comma, kept to its own precision in a currency
+                 // column (it is no amount); shown "##,##0.00"
     Quantidade,  // a weight, count or rate typed with a decimal comma, kept in a currency column; shown "##,##0"
     Data,        // a date in a masked box, stored as a date; an empty box stores Null
     Opcao,       // an option button: on is true; a stored off leaves it as clearing left it
@@ -166,6 +168,9 @@ inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) {
 }
 inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) {
     return ColunaDoRegistro(campo, TipoColuna::Dinheiro, caixa);
+}
+inline ColunaDoRegistro taxa(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Taxa, caixa);
 }
 inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) {
     return ColunaDoRegistro(campo, TipoColuna::Quantidade, caixa);

@@ -438,6 +438,24 @@ std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
     return d;
 }
 
+// An amount box behind a gate (a box before it still empty) is typed into as
+// though it held the focus: its entry, the keys and its leaving go to it. The
+// gate takes the focus as the box is entered, which leaves the box; entered
+// again once the gate holds the focus, the box is left after the keys.
+Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&caixa, &entra);
+    caixa.selectAll();
+    for (QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    Digitado d{caixa.text(), {}};
+    QApplication::sendEvent(&caixa, &entra);
+    QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&caixa, &sai);
+    d.depois = caixa.text();
+    return d;
+}
+
 // The largest figure the box takes, to the cent: as many digits as its limit
 // leaves beside the cents.
 QString maiorFigura(const ui::TextBox& caixa) {
@@ -468,9 +486,14 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     for (ui::TextBox* caixa : caixasDeDigitar(*janela)) {
         if (!caixa->isVisible() || !caixa->isEnabled()) continue;
         const std::string nome = caixa->objectName().toStdString();
-        const std::optional<Digitado> d = digitaESai(*caixa, QStringLiteral("10,555"));
+        const bool valor = ui::isAmountBox(*caixa);
+        auto digita = [caixa, valor](const QString& texto) {
+            const std::optional<Digitado> d = digitaESai(*caixa, texto);
+            return d || !valor ? d : digitaPorTras(*caixa, texto);
+        };
+        const std::optional<Digitado> d = digita(QStringLiteral("10,555"));
         if (!d) continue;
-        if (!ui::isAmountBox(*caixa)) {
+        if (!valor) {
             if (naoEValor(GetParam(), caixa->objectName())) continue;
             EXPECT_NE(d->depois, QStringLiteral("10,56")) << nome << " lays an amount out by hand";
             continue;
@@ -481,9 +504,9 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
             EXPECT_EQ(d->depois, QStringLiteral("10,56")) << nome;
         }
         const QString maior = maiorFigura(*caixa);
-        const std::optional<Digitado> m = digitaESai(*caixa, maior);
+        const std::optional<Digitado> m = digita(maior);
         if (!m || m->antes != maior || m->depois.isEmpty()) continue;
-        EXPECT_EQ(m->depois, ui::shownAmount(*Currency::parse(maior))) << nome;
+        EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
         EXPECT_EQ(ui::amountIn(*caixa), Currency::parse(maior)) << nome;
     }
     janela->hide();

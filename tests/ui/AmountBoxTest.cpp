@@ -69,13 +69,19 @@ TEST(AmountBoxTest, EachTypingLeavesItsTextAndTheAmountShown) {
 }
 
 // The box's limit holds for typing: the figure laid out on leaving, longer
-// than its digits, is shown whole, and so is a figure the program writes.
+// than its digits, is shown whole, grouped or plain as the box is set, and so
+// is a figure the program writes.
 TEST(AmountBoxTest, TheLargestFigureIsShownWhole) {
     AmountWindow window({Keys::DigitsOnly, true, true}, 11);
     typing::type("12345678,901");
     EXPECT_EQ(window.box->text(), "12345678,90");
     window.leave();
     EXPECT_EQ(window.box->text(), "12.345.678,90");
+    ui::makeAmountBox(*window.box, {Keys::DigitsOnly, true, true}, ui::AmountLayout::Plain);
+    window.box->setFocus();
+    typing::type("1234,5");
+    window.leave();
+    EXPECT_EQ(window.box->text(), "1234,50");
     window.box->setText(ui::shownAmount(Currency::fromRaw(123456789000)));
     EXPECT_EQ(window.box->text(), "12.345.678,90");
     EXPECT_EQ(ui::amountIn(*window.box), Currency::fromRaw(123456789000));

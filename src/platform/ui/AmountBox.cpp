@@ -11,12 +11,16 @@ namespace {
 // keeps the box's typing.
 class AmountKind : public QObject {
 public:
-    AmountKind(TextBox& box, AmountTyping typing) : QObject(&box), box_(box), typing_(typing) {
+    AmountKind(TextBox& box, AmountTyping typing, AmountLayout layout)
+        : QObject(&box), box_(box), typing_(typing), layout_(layout) {
         connect(&box, &TextBox::keyPress, this, &AmountKind::filter);
         connect(&box, &QLineEdit::textChanged, this, &AmountKind::emptyNoNumber);
         connect(&box, &TextBox::lostFocus, this, &AmountKind::layOut);
     }
-    void setTyping(AmountTyping typing) { typing_ = typing; }
+    void set(AmountTyping typing, AmountLayout layout) {
+        typing_ = typing;
+        layout_ = layout;
+    }
 
 private:
     // The text as it would stand with the character typed over the selection.
@@ -61,12 +65,13 @@ private:
             if (typing_.emptiesNoNumber) box_.clear();
             return;
         }
-        const QString shown = shownAmount(*amount);
+        const QString shown = amount->toString(2, layout_ == AmountLayout::Grouped);
         if (box_.text() != shown) box_.setText(shown);
     }
 
     TextBox& box_;
     AmountTyping typing_;
+    AmountLayout layout_;
 };
 
 AmountKind* kindOf(const QWidget& box) {
@@ -77,13 +82,13 @@ AmountKind* kindOf(const QWidget& box) {
 
 }  // namespace
 
-void makeAmountBox(TextBox& box, AmountTyping typing) {
+void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout) {
     // The figure laid out is longer than the digits typed: it is never cut.
     box.setLimitTypingOnly(true);
     if (AmountKind* kind = kindOf(box))
-        kind->setTyping(typing);
+        kind->set(typing, layout);
     else
-        new AmountKind(box, typing);
+        new AmountKind(box, typing, layout);
 }
 
 bool isAmountBox(const QWidget& box) { return kindOf(box) != nullptr; }

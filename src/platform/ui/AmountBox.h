@@ -26,20 +26,26 @@ struct AmountTyping {
     bool emptiesNoNumber = false;
 };
 
+// How an amount box lays its figure out when left.
+enum class AmountLayout {
+    Grouped,  // "12.345.678,90"
+    Plain,    // "12345678,90"
+};
+
 // A text box made the box of an amount of money, which it keeps to the cent:
 // - leaving it lays the amount out whole, "12.345.678,90", whatever the box's
 //   limit (which then holds for typing only); a text that is no amount is
 //   left as it stands, unless the typing empties it;
 // - what a window reads from it is the figure it shows: "10,555" typed is
 //   10,56, as the box shows it once left.
-// The typing is the box's own setting. Made once; made again, it takes the
-// new typing.
-void makeAmountBox(TextBox& box, AmountTyping typing = {});
+// The typing and the layout are the box's own settings. Made once; made
+// again, it takes the new ones.
+void makeAmountBox(TextBox& box, AmountTyping typing = {}, AmountLayout layout = AmountLayout::Grouped);
 bool isAmountBox(const QWidget& box);
 
 // The amount the box shows, to the cent; none for an empty box or a text that is no amount.
 std::optional<Currency> amountIn(const TextBox& box);
-// The amount as the box shows it once left: "1.234,56".
+// The amount as a grouped box shows it once left: "1.234,56".
 QString shownAmount(Currency amount);
 
 }  // namespace ui
