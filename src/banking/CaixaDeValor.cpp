@@ -1,7 +1,7 @@
 #include "banking/CaixaDeValor.h"
 
-#include "core/Formatacao.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/QBColor.h"
@@ -20,16 +20,9 @@ const QString Zero = QStringLiteral("0,00");
 bool SemValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
 
 bool ConfirmaValor(ui::TextBox& caixa) {
-    caixa.setText(caixa.text().isEmpty() ? Zero : EmFormaDeValor(caixa.text()));
-    return caixa.text() != Zero;
-}
-
-void FormataValorAoSair(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty()) caixa.setText(EmFormaDeValor(caixa.text()));
-}
-
-void PontoViraVirgula(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
+    const std::optional<Currency> valor = ui::amountIn(caixa);
+    caixa.setText(caixa.text().isEmpty() ? Zero : valor ? ui::shownAmount(*valor) : QString());
+    return !SemValor(caixa.text());
 }
 
 std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigatoria> caixas,
@@ -45,17 +38,13 @@ std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigat
 }
 
 void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, ValorVazio vazio) {
-    QObject::connect(&caixa, &QLineEdit::textChanged, &janela, [&caixa] {
-        if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
-    });
+    ui::makeAmountBox(caixa, {ui::AmountTyping::Keys::Any, true, true});
     QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [&caixa, segue = std::move(segue), vazio](int& keyAscii) {
-        PontoViraVirgula(keyAscii);
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
         const bool vazia = caixa.text().isEmpty();
         if (ConfirmaValor(caixa) || (vazia && vazio == ValorVazio::Segue)) segue();
     });
-    QObject::connect(&caixa, &ui::TextBox::lostFocus, &janela, [&caixa] { FormataValorAoSair(caixa); });
 }
 
 void FocaComCores(QWidget* caixa) {

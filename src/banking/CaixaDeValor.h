@@ -22,20 +22,15 @@ bool SemValor(const QString& texto);
 // Enter in a value box: "0,00" into the empty box, the amount laid out
 // otherwise; true when the box holds an amount the entry may go on with.
 bool ConfirmaValor(ui::TextBox& caixa);
-// Leaving a value box lays its amount out.
-void FormataValorAoSair(ui::TextBox& caixa);
-// A point typed into a value box is its decimal comma.
-void PontoViraVirgula(int& keyAscii);
 
 // How Enter on the empty value box ends.
 enum class ValorVazio {
     Fica,   // "0,00" is written and the box keeps the focus
     Segue,  // "0,00" is written and the entry goes on
 };
-// The value box's own steps, tied to the window: text that is no number
-// empties the box as it is typed, a point is its decimal comma, Enter lays
-// the amount out and, when the entry may go on, calls `segue`; leaving the
-// box lays its amount out.
+// The value box made an amount box, whose text that is no number empties it
+// as it is typed and whose point is its decimal comma; Enter lays the amount
+// out and, when the entry may go on, calls `segue`.
 void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue,
                       ValorVazio vazio = ValorVazio::Fica);
 

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -401,7 +402,7 @@ void FrmBaixaDepC::GravaDados() {
 bool FrmBaixaDepC::grava() {
     const db::Database& banco = Sessao().BancoDados;
     const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
-    const Currency valor = Currency::parse(TxtValor->text()).value_or(Currency());
+    const Currency valor = ui::amountIn(*TxtValor).value_or(Currency());
     const bool conciliado = TxtConciliar->text() != QStringLiteral("N");
     db::Transaction transacao(banco);
     db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
@@ -442,7 +443,7 @@ void FrmBaixaDepC::baixaValorALancar() {
     QString& aLancar = Sessao().ValorALancar;
     const std::optional<Currency> antes = Currency::parse(aLancar);
     if (!antes) return;
-    const Currency resto = *antes - Currency::parse(TxtValor->text()).value_or(Currency());
+    const Currency resto = *antes - ui::amountIn(*TxtValor).value_or(Currency());
     aLancar = FormataCampo(QVariant::fromValue(resto));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -893,7 +894,7 @@ void FrmLancCCorrente::CmdGravar_Click() {
         return;
     }
     if (!validaCampos()) return;
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<Currency> valor = ui::amountIn(*TxtValor);
     const std::optional<db::Error> erro = escreve([&] {
         lancamentos_.addNew();
         preencheLinha(lancamentos_, true);
@@ -921,7 +922,7 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         encerra({CmdAlterar, CmdExcluir, CmdLimpar});
         return;
     }
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<Currency> valor = ui::amountIn(*TxtValor);
     const std::optional<db::Error> erro = escreve([&] {
         releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
         const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();

@@ -6,6 +6,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HandlersByName.h"
@@ -264,7 +265,7 @@ bool FrmChequeC::conferePreenchimento() {
         TxtVencimento->setFocus();
         return false;
     }
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<Currency> valor = ui::amountIn(*TxtValor);
     return !campoVazio(!valor || *valor <= Currency(), QStringLiteral("ao valor"), TxtValor);
 }
 
@@ -281,7 +282,7 @@ void FrmChequeC::CmdIncluir_Click() {
     }
     c.descBanco = LblDescBanco->text();
     c.correntista = TxtCorrentista->text();
-    c.valor = Currency::parse(TxtValor->text()).value_or(Currency()).toString(2);
+    c.valor = ui::amountIn(*TxtValor).value_or(Currency()).toString(2);
     c.vencimento = *br::parseDate(TxtVencimento->text());
     c.processamento = processamento_;
     c.codigoCliente = cliente_;

@@ -13,6 +13,7 @@
 #include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -722,7 +723,7 @@ bool FrmImpChequeA::campoVazio(bool vazio, const QString& texto, QWidget* caixa)
 }
 
 bool FrmImpChequeA::validaCampos() {
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<Currency> valor = ui::amountIn(*TxtValor);
     return !campoVazio(TxtBanco->text().isEmpty(), QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco) &&
            !campoVazio(TxtAgencia->text().isEmpty(), QStringLiteral("O campo referente a agência não deve ficar vazio."),
                        TxtAgencia) &&

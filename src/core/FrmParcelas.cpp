@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -139,7 +140,7 @@ void FrmParcelas::ajustaComBotaoAbaixo() {
 
 std::vector<ValorParcela> FrmParcelas::valores() const {
     std::vector<ValorParcela> v;
-    for (int i = 1; i <= n_; ++i) v.push_back(Currency::parse(TxtValor[i]->text()));
+    for (int i = 1; i <= n_; ++i) v.push_back(ui::amountIn(*TxtValor[i]));
     return v;
 }
 
@@ -170,13 +171,11 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
     ui::TextBox& caixa = *TxtValor[i];
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        if (caixa.text() != Zero && Currency::parse(caixa.text())) TxtVencimento[i]->setFocus();
+        if (caixa.text() != Zero && ui::amountIn(caixa)) TxtVencimento[i]->setFocus();
         return;
     }
-    teclaDoValor(caixa, keyAscii, config().controleNasCaixas);
+    teclaDoValor(keyAscii, config().controleNasCaixas);
 }
-
-void FrmParcelas::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 // Where the rows share a total, the last row is never typed and an empty
 // amount is refused; an edited row spreads the rest over the rows after it.
@@ -185,7 +184,7 @@ void FrmParcelas::TxtValor_LostFocus(int i) {
     if (dividido && (!isVisible() || i >= n_)) return;
     ui::TextBox& caixa = *TxtValor[i];
     if (!dividido && caixa.text().isEmpty()) return;
-    const std::optional<Currency> valor = Currency::parse(caixa.text());
+    const std::optional<Currency> valor = ui::amountIn(caixa);
     if (valor) caixa.setText(mostra(*valor));
     if (!valor || *valor <= Currency()) {
         Beep();
@@ -244,7 +243,7 @@ bool FrmParcelas::FinalizaParcelamento() {
 std::vector<ParcelaGravada> FrmParcelas::parcelas() const {
     std::vector<ParcelaGravada> lista;
     for (int i = 1; i <= n_; ++i)
-        lista.push_back({Currency::parse(TxtValor[i]->text()).value_or(Currency()), dataDe(TxtVencimento[i]->text())});
+        lista.push_back({ui::amountIn(*TxtValor[i]).value_or(Currency()), dataDe(TxtVencimento[i]->text())});
     return lista;
 }
 

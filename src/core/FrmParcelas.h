@@ -99,7 +99,6 @@ public:
     std::vector<ParcelaGravada> parcelas() const;
 
     void TxtValor_KeyPress(int i, int& keyAscii);
-    void TxtValor_Change(int i);
     void TxtValor_LostFocus(int i);
     void TxtVencimento_KeyPress(int i, int& keyAscii);
     void TxtVencimento_LostFocus(int i);

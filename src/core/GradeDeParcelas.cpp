@@ -1,5 +1,6 @@
 #include "core/GradeDeParcelas.h"
 
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -34,6 +35,7 @@ LinhaDeParcela criaLinhaDeParcela(QWidget& janela, int i, const MedidasDaGrade& 
     if (m.fonteFixa) l.valor->setFont(fixa);
     l.valor->setAlignment(Qt::AlignRight);
     if (m.maximoValor > 0) l.valor->setMaxLength(m.maximoValor);
+    ui::makeAmountBox(*l.valor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     ui::setGeometryTwips(*l.valor, m.esquerdaValor, 30, m.larguraValor, 315);
 
     l.em = new ui::Label(l.painel);
@@ -62,16 +64,8 @@ void centraGrade(QWidget& janela) {
                 std::max(0, (tela.height() - janela.height()) / 2 - ui::twipsToPixels(210)));
 }
 
-void teclaDoValor(ui::TextBox& caixa, int& keyAscii, bool controlePassa) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        QString fora = caixa.text();
-        if (caixa.hasSelectedText()) fora.remove(caixa.selectionStart(), caixa.selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool passa = controlePassa ? keyAscii < 32 : keyAscii == ui::vbKeyBack;
-    if (!digito && !passa) keyAscii = 0;
+void teclaDoValor(int& keyAscii, bool controlePassa) {
+    if (keyAscii < 32 && keyAscii != ui::vbKeyBack && !controlePassa) keyAscii = 0;
 }
 
 void confirmaValorDaLinha(ui::TextBox& valor, QWidget& vencimento, const RecusaDaLinha& recusa) {
@@ -84,8 +78,8 @@ void confirmaValorDaLinha(ui::TextBox& valor, QWidget& vencimento, const RecusaD
 }
 
 bool aceitaValorDaLinha(ui::TextBox& valor, const RecusaDaLinha& recusa) {
-    const std::optional<Currency> quantia = Currency::parse(valor.text().trimmed());
-    if (quantia) valor.setText(quantia->toString(2, true));
+    const std::optional<Currency> quantia = ui::amountIn(valor);
+    if (quantia) valor.setText(ui::shownAmount(*quantia));
     if (quantia && valor.text() != QStringLiteral("0,00")) return true;
     recusa(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."));
     valor.clear();
@@ -93,7 +87,7 @@ bool aceitaValorDaLinha(ui::TextBox& valor, const RecusaDaLinha& recusa) {
 }
 
 std::optional<RecusaDeParcela> confereLinha(int i, ui::TextBox& valor, ui::MaskEdBox& vencimento) {
-    const std::optional<Currency> quantia = Currency::parse(valor.text());
+    const std::optional<Currency> quantia = ui::amountIn(valor);
     if (!quantia)
         return RecusaDeParcela{QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i),
                                &valor, false};
@@ -105,11 +99,6 @@ std::optional<RecusaDeParcela> confereLinha(int i, ui::TextBox& valor, ui::MaskE
         return RecusaDeParcela{QStringLiteral("Atenção!!! Você deve digitar uma data válida para a %1ª parcela.").arg(i),
                                &vencimento, false};
     return std::nullopt;
-}
-
-void confereTextoDoValor(ui::TextBox& caixa) {
-    const QString texto = caixa.text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto.trimmed())) caixa.clear();
 }
 
 void preencheHoje(ui::MaskEdBox& vencimento) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DivisaoParcelas.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 
@@ -59,13 +60,10 @@ QFrame* linhaDaMoldura(QWidget& janela, bool horizontal);
 // Centred on the screen, a little above the middle.
 void centraGrade(QWidget& janela);
 
-// A key typed into an amount box: digits, and one decimal comma (a point
-// types it too); other keys below 32 pass when `controlePassa`, else only
-// Backspace.
-void teclaDoValor(ui::TextBox& caixa, int& keyAscii, bool controlePassa);
-
-// An amount box holds a number or a lone comma; anything else empties it.
-void confereTextoDoValor(ui::TextBox& caixa);
+// A key typed into a row's amount box, which takes digits and one decimal
+// comma (a point types it too) and empties itself of what is no number: the
+// other keys below 32 pass when `controlePassa`, else only Backspace.
+void teclaDoValor(int& keyAscii, bool controlePassa);
 
 // An empty due-date box takes today's date.
 void preencheHoje(ui::MaskEdBox& vencimento);
@@ -99,7 +97,7 @@ bool aceitaValorDaLinha(ui::TextBox& valor, const RecusaDaLinha& recusa);
 template <typename Grade>
 std::vector<ValorParcela> valoresDasLinhas(const Grade& janela, int n) {
     std::vector<ValorParcela> valores;
-    for (int i = 1; i <= n; ++i) valores.push_back(Currency::parse(janela.TxtValor[i]->text().trimmed()));
+    for (int i = 1; i <= n; ++i) valores.push_back(ui::amountIn(*janela.TxtValor[i]));
     return valores;
 }
 
@@ -134,7 +132,6 @@ void montaLinhaDaGrade(Grade& janela, int i, const MedidasDaGrade& medidas) {
     janela.LblEm[i] = linha.em;
     janela.TxtVencimento[i] = linha.vencimento;
     QObject::connect(linha.valor, &ui::TextBox::keyPress, &janela, [&janela, i](int& k) { janela.TxtValor_KeyPress(i, k); });
-    QObject::connect(linha.valor, &QLineEdit::textChanged, &janela, [&janela, i] { janela.TxtValor_Change(i); });
     QObject::connect(linha.valor, &ui::TextBox::lostFocus, &janela, [&janela, i] { janela.TxtValor_LostFocus(i); });
     QObject::connect(linha.vencimento, &ui::TextBox::keyPress, &janela,
                      [&janela, i](int& k) { janela.TxtVencimento_KeyPress(i, k); });

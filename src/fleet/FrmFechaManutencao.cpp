@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "core/ValidaData.h"
 #include "fleet/FrmManutencao.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
@@ -294,14 +295,13 @@ void FrmFechaManutencao::TxtDias_LostFocus() {
 
 void FrmFechaManutencao::TxtValor_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
-        teclaDoValor(*TxtValor[i], keyAscii, true);
+        teclaDoValor(keyAscii, true);
         return;
     }
     keyAscii = 0;
     confirmaValorDaLinha(*TxtValor[i], *TxtVencimento[i], [this](const QString& recusa) { diz(recusa, 16, true); });
 }
 
-void FrmFechaManutencao::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaManutencao::TxtValor_LostFocus(int i) {
     if (!isVisible() || i >= QtdParcelas) return;

@@ -69,7 +69,6 @@ public:
     Q_SLOT void TxtDias_KeyPress(int& keyAscii);
     Q_SLOT void TxtDias_LostFocus();
     void TxtValor_KeyPress(int i, int& keyAscii);
-    void TxtValor_Change(int i);
     void TxtValor_LostFocus(int i);
     void TxtVencimento_KeyPress(int i, int& keyAscii);
     void TxtVencimento_LostFocus(int i);

@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
@@ -234,7 +235,7 @@ void FrmManutencao::CalculaValorItem() {
         TxtValorTotal->clear();
         return;
     }
-    const Currency desconto = Currency::parse(TxtDesconto->text()).value_or(Currency());
+    const Currency desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
     TxtValorTotal->setText(
         ValorDoItem(*quantidade, *unitario, desconto, LblPercD->text() == QStringLiteral("$")).toString(2, true));
 }
@@ -249,7 +250,7 @@ void FrmManutencao::IncluiItem() {
     item.valorUnitario = Currency::parse(TxtValorUnitario->text()).value_or(Currency());
     item.quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
     item.descontoReal = LblPercD->text() == QStringLiteral("$");
-    item.desconto = Currency::parse(TxtDesconto->text()).value_or(Currency());
+    item.desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
     const auto valorTotal = Currency::parse(TxtValorTotal->text());
     // A line without its values would stand in the totals as nothing; nor is
     // a quantity below the box's thousandth one.

@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -174,7 +175,7 @@ void FrmManutencao::ligaValores() {
     AceitaNumeros(*TxtDocumento, false);
     AceitaNumeros(*TxtValorUnitario, true);
     AceitaNumeros(*TxtQuantidade, true);
-    AceitaNumeros(*TxtDesconto, true);
+    ui::makeAmountBox(*TxtDesconto, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     AceitaNumeros(*TxtAjuste, true);
 
     ExigeAnterior(*TxtValorUnitario, TxtProduto);
@@ -248,7 +249,7 @@ void FrmManutencao::TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shif
 }
 
 void FrmManutencao::TxtDesconto_LostFocus() {
-    if (ReescreveValor(*TxtDesconto, 2)) CalculaValorItem();
+    if (ui::amountIn(*TxtDesconto)) CalculaValorItem();
 }
 
 void FrmManutencao::TxtValorTotal_KeyPress(int& keyAscii) {

@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/Formula.h"
@@ -150,6 +151,7 @@ void FrmLancFuncionario::criaControles() {
     TxtValor = linhas.caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 10, 1500,
                             QStringLiteral("Digite aqui o valor do documento."));
     TxtValor->setAlignment(Qt::AlignRight);
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::Any, true, false}, ui::AmountLayout::Plain);
     TxtData = linhas.data(QStringLiteral("Processamento"), QStringLiteral("TxtData"), QStringLiteral("CmdCalendario2"),
                           QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), CmdCalendario2);
     TxtObservacao = linhas.caixa(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 80, 6780,
@@ -313,7 +315,6 @@ bool FrmLancFuncionario::semValor() const {
 }
 
 void FrmLancFuncionario::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtValor->text().isEmpty()) {
@@ -324,8 +325,9 @@ void FrmLancFuncionario::TxtValor_KeyPress(int& keyAscii) {
     TxtData->setFocus();
 }
 
+// The box has laid its amount out; a text that is no amount goes.
 void FrmLancFuncionario::TxtValor_LostFocus() {
-    if (!TxtValor->text().isEmpty()) TxtValor->setText(valorDigitado(TxtValor->text()));
+    if (!ui::amountIn(*TxtValor)) TxtValor->clear();
 }
 
 void FrmLancFuncionario::TxtData_KeyPress(int& keyAscii) {

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
@@ -34,7 +35,7 @@ const QString FormatoParte = QStringLiteral("##,###,##0.00");
 constexpr int EstiloCritico = 16;
 
 // A box that holds no amount counts as nothing.
-Currency valorDe(const QLineEdit* caixa) { return Currency::parse(caixa->text().trimmed()).value_or(Currency()); }
+Currency valorDe(const ui::TextBox* caixa) { return ui::amountIn(*caixa).value_or(Currency()); }
 
 QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoParte); }
 
@@ -269,7 +270,7 @@ bool BaixaBancariaCP::ValidaBaixa() {
         {TxtPagamento, TxtPagamento->text() == DataVazia,
          "O campo referente a data de pagamento do documento não deve ficar vazio."},
         // A value paid that is not an amount could not be posted either.
-        {TxtValorPago, pago.isEmpty() || pago == Zero || !Currency::parse(pago.trimmed()), MensagemValorPago},
+        {TxtValorPago, pago.isEmpty() || pago == Zero || !ui::amountIn(*TxtValorPago), MensagemValorPago},
         {TxtAutorizaP, TxtAutorizaP->text().isEmpty(),
          "O campo referente ao autorizador do pagamento não deve ficar vazio."},
         {TxtBanco, TxtBanco->text().isEmpty(), "O campo referente ao banco não deve ficar vazio."},
@@ -309,9 +310,9 @@ void BaixaBancariaCP::preenche(BaixaBancaria& b) const {
     b.descConta = LblDescConta->text();
     b.descHistorico = LblDescHistorico->text();
     b.pagamento = br::parseDate(TxtPagamento->text()).value_or(QDate());
-    b.juros = Currency::parse(TxtJuros->text().trimmed());
-    b.desconto = Currency::parse(TxtDesconto->text().trimmed());
-    b.valorPago = Currency::parse(TxtValorPago->text().trimmed());
+    b.juros = ui::amountIn(*TxtJuros);
+    b.desconto = ui::amountIn(*TxtDesconto);
+    b.valorPago = ui::amountIn(*TxtValorPago);
     b.autorizaP = TxtAutorizaP->text();
     b.descAutorizaP = LblDescAutorizaP->text();
     b.conciliar = TxtConciliar->text();

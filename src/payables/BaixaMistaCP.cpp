@@ -8,6 +8,7 @@
 #include "payables/BaixaTitulo.h"
 #include "payables/CabecalhoCP.h"
 #include "payables/CaixasCP.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -40,8 +41,6 @@ constexpr int CampoDireita = 4680;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Zero = QStringLiteral("0,00");
 const QString FormatoValor = QStringLiteral("##,##0.00");
-// Interest and discount take millions.
-const QString FormatoJuros = QStringLiteral("##,###,##0.00");
 
 constexpr int EstiloCritico = 16;
 constexpr int EstiloInformacao = 64;
@@ -185,12 +184,16 @@ void BaixaMistaCP::ligaValores() {
             (figura == TxtValorAtual ? TxtJuros : TxtEmDinheiro)->setFocus();
         });
     }
+    // Interest, discount and the parts of the payment take digits and one
+    // comma; interest and discount let no other text stand.
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto})
+        ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::DigitsOnly, true, true});
+    for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
+        ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::DigitsOnly, true, false});
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { ValorDaBaixa_KeyPress(caixa, k); });
-    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
-        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { JurosDesconto_Change(caixa); });
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto})
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { JurosDesconto_LostFocus(caixa); });
-    }
     for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { ParteDaBaixa_LostFocus(caixa); });
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmOutros, TxtObservacaoOutros})
@@ -301,7 +304,7 @@ QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
             {cabecalho.TxtControle->text()});
         // The payment's boxes were emptied with the screen: a sum never kept stays blank.
         mostraColunas(titulo, colunasDosValores());
-        auto valorDe = [](const ui::TextBox* caixa) { return Currency::parse(caixa->text()).value_or(Currency()); };
+        auto valorDe = [](const ui::TextBox* caixa) { return ui::amountIn(*caixa).value_or(Currency()); };
         TxtValorTotal->setText(formata(valorDe(cabecalho.TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)));
         TxtValorRestante->setText(TxtValorAtual->text());
         // A title settled by the window with bank settlement has no settlement
@@ -355,12 +358,12 @@ void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
     p.valorAtual = Currency::parse(TxtValorAtual->text());
     p.pagamento = br::parseDate(TxtPagamento->text()).value_or(QDate());
     p.valorPago = Currency::parse(TxtValorPago->text());
-    p.juros = Currency::parse(TxtJuros->text());
-    p.desconto = Currency::parse(TxtDesconto->text());
-    p.emDinheiro = Currency::parse(TxtEmDinheiro->text());
-    p.emCheque = Currency::parse(TxtEmCheque->text());
-    p.emBanco = Currency::parse(TxtEmBanco->text());
-    p.emOutros = Currency::parse(TxtEmOutros->text());
+    p.juros = ui::amountIn(*TxtJuros);
+    p.desconto = ui::amountIn(*TxtDesconto);
+    p.emDinheiro = ui::amountIn(*TxtEmDinheiro);
+    p.emCheque = ui::amountIn(*TxtEmCheque);
+    p.emBanco = ui::amountIn(*TxtEmBanco);
+    p.emOutros = ui::amountIn(*TxtEmOutros);
     p.autorizaP = TxtAutorizaP->text();
     p.descAutorizaP = LblDescAutorizaP->text();
     p.banco = TxtBanco->text();
@@ -398,10 +401,7 @@ bool BaixaMistaCP::ConfereValores() {
 }
 
 void BaixaMistaCP::ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) {
-        teclaDeValor(caixa, keyAscii);
-        return;
-    }
+    if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if ((caixa == TxtJuros || caixa == TxtDesconto) && caixa->text().isEmpty()) caixa->setText(Zero);
     if (caixa == TxtJuros)
@@ -418,27 +418,21 @@ void BaixaMistaCP::ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii) {
         TxtObservacaoOutros->setFocus();
 }
 
-void BaixaMistaCP::JurosDesconto_Change(ui::TextBox* caixa) {
-    const QString texto = caixa->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) caixa->clear();
-}
-
 // Interest or discount stays as typed even when the parts then exceed the
 // new total: the message says so, the parts are for the user to lower.
 void BaixaMistaCP::JurosDesconto_LostFocus(ui::TextBox* caixa) {
-    if (!br::isNumeric(caixa->text())) caixa->setText(QStringLiteral("0"));
-    caixa->setText(FormataCampo(caixa->text(), FormatoJuros));
+    if (!ui::amountIn(*caixa)) caixa->setText(Zero);
     ConfereValores();
 }
 
 void BaixaMistaCP::ParteDaBaixa_LostFocus(ui::TextBox* caixa) {
-    if (!br::isNumeric(caixa->text())) {
+    const std::optional<Currency> parte = ui::amountIn(*caixa);
+    if (!parte) {
         ConfereValores();
         caixa->clear();
         return;
     }
-    caixa->setText(FormataCampo(caixa->text(), FormatoValor));
-    if (Currency::parse(caixa->text()).value_or(Currency()) > Currency()) {
+    if (*parte > Currency()) {
         if (ConfereValores()) return;
         caixa->clear();
         if (caixa == TxtEmCheque)

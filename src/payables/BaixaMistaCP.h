@@ -71,7 +71,6 @@ public:
 
     // The amount boxes of a payment type alike; Enter moves on by the box.
     void ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii);
-    void JurosDesconto_Change(ui::TextBox* caixa);
     void JurosDesconto_LostFocus(ui::TextBox* caixa);
     // Cash, cheques, bank and other.
     void ParteDaBaixa_LostFocus(ui::TextBox* caixa);

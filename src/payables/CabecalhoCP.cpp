@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/TitulosDoDocumento.h"
 #include "payables/TituloCP.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
@@ -137,8 +138,10 @@ CabecalhoCP::Datas CabecalhoCP::criaDatasEValor(const NomesDasDatas& nomes, int 
     d.legendas[4] = legenda(nomes.legendas[4], "Valor...:", 6600, linhaVencimento, 900);
     TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, linhaVencimento, 1335,
                      Qt::AlignRight);
-    // The amount formatted on leaving is longer than the ten characters typed.
-    TxtValor->setLimitTypingOnly(true);
+    // The entry window drops a key that is no digit; the others empty the box
+    // of a text that is no number.
+    const auto teclas = conferida() ? ui::AmountTyping::Keys::DigitsOnly : ui::AmountTyping::Keys::Any;
+    ui::makeAmountBox(*TxtValor, {teclas, true, true});
     calendarios_ = d.calendarios;
     return d;
 }
@@ -353,11 +356,7 @@ void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
         valorSimples(keyAscii);
         return;
     }
-    if (enter(keyAscii)) {
-        if (!TxtValor->text().isEmpty()) chamador_->aposValor();
-        return;
-    }
-    teclaDeValor(TxtValor, keyAscii);
+    if (enter(keyAscii) && !TxtValor->text().isEmpty()) chamador_->aposValor();
 }
 
 // Typed as written: Enter on an empty amount writes none, on one that is not
@@ -372,27 +371,12 @@ void CabecalhoCP::valorSimples(int& keyAscii) {
     if (TxtValor->text() != ValorZero) chamador_->aposValor();
 }
 
-void CabecalhoCP::TxtValor_Change() {
-    if (!conferida()) {
-        apagaSeNaoForNumero(*TxtValor);
-        return;
-    }
-    const QString texto = TxtValor->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !br::isNumeric(texto)) TxtValor->clear();
-}
-
+// The box has laid its amount out, or emptied a text that is no amount; the
+// entry window takes none that is not above zero.
 void CabecalhoCP::TxtValor_LostFocus() {
-    if (!conferida()) {
-        escreveValor();
-        return;
-    }
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
-    if (!valor) {
-        TxtValor->clear();
-        return;
-    }
-    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,###,##0.00")));
-    if (*valor > Currency()) return;
+    if (!conferida()) return;
+    const std::optional<Currency> valor = ui::amountIn(*TxtValor);
+    if (!valor || *valor > Currency()) return;
     mensagem(QStringLiteral("Digite um valor maior que zero."), 64);
     TxtValor->clear();
     TxtValor->setFocus();

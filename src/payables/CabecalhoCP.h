@@ -193,10 +193,9 @@ public:
     // The account takes digits only where the style says so.
     Q_SLOT void TxTGrupo_KeyPress(int& keyAscii);
     Q_SLOT void TxtData_LostFocus();
-    // The amount, after the due date: digits and one comma.
+    // The amount, after the due date, typed as the style says.
     Q_SLOT void TxtValor_GotFocus();
     Q_SLOT void TxtValor_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_Change();
     Q_SLOT void TxtValor_LostFocus();
     // The count, after the issue date; two or more show the days between them.
     Q_SLOT void TxtParcela_GotFocus();

@@ -16,6 +16,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Formula.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -544,7 +545,7 @@ void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumento
 // A change keeps the number, a new title takes the one the insert found free.
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
     GravaTituloAberto(rs, tituloDigitado());
-    rs[QStringLiteral("ValorAtual")] = Currency::parse(Cabecalho->TxtValor->text());
+    rs[QStringLiteral("ValorAtual")] = ui::amountIn(*Cabecalho->TxtValor);
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {

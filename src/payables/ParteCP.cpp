@@ -70,15 +70,6 @@ std::vector<QWidget*> ParteCP::pesquisas() const {
     return botoes;
 }
 
-void ParteCP::teclaDeValor(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        const QString fora = caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
-
 void ParteCP::protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::TextBox*> requeridas,
                              std::function<void()> aoEntrar) {
     janela_.protegeEntrada(caixa, requeridas, std::move(aoEntrar));

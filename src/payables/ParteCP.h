@@ -77,9 +77,6 @@ public:
     // The lookup buttons of the code rows placed on the part, in their order.
     std::vector<QWidget*> pesquisas() const;
 
-    // An amount typed: digits and one decimal comma (a point becomes it).
-    static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
-
 protected:
     ParteCP(RegistroBase& janela, const char* nome, Aparencia aparencia);
 

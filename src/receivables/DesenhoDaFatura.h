@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
@@ -96,8 +97,15 @@ inline ui::PictureBox* painel(QWidget* pai, const char* objeto, int x, int y, in
 // A numeric box takes only what keeps it a number: a key that would make it
 // none is refused as it is typed, so that a slip ("12a34", "1.2.3") never
 // leaves another figure behind; a text put in otherwise that is no number is
-// emptied. In an amount a point typed is its decimal comma. Its limit holds
-// for typing: the figure formatted on leaving is shown whole.
+// emptied. Its limit holds for typing: the figure formatted on leaving is
+// shown whole. An amount box of the invoice types so too, with a point for
+// its decimal comma (ui::makeAmountBox with DigitacaoDeQuantia); a weight, a
+// rate or a number is a numeric box.
+inline constexpr ui::AmountTyping DigitacaoDeQuantia{ui::AmountTyping::Keys::KeepNumber, true, true};
+
+// What an amount box of the invoice holds, as it shows it; nothing counts as 0.
+inline Currency quantiaEm(const ui::TextBox& caixa) { return ui::amountIn(caixa).value_or(Currency()); }
+
 inline void filtroNumerico(ui::TextBox* caixa, bool pontoEmVirgula = false) {
     caixa->setLimitTypingOnly(true);
     QObject::connect(caixa, &ui::TextBox::keyPress, caixa, [caixa, pontoEmVirgula](int& tecla) {

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CheckBox.h"
@@ -512,11 +513,11 @@ DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
     d.observacao = TxtObservacao->text();
     d.historicoOutros = TxtHistorico->text();
     d.descHistoricoOutros = LblDescHistorico->text();
-    d.dinheiro = Currency::parse(TxtDinheiro->text());
-    d.cheque = Currency::parse(TxtCheque->text());
-    d.cartao = Currency::parse(TxtCartao->text());
-    d.deposito = Currency::parse(TxtDeposito->text());
-    d.outros = Currency::parse(TxtOutros->text());
+    d.dinheiro = ui::amountIn(*TxtDinheiro);
+    d.cheque = ui::amountIn(*TxtCheque);
+    d.cartao = ui::amountIn(*TxtCartao);
+    d.deposito = ui::amountIn(*TxtDeposito);
+    d.outros = ui::amountIn(*TxtOutros);
     d.comDeposito = ChkDeposito->isChecked();
     d.comOutros = ChkOutros->isChecked();
     const bool comJuros = ChkRetirarJuros->isVisibleTo(this);

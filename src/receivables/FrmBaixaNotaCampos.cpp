@@ -8,6 +8,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -212,7 +213,7 @@ void FrmBaixaNota::CalculaTotais() {
     const Currency notas = valorDasNotas();
     const Currency desconto = ValorDoDesconto(Currency::parse(TxtDesconto->text()), OptR1->isChecked(), notas);
     std::vector<std::optional<Currency>> pagamentos;
-    for (const FormaDePagamento& f : formas_) pagamentos.push_back(Currency::parse(f.valor->text()));
+    for (const FormaDePagamento& f : formas_) pagamentos.push_back(ui::amountIn(*f.valor));
     const TotaisDaBaixa t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);
     LblValorTotal->setText(t.aBaixar.toString());
     LblValorBaixado->setText(t.baixado.toString());

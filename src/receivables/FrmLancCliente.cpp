@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -102,7 +103,7 @@ int FrmLancCliente::quantidadeParcelas() const { return numeroDe(TxtParcela->tex
 int FrmLancCliente::quantidadeMostrada() const { return parcelasMostradas_; }
 int FrmLancCliente::diasEntreParcelas() const { return numeroDe(TxtQtdParcelas->text()); }
 int FrmLancCliente::diasMostrados() const { return diasMostrados_; }
-Currency FrmLancCliente::valorTotal() const { return Currency::parse(TxtValor->text()).value_or(Currency()); }
+Currency FrmLancCliente::valorTotal() const { return ui::amountIn(*TxtValor).value_or(Currency()); }
 QDate FrmLancCliente::primeiroVencimento() const { return dataDe(*TxtVencimento).value_or(QDate()); }
 QString FrmLancCliente::dataLancamento() const { return TxtData->text(); }
 QString FrmLancCliente::cliente() const { return TxtCliente->text(); }
@@ -337,7 +338,7 @@ bool FrmLancCliente::confereNumeros() {
         TxtVencimento->setFocus();
         return false;
     }
-    if (!Currency::parse(TxtValor->text())) {
+    if (!ui::amountIn(*TxtValor)) {
         mensagem(QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio."), 64, true);
         TxtValor->setFocus();
         return false;

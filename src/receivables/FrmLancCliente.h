@@ -102,7 +102,6 @@ public:
     Q_SLOT void TxtParcela_LostFocus();
     Q_SLOT void TxtQtdParcelas_KeyPress(int& keyAscii);
     Q_SLOT void TxtValor_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_LostFocus();
     Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
     // What the instalment grid reads of the entry.

@@ -2,6 +2,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -223,9 +224,7 @@ void FrmLancCliente::ligaEventos() {
     });
 
     protegeEntrada(TxtValor, {TxtCliente});
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] {
-        if (TxtValor->text() != QStringLiteral(",")) apagaSeNaoForNumero(*TxtValor);
-    });
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
         QWidget* antes = TxtAutoriza ? static_cast<QWidget*>(TxtAutoriza) : TxtData;
         const bool falta = TxtAutoriza ? TxtAutoriza->text().isEmpty() : vazia(*TxtData);
@@ -583,25 +582,8 @@ void FrmLancCliente::TxtQtdParcelas_KeyPress(int& keyAscii) {
     TxtValor->setFocus();
 }
 
-// A point types the decimal comma; a second comma only replaces a selected one.
 void FrmLancCliente::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        const bool temVirgula = TxtValor->text().contains(u',');
-        keyAscii = !temVirgula || TxtValor->selectedText().contains(u',') ? ',' : 0;
-        return;
-    }
-    filtraDigitos(keyAscii);
     if (enter(keyAscii) && !TxtValor->text().isEmpty()) TxtObservacao->setFocus();
-}
-
-void FrmLancCliente::TxtValor_LostFocus() {
-    if (TxtValor->text().isEmpty()) return;
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
-    if (!valor) {
-        TxtValor->clear();
-        return;
-    }
-    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,##0.00")));
 }
 
 void FrmLancCliente::TxtObservacao_KeyPress(int& keyAscii) {

@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Session.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
@@ -268,8 +269,9 @@ void GradeDaFatura::ligaNumeros() {
 }
 
 void GradeDaFatura::ligaCobranca() {
+    filtroNumerico(TxtPAdiantamento, true);
+    ui::makeAmountBox(*TxtValorCobrar, DigitacaoDeQuantia);
     for (ui::TextBox* c : {TxtPAdiantamento, TxtValorCobrar}) {
-        filtroNumerico(c, true);
         connect(c, &ui::TextBox::gotFocus, this, [this, c] { cobrancaGanhaFoco(c); });
     }
 }
@@ -663,8 +665,8 @@ void GradeDaFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtValorCobrar->text().isEmpty()) TxtValorCobrar->setText(Zero);
-    TxtValorCobrar->setText(quantia(TxtValorCobrar->text()).toString(2));
-    if (quantia(TxtValorCobrar->text()) > quantia(TxtValor->text())) {
+    TxtValorCobrar->setText(ui::shownAmount(quantiaEm(*TxtValorCobrar)));
+    if (quantiaEm(*TxtValorCobrar) > quantia(TxtValor->text())) {
         mensagem(QStringLiteral("Valor de adiantamento maior que o valor não é permitido."), 16, true);
         TxtPAdiantamento->clear();
         TxtValorCobrar->clear();
@@ -679,7 +681,7 @@ void GradeDaFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
 void GradeDaFatura::TxtValorCobrar_LostFocus() {
     if (TxtPAdiantamento->text().isEmpty() || TxtValorCobrar->text().isEmpty()) return;
     if (TxtValor->text().isEmpty()) TxtValor->setText(Zero);
-    TxtPAdiantamento->setText(percentualDe(quantia(TxtValorCobrar->text()), quantia(TxtValor->text())));
+    TxtPAdiantamento->setText(percentualDe(quantiaEm(*TxtValorCobrar), quantia(TxtValor->text())));
 }
 
 void GradeDaFatura::TxtValor_Change() {
@@ -733,7 +735,7 @@ void GradeDaFatura::gravaPorNumero() {
         CmdGravar->setEnabled(false);
         return;
     }
-    janela_->gravaDocumento(d, numeroDoDocumento, quantia(TxtValorCobrar->text()));
+    janela_->gravaDocumento(d, numeroDoDocumento, quantiaEm(*TxtValorCobrar));
 }
 
 bool GradeDaFatura::periodoValido() {
@@ -806,5 +808,5 @@ void GradeDaFatura::mostraItem(const QString& tipo, const QString& numero, const
     const QSignalBlocker quietoValor(TxtValor);
     TxtValor->setText(valor.toString(2));
     TxtValorCobrar->setText(formata(rs["ValorCobrado"].value(), "##,###0.00"));
-    TxtPAdiantamento->setText(percentualDe(quantia(TxtValorCobrar->text()), valor));
+    TxtPAdiantamento->setText(percentualDe(quantiaEm(*TxtValorCobrar), valor));
 }

@@ -1,6 +1,7 @@
 #include "receivables/TotaisDaFatura.h"
 
 #include "core/Formatacao.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/TextBox.h"
 #include "receivables/ApoioDaFatura.h"
@@ -47,7 +48,7 @@ ColunasDoRegistro TotaisDaFatura::colunasDaObservacao() const {
 }
 
 void TotaisDaFatura::liga() {
-    filtroNumerico(TxtValorO, true);
+    ui::makeAmountBox(*TxtValorO, DigitacaoDeQuantia);
     ui::connectHandlersByName(*this);
 }
 
@@ -65,7 +66,7 @@ void TotaisDaFatura::mostra(Currency valores, Currency cobrado, Currency outros)
 }
 
 void TotaisDaFatura::mostra(Currency valores, Currency cobrado) {
-    mostra(valores, cobrado, TxtValorO->text().isEmpty() ? outrosGuardados_ : quantia(TxtValorO->text()));
+    mostra(valores, cobrado, TxtValorO->text().isEmpty() ? outrosGuardados_ : ui::amountIn(*TxtValorO).value_or(Currency()));
 }
 
 Currency TotaisDaFatura::total() const { return quantia(TxtValorFatura->text()); }
@@ -75,6 +76,5 @@ Currency TotaisDaFatura::adiantado() const { return quantia(TxtValorAdiantado->t
 // The invoice total takes the other additions in as soon as they are typed,
 // so that it always shows what closing the invoice would store.
 void TotaisDaFatura::TxtValorO_LostFocus() {
-    if (!TxtValorO->text().isEmpty()) TxtValorO->setText(quantia(TxtValorO->text()).toString(2));
     emit outrosMudaram();
 }

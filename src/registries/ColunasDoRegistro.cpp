@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -49,6 +50,7 @@ bool cabe(TipoColuna tipo, Controle controle) {
         return controle == C::Caixa || controle == C::Mascara || controle == C::Rotulo || controle == C::Linhas;
     case TipoColuna::Codigo: return controle == C::Caixa || controle == C::Rotulo;
     case TipoColuna::Dinheiro:
+    case TipoColuna::Taxa:
     case TipoColuna::Quantidade: return controle == C::Caixa;
     case TipoColuna::Data: return controle == C::Mascara;
     case TipoColuna::Opcao: return controle == C::Opcao;
@@ -64,6 +66,7 @@ const char* nomeDoTipo(TipoColuna tipo) {
     case TipoColuna::Texto: return "a text";
     case TipoColuna::Codigo: return "a code";
     case TipoColuna::Dinheiro: return "money";
+    case TipoColuna::Taxa: return "a rate";
     case TipoColuna::Quantidade: return "a quantity";
     case TipoColuna::Data: return "a date";
     case TipoColuna::Opcao: return "an option";
@@ -83,7 +86,13 @@ ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* 
     if (!cabe(tipo, tipoDeControle))
         throw std::logic_error(controle->objectName().toStdString() + " (" + (campo ? campo : "no column") +
                                "): its control cannot hold " + nomeDoTipo(tipo));
-    if (tipo == TipoColuna::Dinheiro) ajustes.formato = "##,##0.00";
+    if (tipo == TipoColuna::Dinheiro) {
+        ajustes.formato = "##,##0.00";
+        // An amount's box is an amount box, with the typing its window gave it.
+        auto& caixa = *static_cast<ui::TextBox*>(controle);
+        if (!ui::isAmountBox(caixa)) ui::makeAmountBox(caixa);
+    }
+    if (tipo == TipoColuna::Taxa) ajustes.formato = "##,##0.00";
     if (tipo == TipoColuna::Quantidade) ajustes.formato = "##,##0";
 }
 
@@ -151,9 +160,10 @@ QVariant vazio(const ColunaDoRegistro& c, const QString& texto) {
     }
 }
 
-// An amount, or a quantity as the file's currency column keeps it.
+// An amount as its box shows it, a rate as typed, or a quantity as the file's currency column keeps it.
 std::optional<Currency> valorDaColuna(const ColunaDoRegistro& c, const QString& texto) {
-    if (c.tipo != TipoColuna::Quantidade) return Currency::parse(texto);
+    if (c.tipo == TipoColuna::Dinheiro) return ui::amountIn(caixa(c));
+    if (c.tipo == TipoColuna::Taxa) return Currency::parse(texto);
     const std::optional<Quantity> quantidade = Quantity::parse(texto);
     if (!quantidade) return std::nullopt;
     return quantidade->toCurrencyColumn();
@@ -265,6 +275,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Texto: mostraTexto(c, campo); break;
     case TipoColuna::Codigo: mostraCodigo(c, campo.toString()); break;
     case TipoColuna::Dinheiro:
+    case TipoColuna::Taxa:
     case TipoColuna::Quantidade: mostraNumero(c, campo); break;
     case TipoColuna::Data:
         mascara(c).setText(c.ajustes.guarda == Guarda::Valor ? AplicaMascara(campo.value(), 6)
@@ -415,7 +426,7 @@ void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
     for (auto linha = colunas.begin(); linha != colunas.end(); ++linha) {
         // A figure formatted in its box is longer than its digits typed: the
         // box's limit holds for typing, and the figure is shown whole.
-        if (linha->tipo == TipoColuna::Dinheiro || linha->tipo == TipoColuna::Quantidade)
+        if (linha->tipo == TipoColuna::Taxa || linha->tipo == TipoColuna::Quantidade)
             caixa(*linha).setLimitTypingOnly(true);
         if (linha->ajustes.portao) ligaPortao(janela, *linha);
         if (QWidget* proximo = destinoDoEnter(colunas, linha))

@@ -30,7 +30,9 @@ class Recordset;
 enum class TipoColuna {
     Texto,       // text as its control holds it: a box, a masked box, a box of several lines or a label
     Codigo,      // a code, shown with its zeros: in a box (as many digits as the box takes) or a label
-    Dinheiro,    // money as Currency, typed with a decimal comma; shown "##,##0.00"
+    Dinheiro,    // money as Currency in an amount box, kept to the cent it shows; shown "##,##0.00"
+    Taxa,        // a rate or unit price typed with a decimal comma, kept to its own precision in a currency
+                 // column (it is no amount); shown "##,##0.00"
     Quantidade,  // a weight, count or rate typed with a decimal comma, kept in a currency column; shown "##,##0"
     Data,        // a date in a masked box, stored as a date; an empty box stores Null
     Opcao,       // an option button: on is true; a stored off leaves it as clearing left it
@@ -140,7 +142,9 @@ struct ColunaDoRegistro {
     ColunaDoRegistro mostraDesligada() const { return com(&Ajustes::mostraDesligada, true); }
 
     // A row of the kind, its control checked against it: a control that
-    // cannot hold the kind's value throws std::logic_error.
+    // cannot hold the kind's value throws std::logic_error. The box of an
+    // amount is made an amount box (ui::makeAmountBox), unless its window
+    // made it one already with its own typing.
     ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle);
 
 private:
@@ -164,6 +168,9 @@ inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) {
 }
 inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) {
     return ColunaDoRegistro(campo, TipoColuna::Dinheiro, caixa);
+}
+inline ColunaDoRegistro taxa(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Taxa, caixa);
 }
 inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) {
     return ColunaDoRegistro(campo, TipoColuna::Quantidade, caixa);
@@ -213,6 +220,6 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // is empty (and enabled) hands the focus to it; Enter in a text box moves to
 // the box its row names, or else to the next box of the table, and is
 // dropped; a row whose Enter is the window's is left to its handler. The
-// box of an amount or a quantity limits typing only, so that the figure it
-// shows formatted is never cut.
+// box of a quantity limits typing only, so that the figure it shows formatted
+// is never cut (the box of an amount is an amount box from its row on).
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);

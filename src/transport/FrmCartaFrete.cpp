@@ -105,7 +105,7 @@ ColunasDoRegistro FrmCartaFrete::colunas() {
         colunaDe::dinheiro("Adiantamento", TxtAdiantamento).enterDaJanela(),
         colunaDe::dinheiro("Valor", TxtValor).enterDaJanela(),
         colunaDe::dinheiro("Icms", TxtIcms).enterDaJanela(),
-        colunaDe::dinheiro("Tolerancia", TxtTolerancia).enterDaJanela(),
+        colunaDe::taxa("Tolerancia", TxtTolerancia).enterDaJanela(),
         colunaDe::dinheiro("saldofrete", TxtSaldoFrete).enterDaJanela(),
         colunaDe::texto("Observacao", TxtObservacao).enterDaJanela(),
         colunaDe::dinheiro("outros", TxtSeguro).enterDaJanela(),

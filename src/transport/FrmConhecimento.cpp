@@ -123,9 +123,9 @@ ColunasDoRegistro FrmConhecimento::colunas() {
         colunaDe::dinheiro("Outros", TxtOutros).portao(TxtEntrega),
         colunaDe::dinheiro("TotalPrestacao", TxtTotalPrestacao).portao(TxtRemetente),
         colunaDe::dinheiro("BaseCalculo", TxtBaseCalculo).portao(TxtRemetente),
-        colunaDe::dinheiro("Aliquota", TxtAliquota).portao(TxtRemetente),
+        colunaDe::taxa("Aliquota", TxtAliquota).portao(TxtRemetente),
         colunaDe::dinheiro("Icms", TxtIcms).portao(TxtRemetente).proximo(TxtObservacao),
-        colunaDe::dinheiro("Tarifa", TxtTarifa).portao(TxtEntrega).proximo(TxtFreteValor),
+        colunaDe::taxa("Tarifa", TxtTarifa).portao(TxtEntrega).proximo(TxtFreteValor),
         colunaDe::texto("Observacao", TxtObservacao).portao(TxtEntrega),
         colunaDe::texto("Motorista", TxtMotorista).portao(TxtEntrega).enterDaJanela(),
         colunaDe::botao(CmdMotorista),
@@ -133,13 +133,13 @@ ColunasDoRegistro FrmConhecimento::colunas() {
         colunaDe::texto("Veiculo", TxtVeiculo).portao(TxtRemetente).enterDaJanela(),
         colunaDe::botao(CmdVeiculo),
         colunaDe::texto("DescVeiculo", LblDescVeiculo),
-        colunaDe::dinheiro("Tolerancia", TxtTolerancia).portao(TxtRemetente),
+        colunaDe::taxa("Tolerancia", TxtTolerancia).portao(TxtRemetente),
         colunaDe::dinheiro("FreteEmpresa", TxtFreteEmpresa).portao(TxtRemetente),
-        colunaDe::dinheiro("FreteMotorista", TxtFreteMotorista).portao(TxtRemetente),
+        colunaDe::taxa("FreteMotorista", TxtFreteMotorista).portao(TxtRemetente),
         colunaDe::dinheiro("ValorFrete", TxtValorFrete).portao(TxtRemetente),
         colunaDe::dinheiro("Rendimentos", TxtRendimentos).portao(TxtEntrega),
         // Worked out again from the advance whenever a waybill is shown.
-        colunaDe::dinheiro(nullptr, TxtPAdiantamento).portao(TxtRemetente),
+        colunaDe::taxa(nullptr, TxtPAdiantamento).portao(TxtRemetente),
         colunaDe::dinheiro("Adiantamento", TxtAdiantamento).portao(TxtRemetente),
         colunaDe::dinheiro("Inss", TxtInss).portao(TxtEntrega),
         colunaDe::dinheiro("Irrf", TxtIrrf).portao(TxtRemetente),
@@ -147,7 +147,7 @@ ColunasDoRegistro FrmConhecimento::colunas() {
         colunaDe::dinheiro("Classificacao", TxtClassificacao).portao(TxtRemetente),
         // Only an aid to fill the insurance: never stored, and open to work
         // out an insurance even on a waybill that may not change.
-        colunaDe::dinheiro(nullptr, TxtPSeguro).portao(TxtVeiculo).aberta(),
+        colunaDe::taxa(nullptr, TxtPSeguro).portao(TxtVeiculo).aberta(),
         colunaDe::dinheiro("Outros2", TxtSeguro).portao(TxtVeiculo),
         // Enter in the balance goes on to the first command that is enabled.
         colunaDe::dinheiro("SaldoPagar", TxtSaldo).portao(TxtEntrega).enterDaJanela(),

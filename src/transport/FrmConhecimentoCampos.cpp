@@ -275,7 +275,7 @@ void FrmConhecimento::ligaCaixasDeValor() {
     // comma stand, and the amount is left as typed.
     for (const ColunaDoRegistro& c : campos()) {
         auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
-        if (c.tipo == TipoColuna::Dinheiro)
+        if (c.tipo == TipoColuna::Dinheiro || c.tipo == TipoColuna::Taxa)
             valores_.push_back({caixa, false, caixa != TxtPSeguro && caixa != TxtSeguro, caixa != TxtSeguro});
         else if (c.tipo == TipoColuna::Quantidade && caixa != TxtVolume)
             valores_.push_back({caixa, true, false, true});

@@ -7,6 +7,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
@@ -46,8 +47,6 @@ const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, 7875, AlturaLinha, 120, 4500, 4800, 1095,
                              6060, 6495, 1335, true, 10};
-
-std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
 
 // " 3ª Parcela........................&de:"; row 2 takes its access key on
 // the "c", row 1 leaves room for the cash and note options.
@@ -411,14 +410,13 @@ void FrmFechaOS::TxtObs_Enter() { OptNota1->setFocus(); }
 
 void FrmFechaOS::TxtValor_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
-        teclaDoValor(*TxtValor[i], keyAscii, false);
+        teclaDoValor(keyAscii, false);
         return;
     }
     keyAscii = 0;
     confirmaValorDaLinha(*TxtValor[i], *TxtVencimento[i], [](const QString& recusa) { Avisa(recusa, 16); });
 }
 
-void FrmFechaOS::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaOS::TxtValor_LostFocus(int i) {
     if (voltando_ || !isVisible()) return;
@@ -440,7 +438,7 @@ bool FrmFechaOS::aceitaValor(int i) {
 bool FrmFechaOS::aceitaValorEmEdicao() {
     for (int i = 1; i < QtdeParcelas; ++i) {
         if (!TxtValor[i]->hasFocus()) continue;
-        const auto valor = valorDe(TxtValor[i]->text());
+        const auto valor = ui::amountIn(*TxtValor[i]);
         return !valor || *valor <= Currency() || aceitaValor(i);
     }
     return true;
@@ -496,7 +494,7 @@ bool FrmFechaOS::confereParcelas(bool guarda) {
             return false;
         }
         if (!guarda) continue;
-        Valor[std::size_t(i - 1)] = *valorDe(TxtValor[i]->text());
+        Valor[std::size_t(i - 1)] = *ui::amountIn(*TxtValor[i]);
         Vencimento[std::size_t(i - 1)] = QDate::fromString(TxtVencimento[i]->text(), Formato);
     }
     return true;
@@ -505,7 +503,7 @@ bool FrmFechaOS::confereParcelas(bool guarda) {
 std::vector<ParcelaGravada> FrmFechaOS::parcelas() const {
     std::vector<ParcelaGravada> lista;
     for (int i = 1; i <= QtdeParcelas; ++i)
-        lista.push_back({valorDe(TxtValor[i]->text()).value_or(Currency()),
+        lista.push_back({ui::amountIn(*TxtValor[i]).value_or(Currency()),
                          QDate::fromString(TxtVencimento[i]->text(), Formato)});
     return lista;
 }

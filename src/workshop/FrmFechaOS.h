@@ -110,7 +110,6 @@ public:
     Q_SLOT void TxtObs_GotFocus();
     Q_SLOT void TxtObs_Enter();
     void TxtValor_KeyPress(int i, int& keyAscii);
-    void TxtValor_Change(int i);
     void TxtValor_LostFocus(int i);
     void TxtVencimento_KeyPress(int i, int& keyAscii);
     void TxtVencimento_LostFocus(int i);

@@ -38,11 +38,11 @@ Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()
 // stay empty: the closing then counts one piece a unit.
 ColunasDoRegistro valores(const FrmItemEntrada& j) {
     return {
-        colunaDe::dinheiro("Unidade", j.TxtUnidade).formato(Exibicao::Valor).vazio(Vazio::Zero),
-        colunaDe::dinheiro("Quantidade", j.TxtQuantidade).formato(Exibicao::Valor),
-        colunaDe::dinheiro("valorunidade", j.TxtValorUnitario).formato(Exibicao::Valor).vazio(Vazio::Zero),
-        colunaDe::dinheiro("Icms", j.TxtIcms).formato(Exibicao::Valor).vazio(Vazio::Zero),
-        colunaDe::dinheiro("Ipi", j.TxtIpi).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::taxa("Unidade", j.TxtUnidade).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::taxa("Quantidade", j.TxtQuantidade).formato(Exibicao::Valor),
+        colunaDe::taxa("valorunidade", j.TxtValorUnitario).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::taxa("Icms", j.TxtIcms).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::taxa("Ipi", j.TxtIpi).formato(Exibicao::Valor).vazio(Vazio::Zero),
     };
 }
 

@@ -102,12 +102,12 @@ ColunasDoRegistro FrmProduto::colunasEmRepouso() const {
         colunaDe::texto("DescFornecedor", LblDescFornecedor),
         colunaDe::texto("Aplicacao", TxtAplicacao).portao(TxtFornecedor),
         colunaDe::texto("Local", TxtLocal).portao(TxtFornecedor),
-        colunaDe::dinheiro("Margem", TxtMargem)
+        colunaDe::taxa("Margem", TxtMargem)
             .formato("##,##0.00")
             .vazio(Vazio::Zero)
             .gravaSo(Quando::Preenchida)
             .portao(TxtFornecedor),
-        colunaDe::dinheiro("IcmsSaida", TxtIcms)
+        colunaDe::taxa("IcmsSaida", TxtIcms)
             .formato("##,##0.00")
             .vazio(Vazio::Zero)
             .gravaSo(Quando::Preenchida)
@@ -120,8 +120,8 @@ ColunasDoRegistro FrmProduto::colunasEmRepouso() const {
 
 ColunasDoRegistro FrmProduto::colunas() const {
     ColunasDoRegistro colunas = colunasEmRepouso();
-    colunas.push_back(colunaDe::dinheiro("Desconto", TxtDesconto).proximo(TxtComissao));
-    colunas.push_back(colunaDe::dinheiro("Comissao", TxtComissao).portao(TxtDesconto).enterDaJanela());
+    colunas.push_back(colunaDe::taxa("Desconto", TxtDesconto).proximo(TxtComissao));
+    colunas.push_back(colunaDe::taxa("Comissao", TxtComissao).portao(TxtDesconto).enterDaJanela());
     colunas.push_back(colunaDe::botao(CmdObs));
     for (size_t i = 0; i < TxtObservacao.size(); ++i)
         colunas.push_back(colunaDe::texto(ColunasDasObservacoes[i], TxtObservacao[i]).enterDaJanela());

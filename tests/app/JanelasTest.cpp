@@ -45,9 +45,11 @@
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
 #include "platform/report/Definition.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -412,6 +414,112 @@ TEST_P(CadaJanela, BindsEveryHandlerOfItsPartsByName) {
     QStringList soltos = ui::unboundHandlers(*janela);
     for (QObject* parte : janela->findChildren<QObject*>()) soltos << ui::unboundHandlers(*parte);
     EXPECT_TRUE(soltos.isEmpty()) << soltos.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The boxes a window leaves to take the focus and be typed into.
+std::vector<ui::TextBox*> caixasDeDigitar(ui::Form& janela) {
+    std::vector<ui::TextBox*> caixas;
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(&janela) || !caixa->isEnabled() ||
+            caixa->isReadOnly())
+            continue;
+        caixas.push_back(caixa);
+    }
+    return caixas;
+}
+
+// What a box holds after the text is typed into it as its window takes the
+// keys, and what it shows once left; none when the box would not take the focus.
+struct Digitado {
+    QString antes;
+    QString depois;
+};
+std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
+    caixa.setFocus();
+    if (QApplication::focusWidget() != &caixa) return std::nullopt;
+    caixa.selectAll();
+    typing::type(texto);
+    if (QApplication::focusWidget() != &caixa) return std::nullopt;
+    Digitado d{caixa.text(), {}};
+    caixa.clearFocus();
+    d.depois = caixa.text();
+    return d;
+}
+
+// An amount box behind a gate (a box before it still empty) is typed into as
+// though it held the focus: its entry, the keys and its leaving go to it. The
+// gate takes the focus as the box is entered, which leaves the box; entered
+// again once the gate holds the focus, the box is left after the keys.
+Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&caixa, &entra);
+    caixa.selectAll();
+    for (QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    Digitado d{caixa.text(), {}};
+    QApplication::sendEvent(&caixa, &entra);
+    QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&caixa, &sai);
+    d.depois = caixa.text();
+    return d;
+}
+
+// The largest figure the box takes, to the cent: as many digits as its limit
+// leaves beside the cents.
+QString maiorFigura(const ui::TextBox& caixa) {
+    const int caracteres = std::min(caixa.maxLength(), 14);
+    return QStringLiteral("98765432109876").left(std::max(caracteres - 3, 1)) + QStringLiteral(",90");
+}
+
+// The boxes that lay a figure out as an amount does and hold none, and why.
+const char* naoEValor(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmVendedor", "TxtComissao"}, "the seller's commission is a percentage, kept with two decimals"},
+        {{"FrmVendedor", "TxtDesconto"}, "the seller's discount limit is a percentage, kept with two decimals"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+}  // namespace
+
+// Every amount of every window is kept in an amount box, which the window
+// reads as it shows it: whatever "10,555" leaves in the box after the
+// window's own typing, the figure shown once left is the amount read, to the
+// cent, and the largest figure the box takes is shown whole. A box that lays
+// an amount out on its own ("10,56") is an amount kept by hand.
+TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
+    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    for (ui::TextBox* caixa : caixasDeDigitar(*janela)) {
+        if (!caixa->isVisible() || !caixa->isEnabled()) continue;
+        const std::string nome = caixa->objectName().toStdString();
+        const bool valor = ui::isAmountBox(*caixa);
+        auto digita = [caixa, valor](const QString& texto) {
+            const std::optional<Digitado> d = digitaESai(*caixa, texto);
+            return d || !valor ? d : digitaPorTras(*caixa, texto);
+        };
+        const std::optional<Digitado> d = digita(QStringLiteral("10,555"));
+        if (!d) continue;
+        if (!valor) {
+            if (naoEValor(GetParam(), caixa->objectName())) continue;
+            EXPECT_NE(d->depois, QStringLiteral("10,56")) << nome << " lays an amount out by hand";
+            continue;
+        }
+        if (d->depois.isEmpty()) continue;
+        EXPECT_EQ(Currency::parse(d->depois), ui::amountIn(*caixa)) << nome << " shows " << d->depois.toStdString();
+        if (d->antes == QStringLiteral("10,555")) {
+            EXPECT_EQ(d->depois, QStringLiteral("10,56")) << nome;
+        }
+        const QString maior = maiorFigura(*caixa);
+        const std::optional<Digitado> m = digita(maior);
+        if (!m || m->antes != maior || m->depois.isEmpty()) continue;
+        EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
+        EXPECT_EQ(ui::amountIn(*caixa), Currency::parse(maior)) << nome;
+    }
+    janela->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programa, CadaJanela, ::testing::ValuesIn(nomesDasJanelas()),

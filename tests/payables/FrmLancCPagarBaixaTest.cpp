@@ -63,10 +63,7 @@ public:
     // A part typed into its box and left, as the user does.
     void digita(ui::TextBox* caixa, const QString& texto) {
         caixa->setText(texto);
-        if (caixa == janela.Baixa->TxtJuros || caixa == janela.Baixa->TxtDesconto)
-            janela.Baixa->JurosDesconto_LostFocus(caixa);
-        else
-            janela.Baixa->ParteDaBaixa_LostFocus(caixa);
+        emit caixa->lostFocus();
     }
     // The first press, then the date and the authoriser.
     void abreBaixa() {

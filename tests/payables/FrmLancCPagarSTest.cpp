@@ -743,3 +743,40 @@ TEST_F(JanelaCPagarS, TheQuestionOfACodeNotStoredComesWithABeep) {
         EXPECT_EQ(mesa.beeps(), bipes + 1);
     }
 }
+
+// The value paid is the figure its box shows: "10,555" typed shows 10,56,
+// and 10,56 is what the title, the bank entry and the account take.
+TEST_F(JanelaCPagarS, TheValuePaidIsStoredAsItsBoxShowsIt) {
+    baixaAberta("10,00");
+    janela.Baixa->TxtValorPago->setFocus();
+    typing::type("10,555");
+    janela.Baixa->TxtAutorizaP->setFocus();
+    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "10,56");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    ASSERT_EQ(titulo("00001")["Baixado"].toString(), "S") << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(titulo("00001")["ValorPago"].toCurrency(), Currency::fromRaw(105600));
+    db::Recordset lancamento = teste.banco().openTable("LancContaCorrente");
+    EXPECT_EQ(lancamento["Valor"].toCurrency(), Currency::fromRaw(105600));
+    db::Recordset conta = teste.banco().openTable("ContaCorrente");
+    EXPECT_EQ(conta["saldoatual"].toString(), "9.989,44");
+}
+
+// The largest amount the title's box takes is shown whole, as typed and
+// when the title is shown again.
+TEST_F(JanelaCPagarS, TheLargestAmountIsShownWhole) {
+    janela.LimpaCamposFoco();
+    janela.Cabecalho->TxtControle->setText("00001");
+    janela.TxtControle_LostFocus();
+    preenche();
+    janela.Cabecalho->TxtValor->setFocus();
+    janela.Cabecalho->TxtValor->clear();
+    typing::type("12345678,90");
+    janela.Cabecalho->TxtAutoriza->setFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "12.345.678,90");
+    janela.CmdGravar_Click();
+    ASSERT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(titulo("00001")["Valor"].toCurrency(), Currency::fromRaw(123456789000));
+    mostra("1");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "12.345.678,90");
+}

@@ -135,7 +135,7 @@ TEST(TotaisDaFatura, TheAdditionsAreWrittenAsTextAndMoney) {
     };
     const Caso casos[] = {
         {"1.234,5", true, true, "1.234,5000"},
-        {"0,005", false, true, "0,0050"},
+        {"0,005", false, true, "0,0100"},  // the cent its box shows
         {"", true, true, nullptr},
         {"", false, false, nullptr},
     };

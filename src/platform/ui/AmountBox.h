@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+class TextBox;
+
+// How an amount box takes its keys: each window keeps its own rule.
+struct AmountTyping {
+    enum class Keys {
+        Any,         // every key is typed
+        DigitsOnly,  // digits and one decimal comma; any other key is dropped
+        KeepNumber,  // a key that would leave a text that is no number is refused
+    };
+    Keys keys = Keys::Any;
+    // A point typed is the decimal comma ("1.234" cannot be typed as a grouped thousand).
+    bool pointIsComma = false;
+    // A text that is no number is emptied as soon as it stands in the box, and
+    // when the box is left; typing digits only, a lone comma is let stand
+    // until the box is left.
+    bool emptiesNoNumber = false;
+};
+
+// How an amount box lays its figure out when left.
+enum class AmountLayout {
+    Grouped,  // "12.345.678,90"
+    Plain,    // "12345678,90"
+};
+
+// A text box made the box of an amount of money, which it keeps to the cent:
+// - leaving it lays the amount out whole, "12.345.678,90", whatever the box's
+//   limit (which then holds for typing only); a text that is no amount is
+//   left as it stands, unless the typing empties it;
+// - what a window reads from it is the figure it shows: "10,555" typed is
+//   10,56, as the box shows it once left.
+// The typing and the layout are the box's own settings. Made once; made
+// again, it takes the new ones.
+void makeAmountBox(TextBox& box, AmountTyping typing = {}, AmountLayout layout = AmountLayout::Grouped);
+bool isAmountBox(const QWidget& box);
+
+// The amount the box shows, to the cent; none for an empty box or a text that is no amount.
+std::optional<Currency> amountIn(const TextBox& box);
+// The amount as a grouped box shows it once left: "1.234,56".
+QString shownAmount(Currency amount);
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+#include "Typing.h"
+
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
+
+#include <gtest/gtest.h>
+
+using ui::AmountTyping;
+using Keys = ui::AmountTyping::Keys;
+
+namespace {
+
+struct AmountWindow {
+    ui::Form form;
+    ui::TextBox* box = new ui::TextBox(&form);
+    ui::TextBox* other = new ui::TextBox(&form);
+
+    explicit AmountWindow(AmountTyping typing, int limit = 0) {
+        if (limit > 0) box->setMaxLength(limit);
+        ui::makeAmountBox(*box, typing);
+        other->move(0, 40);
+        EXPECT_TRUE(typing::showActive(form));
+        box->setFocus();
+    }
+    void leave() { other->setFocus(); }
+};
+
+}  // namespace
+
+// Each typing the windows keep, over the same keys: what stands in the box
+// while typed, what it shows once left and the amount read from it.
+TEST(AmountBoxTest, EachTypingLeavesItsTextAndTheAmountShown) {
+    struct Case {
+        const char* typing;
+        AmountTyping rule;
+        QString typed;
+        QString whileTyped;
+        QString left;
+        std::optional<Currency> amount;
+    };
+    const AmountTyping free{};
+    const AmountTyping digits{Keys::DigitsOnly, true, true};
+    const AmountTyping emptying{Keys::Any, true, true};
+    const AmountTyping number{Keys::KeepNumber, true, true};
+    const std::vector<Case> cases = {
+        {"digits", digits, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
+        {"digits", digits, "1a2.3,4", "12,34", "12,34", Currency::fromRaw(123400)},
+        {"digits", digits, "-5", "5", "5,00", Currency::fromUnits(5)},
+        {"emptying", emptying, "12a3", "3", "3,00", Currency::fromUnits(3)},
+        {"emptying", emptying, "1.234", "1,234", "1,23", Currency::fromRaw(12300)},
+        {"emptying", emptying, ",5", "5", "5,00", Currency::fromUnits(5)},
+        {"digits", digits, ",", ",", "", std::nullopt},
+        {"number", number, "12a3.4.5", "123,45", "123,45", Currency::fromRaw(1234500)},
+        {"number", number, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
+        {"free", free, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
+        {"free", free, "1.234,5", "1.234,5", "1.234,50", Currency::fromRaw(12345000)},
+        {"free", free, "12a", "12a", "12a", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        AmountWindow window(c.rule);
+        typing::type(c.typed);
+        const std::string said = std::string(c.typing) + " " + c.typed.toStdString();
+        EXPECT_EQ(window.box->text(), c.whileTyped) << said;
+        window.leave();
+        EXPECT_EQ(window.box->text(), c.left) << said;
+        EXPECT_EQ(ui::amountIn(*window.box), c.amount) << said;
+    }
+}
+
+// The box's limit holds for typing: the figure laid out on leaving, longer
+// than its digits, is shown whole, grouped or plain as the box is set, and so
+// is a figure the program writes.
+TEST(AmountBoxTest, TheLargestFigureIsShownWhole) {
+    AmountWindow window({Keys::DigitsOnly, true, true}, 11);
+    typing::type("12345678,901");
+    EXPECT_EQ(window.box->text(), "12345678,90");
+    window.leave();
+    EXPECT_EQ(window.box->text(), "12.345.678,90");
+    ui::makeAmountBox(*window.box, {Keys::DigitsOnly, true, true}, ui::AmountLayout::Plain);
+    window.box->setFocus();
+    typing::type("1234,5");
+    window.leave();
+    EXPECT_EQ(window.box->text(), "1234,50");
+    window.box->setText(ui::shownAmount(Currency::fromRaw(123456789000)));
+    EXPECT_EQ(window.box->text(), "12.345.678,90");
+    EXPECT_EQ(ui::amountIn(*window.box), Currency::fromRaw(123456789000));
+}
+
+// What a window reads is the figure the box shows, even before it is left.
+TEST(AmountBoxTest, TheAmountReadIsTheFigureShown) {
+    AmountWindow window({});
+    for (const auto& [text, cents] : {std::pair{"10,555", 1056}, {"10,554", 1055}, {"-10,555", -1056}, {" 7 ", 700}}) {
+        window.box->setText(QString::fromLatin1(text));
+        EXPECT_EQ(ui::amountIn(*window.box), Currency::fromRaw(cents * 100)) << text;
+    }
+    window.box->clear();
+    EXPECT_EQ(ui::amountIn(*window.box), std::nullopt);
+    EXPECT_TRUE(ui::isAmountBox(*window.box));
+    EXPECT_FALSE(ui::isAmountBox(*window.other));
+}
