@@ -562,6 +562,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
         QString recusa;
         try {
             db::Transaction escrita(banco);
+            exigeCodigosDoTitulo();
             if (novo) {
                 if (!confereNaEscrita(banco)) {
                     recusa = QString::fromUtf8(MensagemDocumentoCadastrado);
@@ -586,6 +587,9 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);
+            return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);
@@ -707,6 +711,7 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
             rs[QStringLiteral("Observacao")] = Cabecalho->TxtObservacao->text();
         },
         [this, &recusa] {
+            Grupo->exigeCadastrado();
             recusa = recusaDoTitulo(true);
             return recusa.isEmpty();
         });

@@ -538,6 +538,11 @@ TituloParcelado FrmLancCPagarS::tituloParcelado() const {
     return titulo;
 }
 
+void FrmLancCPagarS::exigeCodigosDoTitulo() {
+    LancamentoCP::exigeCodigosDoTitulo();
+    SubGrupo->exigeCadastrado();
+}
+
 bool FrmLancCPagarS::GravaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
     for (;;) {
@@ -545,6 +550,7 @@ bool FrmLancCPagarS::GravaTitulo() {
             QString controle;
             {
                 db::Transaction escrita(banco);
+                exigeCodigosDoTitulo();
                 if (!confereNaEscrita(banco)) throw DocumentoCadastrado{};
                 // Another desk may store the number first: the next one is taken.
                 controle = InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
@@ -563,6 +569,9 @@ bool FrmLancCPagarS::GravaTitulo() {
         } catch (const DocumentoCadastrado&) {
             // Told once the write was undone.
             avisaRecusa();
+            return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
             return false;
         }
     }
@@ -597,6 +606,7 @@ void FrmLancCPagarS::CmdAlterar_Click() {
             ReescreveFichaFornecedor(Sessao().BancoDados, Cabecalho->ficha(carregado_));
         },
         [this, &situacao] {
+            exigeCodigosDoTitulo();
             // A title settled, changed or deleted meanwhile is changed no more here.
             situacao = mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1"));
             return situacao == LinhaMostrada::Situacao::Igual;
@@ -663,7 +673,11 @@ void FrmLancCPagarS::CmdGrupo_Click() {
                              LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
     const QString controle = carregado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
-    if (escreve([&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); })) LimpaCamposFoco();
+    if (escreve([&] {
+            EscreveComCodigos({Grupo.get(), SubGrupo.get()},
+                              [&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); });
+        }))
+        LimpaCamposFoco();
 }
 
 // ---- opening and confirming the settlement ---------------------------------------------
@@ -700,6 +714,9 @@ bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
         } catch (const RecusaNaBaixa& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, recusa.beep());
             return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
+            return false;
         } catch (const FalhaNaEtapa& falha) {
             mensagem(TextoDaFalha(falha), EstiloRepetir, true);
             if (Sessao().MsgResposta != ui::vbYes) return false;
@@ -720,7 +737,8 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
     Baixa->ChecaHistorico();
     ChecaGrupo();
     const BaixaBancaria baixa = baixaDigitada();
-    if (escreve([&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); })) LimpaCamposFoco();
+    if (escreve([&] { Baixa->escreveComCodigos([&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); }); }))
+        LimpaCamposFoco();
 }
 
 void FrmLancCPagarS::CmdExtorna_Click() {

@@ -72,6 +72,10 @@ qint64 LancamentoCP::proximoControle() {
     return proximoControle_;
 }
 
+void LancamentoCP::exigeCodigosDoTitulo() {
+    ExigeCadastrados({Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()});
+}
+
 void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoControleGravado(proximoControle_, controle); }
 
 // ---- the rows ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Hint.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/TextBox.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -105,6 +108,37 @@ bool CaixaDeRegistro::consulta(const QString& codigo) {
     tabela_.seek({codigo});
     pelaAlternativa_ = !tabela_.noMatch();
     return pelaAlternativa_;
+}
+
+void CaixaDeRegistro::exigeCadastrado() {
+    const QString codigo = completa(c_.caixa->text());
+    if (codigo.isEmpty() || consulta(codigo)) return;
+    throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
+}
+
+QString CaixaDeRegistro::mensagemNaoCadastrado() const {
+    if (!cfg_.recusa.isEmpty()) return cfg_.recusa;
+    if (!cfg_.recusaNoEnter.isEmpty()) return cfg_.recusaNoEnter;
+    QString texto = cfg_.pergunta;
+    texto.remove(QRegularExpression(QStringLiteral("\\s*Deseja cadastrar\\?\\s*$")));
+    return texto;
+}
+
+void ExigeCadastrados(std::initializer_list<CaixaDeRegistro*> caixas) {
+    for (CaixaDeRegistro* caixa : caixas)
+        if (caixa) caixa->exigeCadastrado();
+}
+
+void EscreveComCodigos(std::initializer_list<CaixaDeRegistro*> caixas, const std::function<void()>& escrita) {
+    db::Transaction transacao(Sessao().BancoDados);
+    ExigeCadastrados(caixas);
+    escrita();
+    transacao.commit();
+}
+
+void AvisaNaoCadastrado(const CodigoNaoCadastrado& recusa) {
+    if (recusa.bipa) Beep();
+    diz(recusa.mensagem, 16);
 }
 
 QString CaixaDeRegistro::descricaoEncontrada() const { return campoEncontrado(cfg_.campo); }

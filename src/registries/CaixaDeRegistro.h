@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QLineEdit;
@@ -61,6 +62,14 @@ struct ConfiguracaoCaixa {
     QString recusaNoEnter;
     // The message style of `recusaNoEnter`: a refusal unless it is a warning.
     int estiloRecusaNoEnter = 16;
+};
+
+// A write refused because a code typed into one of its boxes is not
+// registered: thrown inside the write's transaction, so that nothing is
+// stored, and told once the write is undone (`AvisaNaoCadastrado`).
+struct CodigoNaoCadastrado {
+    QString mensagem;
+    bool bipa = false;
 };
 
 // The person responsible for an entry and the entry's history, as the ledger
@@ -138,6 +147,15 @@ public:
     // Seeks the code as `busca` does, but an engine error goes on to the
     // caller untold: a write reports its own failures once it is undone.
     bool consulta(const QString& codigo);
+    // Inside a write: the code the box holds must be registered, or the
+    // write is refused (`CodigoNaoCadastrado`, saying what the box says of a
+    // code not stored). An empty box passes; an engine error goes on to the
+    // write, which reports its own failures. A code the box kept unread while
+    // another desk held the file is checked here.
+    void exigeCadastrado();
+    // What the box says of a code its table does not hold: its refusal, or
+    // else its question without the offer to register.
+    QString mensagemNaoCadastrado() const;
     // The last search could not read its table (another desk holds the file,
     // and the user was told): it says nothing of whether the code is stored.
     bool semResposta() const { return semResposta_; }
@@ -179,3 +197,16 @@ private:
     bool pelaAlternativa_ = false;
     bool semResposta_ = false;
 };
+
+// Every box given, in its order, checked as `exigeCadastrado` does; none
+// stands for a box the window does not have.
+void ExigeCadastrados(std::initializer_list<CaixaDeRegistro*> caixas);
+// `escrita` inside a write transaction that first checks the boxes' codes:
+// the write's own transaction runs within it, and nothing of it is kept when
+// a code is refused (CodigoNaoCadastrado goes on to the caller, as does an
+// engine error).
+void EscreveComCodigos(std::initializer_list<CaixaDeRegistro*> caixas, const std::function<void()>& escrita);
+// The refusal of a code not registered, said (style 16) once the write is
+// undone; the box keeps what was typed, and the focus stays where the
+// window's failed save leaves it.
+void AvisaNaoCadastrado(const CodigoNaoCadastrado& recusa);

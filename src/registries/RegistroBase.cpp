@@ -23,6 +23,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
@@ -568,6 +569,11 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
         }
         banco.commitTrans();
         return Gravacao::Gravada;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        cancelaEdicao(rs);
+        desfaz(banco);
+        AvisaNaoCadastrado(recusa);
+        return Gravacao::NaoGravada;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
         desfaz(banco);
@@ -642,6 +648,11 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
         rs.update();
         banco.commitTrans();
         return true;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        cancelaEdicao(rs);
+        desfaz(banco);
+        AvisaNaoCadastrado(recusa);
+        return false;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
         desfaz(banco);
