@@ -125,10 +125,6 @@ void BaixaCP::abre() {
         caixa->abre();
 }
 
-void BaixaCP::escreveComCodigos(const std::function<void()>& escrita) {
-    EscreveComCodigos({AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()}, escrita);
-}
-
 // ---- what the part keeps ---------------------------------------------------------------------
 
 ColunasDoRegistro BaixaCP::colunasDosValores() const {

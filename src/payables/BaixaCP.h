@@ -80,9 +80,6 @@ public:
     void abre();
     std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
 
-    // The payment's write, inside a transaction that first checks that the
-    // codes of its boxes are registered (see EscreveComCodigos).
-    void escreveComCodigos(const std::function<void()>& escrita);
     // A credit history cannot pay a title: refused as it is found.
     void recusaHistoricoDeCredito(CaixaDeRegistro& historico);
     // A document number already posted with the history on the bank

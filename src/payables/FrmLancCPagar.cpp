@@ -711,7 +711,6 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
             rs[QStringLiteral("Observacao")] = Cabecalho->TxtObservacao->text();
         },
         [this, &recusa] {
-            Grupo->exigeCadastrado();
             recusa = recusaDoTitulo(true);
             return recusa.isEmpty();
         });

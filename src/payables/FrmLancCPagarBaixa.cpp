@@ -140,7 +140,7 @@ bool FrmLancCPagar::BaixaTitulo() {
         try {
             const PagamentoDigitado pagamento = pagamentoDigitado();
             BaixaPostada postada;
-            Baixa->escreveComCodigos([&] { postada = PostaBaixa(Sessao().BancoDados, pagamento); });
+            EscreveComCodigos(*Baixa, [&] { postada = PostaBaixa(Sessao().BancoDados, pagamento); });
             CodigoBaixa = postada.codigoBaixa;
             if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
             break;

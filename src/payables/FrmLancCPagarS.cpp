@@ -538,11 +538,6 @@ TituloParcelado FrmLancCPagarS::tituloParcelado() const {
     return titulo;
 }
 
-void FrmLancCPagarS::exigeCodigosDoTitulo() {
-    LancamentoCP::exigeCodigosDoTitulo();
-    SubGrupo->exigeCadastrado();
-}
-
 bool FrmLancCPagarS::GravaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
     for (;;) {
@@ -606,7 +601,6 @@ void FrmLancCPagarS::CmdAlterar_Click() {
             ReescreveFichaFornecedor(Sessao().BancoDados, Cabecalho->ficha(carregado_));
         },
         [this, &situacao] {
-            exigeCodigosDoTitulo();
             // A title settled, changed or deleted meanwhile is changed no more here.
             situacao = mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1"));
             return situacao == LinhaMostrada::Situacao::Igual;
@@ -674,8 +668,12 @@ void FrmLancCPagarS::CmdGrupo_Click() {
     const QString controle = carregado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     if (escreve([&] {
-            EscreveComCodigos({Grupo.get(), SubGrupo.get()},
-                              [&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); });
+            // Only the group and subgroup are written: only theirs are checked.
+            db::Transaction escrita(Sessao().BancoDados);
+            Grupo->exigeCadastrado();
+            SubGrupo->exigeCadastrado();
+            RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo);
+            escrita.commit();
         }))
         LimpaCamposFoco();
 }
@@ -737,7 +735,7 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
     Baixa->ChecaHistorico();
     ChecaGrupo();
     const BaixaBancaria baixa = baixaDigitada();
-    if (escreve([&] { Baixa->escreveComCodigos([&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); }); }))
+    if (escreve([&] { EscreveComCodigos(*Baixa, [&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); }); }))
         LimpaCamposFoco();
 }
 

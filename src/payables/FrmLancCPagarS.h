@@ -92,7 +92,6 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     ColunasDoRegistro colunas() const override;
     TituloParcelado tituloParcelado() const override;
-    void exigeCodigosDoTitulo() override;
     void avisaRecusa() override;
 
     // What the title asks.

@@ -72,9 +72,7 @@ qint64 LancamentoCP::proximoControle() {
     return proximoControle_;
 }
 
-void LancamentoCP::exigeCodigosDoTitulo() {
-    ExigeCadastrados({Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()});
-}
+void LancamentoCP::exigeCodigosDoTitulo() { ExigeCadastradosEm(*this); }
 
 void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoControleGravado(proximoControle_, controle); }
 

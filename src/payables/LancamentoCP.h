@@ -40,8 +40,7 @@ public:
 
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
-    // The title's code boxes, the company to the authoriser; a window that
-    // stores a code of its own adds its box.
+    // Every code box of the window.
     void exigeCodigosDoTitulo() override;
     // The instalments are stored: the proposal goes past the last of them.
     void gravouParcelas(const QString& controle) override;

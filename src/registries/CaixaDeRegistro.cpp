@@ -25,6 +25,9 @@ int diz(const QString& texto, int estilo) {
     return sessao.MsgResposta;
 }
 
+// The text box's tie to the registry box that keeps it.
+constexpr const char* PropriedadeDaCaixa = "caixaDeRegistro";
+
 bool soDigitos(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -64,12 +67,17 @@ ConfiguracaoCaixa CaixaDoHistorico() {
 }
 
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
-    : c_(controles), cfg_(std::move(configuracao)) {
+    : c_(controles), caixaLigada_(controles.caixa), cfg_(std::move(configuracao)) {
+    c_.caixa->setProperty(PropriedadeDaCaixa, QVariant::fromValue(static_cast<void*>(this)));
     c_.caixa->setMaxLength(cfg_.largura > 0 ? cfg_.largura : c_.caixa->maxLength());
     if (!cfg_.dicaCaixa.isEmpty()) ui::setHint(*c_.caixa, cfg_.dicaCaixa);
     if (c_.botao && !cfg_.dicaBotao.isEmpty()) ui::setHint(*c_.botao, cfg_.dicaBotao);
     // A code kept as typed may hold any character but a leading blank.
     if (cfg_.largura == 0) c_.caixa->setDiscardLeadingSpace(true);
+}
+
+CaixaDeRegistro::~CaixaDeRegistro() {
+    if (caixaLigada_) caixaLigada_->setProperty(PropriedadeDaCaixa, QVariant());
 }
 
 void CaixaDeRegistro::abre() { tabela_ = Sessao().BancoDados.openTable(cfg_.tabela); }
@@ -124,14 +132,16 @@ QString CaixaDeRegistro::mensagemNaoCadastrado() const {
     return texto;
 }
 
-void ExigeCadastrados(std::initializer_list<CaixaDeRegistro*> caixas) {
-    for (CaixaDeRegistro* caixa : caixas)
-        if (caixa) caixa->exigeCadastrado();
+void ExigeCadastradosEm(const QWidget& janela) {
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
+        const QVariant ligada = caixa->property(PropriedadeDaCaixa);
+        if (ligada.isValid()) static_cast<CaixaDeRegistro*>(ligada.value<void*>())->exigeCadastrado();
+    }
 }
 
-void EscreveComCodigos(std::initializer_list<CaixaDeRegistro*> caixas, const std::function<void()>& escrita) {
+void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escrita) {
     db::Transaction transacao(Sessao().BancoDados);
-    ExigeCadastrados(caixas);
+    ExigeCadastradosEm(janela);
     escrita();
     transacao.commit();
 }

@@ -3,11 +3,11 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 class QLineEdit;
@@ -101,7 +101,12 @@ public:
         QLineEdit* nome = nullptr;
     };
 
+    // The box knows the registry behind it, so that a write finds every code
+    // box of its window (see ExigeCadastradosEm).
     CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
+    ~CaixaDeRegistro();
+    CaixaDeRegistro(const CaixaDeRegistro&) = delete;
+    CaixaDeRegistro& operator=(const CaixaDeRegistro&) = delete;
 
     // The box before this one: empty, it takes the focus instead.
     QWidget* anterior = nullptr;
@@ -192,20 +197,23 @@ private:
     void escreveDescricao(const QString& texto);
 
     Controles c_;
+    // The box, while it is there, for the tie to be undone.
+    QPointer<ui::TextBox> caixaLigada_;
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
     bool semResposta_ = false;
 };
 
-// Every box given, in its order, checked as `exigeCadastrado` does; none
-// stands for a box the window does not have.
-void ExigeCadastrados(std::initializer_list<CaixaDeRegistro*> caixas);
-// `escrita` inside a write transaction that first checks the boxes' codes:
-// the write's own transaction runs within it, and nothing of it is kept when
-// a code is refused (CodigoNaoCadastrado goes on to the caller, as does an
-// engine error).
-void EscreveComCodigos(std::initializer_list<CaixaDeRegistro*> caixas, const std::function<void()>& escrita);
+// Every code box within `janela`, its parts' included, checked as
+// `exigeCadastrado` does: a write that stores what the window's boxes hold
+// checks them all at once.
+void ExigeCadastradosEm(const QWidget& janela);
+// `escrita` inside a write transaction that first checks the codes of the
+// boxes within `janela`: the write's own transaction runs within it, and
+// nothing of it is kept when a code is refused (CodigoNaoCadastrado goes on
+// to the caller, as does an engine error).
+void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escrita);
 // The refusal of a code not registered, said (style 16) once the write is
 // undone; the box keeps what was typed, and the focus stays where the
 // window's failed save leaves it.

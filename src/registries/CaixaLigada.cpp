@@ -47,10 +47,6 @@ std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasLigadas::liga(ui::TextBox* codig
     return {codigos.back().get(), nomeLigado};
 }
 
-void CaixasLigadas::exigeCadastrados() const {
-    for (const auto& c : codigos) c->exigeCadastrado();
-}
-
 void CaixasLigadas::abre() {
     for (auto& c : codigos) c->abre();
     for (auto& n : nomes) n->abre();

@@ -36,9 +36,6 @@ struct CaixasLigadas {
     // box goes to the name box, and a name found writes its key beside.
     std::pair<CaixaDeRegistro*, CaixaDeNome*> liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,
                                                    ui::CommandButton* botao, EntradaDeRegistro entrada);
-    // Inside a write: every code box's code registered, or the write refused
-    // (see CaixaDeRegistro::exigeCadastrado).
-    void exigeCadastrados() const;
     // Opens every box's table; throws db::Error when one cannot.
     void abre();
     // The database and every box's table opened as the window loads; a table

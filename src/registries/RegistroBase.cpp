@@ -551,6 +551,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
     }
     bool preparada = false;
     try {
+        ExigeCadastradosEm(*this);
         if (confere && !confere()) {
             desfaz(banco);
             return Gravacao::Recusada;
@@ -639,6 +640,7 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
     const db::Database& banco = Sessao().BancoDados;
     try {
         banco.beginTrans();
+        ExigeCadastradosEm(*this);
         if (confere && !confere()) {
             desfaz(banco);
             return false;
