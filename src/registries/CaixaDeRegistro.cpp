@@ -132,6 +132,14 @@ QString CaixaDeRegistro::mensagemNaoCadastrado() const {
     return texto;
 }
 
+void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
+                     const QString& mensagem) {
+    if (chave.isEmpty() || chave.back().toString().isEmpty()) return;
+    tabela.setIndex(indice);
+    tabela.seek(chave);
+    if (tabela.noMatch()) throw CodigoNaoCadastrado{mensagem};
+}
+
 void ExigeCadastradosEm(const QWidget& janela) {
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
         const QVariant ligada = caixa->property(PropriedadeDaCaixa);

@@ -205,6 +205,12 @@ private:
     bool semResposta_ = false;
 };
 
+// Inside a write, for a key box a window keeps by hand: the code `chave`
+// ends with must be in `tabela` on `indice`, or the write is refused with
+// `mensagem`, what the box says of a code not stored. An empty code passes;
+// an engine error goes on to the write.
+void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
+                     const QString& mensagem);
 // Every code box within `janela`, its parts' included, checked as
 // `exigeCadastrado` does: a write that stores what the window's boxes hold
 // checks them all at once.

@@ -1035,3 +1035,34 @@ TEST_F(OrdemDeServicoJanela, TheInstalmentSlotsKeepTwelveValues) {
 }
 
 }  // namespace
+
+// The customer, vehicle or salesman kept in its box unread while another desk
+// held the file is checked by the save: no order is stored under a code that
+// is not registered, and what was typed stays.
+TEST_F(OrdemDeServicoJanela, ACodeNotRegisteredLeftInAHeaderBoxIsRefusedByTheSave) {
+    struct Caso {
+        ui::TextBox* CabecalhoDaOrdem::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&CabecalhoDaOrdem::TxtCliente, "0099", "Atenção!!! Este cliente não está cadastrado"},
+        {&CabecalhoDaOrdem::TxtVeiculo, "ZZZ9999", "Atenção!!! Este veículo não está cadastrado."},
+        {&CabecalhoDaOrdem::TxtVendedor, "099", "Atenção!!! Este vendedor não está cadastrado."},
+    };
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.cabecalho->*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        cabecalho();
+        item(TipoItem::Servico, "7", "1", "50,00");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mensagens().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mensagens().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mensagens().mid(ditas).join("\n").toStdString();
+        EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").isEmpty());
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        janela.Alterado = false;
+        janela.NovaOrdem();
+    }
+}
