@@ -21,6 +21,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
@@ -253,6 +254,10 @@ void JanelaDeTransporte::saiDeCadastro(Cadastro& c) {
     }
     if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
     if (c.comTag) c.caixa->setProperty("Tag", CodigoDigitado((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
+}
+
+void JanelaDeTransporte::exigeCadastrados(const std::vector<Cadastro>& cadastros) {
+    for (const Cadastro& c : cadastros) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
 }
 
 bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {

@@ -498,6 +498,7 @@ TEST_F(CartaFrete, TabRunsThroughTheBoxesAndThenTheCommands) {
 
 // Every stored box reaches its column and comes back from it in its pattern.
 TEST_F(CartaFrete, EveryBoxIsStoredInItsColumnAndShownBack) {
+    grava(teste.banco(), "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Rio"}});
     struct Caso {
         const char* caixa;
         const char* coluna;
