@@ -257,7 +257,10 @@ void JanelaDeTransporte::saiDeCadastro(Cadastro& c) {
 }
 
 void JanelaDeTransporte::exigeCadastrados(const std::vector<Cadastro>& cadastros) {
-    for (const Cadastro& c : cadastros) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
+    // A box that says nothing of a name not stored lets one stand (the
+    // loading order's city): it is not checked.
+    for (const Cadastro& c : cadastros)
+        if (!c.aviso.isEmpty()) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
 }
 
 bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {

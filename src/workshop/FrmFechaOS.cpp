@@ -546,7 +546,10 @@ bool FrmFechaOS::FinalizaOS() {
         QString falha;
         int estilo = 16;
         try {
-            EscreveComCodigos(*this, [&] { ::FinalizaOS(Sessao().BancoDados, *ordem_, OrdemNova, dados); });
+            EscreveComCodigos(*this, [&] {
+                if (exigeCodigosDaOrdem) exigeCodigosDaOrdem();
+                ::FinalizaOS(Sessao().BancoDados, *ordem_, OrdemNova, dados);
+            });
             ampulheta.release();
             encerra(Desfecho::Finalizado);
             return true;

@@ -526,6 +526,7 @@ void FrmOS::fechaOrdem() {
     OrdemDeServico ordem = PreencheOrdem();
     fecha->fecha(&ordem, FormaPagamento);
     fecha->OrdemNova = CmdGravar->isEnabled();
+    fecha->exigeCodigosDaOrdem = [this] { cabecalho->exigeCadastrados(); };
     fecha->setHintLabel(Mensagem);
     fecha->showModal();
     Retorno = fecha->Retorno;
