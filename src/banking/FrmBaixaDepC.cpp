@@ -383,6 +383,10 @@ void FrmBaixaDepC::GravaDados() {
         try {
             gravada = grava();
             break;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            cancelaEdicao(lancamentos_);
+            AvisaNaoCadastrado(recusa);
+            return;
         } catch (const db::Error& erro) {
             cancelaEdicao(lancamentos_);
             if (!perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
@@ -405,6 +409,7 @@ bool FrmBaixaDepC::grava() {
     const Currency valor = ui::amountIn(*TxtValor).value_or(Currency());
     const bool conciliado = TxtConciliar->text() != QStringLiteral("N");
     db::Transaction transacao(banco);
+    ExigeCadastradosEm(*this);
     db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));
     contas.seek({conta.banco, conta.agencia, conta.conta});

@@ -25,6 +25,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/PercursoDasColunas.h"
 
@@ -849,6 +850,17 @@ void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
         campo("DataConciliacao") = LblDataConciliado->text();
 }
 
+// The history, company and account kept in their boxes while another desk
+// held the file are checked by the write that stores them.
+void FrmLancCCorrente::exigeCodigos() {
+    ExigeCadastrado(historicos_, QStringLiteral("historico1"), {TxtHistorico->text()},
+                    QStringLiteral("Atenção!!! Este historico não está cadastro."));
+    ExigeCadastrado(empresas_, QStringLiteral("empresa1"), {TxtEmpresa->text()},
+                    QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"));
+    ExigeCadastrado(planoContas_, QStringLiteral("PlanoConta1"), {TxTGrupo->text()},
+                    QStringLiteral("Atenção!!! Esta conta não está cadastrada."));
+}
+
 std::optional<db::Error> FrmLancCCorrente::escreve(const std::function<void()>& passos) {
     variacaoAtual_ = Currency();
     variacaoConciliada_ = Currency();
@@ -895,12 +907,19 @@ void FrmLancCCorrente::CmdGravar_Click() {
     }
     if (!validaCampos()) return;
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
-    const std::optional<db::Error> erro = escreve([&] {
-        lancamentos_.addNew();
-        preencheLinha(lancamentos_, true);
-        lancamentos_.update();
-        movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
-    });
+    std::optional<db::Error> erro;
+    try {
+        erro = escreve([&] {
+            exigeCodigos();
+            lancamentos_.addNew();
+            preencheLinha(lancamentos_, true);
+            lancamentos_.update();
+            movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+        });
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
+    }
     if (erro) {
         if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), *erro))
             repeteGravacao();
@@ -923,15 +942,23 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         return;
     }
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
-    const std::optional<db::Error> erro = escreve([&] {
-        releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
-        const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
-        movimenta(Movimento::Exclusao, TxtHistorico->text(), guardado);
-        lancamentos_.edit();
-        preencheLinha(lancamentos_, false);
-        lancamentos_.update();
-        movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
-    });
+    std::optional<db::Error> erro;
+    try {
+        erro = escreve([&] {
+            exigeCodigos();
+            releCarregado(
+                [](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
+            const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
+            movimenta(Movimento::Exclusao, TxtHistorico->text(), guardado);
+            lancamentos_.edit();
+            preencheLinha(lancamentos_, false);
+            lancamentos_.update();
+            movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+        });
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
+    }
     if (erro) {
         reportaErro(*erro);
         return;

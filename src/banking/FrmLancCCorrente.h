@@ -161,6 +161,8 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
+    // Inside a write: the history, company and account typed are registered.
+    void exigeCodigos();
     // Runs the steps as one write; the error that undid it, or nothing when
     // it was stored (the balance labels then move).
     std::optional<db::Error> escreve(const std::function<void()>& passos);

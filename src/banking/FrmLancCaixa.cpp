@@ -329,8 +329,13 @@ void FrmLancCaixa::CmdGravar_Click() {
     const QString mostrado = TxtControle->text();
     QString codigo;
     try {
-        codigo = InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"),
-                                        LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs, true); });
+        EscreveComCodigos(*this, [&] {
+            codigo = InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"),
+                                            LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs, true); });
+        });
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
     } catch (const db::Error& erro) {
         if (perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro))
             repeteGravacao();

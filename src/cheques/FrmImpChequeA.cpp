@@ -755,9 +755,12 @@ bool FrmImpChequeA::grava() {
     const ModoDaEmissao modo{!pelaBaixa_, OptSim->isChecked()};
     for (;;) {
         try {
-            GravaCheque(Sessao().BancoDados, cheque, modo);
+            EscreveComCodigos(*this, [&] { GravaCheque(Sessao().BancoDados, cheque, modo); });
             TxtBanco->setText(cheque.banco);
             return true;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
+            return false;
         } catch (const RecusaDoCheque& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, true);
             // The list shows the titles as the refusal found them.

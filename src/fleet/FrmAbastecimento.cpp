@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 
 #include <QApplication>
@@ -408,8 +409,11 @@ void FrmAbastecimento::CmdGravar_Click() {
         int estilo = 48;
         try {
             ui::BusyCursor ampulheta;
-            GravaAbastecimento(Sessao().BancoDados, nota, Sessao().UsuarioAtual);
+            EscreveComCodigos(*this, [&] { GravaAbastecimento(Sessao().BancoDados, nota, Sessao().UsuarioAtual); });
             LimpaAbastecimento();
+            return;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
             return;
         } catch (const ErroNoLancamento& erro) {
             falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro no lançamento da nota de manutenção na ficha do "

@@ -22,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -387,14 +388,22 @@ bool FrmFechaManutencao::FinalizaNota() {
         QString falha;
         int estilo = 48;
         try {
-            nota_.TituloAcompanhado =
-                FechaNota(Sessao().BancoDados, cabecalho, nota_.itens(), *linhas, nota_.retrato(), Sessao().UsuarioAtual)
-                    .value_or(QString());
+            // The note's header boxes are the window's below.
+            EscreveComCodigos(nota_, [&] {
+                nota_.TituloAcompanhado = FechaNota(Sessao().BancoDados, cabecalho, nota_.itens(), *linhas,
+                                                    nota_.retrato(), Sessao().UsuarioAtual)
+                                              .value_or(QString());
+            });
             nota_.Retorno = QStringLiteral("Finalizado");
             nota_.Observacao = cabecalho.observacao;
             return true;
         } catch (const RecusaDoFechamento& erro) {
             falha = erro.description();
+        } catch (const CodigoNaoCadastrado& recusa) {
+            ampulheta.release();
+            nota_.Retorno.clear();
+            AvisaNaoCadastrado(recusa);
+            return true;
         } catch (const ErroNoCabecalho& erro) {
             falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de manutenção.\r\r'") +
                     erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?");

@@ -318,6 +318,7 @@ bool FrmLancCPDireto::GravaTitulo() {
         bool naFicha = false;
         try {
             db::Transaction escrita(banco);
+            exigeCodigosDoTitulo();
             // The same bill handed over on another desk may have been stored
             // since the check on screen: one bill is one title.
             if (!confereNaEscrita(banco)) throw DocumentoCadastrado();
@@ -335,6 +336,9 @@ bool FrmLancCPDireto::GravaTitulo() {
             return true;
         } catch (const DocumentoCadastrado&) {
             avisaRecusa();
+            return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
             return false;
         } catch (const db::Error& erro) {
             if (!naFicha) {

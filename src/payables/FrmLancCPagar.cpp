@@ -566,6 +566,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
         QString recusa;
         try {
             db::Transaction escrita(banco);
+            exigeCodigosDoTitulo();
             if (novo) {
                 if (!confereNaEscrita(banco)) {
                     recusa = QString::fromUtf8(MensagemDocumentoCadastrado);
@@ -590,6 +591,9 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);
+            return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);

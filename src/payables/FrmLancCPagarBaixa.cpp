@@ -138,13 +138,18 @@ PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
 bool FrmLancCPagar::BaixaTitulo() {
     for (;;) {
         try {
-            const BaixaPostada postada = PostaBaixa(Sessao().BancoDados, pagamentoDigitado());
+            const PagamentoDigitado pagamento = pagamentoDigitado();
+            BaixaPostada postada;
+            EscreveComCodigos(*Baixa, [&] { postada = PostaBaixa(Sessao().BancoDados, pagamento); });
             CodigoBaixa = postada.codigoBaixa;
             if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
             break;
         } catch (const RecusaNaBaixa& recusa) {
             if (recusa.beep()) Beep();
             mensagem(recusa.mensagem(), EstiloCritico);
+            return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
             mensagem(TextoDaFalha(falha), EstiloRepetir);

@@ -547,6 +547,7 @@ bool FrmLancCPagarS::GravaTitulo() {
             QString controle;
             {
                 db::Transaction escrita(banco);
+                exigeCodigosDoTitulo();
                 if (!confereNaEscrita(banco)) throw DocumentoCadastrado{};
                 // Another desk may store the number first: the next one is taken.
                 controle = InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
@@ -565,6 +566,9 @@ bool FrmLancCPagarS::GravaTitulo() {
         } catch (const DocumentoCadastrado&) {
             // Told once the write was undone.
             avisaRecusa();
+            return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
             return false;
         }
     }
@@ -675,7 +679,15 @@ void FrmLancCPagarS::CmdGrupo_Click() {
                              LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
     const QString controle = carregado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
-    if (escreve([&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); })) LimpaCamposFoco();
+    if (escreve([&] {
+            // Only the group and subgroup are written: only theirs are checked.
+            db::Transaction escrita(Sessao().BancoDados);
+            Grupo->exigeCadastrado();
+            SubGrupo->exigeCadastrado();
+            RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo);
+            escrita.commit();
+        }))
+        LimpaCamposFoco();
 }
 
 // ---- opening and confirming the settlement ---------------------------------------------
@@ -712,6 +724,9 @@ bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
         } catch (const RecusaNaBaixa& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, recusa.beep());
             return false;
+        } catch (const CodigoNaoCadastrado& codigo) {
+            AvisaNaoCadastrado(codigo);
+            return false;
         } catch (const FalhaNaEtapa& falha) {
             mensagem(TextoDaFalha(falha), EstiloRepetir, true);
             if (Sessao().MsgResposta != ui::vbYes) return false;
@@ -732,7 +747,8 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
     Baixa->ChecaHistorico();
     ChecaGrupo();
     const BaixaBancaria baixa = baixaDigitada();
-    if (escreve([&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); })) LimpaCamposFoco();
+    if (escreve([&] { EscreveComCodigos(*Baixa, [&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); }); }))
+        LimpaCamposFoco();
 }
 
 void FrmLancCPagarS::CmdExtorna_Click() {

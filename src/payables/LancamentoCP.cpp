@@ -72,6 +72,8 @@ qint64 LancamentoCP::proximoControle() {
     return proximoControle_;
 }
 
+void LancamentoCP::exigeCodigosDoTitulo() { ExigeCadastradosEm(*this); }
+
 void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoControleGravado(proximoControle_, controle); }
 
 // ---- the rows ------------------------------------------------------------------------------

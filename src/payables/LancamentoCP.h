@@ -40,6 +40,8 @@ public:
 
     TituloDigitado tituloDigitado() const override;
     QLabel* linhaDeDicas() const override;
+    // Every code box of the window.
+    void exigeCodigosDoTitulo() override;
     // The instalments are stored: the proposal goes past the last of them.
     void gravouParcelas(const QString& controle) override;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 namespace {
@@ -99,6 +100,7 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
     for (;;) {
         try {
             db::Transaction escrita(banco);
+            chamador_.exigeCodigosDoTitulo();
             if (!chamador_.confereNaEscrita(banco)) throw TituloRecusado{};
             QString ultimo;
             for (std::size_t i = 0; i < parcelas.size(); ++i) ultimo = gravaParcela(titulo, parcelas[i], int(i) + 1);
@@ -107,6 +109,9 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
             return true;
         } catch (const TituloRecusado&) {
             chamador_.avisaRecusa();
+            return false;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
             return false;
         } catch (const FalhaNaParcela& falha) {
             if (!repeteAposFalha(falha.erro)) return false;

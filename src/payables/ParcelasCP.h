@@ -27,6 +27,10 @@ public:
     // has in payables already, whole or split, is refused: one bill is one
     // payable, whichever desk stored it first.
     virtual bool confereNaEscrita(const db::Database& banco);
+    // First of all inside the grid's write and the caller's own write of a
+    // title: every code the title stores is registered, or CodigoNaoCadastrado
+    // refuses the write (told by the writer once it is undone).
+    virtual void exigeCodigosDoTitulo() = 0;
     virtual void avisaRecusa() {}
     // The instalments are stored, the last under `controle`.
     virtual void gravouParcelas(const QString& /*controle*/) {}

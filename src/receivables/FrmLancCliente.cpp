@@ -20,6 +20,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "receivables/ParcelasLC.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 
@@ -373,6 +374,7 @@ void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Re
 // (the next free one when another desk stored this one meanwhile), its notes,
 // its row and the removal of the notes it no longer has.
 void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas) {
+    exigeCodigos();
     const db::Database& banco = Sessao().BancoDados;
     db::Recordset lancamentos = banco.openTable(QStringLiteral("LancCliente"));
     lancamentos.setIndex(IndiceLancamento);
@@ -393,6 +395,18 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     preencheRegistro(lancamentos);
     lancamentos.update();
     RetiraNotasExcedentes(banco, controle(), GeraContasReceber ? quantidadeParcelas() : 0);
+}
+
+// The customer, responsible person and history kept in their boxes while
+// another desk held the file are checked by the write that stores them.
+void FrmLancCliente::exigeCodigos() {
+    ExigeCadastrado(TabelaClientes, QStringLiteral("Cliente1"), {TxtCliente->text()},
+                    QStringLiteral("Atenção!!! Este cliente não está cadastrado."));
+    if (TxtAutoriza)
+        ExigeCadastrado(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {TxtAutoriza->text()},
+                        QStringLiteral("Atenção!!! Este autorizador não está cadastrado."));
+    ExigeCadastrado(TabelaHistorico, QStringLiteral("Historico1"), {TxtHistorico->text()},
+                    QStringLiteral("Atenção!!! Este historico não está cadastrado."));
 }
 
 // A note that cannot be written is told in the notes' own words: the

@@ -149,6 +149,8 @@ private:
     void escolheHistorico(bool doBotao);
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;
+    // Inside a write: the customer, responsible person and history typed are registered.
+    void exigeCodigos();
     void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
     void gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const;
     // Inside a change's or a delete's write: refuses, saying why, when the

@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 namespace {
@@ -117,6 +118,9 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
             Sessao().MsgEstilo = 16;
             Sessao().MsgTexto = recusa.motivo;
             MostraMensagem();
+            return false;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
             return false;
         } catch (const FalhaNaParte& falha) {
             if (!tentaDeNovo(falha.primeiraLinha, falha.erro)) return false;

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Hint.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/TextBox.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -21,6 +24,9 @@ int diz(const QString& texto, int estilo) {
     MostraMensagem();
     return sessao.MsgResposta;
 }
+
+// The text box's tie to the registry box that keeps it.
+constexpr const char* PropriedadeDaCaixa = "caixaDeRegistro";
 
 bool soDigitos(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -61,12 +67,17 @@ ConfiguracaoCaixa CaixaDoHistorico() {
 }
 
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
-    : c_(controles), cfg_(std::move(configuracao)) {
+    : c_(controles), caixaLigada_(controles.caixa), cfg_(std::move(configuracao)) {
+    c_.caixa->setProperty(PropriedadeDaCaixa, QVariant::fromValue(static_cast<void*>(this)));
     c_.caixa->setMaxLength(cfg_.largura > 0 ? cfg_.largura : c_.caixa->maxLength());
     if (!cfg_.dicaCaixa.isEmpty()) ui::setHint(*c_.caixa, cfg_.dicaCaixa);
     if (c_.botao && !cfg_.dicaBotao.isEmpty()) ui::setHint(*c_.botao, cfg_.dicaBotao);
     // A code kept as typed may hold any character but a leading blank.
     if (cfg_.largura == 0) c_.caixa->setDiscardLeadingSpace(true);
+}
+
+CaixaDeRegistro::~CaixaDeRegistro() {
+    if (caixaLigada_) caixaLigada_->setProperty(PropriedadeDaCaixa, QVariant());
 }
 
 void CaixaDeRegistro::abre() { tabela_ = Sessao().BancoDados.openTable(cfg_.tabela); }
@@ -105,6 +116,47 @@ bool CaixaDeRegistro::consulta(const QString& codigo) {
     tabela_.seek({codigo});
     pelaAlternativa_ = !tabela_.noMatch();
     return pelaAlternativa_;
+}
+
+void CaixaDeRegistro::exigeCadastrado() {
+    const QString codigo = completa(c_.caixa->text());
+    if (codigo.isEmpty() || consulta(codigo)) return;
+    throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
+}
+
+QString CaixaDeRegistro::mensagemNaoCadastrado() const {
+    if (!cfg_.recusa.isEmpty()) return cfg_.recusa;
+    if (!cfg_.recusaNoEnter.isEmpty()) return cfg_.recusaNoEnter;
+    QString texto = cfg_.pergunta;
+    texto.remove(QRegularExpression(QStringLiteral("\\s*Deseja cadastrar\\?\\s*$")));
+    return texto;
+}
+
+void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
+                     const QString& mensagem) {
+    if (chave.isEmpty() || chave.back().toString().isEmpty()) return;
+    tabela.setIndex(indice);
+    tabela.seek(chave);
+    if (tabela.noMatch()) throw CodigoNaoCadastrado{mensagem};
+}
+
+void ExigeCadastradosEm(const QWidget& janela) {
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
+        const QVariant ligada = caixa->property(PropriedadeDaCaixa);
+        if (ligada.isValid()) static_cast<CaixaDeRegistro*>(ligada.value<void*>())->exigeCadastrado();
+    }
+}
+
+void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escrita) {
+    db::Transaction transacao(Sessao().BancoDados);
+    ExigeCadastradosEm(janela);
+    escrita();
+    transacao.commit();
+}
+
+void AvisaNaoCadastrado(const CodigoNaoCadastrado& recusa) {
+    if (recusa.bipa) Beep();
+    diz(recusa.mensagem, 16);
 }
 
 QString CaixaDeRegistro::descricaoEncontrada() const { return campoEncontrado(cfg_.campo); }

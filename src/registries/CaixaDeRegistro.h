@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -63,6 +64,14 @@ struct ConfiguracaoCaixa {
     int estiloRecusaNoEnter = 16;
 };
 
+// A write refused because a code typed into one of its boxes is not
+// registered: thrown inside the write's transaction, so that nothing is
+// stored, and told once the write is undone (`AvisaNaoCadastrado`).
+struct CodigoNaoCadastrado {
+    QString mensagem;
+    bool bipa = false;
+};
+
 // The person responsible for an entry and the entry's history, as the ledger
 // entries name them: looked up, registered on the spot when the user agrees,
 // and emptied without a word when left holding a code not stored. Each window
@@ -92,7 +101,12 @@ public:
         QLineEdit* nome = nullptr;
     };
 
+    // The box knows the registry behind it, so that a write finds every code
+    // box of its window (see ExigeCadastradosEm).
     CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
+    ~CaixaDeRegistro();
+    CaixaDeRegistro(const CaixaDeRegistro&) = delete;
+    CaixaDeRegistro& operator=(const CaixaDeRegistro&) = delete;
 
     // The box before this one: empty, it takes the focus instead.
     QWidget* anterior = nullptr;
@@ -141,6 +155,15 @@ public:
     // Seeks the code as `busca` does, but an engine error goes on to the
     // caller untold: a write reports its own failures once it is undone.
     bool consulta(const QString& codigo);
+    // Inside a write: the code the box holds must be registered, or the
+    // write is refused (`CodigoNaoCadastrado`, saying what the box says of a
+    // code not stored). An empty box passes; an engine error goes on to the
+    // write, which reports its own failures. A code the box kept unread while
+    // another desk held the file is checked here.
+    void exigeCadastrado();
+    // What the box says of a code its table does not hold: its refusal, or
+    // else its question without the offer to register.
+    QString mensagemNaoCadastrado() const;
     // The last search could not read its table (another desk holds the file,
     // and the user was told): it says nothing of whether the code is stored.
     bool semResposta() const { return semResposta_; }
@@ -177,8 +200,30 @@ private:
     void escreveDescricao(const QString& texto);
 
     Controles c_;
+    // The box, while it is there, for the tie to be undone.
+    QPointer<ui::TextBox> caixaLigada_;
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
     bool semResposta_ = false;
 };
+
+// Inside a write, for a key box a window keeps by hand: the code `chave`
+// ends with must be in `tabela` on `indice`, or the write is refused with
+// `mensagem`, what the box says of a code not stored. An empty code passes;
+// an engine error goes on to the write.
+void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
+                     const QString& mensagem);
+// Every code box within `janela`, its parts' included, checked as
+// `exigeCadastrado` does: a write that stores what the window's boxes hold
+// checks them all at once.
+void ExigeCadastradosEm(const QWidget& janela);
+// `escrita` inside a write transaction that first checks the codes of the
+// boxes within `janela`: the write's own transaction runs within it, and
+// nothing of it is kept when a code is refused (CodigoNaoCadastrado goes on
+// to the caller, as does an engine error).
+void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escrita);
+// The refusal of a code not registered, said (style 16) once the write is
+// undone; the box keeps what was typed, and the focus stays where the
+// window's failed save leaves it.
+void AvisaNaoCadastrado(const CodigoNaoCadastrado& recusa);

@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/FrmTelefone1.h"
@@ -493,9 +494,15 @@ void FrmAgencia::GravaDados() {
         encerraComando();
         return;
     }
+    // The bank may have been kept unread while another desk held the file,
+    // or deleted since it was shown: the write finds it or stores nothing.
     const Gravacao gravacao = gravaRegistroNovo(
         agencias_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), std::nullopt, [this] {
+            ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()},
+                            QStringLiteral("Atenção!!! Este banco não está cadastro."));
+            return true;
+        });
     if (gravacao == Gravacao::Gravada) entregaAgencia();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
@@ -550,6 +551,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
     }
     bool preparada = false;
     try {
+        ExigeCadastradosEm(*this);
         if (confere && !confere()) {
             desfaz(banco);
             return Gravacao::Recusada;
@@ -568,6 +570,11 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
         }
         banco.commitTrans();
         return Gravacao::Gravada;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        cancelaEdicao(rs);
+        desfaz(banco);
+        AvisaNaoCadastrado(recusa);
+        return Gravacao::NaoGravada;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
         desfaz(banco);
@@ -633,6 +640,7 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
     const db::Database& banco = Sessao().BancoDados;
     try {
         banco.beginTrans();
+        ExigeCadastradosEm(*this);
         if (confere && !confere()) {
             desfaz(banco);
             return false;
@@ -642,6 +650,11 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
         rs.update();
         banco.commitTrans();
         return true;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        cancelaEdicao(rs);
+        desfaz(banco);
+        AvisaNaoCadastrado(recusa);
+        return false;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
         desfaz(banco);

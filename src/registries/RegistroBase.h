@@ -288,6 +288,8 @@ protected:
     // write (Recusada, nothing written, when it fails). A numbered registry
     // takes its key as `numerada` says; any other failure is reported and
     // nothing is written. No message is shown while the transaction is open.
+    // Every code box of the window is checked first (ExigeCadastradosEm): a
+    // code not registered is told once the write is undone, NaoGravada.
     Gravacao insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                     const PerguntaRepetir& perguntaRepetir, const std::optional<Numerada>& numerada = {},
                     const Conferencia& confere = {});
@@ -317,7 +319,8 @@ protected:
     // message, when the change did not reach the database. With `confere`,
     // the check runs in the same write transaction and positions the record
     // set on the row to change; false from it writes nothing and shows
-    // nothing, the caller tells why.
+    // nothing, the caller tells why. Every code box of the window is checked
+    // first: a code not registered is told once the write is undone.
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                 const Conferencia& confere = {});
     // The change command of a numbered registry, checked in its write: refused

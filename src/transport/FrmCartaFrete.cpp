@@ -13,6 +13,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
@@ -275,6 +276,10 @@ bool FrmCartaFrete::transacao(const std::function<void()>& escrita) {
         escrita();
         banco.commitTrans();
         return true;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        banco.rollback();
+        AvisaNaoCadastrado(recusa);
+        return false;
     } catch (const db::Error& erro) {
         if (cartas_.editMode() != db::EditMode::None) cartas_.cancelUpdate();
         banco.rollback();
@@ -391,6 +396,7 @@ void FrmCartaFrete::CmdGravar_Click() {
     TxtCartaFrete->setText(CodigoDigitado(TxtCartaFrete->text(), 6));
     bool existe = false;
     const bool gravada = transacao([this, &existe] {
+        exigeCadastrados(cadastros_);
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({TxtCartaFrete->text()});
         existe = !cartas_.noMatch();
@@ -425,6 +431,7 @@ void FrmCartaFrete::CmdAlterar_Click() {
     const QString numero = mostrada_;
     // Another desk may have deleted or settled the letter since it was shown.
     const bool alterada = transacao([this, &numero] {
+        exigeCadastrados(cadastros_);
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
         if (cartas_.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("A carta frete foi excluída."));

@@ -15,6 +15,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
@@ -461,6 +462,10 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita) {
                          QStringLiteral("'\r\rDeseja tentar novamente?"),
                      52);
             if (Sessao().MsgResposta != ui::vbYes) return false;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            banco.rollback();
+            AvisaNaoCadastrado(recusa);
+            return false;
         } catch (const db::Error& erro) {
             banco.rollback();
             reportaErro(erro);
@@ -472,6 +477,7 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita) {
 bool FrmConhecimento::gravaComLancamentos(const QString& numero, bool novo) {
     const Viagem lancamentos = viagem(numero);
     return transacao([&] {
+        exigeCadastrados(cadastros_);
         SalvaConhecimento(numero, novo);
         RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         LancaViagem(Sessao().BancoDados, lancamentos);

@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoOrdemCarregamento.h"
@@ -422,6 +423,9 @@ bool FrmOrdemCarregamento::grava(const std::function<void()>& escrita) {
         escrita();
         transacao.commit();
         return true;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return false;
     } catch (const db::Error& erro) {
         if (ordens_.editMode() != db::EditMode::None) ordens_.cancelUpdate();
         reportaErro(erro);
@@ -438,6 +442,7 @@ void FrmOrdemCarregamento::CmdGravar_Click() {
     const QString numero = TxtCartaFrete->text();
     bool duplicada = false;
     const bool gravada = grava([&] {
+        exigeCadastrados(cadastros_);
         ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
         ordens_.seek({numero});
         duplicada = !ordens_.noMatch();
@@ -476,6 +481,7 @@ void FrmOrdemCarregamento::CmdAlterar_Click() {
     const QString numero = mostrada_;
     bool outra = false;
     const bool gravada = grava([&] {
+        exigeCadastrados(cadastros_);
         ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
         ordens_.seek({numero});
         // Another desk may have deleted it since it was shown here.

@@ -21,6 +21,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
@@ -253,6 +254,13 @@ void JanelaDeTransporte::saiDeCadastro(Cadastro& c) {
     }
     if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
     if (c.comTag) c.caixa->setProperty("Tag", CodigoDigitado((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
+}
+
+void JanelaDeTransporte::exigeCadastrados(const std::vector<Cadastro>& cadastros) {
+    // A box that says nothing of a name not stored lets one stand (the
+    // loading order's city): it is not checked.
+    for (const Cadastro& c : cadastros)
+        if (!c.aviso.isEmpty()) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
 }
 
 bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {

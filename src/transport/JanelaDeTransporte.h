@@ -156,6 +156,11 @@ protected:
     void enterEmCadastro(Cadastro& c);
     // A box is left empty or naming an entry its registry holds.
     void saiDeCadastro(Cadastro& c);
+    // Inside a write: every box that refuses a name or code not stored names
+    // an entry its registry holds, sought as leaving the box seeks it, or the
+    // write is refused with what the box says (CodigoNaoCadastrado); a box
+    // kept unread while another desk held the file is checked here.
+    static void exigeCadastrados(const std::vector<Cadastro>& cadastros);
     // The lookup button; true when it filled the box.
     bool botaoDeCadastro(Cadastro& c);
 

@@ -192,6 +192,12 @@ ColunasDoRegistro CabecalhoDaOrdem::colunas() const { return soColunas(linhas())
 
 ColunasDoRegistro CabecalhoDaOrdem::colunasDaData() const { return soColunas(linhasDaData()); }
 
+void CabecalhoDaOrdem::exigeCadastrados() {
+    ExigeCadastradosEm(*this);
+    ExigeCadastrado(clientes_, QStringLiteral("Cliente1"), {TxtCliente->text()},
+                    QStringLiteral("Atenção!!! Este cliente não está cadastrado"));
+}
+
 bool CabecalhoDaOrdem::VerificaCampos() const {
     // The date is asked for first, wherever Tab reaches it.
     for (const std::vector<Linha>& tabela : {linhasDaData(), linhas()}) {

@@ -89,6 +89,9 @@ public:
     // Whether every box the order needs is filled; the first empty one is
     // said and takes the focus.
     bool VerificaCampos() const;
+    // Inside the order's write: the customer, vehicle and salesman typed are
+    // registered, or CodigoNaoCadastrado refuses the write.
+    void exigeCadastrados();
     // The header's members of the order, from the boxes.
     void preenche(OrdemDeServico& ordem) const;
     // The stored order's header in the boxes, with the names of its codes;

@@ -559,7 +559,10 @@ void FrmEntradaProduto::fechaNota() {
     nota.icms = ValorDe(TxtValorIcms->text());
     nota.despesas = ValorDe(TxtDespesas->text());
     try {
-        FechaNota(banco(), nota);
+        EscreveComCodigos(*this, [&] { FechaNota(banco(), nota); });
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return;

@@ -544,10 +544,17 @@ bool FrmFechaOS::FinalizaOS() {
         QString falha;
         int estilo = 16;
         try {
-            ::FinalizaOS(Sessao().BancoDados, *ordem_, OrdemNova, dados);
+            EscreveComCodigos(*this, [&] {
+                if (exigeCodigosDaOrdem) exigeCodigosDaOrdem();
+                ::FinalizaOS(Sessao().BancoDados, *ordem_, OrdemNova, dados);
+            });
             ampulheta.release();
             encerra(Desfecho::Finalizado);
             return true;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            ampulheta.release();
+            AvisaNaoCadastrado(recusa);
+            return false;
         } catch (const EstoqueInsuficiente& erro) {
             // Another desk took the stock since it was checked.
             ampulheta.release();

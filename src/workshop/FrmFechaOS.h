@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     // True while the order was never saved (the order window's save button is
     // on): the closing stores it as a new order. Set before showing.
     bool OrdemNova = true;
+    // Inside the closing's write, before anything is stored: the order
+    // window's check of the codes its header holds. Set before showing.
+    std::function<void()> exigeCodigosDaOrdem;
 
     // How the closing ended: Finalizado after the commit, Cancelado
     // otherwise; Nenhum until the window closes (a failed closing unloads

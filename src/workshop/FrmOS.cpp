@@ -22,6 +22,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 #include "receivables/FrmObservacao.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -372,6 +373,9 @@ bool FrmOS::GravaOrdem(bool novo) {
             const ui::BusyCursor ampulheta;
             const db::Database& banco = Sessao().BancoDados;
             db::Transaction transacao(banco);
+            // The header's codes are stored with the order; the grid's boxes
+            // only type the next item.
+            cabecalho->exigeCadastrados();
             OrdemDeServico ordem = PreencheOrdem();
             SalvaDados(banco, ordem, novo, Sessao().UsuarioAtual);
             itens = true;
@@ -384,6 +388,9 @@ bool FrmOS::GravaOrdem(bool novo) {
             // Finished or deleted at another desk: nothing is written, the
             // screen stays as it is.
             avisa(recusa.description(), 16);
+            return false;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
             return false;
         } catch (const db::Error& erro) {
             // The transaction is undone before anyone is asked anything.
@@ -519,6 +526,7 @@ void FrmOS::fechaOrdem() {
     OrdemDeServico ordem = PreencheOrdem();
     fecha->fecha(&ordem, FormaPagamento);
     fecha->OrdemNova = CmdGravar->isEnabled();
+    fecha->exigeCodigosDaOrdem = [this] { cabecalho->exigeCadastrados(); };
     fecha->setHintLabel(Mensagem);
     fecha->showModal();
     Retorno = fecha->Retorno;

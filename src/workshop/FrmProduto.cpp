@@ -307,6 +307,7 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
         bool preparado = false;
         try {
             db::Transaction escrita(banco());
+            ExigeCadastradosEm(*this);
             // A subgroup table that could not be read fails the write as any
             // engine error does, to be tried again: it says nothing of the group.
             if (!subgrupo_->consulta(TxtSubGrupo->text())) {
@@ -334,6 +335,10 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
             }
             escrita.commit();
             return true;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
+            if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
+            return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabelaProduto);
             if (!preparado && !SaoCodigosEsgotados(erro) && perguntaRepetirGravacao(ErroDeGravacao, erro)) continue;
@@ -385,6 +390,7 @@ void FrmProduto::CmdAlterar_Click() {
     }
     try {
         db::Transaction escrita(banco());
+        ExigeCadastradosEm(*this);
         if (!buscaProduto(codigoMostrado_)) throw ProdutoExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
         if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
@@ -393,6 +399,9 @@ void FrmProduto::CmdAlterar_Click() {
         TabelaProduto.update();
         atualizaCopias(codigoMostrado_);
         escrita.commit();
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
     } catch (const db::Error& erro) {
         cancelaEdicao(TabelaProduto);
         reportaErro(erro);

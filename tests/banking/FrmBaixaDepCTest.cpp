@@ -86,7 +86,7 @@ TEST_F(BaixaDepC, ASaveStoresTheEntryAndMovesTheAccountByItsHistory) {
     struct Caso {
         const char* modo;
         const char* conciliar;
-        const char* historico;  // "" stands for a history deleted after it was typed
+        const char* historico;
         QStringList figuras;
     };
     const Caso casos[] = {
@@ -95,7 +95,6 @@ TEST_F(BaixaDepC, ASaveStoresTheEntryAndMovesTheAccountByItsHistory) {
         {"LancCaixa", "N", "020", {"-50,00", "20,00", "10,00", "105,00"}},
         {"LancCaixa", "S", "020", {"-50,00", "-80,00", "10,00", "105,00"}},
         {"BaixaNota", "S", "030", FigurasIniciais},
-        {"BaixaNota", "N", "", FigurasIniciais},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.modo) + caso.conciliar + caso.historico);
@@ -109,16 +108,14 @@ TEST_F(BaixaDepC, ASaveStoresTheEntryAndMovesTheAccountByItsHistory) {
         sessao.OrigemChamada = QString::fromLatin1(caso.modo);
         outra.showModeless();
         ASSERT_TRUE(typing::showActive(outra));
-        const bool apaga = QString::fromLatin1(caso.historico).isEmpty();
         outra.TxtBanco->setFocus();
         digita({"1", "12a", "500-1"});
-        outra.TxtHistorico->setText(apaga ? "010" : caso.historico);
+        outra.TxtHistorico->setText(QString::fromLatin1(caso.historico));
         outra.TxtData->setText(br::formatDate(Clock::today()));
         outra.TxtConciliar->setText(QString::fromLatin1(caso.conciliar));
         outra.TxtValor->setText("100,00");
         outra.TxtEmpresa->setText("001");
         outra.TxTGrupo->setText("0101");
-        if (apaga) proprio.banco().execute("DELETE FROM Historico WHERE Codigo = '010'");
         outra.CmdGravar_Click();
         EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
 
@@ -374,4 +371,53 @@ TEST_F(BaixaDepC, ASaveLeavesEveryBoxEmptyButTheReconcileFlag) {
     EXPECT_TRUE(janela.TipoGrupo.isEmpty());
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
     EXPECT_EQ(focado(), "TxtBanco");
+}
+
+// A history deleted after it was typed, or a code a box kept unread while
+// another desk held the file, is checked by the save: nothing is stored or
+// moved under a code that is not registered, and what was typed stays.
+TEST_F(BaixaDepC, ACodeNotRegisteredAtTheSaveIsRefused) {
+    struct Caso {
+        ui::TextBox* FrmBaixaDepC::*caixa;
+        const char* codigo;  // none: the history typed is deleted before the save
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmBaixaDepC::TxtHistorico, nullptr, "Atenção!!! Este historico não está cadastro."},
+        {&FrmBaixaDepC::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastra. Verifique!!!"},
+        {&FrmBaixaDepC::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    for (const Caso& caso : casos) {
+        BancoDeTeste proprio;
+        contas::cadastros(proprio.banco());
+        Session& sessao = Sessao();
+        sessao.ValorALancar = "100,00";
+        sessao.ValorSugerido = "100,00";
+        sessao.OrigemChamada.clear();
+        FrmBaixaDepC outra;
+        outra.showModeless();
+        ASSERT_TRUE(typing::showActive(outra));
+        ui::TextBox* caixa = outra.*caso.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        outra.TxtBanco->setFocus();
+        digita({"1", "12a", "500-1"});
+        outra.TxtHistorico->setText("010");
+        outra.TxtData->setText(br::formatDate(Clock::today()));
+        outra.TxtConciliar->setText("N");
+        outra.TxtValor->setText("100,00");
+        outra.TxtEmpresa->setText("001");
+        outra.TxTGrupo->setText("0101");
+        if (caso.codigo)
+            caixa->setText(QString::fromLatin1(caso.codigo));
+        else
+            proprio.banco().execute("DELETE FROM Historico WHERE Codigo = '010'");
+        const qsizetype ditas = mesa.messageTexts().size();
+        outra.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(caso.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(linhas(proprio.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(contas::figuras(proprio.banco()), FigurasIniciais);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(caso.codigo ? caso.codigo : "010"));
+        outra.unload();
+    }
 }

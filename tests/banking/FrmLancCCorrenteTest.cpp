@@ -565,3 +565,43 @@ TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDelete
     EXPECT_EQ(janela.TxtHistorico->text(), "010");
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
+
+// A history, company or account the boxes kept unread while another desk
+// held the file is checked by the save and by a change: nothing is stored or
+// posted under a code that is not registered, and what was typed stays.
+TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
+    struct Caso {
+        ui::TextBox* FrmLancCCorrente::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmLancCCorrente::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastra. Verifique!!!"},
+        {&FrmLancCCorrente::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    lancamento(teste.banco(), "55", "N");
+    abre();
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.CmdLimpar->click();
+        novaEntrada();
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar->click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+
+        janela.CmdLimpar->click();
+        ateODocumento("55");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        janela.TxtValor->setText("25,00");
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(entrada(teste.banco(), "55")["Valor"].toCurrency(), Currency::fromUnits(40));
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+}

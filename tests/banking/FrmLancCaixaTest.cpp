@@ -474,3 +474,42 @@ TEST_F(LancCaixa, AStoredEntryFillsEveryBoxAndClearingEmptiesThem) {
     EXPECT_EQ(janela.TxtData->text(), br::formatDate(Clock::today()));
     EXPECT_EQ(janela.DataDeReferencia, br::formatDate(Clock::today()));
 }
+
+// The responsible person or history kept in its box unread while another desk
+// held the file is checked by the save and by a change: nothing is stored
+// under a code that is not registered, and what was typed stays.
+TEST_F(LancCaixa, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
+    struct Caso {
+        ui::TextBox* FrmLancCaixa::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmLancCaixa::TxtAutoriza, "009", "ATENÇÃO!!! Este autorizador não está cadastro."},
+        {&FrmLancCaixa::TxtHistorico, "999", "ATENÇÃO!!! Este historico não está cadastro."},
+    };
+    caixa(teste.banco(), "000042");
+    abre();
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.CmdLimpar->click();
+        novaEntrada();
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar->click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(teste.banco().openTable("LancCaixa").recordCount(), 1);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+
+        janela.TxtControle->setFocus();
+        digita({"42"});
+        caixa->setText(QString::fromLatin1(c.codigo));
+        janela.TxtValor->setText("10,00");
+        janela.CmdAlterar->click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(linha(teste.banco(), "000042")["Valor"].toCurrency(), Currency::parse("1234,5").value());
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}

@@ -540,3 +540,32 @@ TEST_F(Janela, TheCompanyAccountAndAuthoriserBoxesAnswerEachInItsOwnWay) {
 }
 
 }  // namespace
+
+// The company or account kept in its box unread while another desk held the
+// file is checked by the save: no cheque is stored or posted under a code
+// that is not registered, and what was typed stays.
+TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
+    struct Caso {
+        ui::TextBox* FrmImpChequeA::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmImpChequeA::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastrada. VERIFIQUE!!!"},
+        {&FrmImpChequeA::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        preenche();
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(mesa.messageTexts().mid(ditas).contains(QString::fromUtf8(c.mensagem)))
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        for (const char* tabela : {"Cheque", "LancContaCorrente"}) EXPECT_EQ(linhas(teste.banco(), tabela), 0) << tabela;
+        EXPECT_TRUE(impressora.printed().empty());
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}

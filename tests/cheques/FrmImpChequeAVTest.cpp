@@ -392,3 +392,32 @@ TEST_F(Avulso, TheBankAndAuthoriserBoxesAnswerInTheWindowsOwnWords) {
 }
 
 }  // namespace
+
+// The bank or authoriser kept in its box unread while another desk held the
+// file is checked by the save: no cheque is stored or printed under a code
+// that is not registered, and what was typed stays.
+TEST_F(Avulso, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
+    struct Caso {
+        ui::TextBox* FrmImpChequeAV::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmImpChequeAV::TxtBanco, "555", "Atenção!!! Este banco não está cadastro."},
+        {&FrmImpChequeAV::TxtAutoriza, "555", "Atenção!!! Este autorizador não está cadastrado. VERIFIQUE!!!"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        preenche();
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(cheques(), 0);
+        EXPECT_TRUE(impressora.printed().empty());
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}

@@ -205,3 +205,34 @@ TEST_F(Abastecimento, MostraEExcluiANotaMostrada) {
 }
 
 }  // namespace
+
+// A supplier, vehicle or history kept in its box unread while another desk
+// held the file is checked by the save: nothing is stored under a code that
+// is not registered, and what was typed stays.
+TEST_F(Abastecimento, UmCodigoNaoCadastradoDeixadoNaCaixaERecusadoPelaGravacao) {
+    struct Caso {
+        ui::TextBox* FrmAbastecimento::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmAbastecimento::TxtFornecedor, "99999", "Atenção!!! Este fornecedor não está cadastrado."},
+        {&FrmAbastecimento::TxtVeiculo, "ZZZ9999", "Atenção!!! Este veículo não está cadastrado."},
+        {&FrmAbastecimento::TxtHistorico, "099", "Atenção!!! Este histórico não está cadastrado."},
+    };
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        cabecalho();
+        produto("10");
+        quantidade("100");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(linhas(), 0);
+        EXPECT_EQ(estoque(), "1.000,500");
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}

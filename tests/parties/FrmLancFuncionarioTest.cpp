@@ -283,3 +283,44 @@ TEST_F(LancFuncionario, TheVoucherShowsTheMovement) {
     for (const char* esperado : {"000042", "Ana Lima", "Vale Funcionario", "50,00"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
 }
+
+// The employee, responsible person or history kept in its box unread while
+// another desk held the file is checked by the save and by a change: nothing
+// is stored under a code that is not registered, and what was typed stays.
+TEST_F(LancFuncionario, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
+    struct Caso {
+        ui::TextBox* FrmLancFuncionario::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmLancFuncionario::TxtCliente, "099", "Atenção!!! Este funcionário não está cadastro."},
+        {&FrmLancFuncionario::TxtAutoriza, "009", "Atenção!!! Este autorizador não está cadastro."},
+        {&FrmLancFuncionario::TxtHistorico, "999", "Atenção!!! Este historico não está cadastro."},
+    };
+    lancamento(teste.banco(), "000005");
+    abre();
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = (*janela).*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        novo();
+        preenche();
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(teste.banco().openTable("LancFuncionario").recordCount(), 1);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+
+        janela->TxtControle->setFocus();
+        janela->TxtControle->setText("5");
+        typing::press(Qt::Key_Return);
+        caixa->setText(QString::fromLatin1(c.codigo));
+        janela->TxtValor->setText("75,00");
+        janela->CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(linha("000005")["Valor"].toCurrency(), Currency::fromUnits(50));
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}

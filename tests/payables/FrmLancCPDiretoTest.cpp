@@ -251,6 +251,8 @@ TEST_F(Direto, TheOfferOpensTheCustomerLedgerEntryAsCPagar) {
 }
 
 TEST_F(Direto, ThreeAccountsKeepNoLedgerRow) {
+    for (const char* conta : {"0011", "0253"})
+        pagar::grava(teste.banco(), "PlanoConta", {{"Codigo", conta}, {"Descricao", "Caixa"}, {"Tipo", "D"}, {"Nivel", 1}});
     for (const char* conta : {"0011", "0012", "0253"}) {
         SCOPED_TRACE(conta);
         teste.banco().execute("DELETE FROM ContaPagar");
@@ -635,5 +637,41 @@ TEST_F(Direto, TheQuestionOfACodeNotStoredComesWithABeepButForTheAccount) {
         caixa->KeyPress(enter);
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(pergunta));
         EXPECT_EQ(mesa.beeps(), bipes + bipe);
+    }
+}
+
+// A code the bill's boxes kept unread (another desk held the file) is
+// checked by the save, whole or split: nothing is stored under a code not
+// registered, and what was typed stays.
+TEST_F(Direto, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSaveWholeOrSplit) {
+    struct Caso {
+        ui::TextBox* CabecalhoCP::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&CabecalhoCP::TxtEmpresa, "009", "ATENÇÃO!!! Esta empresa não está cadastra."},
+        {&CabecalhoCP::TxTTipoDoc, "009", "ATENÇÃO!!! Este tipo de documento não está cadastro."},
+        {&CabecalhoCP::TxtFornecedor, "99999", "ATENÇÃO!!! Este fornecedor não está cadastro."},
+        {&CabecalhoCP::TxtAutoriza, "009", "ATENÇÃO!!! Este autorizador não está cadastro."},
+    };
+    for (const char* parcelas : {"01", "02"}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.codigo) + " " + parcelas);
+            if (janela) janela->unload();
+            entrega("ManutencaoVeiculo");
+            abre();
+            completa();
+            janela->Cabecalho->TxtParcela->setText(QString::fromLatin1(parcelas));
+            ui::TextBox* caixa = janela->Cabecalho->*c.caixa;
+            caixa->setText(QString::fromLatin1(c.codigo));
+            mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+            novasMensagens();
+            janela->CmdGravar_Click();
+            EXPECT_TRUE(novasMensagens().contains(QString::fromUtf8(c.mensagem)));
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+            EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        }
     }
 }

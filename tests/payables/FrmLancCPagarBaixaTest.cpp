@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "Impressao.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -316,6 +317,7 @@ TEST_F(Pagamento, NoToTheConfirmationClearsTheWindowAndWritesNothing) {
 }
 
 TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
+    pagar::grava(banco(), "Historico", {{"Codigo", "020"}, {"Descricao", "Debito"}, {"Tipo", "D"}});
     banco().execute("UPDATE ContaCorrente SET saldoatual = 'muito'");
     abreBaixa();
     digita(janela.Baixa->TxtEmBanco, "100");
@@ -353,6 +355,7 @@ TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
 }
 
 TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
+    pagar::grava(banco(), "Historico", {{"Codigo", "020"}, {"Descricao", "Debito"}, {"Tipo", "D"}});
     abreBaixa();
     digita(janela.Baixa->TxtEmBanco, "100");
     janela.Baixa->TxtHistorico->setText("001");
@@ -535,4 +538,39 @@ TEST_F(Pagamento, TheAccountsButtonLeadsToTheHistoryAndARegisteredHistoryStays) 
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico não está cadastrado. Deseja cadastrar?");
     EXPECT_EQ(janela.Baixa->TxtHistorico->text(), "001");
     EXPECT_EQ(focado(), "TxtHistorico");
+}
+
+// A code the settlement's boxes kept unread (another desk held the file) is
+// checked by the posting itself: nothing is paid under a code not registered.
+TEST_F(Pagamento, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
+    struct Caso {
+        ui::TextBox* BaixaCP::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&BaixaCP::TxtAutorizaP, "009", "Atenção!!! Este autorizador não está cadastrado."},
+        {&BaixaCP::TxtHistorico, "999", "Atenção!!! Este histórico não está cadastrado."},
+        {&BaixaCP::TxtBanco, "999", "Atenção!!! Este banco não está cadastrado."},
+    };
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.LimpaCamposFoco();
+        abreBaixa();
+        digita(janela.Baixa->TxtEmBanco, "100");
+        janela.Baixa->TxtHistorico->setText("001");
+        janela.Baixa->LblDescHistorico->setText("CHEQUE");
+        janela.Baixa->TxtDocumentoP->setText("4712");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.queueAnswer(ui::vbYes);  // confirms
+        janela.CmdBaixar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList({Confirma, QString::fromUtf8(c.mensagem)}))
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
+        EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(baixas::figuras(banco()), QStringList({"10.000,00", "8.000,00", "500,00"}));
+    }
 }

@@ -1,6 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "Impressao.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "TextosNaTela.h"
@@ -779,4 +780,82 @@ TEST_F(JanelaCPagarS, TheLargestAmountIsShownWhole) {
     EXPECT_EQ(titulo("00001")["Valor"].toCurrency(), Currency::fromRaw(123456789000));
     mostra("1");
     EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "12.345.678,90");
+}
+
+// A code the title's boxes kept unread (another desk held the file) is
+// checked by the save, whole or split, and by a change: nothing is stored
+// under a code not registered, and what was typed stays.
+TEST_F(JanelaCPagarS, ACodeNotRegisteredLeftInATitleBoxIsRefusedBySaveAndChange) {
+    struct Caso {
+        ui::TextBox* CabecalhoCP::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    // The group and its subgroup are checked together before the save asks anything.
+    const Caso casos[] = {
+        {&CabecalhoCP::TxtEmpresa, "009", "ATENÇÃO!!! Esta empresa não está cadastra."},
+        {&CabecalhoCP::TxTTipoDoc, "009", "ATENÇÃO!!! Este tipo de documento não está cadastro."},
+        {&CabecalhoCP::TxtFornecedor, "99999", "ATENÇÃO!!! Este fornecedor não está cadastro."},
+    };
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    for (const char* parcelas : {"01", "02"}) {
+        for (const Caso& c : casos) {
+            ui::TextBox* caixa = janela.Cabecalho->*c.caixa;
+            SCOPED_TRACE(caixa->objectName().toStdString() + " " + parcelas);
+            janela.LimpaCamposFoco();
+            janela.TxtControle_LostFocus();
+            preenche(QString::fromLatin1(parcelas));
+            caixa->setText(QString::fromLatin1(c.codigo));
+            const qsizetype ditas = mesa.messageTexts().size();
+            janela.CmdGravar_Click();
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+            EXPECT_TRUE(mesa.messageTexts().mid(ditas).contains(QString::fromUtf8(c.mensagem)))
+                << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        }
+    }
+    janela.LimpaCamposFoco();
+    janela.TxtControle_LostFocus();
+    preenche();
+    janela.CmdGravar_Click();
+    ASSERT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.Cabecalho->*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString() + " changed");
+        janela.CmdLimpar_Click();
+        mostra("1");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_NE(titulo("00001")[caixa->objectName().mid(3)].toString(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}
+
+// The bank settlement checks its own codes in the posting.
+TEST_F(JanelaCPagarS, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
+    struct Caso {
+        ui::TextBox* BaixaCP::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&BaixaCP::TxtAutorizaP, "009", "ATENÇÃO!!! Este autorizador não está cadastro."},
+        {&BaixaCP::TxtHistorico, "999", "ATENÇÃO!!! Este historico não está cadastro."},
+    };
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        baixaAberta("1.000,00");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdBaixar2_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas).last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
 }

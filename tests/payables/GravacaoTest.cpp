@@ -44,6 +44,8 @@ TEST_F(Gravacao, ANewTitleIsStoredWithItsSupplierLedgerRowUnlessItsAccountKeepsN
         const char* grupo;
         bool comFicha;
     };
+    for (const char* conta : {"0011", "0253"})
+        pagar::grava(teste.banco(), "PlanoConta", {{"Codigo", conta}, {"Descricao", "Caixa"}, {"Tipo", "D"}, {"Nivel", 1}});
     abre();
     for (const Caso& c : {Caso{"0101", true}, Caso{"0011", false}, Caso{"0012", false}, Caso{"0253", false}}) {
         SCOPED_TRACE(c.grupo);
@@ -470,4 +472,64 @@ TEST_F(Gravacao, TheSameBillIsNeverTwoPayables) {
         janela.CmdGravar_Click();
     };
     pagar::confereSegundasContas(teste.banco(), aviso, guarda, [this] { return mesa.messageTexts(); });
+}
+
+// A code box keeps a code it could not read while another desk held the
+// file; the save, whole or split, checks it in its own write and stores
+// nothing under a code that is not registered, leaving what was typed.
+TEST_F(Gravacao, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSaveWholeOrSplit) {
+    struct Caso {
+        ui::TextBox* CabecalhoCP::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&CabecalhoCP::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastrada."},
+        {&CabecalhoCP::TxTTipoDoc, "009", "Atenção!!! Este tipo de documento não está cadastrado."},
+        {&CabecalhoCP::TxtFornecedor, "99999", "Atenção!!! Este fornecedor não está cadastrado."},
+        {&CabecalhoCP::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
+        {&CabecalhoCP::TxtAutoriza, "009", "Atenção!!! Este autorizador não está cadastrado."},
+    };
+    abre();
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    for (const char* parcelas : {"01", "02"}) {
+        for (const Caso& c : casos) {
+            ui::TextBox* caixa = janela.Cabecalho->*c.caixa;
+            SCOPED_TRACE(caixa->objectName().toStdString() + " " + parcelas);
+            janela.LimpaCamposFoco();
+            preenche(QStringLiteral("0101"), QString::fromLatin1(parcelas));
+            caixa->setText(QString::fromLatin1(c.codigo));
+            const qsizetype ditas = mesa.messageTexts().size();
+            janela.CmdGravar_Click();
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+            EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+            EXPECT_TRUE(mesa.messageTexts().mid(ditas).contains(QString::fromUtf8(c.mensagem)))
+                << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        }
+    }
+}
+
+// The supplier typed while another desk held the file stays in its box
+// unread; once the file is free the save finds it is not registered.
+TEST_F(Gravacao, ASupplierTypedWhileTheFileWasHeldIsCheckedByTheSave) {
+    abre();
+    preenche();
+    janela.Cabecalho->TxtFornecedor->clear();
+    janela.Cabecalho->LblDescFornecedor->clear();
+    janela.Cabecalho->TxtFornecedor->setFocus();
+    typing::type("99999");
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        janela.Cabecalho->TxtValor->setFocus();
+        outra.execute("ROLLBACK");
+    }
+    ASSERT_EQ(janela.Cabecalho->TxtFornecedor->text(), "99999");
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este fornecedor não está cadastrado."});
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+    EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "99999");
 }

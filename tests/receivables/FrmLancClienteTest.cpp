@@ -600,3 +600,34 @@ TEST_F(LancCliente, AnEntrySavedComesBackInEveryBox) {
     EXPECT_TRUE(janela->TxtAutoriza->text().isEmpty());
     EXPECT_TRUE(janela->TxtObservacao->text().isEmpty());
 }
+
+// The customer, responsible person or history kept in its box unread while
+// another desk held the file is checked by the save: no entry or note is
+// stored under a code that is not registered, and what was typed stays.
+TEST_F(LancCliente, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
+    struct Caso {
+        ui::TextBox* FrmLancCliente::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmLancCliente::TxtCliente, "0099", "Atenção!!! Este cliente não está cadastrado."},
+        {&FrmLancCliente::TxtAutoriza, "009", "Atenção!!! Este autorizador não está cadastrado."},
+        {&FrmLancCliente::TxtHistorico, "099", "Atenção!!! Este historico não está cadastrado."},
+    };
+    abre();
+    mostra("");
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = (*janela).*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        preenche("010", true);
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM LancCliente"), 0);
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota"), 0);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}

@@ -334,3 +334,17 @@ TEST(PesquisasOperacao, LinesAndPicksOfProductsDepartmentsAndNatures) {
     EXPECT_FALSE(departamentos.isVisible());
     EXPECT_TRUE(Sessao().CodigoSelecionadoDepartamento.isEmpty());
 }
+
+// A bank deleted on another desk after it was typed, as one kept unread while
+// the file was held, is checked by the save: no agency is stored under it.
+TEST_F(Agencia, ABankNotRegisteredAtTheSaveStoresNoAgency) {
+    novaAgencia();
+    teste.outraEstacao().execute("DELETE FROM Banco WHERE codigo = '001'");
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este banco não está cadastro."})
+        << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+    EXPECT_EQ(teste.banco().openTable("Agencia").recordCount(), 0);
+    EXPECT_EQ(janela.TxtBanco->text(), "001");
+    EXPECT_EQ(janela.TxtAgencia->text(), "1234");
+}

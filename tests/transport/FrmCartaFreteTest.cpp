@@ -498,6 +498,7 @@ TEST_F(CartaFrete, TabRunsThroughTheBoxesAndThenTheCommands) {
 
 // Every stored box reaches its column and comes back from it in its pattern.
 TEST_F(CartaFrete, EveryBoxIsStoredInItsColumnAndShownBack) {
+    grava(teste.banco(), "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Rio"}});
     struct Caso {
         const char* caixa;
         const char* coluna;
@@ -567,4 +568,43 @@ TEST_F(CartaFrete, ASettledLetterLeavesOnlyTheNumberAndTheWorkingBoxesOpen) {
             EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
         }
     }
+}
+
+// A registry entry a box kept unread while another desk held the file is
+// checked by the save and by a change: no letter is stored under an entry
+// that is not registered, and what was typed stays.
+TEST_F(CartaFrete, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtOrigem, "0099", "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtEntrega, "Atlantida", "Atenção!!! Este local de entrega não está cadastrado."},
+        {janela.TxtProduto, "099", "Atenção!!! Este produto não está cadastro."},
+    };
+    gravaCarta("000007");
+    ASSERT_EQ(cartas(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        preenche("000012");
+        c.caixa->setText(QString::fromUtf8(c.texto));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(cartas(), 1);
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.texto));
+
+        mostra("7");
+        c.caixa->setText(QString::fromUtf8(c.texto));
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.texto));
+    }
+    db::Recordset guardada = carta();
+    EXPECT_EQ(QStringList({guardada["Origem"].toString(), guardada["DescLocalEntrega"].toString(),
+                           guardada["Produto"].toString()}),
+              QStringList({"0001", "Sao Paulo", "005"}));
 }

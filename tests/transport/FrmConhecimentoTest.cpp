@@ -619,6 +619,8 @@ TEST_F(Conhecimento, EachBoxWaitsForTheBoxBeforeIt) {
 // Every stored box reaches its column and comes back from it in the box's
 // pattern; the insurance percentage is only an aid and is neither.
 TEST_F(Conhecimento, EveryBoxIsStoredInItsColumnAndShownBack) {
+    grava(teste.banco(), "Produtot", {{"Codigo", "001"}, {"Descricao", "Soja"}});
+    grava(teste.banco(), "Especie", {{"Codigo", "001"}, {"Descricao", "Granel"}});
     struct Caso {
         const char* caixa;
         const char* digitado;
@@ -723,4 +725,49 @@ TEST_F(Conhecimento, ALockedWaybillLeavesTheNumberAndTheInsuranceAidOpen) {
             EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
         }
     }
+}
+
+// A registry entry a box kept unread while another desk held the file is
+// checked by the save and by a change: no waybill or posting is stored under
+// an entry that is not registered, and what was typed stays.
+TEST_F(Conhecimento, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtNatureza, "0099", "Atenção!!! Esta natureza de operação não está cadastrada."},
+        {janela.TxtLocal, "Atlantida", "Atenção!!! Esta cidade não está cadastrada."},
+        {janela.TxtRemetente, "0099", "Atenção!!! Este cliente não está cadastrado."},
+    };
+    preenche("7", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(conhecimentos(), 1);
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.CmdLimpar_Click();
+        preenche("12", "ABC1234", "0001");
+        caixa->setText(QString::fromUtf8(c.texto));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(conhecimentos(), 1);
+        EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(c.texto));
+
+        janela.CmdLimpar_Click();
+        mostra("7");
+        caixa->setText(QString::fromUtf8(c.texto));
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(c.texto));
+    }
+    db::Recordset guardado = teste.banco().openTable("Conhecimento");
+    EXPECT_EQ(QStringList({guardado["Operacao"].toString(), guardado["Local"].toString(),
+                           guardado["Remetente"].toString()}),
+              QStringList({"0001", "Campinas", "0001"}));
 }

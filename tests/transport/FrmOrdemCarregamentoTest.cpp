@@ -677,3 +677,37 @@ TEST_F(OrdemCarregamento, TabRunsThroughTheBoxesAndThenTheCommands) {
                            "TxtTolerancia", "TxtAdiantP", "TxtSaldoP", "CmdGravar", "CmdAlterar", "CmdExcluir",
                            "cmdImprimir", "CmdLimpar", "CmdFechar"}));
 }
+
+// A registry entry a box kept unread while another desk held the file is
+// checked by the save: no order is stored under an entry that is not
+// registered, and what was typed stays. The city of the order is the one box
+// that lets a name not stored stand, and it is stored as typed.
+TEST_F(OrdemCarregamento, AnEntryNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtOrigem, "0099", "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtProduto, "099", "Atenção!!! Este produto não está cadastro."},
+        {janela.TxtEspecie, "099", "ATENÇÃO!!! Esta espécie não está cadastrada."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        preenche("12");
+        c.caixa->setText(QString::fromUtf8(c.texto));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(ordens(), 0);
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.texto));
+    }
+    preenche("12");
+    janela.TxtLocal->setText("Atlantida");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(ordens(), 1);
+    EXPECT_EQ(linha()["Local"].toString(), "Atlantida");
+}

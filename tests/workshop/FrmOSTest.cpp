@@ -1059,3 +1059,49 @@ TEST_F(OrdemDeServicoJanela, TheInstalmentSlotsKeepTwelveValues) {
 }
 
 }  // namespace
+
+// The customer, vehicle or salesman kept in its box unread while another desk
+// held the file is checked by the save and by the closing: no order is stored
+// under a code that is not registered, and what was typed stays.
+TEST_F(OrdemDeServicoJanela, ACodeNotRegisteredLeftInAHeaderBoxIsRefusedBySaveAndClosing) {
+    grava(teste.banco(), "Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}});
+    mesa.onModal("FrmFechaOS", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOS&>(f);
+        fecha.TxtPagamento->setText("01");
+        fecha.TxtPagamento_LostFocus();
+        fecha.CmdFinalizar_MouseUp();
+    });
+    struct Caso {
+        ui::TextBox* CabecalhoDaOrdem::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&CabecalhoDaOrdem::TxtCliente, "0099", "Atenção!!! Este cliente não está cadastrado"},
+        {&CabecalhoDaOrdem::TxtVeiculo, "ZZZ9999", "Atenção!!! Este veículo não está cadastrado."},
+        {&CabecalhoDaOrdem::TxtVendedor, "099", "Atenção!!! Este vendedor não está cadastrado."},
+    };
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.cabecalho->*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        cabecalho();
+        item(TipoItem::Servico, "7", "1", "50,00");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mensagens().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mensagens().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mensagens().mid(ditas).join("\n").toStdString();
+        EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").isEmpty());
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+
+        // Closed at once, the order is stored by the closing's write: checked there too.
+        const qsizetype antes = mensagens().size();
+        janela.CmdFinalizar_Click();
+        EXPECT_TRUE(mensagens().mid(antes).contains(QString::fromUtf8(c.mensagem)))
+            << mensagens().mid(antes).join("\n").toStdString();
+        EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").isEmpty());
+        EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM Venda").isEmpty());
+        janela.Alterado = false;
+        janela.NovaOrdem();
+    }
+}

@@ -343,6 +343,8 @@ TEST_F(Produtos, TheLookupListsProductsInNameOrderInFixedColumnsAndLeavesKitsOut
 // zeros, amounts with two decimals, Null as an empty box, the hidden
 // observation lines; a change with nothing touched writes the row back as shown.
 TEST_F(Produtos, AStoredProductShowsEveryColumnAndAChangeWritesItBack) {
+    teste.banco().execute("INSERT INTO Fornecedores (Codigo, Fornecedor, Fantasia) VALUES ('00123', 'Filtros Sul Ltda', 'Filtros Sul')");
+    teste.banco().execute("INSERT INTO Embalagem (Abreviacao, descricao) VALUES ('CX', 'Caixa')");
     ::grava(teste.banco(), "Produto",
             {{"Codigo", "00000005"}, {"Produto", "Filtro de óleo"}, {"codigofornecedor", "PSL-55"}, {"Fornecedor", "123"},
              {"DescFornecedor", "Filtros Sul"}, {"Grupo", "1"}, {"DescGrupo", "Motor"}, {"SubGrupo", "2"},
@@ -442,5 +444,43 @@ TEST_F(Produtos, EveryCodeNotStoredIsAskedAboutAfterABeep) {
         EXPECT_EQ(QApplication::focusWidget(), caso.caixa);
         typing::type(caso.guardado);
         typing::press(Qt::Key_Return);
+    }
+}
+
+// A brand, packing or supplier kept in its box unread while another desk held
+// the file is checked by the write of a new product and of a change: nothing
+// is stored under a code that is not registered, and what was typed stays.
+TEST_F(Produtos, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheWrite) {
+    struct Caso {
+        ui::TextBox* FrmProduto::*caixa;
+        const char* codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmProduto::TxtMarca, "009", "ATENÇÃO!!! Esta marca não está cadastra."},
+        {&FrmProduto::TxtEmbalagem, "ZZ", "ATENÇÃO!!! Esta embalagem não está cadastra."},
+        {&FrmProduto::TxtFornecedor, "99999", "ATENÇÃO!!! Este fornecedor não está cadastro."},
+    };
+    produtoGravado("00000001", "Vela");
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        digitaNovo("Vela de ignição");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        const qsizetype ditas = mesa.messageTexts().size();
+        grava(Nao);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas).value(1), QString::fromUtf8(c.mensagem))
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(produtos().size(), 1);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+
+        mostra("1");
+        caixa->setText(QString::fromLatin1(c.codigo));
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Marca, Embalagem, Fornecedor FROM Produto"),
+                  QStringList{"007|UN|00012"});
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        janela.CmdLimpar_Click();
     }
 }
