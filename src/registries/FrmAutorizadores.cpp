@@ -86,11 +86,13 @@ void FrmAutorizadores::ChecaGravacao() { gravaNovo(); }
 
 // Enter on a name: the authoriser of that name, or a new one under the code on screen.
 void FrmAutorizadores::confirmaDescricao() {
-    if (buscaDescricao(TxtNome->text())) {
+    const Resposta resposta = buscaDescricao(TxtNome->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         TxtCodCargo->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(textos().novoSemChave, 16);
         limpaDescricaoEExtras();
