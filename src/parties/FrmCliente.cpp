@@ -503,8 +503,10 @@ Resposta FrmCliente::buscaCodigo(const QString& codigo) {
 
 // A stored customer replaces the whole screen.
 Resposta FrmCliente::mostraCodigo(const QString& codigo) {
-    limpaTela();
     const Resposta resposta = buscaCodigo(codigo);
+    // Unread, the screen stays as it was, the code typed with it.
+    if (resposta == Resposta::SemResposta) return resposta;
+    limpaTela();
     if (resposta != Resposta::Encontrado) return resposta;
     Sessao().MostrandoDados = 1;
     MostraDados();

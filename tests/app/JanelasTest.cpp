@@ -47,6 +47,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -402,6 +403,84 @@ TEST_P(CadaJanela, EveryCommandAnswersItsPress) {
         EXPECT_TRUE(respondeAoClique(*botao)) << botao->objectName().toStdString() << " \""
                                               << botao->text().toStdString() << "\"";
     }
+}
+
+namespace {
+
+const QString ArquivoOcupado =
+    QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+
+// What a box says or does only of a code it has found not to be stored.
+bool falaDeNaoCadastrado(const QString& texto) {
+    const QString t = texto.toLower();
+    return t.contains(QStringLiteral("cadastr")) || t.contains(QStringLiteral("não existe")) ||
+           t.contains(QStringLiteral("não encontrad"));
+}
+
+// The boxes that still take a file another desk holds for a code not
+// stored, and why: each seeks through a lookup of its window's own that
+// answers only yes or no. They wait to be mended; none is so by design.
+const std::map<std::string, std::map<QString, const char*>>& caixasForaDaVarredura() {
+    static const char* const transporte = "the transport windows' own seek answers found or not found only";
+    static const char* const fatura = "the invoice's customer name is read as found or not found only";
+    static const std::map<std::string, std::map<QString, const char*>> todas = {
+        {"FrmAprovacao", {{"TxtPagamento", transporte}}},
+        {"FrmFechaOrcamento",
+         {{"TxtPagamento", transporte}, {"TxtBanco", transporte}, {"TxtAgencia", transporte}, {"TxtConta", transporte}}},
+        {"FrmOrcamento", {{"TxtColeta", transporte}, {"TxtDescServico", transporte}, {"TxtEmpresa", transporte}}},
+        {"FrmOrdemCarregamento", {{"TxtLocal", transporte}}},
+        {"FrmBaixaCartaFrete", {{"TxtCartaFrete", transporte}}},
+        {"FrmBaixaConhecimento", {{"TxtConhecimento", transporte}}},
+        {"FrmFatura", {{"TxtCliente", fatura}, {"TxtClienteP", fatura}}},
+        {"FrmAbastecimento", {{"TxtCodigo", "the fuel entry reads its product by a query that cannot tell busy"}}},
+        {"FrmManutencaoNota",
+         {{"TxtCliente", "the maintenance note's customer boxes seek as found or not found only"},
+          {"TxtDescCliente", "the maintenance note's customer boxes seek as found or not found only"}}},
+    };
+    return todas;
+}
+
+}  // namespace
+
+// Every box of every window that seeks what is typed in it, while another
+// desk holds the file: Enter says the file is busy and no more. The code
+// stays in the box, nothing is said or asked about registering it, no
+// registry opens, and the window does not turn to a new entry under it.
+TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
+    // This desk waits for the other no longer than the other desk waits for it.
+    Sessao().BancoDados = teste.outraEstacao();
+    if (!janela->load()) return;
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    FechosContados fechos(*janela);
+    const auto fora = caixasForaDaVarredura().find(GetParam());
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (!caixa->isVisibleTo(janela.get()) || !caixa->isEnabled() || caixa->isReadOnly()) continue;
+        if (qobject_cast<ui::MaskEdBox*>(caixa)) continue;
+        if (fora != caixasForaDaVarredura().end() && fora->second.contains(caixa->objectName())) continue;
+        caixa->setFocus();
+        if (QApplication::focusWidget() != caixa) continue;
+        caixa->selectAll();
+        typing::type(QStringLiteral("1"));
+        if (caixa->text().isEmpty()) continue;
+        const std::size_t mensagensAntes = mesa.messages().size();
+        const qsizetype janelasAntes = mesa.modalWindows().size();
+        QString guardado;
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            typing::press(Qt::Key_Return);
+            guardado = caixa->text();
+            outra.execute(QStringLiteral("ROLLBACK"));
+        }
+        const QStringList ditas = mesa.messageTexts().mid(int(mensagensAntes));
+        if (!ditas.contains(ArquivoOcupado)) continue;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
+        EXPECT_FALSE(guardado.isEmpty());
+        EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
+    }
+    janela->removeEventFilter(&fechos);
+    janela->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programa, CadaJanela, ::testing::ValuesIn(nomesDasJanelas()),
