@@ -234,7 +234,8 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
     // The code proposed here stays a new entry, even when another desk stored
     // an entry under it meanwhile: the next free code takes its place.
     const bool proposto = codigoProposto(TxtCodigo->text());
-    const Resposta resposta = proposto ? Resposta::NaoEncontrado : procura(TabelaLancamento, Indice, {TxtCodigo->text()});
+    const Resposta resposta =
+        proposto ? Resposta::NaoEncontrado : procura(TabelaLancamento, Indice, {TxtCodigo->text()});
     if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
@@ -285,7 +286,8 @@ void FrmLancMotorista::enterCampo(const CampoRegistro& campo, QWidget* proximo) 
     }
     (sessao.*campo.variavel).clear();
     ui::showModalForm(campo.registro);
-    const bool achou = procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
+    const bool achou =
+        procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
     (sessao.*campo.variavel).clear();
     (achou && campo.avancaAposCadastro ? proximo : static_cast<QWidget*>(campo.caixa))->setFocus();
 }
@@ -306,7 +308,8 @@ void FrmLancMotorista::botaoCampo(const CampoRegistro& campo) {
     Session& sessao = Sessao();
     (sessao.*campo.variavel).clear();
     ui::showModalForm(campo.pesquisa);
-    const bool achou = procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
+    const bool achou =
+        procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
     (sessao.*campo.variavel).clear();
     if (!achou)
         campo.caixa->setFocus();

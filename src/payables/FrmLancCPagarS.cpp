@@ -529,9 +529,8 @@ void FrmLancCPagarS::avisaRecusa() {
 }
 
 void FrmLancCPagarS::ChecaGrupo() {
-    TipoGrupoSelecionado =
-        Grupo->busca(Cabecalho->TxTGrupo->text()) == Resposta::Encontrado ? Grupo->campoEncontrado(QStringLiteral("Tipo"))
-                                                                           : QString();
+    const bool achado = Grupo->busca(Cabecalho->TxTGrupo->text()) == Resposta::Encontrado;
+    TipoGrupoSelecionado = achado ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
 }
 
 // ---- writing a title ------------------------------------------------------------------------

@@ -280,8 +280,9 @@ void FrmLancCliente::TxtControle_LostFocus() {
     const bool proposto = codigoProposto(TxtControle->text());
     TxtControle->setText(CodigoDigitado(TxtControle->text(), DigitosCodigo));
     if (!mostrada_.vazia() && TxtControle->text() == mostrada_.codigo()) return;
-    const Resposta resposta = proposto ? Resposta::NaoEncontrado
-                                       : procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()});
+    const Resposta resposta =
+        proposto ? Resposta::NaoEncontrado
+                 : procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()});
     if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;

@@ -329,7 +329,8 @@ void FrmCidade::CmdExcluir_Click() {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar a cidade e tentar fazer modificações ou exclusão "
                                 "no mesmo registro."),
                  16);
-    } else if (const Resposta resposta = cidadeMostrada_.isEmpty() ? Resposta::NaoEncontrado : buscaCidade(cidadeMostrada_);
+    } else if (const Resposta resposta =
+                   cidadeMostrada_.isEmpty() ? Resposta::NaoEncontrado : buscaCidade(cidadeMostrada_);
                resposta == Resposta::SemResposta) {
         return;
     } else if (resposta == Resposta::NaoEncontrado) {

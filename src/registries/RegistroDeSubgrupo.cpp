@@ -155,7 +155,9 @@ void RegistroDeSubgrupo::grupoAceito() {
     CmdLimpar->setEnabled(true);
 }
 
-Resposta RegistroDeSubgrupo::buscaGrupo(const QString& codigo) { return procura(grupos_, config_.indiceGrupos, {codigo}); }
+Resposta RegistroDeSubgrupo::buscaGrupo(const QString& codigo) {
+    return procura(grupos_, config_.indiceGrupos, {codigo});
+}
 
 Resposta RegistroDeSubgrupo::buscaPar(const QString& grupo, const QString& codigo) {
     return procura(tabela_, config_.indicePar, {grupo, codigo});

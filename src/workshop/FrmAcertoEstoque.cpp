@@ -488,7 +488,8 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
     // The user who typed the password answers for the adjustment, whatever
     // name the box held: the box shows that user, as registered, and the
     // adjustment records what the box shows.
-    if (Procura(TabelaUsuario, sessao.UsuarioSelecionado) == Resposta::Encontrado) TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
+    if (Procura(TabelaUsuario, sessao.UsuarioSelecionado) == Resposta::Encontrado)
+        TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
     if (GravaAcerto()) LimpaCampos();
 }
 

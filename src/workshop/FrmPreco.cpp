@@ -331,7 +331,8 @@ void FrmPreco::pesquisa(bool peloNome) {
         CmdLimpar->setEnabled(true);
         return;
     }
-    if (!peloNome || modo() != Modo::Preco || codigo.isEmpty() || Procura(TabelaPreco, codigo) != Resposta::Encontrado) return;
+    if (!peloNome || modo() != Modo::Preco || codigo.isEmpty() || Procura(TabelaPreco, codigo) != Resposta::Encontrado)
+        return;
     TxtCodigo->setText(TabelaPreco["Codigo"].toString());
     TxtNome->setText(TabelaPreco["Produto"].toString());
     LblValorUnitarioAtual->setText(Valor(TabelaPreco["ValorUnitario"]));

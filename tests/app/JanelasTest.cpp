@@ -421,16 +421,8 @@ bool falaDeNaoCadastrado(const QString& texto) {
 // stored, and why: each seeks through a lookup of its window's own that
 // answers only yes or no. They wait to be mended; none is so by design.
 const std::map<std::string, std::map<QString, const char*>>& caixasForaDaVarredura() {
-    static const char* const transporte = "the transport windows' own seek answers found or not found only";
     static const char* const fatura = "the invoice's customer name is read as found or not found only";
     static const std::map<std::string, std::map<QString, const char*>> todas = {
-        {"FrmAprovacao", {{"TxtPagamento", transporte}}},
-        {"FrmFechaOrcamento",
-         {{"TxtPagamento", transporte}, {"TxtBanco", transporte}, {"TxtAgencia", transporte}, {"TxtConta", transporte}}},
-        {"FrmOrcamento", {{"TxtColeta", transporte}, {"TxtDescServico", transporte}, {"TxtEmpresa", transporte}}},
-        {"FrmOrdemCarregamento", {{"TxtLocal", transporte}}},
-        {"FrmBaixaCartaFrete", {{"TxtCartaFrete", transporte}}},
-        {"FrmBaixaConhecimento", {{"TxtConhecimento", transporte}}},
         {"FrmFatura", {{"TxtCliente", fatura}, {"TxtClienteP", fatura}}},
         {"FrmAbastecimento", {{"TxtCodigo", "the fuel entry reads its product by a query that cannot tell busy"}}},
         {"FrmManutencaoNota",
@@ -444,8 +436,10 @@ const std::map<std::string, std::map<QString, const char*>>& caixasForaDaVarredu
 
 // Every box of every window that seeks what is typed in it, while another
 // desk holds the file: Enter says the file is busy and no more. The code
-// stays in the box, nothing is said or asked about registering it, no
-// registry opens, and the window does not turn to a new entry under it.
+// stays in the box, nothing is said or asked about registering it and no
+// registry opens. (On this empty file a code is never known to be stored, so
+// whether a stored entry is opened as a new one, and found once the file is
+// free, is tried in the windows' own tests.)
 TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
     // This desk waits for the other no longer than the other desk waits for it.
     Sessao().BancoDados = teste.outraEstacao();
