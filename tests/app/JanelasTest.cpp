@@ -417,21 +417,6 @@ bool falaDeNaoCadastrado(const QString& texto) {
            t.contains(QStringLiteral("não encontrad"));
 }
 
-// The boxes that still take a file another desk holds for a code not
-// stored, and why: each seeks through a lookup of its window's own that
-// answers only yes or no. They wait to be mended; none is so by design.
-const std::map<std::string, std::map<QString, const char*>>& caixasForaDaVarredura() {
-    static const char* const fatura = "the invoice's customer name is read as found or not found only";
-    static const std::map<std::string, std::map<QString, const char*>> todas = {
-        {"FrmFatura", {{"TxtCliente", fatura}, {"TxtClienteP", fatura}}},
-        {"FrmAbastecimento", {{"TxtCodigo", "the fuel entry reads its product by a query that cannot tell busy"}}},
-        {"FrmManutencaoNota",
-         {{"TxtCliente", "the maintenance note's customer boxes seek as found or not found only"},
-          {"TxtDescCliente", "the maintenance note's customer boxes seek as found or not found only"}}},
-    };
-    return todas;
-}
-
 }  // namespace
 
 // Every box of every window that seeks what is typed in it, while another
@@ -446,11 +431,9 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
     if (!janela->load()) return;
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
-    const auto fora = caixasForaDaVarredura().find(GetParam());
     for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
         if (!caixa->isVisibleTo(janela.get()) || !caixa->isEnabled() || caixa->isReadOnly()) continue;
         if (qobject_cast<ui::MaskEdBox*>(caixa)) continue;
-        if (fora != caixasForaDaVarredura().end() && fora->second.contains(caixa->objectName())) continue;
         caixa->setFocus();
         if (QApplication::focusWidget() != caixa) continue;
         caixa->selectAll();
