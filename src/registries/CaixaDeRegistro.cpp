@@ -69,7 +69,7 @@ CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configur
     if (cfg_.largura == 0) c_.caixa->setDiscardLeadingSpace(true);
 }
 
-void CaixaDeRegistro::abre() { tabela_ = Sessao().BancoDados.openTable(cfg_.tabela); }
+void CaixaDeRegistro::abre() { Sessao().BancoDados.openTable(tabela_, cfg_.tabela); }
 
 void CaixaDeRegistro::liga() {
     QObject::connect(c_.caixa, &QLineEdit::textChanged, c_.caixa, [this] { Change(); });

@@ -397,7 +397,11 @@ void RegistroPadrao::CmdGravar_Click() {
     if (!validaCampos(textos().descricaoVazia)) return;
     // A code is stored in its full width, as every reader seeks it.
     if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));
-    if (config_.renumeraAoGravar) {
+    // The code this window proposed is the one the entry is saved under: the
+    // write moves on to the next free one, and says so, only when another
+    // desk took it meanwhile.
+    const bool proposto = numerada() && TxtChave->text() == proposta();
+    if (config_.renumeraAoGravar && !proposto) {
         BuscaCodigo();
         TxtChave->setText(proposta());
         if (TxtChave->text().isEmpty()) {
@@ -559,7 +563,7 @@ void RegistroPadrao::propoeCodigo() {
 
 std::optional<RegistroBase::Numerada> RegistroPadrao::numeracao() {
     if (!numerada()) return std::nullopt;
-    return numeradaPela(*TxtChave, config_.tabela, config_.campoChave, config_.larguraChave);
+    return numeradaPela(*TxtChave, config_.tabela, config_.campoChave, config_.larguraChave, NovoCodigo);
 }
 
 bool RegistroPadrao::tomaProximoCodigo() {
