@@ -363,8 +363,10 @@ QString RegistroBase::numeroProposto(const ui::TextBox& caixa) const {
 }
 
 bool RegistroBase::codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido) {
-    if (codigoProposto(caixa.text())) return true;
-    return tomaProximoCodigo(caixa, proximoLido());
+    const bool proposto = codigoProposto(caixa.text());
+    const QString proximo = proximoLido();
+    if (proposto && !proximo.isEmpty() && caixa.text().toLongLong() <= proximo.toLongLong()) return true;
+    return tomaProximoCodigo(caixa, proximo);
 }
 
 bool RegistroBase::permite(QString Session::*permissao) {

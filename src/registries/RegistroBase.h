@@ -176,8 +176,10 @@ protected:
     // error's message, when the database cannot be opened (a file another
     // desk holds is open all the same, its settings read once it is free).
     bool abreBanco();
-    // Opens a table on an index, trying again a few times; a closed record set
-    // when it cannot be opened (each failure reported).
+    // Opens a table on an index, trying again a few times (each failure
+    // reported). A table another desk kept from opening opens itself when next
+    // used (see db::Recordset::opensWhenUsed); after any other failure the
+    // record set is closed.
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
     // Runs `abre` (the tables and boxes of a window), again from the start
     // after a failure, a few times; false once it keeps failing (each
@@ -295,11 +297,12 @@ protected:
     // The number the code box shows when it is the one this window proposed
     // there, untouched since; empty otherwise.
     QString numeroProposto(const ui::TextBox& caixa) const;
-    // Before the save of a window whose new entries take the next free code:
-    // the box keeps the code this window proposed there, untouched since (the
+    // Before the save of a window whose new entries take the next free code,
+    // read again by `proximoLido`: the box keeps the code this window proposed
+    // there, untouched since, unless the next free code is now below it (the
     // write moves on from it, and says so, only when another desk took it);
-    // any other code gives way to the one `proximoLido` reads again. False,
-    // after saying so, when no code fits the box.
+    // any other code gives way to the next free one. False, after saying so,
+    // when no code fits the box.
     bool codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
     // The numbering of the window's own series, shown in `caixa`: the code
     // taken there, and kept as the next one proposed.

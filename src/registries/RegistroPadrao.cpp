@@ -159,7 +159,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
     // Every entry into the code box starts a new entry on the next free code
     // (as last computed, where the code is tested on Enter).
     if (config_.testeDoCodigoNoEnter)
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
     else
         propoeCodigo();
     limpaDescricaoEExtras();
@@ -170,7 +170,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
 
 void RegistroPadrao::TxtChave_LostFocus() {
     if (numerada() && config_.testeDoCodigoNoEnter) {
-        if (TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+        if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
     } else if (numerada())
         saiChaveNumerada();
     else if (config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
@@ -210,7 +210,7 @@ void RegistroPadrao::confirmaChaveDigitada() {
 
 void RegistroPadrao::confirmaChaveNumerada() {
     if (TxtChave->text().isEmpty()) {
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
         marcaNovo();
     } else {
         TxtChave->setText(chaveFormatada(TxtChave->text()));
@@ -222,7 +222,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
 void RegistroPadrao::confirmaChaveNoEnter() {
     const QString codigo = chaveFormatada(TxtChave->text());
     if (codigo.isEmpty() || codigo > proposta()) {
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
         marcaNovo();
     } else {
         TxtChave->setText(codigo);
@@ -236,7 +236,7 @@ void RegistroPadrao::saiChaveNumerada() {
     TxtChave->setText(chaveFormatada(TxtChave->text()));
     const QString codigo = TxtChave->text();
     if (codigo.isEmpty() || codigo > proposta()) {
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
         marcaNovo();
         return;
     }
@@ -279,7 +279,7 @@ void RegistroPadrao::TxtDescricao_GotFocus() {
     const QString codigo = TxtChave->text();
     const bool tomadaPorOutraEstacao = codigo == propostaAnterior && codigo < proposta();
     if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
     marcaNovo();
 }
 
@@ -397,18 +397,11 @@ void RegistroPadrao::CmdGravar_Click() {
     if (!validaCampos(textos().descricaoVazia)) return;
     // A code is stored in its full width, as every reader seeks it.
     if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));
-    // The code this window proposed is the one the entry is saved under: the
-    // write moves on to the next free one, and says so, only when another
-    // desk took it meanwhile.
-    const bool proposto = numerada() && TxtChave->text() == proposta();
-    if (config_.renumeraAoGravar && !proposto) {
+    const bool livre = !config_.renumeraAoGravar || codigoParaGravar(*TxtChave, [this] {
         BuscaCodigo();
-        TxtChave->setText(proposta());
-        if (TxtChave->text().isEmpty()) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return;
-        }
-    }
+        return proposta();
+    });
+    if (!livre) return;
     if (!textos().chaveDuplicada.isEmpty() && buscaChave(TxtChave->text())) {
         mensagem(textos().chaveDuplicada, 16, true);
         aposComando();
@@ -543,7 +536,7 @@ void RegistroPadrao::aposComando(bool limpaComCores) {
     else
         LimpaCampos();
     setEstado(EstadoRegistro::Ocioso);
-    if (numerada() && TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+    if (numerada() && TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
 }
 
 // ---- numbering --------------------------------------------------------------
@@ -558,7 +551,7 @@ QString RegistroPadrao::proposta() const { return FormataCodigo(NovoCodigo, conf
 
 void RegistroPadrao::propoeCodigo() {
     BuscaCodigo();
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
 }
 
 std::optional<RegistroBase::Numerada> RegistroPadrao::numeracao() {
@@ -572,6 +565,6 @@ bool RegistroPadrao::tomaProximoCodigo() {
         mensagem(MensagemCodigosEsgotados(), 16, true);
         return false;
     }
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
     return true;
 }

@@ -119,6 +119,8 @@ TEST_F(Gravacao, AWindowOpenedWhileTheFileIsHeldStoresOnceItIsFree) {
         abre();
     }
     const qsizetype vistas = mesa.messages().size();
+    // A save that met a table the window could not open would ask to try again: No.
+    mesa.queueAnswer(ui::vbNo);
     for (const char* controle : {"00001", "00002"}) {
         janela.Cabecalho->TxtControle->setFocus();
         preenche();
