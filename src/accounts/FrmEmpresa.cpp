@@ -552,8 +552,10 @@ void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo, bool no
 // The code stored is the next free one at the moment of saving; another desk
 // that takes it first moves this company on to the next.
 bool FrmEmpresa::proximoCodigo() {
-    BuscaCodigo();
-    return tomaProximoCodigo(*TxtCodigo, proposta());
+    return codigoParaGravar(*TxtCodigo, [this] {
+        BuscaCodigo();
+        return proposta();
+    });
 }
 
 // The legal name is sought again inside the write: another desk may save the
@@ -565,7 +567,7 @@ void FrmEmpresa::CmdGravar_Click() {
     const Gravacao gravacao = gravaRegistroNovo(
         empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text(), true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
-        numeradaPela(*TxtCodigo, QStringLiteral("Empresa"), QStringLiteral("Codigo"), LarguraCodigo),
+        numeradaPela(*TxtCodigo, QStringLiteral("Empresa"), QStringLiteral("Codigo"), LarguraCodigo, CodigoSequencial),
         [this, nome] { return !nomeGravado(nome); });
     if (gravacao == Gravacao::Recusada) {
         recusaNomeRepetido();

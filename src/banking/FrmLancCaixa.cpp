@@ -49,7 +49,8 @@ ConfiguracaoJanela configuracao() {
             .largura = 6840, .altura = 4200, .topoBotoes = 3660,
             .dicaJanela = QStringLiteral("Tela para lançamentos no caixa."),
             .dicaFechar = QStringLiteral("Fecha a janela atual."),
-            .imprime = true};
+            .imprime = true,
+            .nomesDoNumero = NomesDeLancamento()};
 }
 
 // This window asks in capitals, and its authoriser button waits for no box before it.
@@ -320,11 +321,11 @@ bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
 
 void FrmLancCaixa::preenche(db::Recordset& rs, bool nova) const { gravaColunas(rs, colunas(), nova, nullptr); }
 
-// A new entry takes the next free code at the moment it is written; a
-// failure keeps the screen as typed, and the user may try again. When another
-// desk stored the code shown meanwhile, the user is told the entry's own
-// code: the one shown now names the other desk's entry, and a later change or
-// delete by it would reach that one.
+// A new entry goes under the code shown, or under the next free one when
+// another desk stored that one meanwhile; a failure keeps the screen as typed,
+// and the user may try again. The user is then told the entry's own code: the
+// one shown names the other desk's entry, and a later change or delete by it
+// would reach that one.
 void FrmLancCaixa::CmdGravar_Click() {
     if (!VerificaAcesso(Sessao().PermiteIncluir)) {
         LimpaCampos();
@@ -335,8 +336,9 @@ void FrmLancCaixa::CmdGravar_Click() {
     QString codigo;
     try {
         EscreveComCodigos(*this, [&] {
-            codigo = InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"),
-                                            LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs, true); });
+            codigo = InsereComProximoCodigo(Sessao().BancoDados, lancamentos_,
+                                            {QStringLiteral("LancCaixa"), QStringLiteral("Codigo"), LarguraCodigo},
+                                            mostrado, [this](db::Recordset& rs) { preenche(rs, true); });
         });
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
@@ -347,11 +349,7 @@ void FrmLancCaixa::CmdGravar_Click() {
         return;
     }
     TxtControle->setText(codigo);
-    if (codigo.toLongLong() != mostrado.toLongLong())
-        mensagem(QStringLiteral("Atenção!!! O código %1 foi usado por outro usuário. Este lançamento foi gravado com o "
-                                "código %2.")
-                     .arg(CodigoDigitado(mostrado, LarguraCodigo), codigo),
-                 64);
+    gravouNumero(proximoCodigo_, mostrado, codigo);
     encaminha();
     LimpaCampos();
     CmdGravar->setEnabled(false);

@@ -50,7 +50,8 @@ ConfiguracaoJanela configuracao() {
             .largura = 10440, .altura = 5280, .topoBotoes = 4800,
             .dicaJanela = QStringLiteral("Tela para cadastramento de recibos."),
             .dicaFechar = QStringLiteral("Fecha a janela atual."),
-            .imprime = true};
+            .imprime = true,
+            .nomesDoNumero = {QStringLiteral("número"), QStringLiteral("Este recibo foi gravado")}};
 }
 
 // Payer and receiver names complete from both names of the stored receipts.

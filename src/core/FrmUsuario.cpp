@@ -162,7 +162,7 @@ void FrmUsuario::criaControles() {
 
 void FrmUsuario::Form_Load() {
     AbreBancoDados();
-    usuarios_ = Sessao().BancoDados.openTable("Usuario");
+    Sessao().BancoDados.openTable(usuarios_, "Usuario");
     LimpaTela();
     centreOnScreen();
 }

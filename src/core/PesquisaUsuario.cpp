@@ -104,8 +104,7 @@ void PesquisaUsuario::criaControles() {
 }
 
 void PesquisaUsuario::Form_Load() {
-    usuarios_ = Sessao().BancoDados.openTable("Usuario");
-    usuarios_.setIndex("Usuario2");
+    Sessao().BancoDados.openTable(usuarios_, "Usuario", "Usuario2");
     if (windowState() == Qt::WindowNoState) centreOnScreen(0, AcimaDoCentro);
     // A caller may have left the hourglass on.
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();

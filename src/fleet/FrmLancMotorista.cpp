@@ -33,7 +33,8 @@ ConfiguracaoJanela configuracao() {
             .dicaJanela = QStringLiteral("Tela para lançamento na ficha do motorista."),
             .dicaFechar = QStringLiteral("Fecha a janela atual."),
             .avisoFechar = QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."),
-            .coresDoSistemaAoSair = true};
+            .coresDoSistemaAoSair = true,
+            .nomesDoNumero = NomesDeLancamento()};
 }
 
 }  // namespace
@@ -177,13 +178,11 @@ void FrmLancMotorista::AbreTabela() {
     TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("Historico1"));
 }
 
-// One more than the greatest numeric code; 1 when none can be read.
+// One more than the greatest numeric code; while another desk holds the
+// file, the last one proposed, which is past every code stored here.
 qint64 FrmLancMotorista::BuscaCodigo() {
-    try {
-        return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"));
-    } catch (const db::Error&) {
-        return 1;
-    }
+    buscaProximoCodigo(proximoCodigo_, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"));
+    return proximoCodigo_;
 }
 
 // ---- clearing and showing ---------------------------------------------------
@@ -395,6 +394,7 @@ bool FrmLancMotorista::GravaDados() {
     // Each Yes to the retry question is one more turn.
     for (;;) {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
+        const QString mostrado = TxtCodigo->text();
         // A refused code leaves the box as it was, so that nothing typed is lost.
         if (procura(TabelaLancamento, Indice, {TxtCodigo->text()}) == Resposta::Encontrado) {
             const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
@@ -404,6 +404,11 @@ bool FrmLancMotorista::GravaDados() {
             }
             TxtCodigo->setText(codigo);
         }
+        Numerada numerada =
+            numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo, proximoCodigo_);
+        // The code shown is tried first: taken by another desk, the entry
+        // goes under the next free one and the user is told.
+        numerada.primeiro = mostrado;
         const Gravacao gravacao = insere(
             TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
             [this](const db::Error& erro) {
@@ -412,7 +417,7 @@ bool FrmLancMotorista::GravaDados() {
                          52);
                 return Sessao().MsgResposta == ui::vbYes;
             },
-            numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo));
+            numerada);
         if (gravacao != Gravacao::Repetir) return gravacao == Gravacao::Gravada;
     }
 }

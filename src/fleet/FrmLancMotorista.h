@@ -96,4 +96,6 @@ private:
     std::vector<CampoRegistro> campos_;
     // The entry on screen as it was read; empty for a new one.
     LinhaMostrada mostrada_;
+    // The next code proposed, past every code this window stored.
+    qint64 proximoCodigo_ = 1;
 };

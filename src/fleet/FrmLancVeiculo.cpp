@@ -52,7 +52,8 @@ ConfiguracaoJanela configuracao() {
     return {.nome = QStringLiteral("FrmLancVeiculo"), .titulo = QStringLiteral("Lançamento Veículos"),
             .largura = 7200, .altura = 4560, .topoBotoes = 3960,
             .dicaJanela = QStringLiteral("Tela para lançamento na ficha do veículo."),
-            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .nomesDoNumero = NomesDeLancamento()};
 }
 
 bool valorVazio(const QString& valor) { return valor.isEmpty() || valor == Zero; }
@@ -560,13 +561,17 @@ void FrmLancVeiculo::preenche(db::Recordset& rs, bool linhaNova) {
 
 void FrmLancVeiculo::AlteraDados(db::Recordset& rs) { preenche(rs, false); }
 
-// A new entry always takes the next free code, also when another desk
-// stored the one on screen meanwhile; false when nothing was written.
+// A new entry takes the code this window proposed, or else the next free one,
+// and the next free one when another desk stored that code meanwhile (said);
+// false when nothing was written.
 bool FrmLancVeiculo::GravaDados() {
     // Each Yes to the retry question is one more turn.
     for (;;) {
-        BuscaCodigo();
-        if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
+        const bool livre = codigoParaGravar(*TxtControle, [this] {
+            BuscaCodigo();
+            return codigoNovo();
+        });
+        if (!livre) return false;
         const Gravacao gravacao = insere(
             TabelaLancamento, [this](db::Recordset& rs) { preenche(rs, true); },
             [this](const db::Error& erro) {
@@ -574,7 +579,8 @@ bool FrmLancVeiculo::GravaDados() {
                                                erro);
             },
             Numerada{{QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"), LarguraCodigo, 1, 5},
-                     TxtControle->text(), [this](const QString& codigo) { TxtControle->setText(codigo); }});
+                     TxtControle->text(), [this](const QString& codigo) { TxtControle->setText(codigo); },
+                     &NovoCodigo});
         if (gravacao != Gravacao::Repetir) return gravacao == Gravacao::Gravada;
     }
 }

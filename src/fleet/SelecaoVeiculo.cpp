@@ -106,8 +106,7 @@ void SelecaoVeiculo::criaPeriodo(const Datas& datas) {
 void SelecaoVeiculo::Form_Load() {
     if (config_.reabreBanco && !abreBanco()) return;
     try {
-        TabelaVeiculo = Sessao().BancoDados.openTable(QStringLiteral("Veiculo"));
-        TabelaVeiculo.setIndex(QStringLiteral("Veiculo1"));
+        Sessao().BancoDados.openTable(TabelaVeiculo, QStringLiteral("Veiculo"), QStringLiteral("Veiculo1"));
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
         unload();

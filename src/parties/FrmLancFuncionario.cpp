@@ -43,7 +43,8 @@ ConfiguracaoJanela configuracao() {
             .largura = 8880, .altura = 4500, .topoBotoes = 3900,
             .dicaJanela = QStringLiteral("Tela para lançamento na ficha do funcionário."),
             .dicaFechar = QStringLiteral("Fecha a janela atual."),
-            .imprime = true};
+            .imprime = true,
+            .nomesDoNumero = NomesDeLancamento()};
 }
 
 ConfiguracaoCaixa codigoDoFuncionario() {
@@ -227,13 +228,12 @@ void FrmLancFuncionario::Form_Load() {
 }
 
 bool FrmLancFuncionario::AbreTabela() {
-    return abreComTentativas([this] {
-        lancamentos_ = Sessao().BancoDados.openTable(QStringLiteral("LancFuncionario"));
-        lancamentos_.setIndex(Indice);
-        funcionario_->abre();
-        nome_->abre();
-        autorizador_->abre();
-        historico_->abre();
+    return abreComTentativas({
+        [this] { Sessao().BancoDados.openTable(lancamentos_, QStringLiteral("LancFuncionario"), Indice); },
+        [this] { funcionario_->abre(); },
+        [this] { nome_->abre(); },
+        [this] { autorizador_->abre(); },
+        [this] { historico_->abre(); },
     });
 }
 
@@ -405,8 +405,11 @@ void FrmLancFuncionario::preencheLinha(db::Recordset& rs) const {
 // Stored under the code free at this moment: a code another desk took
 // meanwhile gives way to the next one.
 bool FrmLancFuncionario::GravaDados() {
-    BuscaCodigo();
-    if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
+    const bool livre = codigoParaGravar(*TxtControle, [this] {
+        BuscaCodigo();
+        return codigoNovo();
+    });
+    if (!livre) return false;
     const Gravacao gravacao =
         gravaRegistroNovo(lancamentos_, [this](db::Recordset& rs) { preencheLinha(rs); },
                           QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),

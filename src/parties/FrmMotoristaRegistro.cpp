@@ -209,7 +209,7 @@ void FrmMotorista::mostraMotorista() {
 // ---- storing ----------------------------------------------------------------
 
 void FrmMotorista::preencheLinha(db::Recordset& rs, bool nova) {
-    rs[QStringLiteral("codigo")] = nova ? proximoCodigo() : codigoMostrado_;
+    rs[QStringLiteral("codigo")] = nova ? TxtCodigo->text() : codigoMostrado_;
     gravaColunas(rs, colunas(*this), nova, "codigo");
     familia.gravaNa(rs);
 }
@@ -235,12 +235,15 @@ bool FrmMotorista::haCodigoLivre() {
 }
 
 bool FrmMotorista::GravaDados() {
-    if (!haCodigoLivre()) return false;
+    const bool livre = codigoParaGravar(*TxtCodigo, [this] {
+        BuscaCodigo();
+        return proximoCodigo();
+    });
+    if (!livre) return false;
     const Gravacao gravacao = gravaRegistroNovo(
         motoristas_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
-        Numerada{{QStringLiteral("Motorista"), QStringLiteral("codigo"), LarguraCodigo}, proximoCodigo(),
-                 [this](const QString& codigo) { CodigoNovo = codigo.toLongLong(); }});
+        numeradaPela(*TxtCodigo, QStringLiteral("Motorista"), QStringLiteral("codigo"), LarguraCodigo, CodigoNovo));
     return gravacao == Gravacao::Gravada;
 }
 
@@ -285,7 +288,7 @@ void FrmMotorista::CmdGravar_Click() {
         return;
     }
     if (!datasValidas() || !GravaDados()) return;
-    Sessao().CodigoSelecionadoMotorista = proximoCodigo();
+    Sessao().CodigoSelecionadoMotorista = TxtCodigo->text();
     LimpaCamposFoco();
     BuscaCodigo();
 }

@@ -411,11 +411,15 @@ void FrmVendedor::preencheLinha(db::Recordset& rs, bool nova) {
     gravaColunas(rs, colunas(*this), nova, "codigo");
 }
 
-// A new salesman always takes the next free code, whatever the box held.
+// A new salesman takes the code this window proposed or, whatever else the box
+// held, the next free code.
 void FrmVendedor::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir) || !validaCampos()) return;
-    BuscaCodigo();
-    if (!tomaProximoCodigo(*TxtCodigo, codigoNovo())) return;
+    if (!codigoParaGravar(*TxtCodigo, [this] {
+            BuscaCodigo();
+            return codigoNovo();
+        }))
+        return;
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
     if (recusaRepetidos(QString())) return;
     const Gravacao gravacao =

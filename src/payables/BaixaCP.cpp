@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -121,8 +122,10 @@ void BaixaCP::criaCaixasDeRegistro(CaixasDoPagamento caixas) {
 }
 
 void BaixaCP::abre() {
+    std::vector<std::function<void()>> aberturas;
     for (CaixaDeRegistro* caixa : {AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
-        caixa->abre();
+        aberturas.push_back([caixa] { caixa->abre(); });
+    Sessao().BancoDados.openEach(aberturas);
 }
 
 // ---- what the part keeps ---------------------------------------------------------------------

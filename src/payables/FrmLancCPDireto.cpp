@@ -162,12 +162,12 @@ void FrmLancCPDireto::aposValor() {
 // ---- opening ----------------------------------------------------------------------------
 
 bool FrmLancCPDireto::AbreTabela() {
-    return abreComTentativas([this] {
-        TabContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
-        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-        for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
-            caixa->abre();
-    });
+    std::vector<std::function<void()>> aberturas = {[this] {
+        Sessao().BancoDados.openTable(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1"));
+    }};
+    for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
+        aberturas.push_back([caixa] { caixa->abre(); });
+    return abreComTentativas(aberturas);
 }
 
 void FrmLancCPDireto::Form_Load() {
@@ -315,7 +315,7 @@ void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
     rs[QStringLiteral("ValorAtual")] = rs[QStringLiteral("Valor")].value();
 }
 
-bool FrmLancCPDireto::GravaTitulo() {
+bool FrmLancCPDireto::GravaTitulo(const QString& proposto) {
     const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         bool naFicha = false;
@@ -326,16 +326,15 @@ bool FrmLancCPDireto::GravaTitulo() {
             // since the check on screen: one bill is one title.
             if (!confereNaEscrita(banco)) throw DocumentoCadastrado();
             // Another desk may store the number first: the next one is taken.
-            const QString controle =
-                InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
-                                       LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
+            db::Recordset contas = banco.openTable(QStringLiteral("ContaPagar"));
+            const QString controle = InsereComProximoCodigo(
+                banco, contas, {QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle}, proposto,
+                [this](db::Recordset& rs) { GravaDados(rs); });
             naFicha = true;
             LancaFichaFornecedor(banco, Cabecalho->ficha(controle));
             escrita.commit();
-            const QString aviso = AvisoDeOutroControle(Cabecalho->TxtControle->text(), controle);
             Cabecalho->TxtControle->setText(controle);
-            PassaDoControleGravado(proximoControle_, controle);
-            if (!aviso.isEmpty()) mensagem(aviso, 64);
+            gravouNumero(proximoControle_, proposto, controle);
             return true;
         } catch (const DocumentoCadastrado&) {
             avisaRecusa();
@@ -367,6 +366,9 @@ void FrmLancCPDireto::CmdGravar_Click() {
     // Checked again here: leaving the control box may have enabled the save
     // over a document already stored.
     if (ChecaDocumento()) return;
+    // The number this window proposed is tried first, so that the user hears
+    // when another desk took it; the box shows the next free one meanwhile.
+    const QString proposto = numeroProposto(*Cabecalho->TxtControle);
     Cabecalho->TxtControle->setText(FormataCodigo(proximoControle(), LarguraControle));
     if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         ParcelasCP modo(*this);
@@ -384,7 +386,7 @@ void FrmLancCPDireto::CmdGravar_Click() {
         Cabecalho->TxtParcela->setText(QStringLiteral("01"));
     }
     // A bill that did not reach the database stays on screen, with no offer.
-    if (!GravaTitulo()) return;
+    if (!GravaTitulo(proposto)) return;
     ofereceFichaDeCliente();
     LimpaCampos();
     CmdGravar->setEnabled(false);

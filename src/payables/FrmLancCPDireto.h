@@ -65,8 +65,10 @@ private:
     void avisaRecusa() override;
     bool ValidaTitulo();
     void GravaDados(db::Recordset& rs) const;
-    // The title and its ledger row, in one write; false when not stored.
-    bool GravaTitulo();
+    // The title and its ledger row, in one write, under `proposto` (the
+    // number this window proposed; none: the next free one) or the next free
+    // number when another desk took it; false when not stored.
+    bool GravaTitulo(const QString& proposto);
     void ofereceFichaDeCliente();
 
     // Whether the title found by the last check inside a write is settled.

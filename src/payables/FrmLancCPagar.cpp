@@ -352,16 +352,17 @@ void FrmLancCPagar::LimpaSelecao() {
 // ---- loading and keys -----------------------------------------------------------
 
 bool FrmLancCPagar::AbreTabela() {
-    return abreComTentativas([this] {
-        const db::Database& banco = Sessao().BancoDados;
-        TabContaPagar = banco.openTable(QStringLiteral("ContaPagar"));
-        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-        TabContaPagarBaixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
-        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()}) caixa->abre();
-        Baixa->abre();
-        TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
-        TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
-    });
+    const db::Database& banco = Sessao().BancoDados;
+    std::vector<std::function<void()>> aberturas = {
+        [&] { banco.openTable(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1")); },
+        [&] { banco.openTable(TabContaPagarBaixa, QStringLiteral("ContaPagarBaixa")); },
+        [this] { Baixa->abre(); },
+        [&] { banco.openTable(TabLancContaCorrente, QStringLiteral("LancContaCorrente")); },
+        [&] { banco.openTable(TabGeraCodigo, QStringLiteral("GeraCodigo")); },
+    };
+    for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
+        aberturas.push_back([caixa] { caixa->abre(); });
+    return abreComTentativas(aberturas);
 }
 
 void FrmLancCPagar::Form_Load() {
@@ -589,10 +590,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             passo = Passo::Ficha;
             LancaFichaFornecedor(banco, Cabecalho->ficha(Cabecalho->TxtControle->text()));
             escrita.commit();
-            if (!novo) return true;
-            PassaDoControleGravado(proximoControle_, Cabecalho->TxtControle->text());
-            const QString aviso = AvisoDeOutroControle(mostrado, Cabecalho->TxtControle->text());
-            if (!aviso.isEmpty()) mensagem(aviso, 64);
+            if (novo) gravouNumero(proximoControle_, mostrado, Cabecalho->TxtControle->text());
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);

@@ -263,14 +263,16 @@ void FrmLancCPagarS::LimpaCamposFoco() {
 // ---- loading and keys ---------------------------------------------------------------
 
 bool FrmLancCPagarS::AbreTabela() {
-    return abreComTentativas([this] {
-        TabContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
-        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-        for (auto* caixa :
-             {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(), Autoriza.get()})
-            caixa->abre();
-        Baixa->abre();
-    });
+    std::vector<std::function<void()>> aberturas = {
+        [this] {
+            Sessao().BancoDados.openTable(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1"));
+        },
+        [this] { Baixa->abre(); },
+    };
+    for (CaixaDeRegistro* caixa :
+         {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(), Autoriza.get()})
+        aberturas.push_back([caixa] { caixa->abre(); });
+    return abreComTentativas(aberturas);
 }
 
 void FrmLancCPagarS::Form_Load() {
@@ -546,8 +548,12 @@ TituloDigitado FrmLancCPagarS::tituloDigitado() const {
     return titulo;
 }
 
+// The number this window proposed goes first; any other number shown gives
+// way to the next free one. Another desk may store the number first: the next
+// one is taken, and the user is told when it took the one proposed.
 bool FrmLancCPagarS::GravaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
+    const QString proposto = numeroProposto(*Cabecalho->TxtControle);
     for (;;) {
         try {
             QString controle;
@@ -555,15 +561,14 @@ bool FrmLancCPagarS::GravaTitulo() {
                 db::Transaction escrita(banco);
                 exigeCodigosDoTitulo();
                 if (!confereNaEscrita(banco)) throw DocumentoCadastrado{};
-                // Another desk may store the number first: the next one is taken.
-                controle = InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
-                                                  LarguraControle, 1, [this](db::Recordset& rs) { GravaDados(rs); });
+                db::Recordset contas = banco.openTable(QStringLiteral("ContaPagar"));
+                controle = InsereComProximoCodigo(
+                    banco, contas, {QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle},
+                    proposto, [this](db::Recordset& rs) { GravaDados(rs); });
                 escrita.commit();
             }
-            const QString aviso = AvisoDeOutroControle(Cabecalho->TxtControle->text(), controle);
             Cabecalho->TxtControle->setText(controle);
-            PassaDoControleGravado(proximoControle_, controle);
-            if (!aviso.isEmpty()) mensagem(aviso, 64);
+            gravouNumero(proximoControle_, proposto, controle);
             return true;
         } catch (const db::Error& erro) {
             if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),

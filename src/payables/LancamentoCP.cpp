@@ -53,6 +53,7 @@ ConfiguracaoJanela LancamentoCP::configuracaoDoLancamento(const QString& nome, c
     c.altura = altura;
     c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.nomesDoNumero = {QStringLiteral("número"), QStringLiteral("Este título foi gravado")};
     return c;
 }
 
@@ -74,7 +75,7 @@ qint64 LancamentoCP::proximoControle() {
 
 void LancamentoCP::exigeCodigosDoTitulo() { ExigeCadastradosEm(*this); }
 
-void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoControleGravado(proximoControle_, controle); }
+void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoGravado(proximoControle_, controle); }
 
 // ---- the rows ------------------------------------------------------------------------------
 

@@ -35,16 +35,6 @@ qint64 ProximoControleCP(const db::Database& banco) {
     return ProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"));
 }
 
-void PassaDoControleGravado(qint64& proposta, const QString& controle) {
-    proposta = std::max(proposta, controle.toLongLong() + 1);
-}
-
-QString AvisoDeOutroControle(const QString& mostrado, const QString& gravado) {
-    if (mostrado.toLongLong() == gravado.toLongLong()) return QString();
-    return QStringLiteral("Atenção!!! O número %1 foi usado por outro usuário. Este título foi gravado com o número %2.")
-        .arg(mostrado, gravado);
-}
-
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,
                             const QString& fornecedor, const QString& controle) {
     contaPagar.setIndex(QStringLiteral("ContaPagar11"));

@@ -30,15 +30,6 @@ class MaskEdBox;
 // The next free control number of the payable titles (five digits).
 qint64 ProximoControleCP(const db::Database& banco);
 
-// A title just stored under `controle`: the proposal of the next number goes
-// past it, even while another desk holds the file and the next free number
-// cannot be read. A number once stored is never proposed again.
-void PassaDoControleGravado(qint64& proposta, const QString& controle);
-
-// What a window says when a new title went under another number than the one
-// it showed, which another desk stored meanwhile; empty when it is the same.
-QString AvisoDeOutroControle(const QString& mostrado, const QString& gravado);
-
 // Seeks the supplier's document of this type in `contaPagar`. True, with the
 // record set on that title, when a title other than `controle` holds it.
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,

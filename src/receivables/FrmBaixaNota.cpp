@@ -259,9 +259,9 @@ void FrmBaixaNota::Form_Load() {
 void FrmBaixaNota::AbreTabela() {
     for (;;) {
         try {
-            TabelaClientes = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
-            TabelaHistorico = Sessao().BancoDados.openTable(QStringLiteral("Historico"));
-            TabelaAutorizacao = Sessao().BancoDados.openTable(QStringLiteral("Autorizacao"));
+            Sessao().BancoDados.openTable(TabelaClientes, QStringLiteral("Clientes"));
+            Sessao().BancoDados.openTable(TabelaHistorico, QStringLiteral("Historico"));
+            Sessao().BancoDados.openTable(TabelaAutorizacao, QStringLiteral("Autorizacao"));
             return;
         } catch (const db::Error& erro) {
             TabelaClientes.close();

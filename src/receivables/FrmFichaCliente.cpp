@@ -131,7 +131,7 @@ void FrmFichaCliente::Form_Load() {
 void FrmFichaCliente::AbreTabela() {
     for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
         try {
-            TabelaClientes = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
+            Sessao().BancoDados.openTable(TabelaClientes, QStringLiteral("Clientes"));
             return;
         } catch (const db::Error& erro) {
             if (!TrataErro(erro)) avisa(erro.description());

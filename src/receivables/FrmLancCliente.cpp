@@ -46,6 +46,7 @@ ConfiguracaoJanela configuracao(FrmLancCliente::Modo modo) {
     c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do cliente.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.coresDoSistemaAoSair = true;
+    c.nomesDoNumero = NomesDeLancamento();
     return c;
 }
 
@@ -189,13 +190,11 @@ void FrmLancCliente::AbreTabela() {
     TabelaNota = abreTabela(QStringLiteral("Nota"), QStringLiteral("Nota1"));
 }
 
-// One more than the greatest numeric entry code; 1 when none can be read.
+// One more than the greatest numeric entry code; while another desk holds the
+// file, the last one proposed, which is past every code stored here.
 qint64 FrmLancCliente::BuscaCodigo() {
-    try {
-        return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCliente"), QStringLiteral("Codigo"));
-    } catch (const db::Error&) {
-        return 1;
-    }
+    buscaProximoCodigo(proximoCodigo_, QStringLiteral("LancCliente"), QStringLiteral("Codigo"));
+    return proximoCodigo_;
 }
 
 // ---- clearing and showing -----------------------------------------------------------------------
@@ -441,6 +440,7 @@ bool FrmLancCliente::GravaDados(bool inclusao) {
         QStringLiteral("Atenção!!! Ocorreu algum problema na gravação deste lançamento."));
     // A save that did not happen keeps the code that was typed.
     if (!gravou) TxtControle->setText(codigoAntes);
+    if (gravou && inclusao) gravouNumero(proximoCodigo_, codigoAntes, TxtControle->text());
     return gravou;
 }
 

@@ -170,6 +170,8 @@ private:
     std::array<NotaDoLancamento, MaximoParcelas> notas_{};
     // The entry on screen: its row as read, and the invoice its row and notes keep.
     LinhaMostrada mostrada_;
+    // The next code proposed, past every code this window stored.
+    qint64 proximoCodigo_ = 1;
     QString codigoVendaMostrado_;
     int parcelasMostradas_ = 0;  // the count shown, 0 for a new entry
     int diasMostrados_ = 30;

@@ -60,8 +60,7 @@ void PesquisaNotaSelecionada::Form_Load() {
 void PesquisaNotaSelecionada::abreNotas() {
     for (;;) {
         try {
-            tabelaNota_ = Sessao().BancoDados.openTable(QStringLiteral("Nota"));
-            tabelaNota_.setIndex(QStringLiteral("Nota1"));
+            Sessao().BancoDados.openTable(tabelaNota_, QStringLiteral("Nota"), QStringLiteral("Nota1"));
             return;
         } catch (const db::Error& erro) {
             Sessao().MsgEstilo = 4 + 48;

@@ -42,6 +42,6 @@ void FrmEspecie::confirmaChave() {
         RegistroPadrao::confirmaChave();
         return;
     }
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
     marcaNovo();
 }

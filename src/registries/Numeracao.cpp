@@ -63,6 +63,21 @@ void BuscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
     }
 }
 
+void PassaDoGravado(qint64& proposta, const QString& gravado) {
+    proposta = std::max(proposta, gravado.toLongLong() + 1);
+}
+
+QString AvisoDeNumeroTomado(const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado) {
+    if (mostrado.isEmpty() || mostrado.toLongLong() == gravado.toLongLong()) return QString();
+    return QStringLiteral("Atenção!!! O %1 %2 foi usado por outro usuário. %3 com o %1 %4.")
+        .arg(nomes.numero, mostrado, nomes.gravada, gravado);
+}
+
+QString GravouNumero(qint64& proposta, const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado) {
+    PassaDoGravado(proposta, gravado);
+    return AvisoDeNumeroTomado(nomes, mostrado, gravado);
+}
+
 QString InsereComProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, int largura,
                                qint64 inicio, const std::function<void(db::Recordset&)>& preenche) {
     db::Recordset rs = banco.openTable(tabela);

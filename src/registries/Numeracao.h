@@ -28,6 +28,36 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 void BuscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
                         const std::function<void(const db::Error&)>& reporta);
 
+// A new entry just stored under `gravado`: the window's proposal of the next
+// number goes past it, even while another desk holds the file and the next
+// free number cannot be read. A number once stored is never proposed again.
+void PassaDoGravado(qint64& proposta, const QString& gravado);
+
+// How a window names its numbers and its entries when it tells the number a
+// new entry was stored under.
+struct NomesDoNumero {
+    QString numero = QStringLiteral("código");
+    QString gravada = QStringLiteral("Este registro foi gravado");  // what the entry became
+};
+// The names of a ledger's entries, numbered by code.
+inline NomesDoNumero NomesDeLancamento() {
+    return {QStringLiteral("código"), QStringLiteral("Este lançamento foi gravado")};
+}
+// What a window says when the number it showed for a new entry, `mostrado`,
+// was taken by another desk and the entry went under `gravado`; empty when
+// it went under the number shown, or when none was shown.
+QString AvisoDeNumeroTomado(const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado);
+
+// What every numbered window does once a new entry is stored under
+// `gravado`: its proposal of the next number goes past it (PassaDoGravado),
+// and, when the number `mostrado` it showed for the entry and tried first
+// was taken by another desk, it tells the user the entry's own number: the
+// text returned (empty: nothing to tell). Nothing is told when the entry
+// went under the number shown, or when the save took the next free number
+// without trying one shown (`mostrado` empty). No window proposes a number
+// it stored, so a number shown that is taken was taken by another desk.
+QString GravouNumero(qint64& proposta, const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado);
+
 // Adds one row to the table under the next free code of the field (as
 // ProximoCodigo gives it, zero-padded to the width), filled by `preenche`.
 // When another desk stores that code first, the next one is taken, a bounded

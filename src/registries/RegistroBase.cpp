@@ -351,12 +351,23 @@ bool RegistroBase::recusaCodigosEsgotados(const ui::TextBox& caixa) {
 }
 
 RegistroBase::Numerada RegistroBase::proximoCodigoEm(ui::TextBox& caixa) {
-    Numerada numerada = numeradaPela(caixa, tabelaNumerada_, campoNumerado_, larguraCodigo_);
-    numerada.toma = [this, &caixa](const QString& codigo) {
-        caixa.setText(codigo);
-        NovoCodigo = codigo.toLongLong();
-    };
-    return numerada;
+    return numeradaPela(caixa, tabelaNumerada_, campoNumerado_, larguraCodigo_, NovoCodigo);
+}
+
+void RegistroBase::gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado) {
+    const QString aviso = GravouNumero(proposta, janela_.nomesDoNumero, mostrado, gravado);
+    if (!aviso.isEmpty()) mensagem(aviso, 64);
+}
+
+QString RegistroBase::numeroProposto(const ui::TextBox& caixa) const {
+    return codigoProposto(caixa.text()) ? caixa.text() : QString();
+}
+
+bool RegistroBase::codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido) {
+    const bool proposto = codigoProposto(caixa.text());
+    const QString proximo = proximoLido();
+    if (proposto && !proximo.isEmpty() && caixa.text().toLongLong() <= proximo.toLongLong()) return true;
+    return tomaProximoCodigo(caixa, proximo);
 }
 
 bool RegistroBase::permite(QString Session::*permissao) {
@@ -510,23 +521,30 @@ bool RegistroBase::abreBanco() {
         return true;
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return false;
+        // Another desk holding the file kept only the settings from being
+        // read: the file is open, and the window's tables open themselves
+        // once it is free.
+        const bool ocupado = erro.number() == db::ErrTableInUse || erro.number() == db::ErrRecordLocked;
+        return ocupado && Sessao().BancoDados.isOpen();
     }
 }
 
 db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& indice) {
     db::Recordset rs;
     abreComTentativas([&] {
-        rs = Sessao().BancoDados.openTable(tabela);
-        rs.setIndex(indice);
+        Sessao().BancoDados.openTable(rs, tabela, indice);
     });
     return rs;
 }
 
 bool RegistroBase::abreComTentativas(const std::function<void()>& abre) {
+    return abreComTentativas(std::vector<std::function<void()>>{abre});
+}
+
+bool RegistroBase::abreComTentativas(const std::vector<std::function<void()>>& aberturas) {
     for (int tentativa = 1;; ++tentativa) {
         try {
-            abre();
+            Sessao().BancoDados.openEach(aberturas);
             return true;
         } catch (const db::Error& erro) {
             const bool conhecido = TrataErro(erro);
@@ -554,8 +572,9 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
             desfaz(banco);
             return Gravacao::Recusada;
         }
+        QString gravado;
         if (numerada) {
-            InsereComProximoCodigo(banco, rs, numerada->serie, numerada->primeiro, [&](db::Recordset& linha) {
+            gravado = InsereComProximoCodigo(banco, rs, numerada->serie, numerada->primeiro, [&](db::Recordset& linha) {
                 numerada->toma(linha[numerada->serie.campo].toString());
                 preenche(linha);
                 preparada = true;
@@ -567,6 +586,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
             rs.update();
         }
         banco.commitTrans();
+        if (numerada) gravouNumero(*numerada->proposta, numerada->primeiro, gravado);
         return Gravacao::Gravada;
     } catch (const CodigoNaoCadastrado& recusa) {
         cancelaEdicao(rs);
@@ -587,8 +607,9 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
 }
 
 RegistroBase::Numerada RegistroBase::numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo,
-                                                 int largura) {
-    return {{tabela, campo, largura}, caixa.text(), [&caixa](const QString& codigo) { caixa.setText(codigo); }};
+                                                 int largura, qint64& proposta) {
+    return {{tabela, campo, largura}, caixa.text(), [&caixa](const QString& codigo) { caixa.setText(codigo); },
+            &proposta};
 }
 
 bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,

@@ -61,6 +61,9 @@ struct ConfiguracaoJanela {
     // proposed; false: the entry shown stays in the other boxes, so that it
     // can be saved again as a new one.
     bool codigoLimpaAoEntrar = true;
+    // How the window names its number and its entries when another desk took
+    // the number it showed for a new entry (see gravouNumero).
+    NomesDoNumero nomesDoNumero;
 };
 
 // The chrome and the services every registry window shares: the frame, the
@@ -168,15 +171,23 @@ protected:
     Resposta procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
 
     // AbreBancoDados as the windows call it on loading; false, after the
-    // error's message, when the database cannot be opened.
+    // error's message, when the database cannot be opened (a file another
+    // desk holds is open all the same, its settings read once it is free).
     bool abreBanco();
-    // Opens a table on an index, trying again a few times; a closed record set
-    // when it cannot be opened (each failure reported).
+    // Opens a table on an index, trying again a few times (each failure
+    // reported). A table another desk kept from opening opens itself when next
+    // used (see db::Recordset::opensWhenUsed); after any other failure the
+    // record set is closed.
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
     // Runs `abre` (the tables and boxes of a window), again from the start
     // after a failure, a few times; false once it keeps failing (each
     // failure reported).
     bool abreComTentativas(const std::function<void()>& abre);
+    // The same for several openings, each run even when one before it failed
+    // in the same try: a table another desk kept from opening then opens
+    // itself when it is next used (see db::Recordset::opensWhenUsed), and the
+    // window never keeps one that can no longer open.
+    bool abreComTentativas(const std::vector<std::function<void()>>& aberturas);
 
     // The registry numbers its entries by the next free code of `campo` in
     // `tabela`, written `largura` digits wide. With `caixa`, the base ties
@@ -264,14 +275,33 @@ protected:
     void encerraComando(bool limpaComCores = false);
     // How a numbered registry keys a new row: the code on screen first and,
     // when another desk stored it meanwhile, the next free code of the
-    // series; `toma` hears the code the row gets before it is filled.
+    // series; `toma` hears the code the row gets before it is filled. Once
+    // the row is stored, gravouNumero moves the window's proposal `proposta`
+    // past it and tells when the code tried first went to another desk.
     struct Numerada {
         SerieDeCodigos serie;
         QString primeiro;
         std::function<void(const QString&)> toma;
+        qint64* proposta;
     };
-    // The numbering of a registry whose code box shows the code.
-    static Numerada numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo, int largura);
+    // The numbering of a registry whose code box shows the code, proposed
+    // from `proposta`.
+    static Numerada numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo, int largura,
+                                 qint64& proposta);
+    // GravouNumero for this window, telling what it returns (style 64).
+    void gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado);
+    // The same for the window's own series (see numeraPor).
+    void gravouNumero(const QString& mostrado, const QString& gravado) { gravouNumero(NovoCodigo, mostrado, gravado); }
+    // The number the code box shows when it is the one this window proposed
+    // there, untouched since; empty otherwise.
+    QString numeroProposto(const ui::TextBox& caixa) const;
+    // Before the save of a window whose new entries take the next free code,
+    // read again by `proximoLido`: the box keeps the code this window proposed
+    // there, untouched since, unless the next free code is now below it (the
+    // write moves on from it, and says so, only when another desk took it);
+    // any other code gives way to the next free one. False, after saying so,
+    // when no code fits the box.
+    bool codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
     // The numbering of the window's own series, shown in `caixa`: the code
     // taken there, and kept as the next one proposed.
     Numerada proximoCodigoEm(ui::TextBox& caixa);

@@ -416,8 +416,8 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
         TxtDescricao->setFocus();
         return;
     }
-    BuscaCodigo();
-    if (!tomaProximoCodigo(*TxtCodigo, proposta())) return;
+    // The code proposed goes first: the write moves on to the next free one,
+    // and says so, only when another desk took it meanwhile.
     // The group and the name are checked in the write itself, so that no other
     // desk deletes the group or stores the name in between.
     QString motivo;
@@ -431,7 +431,7 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
     };
     const auto preenche = [this](db::Recordset& rs) { gravaColunas(rs, colunas(*this), true, "CodSubGrupo"); };
     switch (gravaRegistroNovo(tabela_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
-                              numeradaPela(*TxtCodigo, config_.tabela, QStringLiteral("CodSubGrupo"), config_.largura),
+                              numeradaPela(*TxtCodigo, config_.tabela, QStringLiteral("CodSubGrupo"), config_.largura, NovoCodigo),
                               confere)) {
     case Gravacao::Gravada: aposGravacao(); break;
     case Gravacao::Recusada: recusaGravacao(motivo); break;
@@ -451,7 +451,6 @@ void RegistroDeSubgrupo::aposGravacao() {
     LimpaCampos();
     grupoSelecionado().clear();
     setEstado(EstadoRegistro::Ocioso);
-    NovoCodigo += 1;
 }
 
 // A change acts on the subgroup that was shown and never moves it to another

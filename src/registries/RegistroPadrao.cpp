@@ -159,7 +159,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
     // Every entry into the code box starts a new entry on the next free code
     // (as last computed, where the code is tested on Enter).
     if (config_.testeDoCodigoNoEnter)
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
     else
         propoeCodigo();
     limpaDescricaoEExtras();
@@ -170,7 +170,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
 
 void RegistroPadrao::TxtChave_LostFocus() {
     if (numerada() && config_.testeDoCodigoNoEnter) {
-        if (TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+        if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
     } else if (numerada())
         saiChaveNumerada();
     else if (config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
@@ -213,7 +213,7 @@ void RegistroPadrao::confirmaChaveDigitada() {
 
 void RegistroPadrao::confirmaChaveNumerada() {
     if (TxtChave->text().isEmpty()) {
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
         marcaNovo();
     } else {
         TxtChave->setText(chaveFormatada(TxtChave->text()));
@@ -225,7 +225,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
 void RegistroPadrao::confirmaChaveNoEnter() {
     const QString codigo = chaveFormatada(TxtChave->text());
     if (codigo.isEmpty() || codigo > proposta()) {
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
         marcaNovo();
     } else {
         TxtChave->setText(codigo);
@@ -239,7 +239,7 @@ void RegistroPadrao::saiChaveNumerada() {
     TxtChave->setText(chaveFormatada(TxtChave->text()));
     const QString codigo = TxtChave->text();
     if (codigo.isEmpty() || codigo > proposta()) {
-        TxtChave->setText(proposta());
+        escreveProposta(*TxtChave, proposta());
         marcaNovo();
         return;
     }
@@ -284,7 +284,7 @@ void RegistroPadrao::TxtDescricao_GotFocus() {
     const QString codigo = TxtChave->text();
     const bool tomadaPorOutraEstacao = codigo == propostaAnterior && codigo < proposta();
     if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
     marcaNovo();
 }
 
@@ -404,14 +404,11 @@ void RegistroPadrao::CmdGravar_Click() {
     if (!validaCampos(textos().descricaoVazia)) return;
     // A code is stored in its full width, as every reader seeks it.
     if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));
-    if (config_.renumeraAoGravar) {
+    const bool livre = !config_.renumeraAoGravar || codigoParaGravar(*TxtChave, [this] {
         BuscaCodigo();
-        TxtChave->setText(proposta());
-        if (TxtChave->text().isEmpty()) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return;
-        }
-    }
+        return proposta();
+    });
+    if (!livre) return;
     if (!textos().chaveDuplicada.isEmpty()) {
         const Resposta existente = buscaChave(TxtChave->text());
         if (existente == Resposta::SemResposta) return;
@@ -550,7 +547,7 @@ void RegistroPadrao::aposComando(bool limpaComCores) {
     else
         LimpaCampos();
     setEstado(EstadoRegistro::Ocioso);
-    if (numerada() && TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+    if (numerada() && TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
 }
 
 // ---- numbering --------------------------------------------------------------
@@ -565,12 +562,12 @@ QString RegistroPadrao::proposta() const { return FormataCodigo(NovoCodigo, conf
 
 void RegistroPadrao::propoeCodigo() {
     BuscaCodigo();
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
 }
 
 std::optional<RegistroBase::Numerada> RegistroPadrao::numeracao() {
     if (!numerada()) return std::nullopt;
-    return numeradaPela(*TxtChave, config_.tabela, config_.campoChave, config_.larguraChave);
+    return numeradaPela(*TxtChave, config_.tabela, config_.campoChave, config_.larguraChave, NovoCodigo);
 }
 
 bool RegistroPadrao::tomaProximoCodigo() {
@@ -579,6 +576,6 @@ bool RegistroPadrao::tomaProximoCodigo() {
         mensagem(MensagemCodigosEsgotados(), 16, true);
         return false;
     }
-    TxtChave->setText(proposta());
+    escreveProposta(*TxtChave, proposta());
     return true;
 }

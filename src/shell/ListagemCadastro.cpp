@@ -135,8 +135,7 @@ void ListagemCadastro::criaControles() {
 void ListagemCadastro::Form_Load() {
     try {
         AbreBancoDados();
-        tabela_ = Sessao().BancoDados.openTable(config_.tabela);
-        tabela_.setIndex(config_.indice);
+        Sessao().BancoDados.openTable(tabela_, config_.tabela, config_.indice);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mostra(erro.description(), 48);
         unload();

@@ -257,7 +257,7 @@ void CabecalhoDaOrdem::ativaLegendas(bool ativa) {
 
 void CabecalhoDaOrdem::abre() {
     caixas_.abre();
-    clientes_ = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
+    Sessao().BancoDados.openTable(clientes_, QStringLiteral("Clientes"));
 }
 
 // ---- vehicle, salesman, date and kilometres -----------------------------------------------------------

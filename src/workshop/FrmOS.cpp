@@ -367,6 +367,7 @@ void FrmOS::CmdAlterar_Click() {
 }
 
 bool FrmOS::GravaOrdem(bool novo) {
+    const QString mostrado = cabecalho->LblCodigo->text();
     for (;;) {
         bool itens = false;
         try {
@@ -383,6 +384,7 @@ bool FrmOS::GravaOrdem(bool novo) {
             transacao.commit();
             // Another desk may have taken the number shown meanwhile.
             cabecalho->LblCodigo->setText(ordem.codigo);
+            if (novo) gravouOrdem(mostrado, ordem.codigo);
             return true;
         } catch (const OrdemIndisponivel& recusa) {
             // Finished or deleted at another desk: nothing is written, the
@@ -397,6 +399,12 @@ bool FrmOS::GravaOrdem(bool novo) {
             if (!repeteGravacao(erro, itens)) return false;
         }
     }
+}
+
+void FrmOS::gravouOrdem(const QString& mostrado, const QString& gravado) {
+    const NomesDoNumero nomes{QStringLiteral("número"), QStringLiteral("Esta ordem de serviço foi gravada")};
+    const QString aviso = GravouNumero(proximaOrdem_, nomes, mostrado, gravado);
+    if (!aviso.isEmpty()) avisa(aviso, 64);
 }
 
 bool FrmOS::repeteGravacao(const db::Error& erro, bool itens) {

@@ -116,6 +116,9 @@ private:
     // The items or the adjustments changed by the user: the order summed again.
     void somaDeNovo();
     bool repeteGravacao(const db::Error& erro, bool itens);
+    // A new order stored under `gravado`, shown as `mostrado`: the next number
+    // proposed goes past it, and another desk that took the one shown is told.
+    void gravouOrdem(const QString& mostrado, const QString& gravado);
     bool prontaParaFechar();
     void fechaOrdem();
     void visualiza(const QString& titulo, const QString& tabela);
@@ -137,6 +140,7 @@ private:
 
     // The stored order as it was read when shown; empty for a new one.
     QString retrato_;
+    // The next number proposed, past every order stored here.
     qint64 proximaOrdem_ = 1;
     std::array<Currency, 12> valores_{};
     std::array<QDate, 12> vencimentos_{};

@@ -285,8 +285,11 @@ bool FrmProduto::temEstoque(const QString& codigo) {
 // one write, or none of them.
 void FrmProduto::CmdGravar_Click() {
     if (faltaObrigatorio({TxtCodigo, TxtProduto, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem})) return;
-    BuscaCodigo();
-    if (!tomaProximoCodigo(*TxtCodigo, codigoNovo())) return;
+    const bool livre = codigoParaGravar(*TxtCodigo, [this] {
+        BuscaCodigo();
+        return codigoNovo();
+    });
+    if (!livre) return;
     for (ui::TextBox* caixa : {TxtMargem, TxtIcms, TxtDesconto, TxtComissao})
         if (caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
     mensagem(PerguntaEstoque, 36);
@@ -303,6 +306,7 @@ void FrmProduto::CmdGravar_Click() {
 }
 
 bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
+    const QString mostrado = TxtCodigo->text();
     for (;;) {
         bool preparado = false;
         try {
@@ -334,6 +338,7 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
                                        });
             }
             escrita.commit();
+            gravouNumero(mostrado, TxtCodigo->text());
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);

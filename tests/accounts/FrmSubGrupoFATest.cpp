@@ -109,7 +109,9 @@ TEST_F(Subgrupos, ACodeSavedByAnotherDeskMeanwhileIsNeverOverwritten) {
         "INSERT INTO SubGrupof (CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo) VALUES ('0008', 'Impostos', '0001', 'Iss')");
     typing::type("Pneus");
     janela.CmdGravar_Click();
-    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! O código 0001 foi usado por outro usuário. Este registro foi gravado com o código "
+                          "0002."});
     EXPECT_EQ(Sessao().CodigoSelecionadoSubGrupoFA, "0002");
     EXPECT_EQ(linhas(), (QStringList{"0008|Impostos|0001|Iss", "0007|Veículos|0002|Pneus"}));
 }

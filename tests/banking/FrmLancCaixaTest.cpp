@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Contas.h"
 #include "MesaQueMedePilha.h"
@@ -107,6 +108,28 @@ TEST_F(LancCaixa, TheCodeADeskIsToldIsTheEntryItDeletes) {
     EXPECT_TRUE(linha(teste.banco(), contado).noMatch());
     EXPECT_FALSE(linha(teste.banco(), "000001").noMatch());
     EXPECT_FALSE(linha(teste.banco(), "000003").noMatch());
+}
+
+// Another desk takes the file the moment an entry is stored and keeps it: the
+// code box never proposes the code just stored (which would then name this
+// desk's own entry as another desk's), and the next entry, saved once the file
+// is free, goes under the code shown without a word.
+TEST_F(LancCaixa, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
+    abre();
+    novaEntrada("40", "primeira");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar->click();
+        ASSERT_TRUE(preso.preso());
+        janela.TxtAutoriza->setFocus();
+        janela.TxtControle->setFocus();
+        EXPECT_EQ(janela.TxtControle->text(), "000002");
+    }
+    novaEntrada("40", "segunda");
+    janela.CmdGravar->click();
+    EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(linha(teste.banco(), "000001")["Observacoes"].toString(), "Primeira");
+    EXPECT_EQ(linha(teste.banco(), "000002")["Observacoes"].toString(), "Segunda");
 }
 
 // One sequence from 1, continued after the payables settlement's 500001 rows.

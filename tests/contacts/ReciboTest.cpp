@@ -129,8 +129,12 @@ TEST_F(Recibos, ANumberTakenMeanwhileByAnotherDeskGoesToTheNextFreeOne) {
     typing::press(Qt::Key_Return);
     preenche(*janela);
     grava(teste.outraEstacao(), {"00001", "Da Outra Mesa"});
+    mesa.queueAnswer(ui::vbOK);
     mesa.queueAnswer(ui::vbNo);
     janela->CmdGravar_Click();
+    // The user is told the number the receipt went under.
+    EXPECT_EQ(mesa.messageTexts().value(0),
+              "Atenção!!! O número 00001 foi usado por outro usuário. Este recibo foi gravado com o número 00002.");
     EXPECT_EQ(campoDo(teste.banco(), "00001", "Nome").toString(), "Da Outra Mesa");
     EXPECT_EQ(campoDo(teste.banco(), "00002", "Nome").toString(), "Ana Souza");
     janela->unload();

@@ -326,6 +326,41 @@ TEST_F(DbTest, ADatabaseHeldByAnotherConnectionKeepsTablesFromOpening) {
     EXPECT_EQ(errorOf([&] { database.beginTrans(); }), db::ErrRecordLocked);
 }
 
+// A window opens its tables while another desk holds the file: each table
+// left unopened opens itself, on its index, the first time it is used once the
+// file is free, and the first failure is raised after every opening was made.
+TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
+    addPessoa("0001", "Ana");
+    db::Recordset primeira, segunda, sozinha;
+    {
+        db::Database other = second();
+        other.execute("BEGIN EXCLUSIVE");
+        EXPECT_EQ(errorOf([&] {
+                      database.openEach({[&] { database.openTable(primeira, "Pessoa", "Pessoa1"); },
+                                         [&] { database.openTable(segunda, "Pessoa", "Pessoa2"); }});
+                  }),
+                  db::ErrTableInUse);
+        EXPECT_EQ(errorOf([&] { database.openTable(sozinha, "Pessoa"); }), db::ErrTableInUse);
+        for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) {
+            EXPECT_FALSE(rs->isOpen());
+            EXPECT_TRUE(rs->opensWhenUsed());
+        }
+        // Used while the file is still held: the file's busy error, and the table still waits.
+        EXPECT_EQ(errorOf([&] { primeira.seek({"0001"}); }), db::ErrTableInUse);
+        EXPECT_TRUE(primeira.opensWhenUsed());
+        other.execute("ROLLBACK");
+    }
+    primeira.seek({"0001"});
+    EXPECT_FALSE(primeira.noMatch());
+    EXPECT_EQ(segunda.index(), "Pessoa2");
+    EXPECT_EQ(sozinha["Nome"].toString(), "Ana");
+    for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) EXPECT_TRUE(rs->isOpen());
+    // Any other failure leaves nothing to open later.
+    db::Recordset ausente;
+    EXPECT_EQ(errorOf([&] { database.openTable(ausente, "Ausente"); }), db::ErrObjectNotFound);
+    EXPECT_FALSE(ausente.opensWhenUsed());
+}
+
 TEST_F(DbTest, RowsWrittenElsewhereAreSeenByTheNextSeek) {
     db::Recordset rs = database.openTable("Pessoa");
     rs.setIndex("Pessoa1");

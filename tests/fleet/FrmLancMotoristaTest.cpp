@@ -81,6 +81,7 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
         novoLancamento();
         EXPECT_EQ(janela.TxtCodigo->text(), QString::fromLatin1(c.proposto));
         preenche();
+        const qsizetype vistas = mesa.messages().size();
         if (c.outraMesaGravaAntes)
             lancamentos::enquantoOutraMesaGrava(
                 teste.outraEstacao(), [this, &c](const db::Database& outra) { lanca(outra, c.proposto); },
@@ -93,7 +94,10 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
         EXPECT_EQ(rs["DescMotorista"].toString(), "Rui Lopes");
         EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1234,5").value());
         EXPECT_EQ(rs["Processamento"].toDate(), QDate(2026, 3, 5));
-        EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+        // Another desk that took the code shown is told, with the entry's own code.
+        const QString tomado = QStringLiteral(
+            "Atenção!!! O código 000042 foi usado por outro usuário. Este lançamento foi gravado com o código 000043.");
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), c.outraMesaGravaAntes ? QStringList{tomado} : QStringList{});
         EXPECT_TRUE(janela.TxtCodigo->hasFocus());
     }
 

@@ -87,6 +87,7 @@ TEST_F(LancVeiculo, ANewEntryTakesTheNextCodeNumerically) {
         typing::press(Qt::Key_Return);
         preenche();
         janela.TxtControle->setText("7");
+        const qsizetype vistas = mesa.messages().size();
         if (c.outraMesaGravaAntes)
             lancamentos::enquantoOutraMesaGrava(
                 teste.outraEstacao(),
@@ -104,13 +105,17 @@ TEST_F(LancVeiculo, ANewEntryTakesTheNextCodeNumerically) {
         EXPECT_EQ(rs["DescHistorico"].toString(), "Pneus");
         EXPECT_EQ(rs["Processamento"].toDate(), QDate(2026, 3, 5));
         EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
-        EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+        // Another desk that took the code shown is told, with the entry's own code.
+        const QString tomado = QStringLiteral(
+            "Atenção!!! O código 00042 foi usado por outro usuário. Este lançamento foi gravado com o código 00043.");
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), c.outraMesaGravaAntes ? QStringList{tomado} : QStringList{});
     }
 }
 
-// Another desk takes the file the moment the entry is committed: the entry is
-// stored, no busy message reads as a failed save, and the next code is
-// proposed once the file is free.
+// Another desk takes the file the moment the entry is committed and keeps
+// it: the entry is stored, no busy message reads as a failed save, the code
+// box never proposes the code just stored, and the next entry, saved once the
+// file is free, goes under the code proposed without a word.
 TEST_F(LancVeiculo, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     abre();
     janela.TxtControle->setFocus();
@@ -120,12 +125,17 @@ TEST_F(LancVeiculo, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
+        janela.TxtVeiculo->setFocus();
+        janela.TxtControle->setFocus();
+        EXPECT_EQ(janela.TxtControle->text(), "00002");
     }
     EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
     EXPECT_EQ(linha("00001")["Placa"].toString(), "ABC1234");
-    janela.TxtVeiculo->setFocus();
-    janela.TxtControle->setFocus();
-    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    typing::press(Qt::Key_Return);
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(linha("00002")["Placa"].toString(), "ABC1234");
 }
 
 // The code box as the buttons show it: Gravar, Alterar, Excluir, Limpar.

@@ -106,9 +106,18 @@ TEST_F(LancFuncionario, NumbersFromTheLastCodeAndStoresTheWholeMovement) {
         novo();
         EXPECT_EQ(janela->TxtControle->text(), QString::fromLatin1(c.proposto));
         preenche();
-        if (c.outraMesaGravaAntes) lancamento(teste.outraEstacao(), c.proposto);
+        if (c.outraMesaGravaAntes) {
+            lancamento(teste.outraEstacao(), c.proposto);
+            mesa.queueAnswer(ui::vbOK);  // told the code the movement went under
+        }
         mesa.queueAnswer(ui::vbNo);  // no voucher
+        const qsizetype vistas = mesa.messages().size();
         janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas).filter("foi usado"),
+                  c.outraMesaGravaAntes ? QStringList{QStringLiteral("Atenção!!! O código %1 foi usado por outro usuário. "
+                                                                     "Este lançamento foi gravado com o código %2.")
+                                                          .arg(c.proposto, c.gravado)}
+                                        : QStringList{});
         db::Recordset rs = linha(c.gravado);
         ASSERT_FALSE(rs.noMatch()) << c.gravado;
         EXPECT_EQ(rs["Funcionario"].toString(), "007");

@@ -165,20 +165,26 @@ TEST_F(Motorista, NoDriverIsStoredOnceTheCodesRunOut) {
     EXPECT_EQ(janela.TxtNome->text(), "Ana");
 }
 
-// Another desk takes the file the moment the driver is committed: the driver
-// is stored and nothing tells the user of a busy file, which would read as
-// the save failing; once the file is free the code box proposes the next code.
+// Another desk takes the file the moment the driver is committed and keeps
+// it: the driver is stored and nothing tells the user of a busy file, which
+// would read as the save failing; the code box never proposes the code just
+// stored, and the next driver, saved once the file is free, goes under the
+// code proposed without a word.
 TEST_F(Motorista, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     novo("Ana");
     {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
+        entraNoCodigo();
+        EXPECT_EQ(janela.TxtCodigo->text(), "0002");
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(linha("0001")["nome"].toString(), "Ana");
-    entraNoCodigo();
-    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+    novo("Bia");
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(linha("0002")["nome"].toString(), "Bia");
 }
 
 TEST_F(Motorista, TheCodeBoxFindsADriverOrProposesTheNextCode) {

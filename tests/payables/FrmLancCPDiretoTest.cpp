@@ -108,6 +108,15 @@ public:
         mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
         janela->CmdGravar_Click();
     }
+    // A new window over the bill handed over, completed; the number box shows
+    // the number the window proposed.
+    void guardaAberta(const QString& documento) {
+        if (janela) janela->unload();
+        entrega("ManutencaoVeiculo");
+        Sessao().NotaAPagarEntregue.Documento = documento;
+        abre();
+        completa();
+    }
     QStringList documentosDaConta(const QString& conta) {
         db::Recordset rs = teste.banco().openRecordset(
             "SELECT Documento FROM ContaPagar WHERE DocumentoParcelado = ? ORDER BY Documento", {conta});
@@ -235,6 +244,43 @@ TEST_F(Direto, AProposalAnotherDeskStoredGivesWayToTheNext) {
     janela->CmdGravar_Click();
     EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00001")["Documento"].toString(), "NF00001");
     EXPECT_FALSE(tabela("ContaPagar", "ContaPagar1", "00002").noMatch());
+}
+
+// The number shown was stored by another desk while the bill was typed: the
+// bill goes under the next free number, and the user is told, at every save.
+TEST_F(Direto, AProposalAnotherDeskStoredBeforeTheSaveIsTold) {
+    for (const char* tomado : {"00001", "00003"}) {
+        SCOPED_TRACE(tomado);
+        guardaAberta(QStringLiteral("B") + tomado);
+        ASSERT_EQ(janela->Cabecalho->TxtControle->text(), tomado);
+        pagar::titulo(teste.outraEstacao(), tomado);
+        mesa.queueAnswer(ui::vbOK);
+        mesa.queueAnswer(ui::vbNo);
+        const qsizetype vistas = mesa.messages().size();
+        janela->CmdGravar_Click();
+        const QString gravado = QStringLiteral("%1").arg(QString::fromLatin1(tomado).toInt() + 1, 5, 10, QChar(u'0'));
+        EXPECT_EQ(mesa.messageTexts().mid(vistas).value(0),
+                  QStringLiteral("Atenção!!! O número %1 foi usado por outro usuário. Este título foi gravado com o "
+                                 "número %2.")
+                      .arg(QString::fromLatin1(tomado), gravado));
+        EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", gravado)["Documento"].toString(), QStringLiteral("B") + tomado);
+    }
+}
+
+// The window is opened while another desk holds the file: once the file is
+// free the bill is stored, and no save meets a table the window could not open.
+TEST_F(Direto, AWindowOpenedWhileTheFileIsHeldStoresOnceItIsFree) {
+    {
+        ArquivoPreso preso(teste);
+        abre();
+    }
+    const qsizetype vistas = mesa.messages().size();
+    completa();
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(vistas),
+              QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"});
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
 }
 
 TEST_F(Direto, TheOfferOpensTheCustomerLedgerEntryAsCPagar) {

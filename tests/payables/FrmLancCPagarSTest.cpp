@@ -229,6 +229,22 @@ TEST_F(JanelaCPagarS, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     EXPECT_EQ(titulo("00002")["Documento"].toString(), "NF777");
 }
 
+// A free number typed below the highest gives way to the next free one at
+// the save, as every number shown there does; nobody took it, so nobody is
+// said to have.
+TEST_F(JanelaCPagarS, AFreeNumberTypedBelowTheHighestGivesWayWithoutAWord) {
+    for (const char* controle : {"00001", "00002", "00004"}) baixas::titulo(teste.banco(), controle, "5,00");
+    janela.Cabecalho->TxtControle->setFocus();
+    janela.Cabecalho->TxtControle->setText("3");
+    janela.TxtControle_LostFocus();
+    ASSERT_EQ(janela.Cabecalho->TxtControle->text(), "00003");
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{});
+    EXPECT_TRUE(titulo("00003").noMatch());
+    EXPECT_EQ(titulo("00005")["Documento"].toString(), "NF777");
+}
+
 TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
     janela.TxtControle_LostFocus();
     preenche();

@@ -119,6 +119,27 @@ TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
 }
 
+// The window is opened while another desk holds the file: once the file is
+// free every save stores its title, as in a window opened on a free file,
+// and no save meets a table the window could not open.
+TEST_F(Gravacao, AWindowOpenedWhileTheFileIsHeldStoresOnceItIsFree) {
+    {
+        ArquivoPreso preso(teste);
+        abre();
+    }
+    const qsizetype vistas = mesa.messages().size();
+    // A save that met a table the window could not open would ask to try again: No.
+    mesa.queueAnswer(ui::vbNo);
+    for (const char* controle : {"00001", "00002"}) {
+        janela.Cabecalho->TxtControle->setFocus();
+        preenche();
+        janela.Cabecalho->TxtDocumento->setText(QStringLiteral("NF") + controle);
+        janela.CmdGravar_Click();
+        EXPECT_EQ(tituloGravado(controle)["Documento"].toString(), QStringLiteral("NF") + controle);
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{});
+}
+
 TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     abre();
     preenche();

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
@@ -404,7 +405,7 @@ TEST_F(LancCliente, TheInvoiceModeAndItsNumberKept) {
 }
 
 // Another desk storing the proposed code while this one saves: the whole
-// save, notes included, moves to the next code.
+// save, notes included, moves to the next code, and the user is told which.
 TEST_F(LancCliente, ACodeTakenByAnotherDeskMovesTheWholeSave) {
     abre();
     preenche("010", true);
@@ -418,7 +419,22 @@ TEST_F(LancCliente, ACodeTakenByAnotherDeskMovesTheWholeSave) {
     EXPECT_EQ(lancamento("000002")["Cliente"].toString(), "0001");
     EXPECT_TRUE(notas("000001").isEmpty());
     EXPECT_EQ(notas("000002").size(), 1);
-    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! O código 000001 foi usado por outro usuário. Este lançamento "
+                                               "foi gravado com o código 000002."});
+}
+
+// Another desk takes the file the moment an entry is stored and keeps it: the
+// code box never proposes the code just stored, which would name this desk's
+// own entry.
+TEST_F(LancCliente, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
+    abre();
+    preenche("010", true);
+    ArquivoPresoAposGravar preso(teste);
+    janela->CmdGravar_Click();
+    janela->TxtCliente->setFocus();
+    janela->TxtControle->setFocus();
+    EXPECT_TRUE(preso.preso());
+    EXPECT_EQ(janela->TxtControle->text(), "000002");
 }
 
 // The code proposed on entering the box, taken by another desk before the box

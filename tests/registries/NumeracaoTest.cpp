@@ -87,7 +87,8 @@ TEST(Numeracao, ANumberedRegistryWithNoCodeLeftRefusesToSave) {
 }
 
 // Another desk stores the proposed code between the proposal and the save:
-// the entry goes under the next code and the other desk's row stays.
+// the entry goes under the next code, the other desk's row stays, and the user
+// is told the entry's own code.
 TEST(Numeracao, ACodeStoredMeanwhileByAnotherDeskTakesTheNextCode) {
     struct Caso {
         const char* tabela;
@@ -123,7 +124,10 @@ TEST(Numeracao, ACodeStoredMeanwhileByAnotherDeskTakesTheNextCode) {
         EXPECT_EQ(descricaoDe(teste.banco(), caso.tabela, caso.indice, "001"), "Da Outra Mesa") << caso.tabela;
         EXPECT_EQ(descricaoDe(teste.banco(), caso.tabela, caso.indice, "002"), "Pallet") << caso.tabela;
         EXPECT_EQ(Sessao().*caso.codigo, "002") << caso.tabela;
-        EXPECT_TRUE(mesa.messages().empty()) << caso.tabela;
+        EXPECT_EQ(mesa.messageTexts(),
+                  QStringList{"Atenção!!! O código 001 foi usado por outro usuário. Este registro foi gravado com o "
+                              "código 002."})
+            << caso.tabela;
         janela->unload();
     }
 }

@@ -235,6 +235,33 @@ TEST_P(Registro, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     EXPECT_EQ(janela->TxtChave->text(), QStringLiteral("%1").arg(m.chaveGravada.toInt() + 1, m.chaveGravada.size(), 10, QChar(u'0')));
 }
 
+// Another desk takes the file the moment the save is committed and keeps it:
+// the code box never proposes the code just stored, and the next entry, saved
+// once the file is free, goes under the code proposed without a word.
+TEST_P(Registro, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
+    if (!m.chaveDigitada.isEmpty()) GTEST_SKIP() << "a typed key reads no next code";
+    const QString seguinte =
+        QStringLiteral("%1").arg(m.chaveGravada.toInt() + 1, m.chaveGravada.size(), 10, QChar(u'0'));
+    novaEntrada("Fardo");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdGravar_Click();
+        ASSERT_TRUE(preso.preso());
+        entraChave();
+        EXPECT_EQ(janela->TxtChave->text(), seguinte);
+    }
+    janela->TxtDescricao->setFocus();
+    typing::type("saco");
+    m.preencheExtras(*janela);
+    janela->CmdGravar_Click();
+    EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    db::Recordset rs = teste.banco().openTable(m.tabela);
+    QStringList gravadas;
+    for (; !rs.eof(); rs.moveNext()) gravadas << rs[m.campoChave].toString() + ' ' + rs[m.campoDescricao].toString();
+    gravadas.sort();
+    EXPECT_EQ(gravadas, (QStringList{m.chaveGravada + " Fardo", seguinte + " Saco"}));
+}
+
 TEST_P(Registro, RefusalsWriteNothingAndHandNothingBack) {
     // An empty description.
     entraChave();

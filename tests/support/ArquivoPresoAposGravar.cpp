@@ -59,3 +59,16 @@ void ArquivoPresoAposGravar::solta() {
     estado_->desta = nullptr;
     estado_->outra = db::Database();
 }
+
+ArquivoPreso::ArquivoPreso(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
+    outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaCurta);
+}
+
+ArquivoPreso::~ArquivoPreso() { solta(); }
+
+void ArquivoPreso::solta() {
+    if (!outra_.isOpen()) return;
+    outra_ = db::Database();
+    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaDoBanco);
+}

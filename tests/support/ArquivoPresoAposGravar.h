@@ -26,3 +26,19 @@ public:
 private:
     std::unique_ptr<Estado> estado_;
 };
+
+// Another desk holds the file for itself (a write transaction it keeps open)
+// from now until the object ends or lets go; meanwhile this desk waits only
+// briefly for it.
+class ArquivoPreso {
+public:
+    explicit ArquivoPreso(const BancoDeTeste& teste);
+    ~ArquivoPreso();
+    ArquivoPreso(const ArquivoPreso&) = delete;
+    ArquivoPreso& operator=(const ArquivoPreso&) = delete;
+
+    void solta();
+
+private:
+    db::Database outra_;
+};

@@ -70,6 +70,10 @@ public:
     // Grows with every write made through this connection, so record sets know
     // when the rows they read ahead may have changed.
     quint64 writeGeneration = 0;
+    // Set while a window opens its tables one after another (Database::openEach)
+    // once one of them found the file held by another desk: the rest are left
+    // to open when used, without each waiting for the file again.
+    bool deferTableOpenings = false;
 
 private:
     void close();

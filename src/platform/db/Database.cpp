@@ -26,6 +26,48 @@ Recordset Database::openTable(const QString& table) const {
     return Recordset(RecordsetImpl::openTable(c_, table));
 }
 
+namespace {
+
+bool isBusy(const Error& error) {
+    return error.number() == ErrTableInUse || error.number() == ErrRecordLocked;
+}
+
+}  // namespace
+
+void Database::openTable(Recordset& rs, const QString& table, const QString& index) const {
+    if (need(c_).deferTableOpenings) {
+        rs = Recordset::openingWhenUsed(c_, table, index);
+        return;
+    }
+    try {
+        rs = openTable(table);
+        if (!index.isEmpty()) rs.setIndex(index);
+    } catch (const Error& error) {
+        rs = isBusy(error) ? Recordset::openingWhenUsed(c_, table, index) : Recordset();
+        throw;
+    }
+}
+
+void Database::openEach(const std::vector<std::function<void()>>& openings) const {
+    Connection& c = need(c_);
+    // An opening made of openings of its own leaves the outer one as it found it.
+    struct Restore {
+        bool& flag;
+        const bool was;
+        ~Restore() { flag = was; }
+    } restore{c.deferTableOpenings, c.deferTableOpenings};
+    std::optional<Error> first;
+    for (const std::function<void()>& open : openings) {
+        try {
+            open();
+        } catch (const Error& error) {
+            if (!first) first = error;
+            if (isBusy(error)) c.deferTableOpenings = true;
+        }
+    }
+    if (first) throw *first;
+}
+
 Recordset Database::openRecordset(const QString& sql, const QVariantList& params) const {
     return Recordset(RecordsetImpl::openQuery(c_, sql, params));
 }

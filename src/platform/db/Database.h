@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace db {
 
@@ -33,6 +35,17 @@ public:
 
     // A table record set over the whole table, in the order of its rows until an index is chosen.
     Recordset openTable(const QString& table) const;
+    // The same into `rs`, on `index` when one is named. When another desk
+    // holds the file the error is raised and `rs` is left to open itself the
+    // next time it is used (see Recordset::opensWhenUsed); after any other
+    // failure `rs` is closed.
+    void openTable(Recordset& rs, const QString& table, const QString& index = {}) const;
+    // Runs every opening (of a window's tables, say), each even when one
+    // before it failed, and raises the first failure once they all have run.
+    // Once one met the file held by another desk, the tables the others open
+    // as above are left to open themselves when used, without waiting for the
+    // file again: a window opened meanwhile works once the file is free.
+    void openEach(const std::vector<std::function<void()>>& openings) const;
     // A read-only record set of a query's rows; values go in as bound parameters ("?").
     Recordset openRecordset(const QString& sql, const QVariantList& params = {}) const;
     // An action query; returns the rows it touched.

@@ -81,12 +81,33 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::Recordset(std::unique_ptr<RecordsetImpl> impl) : impl_(std::move(impl)) {}
 
+struct Recordset::Pending {
+    std::shared_ptr<Connection> connection;
+    QString table;
+    QString index;
+};
+
+Recordset Recordset::openingWhenUsed(const std::shared_ptr<Connection>& c, const QString& table, const QString& index) {
+    Recordset rs;
+    rs.pending_ = std::make_shared<const Pending>(Pending{c, table, index});
+    return rs;
+}
+
 RecordsetImpl& Recordset::impl() const {
+    if (!impl_ && pending_) {
+        std::unique_ptr<RecordsetImpl> opened = RecordsetImpl::openTable(pending_->connection, pending_->table);
+        if (!pending_->index.isEmpty()) opened->setIndex(pending_->index);
+        impl_ = std::move(opened);
+        pending_.reset();
+    }
     if (!impl_) throw Error(3420, QStringLiteral("O objeto é inválido ou não está mais definido."));
     return *impl_;
 }
 
-void Recordset::close() { impl_.reset(); }
+void Recordset::close() {
+    impl_.reset();
+    pending_.reset();
+}
 
 void Recordset::setIndex(const QString& name) { impl().setIndex(name); }
 QString Recordset::index() const { return impl().index(); }

@@ -68,6 +68,11 @@ public:
 
     bool isOpen() const { return bool(impl_); }
     void close();
+    // Not open yet: a table that could not be opened while another desk held
+    // the file, opened (on `index`, when one is named) the next time it is
+    // used, so that a window opened meanwhile works once the file is free.
+    // Until then every use raises the error of that opening.
+    bool opensWhenUsed() const { return bool(pending_); }
 
     // Index and exact seek (table record sets). A seek with fewer values than
     // the index has fields matches on the leading ones.
@@ -105,7 +110,10 @@ private:
     explicit Recordset(std::unique_ptr<RecordsetImpl> impl);
     RecordsetImpl& impl() const;
     Field literalField(const char* name, qsizetype size) const;
-    std::unique_ptr<RecordsetImpl> impl_;
+    struct Pending;
+    static Recordset openingWhenUsed(const std::shared_ptr<Connection>& c, const QString& table, const QString& index);
+    mutable std::unique_ptr<RecordsetImpl> impl_;
+    mutable std::shared_ptr<const Pending> pending_;
 };
 
 }  // namespace db
