@@ -252,8 +252,11 @@ void RegistroPadrao::saiChaveNumerada() {
 // by the next command, overwritten.
 void RegistroPadrao::mostraCodigo(const QString& codigo) {
     const Resposta resposta = buscaChave(codigo);
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado) {
+    // Unread, a code typed may well be stored and is never taken for a new
+    // entry; the window's own proposal is left to the save, which takes the
+    // next free code if another desk took it meanwhile.
+    if (resposta == Resposta::SemResposta && codigo != proposta()) return;
+    if (resposta != Resposta::Encontrado) {
         marcaNovo();
         return;
     }
