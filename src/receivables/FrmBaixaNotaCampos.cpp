@@ -211,7 +211,7 @@ QWidget* FrmBaixaNota::primeiraQuantiaMarcada(int depois) const {
 
 void FrmBaixaNota::CalculaTotais() {
     const Currency notas = valorDasNotas();
-    const Currency desconto = ValorDoDesconto(Currency::parse(TxtDesconto->text()), OptR1->isChecked(), notas);
+    const Currency desconto = descontoDigitado();
     std::vector<std::optional<Currency>> pagamentos;
     for (const FormaDePagamento& f : formas_) pagamentos.push_back(ui::amountIn(*f.valor));
     const TotaisDaBaixa t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);
