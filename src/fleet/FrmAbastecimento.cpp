@@ -6,6 +6,7 @@
 #include "fleet/Abastecimento.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -160,6 +161,8 @@ void FrmAbastecimento::ligaCaixas() {
 
     AceitaNumeros(*TxtQuantidade, true);
     AceitaNumeros(*TxtValorUnitario, true);
+    // The total types as the window's other decimal boxes and is the amount it shows.
+    ui::makeAmountBox(*TxtValorTotal, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     ExigeAnterior(*TxtValorUnitario, TxtCodigo);
     EnterVaiPara(*TxtQuantidade, TxtValorUnitario, true);
     EnterVaiPara(*TxtValorUnitario, CmdGravar, true);
@@ -403,7 +406,7 @@ void FrmAbastecimento::CmdGravar_Click() {
     nota.produto = TxtCodigo->text();
     nota.quantidade = quantidade;
     nota.valorUnitario = Currency::parse(TxtValorUnitario->text());
-    nota.valorTotal = Currency::parse(TxtValorTotal->text());
+    nota.valorTotal = ui::amountIn(*TxtValorTotal);
     c.subTotal = c.total = nota.valorTotal;
     c.descontos = Currency();
     for (;;) {

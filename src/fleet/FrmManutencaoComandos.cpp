@@ -8,6 +8,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -198,7 +199,10 @@ void FrmManutencao::TxtAjuste_KeyPress(int& keyAscii) {
 
 void FrmManutencao::TxtAjuste_LostFocus() {
     if (!TxtAjuste->isVisible()) return;
-    const auto valor = Currency::parse(TxtAjuste->text());
+    // A discount in money is the amount the box shows; a percentage is a rate
+    // and keeps what was typed.
+    const bool real = LblPercJ->text() == QStringLiteral("$");
+    const auto valor = real ? ui::amountIn(*TxtAjuste) : Currency::parse(TxtAjuste->text());
     if (!valor) {
         fechaPainel(true);
         return;
@@ -210,7 +214,6 @@ void FrmManutencao::TxtAjuste_LostFocus() {
         TxtAjuste->setFocus();
         return;
     }
-    const bool real = LblPercJ->text() == QStringLiteral("$");
     const QString texto =
         valor->isZero() ? QStringLiteral("Deseja retirar o desconto desta nota de manutenção?")
                         : QStringLiteral("Deseja adicionar o desconto de ") + (real ? QStringLiteral("R$ ") : QString()) +

@@ -107,18 +107,7 @@ inline constexpr ui::AmountTyping DigitacaoDeQuantia{ui::AmountTyping::Keys::Kee
 inline Currency quantiaEm(const ui::TextBox& caixa) { return ui::amountIn(caixa).value_or(Currency()); }
 
 inline void filtroNumerico(ui::TextBox* caixa, bool pontoEmVirgula = false) {
-    caixa->setLimitTypingOnly(true);
-    QObject::connect(caixa, &ui::TextBox::keyPress, caixa, [caixa, pontoEmVirgula](int& tecla) {
-        if (pontoEmVirgula && tecla == '.') tecla = ',';
-        if (tecla < ' ') return;
-        QString depois = caixa->text();
-        const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
-        depois.replace(inicio, caixa->selectedText().size(), QChar(tecla));
-        if (!br::isNumeric(depois)) tecla = 0;
-    });
-    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa](const QString& texto) {
-        if (!texto.isEmpty() && !br::isNumeric(texto)) caixa->clear();
-    });
+    ui::typeAsNumber(*caixa, {ui::AmountTyping::Keys::KeepNumber, pontoEmVirgula, true});
 }
 
 // A part lies over the whole window, so that its controls keep the window's

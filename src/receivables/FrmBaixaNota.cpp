@@ -450,11 +450,15 @@ bool FrmBaixaNota::recusa(bool condicao, const QString& texto, QWidget* foco) {
 
 Currency FrmBaixaNota::valorDasNotas() const { return Currency::parse(LblValor->text()).value_or(Currency()); }
 
-bool FrmBaixaNota::descontoAcimaDoTotal() const {
-    const Currency desconto =
-        ValorDoDesconto(Currency::parse(TxtDesconto->text()), OptR1->isChecked(), valorDasNotas());
-    return desconto > valorDasNotas();
+// A discount in money is the amount its box shows; a percentage is a rate and
+// keeps what was typed.
+Currency FrmBaixaNota::descontoDigitado() const {
+    const bool emReais = OptR1->isChecked();
+    const std::optional<Currency> digitado = emReais ? ui::amountIn(*TxtDesconto) : Currency::parse(TxtDesconto->text());
+    return ValorDoDesconto(digitado, emReais, valorDasNotas());
 }
+
+bool FrmBaixaNota::descontoAcimaDoTotal() const { return descontoDigitado() > valorDasNotas(); }
 
 void FrmBaixaNota::CmdBaixar_Click() {
     QApplication::processEvents();
@@ -526,7 +530,7 @@ DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
     d.totalJuros = TotalJuros;
     d.valorBaixado = Currency::parse(LblValorBaixado->text()).value_or(Currency());
     d.saldo = Currency::parse(LblSaldo->text()).value_or(Currency());
-    d.desconto = ValorDoDesconto(Currency::parse(TxtDesconto->text()), OptR1->isChecked(), valorDasNotas());
+    d.desconto = descontoDigitado();
     d.notas = selecionadas_->notas();
     d.usuario = Sessao().UsuarioAtual;
     return d;

@@ -171,6 +171,7 @@ private:
     bool recusa(bool condicao, const QString& texto, QWidget* foco);
     DadosDaBaixa dadosDaBaixa() const;
     Currency valorDasNotas() const;
+    Currency descontoDigitado() const;
     bool descontoAcimaDoTotal() const;
 
     void escolheCliente();

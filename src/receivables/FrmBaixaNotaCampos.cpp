@@ -42,11 +42,6 @@ void avisa(const QString& texto, int estilo, bool bipe = false) {
 
 // What an amount box may hold while it is typed into: a number, a lone
 // comma, or a number with its comma just typed.
-bool quantiaEmDigitacao(const QString& texto) {
-    if (texto.isEmpty() || texto == QStringLiteral(",") || br::isNumeric(texto)) return true;
-    return texto.endsWith(u',') && br::isNumeric(texto.chopped(1));
-}
-
 void soDigitos(int& tecla) {
     if (tecla != ui::vbKeyBack && tecla != ui::vbKeyReturn && (tecla < '0' || tecla > '9')) tecla = 0;
 }
@@ -150,38 +145,30 @@ bool FrmBaixaNota::eventFilter(QObject* objeto, QEvent* evento) {
 
 // ---- amounts and totals -----------------------------------------------------
 
+// A payment, or the discount, takes digits and one decimal comma (a point
+// typed is the comma) and is the figure its box shows; left with none, it
+// holds 0,00.
 void FrmBaixaNota::ligaQuantia(ui::TextBox* caixa) {
-    connect(caixa, &QLineEdit::textChanged, this, [caixa] {
-        if (!quantiaEmDigitacao(caixa->text())) caixa->clear();
-    });
+    ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& tecla) {
-        if (tecla == ui::vbKeyReturn) {
-            tecla = 0;
-            if (caixa->text().isEmpty()) caixa->setText(Zero);
-            if (caixa == TxtDesconto) {
-                TxtDesconto_KeyPress(tecla);
-                return;
-            }
-            int i = 0;
-            while (formas_[std::size_t(i)].valor != caixa) ++i;
-            if (caixa == TxtOutros && TxtHistorico->isVisibleTo(this) && TxtHistorico->isEnabled())
-                TxtHistorico->setFocus();
-            else if (QWidget* seguinte = primeiraQuantiaMarcada(i))
-                seguinte->setFocus();
-            else
-                TxtData->setFocus();
+        if (tecla != ui::vbKeyReturn) return;
+        tecla = 0;
+        if (caixa->text().isEmpty()) caixa->setText(Zero);
+        if (caixa == TxtDesconto) {
+            TxtDesconto_KeyPress(tecla);
             return;
         }
-        if (tecla == '.' || tecla == ',') {
-            const bool virgulaSelecionada = caixa->selectedText().contains(u',');
-            tecla = !caixa->text().contains(u',') || virgulaSelecionada ? ',' : 0;
-            return;
-        }
-        soDigitos(tecla);
+        int i = 0;
+        while (formas_[std::size_t(i)].valor != caixa) ++i;
+        if (caixa == TxtOutros && TxtHistorico->isVisibleTo(this) && TxtHistorico->isEnabled())
+            TxtHistorico->setFocus();
+        else if (QWidget* seguinte = primeiraQuantiaMarcada(i))
+            seguinte->setFocus();
+        else
+            TxtData->setFocus();
     });
     connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] {
-        const std::optional<Currency> valor = Currency::parse(caixa->text());
-        caixa->setText(valor ? valor->toString() : Zero);
+        if (!ui::amountIn(*caixa)) caixa->setText(Zero);
         CalculaTotais();
     });
 }
@@ -211,7 +198,7 @@ QWidget* FrmBaixaNota::primeiraQuantiaMarcada(int depois) const {
 
 void FrmBaixaNota::CalculaTotais() {
     const Currency notas = valorDasNotas();
-    const Currency desconto = ValorDoDesconto(Currency::parse(TxtDesconto->text()), OptR1->isChecked(), notas);
+    const Currency desconto = descontoDigitado();
     std::vector<std::optional<Currency>> pagamentos;
     for (const FormaDePagamento& f : formas_) pagamentos.push_back(ui::amountIn(*f.valor));
     const TotaisDaBaixa t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);

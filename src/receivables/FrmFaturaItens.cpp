@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/FirstRow.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ListBox.h"
@@ -224,7 +225,7 @@ void FrmFatura::gravaDigitado() {
         rs["PesoSaida"] = quilosDigitados(grade->TxtPesoSaidaD->text()).toDouble();
         rs["PesoChegada"] = quilosDigitados(grade->TxtPesoChegadaD->text()).toDouble();
         rs["Frete"] = quantia(grade->TxtFreteD->text()).rounded(2);
-        rs["Icms"] = quantia(grade->TxtIcmsD->text()).rounded(2);
+        rs["Icms"] = ui::amountIn(*grade->TxtIcmsD).value_or(Currency());
         rs["ValorCobrado"] = quantia(grade->TxtValorCobrar->text()).rounded(2);
         rs.update();
     });

@@ -289,6 +289,7 @@ void GradeDaFatura::ligaDigitacao() {
         QWidget* proximo;
         const char* padrao;
         QString (*formata)(const QString&);  // none: left as typed
+        bool quantia = false;                 // an amount box, which lays its figure out itself
     };
     const Campo campos[] = {
         {TxtNumeroD, TxtDataD, TxtNotaFiscalD, "", nullptr},
@@ -296,7 +297,7 @@ void GradeDaFatura::ligaDigitacao() {
         {TxtPesoSaidaD, TxtNumeroD, TxtPesoChegadaD, "0", comoPeso},
         {TxtPesoChegadaD, TxtPesoSaidaD, TxtFreteD, "0", comoPeso},
         {TxtFreteD, TxtPesoChegadaD, TxtIcmsD, "0,00", comoQuantia},
-        {TxtIcmsD, TxtFreteD, TxtPAdiantamento, "0,00", comoQuantia},
+        {TxtIcmsD, TxtFreteD, TxtPAdiantamento, "0,00", nullptr, true},
     };
     for (const Campo& c : campos) {
         connect(c.caixa, &ui::TextBox::keyPress, this, [this, c](int& tecla) {
@@ -306,9 +307,13 @@ void GradeDaFatura::ligaDigitacao() {
             if (c.caixa == TxtFreteD) valorDigitado();
             c.proximo->setFocus();
         });
-        if (!c.formata) continue;
-        filtroNumerico(c.caixa, true);
+        if (!c.formata && !c.quantia) continue;
         connect(c.caixa, &ui::TextBox::gotFocus, this, [c] { guarda(c.caixa, c.exigido); });
+        if (c.quantia) {
+            ui::makeAmountBox(*c.caixa, DigitacaoDeQuantia, ui::AmountLayout::Plain);
+            continue;
+        }
+        filtroNumerico(c.caixa, true);
         connect(c.caixa, &ui::TextBox::lostFocus, this, [this, c] {
             if (!c.caixa->text().isEmpty()) c.caixa->setText(c.formata(c.caixa->text()));
             if (c.caixa != TxtFreteD && c.caixa != TxtPesoSaidaD) return;

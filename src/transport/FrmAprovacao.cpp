@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -134,29 +135,19 @@ void FrmAprovacao::ligaLinha(int i) {
         connect(caixa, &ui::TextBox::gotFocus, this, [this] {
             if (TxtPagamento->text().isEmpty()) TxtPagamento->setFocus();
         });
-    connect(valor, &QLineEdit::textChanged, this, [valor](const QString& t) {
-        if (!numero(t) && t != QStringLiteral(",")) valor->clear();
-    });
+    // An instalment types digits and one decimal comma, and is the amount its box shows.
+    ui::makeAmountBox(*valor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(valor, &ui::TextBox::keyPress, this, [this, valor, vencimento](int& k) {
-        if (enter(k)) {
-            if (valor->text().isEmpty() || valor->text() == QStringLiteral("0,00")) {
-                mensagem(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16, true);
-                valor->clear();
-            } else {
-                vencimento->setFocus();
-            }
-            return;
+        if (!enter(k)) return;
+        if (valor->text().isEmpty() || valor->text() == QStringLiteral("0,00")) {
+            mensagem(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16, true);
+            valor->clear();
+        } else {
+            vencimento->setFocus();
         }
-        if ((k >= '0' && k <= '9') || k == ui::vbKeyBack) return;
-        if (k == '.' || k == ',') {
-            const QString fora = valor->text().remove(qMax(0, valor->selectionStart()), valor->selectedText().size());
-            k = fora.contains(QLatin1Char(',')) ? 0 : ',';
-            return;
-        }
-        k = 0;
     });
     connect(valor, &ui::TextBox::lostFocus, this, [this, valor, i] {
-        const std::optional<Currency> n = Currency::parse(valor->text());
+        const std::optional<Currency> n = ui::amountIn(*valor);
         if (!n || *n <= Currency()) {
             mensagem(QStringLiteral(
                          "Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."),
@@ -165,7 +156,6 @@ void FrmAprovacao::ligaLinha(int i) {
             valor->setFocus();
             return;
         }
-        valor->setText(n->toString(2));
         DistribuiValores(i);
     });
     connect(vencimento, &ui::TextBox::keyPress, this, [this, vencimento, i](int& k) {
@@ -307,7 +297,7 @@ void FrmAprovacao::MontaParcelas() {
 
 std::vector<ValorParcela> FrmAprovacao::valores() const {
     std::vector<ValorParcela> v;
-    for (int i = 1; i <= QtdParcelas; ++i) v.push_back(Currency::parse(TxtValor[i - 1]->text()));
+    for (int i = 1; i <= QtdParcelas; ++i) v.push_back(ui::amountIn(*TxtValor[i - 1]));
     return v;
 }
 
@@ -399,7 +389,7 @@ bool FrmAprovacao::confereParcelas() {
     }
     for (int i = 1; i <= MaximoParcelas && !PicParcela[i - 1]->isHidden(); ++i) {
         ui::TextBox* valor = TxtValor[i - 1];
-        const auto n = Currency::parse(valor->text());
+        const auto n = ui::amountIn(*valor);
         if (!n) {
             mensagem(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a ") + ordinal(i), 16);
             valor->setFocus();
@@ -439,7 +429,7 @@ void FrmAprovacao::FinalizaAprovacao() {
                           .primeiraEmDinheiro = OptDinheiro1->isChecked(),
                           .parcelas = {}};
     for (int i = 1; i <= QtdParcelas; ++i)
-        a.parcelas.push_back({*Currency::parse(TxtValor[i - 1]->text()), *br::parseDate(TxtVencimento[i - 1]->text())});
+        a.parcelas.push_back({*ui::amountIn(*TxtValor[i - 1]), *br::parseDate(TxtVencimento[i - 1]->text())});
     const db::Database& banco = Sessao().BancoDados;
     QString retorno = QStringLiteral("Cancelado");
     for (;;) {

@@ -3,6 +3,7 @@
 #include "core/Calendario.h"
 #include "core/Consultas.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Keys.h"
@@ -277,12 +278,15 @@ void FrmConhecimento::ligaCaixasDeValor() {
     TxtTolerancia->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     connect(TxtMarca, &ui::TextBox::lostFocus, this, [this] { TxtMarca->setCursorPosition(0); });
 
-    // Every amount and weight box takes digits and one comma and is rewritten
-    // when left, but the volume, typed freely; the insurance boxes let no lone
-    // comma stand, and the amount is left as typed.
+    // Every amount, rate and weight box takes digits and one comma and is
+    // rewritten when left, but the volume, typed freely; an amount box keeps
+    // that typing as its own. The insurance boxes let no lone comma stand, and
+    // the amount is left as typed.
     for (const ColunaDoRegistro& c : campos()) {
         auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
-        if (c.tipo == TipoColuna::Dinheiro || c.tipo == TipoColuna::Taxa)
+        if (c.tipo == TipoColuna::Dinheiro && caixa != TxtSeguro)
+            ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::DigitsOnly, true, true});
+        else if (c.tipo == TipoColuna::Dinheiro || c.tipo == TipoColuna::Taxa)
             valores_.push_back({caixa, false, caixa != TxtPSeguro && caixa != TxtSeguro, caixa != TxtSeguro});
         else if (c.tipo == TipoColuna::Quantidade && caixa != TxtVolume)
             valores_.push_back({caixa, true, false, true});

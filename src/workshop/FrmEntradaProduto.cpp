@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -51,6 +52,14 @@ const QString CampoObrigatorio =
 db::Database& banco() { return Sessao().BancoDados; }
 
 Currency ValorDe(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+// An amount of the invoice types as the workshop's number boxes, up to their
+// limit of characters, and is the figure its box shows.
+void ligaQuantia(ui::TextBox& caixa) {
+    caixa.setMaxLength(Valor.digitaveis);
+    ui::makeAmountBox(caixa, {ui::AmountTyping::Keys::Any, true, true});
+}
+Currency quantiaEm(const ui::TextBox* caixa) { return ui::amountIn(*caixa).value_or(Currency()); }
 
 // The invoice's header in the order Tab goes through it, each box waiting for
 // the one before it. The closing and the items take what it holds; no row is
@@ -170,7 +179,7 @@ void FrmEntradaProduto::criaDespesas() {
         CriaRotulo(this, QString::fromUtf8(d.rotulo), d.esquerda, d.topo + 30, 2040);
         *d.caixa = CriaCaixa(this, QString::fromUtf8(d.nome), 10, QString::fromUtf8(d.dica), d.esquerda + 2160, d.topo, 1455);
         (*d.caixa)->setAlignment(Qt::AlignRight);
-        Valor.liga(**d.caixa);
+        ligaQuantia(**d.caixa);
     }
 }
 
@@ -220,7 +229,7 @@ void FrmEntradaProduto::criaFechamento() {
     for (const ColunaDoRegistro& valor : fechamento(*this)) {
         auto* c = static_cast<ui::TextBox*>(valor.controle);
         c->setAlignment(Qt::AlignRight);
-        Valor.liga(*c);
+        ligaQuantia(*c);
     }
     mostraFechamento(false);
 }
@@ -364,7 +373,7 @@ void FrmEntradaProduto::TxtValorTotal_LostFocus() {
 
 // A products' total opens the way to the items; none, or zero, is refused.
 void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
-    if (ValorDe(TxtValorTotal->text()).isZero()) {
+    if (quantiaEm(TxtValorTotal).isZero()) {
         Avisa(CampoObrigatorio, 16);
         TxtValorTotal->clear();
         TxtValorTotal->setFocus();
@@ -527,7 +536,7 @@ void FrmEntradaProduto::CalculoIcms() {
         TxtBaseCalculo->setFocus();
         return;
     }
-    const Currency base = ValorDe(TxtBaseCalculo->text());
+    const Currency base = quantiaEm(TxtBaseCalculo);
     TxtValorIcms->setText(base.percent(*aliquota, Rounding::toCent()).value_or(Currency()).toString(2));
 }
 
@@ -555,9 +564,9 @@ void FrmEntradaProduto::fechaNota() {
     nota.dataEntrada = br::parseDate(TxtData->text()).value_or(QDate());
     nota.embalagem = ChkEmbalagem->isChecked();
     nota.valorNota = ValorDe(LblValorNota->text());
-    nota.base = ValorDe(TxtBaseCalculo->text());
-    nota.icms = ValorDe(TxtValorIcms->text());
-    nota.despesas = ValorDe(TxtDespesas->text());
+    nota.base = quantiaEm(TxtBaseCalculo);
+    nota.icms = quantiaEm(TxtValorIcms);
+    nota.despesas = quantiaEm(TxtDespesas);
     try {
         EscreveComCodigos(*this, [&] { FechaNota(banco(), nota); });
     } catch (const CodigoNaoCadastrado& recusa) {
@@ -573,7 +582,7 @@ void FrmEntradaProduto::fechaNota() {
 }
 
 Currency FrmEntradaProduto::encargos() const {
-    return ValorDe(TxtFrete->text()) + ValorDe(TxtIcmdSub->text()) + ValorDe(TxtDespesas->text());
+    return quantiaEm(TxtFrete) + quantiaEm(TxtIcmdSub) + quantiaEm(TxtDespesas);
 }
 
 void FrmEntradaProduto::entregaAoContasAPagar() {
@@ -582,7 +591,7 @@ void FrmEntradaProduto::entregaAoContasAPagar() {
     const QString nota = TxtNotaFiscal->text();
     const Currency encargosDaNota = encargos();
     sessao.NotaAPagarEntregue = {nota, fornecedor, LblDescFornecedor->text(),
-                                 br::parseDate(TxtData->text()).value_or(QDate()), ValorDe(TxtValor->text()),
+                                 br::parseDate(TxtData->text()).value_or(QDate()), quantiaEm(TxtValor),
                                  [fornecedor, nota, encargosDaNota](const db::Database& banco) {
                                      return TotalDaEntrada(banco, fornecedor, nota, encargosDaNota);
                                  }};

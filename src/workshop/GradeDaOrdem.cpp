@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -230,7 +231,11 @@ void GradeDaOrdem::ligaEntrada() {
 }
 
 void GradeDaOrdem::ligaValores() {
-    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtAcrescimo, TxtDesconto}) AceitaNumeros(*c, true);
+    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade}) AceitaNumeros(*c, true);
+    // The line's addition and discount, an amount or a percentage, are kept to
+    // the cent as the line shows them: amount boxes typing as the line's
+    // other decimal boxes.
+    for (ui::TextBox* c : {TxtAcrescimo, TxtDesconto}) ui::makeAmountBox(*c, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtValorUnitario->text().isEmpty()) return;
         (TipoItem_ == TipoItem::Servico ? static_cast<QWidget*>(TxtValorUnitario) : TxtProduto)->setFocus();
@@ -274,7 +279,7 @@ void GradeDaOrdem::ligaValores() {
             proxima->setFocus();
         });
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] {
-            if (ReescreveValor(*caixa, 2)) CalculaItem();
+            if (ui::amountIn(*caixa)) CalculaItem();
         });
     };
     ajuste(TxtAcrescimo, LblPercA, TxtDesconto);
@@ -454,9 +459,9 @@ void GradeDaOrdem::IncluiItem() {
     else item.marca = TxtDescMarca->text();
     item.valorUnitario = *unitario;
     item.quantidade = *quantidade;
-    item.acrescimo = numero(TxtAcrescimo).value_or(Currency());
+    item.acrescimo = ui::amountIn(*TxtAcrescimo).value_or(Currency());
     item.acrescimoReal = ehReal(LblPercA);
-    item.desconto = numero(TxtDesconto).value_or(Currency());
+    item.desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
     item.descontoReal = ehReal(LblPercD);
     item.valorTotal = numero(TxtValorTotal).value_or(Currency());
 
@@ -494,7 +499,7 @@ void GradeDaOrdem::CalculaItem() {
 
 ContaDoItem GradeDaOrdem::contaDoItem() const {
     return CalculaContaDoItem(numero(TxtQuantidade).value_or(Currency()), numero(TxtValorUnitario).value_or(Currency()),
-                              numero(TxtAcrescimo), ehReal(LblPercA), numero(TxtDesconto), ehReal(LblPercD));
+                              ui::amountIn(*TxtAcrescimo), ehReal(LblPercA), ui::amountIn(*TxtDesconto), ehReal(LblPercD));
 }
 
 // The discount beyond the item's limit stays only with the password of a
@@ -513,7 +518,7 @@ bool GradeDaOrdem::confereDesconto() {
     if (avisa(texto, 276) == ui::vbYes &&
         PermitidoPelaSenha({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
                            QStringLiteral("Atenção!!! Não é permitido para este nível de usuário."))) {
-        DescontoItem_ = numero(TxtDesconto).value_or(Currency());
+        DescontoItem_ = ui::amountIn(*TxtDesconto).value_or(Currency());
         DescontoItemReal_ = ehReal(LblPercD);
         return true;
     }

@@ -435,6 +435,7 @@ std::vector<ui::TextBox*> caixasDeDigitar(ui::Form& janela) {
 struct Digitado {
     QString antes;
     QString depois;
+    std::optional<Currency> quantia;  // what the box gives once left
 };
 std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
     caixa.setFocus();
@@ -442,9 +443,10 @@ std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
     caixa.selectAll();
     typing::type(texto);
     if (QApplication::focusWidget() != &caixa) return std::nullopt;
-    Digitado d{caixa.text(), {}};
+    Digitado d{caixa.text(), {}, {}};
     caixa.clearFocus();
     d.depois = caixa.text();
+    d.quantia = ui::amountIn(caixa);
     return d;
 }
 
@@ -458,11 +460,12 @@ Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
     caixa.selectAll();
     for (QChar c : texto)
         QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    Digitado d{caixa.text(), {}};
+    Digitado d{caixa.text(), {}, {}};
     QApplication::sendEvent(&caixa, &entra);
     QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&caixa, &sai);
     d.depois = caixa.text();
+    d.quantia = ui::amountIn(caixa);
     return d;
 }
 
@@ -478,6 +481,12 @@ const char* naoEValor(const std::string& janela, const QString& caixa) {
     static const std::map<std::pair<std::string, QString>, const char*> todas = {
         {{"FrmVendedor", "TxtComissao"}, "the seller's commission is a percentage, kept with two decimals"},
         {{"FrmVendedor", "TxtDesconto"}, "the seller's discount limit is a percentage, kept with two decimals"},
+        {{"FrmFatura", "TxtFreteD"}, "a typed document's freight is a rate a ton, kept with two decimals as stored"},
+        {{"FrmAprovacao", "TxtMargemLucro"}, "the quote's profit margin is a percentage, kept with two decimals"},
+        {{"FrmAprovacao", "TxtValor"}, "the quote's item box takes the quantity of a product"},
+        {{"FrmFechaOrcamento", "TxtMargemLucro"}, "the quote's profit margin is a percentage, kept with two decimals"},
+        {{"FrmFechaOrcamento", "TxtValor"}, "the quote's item box takes the quantity of a product"},
+        {{"FrmOS", "TxtQuantidade"}, "the order line's quantity is a quantity, shown with two decimals when it has any"},
     };
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
@@ -493,41 +502,102 @@ bool falaDeNaoCadastrado(const QString& texto) {
            t.contains(QStringLiteral("não encontrad"));
 }
 
+// The boxes of a panel that work their figure out again each time they are
+// entered, which a box typed into from behind is once more after the keys,
+// and why; each is typed as it shows in its window's own tests.
+const char* refeitaAoEntrar(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmLancCPagarS", "TxtValorPago"}, "the amount paid is the title's amount, interest and discount when entered"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+// A box in a panel hidden until a command opens it, shown with its panel and
+// enabled while it is typed into, then put back as it was.
+class PainelAberto {
+public:
+    PainelAberto(ui::Form& janela, QWidget& caixa) {
+        for (QWidget* w = &caixa; w && w != &janela; w = w->parentWidget()) {
+            if (w->isHidden()) escondidos_.push_back(w);
+            if (!w->isEnabled() && w->parentWidget() && w->parentWidget()->isEnabled()) desligados_.push_back(w);
+        }
+        for (QWidget* w : desligados_) w->setEnabled(true);
+        for (auto w = escondidos_.rbegin(); w != escondidos_.rend(); ++w) (*w)->show();
+    }
+    ~PainelAberto() {
+        for (QWidget* w : escondidos_) w->hide();
+        for (QWidget* w : desligados_) w->setEnabled(false);
+    }
+    PainelAberto(const PainelAberto&) = delete;
+    PainelAberto& operator=(const PainelAberto&) = delete;
+
+private:
+    std::vector<QWidget*> escondidos_;
+    std::vector<QWidget*> desligados_;
+};
+
+// The boxes a window keeps in panels it opens by a command.
+std::vector<ui::TextBox*> caixasEscondidas(ui::Form& janela) {
+    std::vector<ui::TextBox*> caixas;
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || caixa->isVisibleTo(&janela) || caixa->isReadOnly()) continue;
+        caixas.push_back(caixa);
+    }
+    return caixas;
+}
+
+// What "10,555" and the largest figure leave in a box, typed by `digita`:
+// an amount box shows the amount it gives, any other box lays no amount out.
+template <class Digita>
+void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita) {
+    const std::string nome = caixa.objectName().toStdString();
+    const std::optional<Digitado> d = digita(QStringLiteral("10,555"));
+    if (!d) return;
+    if (!ui::isAmountBox(caixa)) {
+        if (naoEValor(janela, caixa.objectName())) return;
+        EXPECT_NE(d->depois, QStringLiteral("10,56")) << nome << " lays an amount out by hand";
+        return;
+    }
+    if (d->depois.isEmpty()) return;
+    EXPECT_EQ(Currency::parse(d->depois), d->quantia) << nome << " shows " << d->depois.toStdString();
+    if (d->antes == QStringLiteral("10,555")) {
+        EXPECT_EQ(d->depois, QStringLiteral("10,56")) << nome;
+    }
+    const QString maior = maiorFigura(caixa);
+    const std::optional<Digitado> m = digita(maior);
+    if (!m || m->antes != maior || m->depois.isEmpty()) return;
+    EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
+    EXPECT_EQ(m->quantia, Currency::parse(maior)) << nome;
+}
+
 }  // namespace
 
 // Every amount of every window is kept in an amount box, which the window
 // reads as it shows it: whatever "10,555" leaves in the box after the
 // window's own typing, the figure shown once left is the amount read, to the
 // cent, and the largest figure the box takes is shown whole. A box that lays
-// an amount out on its own ("10,56") is an amount kept by hand.
+// an amount out on its own ("10,56") is an amount kept by hand. So too every
+// box of a panel the window opens by a command, typed into with its panel
+// shown.
 TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     for (ui::TextBox* caixa : caixasDeDigitar(*janela)) {
         if (!caixa->isVisible() || !caixa->isEnabled()) continue;
-        const std::string nome = caixa->objectName().toStdString();
         const bool valor = ui::isAmountBox(*caixa);
-        auto digita = [caixa, valor](const QString& texto) {
+        confereQuantia(GetParam(), *caixa, [caixa, valor](const QString& texto) {
             const std::optional<Digitado> d = digitaESai(*caixa, texto);
-            return d || !valor ? d : digitaPorTras(*caixa, texto);
-        };
-        const std::optional<Digitado> d = digita(QStringLiteral("10,555"));
-        if (!d) continue;
-        if (!valor) {
-            if (naoEValor(GetParam(), caixa->objectName())) continue;
-            EXPECT_NE(d->depois, QStringLiteral("10,56")) << nome << " lays an amount out by hand";
-            continue;
-        }
-        if (d->depois.isEmpty()) continue;
-        EXPECT_EQ(Currency::parse(d->depois), ui::amountIn(*caixa)) << nome << " shows " << d->depois.toStdString();
-        if (d->antes == QStringLiteral("10,555")) {
-            EXPECT_EQ(d->depois, QStringLiteral("10,56")) << nome;
-        }
-        const QString maior = maiorFigura(*caixa);
-        const std::optional<Digitado> m = digita(maior);
-        if (!m || m->antes != maior || m->depois.isEmpty()) continue;
-        EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
-        EXPECT_EQ(ui::amountIn(*caixa), Currency::parse(maior)) << nome;
+            return d || !valor ? d : std::optional<Digitado>(digitaPorTras(*caixa, texto));
+        });
+    }
+    for (ui::TextBox* caixa : caixasEscondidas(*janela)) {
+        if (refeitaAoEntrar(GetParam(), caixa->objectName())) continue;
+        SCOPED_TRACE("in a panel opened by a command");
+        confereQuantia(GetParam(), *caixa, [this, caixa](const QString& texto) {
+            const PainelAberto aberto(*janela, *caixa);
+            return std::optional<Digitado>(digitaPorTras(*caixa, texto));
+        });
     }
     janela->hide();
 }

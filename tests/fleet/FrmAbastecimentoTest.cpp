@@ -88,6 +88,26 @@ TEST_F(Abastecimento, GravaDoEstoqueMostrado) {
     EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
 }
 
+// A total typed on the half cent is the amount its box shows: so it is stored
+// in the note, its line and the supplier's instalment.
+TEST_F(Abastecimento, OTotalDigitadoEOQueACaixaMostra) {
+    cabecalho();
+    produto("10");
+    quantidade("100,25");
+    janela.TxtValorTotal->setText("250,625");
+    janela.CmdGravar_Click();
+    const QStringList guardados{
+        "SELECT Total FROM Manutencao",
+        "SELECT ValorTotal FROM ManutencaoItens",
+        "SELECT Valor FROM LancVeiculo",
+    };
+    for (const QString& sql : guardados) {
+        db::Recordset rs = teste.banco().openRecordset(sql);
+        ASSERT_FALSE(rs.eof()) << sql.toStdString();
+        EXPECT_EQ(rs.field(0).toCurrency().toString(4), "250,6300") << sql.toStdString();
+    }
+}
+
 // Less than a millilitre shows and would be stored as 0 litres: refused on
 // leaving the box and by the save, however the save is reached.
 TEST_F(Abastecimento, QuantidadeQueArredondaParaZeroERecusada) {

@@ -288,6 +288,40 @@ TEST_F(Manutencao, OTotalEOSubtotalMenosODescontoMostrado) {
     EXPECT_EQ(lancamentos(), QStringList({"500001 1 0,02 10/01/2009"}));
 }
 
+// The note discount typed on the half cent: in money it is the amount its box
+// shows, taken off the total to the cent; a percentage is a rate and keeps
+// what was typed.
+TEST_F(Manutencao, ODescontoEmDinheiroEOQueACaixaMostra) {
+    struct Caso {
+        bool real;
+        const char* pergunta;
+        Currency guardado;
+        const char* total;
+    };
+    const Caso casos[] = {
+        {true, "Deseja adicionar o desconto de R$ 10,56 no valor total da nota de manutenção?",
+         *Currency::parse("10,56"), "26,44"},
+        {false, "Deseja adicionar o desconto de 10,56% no valor total da nota de manutenção?",
+         *Currency::parse("10,555"), "33,09"},
+    };
+    cabecalho();
+    item("00000001", "1", "37");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.real ? "em dinheiro" : "em percentual");
+        janela.CmdDesconto_Click();
+        if (c.real != (janela.LblPercJ->text() == "$")) {
+            int ctrlEnter = ui::vbKeyReturn;
+            janela.TxtAjuste_KeyDown(ctrlEnter, Qt::ControlModifier);
+        }
+        janela.TxtAjuste->setText("10,555");
+        mesa.queueAnswer(ui::vbYes);
+        janela.TxtAjuste_LostFocus();
+        EXPECT_EQ(mesa.messageTexts().last(), c.pergunta);
+        EXPECT_EQ(janela.gDesconto, c.guardado);
+        EXPECT_EQ(janela.TxtTotal->text(), c.total);
+    }
+}
+
 // A list long enough for its scroll bar still shows every item's total,
 // the line's last column in sight; the brand code after it stays out of view.
 TEST_F(Manutencao, ListaMostraOTotalDoItemAoLadoDaBarraDeRolagem) {

@@ -270,6 +270,25 @@ TEST_F(FrmBaixaNotaTest, SettlingChecksInOrder) {
     EXPECT_EQ(janela->focusWidget(), janela->TxtCliente);
 }
 
+// A discount in money typed on the half cent is the amount its box shows: the
+// total due, the balance and the discount posted are made of those cents.
+TEST_F(FrmBaixaNotaTest, ADiscountInMoneyIsTheAmountItsBoxShows) {
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    janela->ChkDinheiro->click();
+    janela->TxtDinheiro->setText("149,99");
+    janela->TxtData->setText(Hoje.toString("dd/MM/yyyy"));
+    janela->TxtAutoriza->setText("003");
+    janela->OptR1->setChecked(true);
+    janela->TxtDesconto->setText("1,505");
+    janela->CalculaTotais();
+    EXPECT_EQ((QStringList{janela->LblValorTotal->text(), janela->LblSaldo->text()}), (QStringList{"149,99", "0,00"}));
+    janela->CmdBaixar_Click();
+    db::Recordset rs = teste.banco().openRecordset("SELECT Valor FROM LancCliente WHERE Historico = '074'");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Valor"].toCurrency().toString(4), "1,5100");
+}
+
 TEST_F(FrmBaixaNotaTest, ADateOtherThanTodayNeedsAManagerOfLevelOneOrTwo) {
     ui::ScriptedDesktop mesa;
     paraOPagamento(mesa);

@@ -99,3 +99,18 @@ TEST(AmountBoxTest, TheAmountReadIsTheFigureShown) {
     EXPECT_TRUE(ui::isAmountBox(*window.box));
     EXPECT_FALSE(ui::isAmountBox(*window.other));
 }
+
+// A numeric box that is no amount refuses a key as an amount box of its
+// typing does, and keeps its figure, finer than the cents, as it stands.
+TEST(AmountBoxTest, ANumberBoxTypesAsAnAmountAndKeepsItsFigure) {
+    AmountWindow window({});
+    ui::typeAsNumber(*window.other, {Keys::KeepNumber, true, true});
+    window.other->setFocus();
+    typing::type("12a3.4.555");
+    EXPECT_EQ(window.other->text(), "123,4555");
+    window.box->setFocus();
+    EXPECT_EQ(window.other->text(), "123,4555");
+    EXPECT_FALSE(ui::isAmountBox(*window.other));
+    window.other->setText("12a");
+    EXPECT_EQ(window.other->text(), "");
+}

@@ -7,20 +7,18 @@ namespace ui {
 
 namespace {
 
-// The amount kind a box was made: it lives on the box, as its child, and
-// keeps the box's typing.
-class AmountKind : public QObject {
+// The typing a numeric box was given: it lives on the box, as its child.
+class NumberTyping : public QObject {
 public:
-    AmountKind(TextBox& box, AmountTyping typing, AmountLayout layout)
-        : QObject(&box), box_(box), typing_(typing), layout_(layout) {
-        connect(&box, &TextBox::keyPress, this, &AmountKind::filter);
-        connect(&box, &QLineEdit::textChanged, this, &AmountKind::emptyNoNumber);
-        connect(&box, &TextBox::lostFocus, this, &AmountKind::layOut);
+    NumberTyping(TextBox& box, AmountTyping typing) : QObject(&box), box_(box), typing_(typing) {
+        connect(&box, &TextBox::keyPress, this, &NumberTyping::filter);
+        connect(&box, &QLineEdit::textChanged, this, &NumberTyping::emptyNoNumber);
     }
-    void set(AmountTyping typing, AmountLayout layout) {
-        typing_ = typing;
-        layout_ = layout;
-    }
+    void set(AmountTyping typing) { typing_ = typing; }
+
+protected:
+    TextBox& box_;
+    AmountTyping typing_;
 
 private:
     // The text as it would stand with the character typed over the selection.
@@ -57,7 +55,21 @@ private:
         if (typing_.keys == AmountTyping::Keys::DigitsOnly && text == QStringLiteral(",")) return;
         if (!br::isNumeric(text)) box_.clear();
     }
+};
 
+// The amount kind a box was made: a numeric box's typing, its figure laid
+// out to the cent when left.
+class AmountKind : public NumberTyping {
+public:
+    AmountKind(TextBox& box, AmountTyping typing, AmountLayout layout) : NumberTyping(box, typing), layout_(layout) {
+        connect(&box, &TextBox::lostFocus, this, &AmountKind::layOut);
+    }
+    void set(AmountTyping typing, AmountLayout layout) {
+        NumberTyping::set(typing);
+        layout_ = layout;
+    }
+
+private:
     void layOut() {
         if (box_.text().isEmpty()) return;
         const std::optional<Currency> amount = amountIn(box_);
@@ -69,14 +81,13 @@ private:
         if (box_.text() != shown) box_.setText(shown);
     }
 
-    TextBox& box_;
-    AmountTyping typing_;
     AmountLayout layout_;
 };
 
-AmountKind* kindOf(const QWidget& box) {
+template <class Kind>
+Kind* kindOf(const QWidget& box) {
     for (QObject* child : box.children())
-        if (auto* kind = dynamic_cast<AmountKind*>(child)) return kind;
+        if (auto* kind = dynamic_cast<Kind*>(child)) return kind;
     return nullptr;
 }
 
@@ -85,13 +96,22 @@ AmountKind* kindOf(const QWidget& box) {
 void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout) {
     // The figure laid out is longer than the digits typed: it is never cut.
     box.setLimitTypingOnly(true);
-    if (AmountKind* kind = kindOf(box))
+    if (AmountKind* kind = kindOf<AmountKind>(box))
         kind->set(typing, layout);
     else
         new AmountKind(box, typing, layout);
 }
 
-bool isAmountBox(const QWidget& box) { return kindOf(box) != nullptr; }
+void typeAsNumber(TextBox& box, AmountTyping typing) {
+    // A figure formatted on leaving is never cut either.
+    box.setLimitTypingOnly(true);
+    if (NumberTyping* kind = kindOf<NumberTyping>(box))
+        kind->set(typing);
+    else
+        new NumberTyping(box, typing);
+}
+
+bool isAmountBox(const QWidget& box) { return kindOf<AmountKind>(box) != nullptr; }
 
 std::optional<Currency> amountIn(const TextBox& box) {
     const std::optional<Currency> typed = Currency::parse(box.text().trimmed());

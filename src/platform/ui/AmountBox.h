@@ -42,6 +42,9 @@ enum class AmountLayout {
 // again, it takes the new ones.
 void makeAmountBox(TextBox& box, AmountTyping typing = {}, AmountLayout layout = AmountLayout::Grouped);
 bool isAmountBox(const QWidget& box);
+// A numeric box that is no amount (a weight, a rate, a number) types as an
+// amount box would, and keeps the figure it holds as it stands.
+void typeAsNumber(TextBox& box, AmountTyping typing);
 
 // The amount the box shows, to the cent; none for an empty box or a text that is no amount.
 std::optional<Currency> amountIn(const TextBox& box);
