@@ -29,6 +29,7 @@ class PictureBox;
 class TextBox;
 }  // namespace ui
 
+class CaixaDeRegistro;
 struct ColunaDoRegistro;
 
 // The three states of a registry window, kept in its four command buttons.
@@ -320,9 +321,10 @@ protected:
     // the check runs in the same write transaction and positions the record
     // set on the row to change; false from it writes nothing and shows
     // nothing, the caller tells why. Every code box of the window is checked
-    // first: a code not registered is told once the write is undone.
+    // first, or only those of `soAsCaixas` when the change writes no other
+    // box's code: a code not registered is told once the write is undone.
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                const Conferencia& confere = {});
+                const Conferencia& confere = {}, const std::vector<CaixaDeRegistro*>& soAsCaixas = {});
     // The change command of a numbered registry, checked in its write: refused
     // when `nomeDeOutro` (if any) finds the name typed on another entry
     // (`nomeRepetido` said, style 16), when the code in `caixa` is not the one of the entry
