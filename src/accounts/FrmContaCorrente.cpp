@@ -290,7 +290,7 @@ void FrmContaCorrente::TxtBanco_GotFocus() {
     const QString& daChamada = Sessao().CodigoSelecionadoBanco;
     if (daChamada.isEmpty()) return;
     TxtBanco->setText(CodigoDigitado(daChamada, 3));
-    if (chaves_->buscaBanco()) aceitaBanco();
+    if (chaves_->buscaBanco() == Resposta::Encontrado) aceitaBanco();
 }
 
 void FrmContaCorrente::TxtBanco_KeyPress(int& keyAscii) {
@@ -303,11 +303,12 @@ void FrmContaCorrente::TxtBanco_KeyPress(int& keyAscii) {
 // be sought while another desk holds the file stays as typed.
 void FrmContaCorrente::TxtBanco_LostFocus() {
     if (TxtBanco->text().isEmpty()) return;
-    if (chaves_->buscaBanco()) {
+    const Resposta resposta = chaves_->buscaBanco();
+    if (resposta == Resposta::Encontrado) {
         CmdLimpar->setEnabled(true);
         return;
     }
-    if (chaves_->semResposta()) return;
+    if (resposta == Resposta::SemResposta) return;
     TxtBanco->clear();
     TxtBanco->setFocus();
 }
@@ -330,6 +331,7 @@ void FrmContaCorrente::vaiAposBanco(CaixasContaBancaria::Resultado resultado) {
         TxtBanco->setFocus();
         break;
     case CaixasContaBancaria::Resultado::NaoEncontrada:
+    case CaixasContaBancaria::Resultado::SemResposta:
         break;
     }
 }
@@ -353,7 +355,7 @@ void FrmContaCorrente::TxtAgencia_GotFocus() {
     const QString& daChamada = Sessao().CodigoSelecionadoAgencia;
     if (TxtBanco->text().isEmpty() || daChamada.isEmpty()) return;
     TxtAgencia->setText(daChamada);
-    if (chaves_->buscaAgencia()) TxtConta->setFocus();
+    if (chaves_->buscaAgencia() == Resposta::Encontrado) TxtConta->setFocus();
 }
 
 void FrmContaCorrente::TxtAgencia_KeyPress(int& keyAscii) {
@@ -366,12 +368,12 @@ void FrmContaCorrente::TxtAgencia_KeyPress(int& keyAscii) {
     // An agency registered under another bank does not stay; one that could
     // not be sought does.
     const CaixasContaBancaria::Resultado resultado = chaves_->confirmaAgencia();
-    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada && !chaves_->semResposta()) TxtAgencia->clear();
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtAgencia->clear();
     vaiAposAgencia(resultado);
 }
 
 void FrmContaCorrente::TxtAgencia_LostFocus() {
-    if (TxtAgencia->text().isEmpty() || chaves_->buscaAgencia() || chaves_->semResposta()) return;
+    if (TxtAgencia->text().isEmpty() || chaves_->buscaAgencia() != Resposta::NaoEncontrado) return;
     TxtAgencia->clear();
     TxtAgencia->setFocus();
 }
@@ -379,7 +381,8 @@ void FrmContaCorrente::TxtAgencia_LostFocus() {
 void FrmContaCorrente::vaiAposAgencia(CaixasContaBancaria::Resultado resultado) {
     if (resultado == CaixasContaBancaria::Resultado::Mostrada)
         TxtConta->setFocus();
-    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada &&
+             resultado != CaixasContaBancaria::Resultado::SemResposta)
         TxtAgencia->setFocus();
 }
 
@@ -418,7 +421,7 @@ FrmContaCorrente::ChaveConta FrmContaCorrente::chaveNaTela() const {
     return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
 }
 
-bool FrmContaCorrente::buscaConta(const ChaveConta& chave) {
+Resposta FrmContaCorrente::buscaConta(const ChaveConta& chave) {
     return chaves_->procuraConta(chave.banco, chave.agencia, chave.conta);
 }
 
@@ -427,12 +430,11 @@ bool FrmContaCorrente::decideConta() {
     // may be in the middle of a change.
     const ChaveConta naTela = chaveNaTela();
     if (mesmaChave(contaMostrada_, naTela)) return true;
-    if (buscaConta(naTela))
-        MostraConta();
-    else if (chaves_->semResposta())
-        return false;
-    else
-        marcaContaNova();
+    switch (buscaConta(naTela)) {
+    case Resposta::Encontrado: MostraConta(); break;
+    case Resposta::NaoEncontrado: marcaContaNova(); break;
+    case Resposta::SemResposta: return false;
+    }
     return true;
 }
 
@@ -594,7 +596,7 @@ bool FrmContaCorrente::mesmaChave(const ChaveConta& a, const ChaveConta& b) {
 }
 
 bool FrmContaCorrente::contaMostradaNaTela() {
-    return mesmaChave(contaMostrada_, chaveNaTela()) && buscaConta(contaMostrada_);
+    return mesmaChave(contaMostrada_, chaveNaTela()) && buscaConta(contaMostrada_) == Resposta::Encontrado;
 }
 
 void FrmContaCorrente::entregaConta() {
@@ -607,7 +609,9 @@ void FrmContaCorrente::entregaConta() {
 void FrmContaCorrente::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
     const ChaveConta chave{TxtBanco->text(), TxtAgencia->text().trimmed(), TxtConta->text().trimmed()};
-    if (temLancamentos(chave)) {
+    const Resposta movimentada = temLancamentos(chave);
+    if (movimentada == Resposta::SemResposta) return;
+    if (movimentada == Resposta::Encontrado) {
         mensagem(ContaMovimentada, 16, true);
         encerraComando(true);
         return;
@@ -634,7 +638,7 @@ void FrmContaCorrente::CmdExcluir_Click() {
     excluiConta();
 }
 
-bool FrmContaCorrente::temLancamentos(const ChaveConta& chave) {
+Resposta FrmContaCorrente::temLancamentos(const ChaveConta& chave) {
     return procura(lancamentos_, QStringLiteral("Lancamento6"), {chave.banco, chave.agencia, chave.conta});
 }
 

@@ -96,7 +96,7 @@ private:
     void vaiAposBanco(CaixasContaBancaria::Resultado resultado);
     void vaiAposAgencia(CaixasContaBancaria::Resultado resultado);
     ChaveConta chaveNaTela() const;
-    bool buscaConta(const ChaveConta& chave);
+    Resposta buscaConta(const ChaveConta& chave);
     void MostraConta();
     void marcaContaNova();
     // The account box's seek: a stored account is shown, any other is new;
@@ -114,7 +114,7 @@ private:
     static bool mesmaChave(const ChaveConta& a, const ChaveConta& b);
     // The account shown is still the one on screen and still stored.
     bool contaMostradaNaTela();
-    bool temLancamentos(const ChaveConta& chave);
+    Resposta temLancamentos(const ChaveConta& chave);
     void excluiConta();
     // After a save or a change: the account for the caller, and a clear window.
     void entregaConta();

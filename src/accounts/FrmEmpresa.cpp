@@ -281,9 +281,9 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
         setEstado(EstadoRegistro::Novo);
     } else {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-        if (buscaEmpresa(TxtCodigo->text())) {
+        if (const Resposta resposta = buscaEmpresa(TxtCodigo->text()); resposta == Resposta::Encontrado) {
             mostra(TxtCodigo);
-        } else {
+        } else if (resposta == Resposta::NaoEncontrado) {
             Sessao().MostrandoDados = 0;
             setEstado(EstadoRegistro::Novo);
         }
@@ -304,19 +304,20 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
     }
     // Enter has just shown this very company.
     if (estado() == EstadoRegistro::Existente) return;
-    if (buscaEmpresa(codigo)) {
+    // Unread, the company may well be stored: the code is never taken for a new one.
+    if (const Resposta resposta = buscaEmpresa(codigo); resposta == Resposta::Encontrado) {
         mostra(TxtCodigo);
-    } else {
+    } else if (resposta == Resposta::NaoEncontrado) {
         Sessao().MostrandoDados = 0;
         setEstado(EstadoRegistro::Novo);
     }
 }
 
-bool FrmEmpresa::buscaEmpresa(const QString& codigo) {
+Resposta FrmEmpresa::buscaEmpresa(const QString& codigo) {
     return procura(empresas_, QStringLiteral("Empresa1"), {codigo});
 }
 
-bool FrmEmpresa::buscaNome(const QString& nome) { return procura(empresas_, QStringLiteral("empresa2"), {nome}); }
+Resposta FrmEmpresa::buscaNome(const QString& nome) { return procura(empresas_, QStringLiteral("empresa2"), {nome}); }
 
 // Erasing the name abandons the company on screen.
 void FrmEmpresa::TxtEmpresa_Change() {
@@ -331,11 +332,13 @@ void FrmEmpresa::TxtEmpresa_KeyPress(int& keyAscii) {
         pesquisaEmpresa();
         return;
     }
-    if (buscaNome(TxtEmpresa->text())) {
+    const Resposta resposta = buscaNome(TxtEmpresa->text());
+    if (resposta == Resposta::Encontrado) {
         mostra(TxtEmpresa);
         TxtFantasia->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (!TxtCodigo->text().isEmpty()) {
         TxtFantasia->setFocus();
         return;
@@ -374,7 +377,7 @@ bool FrmEmpresa::pesquisaEmpresa() {
         TxtCodigo->setFocus();
         return false;
     }
-    if (!buscaEmpresa(TxtCodigo->text())) return false;
+    if (buscaEmpresa(TxtCodigo->text()) != Resposta::Encontrado) return false;
     mostra(TxtCodigo);
     TxtFantasia->setFocus();
     return true;
@@ -419,6 +422,7 @@ void FrmEmpresa::vaiAposCidade(CaixasDeEndereco::Resultado resultado, bool pesqu
         TxtBairro->setFocus();
         break;
     case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta:
         break;
     case CaixasDeEndereco::Resultado::Vazia:
         if (pesquisou) {
@@ -438,7 +442,8 @@ void FrmEmpresa::TxtBairro_KeyPress(int& keyAscii) {
     const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
     if (resultado == CaixasDeEndereco::Resultado::Mostrada)
         txtCep->setFocus();
-    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada)
+    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada &&
+             resultado != CaixasDeEndereco::Resultado::SemResposta)
         TxtBairro->setFocus();
 }
 
@@ -470,10 +475,12 @@ void FrmEmpresa::TxtConta_KeyPress(int& keyAscii) {
         vaiAposConta(chaves_->pesquisaConta());
         return;
     }
-    if (chaves_->buscaConta()) {
+    const Resposta resposta = chaves_->buscaConta();
+    if (resposta == Resposta::Encontrado) {
         vaiAposConta(CaixasContaBancaria::Resultado::Mostrada);
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?");
     CmdPergunta_Click();
     TxtConta->clear();
@@ -483,10 +490,12 @@ void FrmEmpresa::TxtConta_KeyPress(int& keyAscii) {
 // An account of another agency, or none at all, cannot be left in the box.
 void FrmEmpresa::TxtConta_LostFocus() {
     if (TxtConta->text().isEmpty()) return;
-    if (chaves_->buscaConta()) {
+    const Resposta resposta = chaves_->buscaConta();
+    if (resposta == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoBanco = TxtBanco->text();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta "
                             "agência, VERIFIQUE."),
              16, true);
@@ -495,7 +504,9 @@ void FrmEmpresa::TxtConta_LostFocus() {
 }
 
 void FrmEmpresa::vaiAposConta(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) return;
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada ||
+        resultado == CaixasContaBancaria::Resultado::SemResposta)
+        return;
     if (resultado != CaixasContaBancaria::Resultado::Mostrada) {
         TxtConta->setFocus();
         return;
@@ -625,6 +636,6 @@ void FrmEmpresa::CmdExcluir_Click() {
         return;
     }
     // A delete that did not reach the database leaves the company on screen.
-    if (buscaEmpresa(TxtCodigo->text()) && !exclui(empresas_)) return;
+    if (buscaEmpresa(TxtCodigo->text()) == Resposta::Encontrado && !exclui(empresas_)) return;
     encerraComando(true);
 }

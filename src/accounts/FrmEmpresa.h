@@ -98,8 +98,8 @@ private:
     QString proposta() const;
     // Empties every field; the code box's own focus then proposes the next code.
     void limpaTela();
-    bool buscaEmpresa(const QString& codigo);
-    bool buscaNome(const QString& nome);
+    Resposta buscaEmpresa(const QString& codigo);
+    Resposta buscaNome(const QString& nome);
     // The company lookup; true when it handed back a stored company, now on screen.
     bool pesquisaEmpresa();
     // The company on the table's row replaces the whole screen but `chave`.

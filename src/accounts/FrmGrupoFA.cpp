@@ -74,11 +74,13 @@ void FrmGrupoFA::TxtDescricao_GotFocus() {
 }
 
 void FrmGrupoFA::confirmaDescricao() {
-    if (buscaDescricao(TxtDescricao->text())) {
+    const Resposta resposta = buscaDescricao(TxtDescricao->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         TxtTipo->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(textos().novoSemChave, 16);
         TxtDescricao->clear();

@@ -232,7 +232,9 @@ void FrmPlanoConta::MostraDados() {
     setEstado(EstadoRegistro::Existente);
 }
 
-bool FrmPlanoConta::existe(const QString& codigo) { return procura(tabela_, QStringLiteral("PlanoConta1"), {codigo}); }
+Resposta FrmPlanoConta::existe(const QString& codigo) {
+    return procura(tabela_, QStringLiteral("PlanoConta1"), {codigo});
+}
 
 // ---- the tree -----------------------------------------------------------------
 
@@ -313,8 +315,8 @@ bool FrmPlanoConta::ehDescendente(const QString& candidato, const QString& codig
 bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
     if (pai.isEmpty()) return true;
     try {
-        if (!existe(pai)) {
-            mensagem(ContaNaoCadastrada, 16);
+        if (const Resposta resposta = existe(pai); resposta != Resposta::Encontrado) {
+            if (resposta == Resposta::NaoEncontrado) mensagem(ContaNaoCadastrada, 16);
         } else if (ehDescendente(pai, codigo)) {
             mensagem(QStringLiteral("Atenção!!! A conta pai não pode ser a própria conta nem uma conta abaixo dela."), 16);
         } else {
@@ -532,10 +534,13 @@ void FrmPlanoConta::TxtCodigo_LostFocus() {
         return;
     }
     TxtCodigo->setText(codigo);
-    if (!proposto && existe(codigo)) {
+    const Resposta resposta = proposto ? Resposta::NaoEncontrado : existe(codigo);
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
     }
+    // Unread, the account may well be stored: the code stays as typed.
+    if (resposta == Resposta::SemResposta) return;
     if (proposto || codigo > livre) escreveProposta(*TxtCodigo, livre);
 }
 
@@ -547,7 +552,7 @@ void FrmPlanoConta::TxtDescricao_KeyPress(int& keyAscii) {
         return;
     }
     const QString codigo = escolheConta();
-    if (!codigo.isEmpty() && existe(codigo)) MostraDados();
+    if (!codigo.isEmpty() && existe(codigo) == Resposta::Encontrado) MostraDados();
 }
 
 void FrmPlanoConta::TxtPai_KeyPress(int& keyAscii) {
@@ -559,7 +564,7 @@ void FrmPlanoConta::TxtPai_KeyPress(int& keyAscii) {
     if (TxtPai->text().isEmpty()) {
         const QString codigo = escolheConta();
         if (!codigo.isEmpty()) {
-            if (!existe(codigo)) return;
+            if (existe(codigo) != Resposta::Encontrado) return;
             TxtPai->setText(comZeros(codigo));
         }
     }
@@ -570,7 +575,8 @@ void FrmPlanoConta::TxtPai_KeyPress(int& keyAscii) {
 bool FrmPlanoConta::confirmaPai() {
     if (TxtPai->text().isEmpty()) return true;
     TxtPai->setText(comZeros(TxtPai->text()));
-    if (!existe(TxtPai->text())) {
+    if (const Resposta resposta = existe(TxtPai->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return false;
         mensagem(ContaNaoCadastrada, 16);
         TxtPai->setFocus();
         return false;
@@ -603,7 +609,7 @@ void FrmPlanoConta::CmdPai_Click() {
         return;
     }
     const QString codigo = escolheConta();
-    if (codigo.isEmpty() || !existe(codigo)) {
+    if (codigo.isEmpty() || existe(codigo) != Resposta::Encontrado) {
         TxtPai->setFocus();
         return;
     }
@@ -614,7 +620,7 @@ void FrmPlanoConta::CmdPai_Click() {
 
 void FrmPlanoConta::CmdCodigo_Click() {
     const QString codigo = escolheConta();
-    if (!codigo.isEmpty() && existe(codigo)) MostraDados();
+    if (!codigo.isEmpty() && existe(codigo) == Resposta::Encontrado) MostraDados();
     TxtDescricao->setFocus();
 }
 

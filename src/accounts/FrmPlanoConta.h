@@ -71,7 +71,7 @@ private:
     void conecta();
     QString proposta();
     QString escolheConta();
-    bool existe(const QString& codigo);
+    Resposta existe(const QString& codigo);
     bool ehDescendente(const QString& candidato, const QString& codigo);
     bool paiAceito(const QString& codigo, const QString& pai);
     // The account's own row: a new one, or the one shown; false, with

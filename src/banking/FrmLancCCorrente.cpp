@@ -398,16 +398,17 @@ void FrmLancCCorrente::TxtHistorico_Change() {
     if (TxtHistorico->text().isEmpty()) limpaAbaixoDoHistorico();
 }
 
-bool FrmLancCCorrente::buscaHistorico() {
+Resposta FrmLancCCorrente::buscaHistorico() {
     TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
-    if (!procura(historicos_, QStringLiteral("historico1"), {TxtHistorico->text()})) return false;
+    const Resposta resposta = procura(historicos_, QStringLiteral("historico1"), {TxtHistorico->text()});
+    if (resposta != Resposta::Encontrado) return resposta;
     LblDescHistorico->setText(historicos_[QStringLiteral("Descricao")].toString());
     CmdLimpar->setEnabled(true);
-    return true;
+    return resposta;
 }
 
 void FrmLancCCorrente::aceitaHistorico() {
-    if (buscaHistorico()) TxtDocumento->setFocus();
+    if (buscaHistorico() == Resposta::Encontrado) TxtDocumento->setFocus();
 }
 
 void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
@@ -419,13 +420,14 @@ void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
         if (!TxtHistorico->text().isEmpty()) aceitaHistorico();
         return;
     }
-    if (buscaHistorico()) {
+    const Resposta resposta = buscaHistorico();
+    if (resposta == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoHistorico = TxtHistorico->text();
         TxtDocumento->setFocus();
         return;
     }
     // A table another desk holds was told as busy: the code stays as typed.
-    if (semResposta()) return;
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?"));
     TxtHistorico->clear();
     if (!cadastra) return;
@@ -439,7 +441,7 @@ void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
 }
 
 void FrmLancCCorrente::TxtHistorico_LostFocus() {
-    if (!TxtHistorico->text().isEmpty() && !buscaHistorico() && !semResposta()) TxtHistorico->clear();
+    if (!TxtHistorico->text().isEmpty() && buscaHistorico() == Resposta::NaoEncontrado) TxtHistorico->clear();
 }
 
 void FrmLancCCorrente::CmdHistorico_Click() {
@@ -457,12 +459,13 @@ void FrmLancCCorrente::CmdHistorico_Click() {
 
 // ---- company, budget account, value, observation --------------------------------
 
-bool FrmLancCCorrente::buscaEmpresa() {
+Resposta FrmLancCCorrente::buscaEmpresa() {
     TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    if (!procura(empresas_, QStringLiteral("empresa1"), {TxtEmpresa->text()})) return false;
+    const Resposta resposta = procura(empresas_, QStringLiteral("empresa1"), {TxtEmpresa->text()});
+    if (resposta != Resposta::Encontrado) return resposta;
     LblDescEmpresa->setText(empresas_[QStringLiteral("Abreviacao")].toString());
     CmdLimpar->setEnabled(true);
-    return true;
+    return resposta;
 }
 
 void FrmLancCCorrente::TxtEmpresa_KeyPress(int& keyAscii) {
@@ -472,18 +475,19 @@ void FrmLancCCorrente::TxtEmpresa_KeyPress(int& keyAscii) {
         CmdEmpresa_Click();
         return;
     }
-    if (buscaEmpresa()) {
+    const Resposta resposta = buscaEmpresa();
+    if (resposta == Resposta::Encontrado) {
         TxTGrupo->setFocus();
         return;
     }
-    if (semResposta()) return;
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"), 16, true);
     TxtEmpresa->clear();
     TxtEmpresa->setFocus();
 }
 
 void FrmLancCCorrente::TxtEmpresa_LostFocus() {
-    if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa() && !semResposta()) TxtEmpresa->clear();
+    if (!TxtEmpresa->text().isEmpty() && buscaEmpresa() == Resposta::NaoEncontrado) TxtEmpresa->clear();
 }
 
 // The company and the budget account come after the number and the value.
@@ -505,18 +509,19 @@ void FrmLancCCorrente::CmdEmpresa_Click() {
     TxtEmpresa->setText(CodigoDigitado(escolha, 3));
     if (TxtEmpresa->text().isEmpty())
         TxtEmpresa->setFocus();
-    else if (buscaEmpresa())
+    else if (buscaEmpresa() == Resposta::Encontrado)
         TxTGrupo->setFocus();
 }
 
 // A budget account of the chart, its description and its type on screen.
-bool FrmLancCCorrente::buscaGrupo(const QString& codigo) {
-    if (!procura(planoContas_, QStringLiteral("PlanoConta1"), {CodigoDigitado(codigo, 4)})) return false;
+Resposta FrmLancCCorrente::buscaGrupo(const QString& codigo) {
+    const Resposta resposta = procura(planoContas_, QStringLiteral("PlanoConta1"), {CodigoDigitado(codigo, 4)});
+    if (resposta != Resposta::Encontrado) return resposta;
     TxTGrupo->setText(CodigoDigitado(codigo, 4));
     LblDescGrupo->setText(planoContas_[QStringLiteral("Descricao")].toString());
     TipoGrupoAtual = planoContas_[QStringLiteral("Tipo")].toString();
     CmdLimpar->setEnabled(true);
-    return true;
+    return resposta;
 }
 
 void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
@@ -528,27 +533,28 @@ void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
     if (TxTGrupo->text().isEmpty()) {
         const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
         Sessao().CodigoSelecionadoPlanoConta.clear();
-        if (!escolha.isEmpty() && buscaGrupo(escolha)) TxtObservacao->setFocus();
+        if (!escolha.isEmpty() && buscaGrupo(escolha) == Resposta::Encontrado) TxtObservacao->setFocus();
         return;
     }
-    if (buscaGrupo(TxTGrupo->text())) {
+    const Resposta resposta = buscaGrupo(TxTGrupo->text());
+    if (resposta == Resposta::Encontrado) {
         TxtObservacao->setFocus();
         return;
     }
-    if (semResposta()) return;
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"), 36);
     TxTGrupo->clear();
     if (Sessao().MsgResposta != ui::vbYes) return;
     const QString salva = escolheEm(QStringLiteral("FrmPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
     Sessao().CodigoSelecionadoPlanoConta.clear();
-    if (!salva.isEmpty() && buscaGrupo(salva))
+    if (!salva.isEmpty() && buscaGrupo(salva) == Resposta::Encontrado)
         TxtObservacao->setFocus();
     else
         TxTGrupo->setFocus();
 }
 
 void FrmLancCCorrente::TxTGrupo_LostFocus() {
-    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text()) || semResposta()) return;
+    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text()) != Resposta::NaoEncontrado) return;
     TxTGrupo->clear();
     mensagemComFoco(QStringLiteral("Atenção!!! Esta conta não está cadastrada."), 16, TxTGrupo, false);
 }
@@ -557,7 +563,7 @@ void FrmLancCCorrente::CmdGrupo_Click() {
     if (faltaDocumentoOuValor()) return;
     const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
     Sessao().CodigoSelecionadoPlanoConta.clear();
-    if (!escolha.isEmpty() && buscaGrupo(escolha))
+    if (!escolha.isEmpty() && buscaGrupo(escolha) == Resposta::Encontrado)
         TxtObservacao->setFocus();
     else
         TxTGrupo->setFocus();
@@ -604,7 +610,7 @@ FrmLancCCorrente::Chave FrmLancCCorrente::chaveNaTela() const {
     return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumento->text()};
 }
 
-bool FrmLancCCorrente::procuraLancamento(const Chave& c) {
+Resposta FrmLancCCorrente::procuraLancamento(const Chave& c) {
     return procura(lancamentos_, QStringLiteral("lancamento2"), {c.banco, c.agencia, c.conta, c.historico, c.documento});
 }
 
@@ -646,20 +652,23 @@ void FrmLancCCorrente::TxtDocumento_KeyPress(int& keyAscii) {
 void FrmLancCCorrente::TxtDocumento_LostFocus() {
     emRepouso(*TxtDocumento);
     if (!TxtDocumento->isEnabled()) return;
-    if (!TxtDocumento->text().isEmpty() && procuraLancamento(chaveNaTela())) {
+    const Resposta resposta =
+        TxtDocumento->text().isEmpty() ? Resposta::NaoEncontrado : procuraLancamento(chaveNaTela());
+    if (resposta == Resposta::Encontrado) {
         MostraLancamento(TxtEmpresa);
         return;
     }
     // Unread, the number may be a stored entry's: it is not opened as a new one.
-    if (!TxtDocumento->text().isEmpty() && semResposta()) return;
+    if (resposta == Resposta::SemResposta) return;
     TxtData->setEnabled(true);
     TxtValor->setEnabled(true);
 }
 
 void FrmLancCCorrente::decideDocumento(QWidget* semData) {
-    if (procuraLancamento(chaveNaTela()))
+    const Resposta resposta = procuraLancamento(chaveNaTela());
+    if (resposta == Resposta::Encontrado)
         MostraLancamento(semData);
-    else if (!semResposta())
+    else if (resposta == Resposta::NaoEncontrado)
         marcaNovo();
 }
 
@@ -772,7 +781,7 @@ void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) 
         FocaComCores(TxtDocumento);
         return;
     }
-    if (procuraLancamento(chaveNaTela())) MostraLancamento(semData);
+    if (procuraLancamento(chaveNaTela()) == Resposta::Encontrado) MostraLancamento(semData);
 }
 
 // ---- the document counter ---------------------------------------------------------
@@ -1036,9 +1045,9 @@ void FrmLancCCorrente::CmdExcluir_Click() {
         LimpaCampos();
         return;
     }
-    if (!procuraLancamento(carregado_->chave)) {
+    if (const Resposta resposta = procuraLancamento(carregado_->chave); resposta != Resposta::Encontrado) {
         // Unread is not deleted: the entry stays on screen for another try.
-        if (semResposta()) return;
+        if (resposta == Resposta::SemResposta) return;
         reportaErro(db::Error(db::ErrRecordDeleted, QString()));
         LimpaCampos();
         return;

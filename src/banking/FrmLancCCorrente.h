@@ -139,14 +139,14 @@ private:
     void mostraSaldo(ui::Label* rotulo, Currency valor);
     Currency saldoDo(const ui::Label* rotulo) const;
 
-    bool buscaHistorico();
+    Resposta buscaHistorico();
     void aceitaHistorico();
     bool faltaDocumentoOuValor();
-    bool buscaEmpresa();
-    bool buscaGrupo(const QString& codigo);
+    Resposta buscaEmpresa();
+    Resposta buscaGrupo(const QString& codigo);
 
     Chave chaveNaTela() const;
-    bool procuraLancamento(const Chave& chave);
+    Resposta procuraLancamento(const Chave& chave);
     // Whether no entry is stored at all; none when the table could not be
     // read (the failure is reported): an unread table is not an empty one.
     std::optional<bool> semLancamentos();

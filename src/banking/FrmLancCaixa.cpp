@@ -231,11 +231,16 @@ void FrmLancCaixa::TxtControle_LostFocus() { decideCodigo(); }
 void FrmLancCaixa::decideCodigo() {
     if (!TxtControle->text().isEmpty()) {
         TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraCodigo));
-        if (!codigoProposto(TxtControle->text()) && procura(lancamentos_, Indice, {TxtControle->text()})) {
+        const Resposta resposta = codigoProposto(TxtControle->text())
+                                      ? Resposta::NaoEncontrado
+                                      : procura(lancamentos_, Indice, {TxtControle->text()});
+        if (resposta == Resposta::Encontrado) {
             MostraDados();
             setEstado(EstadoRegistro::Existente);
             return;
         }
+        // Unread, the entry may well be stored: the code stays, never taken for a new one.
+        if (resposta == Resposta::SemResposta) return;
     }
     mostrada_.esquece();
     if (tomaProximoCodigo(*TxtControle, BuscaCodigo())) setEstado(EstadoRegistro::Novo);

@@ -249,12 +249,13 @@ bool FrmChequeC::campoVazio(bool vazio, const QString& nome, QWidget* caixa) {
 }
 
 bool FrmChequeC::conferePreenchimento() {
-    const bool semBanco = TxtBanco->text().isEmpty() || !banco_->busca(TxtBanco->text());
+    const Resposta banco = TxtBanco->text().isEmpty() ? Resposta::NaoEncontrado : banco_->busca(TxtBanco->text());
     // A bank table another desk holds was told as busy: the bank typed stays, unjudged.
-    if (semBanco && !TxtBanco->text().isEmpty() && banco_->semResposta()) {
+    if (banco == Resposta::SemResposta) {
         TxtBanco->setFocus();
         return false;
     }
+    const bool semBanco = banco == Resposta::NaoEncontrado;
     if (campoVazio(semBanco, QStringLiteral("ao banco"), TxtBanco) ||
         campoVazio(TxtAgencia->text().isEmpty(), QStringLiteral("a agência"), TxtAgencia) ||
         campoVazio(TxtConta->text().isEmpty(), QStringLiteral("a conta"), TxtConta) ||

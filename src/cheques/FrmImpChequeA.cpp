@@ -710,7 +710,8 @@ void FrmImpChequeA::TxtData_LostFocus() {
 }
 
 void FrmImpChequeA::ChecaGrupo() {
-    if (grupo_->busca(TxTGrupo->text())) TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));
+    if (grupo_->busca(TxTGrupo->text()) == Resposta::Encontrado)
+        TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));
 }
 
 // ---- saving and deleting ---------------------------------------------------------
@@ -727,7 +728,7 @@ bool FrmImpChequeA::validaCampos() {
     return !campoVazio(TxtBanco->text().isEmpty(), QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco) &&
            !campoVazio(TxtAgencia->text().isEmpty(), QStringLiteral("O campo referente a agência não deve ficar vazio."),
                        TxtAgencia) &&
-           !campoVazio(TxtConta->text().isEmpty() || !chaves_->buscaConta(),
+           !campoVazio(TxtConta->text().isEmpty() || chaves_->buscaConta() != Resposta::Encontrado,
                        QStringLiteral("O campo referente a conta corrente não deve ficar vazio."), TxtConta) &&
            !campoVazio(TxtCheque->text().isEmpty(),
                        QStringLiteral("O campo referente ao número do cheque não deve ficar vazio."), TxtCheque) &&
@@ -821,7 +822,8 @@ void FrmImpChequeA::exclui() {
 // ---- printing --------------------------------------------------------------------
 
 void FrmImpChequeA::cmdImprimir_Click() {
-    if (chaves_->buscaAgencia()) CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
+    if (chaves_->buscaAgencia() == Resposta::Encontrado)
+        CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
     ChequeNaTela cheque;
     cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
     cheque.valor = TxtValor->text();

@@ -417,8 +417,9 @@ void FrmImpChequeAV::CmdExcluir_Click() {
     if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?"))) {
         bool sumiu = false;
         exclui(cheques_, [&] {
-            sumiu = !procura(cheques_, QStringLiteral("Cheque1"), {naTela.banco, naTela.cheque});
-            return !sumiu;
+            const Resposta resposta = procura(cheques_, QStringLiteral("Cheque1"), {naTela.banco, naTela.cheque});
+            sumiu = resposta == Resposta::NaoEncontrado;
+            return resposta == Resposta::Encontrado;
         });
         if (sumiu) mensagem(QStringLiteral("Atenção!!! Este cheque já foi excluído por outro usuário."), EstiloCritico, true);
     }

@@ -24,10 +24,12 @@ void NumeroDoCheque::novoCheque() {
     janela_.CmdLimpar->setEnabled(true);
 }
 
-bool NumeroDoCheque::procura() {
-    if (!j_.busca()) {
+Resposta NumeroDoCheque::procura() {
+    const Resposta resposta = j_.busca();
+    if (resposta == Resposta::SemResposta) return resposta;
+    if (resposta == Resposta::NaoEncontrado) {
         novoCheque();
-        return false;
+        return resposta;
     }
     j_.mostra();
     j_.habilitaDados(false);
@@ -35,17 +37,20 @@ bool NumeroDoCheque::procura() {
     janela_.CmdExcluir->setEnabled(true);
     janela_.cmdImprimir->setEnabled(true);
     janela_.CmdLimpar->setEnabled(true);
-    return true;
+    return resposta;
 }
 
 void NumeroDoCheque::KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (!j_.numero->text().trimmed().isEmpty()) {
-        if (procura()) {
+        const Resposta resposta = procura();
+        if (resposta == Resposta::Encontrado) {
             janela_.CmdLimpar->setFocus();
             return;
         }
+        // Unread, the cheque may well be stored: its data is not opened as a new one's.
+        if (resposta == Resposta::SemResposta) return;
         // A new number after a stored cheque was shown: its data is typed afresh.
         j_.habilitaDados(true);
         j_.dados->setFocus();
@@ -80,6 +85,6 @@ void NumeroDoCheque::escolhe() {
 
 bool NumeroDoCheque::mostraEscolhido(const QString& banco) {
     j_.lista(banco);
-    return !j_.numero->text().isEmpty() && procura();
+    return !j_.numero->text().isEmpty() && procura() == Resposta::Encontrado;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques/CamposDoCheque.h"
+#include "core/Resposta.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ public:
         ui::TextBox* banco = nullptr;
         ui::TextBox* numero = nullptr;
         QWidget* dados = nullptr;                   // the first box of a new cheque's data
-        std::function<bool()> busca;                // the key on screen sought among the stored cheques
+        std::function<Resposta()> busca;            // the key on screen sought among the stored cheques
         std::function<bool()> haCheques;            // whether any cheque is stored at all
         std::function<void()> mostra;               // the cheque found, on screen
         std::function<void(bool)> habilitaDados;    // the data boxes open to typing or locked
@@ -37,8 +38,9 @@ public:
 
     // The commands of a cheque not yet stored.
     void novoCheque();
-    // The stored cheque shown, or a new one begun; whether one was stored.
-    bool procura();
+    // The stored cheque shown, or a new one begun; a number that could not be
+    // sought leaves the window as it was.
+    Resposta procura();
     void KeyPress(int& keyAscii);
     void LostFocus();
     // The list of the bank as the box holds it; what was picked shown, or

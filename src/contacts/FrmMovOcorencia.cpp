@@ -174,7 +174,7 @@ void FrmMovOcorencia::Form_Load() {
         agendado_ = Chave{sessao.CodigoSelecionadoCliente, sessao.OcorrenciaSelecionada,
                           br::parseDate(sessao.DataSelecionada).value_or(QDate())};
         TxtCodigo->setText(sessao.CodigoSelecionadoCliente);
-        if (procuraCliente(TxtCodigo->text())) MostraCliente();
+        if (procuraCliente(TxtCodigo->text()) == Resposta::Encontrado) MostraCliente();
         TxtData->setText(sessao.DataSelecionada);
         TxtCodigo->setEnabled(false);
         cmdPesquisa->setEnabled(false);
@@ -190,8 +190,8 @@ void FrmMovOcorencia::AbreTabela() {
     ocorrencias_ = abreTabela(QStringLiteral("MovOcorrencia"), QStringLiteral("MovOcorrencia1"));
 }
 
-bool FrmMovOcorencia::procuraCliente(const QString& codigo) {
-    return !codigo.isEmpty() && procura(clientes_, QStringLiteral("Cliente1"), {codigo});
+Resposta FrmMovOcorencia::procuraCliente(const QString& codigo) {
+    return codigo.isEmpty() ? Resposta::NaoEncontrado : procura(clientes_, QStringLiteral("Cliente1"), {codigo});
 }
 
 void FrmMovOcorencia::MostraCliente() {
@@ -206,7 +206,7 @@ std::optional<FrmMovOcorencia::Chave> FrmMovOcorencia::chaveNaTela() const {
     return Chave{TxtCodigo->text(), TxtOcorencia->text(), *data};
 }
 
-bool FrmMovOcorencia::procuraContato(const Chave& chave) {
+Resposta FrmMovOcorencia::procuraContato(const Chave& chave) {
     return procura(ocorrencias_, QStringLiteral("MovOcorrencia1"), {chave.cliente, chave.ocorrencia, chave.data});
 }
 
@@ -267,7 +267,9 @@ void FrmMovOcorencia::GravaDados() {
     const Gravacao gravacao = gravaRegistroNovo(
         ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, [this] {
-            if (const std::optional<Chave> chave = chaveNaTela(); chave && procuraContato(*chave)) return false;
+            if (const std::optional<Chave> chave = chaveNaTela();
+                chave && procuraContato(*chave) == Resposta::Encontrado)
+                return false;
             baixaAgendamento();
             return true;
         });
@@ -316,7 +318,7 @@ void FrmMovOcorencia::CmdAlterar_Click() {
     const std::optional<Chave> chave = chaveNaTela();
     bool existe = false;
     const bool alterou = altera(ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        existe = chave && chave == mostrado_ && procuraContato(*chave);
+        existe = chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado;
         return existe;
     });
     if (!existe)
@@ -341,7 +343,8 @@ void FrmMovOcorencia::CmdExcluir_Click() {
         return;
     }
     const std::optional<Chave> chave = chaveNaTela();
-    exclui(ocorrencias_, [&] { return chave && chave == mostrado_ && procuraContato(*chave); });
+    exclui(ocorrencias_,
+           [&] { return chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado; });
     encerraComando(true);
 }
 
@@ -368,7 +371,8 @@ void FrmMovOcorencia::tomaCliente(const QString& codigo, const QString& recusa) 
         return;
     }
     TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), 4));
-    if (!procuraCliente(TxtCodigo->text())) {
+    if (const Resposta resposta = procuraCliente(TxtCodigo->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(recusa, 16);
         TxtCodigo->clear();
         TxtCodigo->setFocus();
@@ -399,13 +403,14 @@ void FrmMovOcorencia::cmdPesquisa_Click() {
 
 // ---- the kind of contact ----------------------------------------------------------------
 
-bool FrmMovOcorencia::tomaTipo(const QString& codigo) {
-    if (codigo.isEmpty()) return false;
+Resposta FrmMovOcorencia::tomaTipo(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
     TxtOcorencia->setText(FormataCodigo(codigo.toLongLong(), 3));
-    if (!procura(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()})) return false;
+    const Resposta resposta = procura(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()});
+    if (resposta != Resposta::Encontrado) return resposta;
     LblDescOcorencia->setText(tipos_[QStringLiteral("Descricao")].toString());
     CmdLimpar->setEnabled(true);
-    return true;
+    return resposta;
 }
 
 void FrmMovOcorencia::escolheTipo() {
@@ -416,7 +421,7 @@ void FrmMovOcorencia::escolheTipo() {
         TxtOcorencia->setFocus();
         return;
     }
-    if (tomaTipo(codigo)) TxtData->setFocus();
+    if (tomaTipo(codigo) == Resposta::Encontrado) TxtData->setFocus();
 }
 
 void FrmMovOcorencia::CmdAvalia_Click() {
@@ -435,10 +440,12 @@ void FrmMovOcorencia::TxtOcorencia_KeyPress(int& keyAscii) {
         escolheTipo();
         return;
     }
-    if (tomaTipo(TxtOcorencia->text())) {
+    const Resposta resposta = tomaTipo(TxtOcorencia->text());
+    if (resposta == Resposta::Encontrado) {
         TxtData->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (!pergunta(QStringLiteral("Atenção!!! Este tipo de contato não está cadastra. Deseja cadastrar?"))) {
         TxtOcorencia->clear();
         LblDescOcorencia->clear();
@@ -453,7 +460,7 @@ void FrmMovOcorencia::TxtOcorencia_KeyPress(int& keyAscii) {
 
 // Left with a code that is not registered, the box lets it go without a word.
 void FrmMovOcorencia::TxtOcorencia_LostFocus() {
-    if (TxtOcorencia->text().isEmpty() || tomaTipo(TxtOcorencia->text())) return;
+    if (TxtOcorencia->text().isEmpty() || tomaTipo(TxtOcorencia->text()) != Resposta::NaoEncontrado) return;
     TxtOcorencia->clear();
     LblDescOcorencia->clear();
 }
@@ -474,7 +481,8 @@ void FrmMovOcorencia::escolheData(const QString& recusa) {
         TxtData->setFocus();
         return;
     }
-    if (!procuraContato(*chave)) {
+    if (const Resposta resposta = procuraContato(*chave); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(recusa, 16);
         TxtData->setText(DataVazia);
         TxtData->setFocus();
@@ -504,10 +512,13 @@ void FrmMovOcorencia::TxtData_KeyPress(int& keyAscii) {
         TxtData->setText(DataVazia);
         return;
     }
-    if (procuraContato(*chaveNaTela())) {
+    const Resposta resposta = procuraContato(*chaveNaTela());
+    if (resposta == Resposta::Encontrado) {
         mostraContato();
         return;
     }
+    // Unread, the contact may well be stored: it is never begun as a new one.
+    if (resposta == Resposta::SemResposta) return;
     setEstado(EstadoRegistro::Novo);
     TxtParecerSuperior->setFocus();
 }

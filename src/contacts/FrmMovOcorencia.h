@@ -88,11 +88,11 @@ private:
     void ligaEventos();
     void limpaTela();
     std::optional<Chave> chaveNaTela() const;
-    bool procuraContato(const Chave& chave);
-    bool procuraCliente(const QString& codigo);
+    Resposta procuraContato(const Chave& chave);
+    Resposta procuraCliente(const QString& codigo);
     // The customer typed or picked: shown, and the entry goes on with who was spoken to.
     void tomaCliente(const QString& codigo, const QString& recusa);
-    bool tomaTipo(const QString& codigo);
+    Resposta tomaTipo(const QString& codigo);
     void escolheTipo();
     void escolheData(const QString& recusa);
     void mostraContato();

@@ -238,14 +238,15 @@ void FrmRecibo::AbreTabela() {
 }
 
 bool FrmRecibo::procuraNome(const QString& indice, const QString& nome) {
-    return !nome.isEmpty() && procura(recibos_, indice, {nome});
+    return !nome.isEmpty() && procura(recibos_, indice, {nome}) == Resposta::Encontrado;
 }
 
-bool FrmRecibo::mostraNumero(const QString& codigo) {
-    if (!procura(recibos_, QStringLiteral("recibo1"), {codigo})) return false;
+Resposta FrmRecibo::mostraNumero(const QString& codigo) {
+    const Resposta resposta = procura(recibos_, QStringLiteral("recibo1"), {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     limpaTela();
     MostraDados();
-    return true;
+    return resposta;
 }
 
 // Fills the window from the current row, which the caller has cleared first.
@@ -385,7 +386,7 @@ void FrmRecibo::cmdPesquisa_Click() {
         TxtCodigo->setFocus();
         return;
     }
-    if (mostraNumero(TxtCodigo->text())) TxtCliente->setFocus();
+    if (mostraNumero(TxtCodigo->text()) == Resposta::Encontrado) TxtCliente->setFocus();
 }
 
 void FrmRecibo::CmdCalendario2_Click() {

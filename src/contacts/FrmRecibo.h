@@ -92,7 +92,7 @@ private:
     ColunasDoRegistro colunas() const;
     void ligaEventos();
     bool validaCampos();
-    bool mostraNumero(const QString& codigo);
+    Resposta mostraNumero(const QString& codigo);
     void preencheLinha(db::Recordset& rs) const;
     void aplicaDocumento(bool cnpj);
     void mostraValor();

@@ -3,6 +3,7 @@
 #include "core/Mensagens.h"
 #include "core/Senhas.h"
 #include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -119,7 +120,15 @@ void FrmSenhaGeral::txtSenha_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (txtSenha->text().isEmpty()) return;
-    if (!LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text())) {
+    bool confere = false;
+    try {
+        confere = LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text());
+    } catch (const db::Error& erro) {
+        // Unread, the password is neither right nor wrong: it is tried again once the file is free.
+        avisaFalha(erro);
+        return;
+    }
+    if (!confere) {
         recusa(QStringLiteral("Senha incorreta."));
         return;
     }
@@ -131,11 +140,24 @@ void FrmSenhaGeral::txtSenha_KeyPress(int& keyAscii) {
 
 // An unknown name ends the attempt at once.
 bool FrmSenhaGeral::nomeExiste() {
-    usuarios_.setIndex("Usuario1");
-    usuarios_.seek({TxtNome->text()});
+    try {
+        usuarios_.setIndex("Usuario1");
+        usuarios_.seek({TxtNome->text()});
+    } catch (const db::Error& erro) {
+        // Unread, the name may well be stored: the attempt goes on once the file is free.
+        avisaFalha(erro);
+        return false;
+    }
     if (!usuarios_.noMatch()) return true;
     recusa(QStringLiteral("Nome de usuário inexistente."));
     return false;
+}
+
+void FrmSenhaGeral::avisaFalha(const db::Error& erro) {
+    if (TrataErro(erro)) return;
+    Sessao().MsgEstilo = 16;
+    Sessao().MsgTexto = erro.description();
+    MostraMensagem();
 }
 
 void FrmSenhaGeral::recusa(const QString& texto) {

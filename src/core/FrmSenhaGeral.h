@@ -5,6 +5,10 @@
 
 class QFrame;
 
+namespace db {
+class Error;
+}
+
 namespace ui {
 class Label;
 class TextBox;
@@ -38,6 +42,8 @@ protected:
 private:
     bool nomeExiste();
     void recusa(const QString& texto);
+    // The engine's failure said: its fixed message, or its own text when it has none.
+    static void avisaFalha(const db::Error& erro);
 
     db::Recordset usuarios_;
 };

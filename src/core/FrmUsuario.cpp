@@ -443,8 +443,14 @@ void FrmUsuario::senhaNaoConfere() {
 }
 
 bool FrmUsuario::mostraUsuario(const QString& nome) {
-    usuarios_.setIndex("Usuario1");
-    usuarios_.seek({nome});
+    try {
+        usuarios_.setIndex("Usuario1");
+        usuarios_.seek({nome});
+    } catch (const db::Error& erro) {
+        // Unread, the user may well be stored: the window stays as it was.
+        if (!TrataErro(erro)) mensagem(erro.description(), Critico);
+        return false;
+    }
     if (usuarios_.noMatch()) {
         txtNivel->clear();
         BotoesInclusao();

@@ -221,7 +221,9 @@ bool FrmAbastecimento::procuraEstoque() {
                        : QStringLiteral("Este código de produto não está cadastrado."),
             64, true);
     } catch (const db::Error& erro) {
+        // Unread, the product may well be in stock: the code stays, unjudged.
         if (!TrataErro(erro)) diz(erro.description(), 48);
+        return false;
     }
     TxtCodigo->clear();
     TxtCodigo->setFocus();

@@ -67,7 +67,7 @@ private:
     void criaControles();
     void ligaCaixas();
     // Seeks the code box's product in stock; a product without stock is
-    // refused with the reason and the box emptied.
+    // refused with the reason and the box emptied; one that could not be read stays.
     bool procuraEstoque();
     bool recusaQuantidade(const QString& texto, int estilo);
     std::optional<Currency> quantidadeDigitada() const;

@@ -204,7 +204,7 @@ void FrmLancMotorista::MostraDados() {
     mostraColunas(TabelaLancamento, colunas());
     // The names as the registries hold them now, not the copies in the row.
     for (const CampoRegistro& campo : campos_)
-        if (!procuraCampo(campo, campo.caixa->text())) campo.rotulo->clear();
+        if (procuraCampo(campo, campo.caixa->text()) != Resposta::Encontrado) campo.rotulo->clear();
     mostrada_.guarda(TabelaLancamento, TxtCodigo->text());
     setEstado(EstadoRegistro::Existente);
 }
@@ -234,10 +234,14 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
     // The code proposed here stays a new entry, even when another desk stored
     // an entry under it meanwhile: the next free code takes its place.
     const bool proposto = codigoProposto(TxtCodigo->text());
-    if (!proposto && procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
+    const Resposta resposta =
+        proposto ? Resposta::NaoEncontrado : procura(TabelaLancamento, Indice, {TxtCodigo->text()});
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
     }
+    // Unread, the entry may well be stored: the code stays as typed.
+    if (resposta == Resposta::SemResposta) return;
     const qint64 proximo = BuscaCodigo();
     if (proposto || TxtCodigo->text().toLongLong() > proximo)
         escreveProposta(*TxtCodigo, FormataCodigo(proximo, DigitosCodigo));
@@ -245,11 +249,13 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
 
 // ---- driver, authoriser and history -------------------------------------------
 
-bool FrmLancMotorista::procuraCampo(const CampoRegistro& campo, const QString& codigo) {
-    if (codigo.isEmpty() || !procura(*campo.tabela, campo.indice, {codigo})) return false;
+Resposta FrmLancMotorista::procuraCampo(const CampoRegistro& campo, const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = procura(*campo.tabela, campo.indice, {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     campo.caixa->setText(codigo);
     campo.rotulo->setText((*campo.tabela)[campo.campoNome].toString());
-    return true;
+    return resposta;
 }
 
 void FrmLancMotorista::enterCampo(const CampoRegistro& campo, QWidget* proximo) {
@@ -262,14 +268,16 @@ void FrmLancMotorista::enterCampo(const CampoRegistro& campo, QWidget* proximo) 
         ui::showModalForm(campo.pesquisa);
         const QString codigo = CodigoDigitado(sessao.*campo.variavel, campo.largura);
         if (campo.esvaziaAntes) (sessao.*campo.variavel).clear();
-        if (procuraCampo(campo, codigo)) proximo->setFocus();
+        if (procuraCampo(campo, codigo) == Resposta::Encontrado) proximo->setFocus();
         return;
     }
     campo.caixa->setText(CodigoDigitado(campo.caixa->text(), campo.largura));
-    if (procuraCampo(campo, campo.caixa->text())) {
+    const Resposta resposta = procuraCampo(campo, campo.caixa->text());
+    if (resposta == Resposta::Encontrado) {
         proximo->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     mensagem(campo.pergunta, 36);
     campo.caixa->clear();
     if (sessao.MsgResposta != ui::vbYes) {
@@ -278,14 +286,15 @@ void FrmLancMotorista::enterCampo(const CampoRegistro& campo, QWidget* proximo) 
     }
     (sessao.*campo.variavel).clear();
     ui::showModalForm(campo.registro);
-    const bool achou = procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura));
+    const bool achou =
+        procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
     (sessao.*campo.variavel).clear();
     (achou && campo.avancaAposCadastro ? proximo : static_cast<QWidget*>(campo.caixa))->setFocus();
 }
 
 void FrmLancMotorista::saiCampo(const CampoRegistro& campo) {
     if (campo.caixa->text().isEmpty()) return;
-    if (procuraCampo(campo, CodigoDigitado(campo.caixa->text(), campo.largura))) return;
+    if (procuraCampo(campo, CodigoDigitado(campo.caixa->text(), campo.largura)) != Resposta::NaoEncontrado) return;
     mensagem(campo.aviso, 16);
     campo.caixa->clear();
     campo.caixa->setFocus();
@@ -299,7 +308,8 @@ void FrmLancMotorista::botaoCampo(const CampoRegistro& campo) {
     Session& sessao = Sessao();
     (sessao.*campo.variavel).clear();
     ui::showModalForm(campo.pesquisa);
-    const bool achou = procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura));
+    const bool achou =
+        procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
     (sessao.*campo.variavel).clear();
     if (!achou)
         campo.caixa->setFocus();
@@ -386,7 +396,7 @@ bool FrmLancMotorista::GravaDados() {
     for (;;) {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
         // A refused code leaves the box as it was, so that nothing typed is lost.
-        if (procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
+        if (procura(TabelaLancamento, Indice, {TxtCodigo->text()}) == Resposta::Encontrado) {
             const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
             if (codigo.isEmpty()) {
                 mensagem(MensagemCodigosEsgotados(), 16, true);

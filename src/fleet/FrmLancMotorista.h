@@ -82,7 +82,7 @@ private:
     ColunasDoRegistro colunas() const;
     void ligaEventos();
     void ligaCampo(CampoRegistro& campo, QWidget* proximo);
-    bool procuraCampo(const CampoRegistro& campo, const QString& codigo);
+    Resposta procuraCampo(const CampoRegistro& campo, const QString& codigo);
     void enterCampo(const CampoRegistro& campo, QWidget* proximo);
     void saiCampo(const CampoRegistro& campo);
     void botaoCampo(const CampoRegistro& campo);

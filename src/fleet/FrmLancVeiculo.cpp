@@ -250,11 +250,14 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         return;
     }
     TxtControle->setText(codigoDigitado(TxtControle->text()));
-    if (procura(TabelaLancamento, Indice, {TxtControle->text()})) {
+    const Resposta resposta = procura(TabelaLancamento, Indice, {TxtControle->text()});
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         setEstado(EstadoRegistro::Existente);
         return;
     }
+    // Unread, the entry may well be stored: the code is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
@@ -281,9 +284,10 @@ void FrmLancVeiculo::TxtControle_LostFocus() {
 
 // ---- the vehicle ------------------------------------------------------------
 
-bool FrmLancVeiculo::procuraVeiculo(const QString& valor, bool segundaChave) {
-    if (procura(TabelaVeiculo, QStringLiteral("Veiculo1"), {valor})) return true;
-    return segundaChave && procura(TabelaVeiculo, QStringLiteral("Veiculo3"), {valor});
+Resposta FrmLancVeiculo::procuraVeiculo(const QString& valor, bool segundaChave) {
+    const Resposta pelaPlaca = procura(TabelaVeiculo, QStringLiteral("Veiculo1"), {valor});
+    if (pelaPlaca != Resposta::NaoEncontrado || !segundaChave) return pelaPlaca;
+    return procura(TabelaVeiculo, QStringLiteral("Veiculo3"), {valor});
 }
 
 void FrmLancVeiculo::mostraVeiculo() {
@@ -301,9 +305,9 @@ void FrmLancVeiculo::escolheVeiculo(const QString& janela) {
         TxtVeiculo->setFocus();
         return;
     }
-    if (procuraVeiculo(placa, true)) {
+    if (const Resposta resposta = procuraVeiculo(placa, true); resposta == Resposta::Encontrado) {
         mostraVeiculo();
-    } else {
+    } else if (resposta == Resposta::NaoEncontrado) {
         TxtVeiculo->clear();
         TxtVeiculo->setFocus();
     }
@@ -317,15 +321,19 @@ void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         escolheVeiculo(QStringLiteral("PesquisaVeiculoT"));
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text(), false)) {
+    const Resposta pelaPlaca = procuraVeiculo(TxtVeiculo->text(), false);
+    if (pelaPlaca == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
         mostraVeiculo();
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text(), true)) {
+    if (pelaPlaca == Resposta::SemResposta) return;
+    const Resposta resposta = procuraVeiculo(TxtVeiculo->text(), true);
+    if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = QStringLiteral("Atenção!!! Este veiculo não está cadastro. Deseja cadastrar?");
     CmdPergunta_Click();
     TxtVeiculo->clear();
@@ -338,8 +346,8 @@ void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
 void FrmLancVeiculo::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
     TxtVeiculo->setText(tresDigitos(TxtVeiculo->text()));
-    if (!procuraVeiculo(TxtVeiculo->text(), false)) {
-        TxtVeiculo->clear();
+    if (const Resposta resposta = procuraVeiculo(TxtVeiculo->text(), false); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::NaoEncontrado) TxtVeiculo->clear();
         return;
     }
     LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());
@@ -371,17 +379,21 @@ bool FrmLancVeiculo::cadastra(ui::TextBox& caixa, const QString& pergunta, QStri
     return true;
 }
 
-bool FrmLancVeiculo::procuraAutorizador(const QString& codigo) {
-    if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo})) return false;
+Resposta FrmLancVeiculo::procuraAutorizador(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("nome")].toString());
     CmdLimpar->setEnabled(true);
-    return true;
+    return resposta;
 }
 
-bool FrmLancVeiculo::procuraHistorico(const QString& codigo) {
-    if (codigo.isEmpty() || !procura(TabelaHistorico, QStringLiteral("historico1"), {codigo})) return false;
-    LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
-    return true;
+Resposta FrmLancVeiculo::procuraHistorico(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = procura(TabelaHistorico, QStringLiteral("historico1"), {codigo});
+    if (resposta == Resposta::Encontrado)
+        LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
+    return resposta;
 }
 
 void FrmLancVeiculo::configuraCaixasDeCodigo() {
@@ -414,7 +426,7 @@ void FrmLancVeiculo::codigoGotFocus(const CaixaDeCodigo& c) {
     if (sessao.OrigemChamada != c.origem) return;
     sessao.OrigemChamada.clear();
     c.caixa->setText(sessao.*c.variavel);
-    if (!(this->*c.procura)(c.caixa->text())) return;
+    if ((this->*c.procura)(c.caixa->text()) != Resposta::Encontrado) return;
     if (c.guardaEscolha) sessao.*c.variavel = c.caixa->text();
     c.proximo->setFocus();
 }
@@ -428,18 +440,20 @@ void FrmLancVeiculo::codigoKeyPress(const CaixaDeCodigo& c, int& keyAscii) {
         return;
     }
     c.caixa->setText(tresDigitos(c.caixa->text()));
-    if ((this->*c.procura)(c.caixa->text())) {
+    const Resposta resposta = (this->*c.procura)(c.caixa->text());
+    if (resposta == Resposta::Encontrado) {
         if (c.guardaEscolha) Sessao().*c.variavel = c.caixa->text();
         c.proximo->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (cadastra(*c.caixa, c.pergunta, c.variavel, c.origem, c.registro)) codigoGotFocus(c);
 }
 
 void FrmLancVeiculo::codigoLostFocus(const CaixaDeCodigo& c) {
     if (c.caixa->text().isEmpty()) return;
     c.caixa->setText(tresDigitos(c.caixa->text()));
-    if ((this->*c.procura)(c.caixa->text())) return;
+    if ((this->*c.procura)(c.caixa->text()) != Resposta::NaoEncontrado) return;
     if (c.aviso.isEmpty()) {
         c.caixa->clear();
         return;
@@ -462,7 +476,7 @@ void FrmLancVeiculo::codigoBotao(const CaixaDeCodigo& c) {
 void FrmLancVeiculo::escolheCodigo(const CaixaDeCodigo& c) {
     const QString anterior = c.mantemVariavel ? Sessao().*c.variavel : QString();
     c.caixa->setText(tresDigitos(escolheEm(c.pesquisa, c.variavel, anterior)));
-    if ((this->*c.procura)(c.caixa->text()))
+    if ((this->*c.procura)(c.caixa->text()) == Resposta::Encontrado)
         c.proximo->setFocus();
     else if (c.caixa->text().isEmpty() && c.caixa->isEnabled())
         c.caixa->setFocus();

@@ -83,12 +83,12 @@ private:
     void preenche(db::Recordset& rs, bool linhaNova);
 
     // The vehicle: by plate, then by the vehicle's second key.
-    bool procuraVeiculo(const QString& valor, bool segundaChave);
+    Resposta procuraVeiculo(const QString& valor, bool segundaChave);
     void mostraVeiculo();
     bool cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel, const QString& origem,
                   const QString& registro);
-    bool procuraAutorizador(const QString& codigo);
-    bool procuraHistorico(const QString& codigo);
+    Resposta procuraAutorizador(const QString& codigo);
+    Resposta procuraHistorico(const QString& codigo);
 
     // The authoriser and history boxes: a three-digit code sought in its
     // registry, the lookup on Enter in the empty box or on the button, and a
@@ -99,7 +99,7 @@ private:
         ui::Label* rotulo;
         ui::TextBox* anterior;  // the button's lookup waits for it
         QWidget* proximo;
-        bool (FrmLancVeiculo::*procura)(const QString&);
+        Resposta (FrmLancVeiculo::*procura)(const QString&);
         QString pesquisa;
         QString Session::*variavel;
         QString origem;  // the quick registration's OrigemChamada

@@ -245,7 +245,7 @@ private:
     void escolheCnpj();
     void preencheLinha(db::Recordset& rs, bool nova);
     void mostraVeiculo();
-    bool procuraPlaca(const QString& placa);
+    Resposta procuraPlaca(const QString& placa);
     bool placaEProprietarioPreenchidos();
     void aposComando(bool comCores = false);
     bool placaMostradaNaCaixa() const;
@@ -261,11 +261,11 @@ private:
     void confirmaCor(int indice);
     void pesquisaCor(int indice, bool pelaCaixa);
     void saiDaCor(int indice);
-    bool mostraDescricao(db::Recordset& tabela, const QString& indice, const QString& chave,
-                         ui::TextBox* caixa);
-    bool procuraEstado();
-    bool procuraTipo(const QString& codigo);
-    bool procuraModelo(const QString& codigo);
+    Resposta mostraDescricao(db::Recordset& tabela, const QString& indice, const QString& chave,
+                             ui::TextBox* caixa);
+    Resposta procuraEstado();
+    Resposta procuraTipo(const QString& codigo);
+    Resposta procuraModelo(const QString& codigo);
     void mostraTipo(const QString& codigo);
     void mostraModelo(const QString& codigo);
     void soCodigo(ui::TextBox& caixa, ui::Label& descricao);

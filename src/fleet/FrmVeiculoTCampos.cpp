@@ -107,11 +107,14 @@ void FrmVeiculoT::TxtPlaca_LostFocus() {
 
 // A stored plate shows its vehicle; another starts a new one.
 void FrmVeiculoT::procuraPlacaDigitada(bool peloEnter) {
-    if (procuraPlaca(TxtPlaca->text())) {
+    const Resposta resposta = procuraPlaca(TxtPlaca->text());
+    if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
         TxtCaminhao->setFocus();
         return;
     }
+    // Unread, the vehicle may well be stored: the plate is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
     placaMostrada_.clear();
     setEstado(EstadoRegistro::Novo);
     if (peloEnter) TxtCaminhao->setFocus();
@@ -133,7 +136,7 @@ void FrmVeiculoT::TxtCaminhao_KeyPress(int& keyAscii) {
             TxtPlaca->setFocus();
             return;
         }
-        if (!procuraPlaca(placa)) return;
+        if (procuraPlaca(placa) != Resposta::Encontrado) return;
         mostraVeiculo();
         TxtNome->setFocus();
         return;
@@ -145,12 +148,13 @@ void FrmVeiculoT::TxtCaminhao_KeyPress(int& keyAscii) {
         TxtPlaca->setFocus();
         return;
     }
-    if (procuraPlaca(TxtPlaca->text())) {
+    if (const Resposta resposta = procuraPlaca(TxtPlaca->text()); resposta == Resposta::Encontrado) {
         Sessao().MostrandoDados = 1;
         MostraDados2();
         Sessao().MostrandoDados = 0;
         setEstado(EstadoRegistro::Existente);
-    } else if (procura(veiculos_, QStringLiteral("Veiculo2"), {TxtNome->text()})) {
+    } else if (resposta == Resposta::NaoEncontrado &&
+               procura(veiculos_, QStringLiteral("Veiculo2"), {TxtNome->text()}) == Resposta::Encontrado) {
         setEstado(EstadoRegistro::Novo);
     }
     TxtNome->setFocus();
@@ -198,7 +202,7 @@ void FrmVeiculoT::TxtNome_KeyPress(int& keyAscii) {
 
 // An owner with a stored vehicle lends this one the address, documents and phones.
 void FrmVeiculoT::copiaProprietario() {
-    if (!procura(veiculos_, QStringLiteral("Veiculo2"), {TxtNome->text()})) return;
+    if (procura(veiculos_, QStringLiteral("Veiculo2"), {TxtNome->text()}) != Resposta::Encontrado) return;
     auto campo = [this](const char* nome) { return veiculos_[QString::fromLatin1(nome)]; };
     Sessao().MostrandoDados = 1;
     preenchendo_ = true;
@@ -287,7 +291,8 @@ void FrmVeiculoT::Txtcidade_KeyPress(int& keyAscii) {
     case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
     case CaixasDeEndereco::Resultado::Vazia: (vazia ? static_cast<QWidget*>(TxtTelefone) : Txtcidade)->setFocus(); break;
     case CaixasDeEndereco::Resultado::Recusada: Txtcidade->setFocus(); break;
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     }
 }
 
@@ -300,7 +305,8 @@ void FrmVeiculoT::CmdPesquisa1_Click() {
     case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
     case CaixasDeEndereco::Resultado::Vazia: Txtcidade->setFocus(); break;
     case CaixasDeEndereco::Resultado::Recusada:
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     }
 }
 
@@ -310,6 +316,7 @@ void FrmVeiculoT::TxtBairro_KeyPress(int& keyAscii) {
     switch (TxtBairro->text().isEmpty() ? endereco_->pesquisaBairro() : endereco_->confirmaBairro()) {
     case CaixasDeEndereco::Resultado::Mostrada: txtCep->setFocus(); break;
     case CaixasDeEndereco::Resultado::NaoEncontrada: TxtBairro->clear(); break;  // saved under another city
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     case CaixasDeEndereco::Resultado::Vazia:
     case CaixasDeEndereco::Resultado::Recusada: TxtBairro->setFocus(); break;
     }
@@ -327,12 +334,13 @@ void FrmVeiculoT::CmdPesquisa2_Click() {
     switch (endereco_->pesquisaBairro()) {
     case CaixasDeEndereco::Resultado::Mostrada: txtCep->setFocus(); break;
     case CaixasDeEndereco::Resultado::NaoEncontrada: TxtBairro->clear(); break;
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     case CaixasDeEndereco::Resultado::Vazia:
     case CaixasDeEndereco::Resultado::Recusada: TxtBairro->setFocus(); break;
     }
 }
 
-bool FrmVeiculoT::procuraEstado() { return procura(estados_, QStringLiteral("Estado1"), {TxtEstado->text()}); }
+Resposta FrmVeiculoT::procuraEstado() { return procura(estados_, QStringLiteral("Estado1"), {TxtEstado->text()}); }
 
 void FrmVeiculoT::TxtEstado_Change() {
     if (!TxtEstado->text().isEmpty() && br::isNumeric(TxtEstado->text())) TxtEstado->clear();
@@ -345,15 +353,18 @@ void FrmVeiculoT::TxtEstado_KeyPress(int& keyAscii) {
         SSCommand5_Click();
         return;
     }
-    if (procuraEstado()) {
+    const Resposta resposta = procuraEstado();
+    if (resposta == Resposta::Encontrado) {
         TxtData->setFocus();
         return;
     }
-    if (cadastraEstado(*TxtEstado, [this] { return procuraEstado(); })) TxtData->setFocus();
+    if (resposta == Resposta::SemResposta) return;
+    if (cadastraEstado(*TxtEstado, [this] { return procuraEstado(); }) == Resposta::Encontrado)
+        TxtData->setFocus();
 }
 
 void FrmVeiculoT::TxtEstado_LostFocus() {
-    if (!TxtEstado->text().isEmpty() && !procuraEstado()) TxtEstado->clear();
+    if (!TxtEstado->text().isEmpty() && procuraEstado() == Resposta::NaoEncontrado) TxtEstado->clear();
 }
 
 // The state lookup; nothing chosen leaves the box as it was.
@@ -368,7 +379,7 @@ void FrmVeiculoT::SSCommand5_Click() {
         return;
     }
     TxtEstado->setText(estado);
-    if (procuraEstado()) TxtData->setFocus();
+    if (procuraEstado() == Resposta::Encontrado) TxtData->setFocus();
 }
 
 // ---- the other boxes: guards, case and Enter ------------------------------------------
@@ -463,20 +474,19 @@ void FrmVeiculoT::confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Re
                                 const QString& recusa) {
     if (caixa.text().isEmpty()) return;
     caixa.setText(CodigoComZeros(caixa.text(), 3));
-    if (procura(tabela, indice, {caixa.text()})) {
-        descricao.setText(tabela[QStringLiteral("Descricao")].toString());
-        return;
-    }
+    const Resposta resposta = procura(tabela, indice, {caixa.text()});
+    if (resposta == Resposta::Encontrado) descricao.setText(tabela[QStringLiteral("Descricao")].toString());
+    if (resposta != Resposta::NaoEncontrado) return;
     mensagem(recusa, 16);
     caixa.clear();
     caixa.setFocus();
 }
 
-bool FrmVeiculoT::procuraTipo(const QString& codigo) {
+Resposta FrmVeiculoT::procuraTipo(const QString& codigo) {
     return procura(tipos_, QStringLiteral("TipoVeiculo1"), {codigo});
 }
 
-bool FrmVeiculoT::procuraModelo(const QString& codigo) {
+Resposta FrmVeiculoT::procuraModelo(const QString& codigo) {
     return procura(modelos_, QStringLiteral("ModeloChassi1"), {codigo});
 }
 
@@ -493,11 +503,13 @@ void FrmVeiculoT::TxtTipoVeiculo_KeyPress(int& keyAscii) {
         return;
     }
     TxtTipoVeiculo->setText(CodigoComZeros(TxtTipoVeiculo->text(), 3));
-    if (procuraTipo(TxtTipoVeiculo->text())) {
+    const Resposta resposta = procuraTipo(TxtTipoVeiculo->text());
+    if (resposta == Resposta::Encontrado) {
         LblDescTipoVeiculo->setText(tipos_[QStringLiteral("descricao")].toString());
         TxtNChas1->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (!pergunta(QStringLiteral("Atenção!!! Este tipo de Veiculo não está cadastrado. Deseja cadastrar?"))) {
         TxtTipoVeiculo->clear();
         return;
@@ -505,7 +517,7 @@ void FrmVeiculoT::TxtTipoVeiculo_KeyPress(int& keyAscii) {
     TxtTipoVeiculo->clear();
     const QString codigo = escolheEm(QStringLiteral("FrmTipoVeiculo"), &Session::CodigoSelecionadoTipoVeiculo);
     Sessao().CodigoSelecionadoTipoVeiculo.clear();
-    if (codigo.isEmpty() || !procuraTipo(codigo)) return;
+    if (codigo.isEmpty() || procuraTipo(codigo) != Resposta::Encontrado) return;
     TxtTipoVeiculo->setText(CodigoComZeros(codigo, 3));
     LblDescTipoVeiculo->setText(tipos_[QStringLiteral("descricao")].toString());
     TxtNChas1->setFocus();
@@ -527,7 +539,7 @@ void FrmVeiculoT::SSCommand1_Click() {
         TxtNChas1->setFocus();
         return;
     }
-    if (!procuraTipo(codigo)) return;
+    if (procuraTipo(codigo) != Resposta::Encontrado) return;
     TxtTipoVeiculo->setText(CodigoComZeros(codigo, 3));
     LblDescTipoVeiculo->setText(tipos_[QStringLiteral("descricao")].toString());
     TxtNChas1->setFocus();
@@ -546,10 +558,12 @@ void FrmVeiculoT::TxtModeloChassi_KeyPress(int& keyAscii) {
         return;
     }
     TxtModeloChassi->setText(CodigoComZeros(TxtModeloChassi->text(), 3));
-    if (procuraModelo(TxtModeloChassi->text())) {
+    const Resposta resposta = procuraModelo(TxtModeloChassi->text());
+    if (resposta == Resposta::Encontrado) {
         gravarOuAlterar()->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     // There is no registry of chassis models: either answer leaves the box empty.
     mensagem(QStringLiteral("Atenção!!! Este modelo de chassi não está cadastrado. Deseja cadastrar?"), 36);
     TxtModeloChassi->clear();
@@ -569,7 +583,7 @@ void FrmVeiculoT::SSCommand13_Click() {
     }
     const QString codigo = escolheEm(QStringLiteral("PesquisaModeloChassi"), &Session::CodigoSelecionadoModeloChassi);
     if (!codigo.isEmpty()) {
-        if (!procuraModelo(codigo)) return;
+        if (procuraModelo(codigo) != Resposta::Encontrado) return;
         TxtModeloChassi->setText(CodigoComZeros(codigo, 3));
         LblModeloChassi->setText(modelos_[QStringLiteral("Descricao")].toString());
     }
@@ -646,7 +660,8 @@ void FrmVeiculoT::confirmaLocal(int indice) {
     case CaixasDeEndereco::Resultado::Mostrada: seguinteAposLocal(indice)->setFocus(); break;
     case CaixasDeEndereco::Resultado::Recusada:
     case CaixasDeEndereco::Resultado::Vazia: p.local->setFocus(); break;
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     }
 }
 
@@ -666,16 +681,17 @@ void FrmVeiculoT::pesquisaLocal(int indice, bool pelaCaixa) {
     case CaixasDeEndereco::Resultado::Mostrada:
     case CaixasDeEndereco::Resultado::Vazia: seguinte->setFocus(); break;
     case CaixasDeEndereco::Resultado::Recusada:
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     }
 }
 
 // The description of the code, sought on the table's code index, into the box.
-bool FrmVeiculoT::mostraDescricao(db::Recordset& tabela, const QString& indice, const QString& chave,
-                                  ui::TextBox* caixa) {
-    if (!procura(tabela, indice, {chave})) return false;
-    caixa->setText(tabela[QStringLiteral("Descricao")].toString());
-    return true;
+Resposta FrmVeiculoT::mostraDescricao(db::Recordset& tabela, const QString& indice, const QString& chave,
+                                      ui::TextBox* caixa) {
+    const Resposta resposta = procura(tabela, indice, {chave});
+    if (resposta == Resposta::Encontrado) caixa->setText(tabela[QStringLiteral("Descricao")].toString());
+    return resposta;
 }
 
 void FrmVeiculoT::confirmaMarca(int indice) {
@@ -684,10 +700,12 @@ void FrmVeiculoT::confirmaMarca(int indice) {
         pesquisaMarca(indice, true);
         return;
     }
-    if (mostraDescricao(marcas_, QStringLiteral("Marca2"), p.marca->text(), p.marca)) {
+    const Resposta resposta = mostraDescricao(marcas_, QStringLiteral("Marca2"), p.marca->text(), p.marca);
+    if (resposta == Resposta::Encontrado) {
         seguinteAposMarca(indice, true)->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?");
     ConfirmaCadastro();
     p.marca->clear();
@@ -696,7 +714,7 @@ void FrmVeiculoT::confirmaMarca(int indice) {
         return;
     }
     const QString codigo = escolheEm(QStringLiteral("FrmMarca"), &Session::CodigoSelecionadoMarca);
-    if (codigo.isEmpty() || mostraDescricao(marcas_, QStringLiteral("Marca1"), codigo, p.marca))
+    if (codigo.isEmpty() || mostraDescricao(marcas_, QStringLiteral("Marca1"), codigo, p.marca) == Resposta::Encontrado)
         seguinteAposMarca(indice, false)->setFocus();
 }
 
@@ -715,7 +733,7 @@ void FrmVeiculoT::pesquisaMarca(int indice, bool pelaCaixa) {
         seguinteAposMarca(indice, false)->setFocus();
         return;
     }
-    if (mostraDescricao(marcas_, QStringLiteral("Marca1"), codigo, p.marca))
+    if (mostraDescricao(marcas_, QStringLiteral("Marca1"), codigo, p.marca) == Resposta::Encontrado)
         seguinteAposMarca(indice, achadaVaiAoTipo)->setFocus();
 }
 
@@ -723,9 +741,10 @@ void FrmVeiculoT::pesquisaMarca(int indice, bool pelaCaixa) {
 void FrmVeiculoT::saiDaMarca(int indice) {
     const Parte p = parte(indice);
     if (p.marca->text().isEmpty()) return;
-    if (procura(marcas_, QStringLiteral("Marca2"), {p.marca->text()}))
+    const Resposta resposta = procura(marcas_, QStringLiteral("Marca2"), {p.marca->text()});
+    if (resposta == Resposta::Encontrado)
         CmdLimpar->setEnabled(true);
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         p.marca->clear();
 }
 
@@ -735,10 +754,12 @@ void FrmVeiculoT::confirmaCor(int indice) {
         pesquisaCor(indice, true);
         return;
     }
-    if (mostraDescricao(cores_, QStringLiteral("Cor2"), p.cor->text(), p.cor)) {
+    const Resposta resposta = mostraDescricao(cores_, QStringLiteral("Cor2"), p.cor->text(), p.cor);
+    if (resposta == Resposta::Encontrado) {
         seguinteAposCor(indice)->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Esta Cor não está cadastra. Deseja cadastrar?");
     ConfirmaCadastro();
     p.cor->clear();
@@ -747,7 +768,8 @@ void FrmVeiculoT::confirmaCor(int indice) {
         return;
     }
     const QString codigo = escolheEm(QStringLiteral("FrmCor"), &Session::CodigoSelecionadoCor);
-    if (codigo.isEmpty() || mostraDescricao(cores_, QStringLiteral("Cor1"), codigo, p.cor)) seguinteAposCor(indice)->setFocus();
+    if (codigo.isEmpty() || mostraDescricao(cores_, QStringLiteral("Cor1"), codigo, p.cor) == Resposta::Encontrado)
+        seguinteAposCor(indice)->setFocus();
 }
 
 // The colour lookup; nothing chosen leaves the colour as it was.
@@ -765,15 +787,16 @@ void FrmVeiculoT::pesquisaCor(int indice, bool pelaCaixa) {
         seguinte->setFocus();
         return;
     }
-    if (mostraDescricao(cores_, QStringLiteral("Cor1"), codigo, p.cor)) seguinte->setFocus();
+    if (mostraDescricao(cores_, QStringLiteral("Cor1"), codigo, p.cor) == Resposta::Encontrado) seguinte->setFocus();
 }
 
 // A colour box is left holding a registered colour or nothing.
 void FrmVeiculoT::saiDaCor(int indice) {
     const Parte p = parte(indice);
     if (p.cor->text().isEmpty()) return;
-    if (procura(cores_, QStringLiteral("Cor2"), {p.cor->text()}))
+    const Resposta resposta = procura(cores_, QStringLiteral("Cor2"), {p.cor->text()});
+    if (resposta == Resposta::Encontrado)
         CmdLimpar->setEnabled(true);
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         p.cor->clear();
 }

@@ -150,7 +150,7 @@ bool FrmVeiculoT::AbreTabela() {
     return abertas;
 }
 
-bool FrmVeiculoT::procuraPlaca(const QString& placa) {
+Resposta FrmVeiculoT::procuraPlaca(const QString& placa) {
     return procura(veiculos_, QStringLiteral("Veiculo1"), {placa});
 }
 
@@ -334,7 +334,9 @@ void FrmVeiculoT::CmdGravar_Click() {
     // The plate is the key: in capitals however it reached the box (a paste, say).
     TxtPlaca->setText(TxtPlaca->text().toUpper());
     if (!placaEProprietarioPreenchidos()) return;
-    if (procuraPlaca(TxtPlaca->text())) {
+    const Resposta existente = procuraPlaca(TxtPlaca->text());
+    if (existente == Resposta::SemResposta) return;
+    if (existente == Resposta::Encontrado) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar um veiculo já cadastrado no sistema. VERIFIQUE!!!"), 16,
                  true);
         aposComando();
@@ -370,7 +372,9 @@ void FrmVeiculoT::CmdExcluir_Click() {
         aposComando(true);
         return;
     }
-    if (!procuraPlaca(placaMostrada_))
+    const Resposta resposta = procuraPlaca(placaMostrada_);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado)
         reportaErro(db::Error(db::ErrRecordDeleted, QString()));
     else if (!exclui(veiculos_))
         return;
@@ -393,7 +397,7 @@ void FrmVeiculoT::ConfirmaCadastro() { pergunta(Sessao().MsgTexto); }
 void FrmVeiculoT::cmdPesquisa_Click() {
     const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo).trimmed();
     if (placa.isEmpty()) return;
-    if (!procuraPlaca(placa)) {
+    if (procuraPlaca(placa) != Resposta::Encontrado) {
         setEstado(EstadoRegistro::Ocioso);
         LimpaCamposS();
         TxtPlaca->setText(placa);

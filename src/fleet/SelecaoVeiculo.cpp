@@ -137,7 +137,7 @@ void SelecaoVeiculo::LimpaCampos() {
     TxtVeiculo->setFocus();
 }
 
-bool SelecaoVeiculo::procuraVeiculo(const QString& placa) {
+Resposta SelecaoVeiculo::procuraVeiculo(const QString& placa) {
     try {
         TabelaVeiculo.setIndex(QStringLiteral("Veiculo1"));
         TabelaVeiculo.seek({placa});
@@ -146,13 +146,13 @@ bool SelecaoVeiculo::procuraVeiculo(const QString& placa) {
             TabelaVeiculo.seek({placa});
             if (!TabelaVeiculo.noMatch()) TxtVeiculo->setText(TabelaVeiculo[QStringLiteral("Placa")].toString());
         }
-        if (TabelaVeiculo.noMatch()) return false;
+        if (TabelaVeiculo.noMatch()) return Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
-        return false;
+        return Resposta::SemResposta;
     }
     LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());
-    return true;
+    return Resposta::Encontrado;
 }
 
 // The plate chosen in the lookup; an empty choice leaves the box empty.
@@ -165,7 +165,7 @@ void SelecaoVeiculo::escolheVeiculo() {
         TxtVeiculo->setFocus();
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text()))
+    if (procuraVeiculo(TxtVeiculo->text()) == Resposta::Encontrado)
         aposVeiculo()->setFocus();
     else
         TxtVeiculo->setFocus();
@@ -178,16 +178,19 @@ void SelecaoVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         escolheVeiculo();
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text())) {
+    const Resposta resposta = procuraVeiculo(TxtVeiculo->text());
+    if (resposta == Resposta::Encontrado) {
         aposVeiculo()->setFocus();
         return;
     }
+    // Unread, the vehicle may well be stored: the plate stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
 }
 
 void SelecaoVeiculo::TxtVeiculo_LostFocus() {
-    if (TxtVeiculo->text().isEmpty() || procuraVeiculo(TxtVeiculo->text())) return;
+    if (TxtVeiculo->text().isEmpty() || procuraVeiculo(TxtVeiculo->text()) != Resposta::NaoEncontrado) return;
     aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
     TxtVeiculo->setFocus();

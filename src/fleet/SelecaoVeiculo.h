@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "shell/SelecaoRelatorio.h"
 
@@ -70,7 +71,7 @@ protected:
 private:
     // Entering the plate, or choosing another vehicle, starts the report over.
     void recomeca();
-    bool procuraVeiculo(const QString& placa);
+    Resposta procuraVeiculo(const QString& placa);
     void escolheVeiculo();
 
     db::Recordset TabelaVeiculo;

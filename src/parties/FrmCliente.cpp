@@ -497,18 +497,22 @@ void FrmCliente::AbreTabela() {
     clientes_ = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
 }
 
-bool FrmCliente::buscaCodigo(const QString& codigo) {
+Resposta FrmCliente::buscaCodigo(const QString& codigo) {
     return procura(clientes_, QStringLiteral("Cliente1"), {codigo.trimmed()});
 }
 
 // A stored customer replaces the whole screen.
-void FrmCliente::mostraCodigo(const QString& codigo) {
+Resposta FrmCliente::mostraCodigo(const QString& codigo) {
+    const Resposta resposta = buscaCodigo(codigo);
+    // Unread, the screen stays as it was, the code typed with it.
+    if (resposta == Resposta::SemResposta) return resposta;
     limpaTela();
-    if (!buscaCodigo(codigo)) return;
+    if (resposta != Resposta::Encontrado) return resposta;
     Sessao().MostrandoDados = 1;
     MostraDados();
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
+    return resposta;
 }
 
 void FrmCliente::MostraDados() {
@@ -562,10 +566,7 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
-    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) {
-        mostraCodigo(codigo);
-        return !mostrada_.vazia();
-    });
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return mostraCodigo(codigo); });
 }
 
 void FrmCliente::TxtCliente_GotFocus() { novoPeloCodigo(*TxtCodigo); }
@@ -590,11 +591,13 @@ void FrmCliente::TxtCliente_KeyPress(int& keyAscii) {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        if (procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()})) {
+        const Resposta resposta = procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()});
+        if (resposta == Resposta::Encontrado) {
             setEstado(EstadoRegistro::Novo);
             TxtCnpj->setFocus();
             return;
         }
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do cliente de um registro novo."), 16);
         CmdLimpar_Click();
         return;

@@ -139,8 +139,8 @@ private:
     void ligaEventos();
     void ligaEndereco(const Endereco& endereco, ui::CommandButton* pesquisaCidade, ui::CommandButton* pesquisaBairro);
 
-    bool buscaCodigo(const QString& codigo);
-    void mostraCodigo(const QString& codigo);
+    Resposta buscaCodigo(const QString& codigo);
+    Resposta mostraCodigo(const QString& codigo);
     void limpaTela() override;
     void aplicaPessoa(bool fisica);
     void sublinhaPessoa();

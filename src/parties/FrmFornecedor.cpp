@@ -360,11 +360,12 @@ void FrmFornecedor::Form_Load() {
 
 void FrmFornecedor::AbreTabela() { fornecedores_ = abreTabela(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1")); }
 
-bool FrmFornecedor::mostraCodigo(const QString& codigo) {
-    if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) return false;
+Resposta FrmFornecedor::mostraCodigo(const QString& codigo) {
+    const Resposta resposta = procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     limpaTela();
     MostraDados();
-    return true;
+    return resposta;
 }
 
 // Fills the window from the current row, which the caller has cleared first.
@@ -437,17 +438,19 @@ void FrmFornecedor::TxtFornecedor_KeyPress(int& keyAscii) {
         TxtCodigo->clear();
         TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed());
         if (focaSeVazia(*TxtCodigo)) return;
-        if (mostraCodigo(TxtCodigo->text())) TxtFornecedor->setFocus();
+        if (mostraCodigo(TxtCodigo->text()) == Resposta::Encontrado) TxtFornecedor->setFocus();
         return;
     }
     // The supplier of the name replaces the screen; the name stays as it was typed.
-    if (procura(fornecedores_, QStringLiteral("Fornecedor2"), {nome})) {
+    const Resposta resposta = procura(fornecedores_, QStringLiteral("Fornecedor2"), {nome});
+    if (resposta == Resposta::Encontrado) {
         limpaTela();
         MostraDados();
         TxtFornecedor->setText(nome);
         TxtFantasia->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do fornecedor de um registro novo."), 16);
         TxtFornecedor->clear();
@@ -467,7 +470,7 @@ void FrmFornecedor::cmdPesquisa_Click() {
         TxtCodigo->setFocus();
         return;
     }
-    if (mostraCodigo(codigo)) TxtFornecedor->setFocus();
+    if (mostraCodigo(codigo) == Resposta::Encontrado) TxtFornecedor->setFocus();
 }
 
 // ---- the CNPJ or CPF --------------------------------------------------------
@@ -526,7 +529,7 @@ void FrmFornecedor::checaDocumento(bool cnpj) {
     mensagem(cnpj ? QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.N.P.J. VERIFIQUE!!!")
                   : QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!"),
              16, true);
-    if (mostraCodigo(outro)) emDestaque(*TxtInscricao);
+    if (mostraCodigo(outro) == Resposta::Encontrado) emDestaque(*TxtInscricao);
 }
 
 // ---- the extra numbers ------------------------------------------------------

@@ -105,7 +105,7 @@ private:
     void aplicaDocumento(bool cnpj);
     // The supplier with the code replaces the whole screen; false, the screen
     // left as it was, when no row has it.
-    bool mostraCodigo(const QString& codigo);
+    Resposta mostraCodigo(const QString& codigo);
     // Another supplier with the number of the box under the option, shown in its place.
     void checaDocumento(bool cnpj);
     // Some supplier other than the one with `codigo` has the name. Errors are

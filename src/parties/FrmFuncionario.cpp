@@ -403,10 +403,10 @@ void FrmFuncionario::Form_Load() {
     TxtCodigo->setFocus();
 }
 
-bool FrmFuncionario::mostraCodigo(const QString& codigo) {
-    if (!procura(funcionarios_, QStringLiteral("funcionario1"), {codigo})) return false;
-    mostraFuncionario();
-    return true;
+Resposta FrmFuncionario::mostraCodigo(const QString& codigo) {
+    const Resposta resposta = procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
+    if (resposta == Resposta::Encontrado) mostraFuncionario();
+    return resposta;
 }
 
 void FrmFuncionario::mostraFuncionario() {
@@ -491,11 +491,13 @@ void FrmFuncionario::TxtFuncionario_KeyPress(int& keyAscii) {
         cmdPesquisa_Click();
         return;
     }
-    if (procura(funcionarios_, QStringLiteral("funcionario2"), {nome})) {
+    const Resposta resposta = procura(funcionarios_, QStringLiteral("funcionario2"), {nome});
+    if (resposta == Resposta::Encontrado) {
         mostraFuncionario();
         TxtCnpj->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do funcionário de um registro novo."), 16);
         CmdLimpar_Click();
@@ -508,7 +510,7 @@ void FrmFuncionario::cmdPesquisa_Click() {
     LimpaCamposSFoco();
     setEstado(EstadoRegistro::Ocioso);
     const QString codigo = escolheEm(QStringLiteral("PesquisaFuncionario"), &Session::CodigoSelecionadoFuncionario).trimmed();
-    if (codigo.isEmpty() || !mostraCodigo(codigo)) {
+    if (codigo.isEmpty() || mostraCodigo(codigo) != Resposta::Encontrado) {
         TxtCodigo->setFocus();
         return;
     }
@@ -535,7 +537,7 @@ void FrmFuncionario::TxtCnpj_LostFocus() {
 }
 
 void FrmFuncionario::ChecaCpf() {
-    if (!procura(funcionarios_, QStringLiteral("funcionario5"), {TxtCnpj->text()})) return;
+    if (procura(funcionarios_, QStringLiteral("funcionario5"), {TxtCnpj->text()}) != Resposta::Encontrado) return;
     if (funcionarios_[QStringLiteral("codigo")].toString() == TxtCodigo->text()) return;
     mensagem(QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!"), 16, true);
     mostraFuncionario();
@@ -560,13 +562,13 @@ void FrmFuncionario::CmdFamiliar_Click() {
 
 // ---- position and department ----------------------------------------------------
 
-bool FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
+Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
     db::Recordset& tabela = &codigo == &cargo_ ? cargos_ : departamentos_;
-    if (codigo.caixa->text().isEmpty()) return false;
+    if (codigo.caixa->text().isEmpty()) return Resposta::NaoEncontrado;
     codigo.caixa->setText(FormataCodigo(codigo.caixa->text().toLongLong(), 3));
-    if (!procura(tabela, codigo.indice, {codigo.caixa->text()})) return false;
-    codigo.descricao->setText(tabela[codigo.campoDescricao].toString());
-    return true;
+    const Resposta resposta = procura(tabela, codigo.indice, {codigo.caixa->text()});
+    if (resposta == Resposta::Encontrado) codigo.descricao->setText(tabela[codigo.campoDescricao].toString());
+    return resposta;
 }
 
 // Enter: an empty box opens the lookup; a code not registered may be registered on the spot.
@@ -575,23 +577,25 @@ void FrmFuncionario::confirmaCodigo(const CodigoComDescricao& codigo) {
         pesquisaCodigo(codigo);
         return;
     }
-    if (procuraDescricao(codigo)) {
+    const Resposta resposta = procuraDescricao(codigo);
+    if (resposta == Resposta::Encontrado) {
         codigo.seguinte->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (!pergunta(codigo.pergunta)) {
         codigo.caixa->clear();
         codigo.descricao->clear();
         return;
     }
     codigo.caixa->setText(escolheEm(codigo.cadastro, codigo.selecionado));
-    if (procuraDescricao(codigo)) codigo.seguinte->setFocus();
+    if (procuraDescricao(codigo) == Resposta::Encontrado) codigo.seguinte->setFocus();
 }
 
 void FrmFuncionario::pesquisaCodigo(const CodigoComDescricao& codigo) {
     if (focaSeVazia(*TxtFuncionario)) return;
     codigo.caixa->setText(escolheEm(codigo.pesquisa, codigo.selecionado).trimmed());
-    if (procuraDescricao(codigo))
+    if (procuraDescricao(codigo) == Resposta::Encontrado)
         codigo.seguinte->setFocus();
     else
         codigo.caixa->setFocus();
@@ -599,7 +603,7 @@ void FrmFuncionario::pesquisaCodigo(const CodigoComDescricao& codigo) {
 
 // A code that is not registered does not stay, nor does its description.
 void FrmFuncionario::saiDoCodigo(const CodigoComDescricao& codigo) {
-    if (procuraDescricao(codigo)) return;
+    if (procuraDescricao(codigo) != Resposta::NaoEncontrado) return;
     codigo.caixa->clear();
     codigo.descricao->clear();
 }

@@ -131,10 +131,10 @@ private:
     void ligaEnter();
 
     void limpaTela() override;
-    bool mostraCodigo(const QString& codigo);
+    Resposta mostraCodigo(const QString& codigo);
     void procuraCodigoAoSair();
     void mostraFuncionario();
-    bool procuraDescricao(const CodigoComDescricao& codigo);
+    Resposta procuraDescricao(const CodigoComDescricao& codigo);
     void confirmaCodigo(const CodigoComDescricao& codigo);
     void pesquisaCodigo(const CodigoComDescricao& codigo);
     void saiDoCodigo(const CodigoComDescricao& codigo);

@@ -280,10 +280,10 @@ void FrmLancFuncionario::LimpaCamposFoco() {
 
 // ---- the code -----------------------------------------------------------------
 
-bool FrmLancFuncionario::mostraCodigo(const QString& codigo) {
-    if (!procura(lancamentos_, Indice, {codigo})) return false;
-    MostraDados();
-    return true;
+Resposta FrmLancFuncionario::mostraCodigo(const QString& codigo) {
+    const Resposta resposta = procura(lancamentos_, Indice, {codigo});
+    if (resposta == Resposta::Encontrado) MostraDados();
+    return resposta;
 }
 
 // A stored code shows its movement; any other starts a new one under the
@@ -301,7 +301,8 @@ void FrmLancFuncionario::TxtControle_LostFocus() {
     // The code proposed here stays a new entry, even when another desk stored
     // an entry under it meanwhile: the next free code takes its place.
     const bool proposto = codigoProposto(TxtControle->text());
-    if (!proposto && mostraCodigo(TxtControle->text())) return;
+    // Unread, the entry may well be stored: the code stays, never taken for a new one.
+    if (!proposto && mostraCodigo(TxtControle->text()) != Resposta::NaoEncontrado) return;
     if (proposto) BuscaCodigo();
     mostrada_.esquece();
     escreveProposta(*TxtControle, codigoNovo());

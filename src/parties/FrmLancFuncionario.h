@@ -69,7 +69,7 @@ private:
     void tomaEntregue();
     // Every box emptied, the focus left where it is.
     void esvaziaCaixas();
-    bool mostraCodigo(const QString& codigo);
+    Resposta mostraCodigo(const QString& codigo);
     bool semValor() const;
     bool validaCampos();
     void preencheLinha(db::Recordset& rs) const;

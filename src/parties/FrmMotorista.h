@@ -198,8 +198,8 @@ private:
 
     QString proximoCodigo() const;
     bool haCodigoLivre();
-    bool procuraCodigo(const QString& codigo);
-    bool procuraNome(const QString& nome);
+    Resposta procuraCodigo(const QString& codigo);
+    Resposta procuraNome(const QString& nome);
     void mostraMotorista();
     void mostraSeExistir(const QString& codigo);
     bool procuraNomeDigitado();
@@ -215,9 +215,9 @@ private:
     void confirmaCidade(const CaixaCidade& cidade);
     void pesquisaCidade(const CaixaCidade& cidade, QWidget* semEscolha);
     void segueAposBairro(CaixasDeEndereco::Resultado resultado);
-    bool procuraEstado();
+    Resposta procuraEstado();
 
-    bool procuraVeiculo(bool tambemFrota);
+    Resposta procuraVeiculo(bool tambemFrota);
     void mostraVeiculo();
     void segueAposVeiculo();
 

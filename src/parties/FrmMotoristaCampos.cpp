@@ -153,8 +153,9 @@ void FrmMotorista::mostraSeExistir(const QString& codigo) {
     if (codigoProposto(codigo)) {
         BuscaCodigo();
         escreveProposta(*TxtCodigo, proximoCodigo());
-    } else if (procuraCodigo(codigo)) {
-        mostraMotorista();
+    } else if (const Resposta resposta = procuraCodigo(codigo); resposta != Resposta::NaoEncontrado) {
+        // Unread, the driver may well be stored: the code is never taken for a new one.
+        if (resposta == Resposta::Encontrado) mostraMotorista();
         return;
     }
     setEstado(EstadoRegistro::Novo);
@@ -193,11 +194,9 @@ void FrmMotorista::TxtNome_LostFocus() {
 // A registered name shows its driver; a new name needs a code. False when the
 // window was cleared for want of one.
 bool FrmMotorista::procuraNomeDigitado() {
-    if (procuraNome(TxtNome->text())) {
-        mostraMotorista();
-        return true;
-    }
-    if (!TxtCodigo->text().isEmpty()) return true;
+    const Resposta resposta = procuraNome(TxtNome->text());
+    if (resposta == Resposta::Encontrado) mostraMotorista();
+    if (resposta != Resposta::NaoEncontrado || !TxtCodigo->text().isEmpty()) return true;
     mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do motorista de um registro novo."), 16);
     TxtNome->clear();
     TxtCodigo->clear();
@@ -215,7 +214,7 @@ void FrmMotorista::pesquisaMotorista() {
         TxtCodigo->setFocus();
         return;
     }
-    if (!procuraCodigo(TxtCodigo->text())) return;
+    if (procuraCodigo(TxtCodigo->text()) != Resposta::Encontrado) return;
     mostraMotorista();
     TxtNome->setFocus();
 }

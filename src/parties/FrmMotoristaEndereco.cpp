@@ -60,7 +60,8 @@ void FrmMotorista::confirmaCidade(const CaixaCidade& cidade) {
     case CaixasDeEndereco::Resultado::Mostrada: cidade.seguinte->setFocus(); break;
     case CaixasDeEndereco::Resultado::Recusada: cidade.caixa->setFocus(); break;
     case CaixasDeEndereco::Resultado::Vazia: cidade.semCadastro->setFocus(); break;
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     }
 }
 
@@ -70,7 +71,8 @@ void FrmMotorista::pesquisaCidade(const CaixaCidade& cidade, QWidget* semEscolha
     case CaixasDeEndereco::Resultado::Mostrada: cidade.seguinte->setFocus(); break;
     case CaixasDeEndereco::Resultado::Vazia: semEscolha->setFocus(); break;
     case CaixasDeEndereco::Resultado::Recusada:
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     }
 }
 
@@ -111,12 +113,13 @@ void FrmMotorista::segueAposBairro(CaixasDeEndereco::Resultado resultado) {
         TxtBairro->clear();
         return;
     }
+    if (resultado == CaixasDeEndereco::Resultado::SemResposta) return;
     txtCep->setFocus();
 }
 
 // ---- the state of the identity document -------------------------------------------
 
-bool FrmMotorista::procuraEstado() { return procura(estados_, QStringLiteral("Estado1"), {TxtEstado->text()}); }
+Resposta FrmMotorista::procuraEstado() { return procura(estados_, QStringLiteral("Estado1"), {TxtEstado->text()}); }
 
 void FrmMotorista::TxtEstado_Change() {
     if (!TxtEstado->text().isEmpty() && br::isNumeric(TxtEstado->text())) TxtEstado->clear();
@@ -127,27 +130,31 @@ void FrmMotorista::TxtEstado_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtEstado->text().isEmpty()) {
         TxtEstado->setText(escolheEm(QStringLiteral("PesquisaEstado"), &Session::CodigoSelecionadoEstado));
-        if (TxtEstado->text().isEmpty() || procuraEstado()) TxtData->setFocus();
+        if (TxtEstado->text().isEmpty() || procuraEstado() == Resposta::Encontrado) TxtData->setFocus();
         return;
     }
-    if (procuraEstado()) {
+    const Resposta resposta = procuraEstado();
+    if (resposta == Resposta::Encontrado) {
         TxtData->setFocus();
         return;
     }
-    if (cadastraEstado(*TxtEstado, [this] { return procuraEstado(); })) TxtData->setFocus();
+    if (resposta == Resposta::SemResposta) return;
+    if (cadastraEstado(*TxtEstado, [this] { return procuraEstado(); }) == Resposta::Encontrado)
+        TxtData->setFocus();
 }
 
 void FrmMotorista::TxtEstado_LostFocus() {
-    if (!TxtEstado->text().isEmpty() && !procuraEstado()) TxtEstado->clear();
+    if (!TxtEstado->text().isEmpty() && procuraEstado() == Resposta::NaoEncontrado) TxtEstado->clear();
 }
 
 void FrmMotorista::SSCommand1_Click() {
     if (semNome()) return;
     TxtEstado->setText(escolheEm(QStringLiteral("PesquisaEstado"), &Session::CodigoSelecionadoEstado));
     if (TxtEstado->text().isEmpty()) return;
-    if (procuraEstado())
+    const Resposta resposta = procuraEstado();
+    if (resposta == Resposta::Encontrado)
         TxtData->setFocus();
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         TxtEstado->clear();
 }
 
@@ -161,11 +168,12 @@ void FrmMotorista::ligaVeiculo() {
 
 // The box's text as a plate or, failing that, as the vehicle's fleet number;
 // a vehicle found by its number puts its plate in the box.
-bool FrmMotorista::procuraVeiculo(bool tambemFrota) {
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()})) return true;
-    if (!tambemFrota || !procura(veiculos_, QStringLiteral("Veiculo3"), {TxtVeiculo->text()})) return false;
-    TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
-    return true;
+Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
+    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()});
+    if (pelaPlaca != Resposta::NaoEncontrado || !tambemFrota) return pelaPlaca;
+    const Resposta pelaFrota = procura(veiculos_, QStringLiteral("Veiculo3"), {TxtVeiculo->text()});
+    if (pelaFrota == Resposta::Encontrado) TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
+    return pelaFrota;
 }
 
 void FrmMotorista::mostraVeiculo() {
@@ -188,17 +196,19 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
             segueAposVeiculo();
             return;
         }
-        if (!procuraVeiculo(true)) return;
+        if (procuraVeiculo(true) != Resposta::Encontrado) return;
         mostraVeiculo();
         segueAposVeiculo();
         return;
     }
-    if (procuraVeiculo(true)) {
+    const Resposta resposta = procuraVeiculo(true);
+    if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
         Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
         segueAposVeiculo();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este veiculo não está cadastro. Deseja cadastrar?");
     CmdPergunta_Click();
     TxtVeiculo->clear();
@@ -211,7 +221,7 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
         TxtVeiculo->setFocus();
         return;
     }
-    if (!procuraVeiculo(false)) return;
+    if (procuraVeiculo(false) != Resposta::Encontrado) return;
     mostraVeiculo();
     Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
     segueAposVeiculo();
@@ -223,11 +233,15 @@ void FrmMotorista::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
     if (const auto numero = br::parseNumber(TxtVeiculo->text()))
         TxtVeiculo->setText(QStringLiteral("%1").arg(qint64(std::llround(*numero)), 3, 10, QChar(u'0')));
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()})) {
+    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()});
+    if (pelaPlaca == Resposta::Encontrado) {
         mostraVeiculo();
         return;
     }
-    if (!procuraVeiculo(true)) {
+    if (pelaPlaca == Resposta::SemResposta) return;
+    const Resposta resposta = procuraVeiculo(true);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         TxtVeiculo->clear();
         return;
     }
@@ -242,7 +256,7 @@ void FrmMotorista::CmdPesquisa3_Click() {
         TxtVeiculo->setFocus();
         return;
     }
-    if (!procuraVeiculo(false)) return;
+    if (procuraVeiculo(false) != Resposta::Encontrado) return;
     mostraVeiculo();
     segueAposVeiculo();
 }

@@ -137,11 +137,13 @@ void FrmMotorista::BuscaCodigo() {
 
 QString FrmMotorista::proximoCodigo() const { return FormataCodigo(CodigoNovo, LarguraCodigo); }
 
-bool FrmMotorista::procuraCodigo(const QString& codigo) {
+Resposta FrmMotorista::procuraCodigo(const QString& codigo) {
     return procura(motoristas_, QStringLiteral("Motorista1"), {codigo});
 }
 
-bool FrmMotorista::procuraNome(const QString& nome) { return procura(motoristas_, QStringLiteral("Motorista2"), {nome}); }
+Resposta FrmMotorista::procuraNome(const QString& nome) {
+    return procura(motoristas_, QStringLiteral("Motorista2"), {nome});
+}
 
 // ---- showing and clearing ---------------------------------------------------
 
@@ -247,7 +249,7 @@ bool FrmMotorista::AlteraDados() {
 }
 
 void FrmMotorista::ChecaCpf() {
-    if (!procura(motoristas_, QStringLiteral("motorista5"), {TxtCnpj->text()})) return;
+    if (procura(motoristas_, QStringLiteral("motorista5"), {TxtCnpj->text()}) != Resposta::Encontrado) return;
     if (motoristas_[QStringLiteral("codigo")].toString() == TxtCodigo->text()) return;
     mensagem(QStringLiteral("ATENÇÃO!!! Já existe um motorista com este C.P.F. VERIFIQUE!!!"), 16, true);
     mostraMotorista();
@@ -273,7 +275,9 @@ bool FrmMotorista::codigoENomePreenchidos() {
 void FrmMotorista::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
     if (!haCodigoLivre() || !codigoENomePreenchidos()) return;
-    if (procuraNome(TxtNome->text())) {
+    const Resposta mesmoNome = procuraNome(TxtNome->text());
+    if (mesmoNome == Resposta::SemResposta) return;
+    if (mesmoNome == Resposta::Encontrado) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um motorista já cadastrado no sistema com "
                                 "outro código. VERIFIQUE!!!"),
                  16, true);
@@ -296,7 +300,9 @@ void FrmMotorista::CmdAlterar_Click() {
         LimpaCampos();
         return;
     }
-    if (procuraNome(TxtNome->text()) && motoristas_[QStringLiteral("codigo")].toString() != codigo) {
+    const Resposta mesmoNome = procuraNome(TxtNome->text());
+    if (mesmoNome == Resposta::SemResposta) return;
+    if (mesmoNome == Resposta::Encontrado && motoristas_[QStringLiteral("codigo")].toString() != codigo) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você está tentando gravar o nome de um motorista já cadastrado no sistema com "
                                 "outro código. VERIFIQUE!!!"),
                  16, true);
@@ -304,8 +310,8 @@ void FrmMotorista::CmdAlterar_Click() {
         return;
     }
     if (!datasValidas()) return;
-    if (!procuraCodigo(codigo)) {
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    if (const Resposta resposta = procuraCodigo(codigo); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::NaoEncontrado) reportaErro(db::Error(db::ErrRecordDeleted, QString()));
         return;
     }
     if (!AlteraDados()) return;
@@ -326,7 +332,9 @@ void FrmMotorista::CmdExcluir_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (!procuraCodigo(codigo))
+    const Resposta resposta = procuraCodigo(codigo);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado)
         reportaErro(db::Error(db::ErrRecordDeleted, QString()));
     else if (!exclui(motoristas_))
         return;
@@ -355,7 +363,7 @@ void FrmMotorista::CmdPesquisar_Click() {
         LimpaCampos();
         return;
     }
-    if (!procuraCodigo(codigo)) return;
+    if (procuraCodigo(codigo) != Resposta::Encontrado) return;
     mostraMotorista();
     TxtNome->setFocus();
 }

@@ -156,7 +156,7 @@ void FrmVendedor::LimpaCamposFoco() {
     TxtCodigo->setFocus();
 }
 
-bool FrmVendedor::buscaVendedor(const QString& indice, const QString& valor) {
+Resposta FrmVendedor::buscaVendedor(const QString& indice, const QString& valor) {
     return procura(vendedores_, indice, {valor});
 }
 
@@ -199,7 +199,10 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
         TxtFuncionario->setFocus();
         return;
     }
-    if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) {
+    const Resposta resposta = buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text());
+    // Unread, the salesman may well be stored: the code is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         codigoMostrado_.clear();
         setEstado(EstadoRegistro::Novo);
         TxtFuncionario->setFocus();
@@ -217,7 +220,9 @@ void FrmVendedor::TxtCodigo_LostFocus() {
         return;
     }
     if (codigoMostrado_ == TxtCodigo->text()) return;
-    if (buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) {
+    const Resposta resposta = buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text());
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::Encontrado) {
         // The code proposed here, stored meanwhile by another desk: that
         // desk's salesman is not shown for changing; the next free code is.
         if (TxtCodigo->text() == codigoNovo()) {
@@ -245,7 +250,7 @@ bool FrmVendedor::pesquisaVendedor() {
         TxtCodigo->setFocus();
         return false;
     }
-    if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) return false;
+    if (buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text()) != Resposta::Encontrado) return false;
     mostraVendedor();
     return true;
 }
@@ -257,7 +262,7 @@ void FrmVendedor::TxtFuncionario_Change() {
     if (TxtFuncionario->text().isEmpty()) LblDescFuncionario->clear();
 }
 
-bool FrmVendedor::buscaFuncionario(const QString& codigo) {
+Resposta FrmVendedor::buscaFuncionario(const QString& codigo) {
     return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
 }
 
@@ -266,15 +271,14 @@ void FrmVendedor::mostraFuncionario() {
     CmdLimpar->setEnabled(true);
 }
 
-bool FrmVendedor::procuraFuncionario() {
+Resposta FrmVendedor::procuraFuncionario() {
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
-    if (buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text())) {
-        mostraVendedor(TxtFuncionario);
-        return true;
-    }
-    if (!buscaFuncionario(TxtFuncionario->text())) return false;
-    mostraFuncionario();
-    return true;
+    const Resposta vendedor = buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text());
+    if (vendedor == Resposta::Encontrado) mostraVendedor(TxtFuncionario);
+    if (vendedor != Resposta::NaoEncontrado) return vendedor;
+    const Resposta funcionario = buscaFuncionario(TxtFuncionario->text());
+    if (funcionario == Resposta::Encontrado) mostraFuncionario();
+    return funcionario;
 }
 
 void FrmVendedor::TxtFuncionario_KeyPress(int& keyAscii) {
@@ -282,13 +286,15 @@ void FrmVendedor::TxtFuncionario_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtFuncionario->text().isEmpty()) {
         TxtFuncionario->setText(escolheEm(QStringLiteral("PesquisaFuncionario"), &Session::CodigoSelecionadoFuncionario));
-        if (TxtFuncionario->text().isEmpty() || procuraFuncionario()) TxtNome->setFocus();
+        if (TxtFuncionario->text().isEmpty() || procuraFuncionario() == Resposta::Encontrado) TxtNome->setFocus();
         return;
     }
-    if (procuraFuncionario()) {
+    const Resposta resposta = procuraFuncionario();
+    if (resposta == Resposta::Encontrado) {
         TxtNome->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este funcionario não está cadastro. Deseja cadastrar?"));
     TxtFuncionario->clear();
     if (cadastra)
@@ -305,7 +311,7 @@ void FrmVendedor::escolheFuncionario(const QString& janela) {
         TxtFuncionario->setFocus();
         return;
     }
-    if (!buscaFuncionario(TxtFuncionario->text())) return;
+    if (buscaFuncionario(TxtFuncionario->text()) != Resposta::Encontrado) return;
     mostraFuncionario();
     TxtNome->setFocus();
 }
@@ -326,11 +332,13 @@ void FrmVendedor::TxtNome_KeyPress(int& keyAscii) {
         if (pesquisaVendedor()) TxtComissao->setFocus();
         return;
     }
-    if (buscaVendedor(QStringLiteral("vendedor2"), TxtNome->text())) {
+    const Resposta resposta = buscaVendedor(QStringLiteral("vendedor2"), TxtNome->text());
+    if (resposta == Resposta::Encontrado) {
         mostraVendedor(TxtNome);
         TxtComissao->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (!TxtCodigo->text().isEmpty()) {
         TxtComissao->setFocus();
         return;
@@ -366,7 +374,8 @@ bool FrmVendedor::validaCampos() {
         TxtDesconto->setFocus();
         return false;
     }
-    if (!TxtFuncionario->text().isEmpty() && !buscaFuncionario(tresDigitos(TxtFuncionario->text()))) {
+    if (!TxtFuncionario->text().isEmpty() &&
+        buscaFuncionario(tresDigitos(TxtFuncionario->text())) != Resposta::Encontrado) {
         mensagem(QStringLiteral("Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!"), 16, true);
         TxtFuncionario->setFocus();
         return false;
@@ -377,7 +386,7 @@ bool FrmVendedor::validaCampos() {
 // No two salesmen share an employee or a name.
 bool FrmVendedor::recusaRepetidos(const QString& proprioCodigo) {
     auto deOutro = [this, &proprioCodigo](const char* indice, const QString& valor) {
-        return buscaVendedor(QString::fromLatin1(indice), valor) &&
+        return buscaVendedor(QString::fromLatin1(indice), valor) == Resposta::Encontrado &&
                vendedores_[QStringLiteral("codigo")].toString() != proprioCodigo;
     };
     QString recusa;
@@ -423,7 +432,8 @@ void FrmVendedor::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
     const QString codigo = codigoMostrado_;
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
-    if (!TxtFuncionario->text().isEmpty() && !buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text())) {
+    if (!TxtFuncionario->text().isEmpty() &&
+        buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text()) != Resposta::Encontrado) {
         mensagem(QStringLiteral("Atenção!!! Você não pode alterar o funcionário. Apague o registro e cadastre novamente "
                                 "se for o caso."),
                  16, true);
@@ -431,7 +441,8 @@ void FrmVendedor::CmdAlterar_Click() {
         return;
     }
     if (recusaRepetidos(codigo)) return;
-    if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaVendedor(QStringLiteral("vendedor1"), codigo)) {
+    if (codigo.isEmpty() || codigo != TxtCodigo->text() ||
+        buscaVendedor(QStringLiteral("vendedor1"), codigo) != Resposta::Encontrado) {
         recusaAlteracaoIlegal();
         encerraComando();
         return;
@@ -453,8 +464,8 @@ void FrmVendedor::CmdExcluir_Click() {
         return;
     }
     const QString codigo = codigoMostrado_;
-    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && buscaVendedor(QStringLiteral("vendedor1"), codigo) &&
-        !exclui(vendedores_))
+    if (!codigo.isEmpty() && codigo == TxtCodigo->text() &&
+        buscaVendedor(QStringLiteral("vendedor1"), codigo) == Resposta::Encontrado && !exclui(vendedores_))
         return;
     encerraComando();
 }

@@ -52,14 +52,14 @@ private:
     void limpaTela();
     // The next free code in the code box, for a new salesman.
     void propoeCodigo();
-    bool buscaVendedor(const QString& indice, const QString& valor);
+    Resposta buscaVendedor(const QString& indice, const QString& valor);
     bool pesquisaVendedor();
     // Shows the row found; the box that was sought keeps its text.
     void mostraVendedor(ui::TextBox* chave = nullptr);
-    bool buscaFuncionario(const QString& codigo);
+    Resposta buscaFuncionario(const QString& codigo);
     void mostraFuncionario();
     // The salesman linked to the employee, or else the employee's name; false when neither is stored.
-    bool procuraFuncionario();
+    Resposta procuraFuncionario();
     void escolheFuncionario(const QString& janela);
     void formataValor(ui::TextBox* caixa);
 

@@ -176,7 +176,7 @@ void BaixaBancariaCP::propoeContaDaEmpresa() {
     ui::TextBox* codigo = chamador_->titulo().TxtEmpresa;
     codigo->setText(CodigoDigitado(codigo->text(), 3));
     CaixaDeRegistro& empresa = chamador_->empresa();
-    if (!empresa.busca(codigo->text())) return;
+    if (empresa.busca(codigo->text()) != Resposta::Encontrado) return;
     const QString banco = empresa.campoEncontrado(QStringLiteral("Banco"));
     TxtBanco->setText(banco.isEmpty() ? QString() : FormataCampo(banco, QStringLiteral("000")));
     LblDescBanco->setText(empresa.campoEncontrado(QStringLiteral("DescBanco")));

@@ -282,7 +282,7 @@ void BaixaMistaCP::comeca() {
 // The paying company's own account is proposed for the bank part.
 void BaixaMistaCP::propoeContaDaEmpresa() {
     CaixaDeRegistro& empresa = chamador_->empresa();
-    if (!empresa.busca(chamador_->titulo().TxtEmpresa->text())) return;
+    if (empresa.busca(chamador_->titulo().TxtEmpresa->text()) != Resposta::Encontrado) return;
     TxtBanco->setText(FormataCampo(empresa.campoEncontrado(QStringLiteral("Banco")), QStringLiteral("000")));
     LblDescBanco->setText(nomeDoBanco(TxtBanco->text()));
     TxtAgencia->setText(empresa.campoEncontrado(QStringLiteral("Agencia")));

@@ -226,7 +226,10 @@ void FrmLancCPDireto::confereControle() {
         return;
     }
     Cabecalho->TxtControle->setText(digitado);
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {digitado})) {
+    const Resposta resposta = procura(TabContaPagar, QStringLiteral("ContaPagar1"), {digitado});
+    // Unread, the bill may well be stored: it is never offered for saving as a new one.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         CmdGravar->setEnabled(true);
         return;
     }

@@ -434,7 +434,7 @@ ColunasDoRegistro FrmLancCPagar::colunas() const {
 
 // ---- showing a title ----------------------------------------------------------
 
-bool FrmLancCPagar::procuraTitulo(const QString& controle) {
+Resposta FrmLancCPagar::procuraTitulo(const QString& controle) {
     return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle});
 }
 
@@ -501,10 +501,13 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     }
     const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
     Cabecalho->TxtControle->setText(FormataCodigo(numero, LarguraControle));
-    if (procuraTitulo(Cabecalho->TxtControle->text())) {
+    const Resposta resposta = procuraTitulo(Cabecalho->TxtControle->text());
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
     }
+    // Unread, the title may well be stored: the number stays as typed.
+    if (resposta == Resposta::SemResposta) return;
     if (numero > proximo) Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
 }
 
@@ -512,7 +515,9 @@ void FrmLancCPagar::CmdControle_Click() {
     Session& sessao = Sessao();
     sessao.CodigoSelecionadoDocumento.clear();
     ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
-    if (!sessao.CodigoSelecionadoDocumento.isEmpty() && procuraTitulo(sessao.CodigoSelecionadoDocumento)) MostraDados();
+    if (!sessao.CodigoSelecionadoDocumento.isEmpty() &&
+        procuraTitulo(sessao.CodigoSelecionadoDocumento) == Resposta::Encontrado)
+        MostraDados();
     if (Cabecalho->TxtEmpresa->isEnabled()) Cabecalho->TxtEmpresa->setFocus();
 }
 
@@ -549,7 +554,7 @@ void FrmLancCPagar::GravaDados(db::Recordset& rs) {
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
-    if (!procuraTitulo(carregado_))
+    if (procuraTitulo(carregado_) != Resposta::Encontrado)
         return QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
     if (!aceitaPago && pago(TabContaPagar))
         return QStringLiteral(

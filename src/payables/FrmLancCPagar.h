@@ -168,7 +168,7 @@ private:
     // The boxes emptied, the layout and the buttons left as they are.
     void esvaziaCampos();
     // A title found by its number on screen; false when there is none.
-    bool procuraTitulo(const QString& controle);
+    Resposta procuraTitulo(const QString& controle);
     // The first of the buttons that is enabled and shown takes the focus.
     void focaComando(std::initializer_list<ui::CommandButton*> botoes);
 

@@ -184,7 +184,7 @@ void FrmLancCPagar::ofereceCheque() {
 // The cheque is written to the supplier's registered name.
 void FrmLancCPagar::BuscaFornecedor() {
     Cabecalho->TxtFornecedor->setText(FormataCampo(Cabecalho->TxtFornecedor->text(), QStringLiteral("00000")));
-    if (Fornecedor->busca(Cabecalho->TxtFornecedor->text()))
+    if (Fornecedor->busca(Cabecalho->TxtFornecedor->text()) == Resposta::Encontrado)
         Cabecalho->LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
 }
 

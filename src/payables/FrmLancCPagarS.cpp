@@ -422,7 +422,10 @@ void FrmLancCPagarS::procuraNumero() {
         return;
     }
     Cabecalho->TxtControle->setText(CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle));
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()})) {
+    const Resposta resposta = procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()});
+    // Unread, the title may well be stored: it is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         aplicaEstado(EstadoCPagarS::Novo);
         return;
     }
@@ -446,7 +449,9 @@ void FrmLancCPagarS::SSCommand1_Click() {
     ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
     if (sessao.CodigoSelecionadoDocumento.isEmpty()) return;
     Cabecalho->TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()})) {
+    const Resposta resposta = procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()});
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         propoeNumero();
         return;
     }
@@ -485,9 +490,10 @@ bool FrmLancCPagarS::ValidaTitulo() {
 }
 
 bool FrmLancCPagarS::subGrupoNoGrupo() {
-    if (SubGrupo->busca(TxtSubGrupo->text())) return true;
+    const Resposta resposta = SubGrupo->busca(TxtSubGrupo->text());
+    if (resposta == Resposta::Encontrado) return true;
     // A table that could not be read was told as busy: the subgroup stays.
-    if (SubGrupo->semResposta()) return false;
+    if (resposta == Resposta::SemResposta) return false;
     try {
         // A subgroup of another group is kept, for the user to pick the group it belongs to.
         if (!Sessao()
@@ -525,8 +531,8 @@ void FrmLancCPagarS::avisaRecusa() {
 }
 
 void FrmLancCPagarS::ChecaGrupo() {
-    TipoGrupoSelecionado =
-        Grupo->busca(Cabecalho->TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
+    const bool achado = Grupo->busca(Cabecalho->TxTGrupo->text()) == Resposta::Encontrado;
+    TipoGrupoSelecionado = achado ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
 }
 
 // ---- writing a title ------------------------------------------------------------------------
@@ -661,10 +667,10 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (!Grupo->busca(Cabecalho->TxTGrupo->text())) {
+    if (const Resposta resposta = Grupo->busca(Cabecalho->TxTGrupo->text()); resposta != Resposta::Encontrado) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         // A table that could not be read was told as busy: the group stays.
-        if (Grupo->semResposta()) return;
+        if (resposta == Resposta::SemResposta) return;
         Cabecalho->TxTGrupo->clear();
         avisa(Cabecalho->TxTGrupo, MensagemGrupo);
         return;

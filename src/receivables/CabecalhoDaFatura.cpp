@@ -235,12 +235,13 @@ void CabecalhoDaFatura::codigoMudou(ui::TextBox* caixa, ui::Label* nome) {
     if (caixa->text().isEmpty()) nome->clear();
 }
 
-bool CabecalhoDaFatura::mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome) {
-    const std::optional<QString> achado = codigo.isEmpty() ? std::nullopt : janela_->nomeDoCliente(codigo);
-    if (!achado) return false;
+Resposta CabecalhoDaFatura::mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome) {
+    QString achado;
+    const Resposta resposta = codigo.isEmpty() ? Resposta::NaoEncontrado : janela_->nomeDoCliente(codigo, achado);
+    if (resposta != Resposta::Encontrado) return resposta;
     caixa->setText(codigo);
-    nome->setText(*achado);
-    return true;
+    nome->setText(achado);
+    return resposta;
 }
 
 void CabecalhoDaFatura::focoAposClienteP() {
@@ -255,17 +256,21 @@ void CabecalhoDaFatura::TxtClienteP_KeyPress(int& keyAscii) {
     if (TxtClienteP->text().isEmpty()) {
         sessao.CodigoSelecionadoCliente.clear();
         ui::showModalForm(QStringLiteral("PesquisaCliente"));
-        if (mostraCliente(CodigoDigitado(sessao.CodigoSelecionadoCliente, 4), TxtClienteP, LbldescClienteP))
+        if (mostraCliente(CodigoDigitado(sessao.CodigoSelecionadoCliente, 4), TxtClienteP, LbldescClienteP) ==
+            Resposta::Encontrado)
             focoAposClienteP();
         sessao.CodigoSelecionadoCliente.clear();
         return;
     }
     const QString codigo = CodigoDigitado(TxtClienteP->text(), 4);
     TxtClienteP->setText(codigo);
-    if (mostraCliente(codigo, TxtClienteP, LbldescClienteP)) {
+    const Resposta resposta = mostraCliente(codigo, TxtClienteP, LbldescClienteP);
+    if (resposta == Resposta::Encontrado) {
         focoAposClienteP();
         return;
     }
+    // Unread, the customer may well be stored: nothing is asked, the code stays.
+    if (resposta == Resposta::SemResposta) return;
     if (!pergunta(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"))) {
         TxtClienteP->clear();
         return;
@@ -275,7 +280,8 @@ void CabecalhoDaFatura::TxtClienteP_KeyPress(int& keyAscii) {
     ui::showModalForm(QStringLiteral("FrmCliente"));
     if (sessao.CodigoSelecionadoCliente.isEmpty()) return;
     sessao.CodigoSelecionadoCliente = CodigoDigitado(sessao.CodigoSelecionadoCliente, 4);
-    if (mostraCliente(sessao.CodigoSelecionadoCliente, TxtClienteP, LbldescClienteP)) focoAposClienteP();
+    if (mostraCliente(sessao.CodigoSelecionadoCliente, TxtClienteP, LbldescClienteP) == Resposta::Encontrado)
+        focoAposClienteP();
 }
 
 void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
@@ -288,11 +294,13 @@ void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
     }
     const QString codigo = CodigoDigitado(TxtCliente->text(), 4);
     TxtCliente->setText(codigo);
-    if (mostraCliente(codigo, TxtCliente, LblDescCliente)) {
+    const Resposta resposta = mostraCliente(codigo, TxtCliente, LblDescCliente);
+    if (resposta == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoCliente = codigo;
         TxtData->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Cliente não cadastrado. Verifique!!!"), 16, true);
     TxtCliente->clear();
 }
@@ -301,7 +309,7 @@ void CabecalhoDaFatura::saiDoCliente(ui::TextBox* caixa, ui::Label* nome) {
     if (caixa->text().isEmpty()) return;
     const QString codigo = CodigoDigitado(caixa->text(), 4);
     caixa->setText(codigo);
-    if (mostraCliente(codigo, caixa, nome)) return;
+    if (mostraCliente(codigo, caixa, nome) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Cliente não cadastrado. Verifique!!!"), 16, true);
     caixa->clear();
     caixa->setFocus();
@@ -317,7 +325,7 @@ bool CabecalhoDaFatura::escolheCliente(ui::TextBox* caixa, ui::Label* nome) {
         caixa->setFocus();
         return false;
     }
-    return mostraCliente(CodigoDigitado(caixa->text(), 4), caixa, nome);
+    return mostraCliente(CodigoDigitado(caixa->text(), 4), caixa, nome) == Resposta::Encontrado;
 }
 
 void CabecalhoDaFatura::CmdCliente_Click() {

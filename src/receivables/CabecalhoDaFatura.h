@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 #include <QWidget>
-
-#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -38,7 +37,8 @@ public:
         // Items under a number not closed yet are an assembly going on: the
         // item's boxes are cleared for the next item, and true is answered.
         virtual bool retomaMontagem(const QString& numero) = 0;
-        virtual std::optional<QString> nomeDoCliente(const QString& codigo) = 0;
+        // The customer's name into `nome`, when the code is stored.
+        virtual Resposta nomeDoCliente(const QString& codigo, QString& nome) = 0;
         // The box after the due date; by the calendar, the first number box where it shows.
         virtual QWidget* aposVencimento(bool peloCalendario) const = 0;
 
@@ -117,7 +117,7 @@ private:
     // The window cleared for a new invoice, under the next free number.
     void comecaNova();
     bool escolheCliente(ui::TextBox* caixa, ui::Label* nome);
-    bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
+    Resposta mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
     void codigoMudou(ui::TextBox* caixa, ui::Label* nome);
     void saiDoCliente(ui::TextBox* caixa, ui::Label* nome);
     void focoAposClienteP();

@@ -10,25 +10,26 @@
 #include "platform/ui/Twips.h"
 #include "registries/Numeracao.h"
 
-bool ProcuraCliente(db::Recordset& clientes, const QString& indice, const QString& chave) {
+Resposta ProcuraCliente(db::Recordset& clientes, const QString& indice, const QString& chave) {
     try {
         clientes.setIndex(indice);
         clientes.seek({chave});
-        return !clientes.noMatch();
+        return clientes.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) {
             Sessao().MsgEstilo = 16;
             Sessao().MsgTexto = erro.description();
             MostraMensagem();
         }
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
 std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome) {
-    if (!ProcuraCliente(clientes, QStringLiteral("Cliente2"), nome)) return std::nullopt;
+    if (ProcuraCliente(clientes, QStringLiteral("Cliente2"), nome) != Resposta::Encontrado) return std::nullopt;
     const QString achado = CodigoDigitado(clientes["Codigo"].toString(), 4);
-    if (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo) && clientes["Nome"].toString() == nome)
+    if (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo) == Resposta::Encontrado &&
+        clientes["Nome"].toString() == nome)
         return codigo;
     return achado;
 }
@@ -36,7 +37,11 @@ std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString
 CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
     if (codigo.text().isEmpty()) return CodigoDigitadoCliente::Vazio;
     codigo.setText(CodigoDigitado(codigo.text(), 4));
-    if (!ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo.text())) return CodigoDigitadoCliente::NaoCadastrado;
+    switch (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo.text())) {
+    case Resposta::NaoEncontrado: return CodigoDigitadoCliente::NaoCadastrado;
+    case Resposta::SemResposta: return CodigoDigitadoCliente::SemResposta;
+    case Resposta::Encontrado: break;
+    }
     nome.setText(clientes["Nome"].toString());
     return CodigoDigitadoCliente::Achado;
 }
@@ -48,7 +53,8 @@ ClienteEscolhido EscolheCliente(db::Recordset& clientes, ui::TextBox& codigo, ui
     const QString escolhido = sessao.CodigoSelecionadoCliente;
     sessao.CodigoSelecionadoCliente.clear();
     if (escolhido.isEmpty()) return ClienteEscolhido::Nenhum;
-    if (!ProcuraCliente(clientes, QStringLiteral("Cliente1"), escolhido)) return ClienteEscolhido::NaoCadastrado;
+    if (ProcuraCliente(clientes, QStringLiteral("Cliente1"), escolhido) != Resposta::Encontrado)
+        return ClienteEscolhido::NaoCadastrado;
     codigo.setText(escolhido);
     nome.setText(clientes["Nome"].toString());
     return ClienteEscolhido::Achado;

@@ -252,6 +252,7 @@ void FrmBaixaNota::TxtCliente_KeyPress(int& keyAscii) {
     case CodigoDigitadoCliente::Achado:
         CmdSelecionaNota->setFocus();
         return;
+    case CodigoDigitadoCliente::SemResposta: return;
     case CodigoDigitadoCliente::NaoCadastrado:
         avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
         TxtCliente->clear();
@@ -261,10 +262,12 @@ void FrmBaixaNota::TxtCliente_KeyPress(int& keyAscii) {
 void FrmBaixaNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text())) {
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
     TxtCliente->clear();
     TxtCliente->setFocus();
@@ -281,11 +284,13 @@ void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {
         escolheCliente();
         return;
     }
-    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtCliente->setText(CodigoDigitado(TabelaClientes["Codigo"].toString(), 4));
         CmdSelecionaNota->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     avisa(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
     TxtDescCliente->clear();
 }

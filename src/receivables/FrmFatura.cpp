@@ -538,9 +538,17 @@ bool FrmFatura::retomaMontagem(const QString& numero) {
     return true;
 }
 
-std::optional<QString> FrmFatura::nomeDoCliente(const QString& codigo) {
-    if (!procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo})) return std::nullopt;
-    return TabelaClientes["Nome"].toString();
+Resposta FrmFatura::nomeDoCliente(const QString& codigo, QString& nome) {
+    try {
+        TabelaClientes.setIndex(QStringLiteral("Cliente1"));
+        TabelaClientes.seek({codigo});
+        if (TabelaClientes.noMatch()) return Resposta::NaoEncontrado;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return Resposta::SemResposta;
+    }
+    nome = TabelaClientes["Nome"].toString();
+    return Resposta::Encontrado;
 }
 
 QWidget* FrmFatura::aposVencimento(bool peloCalendario) const { return grade->entrada(peloCalendario); }

@@ -125,7 +125,7 @@ private:
     void mostraGuardada() override;
     void numeroNovo(bool esquece) override;
     bool retomaMontagem(const QString& numero) override;
-    std::optional<QString> nomeDoCliente(const QString& codigo) override;
+    Resposta nomeDoCliente(const QString& codigo, QString& nome) override;
     QWidget* aposVencimento(bool peloCalendario) const override;
 
     // What the grid asks.

@@ -183,6 +183,7 @@ void FrmFichaCliente::TxtCliente_KeyPress(int& keyAscii) {
     case CodigoDigitadoCliente::Achado:
         TxtDataInicial->setFocus();
         return;
+    case CodigoDigitadoCliente::SemResposta: return;
     case CodigoDigitadoCliente::NaoCadastrado:
         avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Verifique!!!"));
         limpaCliente();
@@ -193,10 +194,12 @@ void FrmFichaCliente::TxtCliente_KeyPress(int& keyAscii) {
 // Left without Enter the code is sought as typed, so "7" is no customer.
 void FrmFichaCliente::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text())) {
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."));
     limpaCliente();
     TxtCliente->setFocus();
@@ -213,13 +216,15 @@ void FrmFichaCliente::TxtDescCliente_KeyPress(int& keyAscii) {
         }
         return;
     }
-    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text());
+    if (resposta == Resposta::Encontrado) {
         const QString codigo = TabelaClientes["Codigo"].toString();
         TxtCliente->setText(codigo);
         Sessao().CodigoSelecionadoCliente = codigo;
         TxtDataInicial->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Verifique!!!"));
     limpaCliente();
 }

@@ -140,12 +140,12 @@ private:
     void avancaDaData();
     void avancaDoVencimento();
     void avancaDoCliente();
-    bool mostraCliente(const QString& codigo);
-    bool mostraClientePeloNome();
+    Resposta mostraCliente(const QString& codigo);
+    Resposta mostraClientePeloNome();
     void pesquisaCliente(bool doBotao);
     void cadastraCliente(bool doCodigo);
-    bool mostraAutorizador(const QString& codigo);
-    bool mostraHistorico(const QString& codigo);
+    Resposta mostraAutorizador(const QString& codigo);
+    Resposta mostraHistorico(const QString& codigo);
     void escolheHistorico(bool doBotao);
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;

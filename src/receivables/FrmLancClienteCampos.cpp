@@ -279,27 +279,34 @@ void FrmLancCliente::TxtControle_LostFocus() {
     const bool proposto = codigoProposto(TxtControle->text());
     TxtControle->setText(CodigoDigitado(TxtControle->text(), DigitosCodigo));
     if (!mostrada_.vazia() && TxtControle->text() == mostrada_.codigo()) return;
-    if (!proposto && procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()})) {
+    const Resposta resposta =
+        proposto ? Resposta::NaoEncontrado
+                 : procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()});
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
     }
+    // Unread, the entry may well be stored: the code stays as typed.
+    if (resposta == Resposta::SemResposta) return;
     if (proposto || TxtControle->text().toLongLong() > proximo)
         escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
 }
 
 // ---- the customer -----------------------------------------------------------------------------------
 
-bool FrmLancCliente::mostraCliente(const QString& codigo) {
-    if (codigo.isEmpty() || !procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo})) return false;
+Resposta FrmLancCliente::mostraCliente(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     TxtCliente->setText(codigo);
     TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
-    return true;
+    return resposta;
 }
 
-bool FrmLancCliente::mostraClientePeloNome() {
-    if (!procura(TabelaClientes, QStringLiteral("Cliente2"), {TxtDescCliente->text()})) return false;
-    TxtCliente->setText(TabelaClientes[QStringLiteral("Codigo")].toString());
-    return true;
+Resposta FrmLancCliente::mostraClientePeloNome() {
+    const Resposta resposta = procura(TabelaClientes, QStringLiteral("Cliente2"), {TxtDescCliente->text()});
+    if (resposta == Resposta::Encontrado) TxtCliente->setText(TabelaClientes[QStringLiteral("Codigo")].toString());
+    return resposta;
 }
 
 void FrmLancCliente::avancaDoCliente() { (TxtAutoriza ? TxtAutoriza : TxtHistorico)->setFocus(); }
@@ -312,15 +319,16 @@ void FrmLancCliente::TxtCliente_KeyPress(int& keyAscii) {
         return;
     }
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-    if (mostraCliente(TxtCliente->text()))
+    const Resposta resposta = mostraCliente(TxtCliente->text());
+    if (resposta == Resposta::Encontrado)
         avancaDoCliente();
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         cadastraCliente(true);
 }
 
 void FrmLancCliente::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente))) return;
+    if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente)) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
     TxtCliente->clear();
     TxtCliente->setFocus();
@@ -331,7 +339,7 @@ void FrmLancCliente::CmdCliente_Click() { pesquisaCliente(true); }
 void FrmLancCliente::pesquisaCliente(bool doBotao) {
     const QString codigo = escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente);
     Sessao().CodigoSelecionadoCliente.clear();
-    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente)))
+    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente)) == Resposta::Encontrado)
         avancaDoCliente();
     else if (doBotao)
         TxtCliente->setFocus();
@@ -347,7 +355,7 @@ void FrmLancCliente::cadastraCliente(bool doCodigo) {
     TxtCliente->clear();
     const QString codigo = escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente);
     if (doCodigo) Sessao().CodigoSelecionadoCliente.clear();
-    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente))) avancaDoCliente();
+    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente)) == Resposta::Encontrado) avancaDoCliente();
 }
 
 void FrmLancCliente::TxtDescCliente_KeyPress(int& keyAscii) {
@@ -356,14 +364,15 @@ void FrmLancCliente::TxtDescCliente_KeyPress(int& keyAscii) {
         pesquisaCliente(false);
         return;
     }
-    if (mostraClientePeloNome())
+    const Resposta resposta = mostraClientePeloNome();
+    if (resposta == Resposta::Encontrado)
         avancaDoCliente();
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         cadastraCliente(false);
 }
 
 void FrmLancCliente::TxtDescCliente_LostFocus() {
-    if (TxtDescCliente->text().isEmpty() || mostraClientePeloNome()) return;
+    if (TxtDescCliente->text().isEmpty() || mostraClientePeloNome() != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
     TxtDescCliente->clear();
     if (modo_ == Modo::Clientes) TxtDescCliente->setFocus();
@@ -371,11 +380,13 @@ void FrmLancCliente::TxtDescCliente_LostFocus() {
 
 // ---- the person responsible ----------------------------------------------------------------------
 
-bool FrmLancCliente::mostraAutorizador(const QString& codigo) {
-    if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo})) return false;
+Resposta FrmLancCliente::mostraAutorizador(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     TxtAutoriza->setText(codigo);
     LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("Nome")].toString());
-    return true;
+    return resposta;
 }
 
 void FrmLancCliente::TxtAutoriza_KeyPress(int& keyAscii) {
@@ -385,25 +396,28 @@ void FrmLancCliente::TxtAutoriza_KeyPress(int& keyAscii) {
     if (TxtAutoriza->text().isEmpty()) {
         const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
         sessao.CodigoSelecionadoAutorizador.clear();
-        if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador))) TxtHistorico->setFocus();
+        if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)) == Resposta::Encontrado)
+            TxtHistorico->setFocus();
         return;
     }
     TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador));
-    if (mostraAutorizador(TxtAutoriza->text())) {
+    const Resposta resposta = mostraAutorizador(TxtAutoriza->text());
+    if (resposta == Resposta::Encontrado) {
         TxtHistorico->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?"), 36);
     TxtAutoriza->clear();
     if (sessao.MsgResposta != ui::vbYes) return;
     const QString codigo = escolheEm(QStringLiteral("FrmAutorizadores"), &Session::CodigoSelecionadoAutorizador);
     sessao.CodigoSelecionadoAutorizador.clear();
-    if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador))) TxtHistorico->setFocus();
+    if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)) == Resposta::Encontrado) TxtHistorico->setFocus();
 }
 
 void FrmLancCliente::TxtAutoriza_LostFocus() {
     if (TxtAutoriza->text().isEmpty()) return;
-    if (mostraAutorizador(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador))) return;
+    if (mostraAutorizador(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador)) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);
     TxtAutoriza->clear();
     TxtAutoriza->setFocus();
@@ -418,17 +432,19 @@ void FrmLancCliente::CmdAutoriza_Click() {
     Sessao().CodigoSelecionadoAutorizador.clear();
     if (codigo.isEmpty())
         TxtAutoriza->setFocus();
-    else if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)))
+    else if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)) == Resposta::Encontrado)
         TxtHistorico->setFocus();
 }
 
 // ---- the history ---------------------------------------------------------------------------------
 
-bool FrmLancCliente::mostraHistorico(const QString& codigo) {
-    if (codigo.isEmpty() || !procura(TabelaHistorico, QStringLiteral("Historico1"), {codigo})) return false;
+Resposta FrmLancCliente::mostraHistorico(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = procura(TabelaHistorico, QStringLiteral("Historico1"), {codigo});
+    if (resposta != Resposta::Encontrado) return resposta;
     TxtHistorico->setText(codigo);
     LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
-    return true;
+    return resposta;
 }
 
 // A debit may make receivables: a new entry asks, a stored one keeps what it
@@ -453,24 +469,28 @@ void FrmLancCliente::TxtHistorico_KeyPress(int& keyAscii) {
         return;
     }
     TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), DigitosHistorico));
-    if (mostraHistorico(TxtHistorico->text())) {
+    const Resposta resposta = mostraHistorico(TxtHistorico->text());
+    if (resposta == Resposta::Encontrado) {
         TxtData->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Este historico não está cadastrado. Deseja cadastrar?"), 36);
     TxtHistorico->clear();
     if (Sessao().MsgResposta != ui::vbYes) return;
     const QString codigo = escolheEm(QStringLiteral("FrmHistorico"), &Session::CodigoSelecionadoHistorico);
     Sessao().CodigoSelecionadoHistorico.clear();
-    if (mostraHistorico(CodigoDigitado(codigo, DigitosHistorico))) TxtData->setFocus();
+    if (mostraHistorico(CodigoDigitado(codigo, DigitosHistorico)) == Resposta::Encontrado) TxtData->setFocus();
 }
 
 void FrmLancCliente::TxtHistorico_LostFocus() {
     if (TxtHistorico->text().isEmpty()) return;
-    if (mostraHistorico(CodigoDigitado(TxtHistorico->text(), DigitosHistorico))) {
+    const Resposta resposta = mostraHistorico(CodigoDigitado(TxtHistorico->text(), DigitosHistorico));
+    if (resposta == Resposta::Encontrado) {
         aplicaRegraHistorico();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Este historico não está cadastrado."), 16);
     TxtHistorico->clear();
     TxtHistorico->setFocus();
@@ -489,7 +509,7 @@ void FrmLancCliente::CmdHistorico_Click() {
 void FrmLancCliente::escolheHistorico(bool doBotao) {
     const QString codigo = escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico);
     if (doBotao) Sessao().CodigoSelecionadoHistorico.clear();
-    if (!mostraHistorico(CodigoDigitado(codigo, DigitosHistorico))) {
+    if (mostraHistorico(CodigoDigitado(codigo, DigitosHistorico)) != Resposta::Encontrado) {
         if (doBotao) TxtHistorico->setFocus();
         return;
     }

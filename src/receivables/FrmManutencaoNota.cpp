@@ -276,14 +276,14 @@ void FrmManutencaoNota::LimpaCamposFoco() {
 
 // ---- the customer ---------------------------------------------------------------------------------
 
-bool FrmManutencaoNota::procuraCliente(const QString& indice, const QString& valor) {
+Resposta FrmManutencaoNota::procuraCliente(const QString& indice, const QString& valor) {
     try {
         TabelaClientes.setIndex(indice);
         TabelaClientes.seek({valor});
-        return !TabelaClientes.noMatch();
+        return TabelaClientes.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mensagem(erro.description(), 48);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -305,11 +305,14 @@ void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
         return;
     }
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text())) {
+    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
         LstNotas->setFocus();
         return;
     }
+    // Unread, the customer may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
     TxtCliente->clear();
 }
@@ -328,11 +331,14 @@ void FrmManutencaoNota::TxtCliente_Change() {
 void FrmManutencaoNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text())) {
+    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
         clienteEncontrado();
         return;
     }
+    // Unread, the customer may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
     TxtCliente->clear();
     TxtCliente->setFocus();
@@ -346,17 +352,18 @@ void FrmManutencaoNota::CmdCliente_Click() {
         TxtCliente->setFocus();
         return;
     }
-    if (!procuraCliente(QStringLiteral("Cliente1"), codigo)) return;
+    if (procuraCliente(QStringLiteral("Cliente1"), codigo) != Resposta::Encontrado) return;
     TxtCliente->setText(CodigoDigitado(codigo, DigitosCliente));
     TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
     clienteEncontrado();
     LstNotas->setFocus();
 }
 
-bool FrmManutencaoNota::procuraPeloNome() {
-    if (!procuraCliente(QStringLiteral("Cliente3"), TxtDescCliente->text())) return false;
-    TxtCliente->setText(CodigoDigitado(TabelaClientes[QStringLiteral("Codigo")].toString(), DigitosCliente));
-    return true;
+Resposta FrmManutencaoNota::procuraPeloNome() {
+    const Resposta resposta = procuraCliente(QStringLiteral("Cliente3"), TxtDescCliente->text());
+    if (resposta == Resposta::Encontrado)
+        TxtCliente->setText(CodigoDigitado(TabelaClientes[QStringLiteral("Codigo")].toString(), DigitosCliente));
+    return resposta;
 }
 
 void FrmManutencaoNota::TxtDescCliente_KeyPress(int& keyAscii) {
@@ -366,20 +373,26 @@ void FrmManutencaoNota::TxtDescCliente_KeyPress(int& keyAscii) {
         CmdCliente_Click();
         return;
     }
-    if (procuraPeloNome()) {
+    const Resposta resposta = procuraPeloNome();
+    if (resposta == Resposta::Encontrado) {
         LstNotas->setFocus();
         return;
     }
+    // Unread, the customer may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
     TxtDescCliente->clear();
 }
 
 void FrmManutencaoNota::TxtDescCliente_LostFocus() {
     if (TxtDescCliente->text().isEmpty()) return;
-    if (procuraPeloNome()) {
+    const Resposta resposta = procuraPeloNome();
+    if (resposta == Resposta::Encontrado) {
         clienteEncontrado();
         return;
     }
+    // Unread, the customer may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
     TxtDescCliente->clear();
     TxtDescCliente->setFocus();

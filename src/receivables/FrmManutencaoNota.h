@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -79,9 +80,9 @@ protected:
 private:
     void criaControles();
     void ligaEventos();
-    bool procuraCliente(const QString& indice, const QString& valor);
+    Resposta procuraCliente(const QString& indice, const QString& valor);
     void clienteEncontrado();
-    bool procuraPeloNome();
+    Resposta procuraPeloNome();
     void escondeData();
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;

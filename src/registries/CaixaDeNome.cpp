@@ -38,30 +38,31 @@ void CaixaDeNome::liga() {
     QObject::connect(caixa_, &ui::TextBox::lostFocus, caixa_, [this] { LostFocus(); });
 }
 
-bool CaixaDeNome::buscaNome(const QString& nome) {
+Resposta CaixaDeNome::buscaNome(const QString& nome) {
     try {
         if (!tabela_.isOpen()) abre();
         tabela_.setIndex(cfg_.indiceNome);
         tabela_.seek({nome});
-        return !tabela_.noMatch();
+        return tabela_.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
-bool CaixaDeNome::buscaChave(const QString& chave) {
+Resposta CaixaDeNome::buscaChave(const QString& chave) {
     try {
         if (!tabela_.isOpen()) abre();
         tabela_.setIndex(cfg_.indiceChave);
         tabela_.seek({chave});
-        if (!tabela_.noMatch() || cfg_.indiceAlternativo.isEmpty()) return !tabela_.noMatch();
-        tabela_.setIndex(cfg_.indiceAlternativo);
-        tabela_.seek({chave});
-        return !tabela_.noMatch();
+        if (tabela_.noMatch() && !cfg_.indiceAlternativo.isEmpty()) {
+            tabela_.setIndex(cfg_.indiceAlternativo);
+            tabela_.seek({chave});
+        }
+        return tabela_.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -123,7 +124,7 @@ void CaixaDeNome::enterNaVazia() {
         return;
     }
     const QString procurada = cfg_.largura > 0 ? chave.rightJustified(cfg_.largura, u'0') : chave;
-    if (buscaChave(procurada)) {
+    if (buscaChave(procurada) == Resposta::Encontrado) {
         mostraEncontrada();
         foca(proxima);
     }
@@ -131,11 +132,14 @@ void CaixaDeNome::enterNaVazia() {
 }
 
 void CaixaDeNome::enterNoNome() {
-    if (buscaNome(caixa_->text())) {
+    const Resposta resposta = buscaNome(caixa_->text());
+    if (resposta == Resposta::Encontrado) {
         if (codigo_) codigo_->setText(chaveEncontrada());
         foca(proxima);
         return;
     }
+    // Unread, the name may well be stored: it stays, and nothing is asked.
+    if (resposta == Resposta::SemResposta) return;
     // Without a registry to offer, the name is refused as leaving the box refuses it.
     if (cfg_.cadastro.isEmpty()) {
         foca(proxima);
@@ -147,7 +151,7 @@ void CaixaDeNome::enterNoNome() {
     const QString chave = abreJanela(cfg_.cadastro);
     if (chave.isEmpty()) return;
     const QString procurada = cfg_.largura > 0 ? chave.rightJustified(cfg_.largura, u'0') : chave;
-    if (buscaChave(procurada)) {
+    if (buscaChave(procurada) == Resposta::Encontrado) {
         mostraEncontrada();
         if (aposCadastro) foca(aposCadastro);
     }
@@ -156,7 +160,8 @@ void CaixaDeNome::enterNoNome() {
 
 void CaixaDeNome::LostFocus() {
     if (caixa_->text().isEmpty()) return;
-    if (!buscaNome(caixa_->text())) {
+    if (const Resposta resposta = buscaNome(caixa_->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         if (cfg_.saiSemAviso) {
             caixa_->clear();
             return;

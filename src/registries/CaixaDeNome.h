@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 
@@ -70,8 +71,8 @@ public:
     void LostFocus();
 
 private:
-    bool buscaNome(const QString& nome);
-    bool buscaChave(const QString& chave);
+    Resposta buscaNome(const QString& nome);
+    Resposta buscaChave(const QString& chave);
     QString chaveEncontrada() const;
     QString campo(const QString& nome) const;
     QString abreJanela(const QString& nome);

@@ -95,14 +95,12 @@ QString CaixaDeRegistro::completa(const QString& codigo) const {
     return codigo.right(cfg_.largura).rightJustified(cfg_.largura, u'0');
 }
 
-bool CaixaDeRegistro::busca(const QString& codigo) {
-    semResposta_ = false;
+Resposta CaixaDeRegistro::busca(const QString& codigo) {
     try {
-        return consulta(codigo);
+        return consulta(codigo) ? Resposta::Encontrado : Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        semResposta_ = true;
         if (!TrataErro(erro)) diz(erro.description(), 48);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -181,11 +179,12 @@ void CaixaDeRegistro::escreveDescricao(const QString& texto) {
         c_.descricao->setText(texto);
 }
 
-bool CaixaDeRegistro::mostra(const QString& codigo) {
-    if (!busca(codigo)) return false;
+Resposta CaixaDeRegistro::mostra(const QString& codigo) {
+    const Resposta resposta = busca(codigo);
+    if (resposta != Resposta::Encontrado) return resposta;
     c_.caixa->setText(codigoEncontrado(codigo));
     escreveDescricao(descricaoEncontrada());
-    return true;
+    return resposta;
 }
 
 void CaixaDeRegistro::avanca() {
@@ -278,21 +277,22 @@ void CaixaDeRegistro::enterNaVazia() {
         if (semEscolha) semEscolha();
         return;
     }
-    if (!busca(codigo)) return;
+    if (busca(codigo) != Resposta::Encontrado) return;
     c_.caixa->setText(codigoEncontrado(codigo));
     avanca();
 }
 
 void CaixaDeRegistro::enterNoCodigo() {
     c_.caixa->setText(completa(c_.caixa->text()));
-    if (busca(c_.caixa->text())) {
+    const Resposta resposta = busca(c_.caixa->text());
+    if (resposta == Resposta::Encontrado) {
         c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
         escreveDescricao(descricaoEncontrada());
         avanca();
         return;
     }
     // A table that could not be read is no answer: the code stays as typed.
-    if (semResposta_) return;
+    if (resposta == Resposta::SemResposta) return;
     if (cfg_.cadastro.isEmpty()) {
         if (cfg_.recusaNoEnter.isEmpty())
             recusa(cfg_.recusa);
@@ -309,7 +309,7 @@ void CaixaDeRegistro::enterNoCodigo() {
         return;
     }
     const QString codigo = cadastra();
-    if (codigo.isEmpty() || !busca(codigo)) {
+    if (codigo.isEmpty() || busca(codigo) != Resposta::Encontrado) {
         c_.caixa->setFocus();
         return;
     }
@@ -324,8 +324,8 @@ void CaixaDeRegistro::enterNoCodigo() {
 void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty()) return;
     c_.caixa->setText(completa(c_.caixa->text()));
-    if (!busca(c_.caixa->text())) {
-        if (semResposta_) return;
+    if (const Resposta resposta = busca(c_.caixa->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         if (cfg_.saiSemAviso) {
             c_.caixa->clear();
             return;
@@ -348,7 +348,7 @@ void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaBotao()) return;
     const QString codigo = pesquisa();
     if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
-    if (codigo.isEmpty() || !busca(codigo)) {
+    if (codigo.isEmpty() || busca(codigo) != Resposta::Encontrado) {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
     } else {
         c_.caixa->setText(codigoEncontrado(codigo));

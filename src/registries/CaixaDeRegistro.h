@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 
@@ -150,8 +151,9 @@ public:
 
     // The code as the box shows it: filled with zeros to its width.
     QString completa(const QString& codigo) const;
-    // Seeks the code; true when stored (an engine error is reported).
-    bool busca(const QString& codigo);
+    // Seeks the code; an engine error (another desk holding the file) is
+    // reported and answers SemResposta.
+    Resposta busca(const QString& codigo);
     // Seeks the code as `busca` does, but an engine error goes on to the
     // caller untold: a write reports its own failures once it is undone.
     bool consulta(const QString& codigo);
@@ -164,9 +166,6 @@ public:
     // What the box says of a code its table does not hold: its refusal, or
     // else its question without the offer to register.
     QString mensagemNaoCadastrado() const;
-    // The last search could not read its table (another desk holds the file,
-    // and the user was told): it says nothing of whether the code is stored.
-    bool semResposta() const { return semResposta_; }
     // The description of the row found last.
     QString descricaoEncontrada() const;
     // Another field of the row found last.
@@ -174,8 +173,9 @@ public:
     // The code the box takes for what was sought: the row's own code when
     // the second key found it.
     QString codigoEncontrado(const QString& procurado) const;
-    // Shows the code, completed, and its description; false when not stored.
-    bool mostra(const QString& codigo);
+    // Shows the code, completed, and its description when it is stored;
+    // otherwise the box is left as it was.
+    Resposta mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.
     void avanca();
     // The lookup opened with the variable emptied; what it handed back.
@@ -205,7 +205,6 @@ private:
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
-    bool semResposta_ = false;
 };
 
 // Inside a write, for a key box a window keeps by hand: the code `chave`

@@ -61,21 +61,15 @@ db::Recordset CaixasContaBancaria::abreTabela(const QString& tabela, const QStri
     }
 }
 
-bool CaixasContaBancaria::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
-    semResposta_ = false;
-    if (registro_) {
-        const bool achou = registro_->procura(tabela, indice, chave);
-        semResposta_ = registro_->semResposta();
-        return achou;
-    }
+Resposta CaixasContaBancaria::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    if (registro_) return registro_->procura(tabela, indice, chave);
     try {
         tabela.setIndex(indice);
         tabela.seek(chave);
-        return !tabela.noMatch();
+        return tabela.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        semResposta_ = true;
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -93,42 +87,47 @@ void CaixasContaBancaria::avisa(const QString& texto, int estilo, bool bipa) {
     MostraMensagem();
 }
 
-bool CaixasContaBancaria::buscaBanco() {
+Resposta CaixasContaBancaria::buscaBanco() {
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
-    if (!procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()})) return false;
-    caixas_.descBanco->setText(bancos_[configuracao_.campoDoBanco].toString());
-    return true;
+    const Resposta resposta = procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()});
+    if (resposta == Resposta::Encontrado) caixas_.descBanco->setText(bancos_[configuracao_.campoDoBanco].toString());
+    return resposta;
 }
 
-bool CaixasContaBancaria::buscaAgencia() {
-    if (!procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()}))
-        return false;
-    caixas_.descAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
-    return true;
+Resposta CaixasContaBancaria::buscaAgencia() {
+    const Resposta resposta =
+        procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()});
+    if (resposta == Resposta::Encontrado) caixas_.descAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
+    return resposta;
 }
 
-bool CaixasContaBancaria::buscaConta() {
-    if (!procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text())) return false;
-    if (caixas_.descConta) caixas_.descConta->setText(contas_[QStringLiteral("correntista")].toString());
-    return true;
+Resposta CaixasContaBancaria::buscaConta() {
+    const Resposta resposta = procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text());
+    if (resposta == Resposta::Encontrado && caixas_.descConta)
+        caixas_.descConta->setText(contas_[QStringLiteral("correntista")].toString());
+    return resposta;
 }
 
-bool CaixasContaBancaria::procuraConta(const QString& banco, const QString& agencia, const QString& conta) {
+Resposta CaixasContaBancaria::procuraConta(const QString& banco, const QString& agencia, const QString& conta) {
     return procura(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta});
 }
 
-CaixasContaBancaria::Resultado CaixasContaBancaria::recebe(ui::TextBox* caixa, const QString& codigo,
-                                                           bool (CaixasContaBancaria::*busca)()) {
+CaixasContaBancaria::Resultado CaixasContaBancaria::recebe(ui::TextBox* caixa, const QString& codigo, Busca busca) {
     caixa->setText(codigo.trimmed());
     if (caixa->text().isEmpty()) return Resultado::Vazia;
-    return (this->*busca)() ? Resultado::Mostrada : Resultado::NaoEncontrada;
+    switch ((this->*busca)()) {
+    case Resposta::Encontrado: return Resultado::Mostrada;
+    case Resposta::NaoEncontrado: return Resultado::NaoEncontrada;
+    case Resposta::SemResposta: break;
+    }
+    return Resultado::SemResposta;
 }
 
 // Opens the lookup or registry `nome` for the emptied box, with the bank
 // (and, for an account, the agency) on screen left for it; what it hands
 // back goes into the box and is sought.
 CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome, QString Session::*variavel,
-                                                            ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)()) {
+                                                            ui::TextBox* caixa, Busca busca) {
     const bool daAgencia = caixa != caixas_.banco;
     if (daAgencia) Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
     if (caixa == caixas_.conta) Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text().trimmed();
@@ -142,9 +141,10 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome,
 
 // The bank registry opens blank and hands back the bank it saved.
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaBanco() {
-    if (buscaBanco()) return Resultado::Mostrada;
+    const Resposta resposta = buscaBanco();
+    if (resposta == Resposta::Encontrado) return Resultado::Mostrada;
     // A table another desk holds was told as busy: the code stays as typed.
-    if (semResposta_) return Resultado::NaoEncontrada;
+    if (resposta == Resposta::SemResposta) return Resultado::SemResposta;
     const bool cadastra = registro_->pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
     caixas_.banco->clear();
     caixas_.descBanco->clear();
@@ -164,8 +164,9 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaBanco() {
 
 // The agency registry registers the agency under the bank it finds here.
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaAgencia() {
-    if (buscaAgencia()) return Resultado::Mostrada;
-    if (semResposta_) return Resultado::NaoEncontrada;
+    const Resposta resposta = buscaAgencia();
+    if (resposta == Resposta::Encontrado) return Resultado::Mostrada;
+    if (resposta == Resposta::SemResposta) return Resultado::SemResposta;
     const bool cadastra =
         registro_->pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
     caixas_.agencia->clear();
@@ -288,7 +289,7 @@ void CaixasContaBancaria::bancoPesquisado() {
 }
 
 void CaixasContaBancaria::vaiAposBanco(Resultado resultado) {
-    if (resultado == Resultado::NaoEncontrada) return;
+    if (resultado == Resultado::NaoEncontrada || resultado == Resultado::SemResposta) return;
     if (resultado != Resultado::Mostrada) {
         caixas_.banco->setFocus();
         return;
@@ -305,14 +306,15 @@ void CaixasContaBancaria::bancoAceito() {
 
 bool CaixasContaBancaria::saiDoBanco() {
     if (caixas_.banco->text().isEmpty()) return true;
-    if (buscaBanco()) {
+    const Resposta resposta = buscaBanco();
+    if (resposta == Resposta::Encontrado) {
         if (conducao_.saidaAvisa)
             Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
         else
             bancoAceito();
         return true;
     }
-    if (semResposta_) return false;
+    if (resposta == Resposta::SemResposta) return false;
     if (!conducao_.saidaAvisa) {
         caixas_.banco->clear();
         return false;
@@ -339,7 +341,7 @@ void CaixasContaBancaria::agenciaPesquisada() {
 }
 
 void CaixasContaBancaria::vaiAposAgencia(Resultado resultado) {
-    if (resultado == Resultado::NaoEncontrada) return;
+    if (resultado == Resultado::NaoEncontrada || resultado == Resultado::SemResposta) return;
     if (resultado != Resultado::Mostrada) {
         caixas_.agencia->setFocus();
         return;
@@ -350,26 +352,32 @@ void CaixasContaBancaria::vaiAposAgencia(Resultado resultado) {
 }
 
 bool CaixasContaBancaria::confereAgencia() {
-    if (caixas_.agencia->text().isEmpty() || buscaAgencia()) return true;
-    if (semResposta_) return false;
+    if (caixas_.agencia->text().isEmpty()) return true;
+    const Resposta resposta = buscaAgencia();
+    if (resposta == Resposta::NaoEncontrado) avisaAgenciaAlheia();
+    return resposta == Resposta::Encontrado;
+}
+
+void CaixasContaBancaria::avisaAgenciaAlheia() {
     registro_->mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
                                           "este banco, VERIFIQUE.")),
                      16, true);
-    return false;
 }
 
 bool CaixasContaBancaria::saiDaAgencia() {
     if (caixas_.agencia->text().isEmpty()) return true;
+    const Resposta resposta = buscaAgencia();
+    if (resposta == Resposta::SemResposta) return false;
     if (!conducao_.saidaAvisa) {
-        if (!buscaAgencia()) {
-            if (!semResposta_) caixas_.agencia->clear();
+        if (resposta == Resposta::NaoEncontrado) {
+            caixas_.agencia->clear();
             return false;
         }
         if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
         return true;
     }
-    if (!confereAgencia()) {
-        if (semResposta_) return false;
+    if (resposta == Resposta::NaoEncontrado) {
+        avisaAgenciaAlheia();
         caixas_.agencia->clear();
         caixas_.agencia->setFocus();
         return false;
@@ -380,10 +388,10 @@ bool CaixasContaBancaria::saiDaAgencia() {
 
 // ---- the account handed over ------------------------------------------------
 
-bool CaixasContaBancaria::mostraConta() {
-    if (!buscaConta()) return false;
-    if (conducao_.contaMostrada) conducao_.contaMostrada();
-    return true;
+Resposta CaixasContaBancaria::mostraConta() {
+    const Resposta resposta = buscaConta();
+    if (resposta == Resposta::Encontrado && conducao_.contaMostrada) conducao_.contaMostrada();
+    return resposta;
 }
 
 void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
@@ -395,11 +403,12 @@ void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
         vaiAposConta(resultado);
         return;
     }
-    if (mostraConta()) {
+    const Resposta resposta = mostraConta();
+    if (resposta == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoContaCorrente = caixas_.conta->text();
         return;
     }
-    if (semResposta_) return;
+    if (resposta == Resposta::SemResposta) return;
     if (!registro_->pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
         caixas_.conta->clear();
         caixas_.conta->setFocus();
@@ -420,14 +429,17 @@ void CaixasContaBancaria::contaPesquisada() {
 void CaixasContaBancaria::vaiAposConta(Resultado resultado) {
     if (resultado == Resultado::Mostrada)
         mostraConta();
-    else if (resultado != Resultado::NaoEncontrada || caixas_.conta->text().isEmpty())
+    else if ((resultado != Resultado::NaoEncontrada && resultado != Resultado::SemResposta) ||
+             caixas_.conta->text().isEmpty())
         caixas_.conta->setFocus();
 }
 
 // An account that is not stored never stays; only Enter offers to register it.
 bool CaixasContaBancaria::saiDaConta() {
-    if (caixas_.conta->text().isEmpty() || mostraConta()) return true;
-    if (semResposta_) return false;
+    if (caixas_.conta->text().isEmpty()) return true;
+    const Resposta resposta = mostraConta();
+    if (resposta == Resposta::Encontrado) return true;
+    if (resposta == Resposta::SemResposta) return false;
     caixas_.conta->clear();
     caixas_.conta->setFocus();
     return false;
@@ -448,14 +460,19 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolheContaCorrente() {
     sessao.CodigoSelecionadoContaCorrente.clear();
     // The user goes on from the first box the lookup left empty or unknown.
     caixas_.banco->setText(banco);
-    if (banco.isEmpty() || !buscaBanco()) {
+    if (banco.isEmpty()) {
         caixas_.banco->setFocus();
-        return banco.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
+        return Resultado::Vazia;
+    }
+    if (const Resultado doBanco = recebe(caixas_.banco, banco, &CaixasContaBancaria::buscaBanco);
+        doBanco != Resultado::Mostrada) {
+        caixas_.banco->setFocus();
+        return doBanco;
     }
     caixas_.agencia->setText(agencia);
     if (!agencia.isEmpty()) buscaAgencia();
     caixas_.conta->setText(conta);
-    if (!conta.isEmpty() && mostraConta()) return Resultado::Mostrada;
+    if (!conta.isEmpty() && mostraConta() == Resposta::Encontrado) return Resultado::Mostrada;
     (agencia.isEmpty() ? caixas_.agencia : caixas_.conta)->setFocus();
     return conta.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
 }
@@ -526,12 +543,13 @@ void CaixasContaBancaria::relBancoConfirmado(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (!caixas_.banco->text().isEmpty()) {
-        if (buscaBanco()) {
+        const Resposta resposta = buscaBanco();
+        if (resposta == Resposta::Encontrado) {
             caixas_.agencia->setFocus();
             return;
         }
         // A table another desk holds was told as busy: the code stays as typed.
-        if (semResposta_) return;
+        if (resposta == Resposta::SemResposta) return;
         avisa(BancoRecusado, 16, false);
         caixas_.banco->clear();
         return;
@@ -539,14 +557,14 @@ void CaixasContaBancaria::relBancoConfirmado(int& keyAscii) {
     caixas_.descBanco->clear();
     caixas_.banco->setText(pesquisa(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco));
     // A code the lookup hands back that is not stored stays, for leaving the box to refuse.
-    if (!caixas_.banco->text().isEmpty() && buscaBanco()) caixas_.agencia->setFocus();
+    if (!caixas_.banco->text().isEmpty() && buscaBanco() == Resposta::Encontrado) caixas_.agencia->setFocus();
 }
 
 void CaixasContaBancaria::relBancoPesquisado() {
     for (ui::TextBox* caixa : {caixas_.banco, caixas_.agencia, caixas_.conta}) caixa->clear();
     if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
     caixas_.banco->setText(pesquisa(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco));
-    if (!caixas_.banco->text().isEmpty() && buscaBanco())
+    if (!caixas_.banco->text().isEmpty() && buscaBanco() == Resposta::Encontrado)
         caixas_.agencia->setFocus();
     else
         caixas_.banco->setFocus();
@@ -554,8 +572,9 @@ void CaixasContaBancaria::relBancoPesquisado() {
 
 // The agency lookup lists the agencies of the bank the box leaves here.
 bool CaixasContaBancaria::relSaiDoBanco() {
-    const bool aceito = caixas_.banco->text().isEmpty() || buscaBanco();
-    if (!aceito && !semResposta_) {
+    const Resposta resposta = caixas_.banco->text().isEmpty() ? Resposta::Encontrado : buscaBanco();
+    const bool aceito = resposta == Resposta::Encontrado;
+    if (resposta == Resposta::NaoEncontrado) {
         avisa(BancoRecusado, 16, false);
         caixas_.banco->clear();
         caixas_.banco->setFocus();
@@ -578,7 +597,7 @@ void CaixasContaBancaria::relAgenciaConfirmada(int& keyAscii) {
 
 // Enter in the agency or account box: the lookup when the box is empty,
 // otherwise the seek under the bank with its zeros; a code not stored is refused.
-void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)(),
+void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, Busca busca,
                                       const std::function<void()>& pesquisaVazia,
                                       void (CaixasContaBancaria::*recusa)(), QWidget* proxima) {
     if (keyAscii != ui::vbKeyReturn) return;
@@ -588,9 +607,10 @@ void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, bool (C
         pesquisaVazia();
         return;
     }
-    if ((this->*busca)())
+    const Resposta resposta = (this->*busca)();
+    if (resposta == Resposta::Encontrado)
         proxima->setFocus();
-    else if (!semResposta_)
+    else if (resposta == Resposta::NaoEncontrado)
         (this->*recusa)();
 }
 
@@ -605,13 +625,14 @@ void CaixasContaBancaria::relPesquisaAgencia() {
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
     caixas_.agencia->setText(escolha.trimmed());
     if (caixas_.agencia->text().isEmpty()) return;
-    if (buscaAgencia())
+    const Resposta resposta = buscaAgencia();
+    if (resposta == Resposta::Encontrado)
         caixas_.conta->setFocus();
-    else if (!semResposta_)
+    else if (resposta == Resposta::NaoEncontrado)
         caixas_.agencia->clear();
 }
 
-bool CaixasContaBancaria::VerificaAgencia() {
+Resposta CaixasContaBancaria::VerificaAgencia() {
     const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
     return existeLinha(QStringLiteral("Agencia"), [&](const db::Recordset& agencia) {
         return CodigoDigitado(agencia[QStringLiteral("Codigo")].toString(), 3) == banco;
@@ -619,17 +640,17 @@ bool CaixasContaBancaria::VerificaAgencia() {
 }
 
 // Read row by row: no index serves the question.
-bool CaixasContaBancaria::existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere) {
-    semResposta_ = false;
+Resposta CaixasContaBancaria::existeLinha(const QString& tabela,
+                                          const std::function<bool(const db::Recordset&)>& confere) {
     try {
         db::Recordset linhas = Sessao().BancoDados.openTable(tabela);
         for (db::moveFirstIfAny(linhas); !linhas.eof(); linhas.moveNext())
-            if (confere(linhas)) return true;
+            if (confere(linhas)) return Resposta::Encontrado;
+        return Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        semResposta_ = true;
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        return Resposta::SemResposta;
     }
-    return false;
 }
 
 void CaixasContaBancaria::relAgenciaPesquisada() {
@@ -647,15 +668,16 @@ void CaixasContaBancaria::relAgenciaPesquisada() {
     Sessao().CodigoSelecionadoAgencia.clear();
     if (!relConfere(&CaixasContaBancaria::VerificaAgencia, AgenciaInexistente, caixas_.banco)) return;
     caixas_.agencia->setText(pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false));
-    if (!caixas_.agencia->text().isEmpty() && buscaAgencia())
+    if (!caixas_.agencia->text().isEmpty() && buscaAgencia() == Resposta::Encontrado)
         caixas_.conta->setFocus();
     else
         caixas_.agencia->setFocus();
 }
 
 bool CaixasContaBancaria::relSaiDaAgencia() {
-    const bool aceita = caixas_.agencia->text().isEmpty() || buscaAgencia();
-    if (!aceita && !semResposta_) {
+    const Resposta resposta = caixas_.agencia->text().isEmpty() ? Resposta::Encontrado : buscaAgencia();
+    const bool aceita = resposta == Resposta::Encontrado;
+    if (resposta == Resposta::NaoEncontrado) {
         recusaAgencia();
         caixas_.agencia->setFocus();
     }
@@ -686,7 +708,7 @@ void CaixasContaBancaria::relContaConfirmada(int& keyAscii) {
         &CaixasContaBancaria::recusaConta, aposContaDigitada());
 }
 
-bool CaixasContaBancaria::VerificaConta() {
+Resposta CaixasContaBancaria::VerificaConta() {
     const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
     const QString agencia = caixas_.agencia->text().toUpper();
     return existeLinha(QStringLiteral("ContaCorrente"), [&](const db::Recordset& conta) {
@@ -697,11 +719,11 @@ bool CaixasContaBancaria::VerificaConta() {
 
 // Before a lookup that would list nothing: the box before it is emptied
 // and takes the focus, for another choice. True when the lookup may open.
-bool CaixasContaBancaria::relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa,
-                                     ui::TextBox* anterior) {
-    if ((this->*verifica)()) return true;
+bool CaixasContaBancaria::relConfere(Busca verifica, const QString& recusa, ui::TextBox* anterior) {
+    const Resposta resposta = (this->*verifica)();
+    if (resposta == Resposta::Encontrado) return true;
     // Unread, the table may well hold one: nothing is refused, nothing emptied.
-    if (semResposta_) return false;
+    if (resposta == Resposta::SemResposta) return false;
     avisa(recusa, 64, true);
     anterior->clear();
     anterior->setFocus();
@@ -716,7 +738,7 @@ bool CaixasContaBancaria::relPesquisaConta(QWidget* proxima) {
     sessao.CodigoSelecionadoBanco = CodigoDigitado(caixas_.banco->text(), 3);
     caixas_.conta->setText(pesquisa(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente));
     if (caixas_.conta->text().isEmpty()) return false;
-    if (buscaConta()) proxima->setFocus();
+    if (buscaConta() == Resposta::Encontrado) proxima->setFocus();
     return true;
 }
 
@@ -736,8 +758,9 @@ void CaixasContaBancaria::relContaPesquisada() {
 bool CaixasContaBancaria::relSaiDaConta() {
     if (caixas_.conta->text().isEmpty()) return true;
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
-    if (buscaConta()) return true;
-    if (semResposta_) return false;
+    const Resposta resposta = buscaConta();
+    if (resposta == Resposta::Encontrado) return true;
+    if (resposta == Resposta::SemResposta) return false;
     recusaConta();
     caixas_.conta->setFocus();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -99,7 +100,8 @@ public:
     // How a step ended.
     enum class Resultado {
         Mostrada,       // a stored entry: its description is on screen
-        NaoEncontrada,  // a code in the box that is not stored, or that could not be sought
+        NaoEncontrada,  // a code in the box that is not stored
+        SemResposta,    // a code in the box that could not be sought (the user was told): it stays
         Recusada,       // the user would not register it: the box was emptied
         Vazia,          // nothing was chosen or registered: the box is empty
     };
@@ -151,22 +153,18 @@ public:
     };
     void conduzRelatorio(Relatorio relatorio);
     // Whether the bank in the box has any agency; the agency any account.
-    // False too when the table could not be read (see `semResposta`).
-    bool VerificaAgencia();
-    bool VerificaConta();
+    Resposta VerificaAgencia();
+    Resposta VerificaConta();
 
     // The tables the boxes seek in; false when one could not be opened.
     bool abreTabelas();
 
     // Seeks what the boxes hold, the bank code first given its zeros; a
     // stored entry's description goes beside its box.
-    bool buscaBanco();
-    bool buscaAgencia();
-    bool buscaConta();
-    bool procuraConta(const QString& banco, const QString& agencia, const QString& conta);
-    // The last seek could not read its table (another desk holds the file,
-    // and the user was told): it says nothing of whether the code is stored.
-    bool semResposta() const { return semResposta_; }
+    Resposta buscaBanco();
+    Resposta buscaAgencia();
+    Resposta buscaConta();
+    Resposta procuraConta(const QString& banco, const QString& agencia, const QString& conta);
     // The tables, each standing on the entry found last.
     db::Recordset& bancos() { return bancos_; }
     db::Recordset& agencias() { return agencias_; }
@@ -193,18 +191,19 @@ public:
     void conduz(Conducao conducao);
     // The bank and everything after it.
     void limpa();
-    // An agency that is one of the bank's, or none; false after saying so.
+    // An agency that is one of the bank's, or none; false after saying so,
+    // or after telling that the table could not be read.
     // A save runs it for the agency left over from a bank typed over.
     bool confereAgencia();
 
 private:
     // The box given what a lookup or registry handed back, and sought.
-    Resultado recebe(ui::TextBox* caixa, const QString& codigo, bool (CaixasContaBancaria::*busca)());
-    Resultado escolhe(const QString& nome, QString Session::*variavel, ui::TextBox* caixa,
-                      bool (CaixasContaBancaria::*busca)());
+    using Busca = Resposta (CaixasContaBancaria::*)();
+    Resultado recebe(ui::TextBox* caixa, const QString& codigo, Busca busca);
+    Resultado escolhe(const QString& nome, QString Session::*variavel, ui::TextBox* caixa, Busca busca);
     Resultado escolheConta(const QString& nome);
     QString texto(const QString& frase) const { return configuracao_.atencao + frase; }
-    bool procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
+    Resposta procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
     static QString pesquisa(const QString& nome, QString Session::*variavel, bool esvazia = true);
     static void avisa(const QString& texto, int estilo, bool bipa);
@@ -217,7 +216,7 @@ private:
     void relAgenciaPesquisada();
     bool relSaiDaAgencia();
     void relContaConfirmada(int& keyAscii);
-    void relConfirma(int& keyAscii, ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)(),
+    void relConfirma(int& keyAscii, ui::TextBox* caixa, Busca busca,
                      const std::function<void()>& pesquisaVazia, void (CaixasContaBancaria::*recusa)(), QWidget* proxima);
     void relContaPesquisada();
     bool relSaiDaConta();
@@ -225,10 +224,12 @@ private:
     // The lookup of the empty agency or account box, and where the focus goes.
     void relPesquisaAgencia();
     bool relPesquisaConta(QWidget* proxima);
-    bool relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa, ui::TextBox* anterior);
+    bool relConfere(Busca verifica, const QString& recusa, ui::TextBox* anterior);
     QWidget* aposContaDigitada() const;
-    bool existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere);
+    Resposta existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere);
     void recusaAgencia();
+    // The refusal of an agency that is not the bank's.
+    void avisaAgenciaAlheia();
     void recusaConta();
 
     // The steps as the boxes handed over take them.
@@ -252,7 +253,7 @@ private:
     void contaPesquisada();
     void vaiAposConta(Resultado resultado);
     bool saiDaConta();
-    bool mostraConta();
+    Resposta mostraConta();
 
     ui::Form& janela_;
     RegistroBase* registro_ = nullptr;  // none in a report window
@@ -263,5 +264,4 @@ private:
     db::Recordset bancos_;
     db::Recordset agencias_;
     db::Recordset contas_;
-    bool semResposta_ = false;
 };

@@ -81,7 +81,8 @@ void CaixasDeEndereco::cidadeConfirmada(int& keyAscii) {
     const bool pesquisa = caixas_.cidade->text().isEmpty();
     switch (confirmaCidade()) {
     case Resultado::Mostrada: caixas_.bairro->setFocus(); break;
-    case Resultado::NaoEncontrada: break;
+    case Resultado::NaoEncontrada:
+    case Resultado::SemResposta: break;
     // An empty box that opened the lookup and got nothing skips the address.
     case Resultado::Vazia: (pesquisa ? conducao_.aposEndereco : caixas_.cidade)->setFocus(); break;
     case Resultado::Recusada: caixas_.cidade->setFocus(); break;
@@ -131,11 +132,11 @@ void CaixasDeEndereco::limpaEstadoECep() {
     if (caixas_.cep) caixas_.cep->setText(CepLimpo);
 }
 
-bool CaixasDeEndereco::buscaCidade(const QString& nome) {
+Resposta CaixasDeEndereco::buscaCidade(const QString& nome) {
     return janela_.procura(cidades_, QStringLiteral("Cidade2"), {nome});
 }
 
-bool CaixasDeEndereco::buscaBairro(const QString& cidade, const QString& bairro) {
+Resposta CaixasDeEndereco::buscaBairro(const QString& cidade, const QString& bairro) {
     return janela_.procura(bairros_, QStringLiteral("Bairro2"), {cidade, bairro});
 }
 
@@ -144,11 +145,20 @@ void CaixasDeEndereco::mostraCep(const QString& cep, bool emBrancoTambem) {
     if (emBrancoTambem || (cep != SemCep && !cep.isEmpty())) caixas_.cep->setText(cep);
 }
 
+CaixasDeEndereco::Resultado CaixasDeEndereco::resultadoDe(Resposta resposta) {
+    switch (resposta) {
+    case Resposta::Encontrado: return Resultado::Mostrada;
+    case Resposta::NaoEncontrado: return Resultado::NaoEncontrada;
+    case Resposta::SemResposta: break;
+    }
+    return Resultado::SemResposta;
+}
+
 // ---- the city ---------------------------------------------------------------
 
 CaixasDeEndereco::Resultado CaixasDeEndereco::procuraCidade(const QString& nome) {
     if (nome.isEmpty()) return Resultado::Vazia;
-    if (!buscaCidade(nome)) return Resultado::NaoEncontrada;
+    if (const Resposta resposta = buscaCidade(nome); resposta != Resposta::Encontrado) return resultadoDe(resposta);
     mostraCep(cidades_[QStringLiteral("Cep")].toString());
     if (caixas_.uf) caixas_.uf->setText(cidades_[QStringLiteral("Estado")].toString());
     return Resultado::Mostrada;
@@ -157,7 +167,9 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::procuraCidade(const QString& nome)
 CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaCidade() {
     const QString nome = caixas_.cidade->text();
     if (nome.isEmpty()) return pesquisaCidade();
-    if (buscaCidade(nome)) {
+    const Resposta resposta = buscaCidade(nome);
+    if (resposta == Resposta::SemResposta) return Resultado::SemResposta;
+    if (resposta == Resposta::Encontrado) {
         mostraCep(cidades_[QStringLiteral("Cep")].toString(), textos_.cepEmBrancoAoConfirmar);
         if (caixas_.uf) caixas_.uf->setText(cidades_[QStringLiteral("Estado")].toString());
         Sessao().CodigoSelecionadoCidade = nome;
@@ -192,7 +204,9 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::pesquisaCidade() {
 
 CaixasDeEndereco::Resultado CaixasDeEndereco::procuraBairro() {
     if (caixas_.bairro->text().isEmpty()) return Resultado::Vazia;
-    if (!buscaBairro(caixas_.cidade->text(), caixas_.bairro->text())) return Resultado::NaoEncontrada;
+    if (const Resposta resposta = buscaBairro(caixas_.cidade->text(), caixas_.bairro->text());
+        resposta != Resposta::Encontrado)
+        return resultadoDe(resposta);
     mostraCep(bairros_[QStringLiteral("Cep")].toString());
     return Resultado::Mostrada;
 }
@@ -200,7 +214,7 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::procuraBairro() {
 CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaBairro() {
     if (caixas_.bairro->text().isEmpty()) return pesquisaBairro();
     const Resultado achado = procuraBairro();
-    if (achado == Resultado::Mostrada) return achado;
+    if (achado == Resultado::Mostrada || achado == Resultado::SemResposta) return achado;
     const QString digitado = caixas_.bairro->text();
     if (!textos_.cadastroRecebeNome) caixas_.bairro->clear();
     if (!janela_.pergunta(textos_.perguntaBairro)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -55,6 +56,7 @@ public:
     enum class Resultado {
         Mostrada,       // a stored city or district: its data are on screen
         NaoEncontrada,  // a name in the box that is not stored
+        SemResposta,    // a name in the box that could not be sought (the user was told): it stays
         Recusada,       // the user would not register it: the box was emptied
         Vazia,          // nothing was chosen or registered: the box is empty (or kept, see Textos)
     };
@@ -113,10 +115,12 @@ public:
     Resultado confirmaBairro();
     Resultado pesquisaBairro();
 
-    bool buscaCidade(const QString& nome);
-    bool buscaBairro(const QString& cidade, const QString& bairro);
+    Resposta buscaCidade(const QString& nome);
+    Resposta buscaBairro(const QString& cidade, const QString& bairro);
 
 private:
+    // The step that ends on a seek that found nothing or could not read its table.
+    static Resultado resultadoDe(Resposta resposta);
     Resultado procuraCidade(const QString& nome);
     Resultado cadastraCidade(const QString& digitada);
     Resultado procuraBairro();

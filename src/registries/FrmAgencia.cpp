@@ -226,7 +226,7 @@ void FrmAgencia::TxtBanco_Click() {
 void FrmAgencia::TxtBanco_GotFocus() {
     const QString& daChamada = Sessao().CodigoSelecionadoBanco;
     if (!daChamada.isEmpty()) TxtBanco->setText(codigoDoBanco(daChamada));
-    if (TxtBanco->text().isEmpty() || !buscaBanco()) return;
+    if (TxtBanco->text().isEmpty() || buscaBanco() != Resposta::Encontrado) return;
     mostraBanco(QStringLiteral("abreviacao"));
     TxtAgencia->setFocus();
 }
@@ -242,13 +242,14 @@ void FrmAgencia::TxtBanco_KeyPress(int& keyAscii) {
 
 void FrmAgencia::TxtBanco_LostFocus() {
     if (TxtBanco->text().isEmpty()) return;
-    if (buscaBanco())
+    const Resposta resposta = buscaBanco();
+    if (resposta == Resposta::Encontrado)
         mostraBanco(QStringLiteral("abreviacao"));
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         TxtBanco->setFocus();
 }
 
-bool FrmAgencia::buscaBanco() {
+Resposta FrmAgencia::buscaBanco() {
     TxtBanco->setText(codigoDoBanco(TxtBanco->text()));
     return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
 }
@@ -259,11 +260,13 @@ void FrmAgencia::mostraBanco(const QString& campo) {
 }
 
 void FrmAgencia::confirmaBancoDigitado() {
-    if (buscaBanco()) {
+    const Resposta resposta = buscaBanco();
+    if (resposta == Resposta::Encontrado) {
         mostraBanco(QStringLiteral("abreviacao"));
         TxtAgencia->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
     CmdPergunta_Click();
     TxtBanco->clear();
@@ -284,7 +287,7 @@ void FrmAgencia::cadastraBanco() {
         TxtBanco->setFocus();
         return;
     }
-    if (!buscaBanco()) return;
+    if (buscaBanco() != Resposta::Encontrado) return;
     mostraBanco(QStringLiteral("nome"));
     TxtAgencia->setFocus();
 }
@@ -299,7 +302,7 @@ void FrmAgencia::pesquisaBanco() {
         TxtBanco->setFocus();
         return;
     }
-    if (!buscaBanco()) return;
+    if (buscaBanco() != Resposta::Encontrado) return;
     mostraBanco(QStringLiteral("abreviacao"));
     TxtAgencia->setFocus();
 }
@@ -335,10 +338,13 @@ void FrmAgencia::TxtAgencia_KeyPress(int& keyAscii) {
         pesquisaAgencia();
         return;
     }
-    if (buscaAgencia(chaveNaTela())) {
+    const Resposta resposta = buscaAgencia(chaveNaTela());
+    if (resposta == Resposta::Encontrado) {
         mostraAgencia();
         return;
     }
+    // Unread, the agency may well be stored: it is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
     marcaAgenciaNova();
     TxtNome->setFocus();
 }
@@ -346,15 +352,16 @@ void FrmAgencia::TxtAgencia_KeyPress(int& keyAscii) {
 void FrmAgencia::TxtAgencia_LostFocus() {
     if (TxtAgencia->text().isEmpty()) return;
     if (agenciaMostrada_.banco == TxtBanco->text() && agenciaMostrada_.agencia == TxtAgencia->text()) return;
-    if (buscaAgencia(chaveNaTela()))
+    const Resposta resposta = buscaAgencia(chaveNaTela());
+    if (resposta == Resposta::Encontrado)
         mostraAgencia();
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         marcaAgenciaNova();
 }
 
 FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {TxtBanco->text(), TxtAgencia->text()}; }
 
-bool FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
+Resposta FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
     return procura(agencias_, QStringLiteral("Agencia2"), {chave.banco, chave.agencia});
 }
 
@@ -389,7 +396,7 @@ void FrmAgencia::pesquisaAgencia() {
         TxtAgencia->setFocus();
         return;
     }
-    if (buscaAgencia(chaveNaTela())) mostraAgencia();
+    if (buscaAgencia(chaveNaTela()) == Resposta::Encontrado) mostraAgencia();
 }
 
 void FrmAgencia::CmdPesquisa1_Click() {
@@ -489,7 +496,9 @@ void FrmAgencia::CmdGravar_Click() {
 }
 
 void FrmAgencia::GravaDados() {
-    if (buscaAgencia(chaveNaTela())) {
+    const Resposta existente = buscaAgencia(chaveNaTela());
+    if (existente == Resposta::SemResposta) return;
+    if (existente == Resposta::Encontrado) {
         mensagem(QStringLiteral("Atenção!!! Esta agência já foi cadastrada. VERIFIQUE!!!"), 16, true);
         encerraComando();
         return;
@@ -511,7 +520,10 @@ void FrmAgencia::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
     const ChaveAgencia chave = agenciaMostrada_;
-    if (chave.agencia.isEmpty() || chave.agencia != TxtAgencia->text() || !buscaAgencia(chave)) {
+    const bool mostrada = !chave.agencia.isEmpty() && chave.agencia == TxtAgencia->text();
+    const Resposta resposta = mostrada ? buscaAgencia(chave) : Resposta::NaoEncontrado;
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
                                 "tentar fazer modificações ou exclusão no mesmo registro."),
                  16);
@@ -550,7 +562,9 @@ void FrmAgencia::CmdExcluir_Click() {
     }
     const ChaveAgencia chave = agenciaMostrada_;
     const bool mostrada = !chave.agencia.isEmpty() && chave.banco == TxtBanco->text() && chave.agencia == TxtAgencia->text();
-    if (!mostrada || !buscaAgencia(chave)) {
+    const Resposta resposta = mostrada ? buscaAgencia(chave) : Resposta::NaoEncontrado;
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),
                  16);

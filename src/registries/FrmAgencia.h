@@ -103,13 +103,13 @@ private:
     void limpaDadosAgencia();
     void limpaCidade();
 
-    bool buscaBanco();
+    Resposta buscaBanco();
     // The bank of the box is registered: its name or abbreviation beside it.
     void mostraBanco(const QString& campo);
     void confirmaBancoDigitado();
     void cadastraBanco();
     void pesquisaBanco();
-    bool buscaAgencia(const ChaveAgencia& chave);
+    Resposta buscaAgencia(const ChaveAgencia& chave);
     ChaveAgencia chaveNaTela() const;
     void mostraAgencia();
     void marcaAgenciaNova();

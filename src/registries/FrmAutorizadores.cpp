@@ -86,11 +86,13 @@ void FrmAutorizadores::ChecaGravacao() { gravaNovo(); }
 
 // Enter on a name: the authoriser of that name, or a new one under the code on screen.
 void FrmAutorizadores::confirmaDescricao() {
-    if (buscaDescricao(TxtNome->text())) {
+    const Resposta resposta = buscaDescricao(TxtNome->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         TxtCodCargo->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(textos().novoSemChave, 16);
         limpaDescricaoEExtras();
@@ -126,14 +128,17 @@ void FrmAutorizadores::TxtCodCargo_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtCodCargo->text().isEmpty()) {
         TxtCodCargo->setText(escolheEm(QStringLiteral("PesquisaCargo"), &Session::CodigoSelecionadoCargo));
-        if (!TxtCodCargo->text().isEmpty() && mostraCargo()) segueAposCargo();
+        if (!TxtCodCargo->text().isEmpty() && mostraCargo() == Resposta::Encontrado) segueAposCargo();
         return;
     }
     TxtCodCargo->setText(FormataCodigo(TxtCodCargo->text().toLongLong(), 3));
-    if (mostraCargo()) {
+    const Resposta resposta = mostraCargo();
+    if (resposta == Resposta::Encontrado) {
         segueAposCargo();
         return;
     }
+    // Unread, the position may well be stored: nothing is asked, the code stays.
+    if (resposta == Resposta::SemResposta) return;
     if (!pergunta(QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?"))) {
         TxtCodCargo->clear();
         TxtCodCargo->setFocus();
@@ -145,7 +150,7 @@ void FrmAutorizadores::TxtCodCargo_KeyPress(int& keyAscii) {
         TxtCodCargo->setFocus();
         return;
     }
-    if (mostraCargo()) segueAposCargo();
+    if (mostraCargo() == Resposta::Encontrado) segueAposCargo();
 }
 
 void FrmAutorizadores::CmdPesquisa1_Click() {
@@ -164,20 +169,13 @@ void FrmAutorizadores::CmdPesquisa1_Click() {
         TxtCodCargo->setFocus();
         return;
     }
-    if (mostraCargo()) segueAposCargo();
+    if (mostraCargo() == Resposta::Encontrado) segueAposCargo();
 }
 
-bool FrmAutorizadores::mostraCargo() {
-    try {
-        cargos_.setIndex(QStringLiteral("Cargo1"));
-        cargos_.seek({TxtCodCargo->text()});
-        if (cargos_.noMatch()) return false;
-        LblDescricao->setText(cargos_[QStringLiteral("Descricao")].toString());
-        return true;
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+Resposta FrmAutorizadores::mostraCargo() {
+    const Resposta resposta = procura(cargos_, QStringLiteral("Cargo1"), {TxtCodCargo->text()});
+    if (resposta == Resposta::Encontrado) LblDescricao->setText(cargos_[QStringLiteral("Descricao")].toString());
+    return resposta;
 }
 
 void FrmAutorizadores::segueAposCargo() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }

@@ -32,7 +32,7 @@ protected:
 private:
     void criaCampoCargo();
     // Shows the position of the code in the position box; false when it is not stored.
-    bool mostraCargo();
+    Resposta mostraCargo();
     void segueAposCargo();
 
     db::Recordset cargos_;

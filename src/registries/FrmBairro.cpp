@@ -173,6 +173,7 @@ void FrmBairro::Txtcidade_KeyPress(int& keyAscii) {
     case CaixasDeEndereco::Resultado::Vazia:
         LimpaCampos();
         break;
+    case CaixasDeEndereco::Resultado::SemResposta: break;
     case CaixasDeEndereco::Resultado::NaoEncontrada:
         break;
     }
@@ -217,11 +218,7 @@ void FrmBairro::TxtBairro_KeyPress(int& keyAscii) {
     Sessao().CodigoSelecionadoCidade.clear();
     TxtBairro->setText(Sessao().CodigoSelecionadoBairro);
     if (TxtBairro->text().isEmpty()) return;
-    if (!buscaBairro(Txtcidade->text(), TxtBairro->text())) {
-        setEstado(EstadoRegistro::Novo);
-        return;
-    }
-    mostraBairro();
+    if (mostraEscolhido() != Resposta::Encontrado) return;
     txtCep->setFocus();
 }
 
@@ -231,16 +228,32 @@ void FrmBairro::TxtBairro_LostFocus() {
 
 // A district not found by the boxes may still be the one on screen, edited.
 void FrmBairro::procuraBairro() {
-    if (buscaBairro(Txtcidade->text(), TxtBairro->text())) {
+    const Resposta resposta = buscaBairro(Txtcidade->text(), TxtBairro->text());
+    // Unread, the district may well be stored: it is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::Encontrado) {
         mostraBairro();
     } else {
-        const bool lembrado = !lblChecaCid->text().isEmpty() && buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
-        setEstado(lembrado ? EstadoRegistro::Existente : EstadoRegistro::Novo);
+        const Resposta lembrado = lblChecaCid->text().isEmpty()
+                                      ? Resposta::NaoEncontrado
+                                      : buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
+        if (lembrado == Resposta::SemResposta) return;
+        setEstado(lembrado == Resposta::Encontrado ? EstadoRegistro::Existente : EstadoRegistro::Novo);
     }
     txtCep->setFocus();
 }
 
-bool FrmBairro::buscaBairro(const QString& cidade, const QString& bairro) {
+// The district the lookup handed back: shown, or a new one when it is not stored.
+Resposta FrmBairro::mostraEscolhido() {
+    const Resposta resposta = buscaBairro(Txtcidade->text(), TxtBairro->text());
+    if (resposta == Resposta::Encontrado)
+        mostraBairro();
+    else if (resposta == Resposta::NaoEncontrado)
+        setEstado(EstadoRegistro::Novo);
+    return resposta;
+}
+
+Resposta FrmBairro::buscaBairro(const QString& cidade, const QString& bairro) {
     return procura(bairros_, QStringLiteral("Bairro2"), {cidade, bairro});
 }
 
@@ -268,11 +281,7 @@ void FrmBairro::CmdPesquisa_Click() {
         setEstado(EstadoRegistro::Ocioso);
         return;
     }
-    if (!buscaBairro(Txtcidade->text(), TxtBairro->text())) {
-        setEstado(EstadoRegistro::Novo);
-        return;
-    }
-    mostraBairro();
+    if (mostraEscolhido() != Resposta::Encontrado) return;
     txtCep->setFocus();
 }
 
@@ -315,7 +324,9 @@ void FrmBairro::CmdGravar_Click() {
     if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."),
                       QStringLiteral("O campo do bairro não deve ficar vazio.")))
         return;
-    if (buscaBairro(Txtcidade->text(), TxtBairro->text())) {
+    const Resposta existente = buscaBairro(Txtcidade->text(), TxtBairro->text());
+    if (existente == Resposta::SemResposta) return;
+    if (existente == Resposta::Encontrado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você está tentando gravar um bairro já cadastrado no sistema com a "
                                 "mesma cidade, VERIFIQUE."),
                  16);
@@ -338,9 +349,10 @@ void FrmBairro::CmdAlterar_Click() {
                       QStringLiteral("O campo da descrição do bairro não deve ficar vazio.")))
         return;
     const bool editado = Txtcidade->text() != lblChecaCid->text() || TxtBairro->text() != lblChecaBairro->text();
-    const bool achado = editado ? buscaBairro(lblChecaCid->text(), lblChecaBairro->text())
-                                : buscaBairro(Txtcidade->text(), TxtBairro->text());
-    if (achado) {
+    const Resposta achado = editado ? buscaBairro(lblChecaCid->text(), lblChecaBairro->text())
+                                    : buscaBairro(Txtcidade->text(), TxtBairro->text());
+    if (achado == Resposta::SemResposta) return;
+    if (achado == Resposta::Encontrado) {
         if (bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper()) {
             mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode alterar o nome da cidade e fazer alteração no registro."),
                      16);
@@ -357,7 +369,7 @@ void FrmBairro::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
     const bool lembrado = confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?")) &&
                           !lblChecaCid->text().isEmpty() &&
-                          buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
+                          buscaBairro(lblChecaCid->text(), lblChecaBairro->text()) == Resposta::Encontrado;
     if (lembrado) {
         const bool editado = bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper() ||
                              bairros_[QStringLiteral("Descricao")].toString().toUpper() != TxtBairro->text().toUpper();

@@ -60,7 +60,8 @@ protected:
 private:
     void criaControles();
     bool AbreTabelas();
-    bool buscaBairro(const QString& cidade, const QString& bairro);
+    Resposta buscaBairro(const QString& cidade, const QString& bairro);
+    Resposta mostraEscolhido();
     void mostraBairro();
     void procuraBairro();
     bool validaCampos(const QString& cidadeVazia, const QString& bairroVazio);

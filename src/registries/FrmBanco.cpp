@@ -50,9 +50,10 @@ FrmBanco::FrmBanco(QWidget* parent)
 FrmBanco::~FrmBanco() = default;
 
 void FrmBanco::confirmaDescricao() {
-    if (buscaDescricao(TxtBanco->text()))
+    const Resposta resposta = buscaDescricao(TxtBanco->text());
+    if (resposta == Resposta::Encontrado)
         mostraRegistro();
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         marcaNovo();
     TxtAbreviacao->setFocus();
 }

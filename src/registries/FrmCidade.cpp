@@ -129,7 +129,7 @@ void FrmCidade::LimpaCamposFoco() {
 
 void FrmCidade::limpaEstadoECep() { limpaColunas(dadosDaCidade()); }
 
-bool FrmCidade::buscaCidade(const QString& nome) {
+Resposta FrmCidade::buscaCidade(const QString& nome) {
     return procura(cidades_, QStringLiteral("Cidade2"), {nome});
 }
 
@@ -162,14 +162,17 @@ void FrmCidade::TxtCidade_KeyPress(int& keyAscii) {
         Sessao().CodigoSelecionadoCidade.clear();
         if (TxtCidade->text().isEmpty())
             TxtCidade->setFocus();
-        else if (buscaCidade(TxtCidade->text()))
+        else if (buscaCidade(TxtCidade->text()) == Resposta::Encontrado)
             mostraCidade();
         return;
     }
-    if (buscaCidade(TxtCidade->text())) {
+    const Resposta resposta = buscaCidade(TxtCidade->text());
+    if (resposta == Resposta::Encontrado) {
         mostraCidade();
         return;
     }
+    // Unread, the city may well be stored: it is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
     limpaEstadoECep();
     cidadeMostrada_.clear();
     setEstado(EstadoRegistro::Novo);
@@ -182,7 +185,7 @@ void FrmCidade::CmdPesquisa1_Click() {
     TxtCidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade));
     if (TxtCidade->text().isEmpty())
         TxtCidade->setFocus();
-    else if (buscaCidade(TxtCidade->text()))
+    else if (buscaCidade(TxtCidade->text()) == Resposta::Encontrado)
         mostraCidade();
 }
 
@@ -209,10 +212,12 @@ void FrmCidade::TxtSigla_KeyPress(int& keyAscii) {
         if (!TxtSigla->text().isEmpty()) mostraEstadoDaSigla();
         return;
     }
-    if (buscaEstado(TxtSigla->text())) {
+    const Resposta resposta = buscaEstado(TxtSigla->text());
+    if (resposta == Resposta::Encontrado) {
         mostraEstadoDaSigla();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (!pergunta(QStringLiteral("Atenção!!! Este estado não está cadastrado. Deseja cadastrar?"))) return;
     TxtSigla->clear();
     TxtSigla->setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
@@ -239,12 +244,12 @@ void FrmCidade::CmdPesquisa_Click() {
         mostraEstadoDaSigla();
 }
 
-bool FrmCidade::buscaEstado(const QString& sigla) {
+Resposta FrmCidade::buscaEstado(const QString& sigla) {
     return procura(estados_, QStringLiteral("Estado1"), {sigla});
 }
 
 void FrmCidade::mostraEstadoDaSigla() {
-    if (!buscaEstado(TxtSigla->text())) return;
+    if (buscaEstado(TxtSigla->text()) != Resposta::Encontrado) return;
     LblDescricao->setText(estados_[QStringLiteral("descricao")].toString());
     TxtCep->setFocus();
 }
@@ -299,7 +304,9 @@ void FrmCidade::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."))) return;
     const QString cidade = cidadeMostrada_;
-    if (cidade.isEmpty() || !buscaCidade(cidade)) {
+    const Resposta resposta = cidade.isEmpty() ? Resposta::NaoEncontrado : buscaCidade(cidade);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
@@ -322,7 +329,11 @@ void FrmCidade::CmdExcluir_Click() {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar a cidade e tentar fazer modificações ou exclusão "
                                 "no mesmo registro."),
                  16);
-    } else if (cidadeMostrada_.isEmpty() || !buscaCidade(cidadeMostrada_)) {
+    } else if (const Resposta resposta =
+                   cidadeMostrada_.isEmpty() ? Resposta::NaoEncontrado : buscaCidade(cidadeMostrada_);
+               resposta == Resposta::SemResposta) {
+        return;
+    } else if (resposta == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o nome da cidade e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);

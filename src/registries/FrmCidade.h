@@ -54,10 +54,10 @@ private:
     ColunasDoRegistro dadosDaCidade() const;
     // The name the city is known by, then its data, in the order the user goes through them.
     ColunasDoRegistro colunas() const;
-    bool buscaCidade(const QString& nome);
+    Resposta buscaCidade(const QString& nome);
     void mostraCidade();
     void limpaEstadoECep();
-    bool buscaEstado(const QString& sigla);
+    Resposta buscaEstado(const QString& sigla);
     // Shows the state of the sigla in the box and moves on to the CEP.
     void mostraEstadoDaSigla();
     bool validaCampos(const QString& cidadeVazia);

@@ -53,7 +53,7 @@ void FrmEmbalagem::pesquisaPelaDescricao() {
         TxtDescricao->setFocus();
         return;
     }
-    if (!buscaChave(TxtChave->text())) return;
+    if (buscaChave(TxtChave->text()) != Resposta::Encontrado) return;
     mostraRegistro();
     CmdAlterar->setFocus();
 }

@@ -135,11 +135,13 @@ void FrmFormaPagamento::CmdAlterar_Click() {
 // ---- the description --------------------------------------------------------
 
 void FrmFormaPagamento::confirmaDescricao() {
-    if (buscaDescricao(TxtDescricao->text())) {
+    const Resposta resposta = buscaDescricao(TxtDescricao->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         TxtParcela->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(textos().novoSemChave, 16);
         LimpaCampos();

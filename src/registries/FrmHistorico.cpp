@@ -54,9 +54,10 @@ FrmHistorico::FrmHistorico(QWidget* parent)
 FrmHistorico::~FrmHistorico() = default;
 
 void FrmHistorico::confirmaDescricao() {
-    if (buscaDescricao(TxtDescricao->text())) {
+    const Resposta resposta = buscaDescricao(TxtDescricao->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
-    } else if (TxtCodigo->text().isEmpty()) {
+    } else if (resposta == Resposta::NaoEncontrado && TxtCodigo->text().isEmpty()) {
         RegistroPadrao::confirmaDescricao();
         return;
     }

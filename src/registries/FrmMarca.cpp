@@ -48,7 +48,7 @@ void FrmMarca::pesquisaPelaDescricao() {
         TxtCodigo->setFocus();
         return;
     }
-    if (!buscaChave(escolha)) return;
+    if (buscaChave(escolha) != Resposta::Encontrado) return;
     mostraRegistro();
     CmdAlterar->setFocus();
 }

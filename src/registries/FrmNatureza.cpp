@@ -61,7 +61,7 @@ void FrmNatureza::TxtChave_GotFocus() { LimpaCampos(); }
 void FrmNatureza::TxtChave_LostFocus() {
     if (TxtCodigo->text().isEmpty()) return;
     TxtCodigo->setText(chaveFormatada(TxtCodigo->text()));
-    if (buscaChave(TxtCodigo->text())) mostraRegistro();
+    if (buscaChave(TxtCodigo->text()) == Resposta::Encontrado) mostraRegistro();
 }
 
 // Entering the box already starts a new nature; a click adds nothing.

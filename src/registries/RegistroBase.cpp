@@ -330,7 +330,7 @@ void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
     }
 }
 
-void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& mostra) {
+void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<Resposta(const QString&)>& mostra) {
     const QString codigo = caixa.text();
     const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
     if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo || codigoProposto(completo)) {
@@ -339,7 +339,7 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
         setEstado(EstadoRegistro::Novo);
         return;
     }
-    if (mostra(completo)) return;
+    if (mostra(completo) != Resposta::NaoEncontrado) return;
     caixa.setText(completo);
     setEstado(EstadoRegistro::Novo);
 }
@@ -493,16 +493,14 @@ void RegistroBase::reportaErro(const db::Error& erro) {
     if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
 }
 
-bool RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
-    semResposta_ = false;
+Resposta RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
     try {
         tabela.setIndex(indice);
         tabela.seek(chave);
-        return !tabela.noMatch();
+        return tabela.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        semResposta_ = true;
         reportaErro(erro);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -777,12 +775,13 @@ QString RegistroBase::escolheEm(const QString& nomeJanela, QString Session::*var
     return Sessao().*variavel;
 }
 
-bool RegistroBase::cadastraEstado(ui::TextBox& caixa, const std::function<bool()>& procura) {
-    if (!pergunta(QStringLiteral("ATENÇÃO!!! Este estado não está cadastro. Deseja cadastrar?"))) return false;
+Resposta RegistroBase::cadastraEstado(ui::TextBox& caixa, const std::function<Resposta()>& procura) {
+    if (!pergunta(QStringLiteral("ATENÇÃO!!! Este estado não está cadastro. Deseja cadastrar?")))
+        return Resposta::NaoEncontrado;
     caixa.setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
     if (!caixa.text().isEmpty()) return procura();
     caixa.setFocus();
-    return false;
+    return Resposta::NaoEncontrado;
 }
 
 bool RegistroBase::teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdBox*> datas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RepeteComando.h"
+#include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/ui/Form.h"
 #include "registries/LinhaMostrada.h"
@@ -163,12 +164,9 @@ protected:
     bool pergunta(const QString& texto);
     // The engine's error: its fixed message, or its own text when it has none.
     void reportaErro(const db::Error& erro);
-    // Seeks the key on the index; false when no row has it or when the seek
-    // failed (the failure is reported).
-    bool procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
-    // The last `procura` could not read its table (another desk holds the
-    // file, and the user was told): it says nothing of whether the key is stored.
-    bool semResposta() const { return semResposta_; }
+    // Seeks the key on the index; a seek that failed (another desk holding
+    // the file) is reported and answers SemResposta.
+    Resposta procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
 
     // AbreBancoDados as the windows call it on loading; false, after the
     // error's message, when the database cannot be opened.
@@ -201,10 +199,10 @@ protected:
     void novoPeloCodigo(ui::TextBox& caixa);
     // Enter in the code box: an empty code, one above the next free one, or
     // the one proposed (see codigoProposto) starts a new entry under the next
-    // free code, read again; a stored code is shown by `mostra` (true when it
-    // was); any other starts a new entry under it, written at the registry's
-    // width.
-    void confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& mostra);
+    // free code, read again; a stored code is shown by `mostra`; a code it
+    // could not seek stays as typed, the window as it was; any other starts
+    // a new entry under it, written at the registry's width.
+    void confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<Resposta(const QString&)>& mostra);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -365,10 +363,10 @@ protected:
     QString escolheEm(const QString& nomeJanela, QString Session::*variavel, const QString& entrada = QString());
 
     // A state's sigla typed in `caixa` that `procura` does not find: asks
-    // whether to register it and opens the state registry on Yes; true when
-    // the box then holds a stored state. An empty answer gives the box the
-    // focus back; No leaves the sigla until the box is left.
-    bool cadastraEstado(ui::TextBox& caixa, const std::function<bool()>& procura);
+    // whether to register it and opens the state registry on Yes; what
+    // `procura` answers for the state the box then holds. An empty answer
+    // gives the box the focus back; No leaves the sigla until the box is left.
+    Resposta cadastraEstado(ui::TextBox& caixa, const std::function<Resposta()>& procura);
 
     // The keys every wide registry takes before its controls, whatever Shift,
     // Ctrl and Alt: the function keys (F2 writes the calendar's date into the
@@ -420,5 +418,4 @@ private:
     qint64 NovoCodigo = 0;
     PropostaDeCodigo* proposta_;
     RepeteComando repeteGravacao_;
-    bool semResposta_ = false;
 };

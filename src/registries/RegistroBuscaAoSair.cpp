@@ -50,7 +50,8 @@ void RegistroBuscaAoSair::confirmaDescricao() { focaPrimeiroHabilitado({CmdGrava
 
 // A description that is stored shows its entry instead of a second one.
 void RegistroBuscaAoSair::TxtDescricao_LostFocus() {
-    if (!TxtDescricao->text().isEmpty() && buscaDescricao(TxtDescricao->text())) mostraRegistro();
+    if (!TxtDescricao->text().isEmpty() && buscaDescricao(TxtDescricao->text()) == Resposta::Encontrado)
+        mostraRegistro();
 }
 
 void RegistroBuscaAoSair::pesquisaPelaDescricao() { mostraEscolhido(); }
@@ -63,7 +64,7 @@ void RegistroBuscaAoSair::CmdPesquisa_Click() {
 bool RegistroBuscaAoSair::mostraEscolhido() {
     const QString escolha = escolheEm(config().pesquisa, config().codigoSelecionado);
     Sessao().*config().codigoSelecionado = QString();
-    if (escolha.isEmpty() || !buscaChave(escolha)) return false;
+    if (escolha.isEmpty() || buscaChave(escolha) != Resposta::Encontrado) return false;
     mostraRegistro();
     return true;
 }
@@ -105,7 +106,9 @@ bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
         return true;
     }
     const QString chave = chaveMostrada();
-    if (chave.isEmpty() || !buscaChave(chave)) {
+    const Resposta resposta = chave.isEmpty() ? Resposta::NaoEncontrado : buscaChave(chave);
+    if (resposta == Resposta::SemResposta) return false;
+    if (resposta == Resposta::NaoEncontrado) {
         mensagem(textos().alteracaoIlegal, 16);
         return false;
     }
@@ -133,7 +136,8 @@ void RegistroBuscaAoSair::CmdExcluir_Click() {
     if (Sessao().MsgResposta == ui::vbYes) {
         if (TxtChave->text().isEmpty())
             mensagem(textos().exclusaoIlegal, 16);
-        else if (!chaveMostrada().isEmpty() && buscaChave(chaveMostrada()) && !exclui(tabela()))
+        else if (!chaveMostrada().isEmpty() && buscaChave(chaveMostrada()) == Resposta::Encontrado &&
+                 !exclui(tabela()))
             return;
     }
     LimpaCamposFoco();

@@ -98,7 +98,7 @@ void RegistroDeSubgrupo::Form_Load() {
     const QString entregue = config_.tomaGrupoEntregue ? grupoSelecionado() : QString();
     if (!entregue.isEmpty()) {
         TxtCodGrupo->setText(entregue);
-        if (buscaGrupo(entregue)) {
+        if (buscaGrupo(entregue) == Resposta::Encontrado) {
             aceitaGrupoDigitado();
             return;
         }
@@ -155,13 +155,15 @@ void RegistroDeSubgrupo::grupoAceito() {
     CmdLimpar->setEnabled(true);
 }
 
-bool RegistroDeSubgrupo::buscaGrupo(const QString& codigo) { return procura(grupos_, config_.indiceGrupos, {codigo}); }
+Resposta RegistroDeSubgrupo::buscaGrupo(const QString& codigo) {
+    return procura(grupos_, config_.indiceGrupos, {codigo});
+}
 
-bool RegistroDeSubgrupo::buscaPar(const QString& grupo, const QString& codigo) {
+Resposta RegistroDeSubgrupo::buscaPar(const QString& grupo, const QString& codigo) {
     return procura(tabela_, config_.indicePar, {grupo, codigo});
 }
 
-bool RegistroDeSubgrupo::buscaNome(const QString& grupo, const QString& descricao) {
+Resposta RegistroDeSubgrupo::buscaNome(const QString& grupo, const QString& descricao) {
     return procura(tabela_, config_.indiceNome, {grupo, descricao});
 }
 
@@ -177,7 +179,7 @@ void RegistroDeSubgrupo::TxtCodGrupo_KeyPress(int& keyAscii) {
     if (TxtCodGrupo->text().isEmpty()) {
         LblGrupo->clear();
         TxtCodGrupo->setText(escolheGrupo());
-        if (!TxtCodGrupo->text().isEmpty() && buscaGrupo(TxtCodGrupo->text())) {
+        if (!TxtCodGrupo->text().isEmpty() && buscaGrupo(TxtCodGrupo->text()) == Resposta::Encontrado) {
             aceitaGrupoDigitado();
             return;
         }
@@ -186,9 +188,10 @@ void RegistroDeSubgrupo::TxtCodGrupo_KeyPress(int& keyAscii) {
         return;
     }
     TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
-    if (buscaGrupo(TxtCodGrupo->text()))
+    const Resposta resposta = buscaGrupo(TxtCodGrupo->text());
+    if (resposta == Resposta::Encontrado)
         aceitaGrupoDigitado();
-    else
+    else if (resposta == Resposta::NaoEncontrado)
         cadastraGrupo();
 }
 
@@ -218,7 +221,7 @@ void RegistroDeSubgrupo::cadastraGrupo() {
     if (TxtCodGrupo->text().isEmpty()) {
         TxtCodGrupo->setFocus();
         LblGrupo->clear();
-    } else if (buscaGrupo(TxtCodGrupo->text())) {
+    } else if (buscaGrupo(TxtCodGrupo->text()) == Resposta::Encontrado) {
         LblGrupo->setText(grupos_["Descricao"].toString());
         TxtDescricao->setFocus();
         grupoAceito();
@@ -258,7 +261,9 @@ void RegistroDeSubgrupo::TxtCodGrupo_LostFocus() {
     poeEmRepouso({TxtCodGrupo});
     if (TxtCodGrupo->text().isEmpty()) return;
     TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
-    if (!buscaGrupo(TxtCodGrupo->text())) {
+    const Resposta resposta = buscaGrupo(TxtCodGrupo->text());
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         TxtCodGrupo->clear();
         TxtCodGrupo->setFocus();
         return;
@@ -313,11 +318,13 @@ void RegistroDeSubgrupo::TxtDescricao_KeyPress(int& keyAscii) {
         CmdPesquisa1_Click();
         return;
     }
-    if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text())) {
+    const Resposta resposta = buscaNome(TxtCodGrupo->text(), TxtDescricao->text());
+    if (resposta == Resposta::Encontrado) {
         mostraSubgrupo();
         CmdAlterar->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do subgrupo de um registro novo."), 16);
         TxtCodGrupo->clear();
@@ -361,7 +368,7 @@ void RegistroDeSubgrupo::CmdPesquisa_Click() {
         TxtCodGrupo->setFocus();
         return;
     }
-    if (!buscaGrupo(TxtCodGrupo->text())) return;
+    if (buscaGrupo(TxtCodGrupo->text()) != Resposta::Encontrado) return;
     LblGrupo->setText(grupos_["Descricao"].toString());
     TxtCodigo->setText(proposta());
     TxtDescricao->setFocus();
@@ -384,7 +391,7 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
         return;
     }
     TxtCodigo->setText(codigo);
-    if (!buscaPar(TxtCodGrupo->text(), codigo)) return;
+    if (buscaPar(TxtCodGrupo->text(), codigo) != Resposta::Encontrado) return;
     TxtDescricao->setFocus();
     mostraSubgrupo();
 }
@@ -415,9 +422,9 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
     // desk deletes the group or stores the name in between.
     QString motivo;
     const auto confere = [this, &motivo] {
-        if (!buscaGrupo(TxtCodGrupo->text()))
+        if (buscaGrupo(TxtCodGrupo->text()) != Resposta::Encontrado)
             motivo = QStringLiteral("Atenção!!! Este grupo não está cadastro.");
-        else if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()))
+        else if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) == Resposta::Encontrado)
             motivo = QStringLiteral("OPERAÇÃO ILEGAL!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no "
                                     "sistema com mesmo grupo. VERIFIQUE!!!");
         return motivo.isEmpty();
@@ -471,7 +478,7 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
         // The group written is the one shown, as the check below makes sure.
         [this](db::Recordset& rs) { gravaColunas(rs, colunas(*this), false, "CodSubGrupo"); },
         [&] {
-            if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) &&
+            if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) == Resposta::Encontrado &&
                 comZeros(tabela_["CodSubGrupo"].toString()) != TxtCodigo->text())
                 recusa = Recusa::NomeDeOutro;
             else if (!mesmoPar)
@@ -533,7 +540,8 @@ void RegistroDeSubgrupo::CmdExcluir_Click() {
     // The subgroup shown is compared with what is stored inside the delete's
     // write, so that one another desk changed meanwhile is not deleted unseen.
     const bool excluido = mostrada_.vazia()
-                              ? procura(tabela_, config_.indicePar, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()}) &&
+                              ? procura(tabela_, config_.indicePar, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()}) ==
+                                        Resposta::Encontrado &&
                                     exclui(tabela_)
                               : excluiMostrada(tabela_, config_.indicePar, mostrada_, Entrada::Registro);
     if (!excluido) return;

@@ -95,12 +95,12 @@ private:
     void limpa(bool cores);
     // Gravar and Limpar on, the other two as they were.
     void grupoAceito();
-    bool buscaGrupo(const QString& codigo);
+    Resposta buscaGrupo(const QString& codigo);
     void aceitaGrupoDigitado();
     void cadastraGrupo();
     QString escolheGrupo();
-    bool buscaPar(const QString& grupo, const QString& codigo);
-    bool buscaNome(const QString& grupo, const QString& descricao);
+    Resposta buscaPar(const QString& grupo, const QString& codigo);
+    Resposta buscaNome(const QString& grupo, const QString& descricao);
     void mostraSubgrupo();
     void aposGravacao();
     void recusaGravacao(const QString& motivo);

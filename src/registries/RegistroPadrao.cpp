@@ -178,10 +178,13 @@ void RegistroPadrao::TxtChave_LostFocus() {
 }
 
 void RegistroPadrao::mostraChaveDigitada() {
-    if (buscaChave(TxtChave->text())) {
+    const Resposta resposta = buscaChave(TxtChave->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         return;
     }
+    // Unread, the key may well be stored: it is never taken for a new one.
+    if (resposta == Resposta::SemResposta) return;
     limpaDescricaoEExtras();
     marcaNovo();
 }
@@ -248,7 +251,9 @@ void RegistroPadrao::saiChaveNumerada() {
 // under the next free code, and the other desk's entry is neither shown nor,
 // by the next command, overwritten.
 void RegistroPadrao::mostraCodigo(const QString& codigo) {
-    if (!buscaChave(codigo)) {
+    const Resposta resposta = buscaChave(codigo);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         marcaNovo();
         return;
     }
@@ -293,11 +298,13 @@ void RegistroPadrao::TxtDescricao_KeyPress(int& keyAscii) {
 }
 
 void RegistroPadrao::confirmaDescricao() {
-    if (buscaDescricao(TxtDescricao->text())) {
+    const Resposta resposta = buscaDescricao(TxtDescricao->text());
+    if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     if (TxtChave->text().isEmpty()) {
         mensagem(textos().novoSemChave, 16);
         limpaDescricaoEExtras();
@@ -334,11 +341,11 @@ void RegistroPadrao::caminhoPesquisa(bool desabilitaBotoes) {
 void RegistroPadrao::mostraEscolha(const QString& escolha) {
     if (config_.respostaPelaDescricao) {
         TxtDescricao->setText(escolha);
-        if (!buscaDescricao(TxtDescricao->text())) return;
+        if (buscaDescricao(TxtDescricao->text()) != Resposta::Encontrado) return;
     } else {
         // Lookups answer in their own width; the box holds the registry's.
         TxtChave->setText(chaveFormatada(escolha));
-        if (!buscaChave(TxtChave->text())) return;
+        if (buscaChave(TxtChave->text()) != Resposta::Encontrado) return;
     }
     mostraRegistro();
     TxtDescricao->setFocus();
@@ -346,11 +353,11 @@ void RegistroPadrao::mostraEscolha(const QString& escolha) {
 
 // ---- reading rows -------------------------------------------------------------
 
-bool RegistroPadrao::buscaChave(const QString& chave) {
+Resposta RegistroPadrao::buscaChave(const QString& chave) {
     return procura(tabela_, config_.indiceChave, {chave});
 }
 
-bool RegistroPadrao::buscaDescricao(const QString& descricao) {
+Resposta RegistroPadrao::buscaDescricao(const QString& descricao) {
     return procura(tabela_, config_.indiceDescricao, {descricao});
 }
 
@@ -405,10 +412,14 @@ void RegistroPadrao::CmdGravar_Click() {
             return;
         }
     }
-    if (!textos().chaveDuplicada.isEmpty() && buscaChave(TxtChave->text())) {
-        mensagem(textos().chaveDuplicada, 16, true);
-        aposComando();
-        return;
+    if (!textos().chaveDuplicada.isEmpty()) {
+        const Resposta existente = buscaChave(TxtChave->text());
+        if (existente == Resposta::SemResposta) return;
+        if (existente == Resposta::Encontrado) {
+            mensagem(textos().chaveDuplicada, 16, true);
+            aposComando();
+            return;
+        }
     }
     gravaNovo();
 }
@@ -523,7 +534,7 @@ void RegistroPadrao::CmdExcluir_Click() {
         aposComando(true);
         return;
     }
-    if (!chaveMostrada_.isEmpty() && buscaChave(chaveMostrada_) && !exclui(tabela_)) return;
+    if (!chaveMostrada_.isEmpty() && buscaChave(chaveMostrada_) == Resposta::Encontrado && !exclui(tabela_)) return;
     aposComando(true);
 }
 

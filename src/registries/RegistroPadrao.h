@@ -154,8 +154,8 @@ protected:
     virtual void confirmaDescricao();
     virtual void pesquisaPelaDescricao();
 
-    bool buscaChave(const QString& chave);
-    bool buscaDescricao(const QString& descricao);
+    Resposta buscaChave(const QString& chave);
+    Resposta buscaDescricao(const QString& descricao);
     // Shows the current row, every field cleared first: state existing entry.
     void mostraRegistro();
     void limpaDescricaoEExtras();

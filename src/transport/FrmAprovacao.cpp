@@ -206,13 +206,15 @@ void FrmAprovacao::ligaPagamento() {
         if (TxtPagamento->text().isEmpty()) {
             const QString codigo =
                 escolheEm(QStringLiteral("PesquisaPagamento"), &Session::CodigoSelecionadoFormaPagamento);
-            if (codigo.isEmpty() || !procuraPagamento(codigo)) return;
+            if (codigo.isEmpty() || procuraPagamento(codigo) != Resposta::Encontrado) return;
             TxtPagamento->setText(CodigoDigitado(codigo.trimmed(), 2));
             mostraPagamento();
             TxtData->setFocus();
             return;
         }
-        if (!procuraPagamento(TxtPagamento->text())) {
+        if (const Resposta resposta = procuraPagamento(TxtPagamento->text()); resposta != Resposta::Encontrado) {
+            // Unread, the form of payment may well be stored: the code stays, unjudged.
+            if (resposta == Resposta::SemResposta) return;
             mensagem(QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada."), 16);
             TxtPagamento->clear();
             return;
@@ -223,7 +225,8 @@ void FrmAprovacao::ligaPagamento() {
     connect(TxtPagamento, &ui::TextBox::lostFocus, this, [this] {
         if (TxtPagamento->text().isEmpty()) return;
         TxtPagamento->setText(CodigoDigitado(TxtPagamento->text(), 2));
-        if (!procuraPagamento(TxtPagamento->text())) {
+        if (const Resposta resposta = procuraPagamento(TxtPagamento->text()); resposta != Resposta::Encontrado) {
+            if (resposta == Resposta::SemResposta) return;
             mensagem(QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada."), 16);
             TxtPagamento->clear();
             TxtPagamento->setFocus();
@@ -251,7 +254,7 @@ void FrmAprovacao::proximaDaData() {
     else CmdFinalizar->setFocus();
 }
 
-bool FrmAprovacao::procuraPagamento(const QString& codigo) {
+Resposta FrmAprovacao::procuraPagamento(const QString& codigo) {
     return procura(TabelaPagamento, QStringLiteral("Pagamento1"), CodigoDigitado(codigo.trimmed(), 2));
 }
 
@@ -265,7 +268,7 @@ void FrmAprovacao::mostraPagamento() {
 
 void FrmAprovacao::CmdPagamento_Click() {
     const QString codigo = escolheEm(QStringLiteral("PesquisaPagamento"), &Session::CodigoSelecionadoFormaPagamento);
-    if (codigo.isEmpty() || !procuraPagamento(codigo)) {
+    if (codigo.isEmpty() || procuraPagamento(codigo) != Resposta::Encontrado) {
         TxtPagamento->setFocus();
         return;
     }
@@ -352,7 +355,7 @@ void FrmAprovacao::Form_Load() {
         const QSignalBlocker quieto(TxtPagamento);
         TxtPagamento->setText(forma);
     }
-    if (!forma.isEmpty() && procuraPagamento(forma)) {
+    if (!forma.isEmpty() && procuraPagamento(forma) == Resposta::Encontrado) {
         mostraPagamento();
         MontaParcelas();
     }

@@ -65,7 +65,7 @@ private:
     void criaLinhas();
     void ligaLinha(int i);
     void ligaPagamento();
-    bool procuraPagamento(const QString& codigo);
+    Resposta procuraPagamento(const QString& codigo);
     void mostraPagamento();
     void AplicaFormaPagamento();
     void MontaParcelas();

@@ -378,7 +378,7 @@ void FrmBaixaCartaFrete::CmdBaixar_Click() {
 
 // ---- the number -------------------------------------------------------------
 
-bool FrmBaixaCartaFrete::procuraCarta(const QString& numero) {
+Resposta FrmBaixaCartaFrete::procuraCarta(const QString& numero) {
     return procura(documentos_, QStringLiteral("cartafrete1"), numero);
 }
 
@@ -404,7 +404,7 @@ void FrmBaixaCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
         const QString escolhido =
             escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete).trimmed();
         const QString numero = CodigoDigitado(escolhido, 6);
-        if (numero.isEmpty() || !procuraCarta(numero)) {
+        if (numero.isEmpty() || procuraCarta(numero) != Resposta::Encontrado) {
             CmdLimpar_Click();
             return;
         }
@@ -415,7 +415,10 @@ void FrmBaixaCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
     }
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
     TxtCartaFrete->setText(numero);
-    if (procuraCarta(numero)) {
+    const Resposta resposta = procuraCarta(numero);
+    // Unread, the letter may well be stored: the number stays for another try.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         CartaMostrada = 1;
     } else {
@@ -434,8 +437,8 @@ void FrmBaixaCartaFrete::TxtCartaFrete_LostFocus() {
     // warning and undo what was typed for it.
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
     if (numero == mostrado_) return;
-    if (!procuraCarta(numero)) {
-        CmdLimpar_Click();
+    if (const Resposta resposta = procuraCarta(numero); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::NaoEncontrado) CmdLimpar_Click();
         return;
     }
     MostraDados();
@@ -453,7 +456,7 @@ void FrmBaixaCartaFrete::CmdPesquisa1_Click() {
         TxtCartaFrete->setFocus();
         return;
     }
-    if (!procuraCarta(TxtCartaFrete->text())) {
+    if (procuraCarta(TxtCartaFrete->text()) != Resposta::Encontrado) {
         CmdLimpar_Click();
         return;
     }

@@ -91,7 +91,7 @@ private:
     Q_SLOT void TxtCartaFrete_Change();
     Q_SLOT void TxtCartaFrete_KeyPress(int& keyAscii);
     Q_SLOT void TxtCartaFrete_LostFocus();
-    bool procuraCarta(const QString& numero);
+    Resposta procuraCarta(const QString& numero);
     void focoNoPrimeiroBotao();
 
     Q_SLOT void TxtAdiantamento_GotFocus();

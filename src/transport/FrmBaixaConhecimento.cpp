@@ -452,7 +452,8 @@ void FrmBaixaConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
     const QString escolhido =
         escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento).trimmed();
     const QString numero = CodigoDigitado(escolhido, 5);
-    if (escolhido.isEmpty() || !procura(documentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (escolhido.isEmpty() ||
+        procura(documentos_, QStringLiteral("Conhecimento1"), numero) != Resposta::Encontrado) {
         CmdLimpar_Click();
         return;
     }
@@ -466,7 +467,9 @@ void FrmBaixaConhecimento::procuraDigitado() {
         const QSignalBlocker quieto(TxtConhecimento);
         TxtConhecimento->setText(numero);
     }
-    if (!procura(documentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (const Resposta resposta = procura(documentos_, QStringLiteral("Conhecimento1"), numero);
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Nenhum conhecimento foi encontrado com este código."), EstiloCritico);
         TxtConhecimento->clear();
         TxtConhecimento->setFocus();
@@ -492,7 +495,7 @@ void FrmBaixaConhecimento::CmdConhecimento_Click() {
         return;
     }
     const QString numero = CodigoDigitado(escolhido, 5);
-    if (!procura(documentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (procura(documentos_, QStringLiteral("Conhecimento1"), numero) != Resposta::Encontrado) {
         CmdLimpar_Click();
         return;
     }

@@ -265,7 +265,9 @@ void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- shared services ----------------------------------------------------------
 
-bool FrmCartaFrete::seekCarta(const QString& numero) { return procura(cartas_, QStringLiteral("cartafrete1"), numero); }
+bool FrmCartaFrete::seekCarta(const QString& numero) {
+    return procura(cartas_, QStringLiteral("cartafrete1"), numero) == Resposta::Encontrado;
+}
 
 // All the writes reach the database or none; a failure is reported and the
 // letter stays on screen to be saved again.

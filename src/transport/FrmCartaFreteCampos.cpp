@@ -190,7 +190,9 @@ void FrmCartaFrete::TxtDestino_GotFocus() {
     Sessao().OrigemChamada.clear();
     TxtDestino->setText(Sessao().CodigoSelecionadoCliente);
     Sessao().CodigoSelecionadoCliente.clear();
-    if (TxtDestino->text().isEmpty() || !procura(clientes_, QStringLiteral("Cliente1"), TxtDestino->text())) return;
+    if (TxtDestino->text().isEmpty() ||
+        procura(clientes_, QStringLiteral("Cliente1"), TxtDestino->text()) != Resposta::Encontrado)
+        return;
     LblDescDestino->setText(clientes_[QStringLiteral("Nome")].toString());
     TxtEntrega->setFocus();
 }

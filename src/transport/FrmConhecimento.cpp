@@ -434,10 +434,10 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     v.descMotorista = LblDescMotorista->text();
     v.observacoes = ObservacoesDaViagem(TxtColeta->text(), TxtEntrega->text());
     const auto valorFrete = Currency::parse(TxtValorFrete->text());
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) &&
+    if (procura(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) == Resposta::Encontrado &&
         veiculos_[QStringLiteral("EmpresaS")].toBool())
         v.frete = valorFrete;
-    if (!procura(motoristas_, QStringLiteral("Motorista1"), TxtMotorista->text())) return v;
+    if (procura(motoristas_, QStringLiteral("Motorista1"), TxtMotorista->text()) != Resposta::Encontrado) return v;
     const db::Field taxa = motoristas_[QStringLiteral("comissao")];
     if (taxa.isNull() || taxa.toCurrency().isZero()) return v;
     if (TxtSeguro->text().isEmpty()) TxtSeguro->setText(QStringLiteral("0"));

@@ -41,7 +41,8 @@ void FrmConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
         const QString escolhido = escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento);
         if (escolhido.isEmpty()) return;
         const QString numero = CodigoDigitado(escolhido, 5);
-        if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) TxtConhecimento->setText(numero);
+        if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero) == Resposta::Encontrado)
+            TxtConhecimento->setText(numero);
         TxtData->setFocus();
         return;
     }
@@ -56,14 +57,15 @@ void FrmConhecimento::TxtConhecimento_LostFocus() {
         TxtConhecimento->setText(numero);
     }
     if (numero == mostrado_) return;
-    if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) MostraDados();
+    if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero) == Resposta::Encontrado) MostraDados();
 }
 
 void FrmConhecimento::CmdConhecimento_Click() {
     LimpaCampos();
     const QString escolhido = escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento);
     const QString numero = CodigoDigitado(escolhido, 5);
-    if (escolhido.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (escolhido.isEmpty() ||
+        procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero) != Resposta::Encontrado) {
         TxtConhecimento->setFocus();
         return;
     }
@@ -173,7 +175,7 @@ void FrmConhecimento::ligaCadastros() {
             return;
         }
         const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-        if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) {
+        if (placa.isEmpty() || procura(veiculos_, QStringLiteral("Veiculo1"), placa) != Resposta::Encontrado) {
             TxtVeiculo->setFocus();
             return;
         }
@@ -193,7 +195,9 @@ void FrmConhecimento::CmdMotorista_Click() {
         return;
     }
     const QString escolha = escolheEm(QStringLiteral("PesquisaMotorista"), &Session::CodigoSelecionadoMotorista);
-    if (escolha.isEmpty() || !procura(motoristas_, QStringLiteral("Motorista1"), CodigoDigitado(escolha, 4))) return;
+    if (escolha.isEmpty() ||
+        procura(motoristas_, QStringLiteral("Motorista1"), CodigoDigitado(escolha, 4)) != Resposta::Encontrado)
+        return;
     TxtMotorista->setText(motoristas_[QStringLiteral("Codigo")].toString());
     LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
     if (!TxtVeiculo->text().isEmpty()) {
@@ -220,17 +224,19 @@ void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
         TxtTolerancia->setFocus();
         return;
     }
-    if (procuraVeiculo(veiculos_, TxtVeiculo->text())) {
+    const Resposta resposta = procuraVeiculo(veiculos_, TxtVeiculo->text());
+    if (resposta == Resposta::Encontrado) {
         TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
         LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
         TxtTolerancia->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastrar = pergunta(QStringLiteral("Atanção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
     TxtVeiculo->clear();
     if (!cadastrar) return;
     const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
+    if (placa.isEmpty() || procura(veiculos_, QStringLiteral("Veiculo1"), placa) != Resposta::Encontrado) return;
     TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
     LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
     TxtTolerancia->setFocus();
@@ -238,7 +244,8 @@ void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
 
 void FrmConhecimento::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    if (!procuraVeiculo(veiculos_, TxtVeiculo->text())) {
+    if (const Resposta resposta = procuraVeiculo(veiculos_, TxtVeiculo->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atanção!!! Este veículo não está cadastrado."), 16);
         TxtVeiculo->clear();
         TxtVeiculo->setFocus();

@@ -156,14 +156,14 @@ void FrmFechaOrcamento::liga(Codigo& c) {
     connect(c.botao, &QPushButton::clicked, this, [this, &c] { botao(c); });
 }
 
-bool FrmFechaOrcamento::procuraCodigo(Codigo& c, const QString& codigo) {
+Resposta FrmFechaOrcamento::procuraCodigo(Codigo& c, const QString& codigo) {
     try {
         c.tabela->setIndex(c.indice);
         c.tabela->seek(c.chave(codigo));
-        return !c.tabela->noMatch();
+        return c.tabela->noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -175,7 +175,9 @@ void FrmFechaOrcamento::mostra(Codigo& c) {
 bool FrmFechaOrcamento::confere(Codigo& c, bool foco) {
     if (c.caixa->text().isEmpty()) return true;
     if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (!procuraCodigo(c, c.caixa->text())) {
+    if (const Resposta resposta = procuraCodigo(c, c.caixa->text()); resposta != Resposta::Encontrado) {
+        // Unread, the code may well be stored: it stays, unjudged.
+        if (resposta == Resposta::SemResposta) return false;
         mensagem(c.aviso, 16);
         c.caixa->clear();
         if (foco) c.caixa->setFocus();
@@ -203,7 +205,7 @@ QString FrmFechaOrcamento::escolhaDe(Codigo& c) {
 void FrmFechaOrcamento::enterEm(Codigo& c) {
     if (c.caixa->text().isEmpty()) {
         const QString escolha = escolhaDe(c);
-        if (escolha.isEmpty() || !procuraCodigo(c, escolha)) return;
+        if (escolha.isEmpty() || procuraCodigo(c, escolha) != Resposta::Encontrado) return;
         c.caixa->setText(escolha);
         mostra(c);
         c.proximo->setFocus();
@@ -219,7 +221,7 @@ void FrmFechaOrcamento::botao(Codigo& c) {
     }
     const QString antes = c.caixa->text();
     const QString escolha = escolhaDe(c);
-    if (escolha.isEmpty() || !procuraCodigo(c, escolha)) {
+    if (escolha.isEmpty() || procuraCodigo(c, escolha) != Resposta::Encontrado) {
         c.caixa->setFocus();
         return;
     }

@@ -72,7 +72,7 @@ private:
     };
     void criaControles();
     void liga(Codigo& c);
-    bool procuraCodigo(Codigo& c, const QString& codigo);
+    Resposta procuraCodigo(Codigo& c, const QString& codigo);
     bool confere(Codigo& c, bool foco);
     void enterEm(Codigo& c);
     void botao(Codigo& c);

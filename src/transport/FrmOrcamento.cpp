@@ -381,11 +381,11 @@ void FrmOrcamento::MostraDados() {
     escrevendo_ = true;
     mostraColunas(o, campos());
     TxtCodigo->setText(FormataCodigo(o["Codigo"].toLongLong(), Digitos));
-    if (procura(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text()))
+    if (procura(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text()) == Resposta::Encontrado)
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-    if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()))
+    if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()) == Resposta::Encontrado)
         LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
-    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text()))
+    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text()) == Resposta::Encontrado)
         TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
     tagData_ = TxtData->text();
     tagDataPrevisao_ = TxtDataPrevisao->text();
@@ -526,10 +526,13 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     const QString numero = CodigoDigitado(TxtCodigo->text(), Digitos);
     escreve(TxtCodigo, numero);
     if (numero == mostrado_) return;
-    if (procura(TabelaOrcamento, QStringLiteral("Orcamento1"), numero)) {
+    const Resposta resposta = procura(TabelaOrcamento, QStringLiteral("Orcamento1"), numero);
+    if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     if (numero.toLongLong() > proximo) escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
 }
 
@@ -537,7 +540,7 @@ void FrmOrcamento::CmdCodigo_Click() {
     Sessao().CodigoSelecionadoOrcamento.clear();
     ui::showModalForm(QStringLiteral("FrmMostraOrcamento"));
     const QString escolha = Sessao().CodigoSelecionadoOrcamento;
-    if (!escolha.isEmpty() && procura(TabelaOrcamento, QStringLiteral("Orcamento1"), escolha)) {
+    if (!escolha.isEmpty() && procura(TabelaOrcamento, QStringLiteral("Orcamento1"), escolha) == Resposta::Encontrado) {
         Alterado = false;  // the quote chosen replaces the worksheet without a question
         MostraDados();
     }

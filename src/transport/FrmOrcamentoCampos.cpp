@@ -75,16 +75,21 @@ void FrmOrcamento::localEnter(ui::CompletingTextBox& local, QWidget* proximo, co
         if (!local.text().isEmpty()) proximo->setFocus();
         return;
     }
-    if (procura(TabelaLocalEC, QStringLiteral("Local2"), local.text())) {
+    const Resposta resposta = procura(TabelaLocalEC, QStringLiteral("Local2"), local.text());
+    if (resposta == Resposta::Encontrado) {
         proximo->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     Sessao().MsgTexto = pergunta;
     CmdPergunta_Click();
     local.clear();
     if (Sessao().MsgResposta != ui::vbYes) return;
     local.setText(escolheEm(QStringLiteral("FrmLocalEC"), &Session::CodigoSelecionadoLocalEC));
-    if (!local.text().isEmpty() && procura(TabelaLocalEC, QStringLiteral("Local2"), local.text())) proximo->setFocus();
+    if (!local.text().isEmpty() &&
+        procura(TabelaLocalEC, QStringLiteral("Local2"), local.text()) == Resposta::Encontrado)
+        proximo->setFocus();
 }
 
 void FrmOrcamento::CmdPergunta_Click() {
@@ -194,7 +199,7 @@ void FrmOrcamento::ligaCliente() {
 }
 
 bool FrmOrcamento::procuraCliente(const QString& codigo) {
-    return procura(TabelaClientes, QStringLiteral("Cliente1"), CodigoDigitado(codigo, 4));
+    return procura(TabelaClientes, QStringLiteral("Cliente1"), CodigoDigitado(codigo, 4)) == Resposta::Encontrado;
 }
 
 bool FrmOrcamento::VerificaCadastroCliente() {
@@ -275,11 +280,14 @@ void FrmOrcamento::TxtDescCliente_KeyPress(int& keyAscii) {
         mostraClienteEscolhido(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente));
         return;
     }
-    if (procura(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    const Resposta resposta = procura(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtCliente->setText(CodigoDigitado(TabelaClientes["Codigo"].toString(), 4));
         TxtEmpresa->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastra =
         pergunta(QStringLiteral("Atenção!!! Não existe cliente cadastrado com este nome. Deseja cadastrar?"));
     TxtDescCliente->clear();
@@ -288,7 +296,9 @@ void FrmOrcamento::TxtDescCliente_KeyPress(int& keyAscii) {
 
 void FrmOrcamento::TxtDescCliente_LostFocus() {
     if (TxtDescCliente->text().isEmpty()) return;
-    if (!procura(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    if (const Resposta resposta = procura(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Não existe cliente cadastrado com este nome."), 16);
         TxtDescCliente->clear();
         TxtDescCliente->setFocus();
@@ -333,7 +343,9 @@ void FrmOrcamento::ligaEmpresaEResponsavel() {
 }
 
 void FrmOrcamento::mostraEmpresaEscolhida(const QString& codigo) {
-    if (codigo.isEmpty() || !procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3))) return;
+    if (codigo.isEmpty() ||
+        procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3)) != Resposta::Encontrado)
+        return;
     TxtEmpresa->setText(CodigoDigitado(codigo, 3));
     if (TxtAC->isEnabled()) TxtAC->setFocus();
 }
@@ -348,10 +360,13 @@ void FrmOrcamento::TxtEmpresa_KeyPress(int& keyAscii) {
         return;
     }
     TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text())) {
+    const Resposta resposta = procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text());
+    if (resposta == Resposta::Encontrado) {
         if (TxtAC->isEnabled()) TxtAC->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastra = pergunta(QStringLiteral("Atenção!!! Esta empresa não está cadastrada. Deseja cadastrar?"));
     TxtEmpresa->clear();
     if (cadastra) mostraEmpresaEscolhida(escolheEm(QStringLiteral("FrmEmpresa"), &Session::CodigoSelecionadoEmpresa));
@@ -360,7 +375,9 @@ void FrmOrcamento::TxtEmpresa_KeyPress(int& keyAscii) {
 void FrmOrcamento::TxtEmpresa_LostFocus() {
     if (TxtEmpresa->text().isEmpty()) return;
     TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    if (!procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text())) {
+    if (const Resposta resposta = procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastrada."), 16);
         TxtEmpresa->clear();
         TxtEmpresa->setFocus();
@@ -371,7 +388,8 @@ void FrmOrcamento::TxtEmpresa_LostFocus() {
 
 void FrmOrcamento::CmdEmpresa_Click() {
     const QString codigo = escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa);
-    if (!codigo.isEmpty() && procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3))) {
+    if (!codigo.isEmpty() &&
+        procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3)) == Resposta::Encontrado) {
         TxtEmpresa->setText(CodigoDigitado(codigo, 3));
         LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
         if (TxtAC->isEnabled()) TxtAC->setFocus();
@@ -387,11 +405,14 @@ void FrmOrcamento::TxtAutoriza_KeyPress(int& keyAscii) {
         return;
     }
     TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text())) {
+    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
         TxtColeta->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Este responsável não está cadastrado."), 16, true);
     TxtAutoriza->clear();
 }
@@ -399,7 +420,9 @@ void FrmOrcamento::TxtAutoriza_KeyPress(int& keyAscii) {
 void FrmOrcamento::TxtAutoriza_LostFocus() {
     if (TxtAutoriza->text().isEmpty()) return;
     TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    if (!procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text())) {
+    if (const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Este responsável não está cadastrado."), 16, true);
         TxtAutoriza->clear();
         TxtAutoriza->setFocus();
@@ -414,25 +437,30 @@ void FrmOrcamento::TxtDescAutoriza_KeyPress(int& keyAscii) {
         const QString codigo =
             escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
         if (codigo.isEmpty() ||
-            !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), CodigoDigitado(codigo, 3)))
+            procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), CodigoDigitado(codigo, 3)) != Resposta::Encontrado)
             return;
         TxtAutoriza->setText(CodigoDigitado(codigo, 3));
         TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
         TxtColeta->setFocus();
         return;
     }
-    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao2"), TxtDescAutoriza->text())) {
+    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao2"), TxtDescAutoriza->text());
+    if (resposta == Resposta::Encontrado) {
         TxtAutoriza->setText(CodigoDigitado(TabelaAutorizacao["Codigo"].toString(), 3));
         TxtColeta->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     mensagem(QStringLiteral("Atenção!!! Não existe responsável cadastrado com este nome."), 16);
     TxtDescAutoriza->clear();
 }
 
 void FrmOrcamento::TxtDescAutoriza_LostFocus() {
     if (TxtDescAutoriza->text().isEmpty()) return;
-    if (!procura(TabelaAutorizacao, QStringLiteral("Autorizacao2"), TxtDescAutoriza->text())) {
+    if (const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao2"), TxtDescAutoriza->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Não existe responsável cadastrado com este nome."), 16);
         TxtDescAutoriza->clear();
         TxtDescAutoriza->setFocus();
@@ -447,7 +475,8 @@ void FrmOrcamento::CmdAutoriza_Click() {
         return;
     }
     const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
-    if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), codigo)) {
+    if (codigo.isEmpty() ||
+        procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), codigo) != Resposta::Encontrado) {
         TxtAutoriza->setFocus();
         return;
     }

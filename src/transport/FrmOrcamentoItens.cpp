@@ -148,7 +148,9 @@ void FrmOrcamento::mostraQuantidadeListada() {
 }
 
 void FrmOrcamento::produtoEscolhido(const QString& codigo, QWidget* proximo) {
-    if (codigo.isEmpty() || !procura(TabelaProdutot, QStringLiteral("Produto1"), CodigoDigitado(codigo, 3))) return;
+    if (codigo.isEmpty() ||
+        procura(TabelaProdutot, QStringLiteral("Produto1"), CodigoDigitado(codigo, 3)) != Resposta::Encontrado)
+        return;
     TxtServico->setText(CodigoDigitado(codigo, 3));
     TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
     proximo->setFocus();
@@ -169,11 +171,14 @@ void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
         return;
     }
     TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
-    if (procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text())) {
+    const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
         TxtValor->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     if (pergunta(QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?")))
         cadastraProduto(*TxtServico, TxtValor);
     else
@@ -183,7 +188,9 @@ void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
 void FrmOrcamento::TxtServico_LostFocus() {
     if (TxtServico->text().isEmpty()) return;
     TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
-    if (!procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text())) {
+    if (const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Este produto não está cadastrado."), 16);
         TxtServico->clear();
         TxtServico->setFocus();
@@ -201,11 +208,14 @@ void FrmOrcamento::TxtDescServico_KeyPress(int& keyAscii) {
         else produtoEscolhido(codigo, TxtHistorico);
         return;
     }
-    if (procura(TabelaProdutot, QStringLiteral("Produto2"), TxtDescServico->text())) {
+    const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto2"), TxtDescServico->text());
+    if (resposta == Resposta::Encontrado) {
         TxtServico->setText(CodigoDigitado(TabelaProdutot["Codigo"].toString(), 3));
         TxtHistorico->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     if (pergunta(QStringLiteral("Atenção!!! Não existe produto cadastrado com esta descrição.")))
         cadastraProduto(*TxtDescServico, TxtHistorico);
     else
@@ -214,7 +224,9 @@ void FrmOrcamento::TxtDescServico_KeyPress(int& keyAscii) {
 
 void FrmOrcamento::TxtDescServico_LostFocus() {
     if (TxtDescServico->text().isEmpty()) return;
-    if (!procura(TabelaProdutot, QStringLiteral("Produto2"), TxtDescServico->text())) {
+    if (const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto2"), TxtDescServico->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Não existe produto cadastrado com esta descrição."), 16);
         TxtDescServico->clear();
         TxtDescServico->setFocus();

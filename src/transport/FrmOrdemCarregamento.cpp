@@ -535,7 +535,7 @@ void FrmOrdemCarregamento::CmdPesquisa1_Click() {
     LimpaTela();
     const QString escolha = escolheEm(QStringLiteral("PesquisaOC"), &Session::CodigoSelecionadoCartaFrete);
     const QString numero = CodigoDigitado(escolha, Digitos);
-    if (escolha.isEmpty() || !procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero)) {
+    if (escolha.isEmpty() || procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero) != Resposta::Encontrado) {
         TxtCartaFrete->setFocus();
         return;
     }

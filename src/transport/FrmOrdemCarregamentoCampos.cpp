@@ -67,7 +67,7 @@ void FrmOrdemCarregamento::TxtCartaFrete_KeyPress(int& keyAscii) {
 // The order of that number is shown; a number not stored starts a new order.
 void FrmOrdemCarregamento::mostraNumero(const QString& numero) {
     const QString codigo = CodigoDigitado(numero, Digitos);
-    if (!procura(ordens_, QStringLiteral("OrdemCarregamento1"), codigo)) {
+    if (procura(ordens_, QStringLiteral("OrdemCarregamento1"), codigo) != Resposta::Encontrado) {
         foca(TxtData);
         return;
     }
@@ -82,7 +82,7 @@ void FrmOrdemCarregamento::TxtCartaFrete_LostFocus() {
         const QSignalBlocker quieto(TxtCartaFrete);
         TxtCartaFrete->setText(numero);
     }
-    if (!procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero)) return;
+    if (procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero) != Resposta::Encontrado) return;
     // The order on screen is not shown anew over what the user changed in it.
     if (numero != mostrada_) MostraDados();
     if (ordens_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) avisaSeBaixada();
@@ -169,7 +169,7 @@ void FrmOrdemCarregamento::TxtDestino_GotFocus() {
     Sessao().OrigemChamada.clear();
     const QString codigo = Sessao().CodigoSelecionadoCliente;
     Sessao().CodigoSelecionadoCliente.clear();
-    if (codigo.isEmpty() || !procura(clientes_, QStringLiteral("Cliente1"), codigo)) return;
+    if (codigo.isEmpty() || procura(clientes_, QStringLiteral("Cliente1"), codigo) != Resposta::Encontrado) return;
     TxtDestino->setText(CodigoDigitado(clientes_[QStringLiteral("Codigo")].toString(), 4));
     LblDescDestino->setText(clientes_[QStringLiteral("Nome")].toString());
     foca(TxtEntrega);

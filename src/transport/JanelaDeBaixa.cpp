@@ -343,7 +343,7 @@ bool JanelaDeBaixa::confereDatas() {
 // ---- the exchange place -----------------------------------------------------
 
 bool JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
-    if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo)) return false;
+    if (procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo) != Resposta::Encontrado) return false;
     {
         const QSignalBlocker quieto(TxtFornecedor);
         TxtFornecedor->setText(codigo);
@@ -363,7 +363,8 @@ void JanelaDeBaixa::TxtFornecedor_Change() {
 void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
     // The freight letter's box takes digits only; the waybill's relies on
     // its change rule.
-    if (cartaFrete() && keyAscii != ui::vbKeyReturn && keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) {
+    if (cartaFrete() && keyAscii != ui::vbKeyReturn && keyAscii != ui::vbKeyBack && (keyAscii < '0' ||
+        keyAscii > '9')) {
         keyAscii = 0;
         return;
     }
@@ -645,7 +646,7 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
     const db::Database& banco = Sessao().BancoDados;
     try {
         banco.beginTrans();
-        if (numero.isEmpty() || !procura(rs, indice, numero)) {
+        if (numero.isEmpty() || procura(rs, indice, numero) != Resposta::Encontrado) {
             banco.rollback();
             return Gravacao::Ausente;
         }

@@ -94,19 +94,20 @@ const QString VeiculoNaoCadastrado = QStringLiteral("Atenção!!! Este veículo 
 
 ui::Label* JanelaDeTransporte::criaMensagem(int y, const QString& dicaJanela) { return MensagemEm(this, y, dicaJanela); }
 
-bool JanelaDeTransporte::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
+Resposta JanelaDeTransporte::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
     try {
         rs.setIndex(indice);
         rs.seek({chave});
-        return !rs.noMatch();
+        return rs.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
-bool JanelaDeTransporte::procuraVeiculo(db::Recordset& veiculos, const QString& texto) {
-    if (procura(veiculos, QStringLiteral("Veiculo1"), texto)) return true;
+Resposta JanelaDeTransporte::procuraVeiculo(db::Recordset& veiculos, const QString& texto) {
+    const Resposta pelaPlaca = procura(veiculos, QStringLiteral("Veiculo1"), texto);
+    if (pelaPlaca != Resposta::NaoEncontrado) return pelaPlaca;
     return procura(veiculos, QStringLiteral("Veiculo3"), texto);
 }
 
@@ -195,17 +196,17 @@ void JanelaDeTransporte::codigoMudou(Cadastro& c) {
 bool JanelaDeTransporte::mostraEscolha(Cadastro& c, const QString& valor) {
     if (c.digitos > 0) {
         const QString codigo = CodigoDigitado(valor, c.digitos);
-        if (!procura(*c.tabela, c.indice, codigo)) return false;
+        if (procura(*c.tabela, c.indice, codigo) != Resposta::Encontrado) return false;
         c.caixa->setText(codigo);
         c.rotulo->setText((*c.tabela)[c.campoNome].toString());
         return true;
     }
     if (c.comTag) {
-        if (!procura(*c.tabela, c.indiceDoCodigo, valor)) return false;
+        if (procura(*c.tabela, c.indiceDoCodigo, valor) != Resposta::Encontrado) return false;
         c.caixa->setText((*c.tabela)[c.campoNome].toString());
         return true;
     }
-    if (!procura(*c.tabela, c.indice, valor)) return false;
+    if (procura(*c.tabela, c.indice, valor) != Resposta::Encontrado) return false;
     c.caixa->setText(valor);
     return true;
 }
@@ -238,8 +239,9 @@ void JanelaDeTransporte::enterEmCadastro(Cadastro& c) {
         return;
     }
     if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
-        cadastraNaHora(c);
+    if (const Resposta resposta = procura(*c.tabela, c.indice, c.caixa->text()); resposta != Resposta::Encontrado) {
+        // Unread, the entry may well be stored: nothing is asked, the box keeps it.
+        if (resposta == Resposta::NaoEncontrado) cadastraNaHora(c);
         return;
     }
     if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
@@ -249,7 +251,8 @@ void JanelaDeTransporte::enterEmCadastro(Cadastro& c) {
 void JanelaDeTransporte::saiDeCadastro(Cadastro& c) {
     if (c.caixa->text().isEmpty()) return;
     if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
+    if (const Resposta resposta = procura(*c.tabela, c.indice, c.caixa->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(c.aviso, 16);
         c.caixa->clear();
         c.caixa->setFocus();
@@ -358,21 +361,23 @@ void JanelaDeTransporte::TxtVeiculo_KeyPress(int& keyAscii) {
     const CaixaDeVeiculo& v = veiculo_;
     if (v.caixa->text().isEmpty()) {
         const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-        if (placa.isEmpty() || !procura(*v.veiculos, QStringLiteral("Veiculo1"), placa)) return;
+        if (placa.isEmpty() || procura(*v.veiculos, QStringLiteral("Veiculo1"), placa) != Resposta::Encontrado) return;
         mostraVeiculo();
         v.proximo->setFocus();
         return;
     }
-    if (procuraVeiculo(*v.veiculos, v.caixa->text().toUpper())) {
+    const Resposta resposta = procuraVeiculo(*v.veiculos, v.caixa->text().toUpper());
+    if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
         v.proximo->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastrar = pergunta(QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
     v.caixa->clear();
     if (!cadastrar) return;
     const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(*v.veiculos, QStringLiteral("Veiculo1"), placa)) return;
+    if (placa.isEmpty() || procura(*v.veiculos, QStringLiteral("Veiculo1"), placa) != Resposta::Encontrado) return;
     mostraVeiculo();
     v.proximo->setFocus();
 }
@@ -380,7 +385,9 @@ void JanelaDeTransporte::TxtVeiculo_KeyPress(int& keyAscii) {
 void JanelaDeTransporte::TxtVeiculo_LostFocus() {
     const CaixaDeVeiculo& v = veiculo_;
     if (v.caixa->text().isEmpty()) return;
-    if (!procuraVeiculo(*v.veiculos, v.caixa->text().toUpper())) {
+    if (const Resposta resposta = procuraVeiculo(*v.veiculos, v.caixa->text().toUpper());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(VeiculoNaoCadastrado, 16);
         v.caixa->clear();
         v.caixa->setFocus();
@@ -399,7 +406,7 @@ void JanelaDeTransporte::CmdPesquisaVeiculo_Click() {
         return;
     }
     const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(*v.veiculos, QStringLiteral("Veiculo1"), placa)) {
+    if (placa.isEmpty() || procura(*v.veiculos, QStringLiteral("Veiculo1"), placa) != Resposta::Encontrado) {
         v.caixa->setFocus();
         return;
     }

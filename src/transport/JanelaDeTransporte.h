@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/ui/Form.h"
 #include "registries/ColunasDoRegistro.h"
@@ -78,10 +79,11 @@ protected:
     // The hint line at the foot of the window.
     ui::Label* criaMensagem(int y, const QString& dicaJanela);
 
-    // An exact seek on the index; an engine error is reported and finds nothing.
-    bool procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
+    // An exact seek on the index; an engine error (another desk holding the
+    // file) is reported and answers SemResposta.
+    Resposta procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
     // A vehicle by its plate, or by the other text it is known by.
-    bool procuraVeiculo(db::Recordset& veiculos, const QString& texto);
+    Resposta procuraVeiculo(db::Recordset& veiculos, const QString& texto);
     // A text box with no text, or a date box showing only its mask.
     static bool vazio(const QWidget* caixa);
     void mensagem(const QString& texto, int estilo, bool bipa = false);

@@ -49,13 +49,13 @@ db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indi
     }
 }
 
-bool Procura(db::Recordset& rs, const QString& chave) {
+Resposta Procura(db::Recordset& rs, const QString& chave) {
     try {
         rs.seek({chave});
-        return !rs.noMatch();
+        return rs.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Resposta.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +25,9 @@ bool PerguntaRepetirGravacao(const db::Error& erro,
 // AbreBancoDados as a window calls it on loading: false, after the error's
 // message, when the database cannot be opened.
 bool AbreBanco();
-// Seeks the key on the record set's index: true when a row has it; a failed
-// seek is reported and finds nothing.
-bool Procura(db::Recordset& rs, const QString& chave);
+// Seeks the key on the record set's index; a failed seek is reported and
+// answers SemResposta.
+Resposta Procura(db::Recordset& rs, const QString& chave);
 // A table opened on an index, tried again a few times; each failure is
 // reported, and a closed record set comes back when it keeps failing.
 db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice);

@@ -326,6 +326,8 @@ void CabecalhoDaOrdem::TxtCliente_KeyPress(int& keyAscii) {
     switch (ProcuraCodigoDoCliente(clientes_, *TxtCliente, *TxtDescCliente)) {
     case CodigoDigitadoCliente::Vazio: TxtDescCliente->setFocus(); return;
     case CodigoDigitadoCliente::Achado: TxtVendedor->setFocus(); return;
+    // Unread, the customer may well be stored: nothing is asked, the code stays.
+    case CodigoDigitadoCliente::SemResposta: return;
     case CodigoDigitadoCliente::NaoCadastrado: break;
     }
     if (Avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"), 36, false) == ui::vbYes)
@@ -337,6 +339,7 @@ void CabecalhoDaOrdem::TxtCliente_KeyPress(int& keyAscii) {
 void CabecalhoDaOrdem::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
     const CodigoDigitadoCliente achado = ProcuraCodigoDoCliente(clientes_, *TxtCliente, *TxtDescCliente);
+    if (achado == CodigoDigitadoCliente::SemResposta) return;
     if (achado == CodigoDigitadoCliente::NaoCadastrado) {
         Avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado"), 16, false);
         TxtCliente->clear();
@@ -353,11 +356,13 @@ void CabecalhoDaOrdem::TxtDescCliente_KeyPress(int& keyAscii) {
         if (ClienteDaPesquisa(clientes_, *TxtCliente, *TxtDescCliente)) TxtVendedor->setFocus();
         return;
     }
-    if (ProcuraCliente(clientes_, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    const Resposta resposta = ProcuraCliente(clientes_, QStringLiteral("Cliente2"), TxtDescCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtCliente->setText(CodigoDigitado(clientes_["Codigo"].toString(), 4));
         TxtVendedor->setFocus();
         return;
     }
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastra =
         Avisa(QStringLiteral("Atenção!!! Não existe cliente cadastrado com este nome. Deseja cadastrar?"), 36, false) ==
         ui::vbYes;
@@ -368,7 +373,9 @@ void CabecalhoDaOrdem::TxtDescCliente_KeyPress(int& keyAscii) {
 void CabecalhoDaOrdem::TxtDescCliente_LostFocus() {
     if (TxtDescCliente->text().isEmpty()) return;
     // Two customers of one name: the first of them in name order.
-    if (!ProcuraCliente(clientes_, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    if (const Resposta resposta = ProcuraCliente(clientes_, QStringLiteral("Cliente2"), TxtDescCliente->text());
+        resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         Avisa(QStringLiteral("Atenção!!! Não existe cliente cadastrado com este nome."), 16, false);
         TxtDescCliente->clear();
         TxtDescCliente->setFocus();
@@ -397,7 +404,8 @@ void CabecalhoDaOrdem::cadastraCliente(ui::TextBox* origem, QWidget* depois) {
     ui::showModalForm(QStringLiteral("FrmCliente"));
     const QString codigo = CodigoDigitado(sessao.CodigoSelecionadoCliente, 4);
     sessao.CodigoSelecionadoCliente.clear();
-    if (codigo.isEmpty() || !ProcuraCliente(clientes_, QStringLiteral("Cliente1"), codigo)) return;
+    if (codigo.isEmpty() || ProcuraCliente(clientes_, QStringLiteral("Cliente1"), codigo) != Resposta::Encontrado)
+        return;
     TxtCliente->setText(codigo);
     TxtDescCliente->setText(clientes_["Nome"].toString());
     if (depois) depois->setFocus();
@@ -414,7 +422,8 @@ bool CabecalhoDaOrdem::clienteAceito(ui::TextBox* esvazia, QWidget* foco) {
 
 bool CabecalhoDaOrdem::VerificaCadastroCliente() {
     for (;;) {
-        if (!ProcuraCliente(clientes_, QStringLiteral("Cliente1"), TxtCliente->text())) return false;
+        if (ProcuraCliente(clientes_, QStringLiteral("Cliente1"), TxtCliente->text()) != Resposta::Encontrado)
+            return false;
         const QVariant cidade = clientes_["Cidade"].value();
         const QString texto = cidade.toString().trimmed();
         if (cidade.isNull() || (!texto.isEmpty() && texto != QStringLiteral("."))) return true;

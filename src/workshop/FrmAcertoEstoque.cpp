@@ -260,7 +260,7 @@ void FrmAcertoEstoque::onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) {
 
 bool FrmAcertoEstoque::saida() const { return OptSaida->isChecked(); }
 
-bool FrmAcertoEstoque::buscaEstoque(const QString& codigo) { return Procura(TabelaEstoque, codigo); }
+Resposta FrmAcertoEstoque::buscaEstoque(const QString& codigo) { return Procura(TabelaEstoque, codigo); }
 
 void FrmAcertoEstoque::LimpaProduto() {
     TxtCodigo->clear();
@@ -283,7 +283,7 @@ void FrmAcertoEstoque::MostraDados() {
     limpaColunas(itemDoEstoque(*this), Sinais::Calados);
     mostraColunas(TabelaEstoque, itemDoEstoque(*this));
     limpaColunas(produto(*this));
-    if (Procura(TabelaProduto, codigo)) mostraColunas(TabelaProduto, produto(*this));
+    if (Procura(TabelaProduto, codigo) == Resposta::Encontrado) mostraColunas(TabelaProduto, produto(*this));
     const Currency atual = TabelaEstoque["Atual"].toCurrency();
     LblQuantidade->setText(QuantidadeMostrada(atual));
     CmdBaixar->setEnabled(!(saida() && atual == Currency()));
@@ -293,12 +293,16 @@ void FrmAcertoEstoque::MostraDados() {
 void FrmAcertoEstoque::buscaCodigo() {
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
-    if (buscaEstoque(codigo)) {
+    const Resposta estoque = buscaEstoque(codigo);
+    if (estoque == Resposta::Encontrado) {
         MostraDados();
         TxtData->setFocus();
         return;
     }
-    const bool temProduto = Procura(TabelaProduto, codigo);
+    const Resposta produto = estoque == Resposta::SemResposta ? estoque : Procura(TabelaProduto, codigo);
+    // Unread, the product may well be stored: the code stays, unjudged.
+    if (produto == Resposta::SemResposta) return;
+    const bool temProduto = produto == Resposta::Encontrado;
     Avisa(temProduto ? SemEntradaNoEstoque : QStringLiteral("Este código de produto não está cadastrado."), 64);
     TxtCodigo->clear();
     TxtCodigo->setFocus();
@@ -338,7 +342,7 @@ void FrmAcertoEstoque::cmdPesquisa_Click() {
         return;
     }
     TxtCodigo->setText(codigo);
-    if (buscaEstoque(codigo)) {
+    if (buscaEstoque(codigo) == Resposta::Encontrado) {
         MostraDados();
         TxtData->setFocus();
         return;
@@ -360,7 +364,7 @@ void FrmAcertoEstoque::TxtNome_KeyPress(int& keyAscii) {
         return;
     }
     const QString codigo = escolheProduto();
-    if (codigo.isEmpty() || !buscaEstoque(codigo)) return;
+    if (codigo.isEmpty() || buscaEstoque(codigo) != Resposta::Encontrado) return;
     MostraDados();
     TxtData->setFocus();
 }
@@ -397,7 +401,7 @@ void FrmAcertoEstoque::escolheResponsavel() {
         TxtResponsavel->setFocus();
         return;
     }
-    if (Procura(TabelaUsuario, TxtResponsavel->text())) TxtQuantidade->setFocus();
+    if (Procura(TabelaUsuario, TxtResponsavel->text()) == Resposta::Encontrado) TxtQuantidade->setFocus();
 }
 
 void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
@@ -407,7 +411,7 @@ void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
         escolheResponsavel();
         return;
     }
-    if (!Procura(TabelaUsuario, TxtResponsavel->text())) {
+    if (Procura(TabelaUsuario, TxtResponsavel->text()) != Resposta::Encontrado) {
         Avisa(QStringLiteral("Atenção!!! Usuário não cadastrado."), 64);
         TxtResponsavel->clear();
         TxtResponsavel->setFocus();
@@ -419,7 +423,7 @@ void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
 
 void FrmAcertoEstoque::TxtResponsavel_LostFocus() {
     if (TxtResponsavel->text().isEmpty()) return;
-    if (!Procura(TabelaUsuario, TxtResponsavel->text())) TxtResponsavel->clear();
+    if (Procura(TabelaUsuario, TxtResponsavel->text()) != Resposta::Encontrado) TxtResponsavel->clear();
 }
 
 void FrmAcertoEstoque::CmdPesquisa5_Click() {
@@ -484,7 +488,8 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
     // The user who typed the password answers for the adjustment, whatever
     // name the box held: the box shows that user, as registered, and the
     // adjustment records what the box shows.
-    if (Procura(TabelaUsuario, sessao.UsuarioSelecionado)) TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
+    if (Procura(TabelaUsuario, sessao.UsuarioSelecionado) == Resposta::Encontrado)
+        TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
     if (GravaAcerto()) LimpaCampos();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -80,7 +81,7 @@ private:
     void conecta();
     bool AbreTabela();
     bool saida() const;
-    bool buscaEstoque(const QString& codigo);
+    Resposta buscaEstoque(const QString& codigo);
     void buscaCodigo();
     QString escolheProduto();
     void escolheResponsavel();

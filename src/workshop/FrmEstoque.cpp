@@ -190,11 +190,11 @@ void FrmEstoque::AbreTabela() {
     TabelaEstoque = abreTabela(QStringLiteral("EstoqueAtual"), QStringLiteral("EstoqueAtual1"));
 }
 
-bool FrmEstoque::buscaEstoque(const QString& codigo) {
+Resposta FrmEstoque::buscaEstoque(const QString& codigo) {
     return procura(TabelaEstoque, QStringLiteral("EstoqueAtual1"), {codigo});
 }
 
-bool FrmEstoque::buscaProduto(const QString& codigo) {
+Resposta FrmEstoque::buscaProduto(const QString& codigo) {
     return procura(TabelaProduto, QStringLiteral("Produto1"), {codigo});
 }
 
@@ -249,7 +249,7 @@ void FrmEstoque::MostraEstoque() {
     limpa();
     mostraColunas(TabelaEstoque, estoque(*this));
     estadoExistente();
-    if (!buscaProduto(codigo)) return;
+    if (buscaProduto(codigo) != Resposta::Encontrado) return;
     if (TabelaProduto["Sistema"].toBool()) {
         mensagem(Sistema, 64, true);
         limpaColunas(registro(*this));
@@ -261,18 +261,20 @@ void FrmEstoque::MostraEstoque() {
     estadoExistente();
 }
 
-bool FrmEstoque::mostraCodigo(QWidget* focoDoRegistro) {
+Resposta FrmEstoque::mostraCodigo(QWidget* focoDoRegistro) {
     const QString codigo = TxtCodigo->text();
-    if (buscaEstoque(codigo)) {
+    const Resposta estoque = buscaEstoque(codigo);
+    if (estoque == Resposta::Encontrado) {
         MostraEstoque();
         focoDoRegistro->setFocus();
-        return true;
     }
-    if (!buscaProduto(codigo)) return false;
+    if (estoque != Resposta::NaoEncontrado) return estoque;
+    const Resposta produto = buscaProduto(codigo);
+    if (produto != Resposta::Encontrado) return produto;
     limpa();
     TxtCodigo->setText(codigo);
     MostraProduto();
-    return true;
+    return produto;
 }
 
 // The code handed back is taken at once: left in the session, it would come
@@ -289,7 +291,7 @@ void FrmEstoque::TxtCodigo_GotFocus() {
     const QString pendente = Sessao().CodigoSelecionadoProduto;
     if (pendente.isEmpty()) return;
     TxtCodigo->setText(pendente);
-    if (buscaEstoque(pendente)) {
+    if (buscaEstoque(pendente) == Resposta::Encontrado) {
         MostraEstoque();
         // The product registry waits for this record to go.
         setEstado(EstadoRegistro::Ocioso);
@@ -299,7 +301,7 @@ void FrmEstoque::TxtCodigo_GotFocus() {
         return;
     }
     Sessao().CodigoSelecionadoProduto.clear();
-    if (buscaProduto(pendente)) {
+    if (buscaProduto(pendente) == Resposta::Encontrado) {
         MostraProduto();
         TxtMaximo->setFocus();
     }
@@ -321,7 +323,8 @@ void FrmEstoque::TxtCodigo_KeyPress(int& keyAscii) {
         return;
     }
     TxtCodigo->setText(CodigoDoProduto(TxtCodigo->text()));
-    if (mostraCodigo(TxtProduto)) return;
+    // Unread, the product may well be stored: nothing is asked about registering it.
+    if (mostraCodigo(TxtProduto) != Resposta::NaoEncontrado) return;
     if (!pergunta(QStringLiteral("Atenção!!! Produto não cadastrado. Deseja cadastrar?"))) {
         LimpaCampos();
         return;
@@ -360,7 +363,7 @@ void FrmEstoque::TxtProduto_KeyPress(int& keyAscii) {
     const QString codigo = escolheProduto(QStringLiteral("PesquisaProduto"));
     if (codigo.isEmpty()) return;
     TxtCodigo->setText(codigo);
-    if (mostraCodigo(TxtMaximo)) return;
+    if (mostraCodigo(TxtMaximo) != Resposta::NaoEncontrado) return;
     int enter = ui::vbKeyReturn;
     TxtCodigo_KeyPress(enter);
 }

@@ -61,12 +61,12 @@ private:
     void MostraEstoque();
     // After a code is found or chosen: the stock record when there is one,
     // else the product ready for a new record; false when it is in neither.
-    bool mostraCodigo(QWidget* focoDoRegistro);
+    Resposta mostraCodigo(QWidget* focoDoRegistro);
     QString escolheProduto(const QString& janela);
     void estadoNovo();
     void estadoExistente();
-    bool buscaEstoque(const QString& codigo);
-    bool buscaProduto(const QString& codigo);
+    Resposta buscaEstoque(const QString& codigo);
+    Resposta buscaProduto(const QString& codigo);
     bool faltaCampo(const QString& mensagemMaximo, const QString& mensagemMinimo);
     // The stored quantities of the record on screen, as they were shown: a
     // change or a delete refuses a record another desk moved since.

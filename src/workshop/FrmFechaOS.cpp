@@ -237,7 +237,7 @@ void FrmFechaOS::Form_Load() {
                        static_cast<QWidget*>(LblVencimento)})
         w->hide();
     for (int i = 1; i <= MaximoParcelas; ++i) escondeParcela(i);
-    if (!formaInicial_.isEmpty() && pagamento_->mostra(formaInicial_)) aplicaPagamento();
+    if (!formaInicial_.isEmpty() && pagamento_->mostra(formaInicial_) == Resposta::Encontrado) aplicaPagamento();
     ajustaJanela();
     TxtPagamento->setFocus();
 }

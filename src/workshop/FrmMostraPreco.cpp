@@ -168,7 +168,7 @@ void FrmMostraPreco::mostraPrecos() {
     TxtAPrazo->setText(Zero);
     TxtOutro->setText(Zero);
     db::Recordset precos = AbreTabelaComTentativas(QStringLiteral("TabelaPreco"), QStringLiteral("TabelaPreco1"));
-    if (!precos.isOpen() || !Procura(precos, chamador_.produto)) return;
+    if (!precos.isOpen() || Procura(precos, chamador_.produto) != Resposta::Encontrado) return;
     TxtAPrazo->setText(precoDoCampo(precos["ValorUnitario"]));
     TxtAVista->setText(precoDoCampo(precos["Preco2"]));
     TxtOutro->clear();

@@ -326,12 +326,13 @@ void FrmPreco::pesquisa(bool peloNome) {
         mostraDoPreco();
         return;
     }
-    if (!codigo.isEmpty() && Procura(TabelaEstoque, codigo)) {
+    if (!codigo.isEmpty() && Procura(TabelaEstoque, codigo) == Resposta::Encontrado) {
         mostradadosgeral1();
         CmdLimpar->setEnabled(true);
         return;
     }
-    if (!peloNome || modo() != Modo::Preco || codigo.isEmpty() || !Procura(TabelaPreco, codigo)) return;
+    if (!peloNome || modo() != Modo::Preco || codigo.isEmpty() || Procura(TabelaPreco, codigo) != Resposta::Encontrado)
+        return;
     TxtCodigo->setText(TabelaPreco["Codigo"].toString());
     TxtNome->setText(TabelaPreco["Produto"].toString());
     LblValorUnitarioAtual->setText(Valor(TabelaPreco["ValorUnitario"]));
@@ -343,11 +344,11 @@ void FrmPreco::pesquisa(bool peloNome) {
 void FrmPreco::mostraDoPreco() {
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
-    if (!Procura(TabelaPreco, codigo)) {
+    if (Procura(TabelaPreco, codigo) != Resposta::Encontrado) {
         naoEncontrado();
         return;
     }
-    if (Procura(TabelaProduto, codigo) && TabelaProduto["Sistema"].toBool())
+    if (Procura(TabelaProduto, codigo) == Resposta::Encontrado && TabelaProduto["Sistema"].toBool())
         mostraSistema(TabelaProduto["Produto"].toString());
     else
         mostradadosgeral1();
@@ -373,17 +374,17 @@ void FrmPreco::TxtCodigo_KeyPress(int& keyAscii) {
     case Modo::Nenhum:
         return;
     case Modo::Geral:
-        if (Procura(TabelaEstoque, codigo)) {
+        if (Procura(TabelaEstoque, codigo) == Resposta::Encontrado) {
             mostradadosgeral1();
             CmdLimpar->setEnabled(true);
-        } else if (Procura(TabelaProduto, codigo) && TabelaProduto["Sistema"].toBool()) {
+        } else if (Procura(TabelaProduto, codigo) == Resposta::Encontrado && TabelaProduto["Sistema"].toBool()) {
             mostraSistema(TabelaProduto["Produto"].toString());
         } else {
             naoEncontrado();
         }
         return;
     case Modo::Atualizar:
-        if (!Procura(TabelaAtualizar, codigo)) {
+        if (Procura(TabelaAtualizar, codigo) != Resposta::Encontrado) {
             naoEncontrado();
             return;
         }
@@ -404,7 +405,7 @@ void FrmPreco::TxtNome_KeyPress(int& keyAscii) {
         pesquisa(true);
         return;
     }
-    if (TxtCodigo->text().isEmpty() || !Procura(TabelaEstoque, TxtCodigo->text())) return;
+    if (TxtCodigo->text().isEmpty() || Procura(TabelaEstoque, TxtCodigo->text()) != Resposta::Encontrado) return;
     mostradadosgeral2();
     CmdLimpar->setEnabled(true);
 }
@@ -418,7 +419,7 @@ void FrmPreco::consultaSistemas() {
         TxtCodigo->setFocus();
         return;
     }
-    if (!Procura(TabelaProduto, TxtCodigo->text()) || !TabelaProduto["Sistema"].toBool()) return;
+    if (Procura(TabelaProduto, TxtCodigo->text()) != Resposta::Encontrado || !TabelaProduto["Sistema"].toBool()) return;
     mostraSistema(TabelaProduto["Produto"].toString());
     TxtNome->setFocus();
 }
@@ -453,7 +454,7 @@ void FrmPreco::mostradadosgeral1() {
     const QString nome = TxtNome->text();
     limpaMostrados();
     TxtCodigo->setText(codigo);
-    if (Procura(TabelaEstoque, codigo))
+    if (Procura(TabelaEstoque, codigo) == Resposta::Encontrado)
         mostraColunas(TabelaEstoque, colunasDoEstoque());
     else
         TxtNome->setText(nome);
@@ -476,7 +477,7 @@ void FrmPreco::mostradadosgeral2() {
 }
 
 void FrmPreco::mostraMargem(const QString& codigo) {
-    if (Procura(TabelaProduto, codigo) && !TabelaProduto["Margem"].isNull())
+    if (Procura(TabelaProduto, codigo) == Resposta::Encontrado && !TabelaProduto["Margem"].isNull())
         LblMargem->setText(br::formatNumber(TabelaProduto["Margem"].toDouble(), 2, false) + QStringLiteral(" %"));
 }
 
@@ -491,11 +492,11 @@ void FrmPreco::Mostradadossistema() {
 }
 
 void FrmPreco::mostraCompra() {
-    if (Procura(TabelaInfo, TxtCodigo->text())) mostraColunas(TabelaInfo, colunasDaCompra());
+    if (Procura(TabelaInfo, TxtCodigo->text()) == Resposta::Encontrado) mostraColunas(TabelaInfo, colunasDaCompra());
 }
 
 void FrmPreco::mostraPrecos(bool escreveCaixas) {
-    if (!Procura(TabelaPreco, TxtCodigo->text())) {
+    if (Procura(TabelaPreco, TxtCodigo->text()) != Resposta::Encontrado) {
         LblValorUnitarioAtual->setText(Zero);
         LblPreco2->setText(Zero);
         CmdNaoAtualizar->setEnabled(true);

@@ -171,7 +171,7 @@ void FrmProduto::Form_Load() {
 
 void FrmProduto::AbreTabela() { TabelaProduto = abreTabela(QStringLiteral("Produto"), QStringLiteral("Produto1")); }
 
-bool FrmProduto::buscaProduto(const QString& codigo) {
+Resposta FrmProduto::buscaProduto(const QString& codigo) {
     return procura(TabelaProduto, QStringLiteral("Produto1"), {CodigoDigitado(codigo, LarguraCodigo)});
 }
 
@@ -391,7 +391,10 @@ void FrmProduto::CmdAlterar_Click() {
     try {
         db::Transaction escrita(banco());
         ExigeCadastradosEm(*this);
-        if (!buscaProduto(codigoMostrado_)) throw ProdutoExcluido();
+        const Resposta gravado = buscaProduto(codigoMostrado_);
+        // The busy file was told: the write is undone, the product stays on screen.
+        if (gravado == Resposta::SemResposta) return;
+        if (gravado == Resposta::NaoEncontrado) throw ProdutoExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
         if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
@@ -459,7 +462,9 @@ void FrmProduto::CmdExcluir_Click() {
 bool FrmProduto::excluiProduto(const QString& codigo) {
     try {
         db::Transaction escrita(banco());
-        if (!buscaProduto(codigo)) throw ProdutoExcluido();
+        const Resposta gravado = buscaProduto(codigo);
+        if (gravado == Resposta::SemResposta) return false;
+        if (gravado == Resposta::NaoEncontrado) throw ProdutoExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
         TabelaProduto.remove();
         for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")})
@@ -479,7 +484,7 @@ void FrmProduto::CmdProduto_Click() {
     TxtDesconto->setText(desconto);
     TxtComissao->setText(comissao);
     const QString codigo = escolheEm(QStringLiteral("PesquisaProduto"), &Session::CodigoSelecionadoProduto);
-    if (codigo.isEmpty() || !buscaProduto(codigo)) {
+    if (codigo.isEmpty() || buscaProduto(codigo) != Resposta::Encontrado) {
         TxtCodigo->setText(codigo);
         if (codigo.isEmpty()) TxtCodigo->setFocus();
         return;

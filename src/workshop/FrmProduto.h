@@ -88,7 +88,7 @@ private:
     // The product on screen: the row the code index stands on, every box
     // cleared first; a kit is refused instead.
     void MostraProduto();
-    bool buscaProduto(const QString& codigo);
+    Resposta buscaProduto(const QString& codigo);
     void limpa();
     void estadoNovo();
     void estadoExistente();

@@ -244,10 +244,13 @@ void FrmProduto::resolveCodigo() {
     // for, even when it completes to the one proposed.
     const bool proposto = codigoProposto(TxtCodigo->text());
     completaCodigoNovo(*TxtCodigo);
-    if (!proposto && buscaProduto(TxtCodigo->text())) {
+    const Resposta resposta = proposto ? Resposta::NaoEncontrado : buscaProduto(TxtCodigo->text());
+    if (resposta == Resposta::Encontrado) {
         MostraProduto();
         return;
     }
+    // Unread, the product may well be stored: the code stays, never opened as a new product.
+    if (resposta == Resposta::SemResposta) return;
     if (proposto) BuscaCodigo();
     if (proposto || TxtCodigo->text().toLongLong() > numeroNovo()) escreveProposta(*TxtCodigo, codigoNovo());
     estadoNovo();
@@ -281,7 +284,7 @@ void FrmProduto::TxtProduto_KeyPress(int& keyAscii) {
         TxtCodigo->setFocus();
         return;
     }
-    if (!buscaProduto(codigo)) {
+    if (buscaProduto(codigo) != Resposta::Encontrado) {
         TxtCodigo->setText(codigo);
         return;
     }

@@ -239,7 +239,7 @@ void FrmSistema::TxtCodigo_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (!TxtCodigo->text().isEmpty() && !proposta_.proposto(TxtCodigo->text())) {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-        if (Procura(TabelaProduto, TxtCodigo->text())) {
+        if (Procura(TabelaProduto, TxtCodigo->text()) == Resposta::Encontrado) {
             MostraDados();
             botoes(true, true, true);
             TxtSistema->setFocus();
@@ -257,7 +257,7 @@ void FrmSistema::TxtCodigo_LostFocus() {
         return;
     }
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-    if (!Procura(TabelaProduto, TxtCodigo->text())) {
+    if (Procura(TabelaProduto, TxtCodigo->text()) != Resposta::Encontrado) {
         botoes(true, false, true);
         return;
     }
@@ -267,7 +267,7 @@ void FrmSistema::TxtCodigo_LostFocus() {
 
 // An ordinary product lends its name; a kit shows its parts.
 void FrmSistema::MostraDados() {
-    if (!Procura(TabelaProduto, TxtCodigo->text())) return;
+    if (Procura(TabelaProduto, TxtCodigo->text()) != Resposta::Encontrado) return;
     produtoMostrado_ = TxtCodigo->text();
     if (!TabelaProduto["Sistema"].isNull() && !TabelaProduto["Sistema"].toBool()) {
         TxtSistema->setText(TabelaProduto["Produto"].toString());
@@ -364,7 +364,7 @@ void FrmSistema::escolheParte() {
         TxtCodProduto->setFocus();
         return;
     }
-    if (!Procura(TabelaProduto, codigo)) return;
+    if (Procura(TabelaProduto, codigo) != Resposta::Encontrado) return;
     LblDescProduto->setText(TabelaProduto["Produto"].toString());
     TxtQuantidade->setFocus();
 }
@@ -395,7 +395,9 @@ void FrmSistema::TxtCodProduto_LostFocus() {
 void FrmSistema::mostraParte(const QString& texto) {
     const QString codigo = CodigoAlfanumerico ? texto : CodigoDigitado(texto, LarguraCodigo);
     TxtCodProduto->setText(codigo);
-    if (!Procura(TabelaProduto, codigo)) {
+    if (const Resposta resposta = Procura(TabelaProduto, codigo); resposta != Resposta::Encontrado) {
+        // Unread, the product may well be stored: nothing is asked, the code stays.
+        if (resposta == Resposta::SemResposta) return;
         if (Avisa(QStringLiteral("Produto não encontrado. Deseja cadastrar?"), 36) != ui::vbYes) {
             TxtCodProduto->clear();
             TxtCodProduto->setFocus();
@@ -408,7 +410,7 @@ void FrmSistema::mostraParte(const QString& texto) {
         const QString cadastrado = sessao.CodigoSelecionadoProduto;
         sessao.CodigoSelecionadoProduto.clear();
         TxtCodProduto->setText(cadastrado);
-        if (cadastrado.isEmpty() || !Procura(TabelaProduto, cadastrado)) {
+        if (cadastrado.isEmpty() || Procura(TabelaProduto, cadastrado) != Resposta::Encontrado) {
             TxtCodProduto->setFocus();
             return;
         }

@@ -483,6 +483,16 @@ const char* naoEValor(const std::string& janela, const QString& caixa) {
     return razao != todas.end() ? razao->second : nullptr;
 }
 
+const QString ArquivoOcupado =
+    QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+
+// What a box says or does only of a code it has found not to be stored.
+bool falaDeNaoCadastrado(const QString& texto) {
+    const QString t = texto.toLower();
+    return t.contains(QStringLiteral("cadastr")) || t.contains(QStringLiteral("não existe")) ||
+           t.contains(QStringLiteral("não encontrad"));
+}
+
 }  // namespace
 
 // Every amount of every window is kept in an amount box, which the window
@@ -519,6 +529,47 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
         EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
         EXPECT_EQ(ui::amountIn(*caixa), Currency::parse(maior)) << nome;
     }
+    janela->hide();
+}
+
+// Every box of every window that seeks what is typed in it, while another
+// desk holds the file: Enter says the file is busy and no more. The code
+// stays in the box, nothing is said or asked about registering it and no
+// registry opens. (On this empty file a code is never known to be stored, so
+// whether a stored entry is opened as a new one, and found once the file is
+// free, is tried in the windows' own tests.)
+TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
+    // This desk waits for the other no longer than the other desk waits for it.
+    Sessao().BancoDados = teste.outraEstacao();
+    if (!janela->load()) return;
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    FechosContados fechos(*janela);
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (!caixa->isVisibleTo(janela.get()) || !caixa->isEnabled() || caixa->isReadOnly()) continue;
+        if (qobject_cast<ui::MaskEdBox*>(caixa)) continue;
+        caixa->setFocus();
+        if (QApplication::focusWidget() != caixa) continue;
+        caixa->selectAll();
+        typing::type(QStringLiteral("1"));
+        if (caixa->text().isEmpty()) continue;
+        const std::size_t mensagensAntes = mesa.messages().size();
+        const qsizetype janelasAntes = mesa.modalWindows().size();
+        QString guardado;
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            typing::press(Qt::Key_Return);
+            guardado = caixa->text();
+            outra.execute(QStringLiteral("ROLLBACK"));
+        }
+        const QStringList ditas = mesa.messageTexts().mid(int(mensagensAntes));
+        if (!ditas.contains(ArquivoOcupado)) continue;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
+        EXPECT_FALSE(guardado.isEmpty());
+        EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
+    }
+    janela->removeEventFilter(&fechos);
     janela->hide();
 }
 

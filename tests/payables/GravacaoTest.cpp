@@ -444,6 +444,10 @@ bool mesmoValor(const db::Field& gravado, const QVariant& esperado) {
 TEST_F(Gravacao, EveryColumnOfTheTitleIsStoredWholeAndInEachInstalment) {
     const ColunasDoRegistro colunas = janela.Cabecalho->colunas({}, "QuantidadeParcelas");
     preencheCadaColuna(colunas);
+    // The codes each box now holds are registered: the write refuses any other.
+    for (const CaixaDeRegistro* c : {janela.Empresa.get(), janela.TipoDoc.get(), janela.Fornecedor.get(),
+                                     janela.Grupo.get(), janela.Autoriza.get()})
+        grava(teste.banco(), c->configuracao().tabela, {{"Codigo", c->completa(c->caixa()->text())}});
     const ValoresDaLinha esperados = valoresDasColunas(colunas, true, nullptr);
     ASSERT_GT(esperados.size(), 16u);
     ASSERT_EQ(janela.Cabecalho->TxtValor->text(), "1.227,37");

@@ -39,10 +39,11 @@ public:
     void mostraGuardada() override {}
     void numeroNovo(bool) override {}
     bool retomaMontagem(const QString&) override { return false; }
-    std::optional<QString> nomeDoCliente(const QString& codigo) override {
+    Resposta nomeDoCliente(const QString& codigo, QString& nome) override {
         clientesPedidos.append(codigo);
-        if (codigo != QStringLiteral("0001")) return std::nullopt;
-        return QStringLiteral("Ana Souza");
+        if (codigo != QStringLiteral("0001")) return Resposta::NaoEncontrado;
+        nome = QStringLiteral("Ana Souza");
+        return Resposta::Encontrado;
     }
     QWidget* aposVencimento(bool) const override { return depois_; }
 

@@ -1105,3 +1105,45 @@ TEST_F(OrdemDeServicoJanela, ACodeNotRegisteredLeftInAHeaderBoxIsRefusedBySaveAn
         janela.NovaOrdem();
     }
 }
+
+// While another desk holds the file the customer's code and the vehicle's
+// name cannot be sought: the box says the file is busy and keeps what was
+// typed; nothing is asked about registering it, nothing of a stored
+// customer is emptied. Once the file is free, Enter finds it.
+TEST_F(OrdemDeServicoJanela, ACustomerOrVehicleSoughtInAHeldFileIsKeptAndFoundOnceFree) {
+    cabecalho();
+    janela.cabecalho->TxtDescVeiculo->clear();
+    janela.cabecalho->TxtCliente->clear();
+    struct Caso {
+        ui::TextBox* caixa;
+        QString digitado;
+        ui::TextBox* outra;
+        QString achada;
+    };
+    const Caso casos[] = {
+        {janela.cabecalho->TxtCliente, "0001", janela.cabecalho->TxtDescCliente, "Joao Da Silva"},
+        {janela.cabecalho->TxtDescVeiculo, "Scania 113", janela.cabecalho->TxtVeiculo, "ABC1234"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        c.caixa->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.caixa);
+        c.caixa->setText(c.digitado);
+        const auto antes = mesa.messages().size();
+        {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("BEGIN EXCLUSIVE");
+            typing::press(Qt::Key_Return);
+            outra.execute("ROLLBACK");
+        }
+        EXPECT_EQ(mensagens().mid(int(antes)),
+                  QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+        EXPECT_EQ(c.caixa->text(), c.digitado);
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+
+        c.caixa->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), c.digitado);
+        EXPECT_EQ(c.outra->text(), c.achada);
+    }
+}

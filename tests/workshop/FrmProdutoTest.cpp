@@ -484,3 +484,31 @@ TEST_F(Produtos, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheWrite) {
         janela.CmdLimpar_Click();
     }
 }
+
+// While another desk holds the file a typed code cannot be sought: the box
+// says the file is busy and keeps the code, and the window never opens the
+// stored product as a new one. Once the file is free, Enter shows it.
+TEST_F(Produtos, ACodeSoughtInAHeldFileIsNeverANewProductAndIsFoundOnceFree) {
+    produtoGravado("00000001", "Vela");
+    janela.TxtCodigo_GotFocus();
+    janela.TxtCodigo->setFocus();
+    janela.TxtCodigo->clear();
+    typing::type("1");
+    const auto antes = mesa.messages().size();
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        typing::press(Qt::Key_Return);
+        outra.execute("ROLLBACK");
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(int(antes)),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000001");
+    EXPECT_NE(janela.estado(), EstadoRegistro::Novo);
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+
+    mostra("00000001");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela.TxtProduto->text(), "Vela");
+    EXPECT_FALSE(janela.TxtPVenda->isEnabled() || janela.TxtEstoque->isEnabled());
+}
