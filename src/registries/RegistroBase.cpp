@@ -550,6 +550,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
     bool preparada = false;
     try {
         ExigeCadastradosEm(*this);
+        exigeCodigosProprios();
         if (confere && !confere()) {
             desfaz(banco);
             return Gravacao::Recusada;
@@ -638,10 +639,12 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
     const db::Database& banco = Sessao().BancoDados;
     try {
         banco.beginTrans();
-        if (soAsCaixas.empty())
+        if (soAsCaixas.empty()) {
             ExigeCadastradosEm(*this);
-        else
+            exigeCodigosProprios();
+        } else {
             for (CaixaDeRegistro* caixa : soAsCaixas) caixa->exigeCadastrado();
+        }
         if (confere && !confere()) {
             desfaz(banco);
             return false;

@@ -186,6 +186,10 @@ protected:
     // Every box of the screen cleared, the focus left where it is; entering
     // the code box given to numeraPor calls it (see codigoLimpaAoEntrar).
     virtual void limpaTela() {}
+    // Inside a save's or a change's write, after the code boxes: the codes a
+    // window keeps in key boxes of its own, each checked as ExigeCadastrado
+    // does, so that a code left unread or deleted since stores nothing.
+    virtual void exigeCodigosProprios() {}
     // The next free code, at the registry's width; empty once the codes no
     // longer fit it.
     QString codigoNovo() const;
