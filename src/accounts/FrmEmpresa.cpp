@@ -29,6 +29,9 @@ namespace {
 
 constexpr int LarguraCodigo = 3;
 
+const QString ContaAlheia = QStringLiteral(
+    "Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta agência, VERIFIQUE.");
+
 ConfiguracaoJanela configuracao() {
     return {.nome = QStringLiteral("FrmEmpresa"), .titulo = QStringLiteral("Cadastro de Empresas"),
             .largura = 9120, .altura = 6420, .topoBotoes = 5940, .topicoAjuda = QStringLiteral("Empresa"),
@@ -496,9 +499,7 @@ void FrmEmpresa::TxtConta_LostFocus() {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta "
-                            "agência, VERIFIQUE."),
-             16, true);
+    mensagem(ContaAlheia, 16, true);
     TxtConta->clear();
     TxtConta->setFocus();
 }
@@ -577,6 +578,10 @@ void FrmEmpresa::CmdGravar_Click() {
     Sessao().CodigoSelecionadoEmpresa = TxtCodigo->text();
     encerraComando();
 }
+
+// The bank, agency and account the save and change check before they were
+// written may have been kept unread or deleted since.
+void FrmEmpresa::exigeCodigosProprios() { chaves_->exigeCadastrados(ContaAlheia); }
 
 // Seeks whose failure is left to the caller, as they run inside a write.
 bool FrmEmpresa::nomeGravado(const QString& nome) {

@@ -87,6 +87,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void exigeCodigosProprios() override;
 
 private:
     void criaControles();

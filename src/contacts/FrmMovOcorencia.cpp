@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
 
@@ -411,6 +412,13 @@ Resposta FrmMovOcorencia::tomaTipo(const QString& codigo) {
     LblDescOcorencia->setText(tipos_[QStringLiteral("Descricao")].toString());
     CmdLimpar->setEnabled(true);
     return resposta;
+}
+
+// The kind a box kept unread while another desk held the file, or one
+// deleted since, stores no contact.
+void FrmMovOcorencia::exigeCodigosProprios() {
+    ExigeCadastrado(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()},
+                    QStringLiteral("Atenção!!! Este tipo de contato não está cadastra."));
 }
 
 void FrmMovOcorencia::escolheTipo() {

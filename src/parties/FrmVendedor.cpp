@@ -12,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
@@ -29,6 +30,8 @@ ConfiguracaoJanela configuracao() {
 }
 
 QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
+
+const QString FuncionarioNaoCadastrado = QStringLiteral("Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!");
 
 // The salesman's fields in the order the user goes through them; the name
 // waits for the code, and the amounts for the name.
@@ -266,6 +269,12 @@ Resposta FrmVendedor::buscaFuncionario(const QString& codigo) {
     return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
 }
 
+// The employee checked before the save may have been deleted by another desk since.
+void FrmVendedor::exigeCodigosProprios() {
+    ExigeCadastrado(funcionarios_, QStringLiteral("funcionario1"), {TxtFuncionario->text()},
+                    FuncionarioNaoCadastrado);
+}
+
 void FrmVendedor::mostraFuncionario() {
     LblDescFuncionario->setText(funcionarios_[QStringLiteral("nome")].toString());
     CmdLimpar->setEnabled(true);
@@ -376,7 +385,7 @@ bool FrmVendedor::validaCampos() {
     }
     if (!TxtFuncionario->text().isEmpty() &&
         buscaFuncionario(tresDigitos(TxtFuncionario->text())) != Resposta::Encontrado) {
-        mensagem(QStringLiteral("Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!"), 16, true);
+        mensagem(FuncionarioNaoCadastrado, 16, true);
         TxtFuncionario->setFocus();
         return false;
     }

@@ -45,6 +45,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void exigeCodigosProprios() override;
 
 private:
     void criaControles();

@@ -719,7 +719,10 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
         [this, &recusa] {
             recusa = recusaDoTitulo(true);
             return recusa.isEmpty();
-        });
+        },
+        // Only the account is written: the settlement shown may name entries
+        // deleted since the payment, and they are not stored again here.
+        {Grupo.get()});
     if (!recusa.isEmpty()) mensagem(recusa, 16);
     if (!gravado && recusa.isEmpty()) return;
     CmdMudarGrupo->setText(QStringLiteral("Alte&rar"));

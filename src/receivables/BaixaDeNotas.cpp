@@ -10,6 +10,7 @@
 #include "platform/value/Quantity.h"
 #include "receivables/LancamentoCliente.h"
 #include "receivables/ReajusteDebitos.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 
@@ -58,6 +59,20 @@ public:
         const DadosDoCliente cliente = BuscaDadosDoCliente(banco, dados.cliente);
         nome_ = cliente.nome;
         cidade_ = cliente.cidade;
+    }
+
+    // The customer, the person responsible and the history of the "other"
+    // part, as their boxes hold them: a code a box kept unread while another
+    // desk held the file, or one deleted since, stores nothing.
+    void confereCodigos() {
+        const auto exige = [this](const char* tabela, const char* indice, const QString& codigo, const char* aviso) {
+            db::Recordset rs = banco_.openTable(QString::fromLatin1(tabela));
+            ExigeCadastrado(rs, QString::fromLatin1(indice), {codigo}, QString::fromUtf8(aviso));
+        };
+        exige("Clientes", "Cliente1", dados_.cliente, "Atenção!!! Este cliente não está cadastrado.");
+        exige("Autorizacao", "Autorizacao1", dados_.autoriza, "Atenção!!! Este autorizador não está cadastrado.");
+        if (dados_.comOutros)
+            exige("Historico", "Historico1", dados_.historicoOutros, "Atenção!!! Este histórico não está cadastrado.");
     }
 
     // Another desk may have settled, changed or deleted a picked note since it
@@ -245,12 +260,16 @@ bool posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSal
             db::Transaction transacao(banco);
             l = {};
             Postagem postagem(banco, dados);
+            postagem.confereCodigos();
             postagem.confereNotas();
             postagem.lancamentos(creditaSaldo, l);
             postagem.baixa(creditaSaldo, l);
             postagem.distribui(l.codigoBaixa);
             transacao.commit();
             return true;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
+            return false;
         } catch (const NotaMudou& nota) {
             pergunta(48, QStringLiteral("Atenção!!! A nota nº %1 foi baixada, alterada ou excluída em outra estação "
                                         "depois de selecionada. Nenhuma nota foi baixada. Verifique.")

@@ -29,6 +29,7 @@
 #include "receivables/ImpressaoFatura.h"
 #include "receivables/ItensFatura.h"
 #include "receivables/TotaisDaFatura.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 #include "shell/VisRelatorio.h"
@@ -435,11 +436,15 @@ void FrmFatura::CmdFecharFatura_Click() {
         f.seek({numero});
         recusada = f.noMatch() != nova || (nova && !reserva(numero));
         if (!recusada) {
+            exigeClientes();
             nova ? f.addNew() : f.edit();
             GravaFatura(f, nova);
             f.update();
             transacao.commit();
         }
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return;
@@ -454,6 +459,14 @@ void FrmFatura::CmdFecharFatura_Click() {
     if (nova) liberaReservas();
     if (!nova && pergunta(QStringLiteral("Deseja gerar o contas a receber da Fatura?"))) entregaAoContasAReceber();
     LimpaCampos();
+}
+
+// Inside the closing's write: a customer a box kept unread while another desk
+// held the file, or one deleted since, closes nothing.
+void FrmFatura::exigeClientes() {
+    for (const ui::TextBox* caixa : {cabecalho->TxtCliente, cabecalho->TxtClienteP})
+        ExigeCadastrado(TabelaClientes, QStringLiteral("Cliente1"), {caixa->text()},
+                        QStringLiteral("Cliente não cadastrado. Verifique!!!"));
 }
 
 // The ledger entry takes the invoice from the session, not from this window.

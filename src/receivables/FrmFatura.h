@@ -126,6 +126,8 @@ private:
     void numeroNovo(bool esquece) override;
     bool retomaMontagem(const QString& numero) override;
     Resposta nomeDoCliente(const QString& codigo, QString& nome) override;
+    // Inside the closing's write: both customers of the header are registered.
+    void exigeClientes();
     QWidget* aposVencimento(bool peloCalendario) const override;
 
     // What the grid asks.

@@ -12,8 +12,19 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
+
+namespace {
+
+// What leaving the bank and agency boxes says of a code not stored, after the
+// window's opening word.
+const QString BancoNaoCadastrado = QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.");
+const QString AgenciaAlheia =
+    QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a este banco, VERIFIQUE.");
+
+}  // namespace
 
 ColunasDoRegistro CaixasContaBancaria::colunas(const Linhas& l) {
     const auto descricao = [&l](const char* campo, ui::Label* rotulo) {
@@ -106,6 +117,15 @@ Resposta CaixasContaBancaria::buscaConta() {
     if (resposta == Resposta::Encontrado && caixas_.descConta)
         caixas_.descConta->setText(contas_[QStringLiteral("correntista")].toString());
     return resposta;
+}
+
+void CaixasContaBancaria::exigeCadastrados(const QString& contaRecusada) {
+    const QString banco = caixas_.banco->text(), agencia = caixas_.agencia->text();
+    ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {banco}, texto(BancoNaoCadastrado));
+    ExigeCadastrado(agencias_, QStringLiteral("Agencia2"), {banco, agencia}, texto(AgenciaAlheia));
+    if (!contaRecusada.isEmpty())
+        ExigeCadastrado(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, caixas_.conta->text()},
+                        contaRecusada);
 }
 
 Resposta CaixasContaBancaria::procuraConta(const QString& banco, const QString& agencia, const QString& conta) {
@@ -319,7 +339,7 @@ bool CaixasContaBancaria::saiDoBanco() {
         caixas_.banco->clear();
         return false;
     }
-    registro_->mensagem(texto(QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.")), 16, true);
+    registro_->mensagem(texto(BancoNaoCadastrado), 16, true);
     limpa();
     caixas_.banco->setFocus();
     return false;
@@ -359,9 +379,7 @@ bool CaixasContaBancaria::confereAgencia() {
 }
 
 void CaixasContaBancaria::avisaAgenciaAlheia() {
-    registro_->mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
-                                          "este banco, VERIFIQUE.")),
-                     16, true);
+    registro_->mensagem(texto(AgenciaAlheia), 16, true);
 }
 
 bool CaixasContaBancaria::saiDaAgencia() {

@@ -165,6 +165,12 @@ public:
     Resposta buscaAgencia();
     Resposta buscaConta();
     Resposta procuraConta(const QString& banco, const QString& agencia, const QString& conta);
+    // Inside a write: the bank and the agency of that bank the boxes hold
+    // are registered, or the write is refused (CodigoNaoCadastrado) with
+    // what leaving the box says; with `contaRecusada`, the window's words
+    // for an account, the account of that agency too. A code kept unread
+    // while another desk held the file, or deleted since, stores nothing.
+    void exigeCadastrados(const QString& contaRecusada = {});
     // The tables, each standing on the entry found last.
     db::Recordset& bancos() { return bancos_; }
     db::Recordset& agencias() { return agencias_; }

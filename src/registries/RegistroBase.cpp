@@ -568,6 +568,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
     bool preparada = false;
     try {
         ExigeCadastradosEm(*this);
+        exigeCodigosProprios();
         if (confere && !confere()) {
             desfaz(banco);
             return Gravacao::Recusada;
@@ -655,11 +656,16 @@ void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, const Q
 }
 
 bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                          const Conferencia& confere) {
+                          const Conferencia& confere, const std::vector<CaixaDeRegistro*>& soAsCaixas) {
     const db::Database& banco = Sessao().BancoDados;
     try {
         banco.beginTrans();
-        ExigeCadastradosEm(*this);
+        if (soAsCaixas.empty()) {
+            ExigeCadastradosEm(*this);
+            exigeCodigosProprios();
+        } else {
+            for (CaixaDeRegistro* caixa : soAsCaixas) caixa->exigeCadastrado();
+        }
         if (confere && !confere()) {
             desfaz(banco);
             return false;

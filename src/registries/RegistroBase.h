@@ -30,6 +30,7 @@ class PictureBox;
 class TextBox;
 }  // namespace ui
 
+class CaixaDeRegistro;
 struct ColunaDoRegistro;
 
 // The three states of a registry window, kept in its four command buttons.
@@ -196,6 +197,10 @@ protected:
     // Every box of the screen cleared, the focus left where it is; entering
     // the code box given to numeraPor calls it (see codigoLimpaAoEntrar).
     virtual void limpaTela() {}
+    // Inside a save's or a change's write, after the code boxes: the codes a
+    // window keeps in key boxes of its own, each checked as ExigeCadastrado
+    // does, so that a code left unread or deleted since stores nothing.
+    virtual void exigeCodigosProprios() {}
     // The next free code, at the registry's width; empty once the codes no
     // longer fit it.
     QString codigoNovo() const;
@@ -348,9 +353,10 @@ protected:
     // the check runs in the same write transaction and positions the record
     // set on the row to change; false from it writes nothing and shows
     // nothing, the caller tells why. Every code box of the window is checked
-    // first: a code not registered is told once the write is undone.
+    // first, or only those of `soAsCaixas` when the change writes no other
+    // box's code: a code not registered is told once the write is undone.
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                const Conferencia& confere = {});
+                const Conferencia& confere = {}, const std::vector<CaixaDeRegistro*>& soAsCaixas = {});
     // The change command of a numbered registry, checked in its write: refused
     // when `nomeDeOutro` (if any) finds the name typed on another entry
     // (`nomeRepetido` said, style 16), when the code in `caixa` is not the one of the entry

@@ -478,6 +478,7 @@ bool FrmConhecimento::gravaComLancamentos(const QString& numero, bool novo) {
     const Viagem lancamentos = viagem(numero);
     return transacao([&] {
         exigeCadastrados(cadastros_);
+        exigeVeiculo(veiculos_, *TxtVeiculo, QStringLiteral("Atanção!!! Este veículo não está cadastrado."));
         SalvaConhecimento(numero, novo);
         RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         LancaViagem(Sessao().BancoDados, lancamentos);

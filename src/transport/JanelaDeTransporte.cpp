@@ -89,6 +89,9 @@ void JanelaDeTransporte::criaBotoes(std::initializer_list<Botao> botoes, int y) 
     }
 }
 
+// What the vehicle box says of a plate the fleet does not hold.
+const QString VeiculoNaoCadastrado = QStringLiteral("Atenção!!! Este veículo não está cadastrado.");
+
 ui::Label* JanelaDeTransporte::criaMensagem(int y, const QString& dicaJanela) { return MensagemEm(this, y, dicaJanela); }
 
 Resposta JanelaDeTransporte::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
@@ -259,11 +262,17 @@ void JanelaDeTransporte::saiDeCadastro(Cadastro& c) {
     if (c.comTag) c.caixa->setProperty("Tag", CodigoDigitado((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
 }
 
-void JanelaDeTransporte::exigeCadastrados(const std::vector<Cadastro>& cadastros) {
+void JanelaDeTransporte::exigeCadastrados(const std::vector<Cadastro>& cadastros) const {
     // A box that says nothing of a name not stored lets one stand (the
     // loading order's city): it is not checked.
     for (const Cadastro& c : cadastros)
         if (!c.aviso.isEmpty()) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
+    if (veiculo_.caixa)
+        exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, VeiculoNaoCadastrado);
+}
+
+void JanelaDeTransporte::exigeVeiculo(db::Recordset& veiculos, const ui::TextBox& caixa, const QString& aviso) {
+    ExigeCadastrado(veiculos, QStringLiteral("Veiculo1"), {caixa.text().toUpper()}, aviso);
 }
 
 bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {
@@ -379,7 +388,7 @@ void JanelaDeTransporte::TxtVeiculo_LostFocus() {
     if (const Resposta resposta = procuraVeiculo(*v.veiculos, v.caixa->text().toUpper());
         resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
-        mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
+        mensagem(VeiculoNaoCadastrado, 16);
         v.caixa->clear();
         v.caixa->setFocus();
         return;

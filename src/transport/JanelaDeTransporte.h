@@ -161,8 +161,14 @@ protected:
     // Inside a write: every box that refuses a name or code not stored names
     // an entry its registry holds, sought as leaving the box seeks it, or the
     // write is refused with what the box says (CodigoNaoCadastrado); a box
-    // kept unread while another desk held the file is checked here.
-    static void exigeCadastrados(const std::vector<Cadastro>& cadastros);
+    // kept unread while another desk held the file is checked here. The
+    // window's vehicle box, when it has one, is checked with them.
+    void exigeCadastrados(const std::vector<Cadastro>& cadastros) const;
+    // Inside a write: the plate in the vehicle box is a registered one, or
+    // the write is refused with `aviso`, what the box says of a vehicle not
+    // stored. The plate is what the write stores, so a fleet number left
+    // unread in the box is refused too: Enter turns it into its plate.
+    static void exigeVeiculo(db::Recordset& veiculos, const ui::TextBox& caixa, const QString& aviso);
     // The lookup button; true when it filled the box.
     bool botaoDeCadastro(Cadastro& c);
 

@@ -480,3 +480,37 @@ TEST_F(Empresa, ACompanyShownAndChangedUntouchedIsWrittenBackAsStored) {
     const db::Recordset rs = empresa(teste.banco(), "001");
     for (const Campo& c : campos) EXPECT_EQ(rs[QString::fromLatin1(c.nome)].toString(), QString::fromUtf8(c.valor)) << c.nome;
 }
+
+// The bank, agency and account a box kept unread while another desk held the
+// file, or one another desk deleted before the save, store no company; what
+// was typed stays.
+TEST_F(Empresa, ABankAgencyOrAccountNotRegisteredStoresNoCompany) {
+    struct Caso {
+        const char* banco;
+        const char* agencia;
+        const char* conta;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"099", "", "", nullptr, "Atenção!!! O banco que você informou não está cadastrado, VERIFIQUE."},
+        {"001", "99", "", nullptr,
+         "Atenção!!! A agência que você informou não está cadastrada ou não está relacionada a este banco, VERIFIQUE."},
+        {"001", "12a", "500-1", "DELETE FROM ContaCorrente",
+         "Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta agência, VERIFIQUE."},
+    };
+    nomes("Transportes Silva", "Silva");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        janela.TxtBanco->setText(c.banco);
+        janela.TxtAgencia->setText(c.agencia);
+        janela.TxtConta->setText(c.conta);
+        if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(empresa(teste.banco(), "001").noMatch());
+        EXPECT_EQ(janela.TxtConta->text(), c.conta);
+        EXPECT_EQ(janela.TxtBanco->text(), c.banco);
+    }
+}

@@ -193,3 +193,24 @@ TEST_F(RegistroDeContato, NothingIsTypedBeforeAKnownCustomer) {
     EXPECT_EQ(janela->TxtCodigo->text(), "");
     janela->unload();
 }
+
+// The kind a box kept unread while another desk held the file, or one another
+// desk deleted before the save, stores no contact; what was typed stays.
+TEST_F(RegistroDeContato, AKindNotRegisteredStoresNoContact) {
+    const std::pair<const char*, bool> casos[] = {{"009", false}, {"002", true}};
+    for (const auto& [tipo, excluidoPorOutra] : casos) {
+        SCOPED_TRACE(tipo);
+        auto janela = abre();
+        digita(janela->TxtCodigo, "7");
+        janela->TxtOcorencia->setText(tipo);
+        janela->TxtData->setText("01/12/2026");
+        janela->TxtParecerSuperior->setPlainText("Conversa");
+        if (excluidoPorOutra) teste.outraEstacao().execute("DELETE FROM TipoContato WHERE Codigo = ?", {tipo});
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este tipo de contato não está cadastra."});
+        EXPECT_EQ(contatos(teste.banco()), QStringList());
+        EXPECT_EQ(janela->TxtOcorencia->text(), tipo);
+        janela->unload();
+    }
+}

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -242,4 +243,19 @@ TEST_F(Vendedor, ASalesmanSavedComesBackInEveryBox) {
     for (QString texto : {janela.TxtFuncionario->text(), janela.LblDescFuncionario->text(), janela.TxtComissao->text(),
                           janela.TxtDesconto->text()})
         EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+}
+
+// The employee the save checked may be deleted by another desk before the
+// save can write: the write checks it again and stores no salesman under it.
+TEST_F(Vendedor, AnEmployeeDeletedBeforeTheSaveWritesStoresNothing) {
+    janela.TxtCodigo->setText("028");
+    janela.TxtFuncionario->setText("005");
+    janela.TxtNome->setText("Carla");
+    enquantoOutraMesaEscreve(
+        teste, [](const db::Database& outra) { outra.execute("DELETE FROM Funcionarios WHERE codigo = '005'"); },
+        [this] { janela.CmdGravar_Click(); });
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, "Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!");
+    EXPECT_TRUE(vendedor("028").noMatch());
+    EXPECT_EQ(janela.TxtFuncionario->text(), "005");
 }

@@ -310,6 +310,47 @@ TEST_F(Gravacao, RegroupingAPaidTitleChangesOnlyItsAccountAndObservation) {
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
 }
 
+// The regroup writes the account alone, so only the account is checked: a
+// history the settlement boxes show may have been deleted since the
+// payment, and the regroup is not refused for it.
+TEST_F(Gravacao, RegroupingAPaidTitleChecksOnlyTheAccountItWrites) {
+    pagar::grava(teste.banco(), "PlanoConta",
+                 {{"Codigo", "0202"}, {"Descricao", "Oficina"}, {"Tipo", "D"}, {"Nivel", 1}});
+    struct Caso {
+        const char* caixa;
+        const char* texto;
+        const char* grupo;
+        const char* recusa;  // empty: regrouped
+    };
+    const Caso casos[] = {
+        {"TxtHistorico", "099", "0202", ""},
+        {"TxTGrupo", "0999", "0999", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        pagar::titulo(
+            teste.banco(), "00004", "0101", "1.500,00",
+            {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"ValorAtual", "0,00"}, {"DataPagamento", "12/02/2026"}});
+        abre();
+        mostra("00004");
+        ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
+        janela.CmdMudarGrupo_Click();
+        auto* caixa = janela.findChild<ui::TextBox*>(c.caixa);
+        ASSERT_NE(caixa, nullptr);
+        caixa->setText(c.texto);
+        janela.Cabecalho->TxTGrupo->setText(c.grupo);
+        janela.Cabecalho->TxtObservacao->setText("Troca De Conta");
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdMudarGrupo_Click();
+        const QString recusa = QString::fromUtf8(c.recusa);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), recusa.isEmpty() ? QStringList{} : QStringList{recusa});
+        EXPECT_EQ(tituloGravado("00004")["Grupo"].toString(), recusa.isEmpty() ? "0202" : "0101");
+        EXPECT_EQ(janela.Cabecalho->TxTGrupo->text(), recusa.isEmpty() ? "" : c.grupo);
+        janela.unload();
+        teste.banco().execute("DELETE FROM ContaPagar");
+    }
+}
+
 TEST_F(Gravacao, ChoosingASupplierWithTheSameDocumentShowsTheEarlierTitle) {
     pagar::titulo(teste.banco(), "00004");  // document NF00004, type 001, supplier 00012
     abre();

@@ -74,6 +74,8 @@ protected:
     void SetUp() override {
         CarteiraDeTeste::SetUp();
         Sessao().UsuarioAtual = "MARIA";
+        grava(banco(), "Autorizacao", {{"Codigo", "003"}, {"Nome", "Gerente"}});
+        for (const char* historico : {"010", "082"}) grava(banco(), "Historico", {{"Codigo", historico}, {"Descricao", "Outro"}});
         for (const char* nome : {"FrmBaixaDepC", "FrmLancFuncionario", "FrmChequeC"})
             ui::registerForm(nome, [nome] { return std::make_unique<JanelaSeguinte>(nome); });
     }
@@ -151,6 +153,38 @@ protected:
         return banco().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(tabela))["n"].toInt();
     }
 };
+
+// The customer, the person responsible and the "other" history are checked by
+// the settlement's write: a code a box kept unread while another desk held the
+// file, or one deleted since, settles nothing and says what the box says.
+TEST_F(BaixaDeNotas, ACodeNotRegisteredSettlesNothing) {
+    struct Caso {
+        QString DadosDaBaixa::*campo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&DadosDaBaixa::cliente, "Atenção!!! Este cliente não está cadastrado."},
+        {&DadosDaBaixa::autoriza, "Atenção!!! Este autorizador não está cadastrado."},
+        {&DadosDaBaixa::historicoOutros, "Atenção!!! Este histórico não está cadastrado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        recomeca();
+        nota("000001", -5, "80,00");
+        DadosDaBaixa d = baixa({"000001"}, "30,00");
+        d.outros = reais("50,00");
+        d.comOutros = true;
+        d.historicoOutros = "010";
+        recalcula(d, reais("80,00"));
+        d.*c.campo = QStringLiteral("0099").right((d.*c.campo).size());
+        ui::ScriptedDesktop mesa;
+        EXPECT_FALSE(EfetuaBaixa(banco(), d));
+        EXPECT_EQ(mesa.messageTexts().filter("cadastrado"), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(contagem("NotaBaixa"), 0);
+        EXPECT_EQ(contagem("LancCliente"), 0);
+        EXPECT_EQ(estado("000001"), "N|Null|Null|Null");
+    }
+}
 
 TEST_F(BaixaDeNotas, AnExactPaymentSettlesTheNoteWithoutAQuestion) {
     nota("000001", -5, "250,00");

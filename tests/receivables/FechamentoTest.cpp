@@ -365,3 +365,35 @@ TEST(ExtensoDaFatura, TheWordsFillTwoLinesOfSeventy) {
     EXPECT_EQ(um, u' ' + QString(69, u'X'));
     EXPECT_EQ(dois, QString(69, u'X'));
 }
+
+// Both customers of the header are checked by the closing's write: a code a
+// box kept unread while another desk held the file, or a customer another desk
+// deleted before the closing, closes nothing, and the box keeps its code.
+TEST_F(FaturaTeste, AClosingNamingACustomerNotRegisteredStoresNothing) {
+    struct Caso {
+        const char* caixa;
+        const char* codigo;
+        const char* excluidoPorOutra;  // the customer another desk deletes, or null
+    };
+    const Caso casos[] = {
+        {"TxtClienteP", "0099", nullptr},
+        {"TxtCliente", "0099", nullptr},
+        {"TxtClienteP", "0002", "0002"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        abre();
+        cabecalho();
+        auto* caixa = janela->cabecalho->findChild<ui::TextBox*>(c.caixa);
+        ASSERT_NE(caixa, nullptr);
+        caixa->setText(c.codigo);
+        if (c.excluidoPorOutra)
+            teste.outraEstacao().execute("DELETE FROM Clientes WHERE Codigo = ?", {c.excluidoPorOutra});
+        mesa.queueAnswer(ui::vbNo);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdFecharFatura_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas).filter("Cliente"), QStringList{"Cliente não cadastrado. Verifique!!!"});
+        EXPECT_EQ(teste.banco().openTable("Fatura").recordCount(), 0);
+        EXPECT_EQ(caixa->text(), c.codigo);
+    }
+}

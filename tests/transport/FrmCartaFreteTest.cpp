@@ -583,6 +583,7 @@ TEST_F(CartaFrete, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         {janela.TxtOrigem, "0099", "Atenção!!! Este cliente não está cadastrado."},
         {janela.TxtEntrega, "Atlantida", "Atenção!!! Este local de entrega não está cadastrado."},
         {janela.TxtProduto, "099", "Atenção!!! Este produto não está cadastro."},
+        {janela.TxtVeiculo, "XYZ9999", "Atenção!!! Este veículo não está cadastrado."},
     };
     gravaCarta("000007");
     ASSERT_EQ(cartas(), 1);
@@ -605,6 +606,6 @@ TEST_F(CartaFrete, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
     }
     db::Recordset guardada = carta();
     EXPECT_EQ(QStringList({guardada["Origem"].toString(), guardada["DescLocalEntrega"].toString(),
-                           guardada["Produto"].toString()}),
-              QStringList({"0001", "Sao Paulo", "005"}));
+                           guardada["Produto"].toString(), guardada["Veiculo"].toString()}),
+              QStringList({"0001", "Sao Paulo", "005", "ABC1234"}));
 }

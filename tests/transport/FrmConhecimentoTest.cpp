@@ -740,6 +740,7 @@ TEST_F(Conhecimento, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         {janela.TxtNatureza, "0099", "Atenção!!! Esta natureza de operação não está cadastrada."},
         {janela.TxtLocal, "Atlantida", "Atenção!!! Esta cidade não está cadastrada."},
         {janela.TxtRemetente, "0099", "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtVeiculo, "XYZ9999", "Atanção!!! Este veículo não está cadastrado."},
     };
     preenche("7", "ABC1234", "0001");
     mesa.queueAnswer(ui::vbNo);
@@ -768,6 +769,6 @@ TEST_F(Conhecimento, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
     }
     db::Recordset guardado = teste.banco().openTable("Conhecimento");
     EXPECT_EQ(QStringList({guardado["Operacao"].toString(), guardado["Local"].toString(),
-                           guardado["Remetente"].toString()}),
-              QStringList({"0001", "Campinas", "0001"}));
+                           guardado["Remetente"].toString(), guardado["Veiculo"].toString()}),
+              QStringList({"0001", "Campinas", "0001", "ABC1234"}));
 }

@@ -692,6 +692,7 @@ TEST_F(OrdemCarregamento, AnEntryNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         {janela.TxtOrigem, "0099", "Atenção!!! Este cliente não está cadastrado."},
         {janela.TxtProduto, "099", "Atenção!!! Este produto não está cadastro."},
         {janela.TxtEspecie, "099", "ATENÇÃO!!! Esta espécie não está cadastrada."},
+        {janela.TxtVeiculo, "XYZ9999", "Atenção!!! Este veículo não está cadastrado."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caixa->objectName().toStdString());
