@@ -142,6 +142,7 @@ public:
     ui::TextBox* caixa() const { return c_.caixa; }
     ui::Label* descricao() const { return c_.descricao; }
     ui::CommandButton* botao() const { return c_.botao; }
+    QLineEdit* nome() const { return c_.nome; }
     const ConfiguracaoCaixa& configuracao() const { return cfg_; }
 
     // Opens the table the box seeks in; throws db::Error when it cannot.

@@ -44,6 +44,7 @@
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
+#include "platform/db/TableInfo.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
@@ -54,6 +55,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 
@@ -513,6 +515,31 @@ const char* refeitaAoEntrar(const std::string& janela, const QString& caixa) {
     return razao != todas.end() ? razao->second : nullptr;
 }
 
+// The registry box that keeps a text box, if one does.
+CaixaDeRegistro* registroDa(const ui::TextBox& caixa) {
+    const QVariant ligada = caixa.property("caixaDeRegistro");
+    return ligada.isValid() ? static_cast<CaixaDeRegistro*>(ligada.value<void*>()) : nullptr;
+}
+
+// A row the box's table holds under the code typed, and the description the
+// box shows of it.
+struct Guardado {
+    QString codigo;
+    QString descricao;
+};
+
+// Boxes whose window refuses a stored row for a reason of its own when it
+// is opened with nothing to work on, and why.
+const char* naoAceitaOGuardado(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmFechaOS", "TxtPagamento"},
+         "opened without an order there is no total to spread over a payment form's instalments, so the form found "
+         "is refused by the split"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
 // A box in a panel hidden until a command opens it, shown with its panel and
 // enabled while it is typed into, then put back as it was.
 class PainelAberto {
@@ -571,6 +598,43 @@ void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita
     EXPECT_EQ(m->quantia, Currency::parse(maior)) << nome;
 }
 
+// Stores a row under `digitado` in the table of the registry box keeping
+// `caixa`, unless one is there already. Boxes left out: a text box no
+// registry box keeps (a registry's own key box and the few key boxes a
+// window keeps by hand), which cannot be told its table by construction; a
+// box whose code is sought after the boxes before it (an agency after its
+// bank, an account after its agency), whose row needs the codes above it
+// found first; and a table whose code index has several fields.
+std::optional<Guardado> guardaUmRegistro(const db::Database& banco, const ui::TextBox& caixa, const QString& digitado) {
+    const CaixaDeRegistro* registro = registroDa(caixa);
+    if (!registro || registro->chave) return std::nullopt;
+    const ConfiguracaoCaixa& cfg = registro->configuracao();
+    const db::TableInfo* tabela = banco.table(cfg.tabela);
+    const db::IndexInfo* indice = tabela ? tabela->index(cfg.indice) : nullptr;
+    if (!indice || indice->columns.size() != 1) return std::nullopt;
+    const QString campoDoCodigo = tabela->columns[std::size_t(indice->columns.back())].name;
+    const QString codigo = registro->completa(digitado);
+    db::Recordset rs = banco.openTable(cfg.tabela);
+    rs.setIndex(cfg.indice);
+    rs.seek({codigo});
+    if (rs.noMatch()) {
+        rs.addNew();
+        rs[campoDoCodigo] = codigo;
+        if (!cfg.campo.isEmpty()) rs[cfg.campo] = QStringLiteral("GUARDADO");
+        rs.update();
+        rs.seek({codigo});
+    }
+    return Guardado{codigo, cfg.campo.isEmpty() ? QString() : rs[cfg.campo].toString()};
+}
+
+// What the box shows beside its code: its name box or its label; none when it shows nothing.
+std::optional<QString> descricaoAoLado(const ui::TextBox& caixa) {
+    const CaixaDeRegistro* registro = registroDa(caixa);
+    if (registro && registro->nome()) return registro->nome()->text();
+    if (registro && registro->descricao()) return registro->descricao()->text();
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Every amount of every window is kept in an amount box, which the window
@@ -605,9 +669,11 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
 // Every box of every window that seeks what is typed in it, while another
 // desk holds the file: Enter says the file is busy and no more. The code
 // stays in the box, nothing is said or asked about registering it and no
-// registry opens. (On this empty file a code is never known to be stored, so
-// whether a stored entry is opened as a new one, and found once the file is
-// free, is tried in the windows' own tests.)
+// registry opens. Where the box's table is known (see guardaUmRegistro) the
+// code is stored beforehand, and once the file is free Enter finds it: the
+// code shown whole, its description beside it, nothing said about
+// registering and no registry opened. (Whether a stored entry is opened as a
+// new one in a registry's own key box is tried in the windows' own tests.)
 TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
     // This desk waits for the other no longer than the other desk waits for it.
     Sessao().BancoDados = teste.outraEstacao();
@@ -622,6 +688,7 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         caixa->selectAll();
         typing::type(QStringLiteral("1"));
         if (caixa->text().isEmpty()) continue;
+        const std::optional<Guardado> registro = guardaUmRegistro(teste.banco(), *caixa, caixa->text());
         const std::size_t mensagensAntes = mesa.messages().size();
         const qsizetype janelasAntes = mesa.modalWindows().size();
         QString guardado;
@@ -638,6 +705,18 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
         EXPECT_FALSE(guardado.isEmpty());
         EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
+        if (!registro || naoAceitaOGuardado(GetParam(), caixa->objectName())) continue;
+        caixa->setFocus();
+        if (QApplication::focusWidget() != caixa) continue;
+        const std::size_t mensagensLivre = mesa.messages().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(caixa->text(), registro->codigo);
+        for (const QString& dita : mesa.messageTexts().mid(int(mensagensLivre)))
+            EXPECT_FALSE(falaDeNaoCadastrado(dita)) << "once free: " << dita.toStdString();
+        EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList()) << "once free";
+        if (const std::optional<QString> descricao = descricaoAoLado(*caixa)) {
+            EXPECT_EQ(*descricao, registro->descricao) << "once free";
+        }
     }
     janela->removeEventFilter(&fechos);
     janela->hide();
