@@ -154,8 +154,6 @@ private:
     Q_SLOT void TxtVeiculo_LostFocus();
 
     // Amount boxes.
-    static void pesoTeclado(int& keyAscii);
-    static void pesoMudou(CaixaValor& c);
     void valorSaiu(CaixaValor& c);
     void TxtFreteMotorista_LostFocus();
     Q_SLOT void TxtAliquota_LostFocus();

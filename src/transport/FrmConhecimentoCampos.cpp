@@ -14,6 +14,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
 #include "transport/CamposDeTransporte.h"
@@ -300,10 +301,7 @@ void FrmConhecimento::ligaCaixasDeValor() {
     for (CaixaValor& v : valores_) {
         CaixaValor* c = &v;
         v.caixa->setLimitTypingOnly(true);
-        if (v.inteiro) {
-            connect(v.caixa, &ui::TextBox::keyPress, this, &FrmConhecimento::pesoTeclado);
-            connect(v.caixa, &QLineEdit::textChanged, this, [c] { pesoMudou(*c); });
-        }
+        if (v.inteiro) AceitaNumeros(*v.caixa, false);
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, c] { valorSaiu(*c); });
     }
     connect(TxtPAdiantamento, &QLineEdit::textChanged, this, [this] {
@@ -316,17 +314,6 @@ void FrmConhecimento::ligaCaixasDeValor() {
     connect(TxtPeso, &ui::TextBox::lostFocus, this, [this] {
         if (TxtFretePeso->text().isEmpty()) TxtFretePeso->setText(TxtPeso->text());
     });
-}
-
-// A weight is typed in whole digits; a text that stops being a number is emptied.
-void FrmConhecimento::pesoTeclado(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn || keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
-    keyAscii = 0;
-}
-
-void FrmConhecimento::pesoMudou(CaixaValor& c) {
-    const QString texto = c.caixa->text();
-    if (!texto.isEmpty() && !br::isNumeric(texto)) c.caixa->clear();
 }
 
 // Leaving rewrites a number in the box's pattern; anything else is emptied.
