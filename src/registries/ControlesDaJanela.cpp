@@ -3,6 +3,7 @@
 #include "core/Calendario.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Form.h"
@@ -24,20 +25,16 @@ constexpr int AlturaCaixa = 315;
 }  // namespace
 
 void AceitaNumeros(ui::TextBox& caixa, bool decimal) {
-    QObject::connect(&caixa, &ui::TextBox::keyPress, &caixa, [&caixa, decimal](int& k) {
-        if (k == ui::vbKeyReturn || k == ui::vbKeyBack || (k >= '0' && k <= '9')) return;
-        if (decimal && (k == '.' || k == ',')) {
-            QString fora = caixa.text();
-            if (caixa.hasSelectedText()) fora.remove(caixa.selectionStart(), caixa.selectedText().size());
-            k = fora.contains(u',') ? 0 : ',';
-            return;
-        }
-        if (k >= 32) k = 0;
+    if (decimal) {
+        ui::typeAsNumber(caixa, {ui::AmountTyping::Keys::DigitsOnly, true, true});
+        return;
+    }
+    QObject::connect(&caixa, &ui::TextBox::keyPress, &caixa, [](int& k) {
+        if (k >= 32 && (k < '0' || k > '9')) k = 0;
     });
-    QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [&caixa, decimal] {
+    QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [&caixa] {
         const QString t = caixa.text();
-        if (t.isEmpty() || (decimal && t == QStringLiteral(","))) return;
-        if (!Currency::parse(t) || (!decimal && t.contains(u','))) caixa.clear();
+        if (!t.isEmpty() && (!Currency::parse(t) || t.contains(u','))) caixa.clear();
     });
 }
 

@@ -14,6 +14,7 @@ struct FrmCartaFrete::Valor {
     QString zero;             // what an empty box shows once left: "0,00", "0"
     int decimais = 2;
     bool milhares = true;     // thousands points in its picture
+    bool quantia = false;     // an amount of money, kept as its box shows it
     bool soCores = false;     // left as typed: only the colours change
     QWidget* proximo = nullptr;
     bool zeroDigitadoFica = false;  // Enter on a typed zero keeps the focus here

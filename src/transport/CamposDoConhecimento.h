@@ -8,7 +8,5 @@
 // An amount, weight or percentage box.
 struct FrmConhecimento::CaixaValor {
     ui::TextBox* caixa = nullptr;
-    bool inteiro = false;        // whole numbers only
-    bool virgulaSozinha = true;  // a lone comma may stay while typing
-    bool reescreve = true;       // written in its pattern when left; false: left as typed
+    bool inteiro = false;  // a weight, in whole numbers
 };

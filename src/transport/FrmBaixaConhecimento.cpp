@@ -1,8 +1,8 @@
 #include "transport/FrmBaixaConhecimento.h"
 
-#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HandlersByName.h"
@@ -532,12 +532,14 @@ void FrmBaixaConhecimento::TxtAdiantamento_Change() {
 }
 
 void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {
-    const auto valor = Currency::parse(TxtAdiantamento->text());
+    // The advance is the amount its box shows, and its share of the freight
+    // is worked out from that.
+    const auto valor = ui::amountIn(*TxtAdiantamento);
     if (!valor) {
         TxtAdiantamento->setText(QStringLiteral("0,00"));
         return;
     }
-    TxtAdiantamento->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,##0.00")));
+    TxtAdiantamento->setText(ui::shownAmount(*valor));
     const auto quantidade = Quantity::parse(TxtQuantidade->text());
     const auto frete = Currency::parse(TxtFreteMotorista->text());
     if (!quantidade || !frete) return;

@@ -99,10 +99,10 @@ ColunasDoRegistro FrmCartaFrete::colunas() {
         colunaDe::botao(CmdPesquisa6),
         colunaDe::texto("DescVeiculo", LblDescVeiculo),
         colunaDe::dinheiro("FreteC", TxtFreteEmpresa).enterDaJanela(),
-        colunaDe::dinheiro("Frete", TxtFreteMotorista).enterDaJanela(),
+        colunaDe::taxa("Frete", TxtFreteMotorista).enterDaJanela(),
         colunaDe::quantidade("PesoSaida", TxtPesoSaida).enterDaJanela(),
         colunaDe::dinheiro(nullptr, TxtValorCarga).enterDaJanela().aberta(),
-        colunaDe::dinheiro(nullptr, TxtPAdiantamento).enterDaJanela(),
+        colunaDe::taxa(nullptr, TxtPAdiantamento).enterDaJanela(),
         colunaDe::dinheiro("Adiantamento", TxtAdiantamento).enterDaJanela(),
         colunaDe::dinheiro("Valor", TxtValor).enterDaJanela(),
         colunaDe::dinheiro("Icms", TxtIcms).enterDaJanela(),
@@ -110,7 +110,7 @@ ColunasDoRegistro FrmCartaFrete::colunas() {
         colunaDe::dinheiro("saldofrete", TxtSaldoFrete).enterDaJanela(),
         colunaDe::texto("Observacao", TxtObservacao).enterDaJanela(),
         colunaDe::dinheiro("outros", TxtSeguro).enterDaJanela(),
-        colunaDe::dinheiro(nullptr, TxtPSeguro).enterDaJanela().aberta(),
+        colunaDe::taxa(nullptr, TxtPSeguro).enterDaJanela().aberta(),
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Calendario.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Keys.h"
@@ -210,28 +211,34 @@ void FrmCartaFrete::ligaVeiculo() {
 void FrmCartaFrete::ligaValores() {
     const QString zero = QStringLiteral("0,00");
     valores_ = {
-        {.caixa = TxtFreteEmpresa, .zero = zero, .proximo = TxtFreteMotorista},
+        {.caixa = TxtFreteEmpresa, .zero = zero, .quantia = true, .proximo = TxtFreteMotorista},
         {.caixa = TxtFreteMotorista, .zero = zero, .proximo = TxtPesoSaida},
         {.caixa = TxtPesoSaida, .zero = QStringLiteral("0"), .decimais = 0, .proximo = TxtValorCarga,
          .aoEnter = [this] { calculaValorDaCarga(); }, .aoSair = [this] { calculaValorDaCarga(); }},
-        {.caixa = TxtValorCarga, .zero = zero, .soCores = true, .proximo = TxtPAdiantamento},
+        {.caixa = TxtValorCarga, .zero = zero, .quantia = true, .soCores = true, .proximo = TxtPAdiantamento},
         {.caixa = TxtPAdiantamento, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
          .aoEnter = [this] { parteDaCarga(TxtPAdiantamento, TxtAdiantamento); }},
-        {.caixa = TxtAdiantamento, .zero = zero, .proximo = TxtValor, .zeroDigitadoFica = true,
+        {.caixa = TxtAdiantamento, .zero = zero, .quantia = true, .proximo = TxtValor, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtAdiantamento, TxtPAdiantamento); }},
-        {.caixa = TxtValor, .zero = zero, .soCores = true, .proximo = TxtIcms},
-        {.caixa = TxtIcms, .zero = zero, .proximo = TxtTolerancia},
+        {.caixa = TxtValor, .zero = zero, .quantia = true, .soCores = true, .proximo = TxtIcms},
+        {.caixa = TxtIcms, .zero = zero, .quantia = true, .proximo = TxtTolerancia},
         {.caixa = TxtTolerancia, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
         {.caixa = TxtPSeguro, .zero = zero, .milhares = false, .proximo = TxtSeguro,
          .aoEnter = [this] { parteDaCarga(TxtPSeguro, TxtSeguro); }},
-        {.caixa = TxtSeguro, .zero = zero, .proximo = TxtSaldoFrete, .zeroDigitadoFica = true,
+        {.caixa = TxtSeguro, .zero = zero, .quantia = true, .proximo = TxtSaldoFrete, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtSeguro, TxtPSeguro); }},
-        {.caixa = TxtSaldoFrete, .zero = zero, .proximo = TxtObservacao},
+        {.caixa = TxtSaldoFrete, .zero = zero, .quantia = true, .proximo = TxtObservacao},
     };
+    // Every key is typed, a point typing the decimal comma; a text that stops
+    // being a number empties the box.
+    const ui::AmountTyping digitacao{ui::AmountTyping::Keys::Any, true, true};
     for (Valor& v : valores_) {
         Valor* valor = &v;
         v.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        v.caixa->setLimitTypingOnly(true);
+        if (v.quantia)
+            ui::makeAmountBox(*v.caixa, digitacao);
+        else
+            ui::typeAsNumber(*v.caixa, digitacao);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, valor](int& k) { valorTeclado(*valor, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, valor] { valorMudou(*valor); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, valor] { valorSaiu(*valor); });
@@ -244,17 +251,15 @@ void FrmCartaFrete::reescreve(Valor& v) {
         v.caixa->setText(v.zero);
         return;
     }
-    const auto numero = Currency::parse(v.caixa->text());
+    const auto numero = v.quantia ? ui::amountIn(*v.caixa) : Currency::parse(v.caixa->text());
     if (!numero) {
         v.caixa->clear();
         return;
     }
-    v.caixa->setText(numero->toString(v.decimais, v.milhares));
+    v.caixa->setText(v.quantia ? ui::shownAmount(*numero) : numero->toString(v.decimais, v.milhares));
 }
 
 void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
-    // Either key types the decimal comma.
-    if (keyAscii == '.') keyAscii = ',';
     if (!enter(keyAscii)) return;
     const bool digitado = !v.caixa->text().isEmpty();
     reescreve(v);
@@ -264,10 +269,6 @@ void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
 }
 
 void FrmCartaFrete::valorMudou(Valor& v) {
-    if (!v.caixa->text().isEmpty() && !br::isNumeric(v.caixa->text())) {
-        v.caixa->clear();
-        return;
-    }
     if (!v.caixa->text().isEmpty()) return;
     // Without a weight there is no freight value, and without it no advance.
     if (v.caixa == TxtPesoSaida) TxtValorCarga->setText(QStringLiteral("0,00"));
@@ -292,7 +293,7 @@ void FrmCartaFrete::calculaValorDaCarga() {
 // A percentage of the load's freight fills its amount (the advance, the insurance).
 void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
     const auto p = Quantity::parse(percentual->text());
-    const auto base = Currency::parse(TxtValorCarga->text());
+    const auto base = ui::amountIn(*TxtValorCarga);
     if (!p || !base) return;
     if (const auto parte = frete::parteDe(*base, *p)) valor->setText(frete::texto(*parte));
 }
@@ -300,8 +301,8 @@ void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
 // And back: what the amount is of the load's freight, in percent; a zero
 // freight leaves the percentage as it stands.
 void FrmCartaFrete::percentualDaCarga(ui::TextBox* valor, ui::TextBox* percentual) {
-    const auto v = Currency::parse(valor->text());
-    const auto base = Currency::parse(TxtValorCarga->text());
+    const auto v = ui::amountIn(*valor);
+    const auto base = ui::amountIn(*TxtValorCarga);
     if (!v || !base) return;
     if (const auto p = frete::percentualDe(*v, *base)) percentual->setText(frete::texto(*p));
 }

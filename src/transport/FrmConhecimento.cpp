@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -443,7 +444,7 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     if (TxtSeguro->text().isEmpty()) TxtSeguro->setText(QStringLiteral("0"));
     if (valorFrete)
         v.comissao = frete::comissao(Quantity::fromCurrencyColumn(taxa.toCurrency()), *valorFrete,
-                                     Currency::parse(TxtSeguro->text()).value_or(Currency()));
+                                     ui::amountIn(*TxtSeguro).value_or(Currency()));
     return v;
 }
 

@@ -154,8 +154,6 @@ private:
     Q_SLOT void TxtVeiculo_LostFocus();
 
     // Amount boxes.
-    void valorTeclado(CaixaValor& c, int& keyAscii);
-    void valorMudou(CaixaValor& c);
     void valorSaiu(CaixaValor& c);
     void TxtFreteMotorista_LostFocus();
     Q_SLOT void TxtAliquota_LostFocus();

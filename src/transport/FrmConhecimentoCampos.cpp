@@ -14,6 +14,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
 #include "transport/CamposDeTransporte.h"
@@ -278,26 +279,29 @@ void FrmConhecimento::ligaCaixasDeValor() {
     TxtTolerancia->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     connect(TxtMarca, &ui::TextBox::lostFocus, this, [this] { TxtMarca->setCursorPosition(0); });
 
-    // Every amount, rate and weight box takes digits and one comma and is
-    // rewritten when left, but the volume, typed freely; an amount box keeps
-    // that typing as its own. The insurance boxes let no lone comma stand, and
-    // the amount is left as typed.
+    // Every amount, rate and weight box takes digits and one comma (a weight
+    // only digits) and is rewritten when left, but the volume, typed freely;
+    // an amount box lays its own figure out. The insurance boxes let no lone
+    // comma stand.
     for (const ColunaDoRegistro& c : campos()) {
         auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
-        if (c.tipo == TipoColuna::Dinheiro && caixa != TxtSeguro)
-            ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::DigitsOnly, true, true});
-        else if (c.tipo == TipoColuna::Dinheiro || c.tipo == TipoColuna::Taxa)
-            valores_.push_back({caixa, false, caixa != TxtPSeguro && caixa != TxtSeguro, caixa != TxtSeguro});
-        else if (c.tipo == TipoColuna::Quantidade && caixa != TxtVolume)
-            valores_.push_back({caixa, true, false, true});
+        const ui::AmountTyping digitacao{ui::AmountTyping::Keys::DigitsOnly, true, true,
+                                         caixa != TxtPSeguro && caixa != TxtSeguro};
+        if (c.tipo == TipoColuna::Dinheiro) {
+            ui::makeAmountBox(*caixa, digitacao);
+        } else if (c.tipo == TipoColuna::Taxa) {
+            ui::typeAsNumber(*caixa, digitacao);
+            valores_.push_back({caixa, false});
+        } else if (c.tipo == TipoColuna::Quantidade && caixa != TxtVolume) {
+            valores_.push_back({caixa, true});
+        }
     }
     // The driver's freight counts with the rate as typed, before leaving rounds it.
     connect(TxtFreteMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtFreteMotorista_LostFocus);
     for (CaixaValor& v : valores_) {
         CaixaValor* c = &v;
         v.caixa->setLimitTypingOnly(true);
-        connect(v.caixa, &ui::TextBox::keyPress, this, [this, c](int& k) { valorTeclado(*c, k); });
-        connect(v.caixa, &QLineEdit::textChanged, this, [this, c] { valorMudou(*c); });
+        if (v.inteiro) AceitaNumeros(*v.caixa, false);
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, c] { valorSaiu(*c); });
     }
     connect(TxtPAdiantamento, &QLineEdit::textChanged, this, [this] {
@@ -312,28 +316,8 @@ void FrmConhecimento::ligaCaixasDeValor() {
     });
 }
 
-void FrmConhecimento::valorTeclado(CaixaValor& c, int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn || keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
-    if (c.inteiro || (keyAscii != '.' && keyAscii != ',')) {
-        keyAscii = 0;
-        return;
-    }
-    // One decimal comma: a second one only replaces the first inside the selection.
-    const bool temVirgula = c.caixa->text().contains(u',');
-    const bool selecaoTemVirgula = c.caixa->selectedText().contains(u',');
-    keyAscii = temVirgula == selecaoTemVirgula ? int(',') : 0;
-}
-
-void FrmConhecimento::valorMudou(CaixaValor& c) {
-    const QString texto = c.caixa->text();
-    if (texto.isEmpty() || br::isNumeric(texto)) return;
-    if (c.virgulaSozinha && texto == QStringLiteral(",")) return;
-    c.caixa->clear();
-}
-
 // Leaving rewrites a number in the box's pattern; anything else is emptied.
 void FrmConhecimento::valorSaiu(CaixaValor& c) {
-    if (!c.reescreve) return;
     const auto numero = Currency::parse(c.caixa->text());
     if (!numero) {
         c.caixa->clear();

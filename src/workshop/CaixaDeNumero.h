@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "platform/ui/AmountBox.h"
 
-namespace ui {
-class TextBox;
-}
+#include <QString>
 
 // The number boxes of the workshop windows: amounts typed the Brazilian way,
 // a point typed as the decimal comma, a text that stops being a number
 // emptied at once, the number laid out with its decimals on leaving (an empty
 // box stays empty) and by Enter, which puts `vazia` into an empty box.
 struct CaixaDeNumero {
+    // How every number box of the workshop takes its keys, amount or not.
+    static constexpr ui::AmountTyping Digitacao{ui::AmountTyping::Keys::Any, true, true};
+
     int decimais = 2;
     bool agrupa = false;  // thousands points
     QString vazia = QStringLiteral("0,00");

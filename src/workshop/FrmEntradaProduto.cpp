@@ -57,7 +57,7 @@ Currency ValorDe(const QString& texto) { return Currency::parse(texto).value_or(
 // limit of characters, and is the figure its box shows.
 void ligaQuantia(ui::TextBox& caixa) {
     caixa.setMaxLength(Valor.digitaveis);
-    ui::makeAmountBox(caixa, {ui::AmountTyping::Keys::Any, true, true});
+    ui::makeAmountBox(caixa, CaixaDeNumero::Digitacao);
 }
 Currency quantiaEm(const ui::TextBox* caixa) { return ui::amountIn(*caixa).value_or(Currency()); }
 

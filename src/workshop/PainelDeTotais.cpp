@@ -1,5 +1,6 @@
 #include "workshop/PainelDeTotais.h"
 
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
@@ -198,11 +199,17 @@ bool PainelDeTotais::fechaComEscape() {
 
 void PainelDeTotais::TxtAjuste_LostFocus() {
     if (!TxtAjuste->isVisible()) return;
-    if (!ReescreveValor(*TxtAjuste, 2)) {
+    // An adjustment in money is the amount the box shows; a percentage is a
+    // rate and keeps what was typed.
+    const bool real = LblPercJ->text() == QStringLiteral("$");
+    const std::optional<Currency> digitado = real ? ui::amountIn(*TxtAjuste) : Currency::parse(TxtAjuste->text());
+    if (!digitado) {
+        TxtAjuste->clear();
         fechaAjuste();
         return;
     }
-    const Currency valor = *Currency::parse(TxtAjuste->text());
+    const Currency valor = *digitado;
+    TxtAjuste->setText(valor.toString(2, true));
     if (valor < Currency()) {
         avisa(QStringLiteral("Você tem que digitar um valor de ") + tagDoAjuste_ + QStringLiteral(" maior que zero."), 64);
         TxtAjuste->clear();
@@ -212,7 +219,6 @@ void PainelDeTotais::TxtAjuste_LostFocus() {
     const bool desconto = tagDoAjuste_ == QStringLiteral("Desconto");
     bool& realGuardado = desconto ? gDescontoReal : gAcrescimoReal;
     Currency& guardado = desconto ? gDesconto : gAcrescimo;
-    const bool real = LblPercJ->text() == QStringLiteral("$");
     if (valor == guardado && real == realGuardado) {
         fechaAjuste();
         return;

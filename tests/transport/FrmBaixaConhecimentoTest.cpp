@@ -352,6 +352,12 @@ TEST_F(BaixaConhecimento, AdvanceAboveTheDriversFreightIsRefused) {
            {"Quantidade", QVariant::fromValue(Currency::fromUnits(27000))},
            {"FreteMotorista", QVariant::fromValue(Currency::fromUnits(50))}});
     grava(teste.banco(), "Conhecimento", {{"Conhecimento", "00031"}, {"Remetente", "0001"}, {"Baixado", "N"}});
+    // A freight of 1,00: the share of an advance typed on the half cent is
+    // that of the amount shown.
+    grava(teste.banco(), "Conhecimento",
+          {{"Conhecimento", "00032"}, {"Remetente", "0001"}, {"Baixado", "N"},
+           {"Quantidade", QVariant::fromValue(Currency::fromUnits(1000))},
+           {"FreteMotorista", QVariant::fromValue(Currency::fromUnits(1))}});
     struct Caso {
         const char* numero;
         const char* adiantamento;
@@ -363,6 +369,7 @@ TEST_F(BaixaConhecimento, AdvanceAboveTheDriversFreightIsRefused) {
         {"30", "1350,1", "", "100,01", true},
         {"31", "500", "500,00", "", false},
         {"30", "", "0,00", "", false},
+        {"32", "0,555", "0,56", "56,00", false},
     };
     for (const auto& k : casos) {
         mostra(k.numero);

@@ -324,6 +324,50 @@ TEST_F(CartaFrete, TheAmountsComputeFromTheFreightValue) {
     EXPECT_EQ(janela.TxtPSeguro->text(), "50,02");
 }
 
+// Each box typed finer than it shows or longer than its picture: an amount is
+// the figure its box shows, to the cent, stored so; a percentage keeps its own
+// picture, without thousands points, and a rate and a weight theirs.
+TEST_F(CartaFrete, EachFigureIsShownInItsOwnPictureAndAnAmountStoredAsShown) {
+    struct Caso {
+        ui::TextBox* FrmCartaFrete::*caixa;
+        const char* digitado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {&FrmCartaFrete::TxtFreteEmpresa, "10.555", "10,56"},
+        {&FrmCartaFrete::TxtFreteMotorista, "1234567,1", "1.234.567,10"},
+        {&FrmCartaFrete::TxtPesoSaida, "27000,6", "27.001"},
+        {&FrmCartaFrete::TxtPAdiantamento, "1500", "1500,00"},
+        {&FrmCartaFrete::TxtAdiantamento, "123456,895", "123.456,90"},
+        {&FrmCartaFrete::TxtIcms, "0,005", "0,01"},
+        {&FrmCartaFrete::TxtTolerancia, "0,255", "0,26"},
+        {&FrmCartaFrete::TxtPSeguro, "1500", "1500,00"},
+        {&FrmCartaFrete::TxtSeguro, "10,555", "10,56"},
+        {&FrmCartaFrete::TxtSaldoFrete, "2835,555", "2.835,56"},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    for (const Caso& caso : casos) {
+        ui::TextBox* caixa = janela.*caso.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        caixa->setFocus();
+        ASSERT_EQ(janela.focusWidget(), caixa);
+        caixa->selectAll();
+        typing::type(QString::fromUtf8(caso.digitado));
+        janela.TxtObservacao->setFocus();
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(caso.mostrado));
+    }
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset c = carta();
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["FreteC"].toCurrency(), *Currency::parse("10,56"));
+    EXPECT_EQ(c["Adiantamento"].toCurrency(), *Currency::parse("123456,90"));
+    EXPECT_EQ(c["Icms"].toCurrency(), *Currency::parse("0,01"));
+    EXPECT_EQ(c["outros"].toCurrency(), *Currency::parse("10,56"));
+    EXPECT_EQ(c["saldofrete"].toCurrency(), *Currency::parse("2835,56"));
+}
+
 TEST_F(CartaFrete, AmountBoxesEmptyOnTextAndResetWhatDependsOnTheWeight) {
     ASSERT_TRUE(typing::showActive(janela));
     preenche("12");

@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/LongListBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -419,6 +420,35 @@ TEST_F(Conhecimento, AmountBoxesTakeDigitsAndOneComma) {
     janela.TxtPeso->clear();
     janela.TxtEspecie->setFocus();
     EXPECT_EQ(janela.TxtQuantidade->text(), "30.000");
+
+    // A weight takes no comma; a rate lets a lone comma wait as an amount
+    // does; the insurance boxes let none stand, and the insurance is the
+    // amount its box shows once left.
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* digitado;
+        const char* digitando;
+        const char* deixado;
+    };
+    const Caso casos[] = {
+        {janela.TxtPeso, "1.5a", "15", "15"},
+        {janela.TxtTarifa, ",", ",", ""},
+        {janela.TxtTarifa, "2.5,5", "2,55", "2,55"},
+        {janela.TxtPSeguro, ",", "", ""},
+        {janela.TxtSeguro, ",", "", ""},
+        {janela.TxtSeguro, "10.555", "10,555", "10,56"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString() + " " + c.digitado);
+        c.caixa->setFocus();
+        ASSERT_EQ(janela.focusWidget(), c.caixa);
+        c.caixa->selectAll();
+        typing::type(QString::fromUtf8(c.digitado));
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.digitando));
+        janela.TxtMarca->setFocus();
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.deixado));
+        EXPECT_EQ(ui::amountIn(*c.caixa), Currency::parse(c.caixa->text()));
+    }
 }
 
 // Enter on the empty number opens the pick list; a settled waybill picked

@@ -207,3 +207,43 @@ TEST_F(PartesDaOrdem, TheTotalsPanelTellsAnAdjustmentAcceptedOnce) {
     EXPECT_FALSE(p.gAcrescimoReal);
     EXPECT_FALSE(p.TxtAjuste->isVisible());
 }
+
+// An adjustment typed finer than the cent, or as long as its box takes: in
+// money it is the amount the box shows, laid out whole; a percentage is a rate
+// and keeps what was typed.
+TEST_F(PartesDaOrdem, TheTotalsPanelKeepsAnAmountAsItShowsItAndAPercentageAsTyped) {
+    struct Caso {
+        bool real;
+        const char* digitado;
+        const char* mostrado;
+        const char* pergunta;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {true, "10,555", "10,56", "Deseja adicionar o acréscimo de R$ 10,56 na venda total?", "10,56"},
+        {true, "1234567,9", "1.234.567,90", "Deseja adicionar o acréscimo de R$ 1.234.567,90 na venda total?",
+         "1234567,90"},
+        {false, "10,555", "10,56", "Deseja adicionar o acréscimo de 10,56% na venda total?", "10,555"},
+    };
+    QWidget janela;
+    PainelDeTotais p(&janela);
+    JanelaDosTotais ouvinte;
+    p.liga(ouvinte);
+    janela.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        p.gAcrescimo = Currency();
+        p.gAcrescimoReal = c.real;
+        p.CmdAjuste_Click(false);
+        p.TxtAjuste->setText(c.digitado);
+        mesa.queueAnswer(ui::vbNo);
+        p.TxtAjuste_LostFocus();
+        EXPECT_EQ(p.TxtAjuste->text(), c.mostrado);
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.pergunta));
+        p.TxtAjuste->setText(c.digitado);
+        mesa.queueAnswer(ui::vbYes);
+        p.TxtAjuste_LostFocus();
+        EXPECT_EQ(p.gAcrescimo, reais(c.guardado));
+        EXPECT_EQ(p.gAcrescimoReal, c.real);
+    }
+}

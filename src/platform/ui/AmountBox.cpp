@@ -52,7 +52,8 @@ private:
 
     void emptyNoNumber(const QString& text) {
         if (!typing_.emptiesNoNumber || text.isEmpty()) return;
-        if (typing_.keys == AmountTyping::Keys::DigitsOnly && text == QStringLiteral(",")) return;
+        if (typing_.keys == AmountTyping::Keys::DigitsOnly && typing_.loneCommaWaits && text == QStringLiteral(","))
+            return;
         if (!br::isNumeric(text)) box_.clear();
     }
 };

@@ -22,8 +22,9 @@ struct AmountTyping {
     bool pointIsComma = false;
     // A text that is no number is emptied as soon as it stands in the box, and
     // when the box is left; typing digits only, a lone comma is let stand
-    // until the box is left.
+    // until the box is left, unless it may not wait.
     bool emptiesNoNumber = false;
+    bool loneCommaWaits = true;
 };
 
 // How an amount box lays its figure out when left.
