@@ -546,6 +546,11 @@ void FrmContaCorrente::CmdGravar_Click() {
     if (gravacao == Gravacao::Gravada) entregaConta();
 }
 
+// The bank and agency kept unread while another desk held the file, or
+// deleted since they were shown, store no account: leaving their boxes drops
+// such a code without a word, so the save says what Enter asks of it.
+void FrmContaCorrente::exigeCodigosProprios() { chaves_->exigeCadastradosComoPergunta(); }
+
 // A seek whose failure is left to the caller, as it runs inside a write.
 bool FrmContaCorrente::contaGravada(const ChaveConta& chave) {
     contas().setIndex(QStringLiteral("ContaCorrente3"));

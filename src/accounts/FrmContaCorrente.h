@@ -74,6 +74,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void exigeCodigosProprios() override;
 
 private:
     struct ChaveConta {

@@ -19,6 +19,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/db/Transaction.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
@@ -359,8 +360,11 @@ bool FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
     return true;
 }
 
+// The parent checked before the save may have been deleted by another desk
+// since: it is sought again inside the write.
 bool FrmPlanoConta::gravaComAFamilia(bool inclui, const QString& pai) {
     db::Transaction transacao(banco());
+    ExigeCadastrado(tabela_, QStringLiteral("PlanoConta1"), {pai}, ContaNaoCadastrada);
     try {
         if (!gravaLinha(inclui, pai)) return false;
     } catch (const db::Error&) {
@@ -386,6 +390,10 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             }
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
             return true;
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
+            TxtPai->setFocus();
+            return false;
         } catch (const db::Error& erro) {
             if (SaoCodigosEsgotados(erro)) return tomaProximoCodigo(*TxtCodigo, QString());
             if (erro.number() == db::ErrRecordDeleted) {

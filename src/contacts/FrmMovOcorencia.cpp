@@ -27,6 +27,9 @@
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
+// What Enter in the customer box says of a code not stored.
+const QString ClienteNaoCadastrado =
+    QStringLiteral("Atenção!!! Você deve preencher o codigo do cliente de um registro novo.");
 const char* const ColunasDaChave[] = {"cliente", "ocorrencia", "data"};
 // The customer's rows open the table: settling a scheduled contact keeps them.
 constexpr std::ptrdiff_t LinhasDoCliente = 3;
@@ -387,8 +390,7 @@ void FrmMovOcorencia::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (!TxtCodigo->text().isEmpty()) {
-        tomaCliente(TxtCodigo->text(),
-                    QStringLiteral("Atenção!!! Você deve preencher o codigo do cliente de um registro novo."));
+        tomaCliente(TxtCodigo->text(), ClienteNaoCadastrado);
         return;
     }
     TxtFuncionario->clear();
@@ -414,9 +416,10 @@ Resposta FrmMovOcorencia::tomaTipo(const QString& codigo) {
     return resposta;
 }
 
-// The kind a box kept unread while another desk held the file, or one
-// deleted since, stores no contact.
+// The customer or kind a box kept unread while another desk held the file,
+// or one deleted since, stores no contact.
 void FrmMovOcorencia::exigeCodigosProprios() {
+    ExigeCadastrado(clientes_, QStringLiteral("Cliente1"), {TxtCodigo->text()}, ClienteNaoCadastrado);
     ExigeCadastrado(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()},
                     QStringLiteral("Atenção!!! Este tipo de contato não está cadastra."));
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 
@@ -129,6 +130,12 @@ void FrmLancMotorista::ligaEventos() {
         if (!br::isNumeric(TxtValor->text())) TxtValor->setFocus();
     });
     ui::connectHandlersByName(*this);
+}
+
+// A driver, responsible person or history kept unread while another desk
+// held the file, or deleted since it was shown, stores no entry.
+void FrmLancMotorista::exigeCodigosProprios() {
+    for (const CampoRegistro& c : campos_) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
 }
 
 void FrmLancMotorista::ligaCampo(CampoRegistro& campo, QWidget* proximo) {

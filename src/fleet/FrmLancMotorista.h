@@ -76,6 +76,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void exigeCodigosProprios() override;
 
 private:
     void criaControles();

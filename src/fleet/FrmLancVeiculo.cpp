@@ -18,6 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
@@ -29,6 +30,7 @@ namespace {
 
 const QString Zero = QStringLiteral("0,00");
 const QString Indice = QStringLiteral("LancVeiculo1");
+const QString VeiculoNaoCadastrado = QStringLiteral("Atenção!!! Este veiculo não está cadastro. Deseja cadastrar?");
 
 // Hand entries share their series with the waybill postings, which start at
 // 500001: the code has at least five digits and at most the column's six.
@@ -335,7 +337,7 @@ void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Este veiculo não está cadastro. Deseja cadastrar?");
+    Sessao().MsgTexto = VeiculoNaoCadastrado;
     CmdPergunta_Click();
     TxtVeiculo->clear();
     if (Sessao().MsgResposta == ui::vbYes)
@@ -378,6 +380,16 @@ bool FrmLancVeiculo::cadastra(ui::TextBox& caixa, const QString& pergunta, QStri
     sessao.OrigemChamada = origem;
     ui::showModalForm(registro);
     return true;
+}
+
+// The vehicle, authoriser or history kept unread while another desk held the
+// file, or deleted since it was shown, stores no entry.
+void FrmLancVeiculo::exigeCodigosProprios() {
+    ExigeCadastrado(TabelaVeiculo, QStringLiteral("Veiculo1"), {TxtVeiculo->text()},
+                    SemOfertaDeCadastro(VeiculoNaoCadastrado));
+    ExigeCadastrado(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {TxtAutoriza->text()},
+                    SemOfertaDeCadastro(autoriza_.pergunta));
+    ExigeCadastrado(TabelaHistorico, QStringLiteral("historico1"), {TxtHistorico->text()}, historico_.aviso);
 }
 
 Resposta FrmLancVeiculo::procuraAutorizador(const QString& codigo) {

@@ -71,6 +71,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void exigeCodigosProprios() override;
 
 private:
     void criaControles();

@@ -204,6 +204,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void exigeCodigosProprios() override;
 
 private:
     // What the truck and each trailer share: a place with its state, a brand

@@ -20,6 +20,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Cep.h"
 #include "registries/PesquisaBase.h"
 #include "registries/EventosDaCaixa.h"
@@ -32,6 +33,10 @@ namespace {
 const QString TelefoneVazio = QStringLiteral("(__)____-____");
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+const QString TipoNaoCadastrado = QStringLiteral("Atenção!!! Este tipo de Veiculo não está cadastrado.");
+const QString ModeloNaoCadastrado = QStringLiteral("Atenção!!! Este modelo de chassi não está cadastrado.");
+const QString MarcaNaoCadastrada = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?");
+const QString CorNaoCadastrada = QStringLiteral("ATENÇÃO!!! Esta Cor não está cadastra. Deseja cadastrar?");
 
 bool soDigitos(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
@@ -482,6 +487,18 @@ void FrmVeiculoT::confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Re
     caixa.setFocus();
 }
 
+// A type, chassis model, brand or colour kept unread while another desk held
+// the file, or deleted since it was shown, stores no vehicle.
+void FrmVeiculoT::exigeCodigosProprios() {
+    ExigeCadastrado(tipos_, QStringLiteral("TipoVeiculo1"), {TxtTipoVeiculo->text()}, TipoNaoCadastrado);
+    ExigeCadastrado(modelos_, QStringLiteral("ModeloChassi1"), {TxtModeloChassi->text()}, ModeloNaoCadastrado);
+    for (int i = 0; i < Partes; ++i) {
+        const Parte p = parte(i);
+        ExigeCadastrado(marcas_, QStringLiteral("Marca2"), {p.marca->text()}, SemOfertaDeCadastro(MarcaNaoCadastrada));
+        ExigeCadastrado(cores_, QStringLiteral("Cor2"), {p.cor->text()}, SemOfertaDeCadastro(CorNaoCadastrada));
+    }
+}
+
 Resposta FrmVeiculoT::procuraTipo(const QString& codigo) {
     return procura(tipos_, QStringLiteral("TipoVeiculo1"), {codigo});
 }
@@ -525,7 +542,7 @@ void FrmVeiculoT::TxtTipoVeiculo_KeyPress(int& keyAscii) {
 
 void FrmVeiculoT::TxtTipoVeiculo_LostFocus() {
     confereCodigo(*TxtTipoVeiculo, *LblDescTipoVeiculo, tipos_, QStringLiteral("TipoVeiculo1"),
-                  QStringLiteral("Atenção!!! Este tipo de Veiculo não está cadastrado."));
+                  TipoNaoCadastrado);
 }
 
 // The type lookup; nothing chosen leaves the type as it was.
@@ -572,7 +589,7 @@ void FrmVeiculoT::TxtModeloChassi_KeyPress(int& keyAscii) {
 
 void FrmVeiculoT::TxtModeloChassi_LostFocus() {
     confereCodigo(*TxtModeloChassi, *LblModeloChassi, modelos_, QStringLiteral("ModeloChassi1"),
-                  QStringLiteral("Atenção!!! Este modelo de chassi não está cadastrado."));
+                  ModeloNaoCadastrado);
 }
 
 // The chassis-model lookup; nothing chosen leaves the model as it was.
@@ -706,7 +723,7 @@ void FrmVeiculoT::confirmaMarca(int indice) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?");
+    Sessao().MsgTexto = MarcaNaoCadastrada;
     ConfirmaCadastro();
     p.marca->clear();
     if (Sessao().MsgResposta != ui::vbYes) {
@@ -760,7 +777,7 @@ void FrmVeiculoT::confirmaCor(int indice) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Esta Cor não está cadastra. Deseja cadastrar?");
+    Sessao().MsgTexto = CorNaoCadastrada;
     ConfirmaCadastro();
     p.cor->clear();
     if (Sessao().MsgResposta != ui::vbYes) {

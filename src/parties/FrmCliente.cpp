@@ -731,6 +731,10 @@ void FrmCliente::preencheLinha(db::Recordset& rs, bool nova) {
     }
 }
 
+// The bank and agency kept unread while another desk held the file, or
+// deleted since they were shown, store no customer.
+void FrmCliente::exigeCodigosProprios() { banco_->exigeCadastrados(); }
+
 void FrmCliente::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir) || !validaCampos()) return;
     GravaDados();

@@ -119,6 +119,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void exigeCodigosProprios() override;
 
 private:
     // One address block: the main one or the billing one.

@@ -595,6 +595,10 @@ void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
     }
 }
 
+// The bank and agency kept unread while another desk held the file, or
+// deleted since they were shown, store no supplier.
+void FrmFornecedor::exigeCodigosProprios() { banco_->exigeCadastrados(); }
+
 void FrmFornecedor::CmdGravar_Click() {
     if (!validaCampos()) return;
     GravaDados();

@@ -91,6 +91,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void exigeCodigosProprios() override;
 
 private:
     void criaControles();

@@ -24,6 +24,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/ColunasDoRegistro.h"
@@ -562,13 +563,25 @@ void FrmFuncionario::CmdFamiliar_Click() {
 
 // ---- position and department ----------------------------------------------------
 
+db::Recordset& FrmFuncionario::tabelaDe(const CodigoComDescricao& codigo) {
+    return &codigo == &cargo_ ? cargos_ : departamentos_;
+}
+
 Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
-    db::Recordset& tabela = &codigo == &cargo_ ? cargos_ : departamentos_;
+    db::Recordset& tabela = tabelaDe(codigo);
     if (codigo.caixa->text().isEmpty()) return Resposta::NaoEncontrado;
     codigo.caixa->setText(FormataCodigo(codigo.caixa->text().toLongLong(), 3));
     const Resposta resposta = procura(tabela, codigo.indice, {codigo.caixa->text()});
     if (resposta == Resposta::Encontrado) codigo.descricao->setText(tabela[codigo.campoDescricao].toString());
     return resposta;
+}
+
+// A position or department kept unread while another desk held the file, or
+// deleted since it was shown, stores no employee.
+void FrmFuncionario::exigeCodigosProprios() {
+    for (const CodigoComDescricao* codigo : {&cargo_, &departamento_})
+        ExigeCadastrado(tabelaDe(*codigo), codigo->indice, {codigo->caixa->text()},
+                        SemOfertaDeCadastro(codigo->pergunta));
 }
 
 // Enter: an empty box opens the lookup; a code not registered may be registered on the spot.

@@ -104,6 +104,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void exigeCodigosProprios() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -134,6 +135,7 @@ private:
     Resposta mostraCodigo(const QString& codigo);
     void procuraCodigoAoSair();
     void mostraFuncionario();
+    db::Recordset& tabelaDe(const CodigoComDescricao& codigo);
     Resposta procuraDescricao(const CodigoComDescricao& codigo);
     void confirmaCodigo(const CodigoComDescricao& codigo);
     void pesquisaCodigo(const CodigoComDescricao& codigo);

@@ -163,6 +163,7 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void exigeCodigosProprios() override;
 
 private:
     // A city box with what follows it: its boxes' confirmation and lookup,

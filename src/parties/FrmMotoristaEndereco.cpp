@@ -13,6 +13,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
 #include "registries/EventosDaCaixa.h"
@@ -160,6 +161,12 @@ void FrmMotorista::SSCommand1_Click() {
 
 // ---- the vehicle ----------------------------------------------------------------------
 
+namespace {
+
+const QString VeiculoNaoCadastrado = QStringLiteral("ATENÇÃO!!! Este veiculo não está cadastro. Deseja cadastrar?");
+
+}  // namespace
+
 void FrmMotorista::ligaVeiculo() {
     using J = FrmMotorista;
     ligaCaixa<J>(*this, TxtVeiculo, {.Change = &J::TxtVeiculo_Change, .KeyPress = &J::TxtVeiculo_KeyPress,
@@ -174,6 +181,13 @@ Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
     const Resposta pelaFrota = procura(veiculos_, QStringLiteral("Veiculo3"), {TxtVeiculo->text()});
     if (pelaFrota == Resposta::Encontrado) TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
     return pelaFrota;
+}
+
+// The plate kept unread while another desk held the file, or the vehicle
+// deleted since it was shown, stores no driver.
+void FrmMotorista::exigeCodigosProprios() {
+    ExigeCadastrado(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()},
+                    SemOfertaDeCadastro(VeiculoNaoCadastrado));
 }
 
 void FrmMotorista::mostraVeiculo() {
@@ -209,7 +223,7 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este veiculo não está cadastro. Deseja cadastrar?");
+    Sessao().MsgTexto = VeiculoNaoCadastrado;
     CmdPergunta_Click();
     TxtVeiculo->clear();
     if (Sessao().MsgResposta != ui::vbYes) {

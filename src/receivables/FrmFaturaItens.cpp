@@ -15,6 +15,7 @@
 #include "platform/value/BrazilianText.h"
 #include "receivables/ApoioDaFatura.h"
 #include "receivables/TotaisDaFatura.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 
@@ -101,6 +102,9 @@ bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
                 transacao.commit();
                 return true;
             }
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
+            return false;
         } catch (const db::Error& erro) {
             if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
             reportaErro(erro);
@@ -126,9 +130,12 @@ void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
     rs["ValorCobrado"] = Item.ValorCobrado;
 }
 
-// The row comes from the document looked up, as it stands now.
+// The row comes from the document looked up, sought again inside the write:
+// another desk may have deleted it since.
 void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Currency cobrado) {
+    const GradeDaFatura::Fonte& f = GradeDaFatura::fonte(d);
     const bool gravado = gravaNaFatura([&] {
+        ExigeCadastrado(tabelaDo(d), campo(f.indice), {numeroDoDocumento}, campo(f.naoCadastrado));
         preencheItem(d);
         Item.ValorCobrado = cobrado;
         const QString indice =

@@ -125,9 +125,12 @@ void CaixaDeRegistro::exigeCadastrado() {
 QString CaixaDeRegistro::mensagemNaoCadastrado() const {
     if (!cfg_.recusa.isEmpty()) return cfg_.recusa;
     if (!cfg_.recusaNoEnter.isEmpty()) return cfg_.recusaNoEnter;
-    QString texto = cfg_.pergunta;
-    texto.remove(QRegularExpression(QStringLiteral("\\s*Deseja cadastrar\\?\\s*$")));
-    return texto;
+    return SemOfertaDeCadastro(cfg_.pergunta);
+}
+
+QString SemOfertaDeCadastro(QString pergunta) {
+    pergunta.remove(QRegularExpression(QStringLiteral("\\s*Deseja cadastrar\\?\\s*$")));
+    return pergunta;
 }
 
 void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,

@@ -214,6 +214,9 @@ private:
 // an engine error goes on to the write.
 void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
                      const QString& mensagem);
+// What a box that asks `pergunta` of a code not stored says of it when a
+// write refuses it: the question without its offer to register.
+QString SemOfertaDeCadastro(QString pergunta);
 // Every code box within `janela`, its parts' included, checked as
 // `exigeCadastrado` does: a write that stores what the window's boxes hold
 // checks them all at once.

@@ -23,6 +23,9 @@ namespace {
 const QString BancoNaoCadastrado = QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.");
 const QString AgenciaAlheia =
     QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a este banco, VERIFIQUE.");
+// What Enter in the bank and agency boxes asks of a code not stored.
+const QString PerguntaBanco = QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?");
+const QString PerguntaAgencia = QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?");
 
 }  // namespace
 
@@ -120,9 +123,18 @@ Resposta CaixasContaBancaria::buscaConta() {
 }
 
 void CaixasContaBancaria::exigeCadastrados(const QString& contaRecusada) {
+    exigeCadastrados(texto(BancoNaoCadastrado), texto(AgenciaAlheia), contaRecusada);
+}
+
+void CaixasContaBancaria::exigeCadastradosComoPergunta() {
+    exigeCadastrados(SemOfertaDeCadastro(texto(PerguntaBanco)), SemOfertaDeCadastro(texto(PerguntaAgencia)), {});
+}
+
+void CaixasContaBancaria::exigeCadastrados(const QString& bancoRecusado, const QString& agenciaRecusada,
+                                           const QString& contaRecusada) {
     const QString banco = caixas_.banco->text(), agencia = caixas_.agencia->text();
-    ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {banco}, texto(BancoNaoCadastrado));
-    ExigeCadastrado(agencias_, QStringLiteral("Agencia2"), {banco, agencia}, texto(AgenciaAlheia));
+    ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {banco}, bancoRecusado);
+    ExigeCadastrado(agencias_, QStringLiteral("Agencia2"), {banco, agencia}, agenciaRecusada);
     if (!contaRecusada.isEmpty())
         ExigeCadastrado(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, caixas_.conta->text()},
                         contaRecusada);
@@ -165,7 +177,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaBanco() {
     if (resposta == Resposta::Encontrado) return Resultado::Mostrada;
     // A table another desk holds was told as busy: the code stays as typed.
     if (resposta == Resposta::SemResposta) return Resultado::SemResposta;
-    const bool cadastra = registro_->pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
+    const bool cadastra = registro_->pergunta(texto(PerguntaBanco));
     caixas_.banco->clear();
     caixas_.descBanco->clear();
     if (!cadastra) return Resultado::Recusada;
@@ -188,7 +200,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaAgencia() {
     if (resposta == Resposta::Encontrado) return Resultado::Mostrada;
     if (resposta == Resposta::SemResposta) return Resultado::SemResposta;
     const bool cadastra =
-        registro_->pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
+        registro_->pergunta(texto(PerguntaAgencia));
     caixas_.agencia->clear();
     caixas_.descAgencia->clear();
     if (!cadastra) return Resultado::Recusada;

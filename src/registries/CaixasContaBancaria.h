@@ -171,6 +171,10 @@ public:
     // for an account, the account of that agency too. A code kept unread
     // while another desk held the file, or deleted since, stores nothing.
     void exigeCadastrados(const QString& contaRecusada = {});
+    // The bank and agency alike, refused with what Enter in their boxes asks
+    // of a code not stored, without the offer to register: for a window
+    // whose boxes drop such a code without a word when left.
+    void exigeCadastradosComoPergunta();
     // The tables, each standing on the entry found last.
     db::Recordset& bancos() { return bancos_; }
     db::Recordset& agencias() { return agencias_; }
@@ -209,6 +213,7 @@ private:
     Resultado escolhe(const QString& nome, QString Session::*variavel, ui::TextBox* caixa, Busca busca);
     Resultado escolheConta(const QString& nome);
     QString texto(const QString& frase) const { return configuracao_.atencao + frase; }
+    void exigeCadastrados(const QString& bancoRecusado, const QString& agenciaRecusada, const QString& contaRecusada);
     Resposta procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
     static QString pesquisa(const QString& nome, QString Session::*variavel, bool esvazia = true);

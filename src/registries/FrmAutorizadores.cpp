@@ -10,11 +10,14 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QFont>
 
 namespace {
+
+const QString CargoNaoCadastrado = QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?");
 
 ConfiguracaoRegistro configuracao() {
     return {.janela = {.nome = QStringLiteral("FrmAutorizadores"),
@@ -139,7 +142,7 @@ void FrmAutorizadores::TxtCodCargo_KeyPress(int& keyAscii) {
     }
     // Unread, the position may well be stored: nothing is asked, the code stays.
     if (resposta == Resposta::SemResposta) return;
-    if (!pergunta(QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?"))) {
+    if (!pergunta(CargoNaoCadastrado)) {
         TxtCodCargo->clear();
         TxtCodCargo->setFocus();
         return;
@@ -170,6 +173,12 @@ void FrmAutorizadores::CmdPesquisa1_Click() {
         return;
     }
     if (mostraCargo() == Resposta::Encontrado) segueAposCargo();
+}
+
+// A position kept unread while another desk held the file, or deleted since
+// it was shown, stores no authoriser.
+void FrmAutorizadores::exigeCodigosProprios() {
+    ExigeCadastrado(cargos_, QStringLiteral("Cargo1"), {TxtCodCargo->text()}, SemOfertaDeCadastro(CargoNaoCadastrado));
 }
 
 Resposta FrmAutorizadores::mostraCargo() {

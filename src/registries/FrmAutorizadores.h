@@ -28,6 +28,7 @@ public:
 protected:
     void Form_Load() override;
     void confirmaDescricao() override;
+    void exigeCodigosProprios() override;
 
 private:
     void criaCampoCargo();

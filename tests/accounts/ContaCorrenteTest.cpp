@@ -502,3 +502,35 @@ TEST(PesquisaContaCorrenteVazia, EnterOnAnEmptyListHandsBackThreeEmptyTexts) {
     EXPECT_TRUE(Sessao().CodigoSelecionadoAgencia.isEmpty());
     EXPECT_TRUE(Sessao().CodigoSelecionadoContaCorrente.isEmpty());
 }
+
+// A bank or agency the boxes kept unread while another desk held the file, or
+// one another desk deleted before the save, stores no account; what was typed
+// stays.
+TEST_F(ContaCorrente, ABankOrAgencyNotRegisteredStoresNoAccount) {
+    struct Caso {
+        const char* agencia;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    } casos[] = {
+        {"99", nullptr, "Atenção!!! Esta agência não está cadastra."},
+        {"12a", "DELETE FROM Agencia", "Atenção!!! Esta agência não está cadastra."},
+        {"12a", "DELETE FROM Banco", "Atenção!!! Este banco não está cadastro."},
+    };
+    abre();
+    chave("1", "12a", "600-2");
+    typing::type("silva");
+    janela.TxtSaldoCInicial->setFocus();
+    typing::type("0");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        janela.TxtAgencia->setText(c.agencia);
+        if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(teste.banco().openTable("ContaCorrente").recordCount(), 1);
+        EXPECT_EQ(janela.TxtBanco->text(), "001");
+        EXPECT_EQ(janela.TxtAgencia->text(), c.agencia);
+        EXPECT_EQ(janela.TxtConta->text(), "600-2");
+    }
+}

@@ -392,3 +392,35 @@ TEST_F(PlanoDeContas, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
         EXPECT_EQ(janela.TxtDescricao->text(), caso.mensagem.isEmpty() ? "" : "Fretes Novos");
     }
 }
+
+// The parent the save checked may be deleted by another desk before the save
+// can write: the write checks it again, and neither a new account nor a change
+// is stored under it; the parent typed stays in its box.
+TEST_F(PlanoDeContas, AParentAnotherDeskDeletesBeforeTheWriteStoresNothing) {
+    novaConta("0001", "Receitas");
+    novaConta("0002", "Despesas");
+    for (const bool inclui : {true, false}) {
+        SCOPED_TRACE(inclui ? "new" : "change");
+        novaConta("0003", "Pai");
+        const Arvore antes = arvore(teste.banco());
+        ui::ScriptedDesktop desk;
+        if (inclui) {
+            janela.TxtCodigo->setFocus();
+            janela.TxtCodigo->setText("0004");
+            janela.TxtDescricao->setText("Fretes");
+        } else {
+            mostraConta("0002");
+        }
+        janela.TxtPai->setText("0003");
+        enquantoOutraMesaEscreve(
+            teste, [](const db::Database& outra) { outra.execute("DELETE FROM PlanoConta WHERE Codigo = '0003'"); },
+            [&] { inclui ? janela.CmdGravar_Click() : janela.CmdAlterar_Click(); });
+        EXPECT_EQ(desk.messageTexts(), QStringList{"Atenção!!! Esta conta não está cadastrada."});
+        Arvore depois = antes;
+        depois.remove("0003");
+        EXPECT_EQ(arvore(teste.banco()), depois);
+        EXPECT_EQ(janela.TxtPai->text(), "0003");
+        EXPECT_EQ(QApplication::focusWidget(), janela.TxtPai);
+        janela.TxtPai->clear();
+    }
+}

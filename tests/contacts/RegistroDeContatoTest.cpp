@@ -214,3 +214,26 @@ TEST_F(RegistroDeContato, AKindNotRegisteredStoresNoContact) {
         janela->unload();
     }
 }
+
+// The customer a box kept unread while another desk held the file, or one
+// another desk deleted before the save, stores no contact; what was typed stays.
+TEST_F(RegistroDeContato, ACustomerNotRegisteredStoresNoContact) {
+    const std::pair<const char*, bool> casos[] = {{"9999", false}, {"0007", true}};
+    for (const auto& [cliente, excluidoPorOutra] : casos) {
+        SCOPED_TRACE(cliente);
+        auto janela = abre();
+        digita(janela->TxtCodigo, "7");
+        janela->TxtCodigo->setText(cliente);
+        janela->TxtOcorencia->setText("002");
+        janela->TxtData->setText("01/12/2026");
+        janela->TxtParecerSuperior->setPlainText("Conversa");
+        if (excluidoPorOutra) teste.outraEstacao().execute("DELETE FROM Clientes");
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                  QStringList{"Atenção!!! Você deve preencher o codigo do cliente de um registro novo."});
+        EXPECT_EQ(contatos(teste.banco()), QStringList());
+        EXPECT_EQ(janela->TxtCodigo->text(), cliente);
+        janela->unload();
+    }
+}

@@ -192,3 +192,31 @@ TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
     EXPECT_EQ(janela.TxtValor->text(), "12,34");
     EXPECT_TRUE(janela.TxtData->hasFocus());
 }
+
+// A driver, responsible person or history a box kept unread while another
+// desk held the file, or one another desk deleted before the save, stores no
+// entry; what was typed stays.
+TEST_F(LancMotorista, ACodeNotRegisteredStoresNoEntry) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* codigo;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    } casos[] = {
+        {janela.TxtMotorista, "0099", nullptr, "Atenção!!! Este motorista não está cadastrado."},
+        {janela.TxtHistorico, "099", nullptr, "Atenção!!! Este histórico não está cadastrado."},
+        {janela.TxtAutoriza, "001", "DELETE FROM Autorizacao", "Atenção!!! Este responsável não está cadastrado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        novoLancamento();
+        preenche();
+        c.caixa->setText(c.codigo);
+        if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(teste.banco().openTable("LancMotorista").recordCount(), 0);
+        EXPECT_EQ(c.caixa->text(), c.codigo);
+    }
+}

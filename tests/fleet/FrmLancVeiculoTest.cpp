@@ -417,3 +417,34 @@ TEST_F(LancVeiculo, TheDateBoxCompletesTheCentury) {
     }
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>"));
 }
+
+// A vehicle, authoriser or history a box kept unread while another desk held
+// the file, or one another desk deleted before the save, stores no entry;
+// what was typed stays.
+TEST_F(LancVeiculo, ACodeNotRegisteredStoresNoEntry) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* codigo;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    } casos[] = {
+        {janela.TxtVeiculo, "XYZ9999", nullptr, "Atenção!!! Este veiculo não está cadastro."},
+        {janela.TxtAutoriza, "009", nullptr, "ATENÇÃO!!! Este autorizador não está cadastro."},
+        {janela.TxtHistorico, "060", "DELETE FROM Historico", "Atenção!!! Este histórico não está cadastrado."},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        janela.TxtVeiculo->setFocus();
+        janela.TxtControle->setFocus();
+        typing::press(Qt::Key_Return);
+        preenche();
+        c.caixa->setText(c.codigo);
+        if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(teste.banco().openTable("LancVeiculo").recordCount(), 0);
+        EXPECT_EQ(c.caixa->text(), c.codigo);
+    }
+}

@@ -562,3 +562,33 @@ TEST(TipoVeiculo, TheLookupListsDescriptionsInTheirOrderWithTheCodeInItsColumn) 
     EXPECT_EQ(Sessao().CodigoSelecionadoTipoVeiculo, "001");
     pesquisa.unload();
 }
+
+// A type, chassis model, brand or colour a box kept unread while another desk
+// held the file, or one another desk deleted before the save, stores no
+// vehicle; what was typed stays.
+TEST_F(Veiculo, ACodeOrNameNotRegisteredStoresNoVehicle) {
+    guardaEm("Cor", "001", "AZUL");
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* texto;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    } casos[] = {
+        {janela.TxtTipoVeiculo, "009", nullptr, "Atenção!!! Este tipo de Veiculo não está cadastrado."},
+        {janela.TxtModeloChassi, "008", nullptr, "Atenção!!! Este modelo de chassi não está cadastrado."},
+        {janela.TxtMarca2, "VOLVO", nullptr, "ATENÇÃO!!! Esta marca não está cadastra."},
+        {janela.TxtCor, "AZUL", "DELETE FROM Cor", "ATENÇÃO!!! Esta Cor não está cadastra."},
+    };
+    novo("abc1d23", "Ana");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        c.caixa->setText(c.texto);
+        if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(quantos(), 0);
+        EXPECT_EQ(c.caixa->text(), c.texto);
+        c.caixa->clear();
+    }
+}

@@ -33,20 +33,23 @@ struct Parte {
     QVariantMap resto;  // the other fields a stored row holds
     QString primeiro;   // the first two codes, as the code box writes them
     QString segundo;
+    ui::TextBox* banco;
+    ui::TextBox* agencia;
+    ui::TextBox* fantasia;  // the trade name a supplier's save asks for; none for a customer
 };
 
 Parte cliente() {
     auto janela = std::make_unique<FrmCliente>();
     FrmCliente& j = *janela;
     return {"customer", std::move(janela), j.TxtCodigo, j.TxtCliente, "Clientes", "Cliente1", "codigo", "nome",
-            {{"fisica", true}, {"juridica", false}}, "0001", "0002"};
+            {{"fisica", true}, {"juridica", false}}, "0001", "0002", j.TxtBanco, j.TxtAgencia, nullptr};
 }
 
 Parte fornecedor() {
     auto janela = std::make_unique<FrmFornecedor>();
     FrmFornecedor& j = *janela;
     return {"supplier", std::move(janela), j.TxtCodigo, j.TxtFornecedor, "Fornecedores", "Fornecedor1", "Codigo",
-            "Fornecedor", {}, "00001", "00002"};
+            "Fornecedor", {}, "00001", "00002", j.TxtBanco, j.TxtAgencia, j.TxtFantasia};
 }
 
 class ClienteEFornecedor : public ::testing::Test {
@@ -174,5 +177,46 @@ TEST_F(ClienteEFornecedor, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFi
             EXPECT_EQ(p.nomeNaJanela->text().isEmpty(), caso.estado == EstadoRegistro::Ocioso);
             p.janela->unload();
         }
+    }
+}
+
+// A bank or agency the boxes kept unread while another desk held the file, or
+// one another desk deleted before the save, stores no entry; what was typed
+// stays.
+TEST_F(ClienteEFornecedor, ABankOrAgencyNotRegisteredStoresNoEntry) {
+    struct Caso {
+        const char* banco;
+        const char* agencia;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    } casos[] = {
+        {"099", "", nullptr, "ATENÇÃO!!! O banco que você informou não está cadastrado, VERIFIQUE."},
+        {"001", "12a", "DELETE FROM Agencia",
+         "ATENÇÃO!!! A agência que você informou não está cadastrada ou não está relacionada a este banco, VERIFIQUE."},
+    };
+    for (auto cria : {cliente, fornecedor}) {
+        Parte p = cria();
+        abre(p);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(p.nome) + ": " + c.mensagem);
+            grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+            grava(teste.banco(), "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}});
+            p.codigo->setFocus();
+            typing::press(Qt::Key_Return);
+            p.nomeNaJanela->setText("Ana");
+            if (p.fantasia) p.fantasia->setText("Ana");
+            p.banco->setText(c.banco);
+            p.agencia->setText(c.agencia);
+            if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+            const qsizetype ditas = mesa.messageTexts().size();
+            p.janela->CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(teste.banco().openTable(p.tabela).recordCount(), 0);
+            EXPECT_EQ(p.banco->text(), c.banco);
+            EXPECT_EQ(p.agencia->text(), c.agencia);
+            teste.banco().execute("DELETE FROM Banco");
+            teste.banco().execute("DELETE FROM Agencia");
+        }
+        p.janela->unload();
     }
 }

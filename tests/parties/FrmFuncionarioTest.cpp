@@ -749,3 +749,33 @@ TEST_F(Funcionario, TheSheetRendersToPdf) {
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
 }
+
+// A position or department a box kept unread while another desk held the
+// file, or one another desk deleted before the save, stores no employee; what
+// was typed stays.
+TEST_F(Funcionario, APositionOrDepartmentNotRegisteredStoresNoEmployee) {
+    struct Caso {
+        const char* cargo;
+        const char* departamento;
+        const char* excluiOutra;  // what another desk deletes first, or null
+        const char* mensagem;
+    } casos[] = {
+        {"009", "002", nullptr, "Atenção!!! Este cargo não está cadastro."},
+        {"001", "008", nullptr, "Atenção!!! Este departamento não está cadastro."},
+        {"001", "002", "DELETE FROM Cargo", "Atenção!!! Este cargo não está cadastro."},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        novo("Ana");
+        janela->TxtCargo->setText(c.cargo);
+        janela->TxtDepartamento->setText(c.departamento);
+        if (c.excluiOutra) teste.outraEstacao().execute(c.excluiOutra);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(quantos(), 0);
+        EXPECT_EQ(janela->TxtCargo->text(), c.cargo);
+        EXPECT_EQ(janela->TxtDepartamento->text(), c.departamento);
+    }
+}

@@ -716,3 +716,21 @@ TEST_F(Motorista, TheSheetRendersToPdf) {
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
 }
+
+// A plate the box kept unread while another desk held the file, or a vehicle
+// another desk deleted before the save, stores no driver; what was typed stays.
+TEST_F(Motorista, AVehicleNotRegisteredStoresNoDriver) {
+    grava(teste.banco(), "Veiculo", {{"placa", "GVT4321"}, {"frota", "007"}, {"caminhao", "Scania 124"}});
+    const std::pair<const char*, bool> casos[] = {{"XYZ9999", false}, {"GVT4321", true}};
+    for (const auto& [placa, excluidoPorOutra] : casos) {
+        SCOPED_TRACE(placa);
+        novo("Ana");
+        janela.TxtVeiculo->setText(placa);
+        if (excluidoPorOutra) teste.outraEstacao().execute("DELETE FROM Veiculo");
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"ATENÇÃO!!! Este veiculo não está cadastro."});
+        EXPECT_EQ(quantos(), 0);
+        EXPECT_EQ(janela.TxtVeiculo->text(), placa);
+    }
+}

@@ -779,3 +779,39 @@ TEST_F(FaturaTeste, TheAdditionsAmountTakesWhatItCanHoldAndNoSlip) {
         EXPECT_EQ(janela->totais->TxtValorFatura->text(), mostrado) << digitado;
     }
 }
+
+// A waybill or freight letter another desk deletes while this desk's item
+// waits for the file is sought again by the write: no item is stored from it,
+// and its number stays in its box.
+TEST_F(FaturaTeste, ADocumentDeletedBeforeTheItemIsWrittenStoresNoItem) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* numero;
+        const char* exclui;
+        const char* mensagem;
+    };
+    abre();
+    cabecalho();
+    janela->cabecalho->OptOrigem->setChecked(true);
+    const Caso casos[] = {
+        {janela->grade->TxtConhecimento, "12", "DELETE FROM Conhecimento",
+         "ATENÇÃO!!! Este conhecimento não está cadastrado."},
+        {janela->grade->TxtCartaFrete, "21", "DELETE FROM CartaFrete", "ATENÇÃO!!! Esta carta frete não está cadastrada."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        c.caixa->setFocus();
+        c.caixa->setText(QString::fromUtf8(c.numero));
+        janela->grade->TxtPAdiantamento->setFocus();
+        typing::press(Qt::Key_Return);
+        const QString numero = c.caixa->text();
+        const qsizetype ditas = mesa.messageTexts().size();
+        enquantoOutraMesaEscreve(
+            teste, [&](const db::Database& outra) { outra.execute(QString::fromUtf8(c.exclui)); },
+            [this] { janela->grade->CmdGravar_Click(); });
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(itens().empty());
+        EXPECT_EQ(c.caixa->text(), numero);
+        janela->grade->LimpaCampos2();
+    }
+}

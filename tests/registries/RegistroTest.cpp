@@ -107,6 +107,7 @@ std::vector<Membro> membros() {
     };
     todos[3].preencheExtras = [](RegistroPadrao& janela) {
         auto& autorizadores = static_cast<FrmAutorizadores&>(janela);
+        Sessao().BancoDados.execute("INSERT OR IGNORE INTO Cargo (Codigo, Descricao) VALUES ('004', 'Gerente')");
         autorizadores.TxtCodCargo->setText("004");
         autorizadores.LblDescricao->setText("Gerente");
     };
@@ -342,3 +343,31 @@ INSTANTIATE_TEST_SUITE_P(Cadastros, Registro, ::testing::ValuesIn(membros()),
                          [](const auto& info) { return info.param.janela.toStdString(); });
 
 }  // namespace
+
+// A position the box kept unread while another desk held the file, or one
+// another desk deleted before the save, stores no authoriser; what was typed
+// stays.
+TEST(Autorizadores, APositionNotRegisteredStoresNoAuthoriser) {
+    RegistraJanelasCadastros();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    teste.banco().execute("INSERT INTO Cargo (Codigo, Descricao) VALUES ('004', 'Gerente')");
+    FrmAutorizadores janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    const std::pair<const char*, bool> casos[] = {{"009", false}, {"004", true}};
+    for (const auto& [cargo, excluidoPorOutra] : casos) {
+        SCOPED_TRACE(cargo);
+        janela.TxtChave->setFocus();
+        typing::press(Qt::Key_Return);
+        janela.TxtDescricao->setText("Paulo");
+        janela.TxtCodCargo->setText(cargo);
+        if (excluidoPorOutra) teste.outraEstacao().execute("DELETE FROM Cargo");
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este cargo não está cadastro."});
+        EXPECT_EQ(teste.banco().openTable("Autorizacao").recordCount(), 0);
+        EXPECT_EQ(janela.TxtCodCargo->text(), cargo);
+    }
+    janela.unload();
+}
