@@ -178,13 +178,15 @@ bool FrmPlanoConta::AbreTabela() {
     return tabela_.isOpen();
 }
 
-// Every failure, an empty table included, proposes the first code.
+// A read that fails (another desk holding the file) keeps the last
+// proposal, which a save here moves past the code it stored: a code once
+// stored is never proposed again, and the save takes the next free one when
+// another desk took the proposal meanwhile.
 qint64 FrmPlanoConta::BuscaCodigo() {
-    try {
-        return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo"));
-    } catch (const db::Error&) {
-        return 1;
-    }
+    BuscaProximoCodigo(
+        proximo_, [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); },
+        [](const db::Error&) {});
+    return proximo_;
 }
 
 // Empty when the codes of four digits have run out.
@@ -389,6 +391,7 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
                 return false;
             }
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
+            if (inclui) PassaDoGravado(proximo_, TxtCodigo->text());
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -423,4 +424,26 @@ TEST_F(PlanoDeContas, AParentAnotherDeskDeletesBeforeTheWriteStoresNothing) {
         EXPECT_EQ(QApplication::focusWidget(), janela.TxtPai);
         janela.TxtPai->clear();
     }
+}
+
+// Another desk takes the file the moment the save is committed and keeps it:
+// the code box never proposes a code already stored, and the next account,
+// saved once the file is free, goes under the code proposed.
+TEST_F(PlanoDeContas, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
+    novaConta("0001", "Receitas");
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "0002");
+    janela.TxtDescricao->setText("Despesas");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        ASSERT_TRUE(preso.preso());
+        janela.TxtCodigo->setFocus();
+        EXPECT_EQ(janela.TxtCodigo->text(), "0003");
+    }
+    janela.TxtDescricao->setText("Custos");
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join("\n").toStdString();
+    const Arvore a = arvore(teste.banco());
+    EXPECT_EQ(a.keys(), (QList<QString>{"0001", "0002", "0003"}));
 }
