@@ -143,11 +143,13 @@ TEST_F(DigitacaoDoTitulo, TheHeaderTypesEachWindowsTitleAsItsStyleSays) {
         std::function<std::unique_ptr<LancamentoCP>()> cria;
         QString processamentoAposEnter;  // an empty processing date, after Enter
         std::vector<std::pair<const char*, QString>> contagens;  // typed, the refusal (none: taken)
+        QString valorComLetra;  // the amount box after "12a" is typed: the letter dropped, or the box emptied
     } casos[] = {
         {"FrmLancCPagar", [] { return std::make_unique<FrmLancCPagar>(); }, Hoje,
-         {{"13", {}}, {"25", QStringLiteral("Por favor, digite um valor entre 1 e 24.")}}},
-        {"FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); }, Vazia, {{"13", AteDoze}, {"12", {}}}},
-        {"FrmLancCPDireto", [] { return std::make_unique<FrmLancCPDireto>(); }, Hoje, {{"13", AteDoze}, {"12", {}}}},
+         {{"13", {}}, {"25", QStringLiteral("Por favor, digite um valor entre 1 e 24.")}}, "12"},
+        {"FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); }, Vazia, {{"13", AteDoze}, {"12", {}}}, ""},
+        {"FrmLancCPDireto", [] { return std::make_unique<FrmLancCPDireto>(); }, Hoje, {{"13", AteDoze}, {"12", {}}},
+         ""},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -181,6 +183,11 @@ TEST_F(DigitacaoDoTitulo, TheHeaderTypesEachWindowsTitleAsItsStyleSays) {
             // A count taken shows the days between the instalments.
             EXPECT_TRUE(!recusa.isEmpty() || c.TxtQtdParcelas->isVisible());
         }
+        c.TxtVencimento->setText("10/01/2027");
+        c.TxtValor->setFocus();
+        c.TxtValor->clear();
+        typing::type(QStringLiteral("12a"));
+        EXPECT_EQ(c.TxtValor->text(), caso.valorComLetra);
         janela->unload();
     }
 }
