@@ -183,7 +183,7 @@ bool FrmPlanoConta::AbreTabela() {
 // stored is never proposed again, and the save takes the next free one when
 // another desk took the proposal meanwhile.
 qint64 FrmPlanoConta::BuscaCodigo() {
-    BuscaProximoCodigo(
+    LeProximoCodigo(
         proximo_, [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); },
         [](const db::Error&) {});
     return proximo_;

@@ -85,7 +85,7 @@ void AbreBancoDados() {
     const QString caminho = PathDataBase();
     if (!s.BancoDados.isOpen() || s.BancoDados.name() != caminho)
         s.BancoDados = db::Database::open(caminho);
-    s.BancoDados.openTable(s.TabelaParametros, "Parametros", "Parametros1");
+    s.BancoDados.openTableOrDefer(s.TabelaParametros, "Parametros", "Parametros1");
     if (!db::moveFirstIfAny(s.TabelaParametros)) {
         s.MsgTitulo = "BRELMAX SOFTWARES";
         return;

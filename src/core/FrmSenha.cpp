@@ -129,7 +129,7 @@ void FrmSenha::Form_Load() {
     AbreBancoDados();
     Image1->setPicture(figura(Sessao().MsgTitulo));
     centreOnScreen(0, 800);
-    Sessao().BancoDados.openTable(usuarios_, "Usuario");
+    Sessao().BancoDados.openTableOrDefer(usuarios_, "Usuario");
     Timer1->setEnabled(true);
 }
 

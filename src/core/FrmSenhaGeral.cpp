@@ -91,7 +91,7 @@ void FrmSenhaGeral::Form_Load() {
     // program's file name in the bar. It names the firm, as the message boxes do.
     setWindowTitle(Sessao().MsgTitulo);
     centreOnScreen(0, AcimaDoCentro);
-    Sessao().BancoDados.openTable(usuarios_, "Usuario");
+    Sessao().BancoDados.openTableOrDefer(usuarios_, "Usuario");
     Sessao().SenhaConfirmada = QStringLiteral("Nao");
     guardaNivelDaSessao();
     const QString nome = Sessao().UsuarioSelecionado;

@@ -162,7 +162,7 @@ void FrmUsuario::criaControles() {
 
 void FrmUsuario::Form_Load() {
     AbreBancoDados();
-    Sessao().BancoDados.openTable(usuarios_, "Usuario");
+    Sessao().BancoDados.openTableOrDefer(usuarios_, "Usuario");
     LimpaTela();
     centreOnScreen();
 }

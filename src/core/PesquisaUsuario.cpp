@@ -104,7 +104,7 @@ void PesquisaUsuario::criaControles() {
 }
 
 void PesquisaUsuario::Form_Load() {
-    Sessao().BancoDados.openTable(usuarios_, "Usuario", "Usuario2");
+    Sessao().BancoDados.openTableOrDefer(usuarios_, "Usuario", "Usuario2");
     if (windowState() == Qt::WindowNoState) centreOnScreen(0, AcimaDoCentro);
     // A caller may have left the hourglass on.
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();

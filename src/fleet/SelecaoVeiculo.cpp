@@ -106,7 +106,7 @@ void SelecaoVeiculo::criaPeriodo(const Datas& datas) {
 void SelecaoVeiculo::Form_Load() {
     if (config_.reabreBanco && !abreBanco()) return;
     try {
-        Sessao().BancoDados.openTable(TabelaVeiculo, QStringLiteral("Veiculo"), QStringLiteral("Veiculo1"));
+        Sessao().BancoDados.openTableOrDefer(TabelaVeiculo, QStringLiteral("Veiculo"), QStringLiteral("Veiculo1"));
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
         unload();

@@ -229,7 +229,7 @@ void FrmLancFuncionario::Form_Load() {
 
 bool FrmLancFuncionario::AbreTabela() {
     return abreComTentativas({
-        [this] { Sessao().BancoDados.openTable(lancamentos_, QStringLiteral("LancFuncionario"), Indice); },
+        [this] { Sessao().BancoDados.openTableOrDefer(lancamentos_, QStringLiteral("LancFuncionario"), Indice); },
         [this] { funcionario_->abre(); },
         [this] { nome_->abre(); },
         [this] { autorizador_->abre(); },

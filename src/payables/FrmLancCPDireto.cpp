@@ -163,7 +163,7 @@ void FrmLancCPDireto::aposValor() {
 
 bool FrmLancCPDireto::AbreTabela() {
     std::vector<std::function<void()>> aberturas = {[this] {
-        Sessao().BancoDados.openTable(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1"));
+        Sessao().BancoDados.openTableOrDefer(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1"));
     }};
     for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
         aberturas.push_back([caixa] { caixa->abre(); });

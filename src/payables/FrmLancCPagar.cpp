@@ -354,11 +354,11 @@ void FrmLancCPagar::LimpaSelecao() {
 bool FrmLancCPagar::AbreTabela() {
     const db::Database& banco = Sessao().BancoDados;
     std::vector<std::function<void()>> aberturas = {
-        [&] { banco.openTable(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1")); },
-        [&] { banco.openTable(TabContaPagarBaixa, QStringLiteral("ContaPagarBaixa")); },
+        [&] { banco.openTableOrDefer(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1")); },
+        [&] { banco.openTableOrDefer(TabContaPagarBaixa, QStringLiteral("ContaPagarBaixa")); },
         [this] { Baixa->abre(); },
-        [&] { banco.openTable(TabLancContaCorrente, QStringLiteral("LancContaCorrente")); },
-        [&] { banco.openTable(TabGeraCodigo, QStringLiteral("GeraCodigo")); },
+        [&] { banco.openTableOrDefer(TabLancContaCorrente, QStringLiteral("LancContaCorrente")); },
+        [&] { banco.openTableOrDefer(TabGeraCodigo, QStringLiteral("GeraCodigo")); },
     };
     for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
         aberturas.push_back([caixa] { caixa->abre(); });

@@ -265,7 +265,7 @@ void FrmLancCPagarS::LimpaCamposFoco() {
 bool FrmLancCPagarS::AbreTabela() {
     std::vector<std::function<void()>> aberturas = {
         [this] {
-            Sessao().BancoDados.openTable(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1"));
+            Sessao().BancoDados.openTableOrDefer(TabContaPagar, QStringLiteral("ContaPagar"), QStringLiteral("ContaPagar1"));
         },
         [this] { Baixa->abre(); },
     };

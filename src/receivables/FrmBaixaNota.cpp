@@ -259,9 +259,9 @@ void FrmBaixaNota::Form_Load() {
 void FrmBaixaNota::AbreTabela() {
     for (;;) {
         try {
-            Sessao().BancoDados.openTable(TabelaClientes, QStringLiteral("Clientes"));
-            Sessao().BancoDados.openTable(TabelaHistorico, QStringLiteral("Historico"));
-            Sessao().BancoDados.openTable(TabelaAutorizacao, QStringLiteral("Autorizacao"));
+            Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
+            Sessao().BancoDados.openTableOrDefer(TabelaHistorico, QStringLiteral("Historico"));
+            Sessao().BancoDados.openTableOrDefer(TabelaAutorizacao, QStringLiteral("Autorizacao"));
             return;
         } catch (const db::Error& erro) {
             TabelaClientes.close();

@@ -197,7 +197,7 @@ void FrmFatura::comandosDaFatura(bool guardada) {
 // that it never sits on a number it no longer offers.
 void FrmFatura::BuscaCodigo() {
     try {
-        Sessao().BancoDados.openTable(TabelaFatura, QStringLiteral("Fatura"), QStringLiteral("Fatura1"));
+        Sessao().BancoDados.openTableOrDefer(TabelaFatura, QStringLiteral("Fatura"), QStringLiteral("Fatura1"));
         db::Transaction transacao(Sessao().BancoDados);
         Sessao().BancoDados.execute(
             QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ? AND Numero NOT IN "

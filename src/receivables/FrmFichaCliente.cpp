@@ -131,7 +131,7 @@ void FrmFichaCliente::Form_Load() {
 void FrmFichaCliente::AbreTabela() {
     for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
         try {
-            Sessao().BancoDados.openTable(TabelaClientes, QStringLiteral("Clientes"));
+            Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
             return;
         } catch (const db::Error& erro) {
             if (!TrataErro(erro)) avisa(erro.description());

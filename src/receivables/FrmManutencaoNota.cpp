@@ -226,10 +226,10 @@ bool FrmManutencaoNota::AbreTabela() {
     const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         try {
-            banco.openTable(TabelaNota, QStringLiteral("Nota"));
-            banco.openTable(TabelaNotaBaixa, QStringLiteral("NotaBaixa"));
-            banco.openTable(TabelaClientes, QStringLiteral("Clientes"));
-            banco.openTable(TabelaLancCliente, QStringLiteral("LancCliente"));
+            banco.openTableOrDefer(TabelaNota, QStringLiteral("Nota"));
+            banco.openTableOrDefer(TabelaNotaBaixa, QStringLiteral("NotaBaixa"));
+            banco.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
+            banco.openTableOrDefer(TabelaLancCliente, QStringLiteral("LancCliente"));
             return true;
         } catch (const db::Error& erro) {
             mensagem(QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'") + erro.description() +

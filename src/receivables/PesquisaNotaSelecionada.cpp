@@ -60,7 +60,7 @@ void PesquisaNotaSelecionada::Form_Load() {
 void PesquisaNotaSelecionada::abreNotas() {
     for (;;) {
         try {
-            Sessao().BancoDados.openTable(tabelaNota_, QStringLiteral("Nota"), QStringLiteral("Nota1"));
+            Sessao().BancoDados.openTableOrDefer(tabelaNota_, QStringLiteral("Nota"), QStringLiteral("Nota1"));
             return;
         } catch (const db::Error& erro) {
             Sessao().MsgEstilo = 4 + 48;

@@ -80,7 +80,7 @@ CaixaDeRegistro::~CaixaDeRegistro() {
     if (caixaLigada_) caixaLigada_->setProperty(PropriedadeDaCaixa, QVariant());
 }
 
-void CaixaDeRegistro::abre() { Sessao().BancoDados.openTable(tabela_, cfg_.tabela); }
+void CaixaDeRegistro::abre() { Sessao().BancoDados.openTableOrDefer(tabela_, cfg_.tabela); }
 
 void CaixaDeRegistro::liga() {
     QObject::connect(c_.caixa, &QLineEdit::textChanged, c_.caixa, [this] { Change(); });

@@ -54,7 +54,7 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
     return std::max<qint64>(rs.field(0).toLongLong(), 0) + 1;
 }
 
-void BuscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
+void LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
                         const std::function<void(const db::Error&)>& reporta) {
     try {
         codigo = le();
@@ -73,7 +73,7 @@ QString AvisoDeNumeroTomado(const NomesDoNumero& nomes, const QString& mostrado,
         .arg(nomes.numero, mostrado, nomes.gravada, gravado);
 }
 
-QString GravouNumero(qint64& proposta, const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado) {
+QString RegistraNumeroGravado(qint64& proposta, const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado) {
     PassaDoGravado(proposta, gravado);
     return AvisoDeNumeroTomado(nomes, mostrado, gravado);
 }

@@ -25,7 +25,7 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 // it leaves `codigo` as it was and tells nothing (right after a save it would
 // read as the save failing); any other failure goes to `reporta`, and
 // `codigo` stays as it was too.
-void BuscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
+void LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
                         const std::function<void(const db::Error&)>& reporta);
 
 // A new entry just stored under `gravado`: the window's proposal of the next
@@ -56,7 +56,7 @@ QString AvisoDeNumeroTomado(const NomesDoNumero& nomes, const QString& mostrado,
 // went under the number shown, or when the save took the next free number
 // without trying one shown (`mostrado` empty). No window proposes a number
 // it stored, so a number shown that is taken was taken by another desk.
-QString GravouNumero(qint64& proposta, const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado);
+QString RegistraNumeroGravado(qint64& proposta, const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado);
 
 // Adds one row to the table under the next free code of the field (as
 // ProximoCodigo gives it, zero-padded to the width), filled by `preenche`.

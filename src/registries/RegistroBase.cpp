@@ -283,7 +283,7 @@ void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, con
 }
 
 void RegistroBase::buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le) {
-    BuscaProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
+    LeProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
 }
 
 void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa) {
@@ -355,7 +355,7 @@ RegistroBase::Numerada RegistroBase::proximoCodigoEm(ui::TextBox& caixa) {
 }
 
 void RegistroBase::gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado) {
-    const QString aviso = GravouNumero(proposta, janela_.nomesDoNumero, mostrado, gravado);
+    const QString aviso = RegistraNumeroGravado(proposta, janela_.nomesDoNumero, mostrado, gravado);
     if (!aviso.isEmpty()) mensagem(aviso, 64);
 }
 
@@ -532,7 +532,7 @@ bool RegistroBase::abreBanco() {
 db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& indice) {
     db::Recordset rs;
     abreComTentativas([&] {
-        Sessao().BancoDados.openTable(rs, tabela, indice);
+        Sessao().BancoDados.openTableOrDefer(rs, tabela, indice);
     });
     return rs;
 }

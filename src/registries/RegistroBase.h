@@ -239,7 +239,7 @@ protected:
     // Called when the row could not be prepared; true asks to run the save again.
     using PerguntaRepetir = std::function<bool(const db::Error&)>;
     // The next free number of `campo` in `tabela` into `codigo`, or the one
-    // `le` reads, as BuscaProximoCodigo says: when it cannot be read `codigo`
+    // `le` reads, as LeProximoCodigo says: when it cannot be read `codigo`
     // stays as it was, and the error is reported unless another desk merely
     // held the file too long.
     void buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
@@ -293,7 +293,7 @@ protected:
     // from `proposta`.
     static Numerada numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo, int largura,
                                  qint64& proposta);
-    // GravouNumero for this window, telling what it returns (style 64).
+    // RegistraNumeroGravado for this window, telling what it returns (style 64).
     void gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado);
     // The same for the window's own series (see numeraPor).
     void gravouNumero(const QString& mostrado, const QString& gravado) { gravouNumero(NovoCodigo, mostrado, gravado); }

@@ -135,7 +135,7 @@ void ListagemCadastro::criaControles() {
 void ListagemCadastro::Form_Load() {
     try {
         AbreBancoDados();
-        Sessao().BancoDados.openTable(tabela_, config_.tabela, config_.indice);
+        Sessao().BancoDados.openTableOrDefer(tabela_, config_.tabela, config_.indice);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mostra(erro.description(), 48);
         unload();

@@ -257,7 +257,7 @@ void CabecalhoDaOrdem::ativaLegendas(bool ativa) {
 
 void CabecalhoDaOrdem::abre() {
     caixas_.abre();
-    Sessao().BancoDados.openTable(clientes_, QStringLiteral("Clientes"));
+    Sessao().BancoDados.openTableOrDefer(clientes_, QStringLiteral("Clientes"));
 }
 
 // ---- vehicle, salesman, date and kilometres -----------------------------------------------------------

@@ -261,7 +261,7 @@ void FrmOS::CalcularTotais() {
 }
 
 int FrmOS::gCodigo() {
-    BuscaProximoCodigo(
+    LeProximoCodigo(
         proximaOrdem_, [] { return ProximoCodigoOS(Sessao().BancoDados); },
         [this](const db::Error& erro) { falhaDoBanco(erro); });
     return int(proximaOrdem_);
@@ -403,7 +403,7 @@ bool FrmOS::GravaOrdem(bool novo) {
 
 void FrmOS::gravouOrdem(const QString& mostrado, const QString& gravado) {
     const NomesDoNumero nomes{QStringLiteral("número"), QStringLiteral("Esta ordem de serviço foi gravada")};
-    const QString aviso = GravouNumero(proximaOrdem_, nomes, mostrado, gravado);
+    const QString aviso = RegistraNumeroGravado(proximaOrdem_, nomes, mostrado, gravado);
     if (!aviso.isEmpty()) avisa(aviso, 64);
 }
 

@@ -224,7 +224,7 @@ void FrmSistema::LimpaCampos2() {
 void FrmSistema::TxtCodigo_GotFocus() {
     limpa();
     qint64 proximo = 0;
-    BuscaProximoCodigo(
+    LeProximoCodigo(
         proximo, [] { return ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")); }, AvisaFalha);
     if (proximo > 0) proposta_.escreve(*TxtCodigo, FormataCodigo(proximo, LarguraCodigo));
     botoes(false, false, false);

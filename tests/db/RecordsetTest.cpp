@@ -336,11 +336,11 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
         db::Database other = second();
         other.execute("BEGIN EXCLUSIVE");
         EXPECT_EQ(errorOf([&] {
-                      database.openEach({[&] { database.openTable(primeira, "Pessoa", "Pessoa1"); },
-                                         [&] { database.openTable(segunda, "Pessoa", "Pessoa2"); }});
+                      database.openEach({[&] { database.openTableOrDefer(primeira, "Pessoa", "Pessoa1"); },
+                                         [&] { database.openTableOrDefer(segunda, "Pessoa", "Pessoa2"); }});
                   }),
                   db::ErrTableInUse);
-        EXPECT_EQ(errorOf([&] { database.openTable(sozinha, "Pessoa"); }), db::ErrTableInUse);
+        EXPECT_EQ(errorOf([&] { database.openTableOrDefer(sozinha, "Pessoa"); }), db::ErrTableInUse);
         for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) {
             EXPECT_FALSE(rs->isOpen());
             EXPECT_TRUE(rs->opensWhenUsed());
@@ -357,7 +357,7 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
     for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) EXPECT_TRUE(rs->isOpen());
     // Any other failure leaves nothing to open later.
     db::Recordset ausente;
-    EXPECT_EQ(errorOf([&] { database.openTable(ausente, "Ausente"); }), db::ErrObjectNotFound);
+    EXPECT_EQ(errorOf([&] { database.openTableOrDefer(ausente, "Ausente"); }), db::ErrObjectNotFound);
     EXPECT_FALSE(ausente.opensWhenUsed());
 }
 

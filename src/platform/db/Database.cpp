@@ -34,7 +34,7 @@ bool isBusy(const Error& error) {
 
 }  // namespace
 
-void Database::openTable(Recordset& rs, const QString& table, const QString& index) const {
+void Database::openTableOrDefer(Recordset& rs, const QString& table, const QString& index) const {
     if (need(c_).deferTableOpenings) {
         rs = Recordset::openingWhenUsed(c_, table, index);
         return;

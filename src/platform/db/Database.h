@@ -39,7 +39,7 @@ public:
     // holds the file the error is raised and `rs` is left to open itself the
     // next time it is used (see Recordset::opensWhenUsed); after any other
     // failure `rs` is closed.
-    void openTable(Recordset& rs, const QString& table, const QString& index = {}) const;
+    void openTableOrDefer(Recordset& rs, const QString& table, const QString& index = {}) const;
     // Runs every opening (of a window's tables, say), each even when one
     // before it failed, and raises the first failure once they all have run.
     // Once one met the file held by another desk, the tables the others open
