@@ -600,8 +600,8 @@ bool FrmContaCorrente::mesmaChave(const ChaveConta& a, const ChaveConta& b) {
     return !a.conta.isEmpty() && a.banco == b.banco && a.agencia == b.agencia && a.conta == b.conta;
 }
 
-bool FrmContaCorrente::contaMostradaNaTela() {
-    return mesmaChave(contaMostrada_, chaveNaTela()) && buscaConta(contaMostrada_) == Resposta::Encontrado;
+Resposta FrmContaCorrente::contaMostradaNaTela() {
+    return mesmaChave(contaMostrada_, chaveNaTela()) ? buscaConta(contaMostrada_) : Resposta::NaoEncontrado;
 }
 
 void FrmContaCorrente::entregaConta() {
@@ -633,7 +633,10 @@ void FrmContaCorrente::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    if (!contaMostradaNaTela()) {
+    const Resposta mostrada = contaMostradaNaTela();
+    // Unread, the account stays on screen: the busy file was told.
+    if (mostrada == Resposta::SemResposta) return;
+    if (mostrada == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),
                  16);

@@ -61,12 +61,7 @@ void NumeroDoCheque::KeyPress(int& keyAscii) {
         return;
     }
     j_.limpa();
-    if (mostraEscolhido(FormataCampo(j_.banco->text(), QStringLiteral("000")))) {
-        janela_.CmdLimpar->setFocus();
-        return;
-    }
-    j_.numero->clear();
-    novoCheque();
+    segueAposEscolha(mostraEscolhido(FormataCampo(j_.banco->text(), QStringLiteral("000"))));
 }
 
 void NumeroDoCheque::LostFocus() {
@@ -74,17 +69,23 @@ void NumeroDoCheque::LostFocus() {
 }
 
 void NumeroDoCheque::escolhe() {
-    if (mostraEscolhido(j_.banco->text())) {
-        janela_.CmdLimpar->setFocus();
-        return;
-    }
-    j_.numero->clear();
-    novoCheque();
-    FocaComCores(j_.numero);
+    if (segueAposEscolha(mostraEscolhido(j_.banco->text()))) FocaComCores(j_.numero);
 }
 
-bool NumeroDoCheque::mostraEscolhido(const QString& banco) {
+Resposta NumeroDoCheque::mostraEscolhido(const QString& banco) {
     j_.lista(banco);
-    return !j_.numero->text().isEmpty() && procura() == Resposta::Encontrado;
+    return j_.numero->text().isEmpty() ? Resposta::NaoEncontrado : procura();
+}
+
+bool NumeroDoCheque::segueAposEscolha(Resposta escolhido) {
+    if (escolhido == Resposta::Encontrado) {
+        janela_.CmdLimpar->setFocus();
+        return false;
+    }
+    // Unread, the cheque picked may well be stored: its number stays, and no new cheque begins.
+    if (escolhido == Resposta::SemResposta) return false;
+    j_.numero->clear();
+    novoCheque();
+    return true;
 }
 

@@ -48,8 +48,12 @@ public:
     void escolhe();
 
 private:
-    // The cheque picked in the list, shown; false when none was or it is not stored.
-    bool mostraEscolhido(const QString& banco);
+    // The cheque picked in the list, shown; NaoEncontrado when none was picked.
+    Resposta mostraEscolhido(const QString& banco);
+    // After the list: a cheque shown hands the focus to Limpar; none picked,
+    // or one not stored, empties the box for a new cheque (true). A cheque
+    // that could not be read leaves the window as it is.
+    bool segueAposEscolha(Resposta escolhido);
 
     RegistroBase& janela_;
     Janela j_;

@@ -320,12 +320,15 @@ void FrmMovOcorencia::CmdAlterar_Click() {
         return;
     }
     const std::optional<Chave> chave = chaveNaTela();
-    bool existe = false;
+    // Unset while the write has not reached its check: a busy file or a code
+    // refused was said, and what was typed stays.
+    std::optional<bool> existe;
     const bool alterou = altera(ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
         existe = chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado;
-        return existe;
+        return *existe;
     });
-    if (!existe)
+    if (!existe) return;
+    if (!*existe)
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a data e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);

@@ -383,8 +383,11 @@ bool FrmVendedor::validaCampos() {
         TxtDesconto->setFocus();
         return false;
     }
-    if (!TxtFuncionario->text().isEmpty() &&
-        buscaFuncionario(tresDigitos(TxtFuncionario->text())) != Resposta::Encontrado) {
+    if (TxtFuncionario->text().isEmpty()) return true;
+    const Resposta funcionario = buscaFuncionario(tresDigitos(TxtFuncionario->text()));
+    // Unread, the employee may well be stored: the busy file was told, and nothing more.
+    if (funcionario == Resposta::SemResposta) return false;
+    if (funcionario == Resposta::NaoEncontrado) {
         mensagem(FuncionarioNaoCadastrado, 16, true);
         TxtFuncionario->setFocus();
         return false;
@@ -392,17 +395,30 @@ bool FrmVendedor::validaCampos() {
     return true;
 }
 
-// No two salesmen share an employee or a name.
+Resposta FrmVendedor::deOutroVendedor(const QString& indice, const QString& valor, const QString& proprioCodigo) {
+    const Resposta resposta = buscaVendedor(indice, valor);
+    if (resposta != Resposta::Encontrado) return resposta;
+    return vendedores_[QStringLiteral("codigo")].toString() != proprioCodigo ? Resposta::Encontrado
+                                                                            : Resposta::NaoEncontrado;
+}
+
+// No two salesmen share an employee or a name. A table that could not be
+// read refuses nothing and lets nothing through: the save stops there.
 bool FrmVendedor::recusaRepetidos(const QString& proprioCodigo) {
-    auto deOutro = [this, &proprioCodigo](const char* indice, const QString& valor) {
-        return buscaVendedor(QString::fromLatin1(indice), valor) == Resposta::Encontrado &&
-               vendedores_[QStringLiteral("codigo")].toString() != proprioCodigo;
-    };
+    const Resposta porFuncionario =
+        TxtFuncionario->text().isEmpty()
+            ? Resposta::NaoEncontrado
+            : deOutroVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text(), proprioCodigo);
+    if (porFuncionario == Resposta::SemResposta) return true;
+    const Resposta porNome = porFuncionario == Resposta::Encontrado
+                                 ? Resposta::NaoEncontrado
+                                 : deOutroVendedor(QStringLiteral("vendedor2"), TxtNome->text(), proprioCodigo);
+    if (porNome == Resposta::SemResposta) return true;
     QString recusa;
-    if (!TxtFuncionario->text().isEmpty() && deOutro("vendedor3", TxtFuncionario->text()))
+    if (porFuncionario == Resposta::Encontrado)
         recusa = QStringLiteral("Atenção!!! Você esta tentando gravar um vendedor já cadastrado no sistema com outro código. "
                                 "VERIFIQUE!!!");
-    else if (deOutro("vendedor2", TxtNome->text()))
+    else if (porNome == Resposta::Encontrado)
         recusa = QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um vendedor já cadastrado no sistema com "
                                 "outro código. VERIFIQUE!!!");
     if (recusa.isEmpty()) return false;
@@ -445,8 +461,12 @@ void FrmVendedor::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
     const QString codigo = codigoMostrado_;
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
-    if (!TxtFuncionario->text().isEmpty() &&
-        buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text()) != Resposta::Encontrado) {
+    const Resposta ligado = TxtFuncionario->text().isEmpty()
+                                ? Resposta::Encontrado
+                                : buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text());
+    // Unread, nothing is refused: the busy file was told and the screen stays.
+    if (ligado == Resposta::SemResposta) return;
+    if (ligado == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("Atenção!!! Você não pode alterar o funcionário. Apague o registro e cadastre novamente "
                                 "se for o caso."),
                  16, true);
@@ -454,8 +474,11 @@ void FrmVendedor::CmdAlterar_Click() {
         return;
     }
     if (recusaRepetidos(codigo)) return;
-    if (codigo.isEmpty() || codigo != TxtCodigo->text() ||
-        buscaVendedor(QStringLiteral("vendedor1"), codigo) != Resposta::Encontrado) {
+    const Resposta mostrado = codigo.isEmpty() || codigo != TxtCodigo->text()
+                                  ? Resposta::NaoEncontrado
+                                  : buscaVendedor(QStringLiteral("vendedor1"), codigo);
+    if (mostrado == Resposta::SemResposta) return;
+    if (mostrado == Resposta::NaoEncontrado) {
         recusaAlteracaoIlegal();
         encerraComando();
         return;
@@ -477,9 +500,12 @@ void FrmVendedor::CmdExcluir_Click() {
         return;
     }
     const QString codigo = codigoMostrado_;
-    if (!codigo.isEmpty() && codigo == TxtCodigo->text() &&
-        buscaVendedor(QStringLiteral("vendedor1"), codigo) == Resposta::Encontrado && !exclui(vendedores_))
-        return;
+    const Resposta mostrado = codigo.isEmpty() || codigo != TxtCodigo->text()
+                                  ? Resposta::NaoEncontrado
+                                  : buscaVendedor(QStringLiteral("vendedor1"), codigo);
+    // Unread, the salesman stays on screen, as after a delete that failed.
+    if (mostrado == Resposta::SemResposta) return;
+    if (mostrado == Resposta::Encontrado && !exclui(vendedores_)) return;
     encerraComando();
 }
 

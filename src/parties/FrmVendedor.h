@@ -65,7 +65,10 @@ private:
     void formataValor(ui::TextBox* caixa);
 
     bool validaCampos();
-    // The refusals a save and a change share; the row's own code may hold the name and the employee.
+    // Whether a salesman other than `proprioCodigo` holds `valor` on `indice`.
+    Resposta deOutroVendedor(const QString& indice, const QString& valor, const QString& proprioCodigo);
+    // The refusals a save and a change share; the row's own code may hold the
+    // name and the employee. True when refused, or when the table could not be read.
     bool recusaRepetidos(const QString& proprioCodigo);
     void preencheLinha(db::Recordset& rs, bool nova);
     void encerraComando();

@@ -265,8 +265,8 @@ void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- shared services ----------------------------------------------------------
 
-bool FrmCartaFrete::seekCarta(const QString& numero) {
-    return procura(cartas_, QStringLiteral("cartafrete1"), numero) == Resposta::Encontrado;
+Resposta FrmCartaFrete::seekCarta(const QString& numero) {
+    return procura(cartas_, QStringLiteral("cartafrete1"), numero);
 }
 
 // All the writes reach the database or none; a failure is reported and the

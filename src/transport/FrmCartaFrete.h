@@ -88,7 +88,7 @@ private:
     Q_SLOT void TxtCartaFrete_Change();
     Q_SLOT void TxtCartaFrete_KeyPress(int& keyAscii);
     Q_SLOT void TxtCartaFrete_LostFocus();
-    bool mostraNumero(const QString& numero, bool deNovo);
+    Resposta mostraNumero(const QString& numero, bool deNovo);
     void avisaBaixada(const QString& texto);
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     void dataEscolhida();
@@ -110,7 +110,7 @@ private:
     bool camposObrigatorios();
     void escreveCampos(db::Recordset& rs, bool nova);
     bool numeroDaTelaConfere();
-    bool seekCarta(const QString& numero);
+    Resposta seekCarta(const QString& numero);
 
     std::vector<Valor> valores_;
     std::vector<Portao> portoes_;

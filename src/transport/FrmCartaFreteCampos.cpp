@@ -59,13 +59,12 @@ void FrmCartaFrete::TxtCartaFrete_Change() {
     if (TxtCartaFrete->text().isEmpty()) LimpaCamposFoco();
 }
 
-// The letter of that number on screen, read again when `deNovo`; false when
-// none is stored under it.
-bool FrmCartaFrete::mostraNumero(const QString& numero, bool deNovo) {
-    if (numero == mostrada_ && !deNovo) return true;
-    if (!seekCarta(numero)) return false;
-    MostraDados();
-    return true;
+// The letter of that number on screen, read again when `deNovo`.
+Resposta FrmCartaFrete::mostraNumero(const QString& numero, bool deNovo) {
+    if (numero == mostrada_ && !deNovo) return Resposta::Encontrado;
+    const Resposta resposta = seekCarta(numero);
+    if (resposta == Resposta::Encontrado) MostraDados();
+    return resposta;
 }
 
 void FrmCartaFrete::avisaBaixada(const QString& texto) {
@@ -81,13 +80,16 @@ void FrmCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
         const QString escolha = escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete);
         if (escolha.isEmpty()) return;
         numero = CodigoDigitado(escolha, 6);
-        if (!seekCarta(numero)) {
-            TxtConhecimento->setFocus();
+        if (const Resposta escolhida = seekCarta(numero); escolhida != Resposta::Encontrado) {
+            if (escolhida == Resposta::NaoEncontrado) TxtConhecimento->setFocus();
             return;
         }
     }
     TxtCartaFrete->setText(numero);
-    if (mostraNumero(numero, true) && baixada_) {
+    const Resposta resposta = mostraNumero(numero, true);
+    // Unread, the letter may well be stored: none is begun under its number.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::Encontrado && baixada_) {
         CmdLimpar->setFocus();
         return;
     }
@@ -98,14 +100,14 @@ void FrmCartaFrete::TxtCartaFrete_LostFocus() {
     if (TxtCartaFrete->text().isEmpty()) return;
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
     TxtCartaFrete->setText(numero);
-    if (mostraNumero(numero, false)) avisaBaixada(BaixadaNoNumero);
+    if (mostraNumero(numero, false) == Resposta::Encontrado) avisaBaixada(BaixadaNoNumero);
 }
 
 void FrmCartaFrete::CmdPesquisa1_Click() {
     LimpaCampos();
     const QString escolha = escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete);
     const QString numero = CodigoDigitado(escolha, 6);
-    if (escolha.isEmpty() || !seekCarta(numero)) {
+    if (escolha.isEmpty() || seekCarta(numero) != Resposta::Encontrado) {
         TxtCartaFrete->setFocus();
         return;
     }

@@ -426,6 +426,54 @@ TEST(ContaCorrenteExclusao, AnEntryPostedWhileTheDeleteIsAskedKeepsTheAccount) {
     janela.unload();
 }
 
+namespace {
+
+// A desk whose user takes long enough over the question for another desk to
+// take the file for itself, which it holds until let go.
+class MesaQuePrendeNaPergunta : public ui::ScriptedDesktop {
+public:
+    explicit MesaQuePrendeNaPergunta(db::Database outra) : outra_(std::move(outra)) {}
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (text == QStringLiteral("Elimina o registro atual?")) outra_.execute("BEGIN EXCLUSIVE");
+        return ScriptedDesktop::messageBox(text, style, title);
+    }
+    void solta() { outra_.execute("ROLLBACK"); }
+
+private:
+    db::Database outra_;
+};
+
+}  // namespace
+
+// The file taken by another desk while the delete is asked: the delete says
+// the file is busy and nothing more; it is no illegal change of the key, and
+// the account stays, on screen and stored.
+TEST(ContaCorrenteExclusao, AFileTakenWhileTheDeleteIsAskedIsToldAsBusy) {
+    BancoDeTeste teste;
+    RegistraJanelasContas();
+    grava(teste.banco(), "Banco", {{"codigo", "001"}, {"abreviacao", "BB"}});
+    grava(teste.banco(), "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}});
+    grava(teste.banco(), "ContaCorrente",
+          {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Silva"}});
+    MesaQuePrendeNaPergunta mesa(teste.outraEstacao());
+    FrmContaCorrente janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const char* texto : {"1", "12a", "500-1"}) {
+        typing::type(texto);
+        typing::press(Qt::Key_Return);
+    }
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    mesa.solta();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList({"Elimina o registro atual?",
+                           "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."}));
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_EQ(teste.banco().openTable("ContaCorrente").recordCount(), 1);
+    janela.unload();
+}
+
 // A caller leaves its bank and agency; the boxes take them and the account saved goes back.
 TEST_F(ContaCorrente, QuickRegistrationTakesTheCallersKeyAndHandsBackTheLastAccountSaved) {
     Sessao().CodigoSelecionadoBanco = "001";

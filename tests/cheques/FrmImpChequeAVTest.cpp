@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Impressao.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -320,6 +322,37 @@ TEST_F(Avulso, ThePickListShowsTheBanksChequesAndHandsBackTheNumber) {
     EXPECT_EQ(janela.TxtCheque->text(), "1234567890");
     EXPECT_EQ(janela.TxtValor->text(), "1.000.000,00");
     EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
+}
+
+// A cheque picked in the list while another desk holds the file keeps its
+// number in the box: the file is said to be busy, and no new cheque begins
+// under a number that may well be stored. Both ways into the list alike.
+TEST_F(Avulso, AChequePickedOnABusyFileKeepsItsNumber) {
+    guardado("001", "000123", "150,50");
+    std::optional<ArquivoPreso> preso;
+    mesa.onModal("PesquisaChequeAV", [&](ui::Form& f) {
+        auto& pesquisa = static_cast<PesquisaBase&>(f);
+        pesquisa.Lista->setCurrentRow(0);
+        pesquisa.Lista_DblClick();
+        preso.emplace(teste);
+    });
+    abre();
+    const std::pair<const char*, std::function<void()>> caminhos[] = {
+        {"the lookup button", [this] { janela.CmdCheque_Click(); }},
+        {"Enter in the empty box", [this] { enter(&FrmImpChequeAV::TxtCheque_KeyPress); }},
+    };
+    for (const auto& [caminho, escolhe] : caminhos) {
+        janela.CmdFechar->setFocus();
+        janela.TxtBanco->setText("001");
+        janela.TxtCheque->clear();
+        const std::size_t antes = mesa.messages().size();
+        escolhe();
+        preso.reset();
+        EXPECT_EQ(mesa.messageTexts().mid(int(antes)),
+                  QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."})
+            << caminho;
+        EXPECT_EQ(janela.TxtCheque->text(), "000123") << caminho;
+    }
 }
 
 // Two year digits up to 50 are this century, the others the last; three are

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/TextBox.h"
 
 #include <QDate>
+#include <QSignalBlocker>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +237,44 @@ TEST_F(RegistroDeContato, ACustomerNotRegisteredStoresNoContact) {
                   QStringList{"Atenção!!! Você deve preencher o codigo do cliente de um registro novo."});
         EXPECT_EQ(contatos(teste.banco()), QStringList());
         EXPECT_EQ(janela->TxtCodigo->text(), cliente);
+        janela->unload();
+    }
+}
+
+// A change that never reached its check, the file held by another desk or a
+// kind refused as not registered, says that alone: it is no illegal change of
+// the key, and what was typed stays on screen.
+TEST_F(RegistroDeContato, AChangeStoppedBeforeItsCheckSaysOnlyWhy) {
+    const struct {
+        const char* caso;
+        bool arquivoPreso;
+        const char* tipo;
+        const char* mensagem;
+    } casos[] = {
+        {"busy file", true, "001",
+         "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente."},
+        {"kind not registered", false, "009", "Atenção!!! Este tipo de contato não está cadastra."},
+    };
+    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Conversa", QDate(2026, 12, 5), false});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto janela = abre();
+        chave(*janela, "01122026");
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+        janela->TxtParecerSuperior->setPlainText("Outra conversa");
+        {
+            const QSignalBlocker quieto(janela->TxtOcorencia);
+            janela->TxtOcorencia->setText(c.tipo);
+        }
+        const qsizetype ditas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (c.arquivoPreso) preso.emplace(teste);
+            janela->CmdAlterar_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{c.mensagem});
+        EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Outra conversa");
+        EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - 05/12/2026"}));
         janela->unload();
     }
 }

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "OutraMesa.h"
@@ -258,4 +259,48 @@ TEST_F(Vendedor, AnEmployeeDeletedBeforeTheSaveWritesStoresNothing) {
     EXPECT_EQ(mesa.messages().back().text, "Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!");
     EXPECT_TRUE(vendedor("028").noMatch());
     EXPECT_EQ(janela.TxtFuncionario->text(), "005");
+}
+
+// With another desk holding the file, each command says the file is busy and
+// nothing more: no refusal as though the employee or the salesman were not
+// stored, nothing written, and the screen as it was.
+TEST_F(Vendedor, ABusyFileIsToldAsBusyAndNothingMore) {
+    struct Caso {
+        const char* comando;
+        const char* mostrado;  // the salesman shown first, by its code; none: a new one typed
+        const char* funcionario;
+        const char* nome;
+        void (FrmVendedor::*clique)();
+    };
+    const Caso casos[] = {
+        {"save with an employee", "", "005", "Carla", &FrmVendedor::CmdGravar_Click},
+        {"save without one", "", "", "Carla", &FrmVendedor::CmdGravar_Click},
+        {"change with the employee", "1", "004", "Ana Maria", &FrmVendedor::CmdAlterar_Click},
+        {"change without one", "27", "", "Bruno Alves", &FrmVendedor::CmdAlterar_Click},
+        {"delete", "27", "", "Bruno", &FrmVendedor::CmdExcluir_Click},
+    };
+    for (const Caso& c : casos) {
+        janela.CmdLimpar_Click();
+        janela.TxtCodigo->setFocus();
+        typing::type(QString::fromUtf8(c.mostrado));
+        typing::press(Qt::Key_Return);
+        janela.TxtFuncionario->setText(QString::fromUtf8(c.funcionario));
+        janela.TxtNome->setText(QString::fromUtf8(c.nome));
+        const QString codigo = janela.TxtCodigo->text();
+        const std::size_t antes = mesa.messages().size();
+        if (c.clique == &FrmVendedor::CmdExcluir_Click) mesa.queueAnswer(ui::vbYes);
+        {
+            ArquivoPreso preso(teste);
+            (janela.*c.clique)();
+        }
+        QStringList ditas = mesa.messageTexts().mid(int(antes));
+        ditas.removeAll("Elimina o registro atual?");
+        EXPECT_EQ(ditas, QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."})
+            << c.comando;
+        EXPECT_EQ(janela.TxtCodigo->text(), codigo) << c.comando;
+        EXPECT_EQ(janela.TxtNome->text(), QString::fromUtf8(c.nome)) << c.comando;
+        EXPECT_TRUE(vendedor("028").noMatch()) << c.comando;
+        EXPECT_EQ(vendedor("001")["nome"].toString(), "Ana") << c.comando;
+        EXPECT_FALSE(vendedor("027").noMatch()) << c.comando;
+    }
 }

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -515,6 +517,35 @@ TEST_F(CartaFrete, TheNumberBoxFindsALetterThroughThePickList) {
     EXPECT_EQ(janela.TxtMotorista->text(), "0001");
     EXPECT_EQ(janela.focusWidget(), janela.TxtConhecimento);
     EXPECT_TRUE(Sessao().CodigoSelecionadoCartaFrete.isEmpty());
+}
+
+// A stored letter's number that could not be read, the file held by another
+// desk, begins no new letter: the file is said to be busy once and the focus
+// stays on the number, typed or picked from the list.
+TEST_F(CartaFrete, ANumberReadOnABusyFileBeginsNoNewLetter) {
+    gravaCarta("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    std::optional<ArquivoPreso> preso;
+    mesa.onModal("PesquisaCartaFrete", [&](ui::Form& lista) {
+        lista.findChild<ui::LongListBox*>("LstDocumento")->setCurrentRow(1);
+        lista.unload();
+        preso.emplace(teste);
+    });
+    const std::pair<const char*, const char*> casos[] = {{"typed", "12"}, {"picked from the list", ""}};
+    for (const auto& [caso, numero] : casos) {
+        SCOPED_TRACE(caso);
+        janela.CmdLimpar_Click();
+        janela.TxtCartaFrete->setFocus();
+        typing::type(QString::fromUtf8(numero));
+        if (*numero) preso.emplace(teste);
+        const qsizetype ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+        preso.reset();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                  QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+        EXPECT_TRUE(janela.cartaMostrada().isEmpty());
+    }
 }
 
 TEST_F(CartaFrete, YesToThePrintQuestionPrintsTheSavedLetter) {
