@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/Formula.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -715,7 +716,7 @@ bool FrmFuncionario::validaCampos() {
         return false;
     }
     // A salary that is no amount would be stored as nothing.
-    if (!Currency::parse(TxtSalario->text())) {
+    if (!ui::amountIn(*TxtSalario)) {
         mensagem(QStringLiteral("O campo referente ao salário do funcionário não deve ficar vazio."), 64, true);
         TxtSalario->setFocus();
         return false;

@@ -384,7 +384,7 @@ bool FrmLancFuncionario::validaCampos() {
          "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
         {TxtHistorico->text().isEmpty(), TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
         // An amount that is no number would be stored as nothing.
-        {semValor() || !Currency::parse(TxtValor->text()), TxtValor,
+        {semValor() || !ui::amountIn(*TxtValor), TxtValor,
          "O campo referente ao valor do lançamento não deve ficar vazio."},
         {TxtData->text() == TxtData->emptyText(), TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
     };

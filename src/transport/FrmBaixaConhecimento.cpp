@@ -565,7 +565,7 @@ void FrmBaixaConhecimento::ligaEventos() {
 Quantity FrmBaixaConhecimento::pesoSaida() const { return baixa::numeroOuZero(TxtQuantidade->text()); }
 
 Currency FrmBaixaConhecimento::outrosDescontos() const {
-    return Currency::parse(TxtOutros2->text()).value_or(Currency());
+    return ui::amountIn(*TxtOutros2).value_or(Currency());
 }
 
 // The sign group hands the focus to the sign chosen.

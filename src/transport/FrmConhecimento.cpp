@@ -434,7 +434,7 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     v.motorista = TxtMotorista->text();
     v.descMotorista = LblDescMotorista->text();
     v.observacoes = ObservacoesDaViagem(TxtColeta->text(), TxtEntrega->text());
-    const auto valorFrete = Currency::parse(TxtValorFrete->text());
+    const auto valorFrete = ui::amountIn(*TxtValorFrete);
     if (procura(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) == Resposta::Encontrado &&
         veiculos_[QStringLiteral("EmpresaS")].toBool())
         v.frete = valorFrete;

@@ -342,18 +342,18 @@ void FrmConhecimento::TxtFreteMotorista_LostFocus() {
 
 void FrmConhecimento::TxtAliquota_LostFocus() {
     const auto aliquota = Quantity::parse(TxtAliquota->text());
-    const auto base = Currency::parse(TxtBaseCalculo->text());
+    const auto base = ui::amountIn(*TxtBaseCalculo);
     if (aliquota && base) escreve(TxtIcms, frete::parteDe(*base, *aliquota));
 }
 
 void FrmConhecimento::TxtIcms_LostFocus() {
-    const auto icms = Currency::parse(TxtIcms->text());
-    const auto base = Currency::parse(TxtBaseCalculo->text());
+    const auto icms = ui::amountIn(*TxtIcms);
+    const auto base = ui::amountIn(*TxtBaseCalculo);
     if (icms && base && *base > Currency()) escreve(TxtAliquota, frete::percentualDe(*icms, *base));
 }
 
 std::optional<Quantity> FrmConhecimento::recalculaPercentualDoAdiantamento() {
-    const auto adiantamento = Currency::parse(TxtAdiantamento->text());
+    const auto adiantamento = ui::amountIn(*TxtAdiantamento);
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
     const auto taxa = Currency::parse(TxtFreteMotorista->text());
     if (!adiantamento || !quantidade || !taxa) return std::nullopt;

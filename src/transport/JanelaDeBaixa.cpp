@@ -6,6 +6,7 @@
 #include "transport/ControlesDeDocumento.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -35,7 +37,8 @@ constexpr int ElevacaoAberta = 200;
 const QColor Azul(0, 0, 255);
 const QColor Vermelho(255, 0, 0);
 
-Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+// An amount the balance counts: what its box shows, nothing as zero.
+Currency valorOuZero(const ui::TextBox& caixa) { return ui::amountIn(caixa).value_or(Currency()); }
 
 }  // namespace
 
@@ -342,14 +345,17 @@ bool JanelaDeBaixa::confereDatas() {
 
 // ---- the exchange place -----------------------------------------------------
 
-bool JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
-    if (procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo) != Resposta::Encontrado) return false;
+Resposta JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
+    const Resposta resposta = procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo);
+    if (resposta == Resposta::NaoEncontrado) return resposta;
     {
         const QSignalBlocker quieto(TxtFornecedor);
         TxtFornecedor->setText(codigo);
     }
-    LblDescFornecedor->setText(campo(fornecedores_, "Fantasia"));
-    return true;
+    // A code the file held by another desk kept unread stays, with no name:
+    // the settlement checks it as it writes.
+    LblDescFornecedor->setText(resposta == Resposta::Encontrado ? campo(fornecedores_, "Fantasia") : QString());
+    return resposta;
 }
 
 void JanelaDeBaixa::TxtFornecedor_Change() {
@@ -375,7 +381,9 @@ void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
         return;
     }
     const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
-    if (mostraFornecedor(codigo)) {
+    const Resposta resposta = mostraFornecedor(codigo);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::Encontrado) {
         if (cartaFrete()) CmdLimpar->setEnabled(true);
         foco(TxtDataTroca);
         return;
@@ -391,13 +399,13 @@ void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
 void JanelaDeBaixa::cadastraFornecedor() {
     TxtFornecedor->clear();
     const QString codigo = escolheEm(QStringLiteral("FrmFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
-    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5))) foco(TxtDataTroca);
+    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5)) == Resposta::Encontrado) foco(TxtDataTroca);
 }
 
 void JanelaDeBaixa::TxtFornecedor_LostFocus() {
     if (TxtFornecedor->text().isEmpty()) return;
     const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
-    if (mostraFornecedor(codigo)) return;
+    if (mostraFornecedor(codigo) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."), cartaFrete() ? 16 : 36);
     TxtFornecedor->clear();
     foco(TxtFornecedor);
@@ -416,7 +424,7 @@ void JanelaDeBaixa::consultaFornecedor(bool peloBotao) {
         if (peloBotao) foco(TxtFornecedor);
         return;
     }
-    if (!mostraFornecedor(CodigoDigitado(codigo, 5))) {
+    if (mostraFornecedor(CodigoDigitado(codigo, 5)) != Resposta::Encontrado) {
         if (peloBotao && cartaFrete()) foco(TxtFornecedor);
         return;
     }
@@ -542,7 +550,7 @@ void JanelaDeBaixa::TxtDescQuebra_GotFocus() {
     }
     // Without a weight that left or a goods value there is no value of a
     // kilo, and the discount box is left as it is.
-    const auto valorMercadoria = Currency::parse(TxtValor->text());
+    const auto valorMercadoria = ui::amountIn(*TxtValor);
     const auto kilo =
         valorMercadoria ? baixa::valorDoKilo(*valorMercadoria, pesoSaida()) : std::nullopt;
     if (!kilo) return;
@@ -550,7 +558,7 @@ void JanelaDeBaixa::TxtDescQuebra_GotFocus() {
     const Quantity peso = baixa::pesoADescontar(regra, pesoFalta_, pesoTolerancia_);
     mensagem(baixa::mensagemPesoADescontar(regra, peso), EstiloInformacao, true);
     if (const auto desconto = baixa::descontoQuebra(*kilo, peso))
-        TxtDescQuebra->setText(FormataCampo(QVariant::fromValue(*desconto), QStringLiteral("###,###,##0.00")));
+        TxtDescQuebra->setText(ui::shownAmount(*desconto));
     TxtDescQuebra->selectAll();
 }
 
@@ -561,19 +569,20 @@ void JanelaDeBaixa::TxtAjuste_GotFocus() {
 
 void JanelaDeBaixa::TxtSaldo_GotFocus() {
     if (!ordemDeEntrada(TxtSaldo)) return;
-    const auto bruto = baixa::valorBruto(documento_, valorOuZero(TxtFreteMotorista->text()),
+    // The driver's freight is a rate per tonne, as the document keeps it.
+    const auto bruto = baixa::valorBruto(documento_, Currency::parse(TxtFreteMotorista->text()).value_or(Currency()),
                                          baixa::numeroOuZero(TxtPesoChegada->text()));
     if (!bruto) return;
     mensagem(baixa::mensagemValorBruto(documento_, *bruto), EstiloInformacao, true);
     if (!OptMais->isChecked() && !OptMenos->isChecked()) return;
     const baixa::Saldo s{*bruto,
-                         valorOuZero(TxtAdiantamento->text()),
-                         valorOuZero(TxtDescQuebra->text()),
-                         valorOuZero(TxtAjuste->text()),
+                         valorOuZero(*TxtAdiantamento),
+                         valorOuZero(*TxtDescQuebra),
+                         valorOuZero(*TxtAjuste),
                          OptMais->isChecked(),
                          outrosDescontos()};
     if (const auto saldo = baixa::calculaSaldo(documento_, s))
-        TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("##,###,##0.00")));
+        TxtSaldo->setText(ui::shownAmount(*saldo));
     TxtSaldo->selectAll();
 }
 
@@ -582,9 +591,14 @@ void JanelaDeBaixa::numeroDigitado(ui::TextBox* caixa) {
     if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
 }
 
-void JanelaDeBaixa::numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio) {
-    const auto valor = br::parseNumber(caixa->text());
-    caixa->setText(valor ? FormataCampo(*valor, QString::fromUtf8(formato)) : QString::fromUtf8(vazio));
+void JanelaDeBaixa::pesoFormatado() {
+    const auto peso = br::parseNumber(TxtPesoChegada->text());
+    TxtPesoChegada->setText(peso ? FormataCampo(*peso, QStringLiteral("###,###,##0")) : QStringLiteral("0"));
+}
+
+void JanelaDeBaixa::ajusteConfirmado() {
+    if (TxtAjuste->text().isEmpty()) TxtAjuste->setText(QStringLiteral("0,00"));
+    ui::layOutAmount(*TxtAjuste);
 }
 
 void JanelaDeBaixa::ligaSecao() {
@@ -592,29 +606,25 @@ void JanelaDeBaixa::ligaSecao() {
         connect(d, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::data_GotFocus);
         connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
     }
-    for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta,
-                                TxtDescQuebra, TxtAjuste, TxtSaldo})
+    for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta})
         numero->setLimitTypingOnly(true);
-    struct Digitada {
-        ui::TextBox* caixa;
-        const char* formato;
-        const char* vazio;
-    };
-    for (const Digitada& d : {Digitada{TxtPesoChegada, "###,###,##0", "0"}, {TxtAjuste, "###,##0.00", "0,00"}}) {
-        connect(d.caixa, &QLineEdit::textChanged, this, [this, d] { numeroDigitado(d.caixa); });
-        connect(d.caixa, &ui::TextBox::keyPress, this, [this, d](int& k) {
-            if (k == '.') k = ',';
-            if (k == ui::vbKeyReturn) numeroFormatado(d.caixa, d.formato, d.vazio);
-        });
-        connect(d.caixa, &ui::TextBox::lostFocus, this, [this, d] { numeroFormatado(d.caixa, d.formato, d.vazio); });
-    }
-    // A balance typed over the computed one is kept, in the balance's form;
-    // the freight letter's balance cannot be typed.
-    if (!cartaFrete())
-        connect(TxtSaldo, &ui::TextBox::lostFocus, this, [this] {
-            if (const auto saldo = Currency::parse(TxtSaldo->text()))
-                TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("###,###,##0.00")));
-        });
+    // The weight takes a comma for the point and is rounded to whole kilos.
+    connect(TxtPesoChegada, &QLineEdit::textChanged, this, [this] { numeroDigitado(TxtPesoChegada); });
+    connect(TxtPesoChegada, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (k == '.') k = ',';
+        if (k == ui::vbKeyReturn) pesoFormatado();
+    });
+    connect(TxtPesoChegada, &ui::TextBox::lostFocus, this, &JanelaDeBaixa::pesoFormatado);
+    // The adjustment and the balance are amount boxes, laid out as amounts
+    // when left; a balance typed over the computed one is kept. The
+    // adjustment empties a text that is no number, and stands at zero once
+    // confirmed empty.
+    ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::Any, true, true});
+    ui::makeAmountBox(*TxtSaldo);
+    connect(TxtAjuste, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (k == ui::vbKeyReturn) ajusteConfirmado();
+    });
+    connect(TxtAjuste, &ui::TextBox::lostFocus, this, &JanelaDeBaixa::ajusteConfirmado);
     for (QObject* o : std::initializer_list<QObject*>{OptMais, OptMenos, OptExcesso, OptIntegral})
         o->installEventFilter(this);
     // "Fecha" closes on the left button only; clicked from the keyboard it
@@ -657,9 +667,20 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
             mensagem(jaBaixado, EstiloCritico, true);
             return Gravacao::JaBaixado;
         }
+        // The exchange place is the one code the settlement stores, kept by
+        // this window's own box: one read while another desk held the file
+        // is checked here.
+        ExigeCadastrado(fornecedores_, QStringLiteral("Fornecedor1"), {CodigoDigitado(TxtFornecedor->text(), 5)},
+                        QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."));
+        if (!TxtFornecedor->text().isEmpty()) LblDescFornecedor->setText(campo(fornecedores_, "Fantasia"));
         GravaDados();
         banco.commitTrans();
         return Gravacao::Gravada;
+    } catch (const CodigoNaoCadastrado& recusa) {
+        banco.rollback();
+        AvisaNaoCadastrado(recusa);
+        foco(TxtFornecedor);
+        return Gravacao::Falhou;
     } catch (const db::Error& erro) {
         banco.rollback();
         reportaErro(erro);

@@ -176,7 +176,9 @@ protected:
     bool confereDatas();
     // The arrival's computations at the settle command, each refused while empty.
     bool confereCalculos();
-    bool mostraFornecedor(const QString& codigo);
+    // The exchange place sought and shown; a code the file held by another
+    // desk kept unread stays in the box.
+    Resposta mostraFornecedor(const QString& codigo);
 
     // The settlement is written for the document shown, whatever the number
     // box holds now; its row is read again inside the write, as another desk
@@ -230,5 +232,8 @@ private:
     Q_SLOT void TxtAjuste_GotFocus();
     Q_SLOT void TxtSaldo_GotFocus();
     void numeroDigitado(ui::TextBox* caixa);
-    void numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio);
+    // The arrival weight in whole kilos, "0" for none; the adjustment as an
+    // amount, "0,00" for none: on Enter and when left.
+    void pesoFormatado();
+    void ajusteConfirmado();
 };

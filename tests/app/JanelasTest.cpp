@@ -438,6 +438,9 @@ struct Digitado {
     QString antes;
     QString depois;
     std::optional<Currency> quantia;  // what the box gives once left
+    // What the box gives still holding the focus, as a window's write reads
+    // it when Gravar is clicked from the box.
+    std::optional<Currency> semSair;
 };
 std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
     caixa.setFocus();
@@ -445,7 +448,7 @@ std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
     caixa.selectAll();
     typing::type(texto);
     if (QApplication::focusWidget() != &caixa) return std::nullopt;
-    Digitado d{caixa.text(), {}, {}};
+    Digitado d{caixa.text(), {}, {}, ui::amountIn(caixa)};
     caixa.clearFocus();
     d.depois = caixa.text();
     d.quantia = ui::amountIn(caixa);
@@ -462,7 +465,7 @@ Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
     caixa.selectAll();
     for (QChar c : texto)
         QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    Digitado d{caixa.text(), {}, {}};
+    Digitado d{caixa.text(), {}, {}, ui::amountIn(caixa)};
     QApplication::sendEvent(&caixa, &entra);
     QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&caixa, &sai);
@@ -590,6 +593,7 @@ void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita
     EXPECT_EQ(Currency::parse(d->depois), d->quantia) << nome << " shows " << d->depois.toStdString();
     if (d->antes == QStringLiteral("10,555")) {
         EXPECT_EQ(d->depois, QStringLiteral("10,56")) << nome;
+        EXPECT_EQ(d->semSair, d->quantia) << nome << " gives another figure before it is left";
     }
     const QString maior = maiorFigura(caixa);
     const std::optional<Digitado> m = digita(maior);

@@ -163,6 +163,135 @@ QStringList faltasDasLigacoes(const QDir& fontes) {
     return faltas;
 }
 
+// ---- amount boxes read by hand ------------------------------------------------
+
+// A control's name, as a window names its boxes: "TxtValor", never a working
+// variable ("caixa", "c").
+bool nomeDeControle(const QString& nome) { return !nome.isEmpty() && nome.front().isUpper(); }
+
+// The class a file belongs to: the longest header of its folder its name
+// begins with ("transport/FrmConhecimentoCampos.cpp" is FrmConhecimento's).
+QString classeDoArquivo(const QString& arquivo, const QMap<QString, QSet<QString>>& cabecalhos) {
+    const QFileInfo info(arquivo);
+    const QString pasta = info.path();
+    QString melhor = info.completeBaseName();
+    int comprimento = 0;
+    for (const QString& cabecalho : cabecalhos.value(pasta))
+        if (info.completeBaseName().startsWith(cabecalho) && cabecalho.size() > comprimento) {
+            melhor = cabecalho;
+            comprimento = int(cabecalho.size());
+        }
+    return pasta + u'/' + melhor;
+}
+
+// A box's text handed to a parser of numbers, the box named last before ->text().
+const QString Cadeia = QStringLiteral(R"((?:[\w\[\]]+(?:->|\.))*)");
+
+// Where the text of a box made an amount box is parsed as a number by hand,
+// instead of read with ui::amountIn as the box shows it. A box is an amount
+// box of a class when a row of money (colunaDe::dinheiro) or makeAmountBox
+// names it in the class's files, its bases' or those of a class built on it;
+// a box of another object (Baixa->TxtValor) is looked for among the boxes
+// of its whole folder. `permitidas`: "file:box" read so on purpose.
+QStringList leiturasAMao(const QDir& fontes, const QStringList& permitidas) {
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))"));
+    static const QRegularExpression dinheiro(QStringLiteral(R"(colunaDe::dinheiro\(\s*[^,()]*,\s*)") + Cadeia +
+                                             QStringLiteral(R"((\w+))"));
+    static const QRegularExpression feita(QStringLiteral(R"(makeAmountBox\(\s*\*?\s*)") + Cadeia +
+                                          QStringLiteral(R"((\w+))"));
+    static const QRegularExpression lista(QStringLiteral(R"(for\s*\([^;{}]*?\*\s*(\w+)\s*:\s*\{([^}]*)\})"));
+    static const QRegularExpression leitura(
+        QStringLiteral(R"((?:Currency::parse|Quantity::parse|parseNumber)\(\s*()") + Cadeia +
+        QStringLiteral(R"()(\w+)(?:->|\.)text\(\)|()") + Cadeia +
+        QStringLiteral(R"()(\w+)(?:->|\.)text\(\)(?:\.trimmed\(\))?\.to(?:Double|Float)\()"));
+
+    const QStringList todos = arquivos(fontes, {"*.h", "*.cpp"});
+    QMap<QString, QSet<QString>> cabecalhos;
+    for (const QString& arquivo : todos)
+        if (arquivo.endsWith(QStringLiteral(".h"))) cabecalhos[QFileInfo(arquivo).path()].insert(QFileInfo(arquivo).completeBaseName());
+
+    QMap<QString, QString> textos;
+    QMap<QString, QString> classeDeNome;     // a class's name -> its key
+    QMap<QString, QSet<QString>> basesDe;    // a key -> its bases' names
+    QMap<QString, QSet<QString>> caixasDe;   // a key -> its amount boxes
+    QMap<QString, QSet<QString>> caixasDaPasta;
+    for (const QString& arquivo : todos) {
+        QFile file(fontes.filePath(arquivo));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QString texto = QString::fromUtf8(file.readAll());
+        textos[arquivo] = texto;
+        const QString classe = classeDoArquivo(arquivo, cabecalhos);
+        for (auto achado = declaracao.globalMatch(texto); achado.hasNext();) {
+            const QRegularExpressionMatch d = achado.next();
+            classeDeNome[d.captured(1)] = classe;
+            basesDe[classe].insert(d.captured(2));
+        }
+        auto caixa = [&](const QString& nome) {
+            if (!nomeDeControle(nome)) return;
+            caixasDe[classe].insert(nome);
+            caixasDaPasta[pastaDe(arquivo)].insert(nome);
+        };
+        for (auto achado = dinheiro.globalMatch(texto); achado.hasNext();) caixa(achado.next().captured(1));
+        for (const QString& linha : texto.split(u'\n'))
+            for (auto achado = feita.globalMatch(linha); achado.hasNext();) {
+                const QString nome = achado.next().captured(1);
+                const QRegularExpressionMatch laco = lista.match(linha);
+                if (laco.hasMatch() && laco.captured(1) == nome)
+                    for (const QString& item : laco.captured(2).split(u',')) caixa(item.trimmed());
+                else
+                    caixa(nome);
+            }
+    }
+    // A class's amount boxes with those of the classes above and below it.
+    auto parentes = [&](const QString& classe) {
+        QSet<QString> caixas;
+        QSet<QString> vistas;
+        QStringList faltam{classe};
+        while (!faltam.isEmpty()) {
+            const QString atual = faltam.takeLast();
+            if (vistas.contains(atual)) continue;
+            vistas.insert(atual);
+            caixas |= caixasDe.value(atual);
+            for (const QString& base : basesDe.value(atual))
+                if (classeDeNome.contains(base)) faltam << classeDeNome[base];
+        }
+        QStringList abaixo{classe};
+        while (!abaixo.isEmpty()) {
+            const QString atual = abaixo.takeLast();
+            for (auto d = basesDe.cbegin(); d != basesDe.cend(); ++d)
+                for (const QString& base : d.value())
+                    if (classeDeNome.value(base) == atual && !vistas.contains(d.key())) {
+                        vistas.insert(d.key());
+                        caixas |= caixasDe.value(d.key());
+                        abaixo << d.key();
+                    }
+        }
+        return caixas;
+    };
+
+    QStringList faltas;
+    for (auto texto = textos.cbegin(); texto != textos.cend(); ++texto) {
+        const QSet<QString> daClasse = parentes(classeDoArquivo(texto.key(), cabecalhos));
+        const QSet<QString> daPasta = caixasDaPasta.value(pastaDe(texto.key()));
+        const QStringList linhas = texto.value().split(u'\n');
+        for (int n = 0; n < linhas.size(); ++n)
+            for (auto achado = leitura.globalMatch(linhas[n]); achado.hasNext();) {
+                const QRegularExpressionMatch l = achado.next();
+                const bool deOutro = !(l.captured(1) + l.captured(3)).isEmpty();
+                const QString nome = l.captured(2) + l.captured(4);
+                if (!nomeDeControle(nome) || !(deOutro ? daPasta : daClasse).contains(nome)) continue;
+                if (permitidas.contains(texto.key() + u':' + nome)) continue;
+                faltas << QStringLiteral("src/%1:%2: %3 is an amount box: its text parsed by hand, not read with "
+                                         "ui::amountIn as it shows it")
+                              .arg(texto.key())
+                              .arg(n + 1)
+                              .arg(nome);
+            }
+    }
+    return faltas;
+}
+
 void escreve(const QDir& raiz, const QString& arquivo, const QString& texto) {
     QDir().mkpath(QFileInfo(raiz.filePath(arquivo)).absolutePath());
     QFile file(raiz.filePath(arquivo));
@@ -206,4 +335,59 @@ TEST(Camadas, EachFaultIsNamedWithItsFileAndLine) {
         "src/shell/VisRelatorio.h:3: shell includes platform/db, which src/shell/CMakeLists.txt does not link",
         "src/shell/CMakeLists.txt links core, which no file of src/shell includes",
     }));
+}
+
+// Boxes the test takes for amount boxes that are read otherwise on purpose.
+const QStringList LeiturasPermitidas = {
+    // The discount box holds an amount or a percentage, as the clerk
+    // chooses; a percentage is read as typed.
+    "receivables/FrmBaixaNota.cpp:TxtDesconto",
+    "receivables/FrmBaixaNotaCampos.cpp:TxtDesconto",
+    // The payables title's amount and the mixed settlement's paid total are
+    // being moved to the typed title and payment.
+    "payables/CabecalhoCP.cpp:TxtValor",
+    "payables/BaixaMistaCP.cpp:TxtValorPago",
+};
+
+TEST(Camadas, EveryAmountBoxIsReadAsItShowsItsFigure) {
+    const QStringList faltas = leiturasAMao(QDir(QStringLiteral(PASTA_FONTES)), LeiturasPermitidas);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: a window, its part and a base, each reading an
+// amount box by hand, and boxes that are no amount read the same way.
+TEST(Camadas, AnAmountBoxParsedByHandIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "fleet/JanelaDeNota.h", "class JanelaDeNota : public ui::Form {};\n");
+    escreve(raiz, "fleet/JanelaDeNota.cpp",
+            "void JanelaDeNota::soma() {\n"
+            "    total = Currency::parse(TxtFrete->text());\n"
+            "    peso = Currency::parse(TxtPeso->text());\n"
+            "}\n");
+    escreve(raiz, "fleet/FrmNota.h", "class FrmNota final : public JanelaDeNota {};\n");
+    escreve(raiz, "fleet/FrmNota.cpp",
+            "ColunasDoRegistro FrmNota::colunas() {\n"
+            "    return {colunaDe::dinheiro(\"Frete\", TxtFrete), colunaDe::quantidade(\"Peso\", TxtPeso)};\n"
+            "}\n"
+            "void FrmNota::liga() {\n"
+            "    for (ui::TextBox* c : {TxtDesconto, TxtJuros}) ui::makeAmountBox(*c);\n"
+            "    ui::makeAmountBox(*TxtTotal, {});\n"
+            "}\n");
+    escreve(raiz, "fleet/FrmNotaCampos.cpp",
+            "void FrmNota::TxtJuros_LostFocus() {\n"
+            "    const double juros = TxtJuros->text().toDouble();\n"
+            "    const auto total = ui::amountIn(*TxtTotal);\n"
+            "    const auto pago = Quadro->TxtDesconto->text();\n"
+            "    if (br::parseNumber(Quadro->TxtDesconto->text())) {}\n"
+            "    valor = Currency::parse(caixa->text());\n"
+            "}\n");
+    escreve(raiz, "fleet/FrmOutra.cpp", "void FrmOutra::x() { v = Currency::parse(TxtJuros->text()); }\n");
+    const QString lida = QStringLiteral(": its text parsed by hand, not read with ui::amountIn as it shows it");
+    EXPECT_EQ(leiturasAMao(raiz, {}), (QStringList{
+        "src/fleet/FrmNotaCampos.cpp:2: TxtJuros is an amount box" + lida,
+        "src/fleet/FrmNotaCampos.cpp:5: TxtDesconto is an amount box" + lida,
+        "src/fleet/JanelaDeNota.cpp:2: TxtFrete is an amount box" + lida,
+    }));
+    EXPECT_EQ(leiturasAMao(raiz, {"fleet/JanelaDeNota.cpp:TxtFrete"}).size(), 2);
 }

@@ -73,6 +73,8 @@ protected:
         db::Database& banco = teste.banco();
         grava(banco, "CartaFrete", {{"CartaFrete", "000012"}, {"Origem", "0001"}, {"Baixado", "N"}});
         grava(banco, "Conhecimento", {{"Conhecimento", "00012"}, {"Remetente", "0001"}, {"Baixado", "N"}});
+        // The exchange place a settlement stores is registered.
+        grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
     }
 
     BancoDeTeste teste;

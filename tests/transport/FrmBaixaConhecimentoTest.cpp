@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -27,6 +28,9 @@ namespace {
 
 const QString Baixado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim qualquer alteração na mesma. Verifique.");
+
+// A supplier's code as the box completes it.
+QString CodigoDe(const char* digitado) { return QString::fromUtf8(digitado).rightJustified(5, u'0'); }
 
 class BaixaConhecimento : public ::testing::Test {
 protected:
@@ -447,6 +451,45 @@ TEST_F(BaixaConhecimento, WaybillSettledMeanwhileIsNotWrittenAgain) {
     janela.CmdBaixar_Click();
     EXPECT_EQ(mesa.messages().back().text, Baixado);
     EXPECT_EQ(linha("00012")["Saldo"].toCurrency(), Currency::fromUnits(1));
+}
+
+// An exchange place typed while another desk held the file could not be
+// sought: it stays in the box, and the settlement checks it as it writes.
+TEST_F(BaixaConhecimento, AnExchangePlaceReadOnAHeldFileIsCheckedByTheSettlement) {
+    const QString NaoCadastrado = QStringLiteral("Atenção!!! Este fornecedor não está cadastrado.");
+    struct Caso {
+        const char* nome;
+        const char* codigo;
+        bool gravado;
+        const char* local;
+    } casos[] = {
+        {"not registered", "99", false, ""},
+        {"registered", "2", true, "Posto Sul"},
+    };
+    for (const Caso& k : casos) {
+        mostra("12");
+        janela.CmdBaixaAd_Click();
+        {
+            ArquivoPreso preso(teste);
+            janela.TxtFornecedor->setText(QString::fromUtf8(k.codigo));
+            typing::press(Qt::Key_Return);
+        }
+        const qsizetype vistas = mesa.messages().size();
+        EXPECT_GE(vistas, 1) << k.nome << ": the busy file is told";
+        EXPECT_FALSE(mesa.messageTexts().join(u'\n').contains(QStringLiteral("Deseja cadastrar?"))) << k.nome;
+        EXPECT_EQ(janela.TxtFornecedor->text(), CodigoDe(k.codigo)) << k.nome;
+        janela.TxtDataTroca->setText("06/03/2026");
+        janela.CmdBaixar_Click();
+        db::Recordset c = linha("00012");
+        EXPECT_EQ(c["adiantamentopg"].toBool(), k.gravado) << k.nome;
+        EXPECT_EQ(c["LocalPGAD"].toString(), QString::fromUtf8(k.local)) << k.nome;
+        if (!k.gravado) {
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{NaoCadastrado}) << k.nome;
+            EXPECT_EQ(mesa.messages().back().style, 16) << k.nome;
+            EXPECT_EQ(janela.TxtFornecedor->text(), CodigoDe(k.codigo)) << k.nome << ": the box keeps what was typed";
+            janela.LimpaCampos();
+        }
+    }
 }
 
 TEST_F(BaixaConhecimento, SupplierNotOnFileOffersTheRegistry) {

@@ -153,6 +153,29 @@ TEST_F(Conhecimento, SavingACompanyTruckPostsTheFreightAndTheCommissionIntoBothL
     EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
 }
 
+// The freight typed and the box not left before Gravar: the waybill, its
+// freight posting and the commission all take the figure the box shows once
+// left, 1.000,05 (800,05 at 10 %: 80,005, a commission of 80,01).
+TEST_F(Conhecimento, AFreightTypedAndNotLeftIsPostedAsTheBoxShowsIt) {
+    preenche("12", "ABC1234", "0001");
+    janela.TxtSeguro->setText("200");
+    janela.TxtValorFrete->setFocus();
+    janela.TxtValorFrete->setText("1000,045");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+
+    db::Recordset c = teste.banco().openTable("Conhecimento");
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["ValorFrete"].toCurrency(), *Currency::parse("1000,05"));
+    const auto veiculo = linhas("LancVeiculo");
+    ASSERT_EQ(veiculo.size(), 2u);
+    EXPECT_EQ(veiculo[0].valor, "1.000,05");
+    EXPECT_EQ(veiculo[1].valor, "80,01");
+    const auto motorista = linhas("LancMotorista");
+    ASSERT_EQ(motorista.size(), 1u);
+    EXPECT_EQ(motorista[0].valor, "80,01");
+}
+
 // Which rows a waybill posts depends on the vehicle and on the driver's rate.
 TEST_F(Conhecimento, ThePostingsFollowTheVehicleAndTheDriversRate) {
     struct Caso {

@@ -70,7 +70,6 @@ public:
         layout_ = layout;
     }
 
-private:
     void layOut() {
         if (box_.text().isEmpty()) return;
         const std::optional<Currency> amount = amountIn(box_);
@@ -82,6 +81,7 @@ private:
         if (box_.text() != shown) box_.setText(shown);
     }
 
+private:
     AmountLayout layout_;
 };
 
@@ -113,6 +113,10 @@ void typeAsNumber(TextBox& box, AmountTyping typing) {
 }
 
 bool isAmountBox(const QWidget& box) { return kindOf<AmountKind>(box) != nullptr; }
+
+void layOutAmount(TextBox& box) {
+    if (AmountKind* kind = kindOf<AmountKind>(box)) kind->layOut();
+}
 
 std::optional<Currency> amountIn(const TextBox& box) {
     const std::optional<Currency> typed = Currency::parse(box.text().trimmed());

@@ -43,6 +43,9 @@ enum class AmountLayout {
 // again, it takes the new ones.
 void makeAmountBox(TextBox& box, AmountTyping typing = {}, AmountLayout layout = AmountLayout::Grouped);
 bool isAmountBox(const QWidget& box);
+// Lays the amount box's figure out now, as leaving it does (a window whose
+// Enter keeps the focus in the box); a box that is no amount box is left as it is.
+void layOutAmount(TextBox& box);
 // A numeric box that is no amount (a weight, a rate, a number) types as an
 // amount box would, and keeps the figure it holds as it stands.
 void typeAsNumber(TextBox& box, AmountTyping typing);
