@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "JanelaDeNota.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -568,6 +569,33 @@ TEST_F(Manutencao, NotaAlteradaEmOutraMesaERecusada) {
     janela.CmdFecharNota_Click();
     EXPECT_TRUE(mesa.messageTexts().join('|').contains("alterada ou excluída em outro terminal"));
     EXPECT_EQ(itensGravados(), QStringList({"00000001 1,000 100,00"}));
+}
+
+// A stored note that could not be read while another desk held the file was
+// never shown here: closed once the file is free, it is refused as a note the
+// supplier already has, and the stored note keeps its items and ledger rows.
+TEST_F(Manutencao, NotaQueNaoPodeSerLidaJaExisteParaOFornecedor) {
+    cabecalho("28122026");
+    item("00000001", "1", "100");
+    fecha("01", "30");
+    const QStringList itens = itensGravados("28122026");
+    const QStringList linhas = lancamentos("28122026");
+    ASSERT_EQ(itens.size(), 1);
+    {
+        ArquivoPreso preso(teste);
+        mostra("28122026");
+    }
+    EXPECT_EQ(janela.LstProduto->count(), 0) << "the stored note was not shown";
+    cabecalho("28122026");
+    item("00000002", "1", "20");
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbOK);
+    janela.CmdFecharNota_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Já existe esta nota de manutenção para este fornecedor.");
+    EXPECT_EQ(itensGravados("28122026"), itens);
+    EXPECT_EQ(lancamentos("28122026"), linhas);
 }
 
 // A note closed again with another total takes its bill's payable title
