@@ -289,24 +289,21 @@ TEST_F(Manutencao, OTotalEOSubtotalMenosODescontoMostrado) {
     EXPECT_EQ(lancamentos(), QStringList({"500001 1 0,02 10/01/2009"}));
 }
 
-// The note discount typed on the half cent: in money it is the amount its box
-// shows, taken off the total to the cent; a percentage is a rate and keeps
-// what was typed.
-TEST_F(Manutencao, ODescontoEmDinheiroEOQueACaixaMostra) {
+// The note discount typed on the half cent: in money or in percent it is the
+// figure its box shows and the question asks about, taken off the total to
+// the cent (10,56 % of 10.000,00 is 1.056,00).
+TEST_F(Manutencao, ODescontoEOQueACaixaMostra) {
     struct Caso {
         bool real;
         const char* pergunta;
-        Currency guardado;
         const char* total;
     };
     const Caso casos[] = {
-        {true, "Deseja adicionar o desconto de R$ 10,56 no valor total da nota de manutenção?",
-         *Currency::parse("10,56"), "26,44"},
-        {false, "Deseja adicionar o desconto de 10,56% no valor total da nota de manutenção?",
-         *Currency::parse("10,555"), "33,09"},
+        {true, "Deseja adicionar o desconto de R$ 10,56 no valor total da nota de manutenção?", "9.989,44"},
+        {false, "Deseja adicionar o desconto de 10,56% no valor total da nota de manutenção?", "8.944,00"},
     };
     cabecalho();
-    item("00000001", "1", "37");
+    item("00000001", "1", "10000");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.real ? "em dinheiro" : "em percentual");
         janela.CmdDesconto_Click();
@@ -318,7 +315,7 @@ TEST_F(Manutencao, ODescontoEmDinheiroEOQueACaixaMostra) {
         mesa.queueAnswer(ui::vbYes);
         janela.TxtAjuste_LostFocus();
         EXPECT_EQ(mesa.messageTexts().last(), c.pergunta);
-        EXPECT_EQ(janela.gDesconto, c.guardado);
+        EXPECT_EQ(janela.gDesconto, valor("10,56"));
         EXPECT_EQ(janela.TxtTotal->text(), c.total);
     }
 }
