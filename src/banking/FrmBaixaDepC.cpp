@@ -59,6 +59,7 @@ ConfiguracaoCaixa caixaDaEmpresa() {
             .recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"),
             .dicaCaixa = QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
             .dicaBotao = QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+            .bipaNaRecusa = true,
             .saiSemAviso = true};
 }
 

@@ -176,7 +176,7 @@ void FrmManutencao::ligaValores() {
     AceitaNumeros(*TxtValorUnitario, true);
     AceitaNumeros(*TxtQuantidade, true);
     ui::makeAmountBox(*TxtDesconto, {ui::AmountTyping::Keys::DigitsOnly, true, true});
-    AceitaNumeros(*TxtAjuste, true);
+    ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::DigitsOnly, true, true});
 
     ExigeAnterior(*TxtValorUnitario, TxtProduto);
     ExigeAnterior(*TxtQuantidade, TxtValorUnitario);

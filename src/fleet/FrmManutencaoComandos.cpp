@@ -199,15 +199,14 @@ void FrmManutencao::TxtAjuste_KeyPress(int& keyAscii) {
 
 void FrmManutencao::TxtAjuste_LostFocus() {
     if (!TxtAjuste->isVisible()) return;
-    // A discount in money is the amount the box shows; a percentage is a rate
-    // and keeps what was typed.
+    // In money or in percent, the discount is the figure the box shows.
     const bool real = LblPercJ->text() == QStringLiteral("$");
-    const auto valor = real ? ui::amountIn(*TxtAjuste) : Currency::parse(TxtAjuste->text());
+    const auto valor = ui::amountIn(*TxtAjuste);
     if (!valor) {
         fechaPainel(true);
         return;
     }
-    TxtAjuste->setText(valor->toString(2, true));
+    TxtAjuste->setText(ui::shownAmount(*valor));
     if (*valor < Currency()) {
         pergunta(QStringLiteral("Você tem que digitar um valor de desconto maior que zero."), 64);
         TxtAjuste->clear();

@@ -202,6 +202,9 @@ std::vector<std::pair<int, ParcelaDaNota>> ParcelasGravadas(const db::Database& 
 NotaAlteradaEmOutraMesa::NotaAlteradaEmOutraMesa()
     : RecusaDoFechamento(QStringLiteral("Esta nota foi alterada ou excluída em outro terminal depois de mostrada nesta tela.")) {}
 
+NotaJaExistente::NotaJaExistente()
+    : RecusaDoFechamento(QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")) {}
+
 void GravaCabecalho(const db::Database& banco, const CabecalhoDaNota& nota, TipoDeNota tipo, const QString& usuario) {
     db::Recordset rs = banco.openTable(QStringLiteral("Manutencao"));
     try {
@@ -309,7 +312,10 @@ std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNot
                                  const std::vector<ItemDaNota>& itens, const std::vector<ParcelaDaNota>& parcelas,
                                  const QString& retrato, const QString& usuario) {
     db::Transaction escrita(banco);
-    if (RetratoDaNota(banco, nota.fornecedor, nota.documento) != retrato) throw NotaAlteradaEmOutraMesa();
+    if (RetratoDaNota(banco, nota.fornecedor, nota.documento) != retrato) {
+        if (retrato.isEmpty()) throw NotaJaExistente();
+        throw NotaAlteradaEmOutraMesa();
+    }
     const std::optional<QString> titulo = acompanhaTitulo(banco, nota);
     GravaCabecalho(banco, nota, TipoDeNota::Manutencao, usuario);
     GravaItens(banco, nota.fornecedor, nota.documento, itens);

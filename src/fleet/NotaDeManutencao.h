@@ -129,6 +129,12 @@ class NotaAlteradaEmOutraMesa : public RecusaDoFechamento {
 public:
     NotaAlteradaEmOutraMesa();
 };
+// A note of the supplier and document is stored, and this window never
+// showed it (it could not be read, or another desk stored it since).
+class NotaJaExistente : public RecusaDoFechamento {
+public:
+    NotaJaExistente();
+};
 
 // Edits the stored header of the key, or adds it; a fuelling note is always
 // added, so that a stored key is refused as a duplicate.
@@ -144,7 +150,8 @@ void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int pa
 // Closes a maintenance note: header, items, one ledger row per instalment and
 // the removal of stored instalments beyond them, all in one transaction.
 // `retrato` is what the window saw of the note when it was shown; a note
-// changed since is refused. A note closed again with another total takes the
+// changed since is refused, and so is a stored note the window never showed
+// (an empty `retrato`). A note closed again with another total takes the
 // payable title of its bill along, while nothing of that title is paid: the
 // title's number is returned then. A bill that was paid in part or in full,
 // or split in instalments, cannot follow: the closing is refused, saying why

@@ -152,6 +152,8 @@ void FrmLancFuncionario::criaControles() {
     TxtValor = linhas.caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 10, 1500,
                             QStringLiteral("Digite aqui o valor do documento."));
     TxtValor->setAlignment(Qt::AlignRight);
+    // Every key is typed, a point as the comma; a text that is no number
+    // stays as it stands, for the save to refuse.
     ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::Any, true, false}, ui::AmountLayout::Plain);
     TxtData = linhas.data(QStringLiteral("Processamento"), QStringLiteral("TxtData"), QStringLiteral("CmdCalendario2"),
                           QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), CmdCalendario2);
@@ -324,11 +326,6 @@ void FrmLancFuncionario::TxtValor_KeyPress(int& keyAscii) {
     }
     TxtValor->setText(valorDigitado(TxtValor->text()));
     TxtData->setFocus();
-}
-
-// The box has laid its amount out; a text that is no amount goes.
-void FrmLancFuncionario::TxtValor_LostFocus() {
-    if (!ui::amountIn(*TxtValor)) TxtValor->clear();
 }
 
 void FrmLancFuncionario::TxtData_KeyPress(int& keyAscii) {

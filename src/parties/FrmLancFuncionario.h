@@ -53,7 +53,6 @@ public:
     Q_SLOT void TxtControle_KeyPress(int& keyAscii);
     Q_SLOT void TxtControle_LostFocus();
     Q_SLOT void TxtValor_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_LostFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void TxtData_LostFocus();
     Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);

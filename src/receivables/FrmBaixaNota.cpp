@@ -450,12 +450,9 @@ bool FrmBaixaNota::recusa(bool condicao, const QString& texto, QWidget* foco) {
 
 Currency FrmBaixaNota::valorDasNotas() const { return Currency::parse(LblValor->text()).value_or(Currency()); }
 
-// A discount in money is the amount its box shows; a percentage is a rate and
-// keeps what was typed.
+// In money or in percent, the discount is the figure its box shows.
 Currency FrmBaixaNota::descontoDigitado() const {
-    const bool emReais = OptR1->isChecked();
-    const std::optional<Currency> digitado = emReais ? ui::amountIn(*TxtDesconto) : Currency::parse(TxtDesconto->text());
-    return ValorDoDesconto(digitado, emReais, valorDasNotas());
+    return ValorDoDesconto(ui::amountIn(*TxtDesconto), OptR1->isChecked(), valorDasNotas());
 }
 
 bool FrmBaixaNota::descontoAcimaDoTotal() const { return descontoDigitado() > valorDasNotas(); }

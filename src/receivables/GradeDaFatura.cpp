@@ -310,7 +310,7 @@ void GradeDaFatura::ligaDigitacao() {
         if (!c.formata && !c.quantia) continue;
         connect(c.caixa, &ui::TextBox::gotFocus, this, [c] { guarda(c.caixa, c.exigido); });
         if (c.quantia) {
-            ui::makeAmountBox(*c.caixa, DigitacaoDeQuantia, ui::AmountLayout::Plain);
+            ui::makeAmountBox(*c.caixa, DigitacaoDeQuantia);
             continue;
         }
         filtroNumerico(c.caixa, true);

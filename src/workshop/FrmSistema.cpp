@@ -127,8 +127,9 @@ ColunasDoRegistro FrmSistema::daLinha() const {
     return juntaColunas({doSistema(), daParte()});
 }
 
+// The most a kit may be discounted, in percent: a rate, laid out by its own box.
 ColunaDoRegistro FrmSistema::desconto() const {
-    return colunaDe::dinheiro("Desconto", TxtDesconto).portao(TxtSistema).enterDaJanela();
+    return colunaDe::taxa("Desconto", TxtDesconto).portao(TxtSistema).enterDaJanela();
 }
 
 // Every control in the order Tab goes through them; the lookup buttons come

@@ -89,7 +89,7 @@ void PainelDeTotais::criaAjuste() {
     TxtBase->setEnabled(false);
     TxtBase->setAlignment(Qt::AlignRight);
     fechaAjuste();
-    AceitaNumeros(*TxtAjuste, true);
+    ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(TxtAjuste, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers shift) {
         if (k != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
         k = 0;
@@ -199,17 +199,16 @@ bool PainelDeTotais::fechaComEscape() {
 
 void PainelDeTotais::TxtAjuste_LostFocus() {
     if (!TxtAjuste->isVisible()) return;
-    // An adjustment in money is the amount the box shows; a percentage is a
-    // rate and keeps what was typed.
+    // In money or in percent, the adjustment is the figure the box shows.
     const bool real = LblPercJ->text() == QStringLiteral("$");
-    const std::optional<Currency> digitado = real ? ui::amountIn(*TxtAjuste) : Currency::parse(TxtAjuste->text());
+    const std::optional<Currency> digitado = ui::amountIn(*TxtAjuste);
     if (!digitado) {
         TxtAjuste->clear();
         fechaAjuste();
         return;
     }
     const Currency valor = *digitado;
-    TxtAjuste->setText(valor.toString(2, true));
+    TxtAjuste->setText(ui::shownAmount(valor));
     if (valor < Currency()) {
         avisa(QStringLiteral("Você tem que digitar um valor de ") + tagDoAjuste_ + QStringLiteral(" maior que zero."), 64);
         TxtAjuste->clear();

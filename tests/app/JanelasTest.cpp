@@ -486,6 +486,7 @@ const char* naoEValor(const std::string& janela, const QString& caixa) {
     static const std::map<std::pair<std::string, QString>, const char*> todas = {
         {{"FrmVendedor", "TxtComissao"}, "the seller's commission is a percentage, kept with two decimals"},
         {{"FrmVendedor", "TxtDesconto"}, "the seller's discount limit is a percentage, kept with two decimals"},
+        {{"FrmSistema", "TxtDesconto"}, "the kit's discount limit is a percentage, kept with two decimals"},
         {{"FrmFatura", "TxtFreteD"}, "a typed document's freight is a rate a ton, kept with two decimals as stored"},
         {{"FrmAprovacao", "TxtMargemLucro"}, "the quote's profit margin is a percentage, kept with two decimals"},
         {{"FrmAprovacao", "TxtValor"}, "the quote's item box takes the quantity of a product"},

@@ -260,8 +260,10 @@ TEST_F(BaixaDepC, TheFieldsLeadTheUserAndRefuseWhatCannotBeStored) {
     digita({"1234.5"});
     EXPECT_EQ(janela.TxtValor->text(), "1.234,50");
     EXPECT_EQ(focado(), "TxtEmpresa");
+    const int bipes = mesa.beeps();
     digita({"9"});
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Esta empresa não está cadastra. Verifique!!!");
+    EXPECT_EQ(mesa.beeps() - bipes, 1);
     EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
     digita({"1", "101"});
     EXPECT_EQ(janela.LblDescEmpresa->text(), "Silva");
@@ -381,11 +383,12 @@ TEST_F(BaixaDepC, ACodeNotRegisteredAtTheSaveIsRefused) {
         ui::TextBox* FrmBaixaDepC::*caixa;
         const char* codigo;  // none: the history typed is deleted before the save
         const char* mensagem;
+        int bipes;  // as the box's own refusal beeps
     };
     const Caso casos[] = {
-        {&FrmBaixaDepC::TxtHistorico, nullptr, "Atenção!!! Este historico não está cadastro."},
-        {&FrmBaixaDepC::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastra. Verifique!!!"},
-        {&FrmBaixaDepC::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
+        {&FrmBaixaDepC::TxtHistorico, nullptr, "Atenção!!! Este historico não está cadastro.", 0},
+        {&FrmBaixaDepC::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastra. Verifique!!!", 1},
+        {&FrmBaixaDepC::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada.", 0},
     };
     for (const Caso& caso : casos) {
         BancoDeTeste proprio;
@@ -412,9 +415,11 @@ TEST_F(BaixaDepC, ACodeNotRegisteredAtTheSaveIsRefused) {
         else
             proprio.banco().execute("DELETE FROM Historico WHERE Codigo = '010'");
         const qsizetype ditas = mesa.messageTexts().size();
+        const int bipes = mesa.beeps();
         outra.CmdGravar_Click();
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(caso.mensagem)})
             << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(mesa.beeps() - bipes, caso.bipes);
         EXPECT_EQ(linhas(proprio.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(contas::figuras(proprio.banco()), FigurasIniciais);
         EXPECT_EQ(caixa->text(), QString::fromLatin1(caso.codigo ? caso.codigo : "010"));

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "JanelaDeNota.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -288,24 +289,21 @@ TEST_F(Manutencao, OTotalEOSubtotalMenosODescontoMostrado) {
     EXPECT_EQ(lancamentos(), QStringList({"500001 1 0,02 10/01/2009"}));
 }
 
-// The note discount typed on the half cent: in money it is the amount its box
-// shows, taken off the total to the cent; a percentage is a rate and keeps
-// what was typed.
-TEST_F(Manutencao, ODescontoEmDinheiroEOQueACaixaMostra) {
+// The note discount typed on the half cent: in money or in percent it is the
+// figure its box shows and the question asks about, taken off the total to
+// the cent (10,56 % of 10.000,00 is 1.056,00).
+TEST_F(Manutencao, ODescontoEOQueACaixaMostra) {
     struct Caso {
         bool real;
         const char* pergunta;
-        Currency guardado;
         const char* total;
     };
     const Caso casos[] = {
-        {true, "Deseja adicionar o desconto de R$ 10,56 no valor total da nota de manutenção?",
-         *Currency::parse("10,56"), "26,44"},
-        {false, "Deseja adicionar o desconto de 10,56% no valor total da nota de manutenção?",
-         *Currency::parse("10,555"), "33,09"},
+        {true, "Deseja adicionar o desconto de R$ 10,56 no valor total da nota de manutenção?", "9.989,44"},
+        {false, "Deseja adicionar o desconto de 10,56% no valor total da nota de manutenção?", "8.944,00"},
     };
     cabecalho();
-    item("00000001", "1", "37");
+    item("00000001", "1", "10000");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.real ? "em dinheiro" : "em percentual");
         janela.CmdDesconto_Click();
@@ -317,7 +315,7 @@ TEST_F(Manutencao, ODescontoEmDinheiroEOQueACaixaMostra) {
         mesa.queueAnswer(ui::vbYes);
         janela.TxtAjuste_LostFocus();
         EXPECT_EQ(mesa.messageTexts().last(), c.pergunta);
-        EXPECT_EQ(janela.gDesconto, c.guardado);
+        EXPECT_EQ(janela.gDesconto, valor("10,56"));
         EXPECT_EQ(janela.TxtTotal->text(), c.total);
     }
 }
@@ -568,6 +566,33 @@ TEST_F(Manutencao, NotaAlteradaEmOutraMesaERecusada) {
     janela.CmdFecharNota_Click();
     EXPECT_TRUE(mesa.messageTexts().join('|').contains("alterada ou excluída em outro terminal"));
     EXPECT_EQ(itensGravados(), QStringList({"00000001 1,000 100,00"}));
+}
+
+// A stored note that could not be read while another desk held the file was
+// never shown here: closed once the file is free, it is refused as a note the
+// supplier already has, and the stored note keeps its items and ledger rows.
+TEST_F(Manutencao, NotaQueNaoPodeSerLidaJaExisteParaOFornecedor) {
+    cabecalho("28122026");
+    item("00000001", "1", "100");
+    fecha("01", "30");
+    const QStringList itens = itensGravados("28122026");
+    const QStringList linhas = lancamentos("28122026");
+    ASSERT_EQ(itens.size(), 1);
+    {
+        ArquivoPreso preso(teste);
+        mostra("28122026");
+    }
+    EXPECT_EQ(janela.LstProduto->count(), 0) << "the stored note was not shown";
+    cabecalho("28122026");
+    item("00000002", "1", "20");
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbOK);
+    janela.CmdFecharNota_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Já existe esta nota de manutenção para este fornecedor.");
+    EXPECT_EQ(itensGravados("28122026"), itens);
+    EXPECT_EQ(lancamentos("28122026"), linhas);
 }
 
 // A note closed again with another total takes its bill's payable title

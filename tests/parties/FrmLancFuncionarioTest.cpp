@@ -136,7 +136,8 @@ TEST_F(LancFuncionario, NumbersFromTheLastCodeAndStoresTheWholeMovement) {
 
 // The amount: a point types the comma, Enter writes two decimals, Enter on
 // nothing writes "0,00" and stays; nothing, zero or text that is no number
-// is refused at the save with the screen kept.
+// stays as typed when the box is left, and is refused at the save with the
+// screen kept.
 TEST_F(LancFuncionario, AmountsAreTypedWithAComma) {
     abre();
     novo();
@@ -153,7 +154,11 @@ TEST_F(LancFuncionario, AmountsAreTypedWithAComma) {
     EXPECT_TRUE(janela->TxtData->hasFocus());
 
     for (const char* recusado : {"", "0,00", "12a"}) {
-        janela->TxtValor->setText(QString::fromLatin1(recusado));
+        janela->TxtValor->setFocus();
+        janela->TxtValor->clear();
+        typing::type(recusado);
+        janela->TxtObservacao->setFocus();
+        EXPECT_EQ(janela->TxtValor->text(), recusado);
         janela->CmdGravar_Click();
         EXPECT_EQ(mesa.messages().back().text, MensagemValor) << recusado;
         EXPECT_EQ(janela->TxtCliente->text(), "007");

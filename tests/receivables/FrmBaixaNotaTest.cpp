@@ -289,6 +289,29 @@ TEST_F(FrmBaixaNotaTest, ADiscountInMoneyIsTheAmountItsBoxShows) {
     EXPECT_EQ(rs["Valor"].toCurrency().toString(4), "1,5100");
 }
 
+// A discount in percent typed finer than its box shows is the figure shown:
+// 10,555 typed is 10,56 % of the notes' 151,50, a discount of 16,00 (not
+// the 15,99 of 10,555 %), and a payment of what is then due settles them.
+TEST_F(FrmBaixaNotaTest, ADiscountInPercentIsTheFigureItsBoxShows) {
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    janela->ChkDinheiro->click();
+    janela->TxtData->setText(Hoje.toString("dd/MM/yyyy"));
+    janela->TxtAutoriza->setText("003");
+    janela->OptP1->setChecked(true);
+    digita(janela->TxtDesconto, "10,555");
+    sai();
+    EXPECT_EQ(janela->TxtDesconto->text(), "10,56");
+    EXPECT_EQ(janela->LblValorTotal->text(), "135,50");
+    janela->TxtDinheiro->setText("135,50");
+    janela->CalculaTotais();
+    EXPECT_EQ(janela->LblSaldo->text(), "0,00");
+    janela->CmdBaixar_Click();
+    db::Recordset rs = teste.banco().openRecordset("SELECT Valor FROM LancCliente WHERE Historico = '074'");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Valor"].toCurrency().toString(4), "16,0000");
+}
+
 TEST_F(FrmBaixaNotaTest, ADateOtherThanTodayNeedsAManagerOfLevelOneOrTwo) {
     ui::ScriptedDesktop mesa;
     paraOPagamento(mesa);

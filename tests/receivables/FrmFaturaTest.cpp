@@ -622,12 +622,14 @@ TEST_F(FaturaTeste, TabKeepsTheWindowsOrder) {
 
 // A typed document keeps its weights whole and its amounts to the cent,
 // halves away from zero, read from the digits typed; the percentage follows
-// the value to charge the same way.
+// the value to charge the same way. The ICMS shows its figure grouped, as a
+// stored one is shown.
 TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
     struct Caso {
         const char* peso;
         const char* frete;
         const char* icms;
+        const char* icmsMostrado;
         const char* cobrar;
         double pesoGuardado;
         const char* freteGuardado;
@@ -636,9 +638,10 @@ TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
         const char* percentual;
     };
     const Caso casos[] = {
-        {"27000", "35,555", "0,005", "239,635", 27000, "35,56", "0,01", "239,64", "24,96"},
-        {"1000,5", "1234,565", "1,125", "411,52", 1001, "1.234,57", "1,13", "411,52", "33,30"},
-        {"3", "100", "0", "0,01", 3, "100,00", "0,00", "0,01", "3,33"},
+        {"27000", "35,555", "0,005", "0,01", "239,635", 27000, "35,56", "0,01", "239,64", "24,96"},
+        {"1000,5", "1234,565", "1,125", "1,13", "411,52", 1001, "1.234,57", "1,13", "411,52", "33,30"},
+        {"3", "100", "0", "0,00", "0,01", 3, "100,00", "0,00", "0,01", "3,33"},
+        {"3", "100", "12345678,9", "12.345.678,90", "0,01", 3, "100,00", "12345678,90", "0,01", "3,33"},
     };
     abre();
     cabecalho();
@@ -651,6 +654,7 @@ TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
         digita(janela->grade->TxtPesoChegadaD, QString::fromUtf8(c.peso));
         digita(janela->grade->TxtFreteD, QString::fromUtf8(c.frete));
         digita(janela->grade->TxtIcmsD, QString::fromUtf8(c.icms));
+        EXPECT_EQ(janela->grade->TxtIcmsD->text(), c.icmsMostrado);
         janela->grade->TxtPAdiantamento->setText("10");
         janela->grade->TxtValorCobrar->setFocus();
         janela->grade->TxtValorCobrar->setText(QString::fromUtf8(c.cobrar));

@@ -209,9 +209,9 @@ TEST_F(PartesDaOrdem, TheTotalsPanelTellsAnAdjustmentAcceptedOnce) {
 }
 
 // An adjustment typed finer than the cent, or as long as its box takes: in
-// money it is the amount the box shows, laid out whole; a percentage is a rate
-// and keeps what was typed.
-TEST_F(PartesDaOrdem, TheTotalsPanelKeepsAnAmountAsItShowsItAndAPercentageAsTyped) {
+// money or in percent it is the figure the box shows, laid out whole, and
+// the question asks about.
+TEST_F(PartesDaOrdem, TheTotalsPanelKeepsAnAdjustmentAsItsBoxShowsIt) {
     struct Caso {
         bool real;
         const char* digitado;
@@ -223,7 +223,7 @@ TEST_F(PartesDaOrdem, TheTotalsPanelKeepsAnAmountAsItShowsItAndAPercentageAsType
         {true, "10,555", "10,56", "Deseja adicionar o acréscimo de R$ 10,56 na venda total?", "10,56"},
         {true, "1234567,9", "1.234.567,90", "Deseja adicionar o acréscimo de R$ 1.234.567,90 na venda total?",
          "1234567,90"},
-        {false, "10,555", "10,56", "Deseja adicionar o acréscimo de 10,56% na venda total?", "10,555"},
+        {false, "10,555", "10,56", "Deseja adicionar o acréscimo de 10,56% na venda total?", "10,56"},
     };
     QWidget janela;
     PainelDeTotais p(&janela);

@@ -305,3 +305,32 @@ TEST_F(Sistemas, AKitComesBackWholeAndAPartSavedLeavesOnlyTheKitOnScreen) {
     parte("1", "4,00");
     EXPECT_EQ(partes().first(), "00000009|Kit Motor|00000001|Vela|4,00|5");
 }
+
+// The kit's discount is a percentage, no amount: typed, it is laid out with
+// two decimals and no thousands point, by Enter as when left, and the save
+// stores the figure shown; a stored one is shown grouped.
+TEST_F(Sistemas, TheDiscountIsAPercentageLaidOutWithoutThousands) {
+    grava(teste.banco(), "Sistema",
+          {{"Codigo", "00000009"}, {"Descricao", "Kit Motor"}, {"CodProduto", "00000001"}, {"DescProduto", "Vela"},
+           {"Quantidade", "4,00"}, {"Desconto", 123456}});
+    abreSistema("9");
+    EXPECT_EQ(janela.TxtDesconto->text(), "123.456,00");
+    struct Caso {
+        const char* digitado;
+        bool comEnter;
+        const char* mostrado;
+    };
+    const Caso casos[] = {{"123456", false, "123456,00"}, {"7.5", true, "7,50"}, {"10,555", false, "10,56"}};
+    for (const Caso& c : casos) {
+        janela.TxtDesconto->setFocus();
+        janela.TxtDesconto->selectAll();
+        typing::type(c.digitado);
+        if (c.comEnter)
+            typing::press(Qt::Key_Return);
+        else
+            janela.TxtSistema->setFocus();
+        EXPECT_EQ(janela.TxtDesconto->text(), c.mostrado) << c.digitado;
+    }
+    janela.CmdGravar_Click();
+    EXPECT_EQ(partes(), QStringList({"00000009|Kit Motor|00000001|Vela|4,00|10,56"}));
+}

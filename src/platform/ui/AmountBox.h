@@ -50,7 +50,10 @@ void layOutAmount(TextBox& box);
 // amount box would, and keeps the figure it holds as it stands.
 void typeAsNumber(TextBox& box, AmountTyping typing);
 
-// The amount the box shows, to the cent; none for an empty box or a text that is no amount.
+// The amount the box shows, to the cent; none for an empty box or a text that
+// is no amount. A percentage typed into an amount box (a discount that a
+// choice beside the box makes money or percent) is read so too: "10,555" is
+// the 10,56 % the box shows once left, and a question asks about.
 std::optional<Currency> amountIn(const TextBox& box);
 // The amount as a grouped box shows it once left: "1.234,56".
 QString shownAmount(Currency amount);
