@@ -219,8 +219,8 @@ void FrmBaixaNota::TxtDesconto_KeyPress(int& keyAscii) {
         quantia->setFocus();
         return;
     }
-    const std::optional<Currency> valor = Currency::parse(TxtDesconto->text());
-    TxtDesconto->setText(valor ? valor->toString() : Zero);
+    if (ui::amountIn(*TxtDesconto)) ui::layOutAmount(*TxtDesconto);
+    else TxtDesconto->setText(Zero);
     ChkDinheiro->setFocus();
 }
 

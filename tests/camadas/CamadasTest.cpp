@@ -339,10 +339,6 @@ TEST(Camadas, EachFaultIsNamedWithItsFileAndLine) {
 
 // Boxes the test takes for amount boxes that are read otherwise on purpose.
 const QStringList LeiturasPermitidas = {
-    // The discount box holds an amount or a percentage, as the clerk
-    // chooses; a percentage is read as typed.
-    "receivables/FrmBaixaNota.cpp:TxtDesconto",
-    "receivables/FrmBaixaNotaCampos.cpp:TxtDesconto",
     // The payables title's amount and the mixed settlement's paid total are
     // being moved to the typed title and payment.
     "payables/CabecalhoCP.cpp:TxtValor",
