@@ -84,12 +84,15 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM ContaPagarBaixa");
         pagar::titulo(teste.banco(), "00004", "0101", "1.500,00", c.campos);
+        const bool pago = c.estado != EstadoCPagar::TituloAberto;
+        // What this window paid it keeps a settlement row of.
+        if (pago) pagar::grava(teste.banco(), "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00004"}});
         janela.LimpaCamposFoco();
         mostra("00004");
         EXPECT_EQ(janela.estadoCPagar(), c.estado);
         EXPECT_EQ(focado(), c.foco);
-        const bool pago = c.estado != EstadoCPagar::TituloAberto;
         EXPECT_EQ(janela.Baixa->TxtPagamento->isVisible(), pago);
         EXPECT_FALSE(janela.Baixa->TxtPagamento->isEnabled() && pago);
         EXPECT_EQ(janela.Cabecalho->TxtEmpresa->isEnabled(), !pago);
