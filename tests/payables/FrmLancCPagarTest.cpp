@@ -210,3 +210,21 @@ TEST_F(Titulos, TheLookupShowsTheChosenTitle) {
     EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
     EXPECT_EQ(focado(), "TxtEmpresa");
 }
+
+// The title, what it owes and its supplier row store the amount its box
+// shows, even while the box was not left: "10,555" is 10,56 in all three.
+TEST_F(Titulos, TheAmountStoredIsTheOneItsBoxShows) {
+    abre();
+    janela.LimpaCamposFoco();
+    preenche();
+    janela.Cabecalho->TxtValor->setText("10,555");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset t = teste.banco().openRecordset("SELECT Valor, ValorAtual FROM ContaPagar");
+    ASSERT_FALSE(t.eof()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(t["Valor"].toCurrency(), Currency::fromRaw(105600));
+    EXPECT_EQ(t["ValorAtual"].toCurrency(), Currency::fromRaw(105600));
+    db::Recordset ficha = teste.banco().openRecordset("SELECT Valor FROM LancFornecedor WHERE Historico = '020'");
+    ASSERT_FALSE(ficha.eof());
+    EXPECT_EQ(ficha["Valor"].toCurrency(), Currency::fromRaw(105600));
+}
