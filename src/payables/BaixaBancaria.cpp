@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
+#include "payables/RegrasDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -90,8 +91,8 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
 
 Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 
-// What a title was paid over its settlements, and what it still owes of its
-// amount with that interest and discount.
+// What a title was paid over the settlement rows it keeps, and what it
+// still owes of its amount with that interest and discount.
 struct Somas {
     Currency juros, desconto, pago;
     Currency resto(const db::Recordset& titulo) const {
@@ -99,8 +100,8 @@ struct Somas {
     }
 };
 
-// The title's sums without the settlement by bank: what the payables entry's
-// settlements, each kept in its own row, paid of it.
+// The title's sums over its settlement rows: all a title settled by bank
+// before its settlements were kept in rows was paid besides.
 Somas somasDasOutrasBaixas(const db::Database& banco, const QString& controle) {
     Somas s;
     db::Recordset rs = banco.openRecordset(
@@ -113,22 +114,14 @@ Somas somasDasOutrasBaixas(const db::Database& banco, const QString& controle) {
     return s;
 }
 
-// The settlement by bank settles the title in full, on top of whatever the
-// payables entry paid of it; the title then owes what its sums leave.
+// The payment joins what the title was paid in either window; the title
+// is settled only once it owes nothing.
 void escreveBaixa(db::Recordset& titulo, const BaixaBancaria& b) {
-    const Somas s{somaOuZero(titulo["Juros"]) + b.juros.value_or(Currency()),
-                  somaOuZero(titulo["Desconto"]) + b.desconto.value_or(Currency()),
-                  somaOuZero(titulo["ValorPago"]) + b.valorPago.value_or(Currency())};
-    titulo["Baixado"] = QStringLiteral("S");
-    titulo["DataPagamento"] = DataGravada(b.pagamento);
-    titulo["Juros"] = QVariant::fromValue(s.juros);
-    titulo["Desconto"] = QVariant::fromValue(s.desconto);
-    titulo["ValorPago"] = QVariant::fromValue(s.pago);
-    titulo["ValorAtual"] = s.pago > Currency() ? QVariant::fromValue(s.resto(titulo)) : QVariant();
+    SomaPagamentoAoTitulo(titulo, {b.pagamento, b.valorPago.value_or(Currency()), b.juros, b.desconto});
 }
 
-// Reversed, the title is open again with what the payables entry's
-// settlements left of it: none, when it has none.
+// Reversed, such a title is open again with what its settlement rows left
+// of it: none, when it has none.
 void devolveBaixa(const db::Database& banco, db::Recordset& titulo) {
     const QString controle = titulo["Controle"].toString();
     const Somas s = somasDasOutrasBaixas(banco, controle);
@@ -175,11 +168,70 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
     return !contas.noMatch();
 }
 
+namespace {
+
+// The settlement as the payables entry keeps its own: one row paid wholly
+// from the bank, and the supplier's "021" row, so that either window shows
+// and reverses it.
+PagamentoDigitado pagamentoDe(const BaixaBancaria& b) {
+    PagamentoDigitado p;
+    p.controle = b.controle;
+    p.fornecedor = b.fornecedor;
+    p.descFornecedor = b.descFornecedor;
+    p.autoriza = b.autoriza;
+    p.descAutoriza = b.descAutoriza;
+    p.observacao = b.observacao;
+    p.pagamento = b.pagamento;
+    p.valorPago = b.valorPago;
+    p.juros = b.juros;
+    p.desconto = b.desconto;
+    p.emBanco = b.valorPago;
+    p.autorizaP = b.autorizaP;
+    p.banco = b.lancamento.banco;
+    p.agencia = b.lancamento.agencia;
+    p.conta = b.lancamento.conta;
+    p.historico = b.lancamento.historico;
+    p.documentoP = b.lancamento.documento;
+    return p;
+}
+
+// Why the bank entry of a settlement cannot be reversed here, or nothing.
+std::optional<QString> recusaDoLancamento(db::Recordset& lancamento) {
+    if (lancamento.noMatch())
+        return QStringLiteral("ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. "
+                              "Verifique!!!");
+    if (lancamento[QStringLiteral("Controle")].toString() == ControleDosCheques)
+        return QStringLiteral("ATENÇÃO!!! O pagamento desta conta foi efetuada mediante emissão de cheque, portanto, "
+                              "só deve ser excluida na tela de impressão de cheques.");
+    if (lancamento[QStringLiteral("Conciliacao")].toString() != QStringLiteral("N"))
+        return QStringLiteral("ATENÇÃO!!! O pagamento desta conta já se encontra conciliado no conta corrente. P/ "
+                              "extornar o pagamento, vá ao conta corrente e extorne o conciliamento do documento.");
+    return std::nullopt;
+}
+
+void exigeLancamentoReversivel(db::Recordset& lancamento) {
+    if (const std::optional<QString> recusa = recusaDoLancamento(lancamento)) throw RecusaNaBaixa(*recusa, true);
+}
+
+// The account gets back what the entry took from it, in the direction of
+// its own history, and the entry goes.
+void devolveLancamento(const db::Database& banco, db::Recordset& lancamento, const LancamentoDaBaixa& l) {
+    const db::Field valor = lancamento[QStringLiteral("Valor")];
+    movimenta(banco, l, Movimento::Exclusao, valor.isNull() ? Currency() : valor.toCurrency());
+    lancamento.remove();
+}
+
+}  // namespace
+
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     db::Transaction escrita(banco);
     db::Recordset titulo = NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] {
         return tituloNoEstado(banco, b.mostrado, QStringLiteral("N"), MensagemTituloAlterado);
     });
+    // Never more than the title owes with this payment's interest and discount.
+    if (b.valorPago.value_or(Currency()) >
+        DevidoPeloTitulo(titulo) + b.juros.value_or(Currency()) - b.desconto.value_or(Currency()))
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentoExcede), true);
     NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] {
         const LancamentoDaBaixa& l = b.lancamento;
         // A title marked paid with no entry behind it could never be reversed.
@@ -187,36 +239,42 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
             throw RecusaNaBaixa(QString::fromUtf8(MensagemContaNaoCadastrada), true);
         lancaContaCorrente(banco, b);
     });
+    const PagamentoDigitado pagamento = pagamentoDe(b);
+    NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { GravaBaixa(banco, pagamento); });
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { escrevePagamento(banco, titulo, &b); });
+    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, pagamento); });
     escrita.commit();
 }
 
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l) {
     db::Transaction escrita(banco);
-    db::Recordset lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, l); });
-    if (lancamento.noMatch())
-        throw RecusaNaBaixa(QStringLiteral("ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado "
-                                           "p/ baixa. Verifique!!!"),
-                            true);
-    if (lancamento[QStringLiteral("Controle")].toString() == ControleDosCheques)
-        throw RecusaNaBaixa(QStringLiteral("ATENÇÃO!!! O pagamento desta conta foi efetuada mediante emissão de cheque, "
-                                           "portanto, só deve ser excluida na tela de impressão de cheques."),
-                            true);
-    if (lancamento[QStringLiteral("Conciliacao")].toString() != QStringLiteral("N"))
-        throw RecusaNaBaixa(QStringLiteral("ATENÇÃO!!! O pagamento desta conta já se encontra conciliado no conta "
-                                           "corrente. P/ extornar o pagamento, vá ao conta corrente e extorne o "
-                                           "conciliamento do documento."),
-                            true);
+    const QString controle = mostrado.codigo();
+    const std::optional<UltimaBaixa> ultima =
+        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return UltimaBaixaDoTitulo(banco, controle); });
+    // The newest settlement goes, whichever window posted it; a title settled
+    // before its settlements were kept in rows names its entry itself.
+    const std::optional<LancamentoDaBaixa> daBaixa = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
+        return ultima ? LancamentoDaBaixaGravada(banco, ultima->codigo) : std::optional<LancamentoDaBaixa>(l);
+    });
+    db::Recordset lancamento;
+    if (daBaixa) {
+        lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, *daBaixa); });
+        exigeLancamentoReversivel(lancamento);
+    }
     db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
         return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
     });
-    NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
-        // The account gets back what the entry took from it.
-        const db::Field valor = lancamento[QStringLiteral("Valor")];
-        movimenta(banco, l, Movimento::Exclusao, valor.isNull() ? Currency() : valor.toCurrency());
-        escrevePagamento(banco, titulo, nullptr);
-        lancamento.remove();
-    });
+    if (!ultima) {
+        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
+            devolveLancamento(banco, lancamento, l);
+            escrevePagamento(banco, titulo, nullptr);
+        });
+        escrita.commit();
+        return;
+    }
+    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), ultima->codigo, false, {}};
+    extorno.devolveBanco = [&](const LancamentoDaBaixa& parte) { devolveLancamento(banco, lancamento, parte); };
+    ExtornaUltimaBaixa(banco, extorno);
     escrita.commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payables/BaixaTitulo.h"
 #include "platform/value/Currency.h"
 #include "registries/LinhaMostrada.h"
 
@@ -17,11 +18,6 @@ class Database;
 // itself and into one bank-account entry that carries the title's control
 // number and classification; the account's figures move with the entry.
 
-// The bank entry of a settlement: its account, history and document.
-struct LancamentoDaBaixa {
-    QString banco, agencia, conta, historico, documento;
-};
-
 // A settlement as the window's boxes and labels hold it, its amounts and
 // dates read once from their boxes: a box that holds no amount is none, a
 // date box without a day an invalid date.
@@ -36,7 +32,8 @@ struct BaixaBancaria {
     std::optional<Currency> juros, desconto, valorPago;
     QString autorizaP, descAutorizaP;
     QString conciliar;  // "N": the entry waits for the bank; anything else: reconciled at once
-    // The title's, copied into the bank entry.
+    // The title's, copied into the bank entry and the supplier's ledger.
+    QString fornecedor, descFornecedor, autoriza, descAutoriza;
     QDate processamento;
     QString empresa, descEmpresa;
     QString grupo, descGrupo, tipoGrupo, subGrupo, descSubGrupo;
@@ -49,20 +46,23 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 
 // Posts the settlement in one transaction: the account's figures (in the
 // direction of the history's stored type; another type, or a history not
-// stored, moves none), the bank entry, and the title marked settled with the
-// payment added to its sums and what it still owes worked out from them.
+// stored, moves none), the bank entry, the settlement row and the supplier's
+// "021" row as the payables entry keeps them, and the payment added to the
+// title's sums, which say what it still owes and whether it is settled.
 // Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing written)
-// when the title is gone, settled or changed since it was shown, the account
-// is not stored or the account holds the document already.
+// when the title is gone, settled or changed since it was shown, the payment
+// is more than it owes, the account is not stored or the account holds the
+// document already.
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 
-// Reverses the settlement of the title shown (`mostrado`, its row as the
-// window showed it) in one transaction: the figures moved back by the amount
-// of the entry deleted, the title open again with its payment emptied and
-// its sums and what it owes as the payables entry's settlements leave them.
-// Refused (RecusaNaBaixa, nothing written) when the entry is not found, was
-// written by the cheque printing, is reconciled, or the title is no longer
-// settled or no longer holds the settlement shown.
+// Reverses the newest settlement of the title shown (`mostrado`, its row as
+// the window showed it) in one transaction, as the payables entry reverses
+// it: its bank entry deleted and the account's figures moved back, its rows
+// gone, the title open again with its sums as the other settlements leave
+// them. A title settled before its settlements were kept in rows names its
+// entry itself (`lancamento`). Refused (RecusaNaBaixa, nothing written) when
+// the entry is not found, was written by the cheque printing, is reconciled,
+// or the title is no longer settled or no longer holds the settlement shown.
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
                           const LancamentoDaBaixa& lancamento);
 

@@ -5,6 +5,7 @@
 #include "payables/BaixaBancaria.h"
 #include "payables/CabecalhoCP.h"
 #include "payables/CaixasCP.h"
+#include "payables/RegrasDoTitulo.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -163,7 +164,7 @@ void BaixaBancariaCP::comeca() {
     TxtPagamento->setText(DataVazia);
     TxtJuros->setText(Zero);
     TxtDesconto->setText(Zero);
-    TxtValorPago->setText(chamador_->titulo().TxtValor->text());
+    TxtValorPago->setText(formata(comandos_->devido()));
     TxtHistorico->clear();
     TxtHistorico->setEnabled(true);
     LblDescHistorico->clear();
@@ -197,7 +198,7 @@ void BaixaBancariaCP::JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii) 
 }
 
 void BaixaBancariaCP::recalculaValorPago(bool comDesconto) {
-    Currency pago = valorDe(chamador_->titulo().TxtValor) + valorDe(TxtJuros);
+    Currency pago = comandos_->devido() + valorDe(TxtJuros);
     if (comDesconto) pago = pago - valorDe(TxtDesconto);
     TxtValorPago->setText(formata(pago));
 }
@@ -271,6 +272,9 @@ bool BaixaBancariaCP::ValidaBaixa() {
          "O campo referente a data de pagamento do documento não deve ficar vazio."},
         // A value paid that is not an amount could not be posted either.
         {TxtValorPago, pago.isEmpty() || pago == Zero || !ui::amountIn(*TxtValorPago), MensagemValorPago},
+        // Never more than the title owes with this payment's interest and discount.
+        {TxtValorPago, valorDe(TxtValorPago) > comandos_->devido() + valorDe(TxtJuros) - valorDe(TxtDesconto),
+         MensagemPagamentoExcede},
         {TxtAutorizaP, TxtAutorizaP->text().isEmpty(),
          "O campo referente ao autorizador do pagamento não deve ficar vazio."},
         {TxtBanco, TxtBanco->text().isEmpty(), "O campo referente ao banco não deve ficar vazio."},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payables/BaixaCP.h"
+#include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
 
 #include <array>
@@ -24,6 +25,8 @@ public:
     class Janela : public BaixaCP::Janela {
     public:
         virtual void focaComando() = 0;
+        // What the title shown owes, paid in either window.
+        virtual Currency devido() const = 0;
 
     protected:
         ~Janela() = default;
@@ -48,7 +51,7 @@ public:
     // The rows open again for the next title; the history waits for the
     // bank account of a payment.
     void reabre();
-    // A new payment of the title's amount, on the company's own account.
+    // A new payment of what the title owes, on the company's own account.
     void comeca();
     // The payment the title row keeps.
     void mostraGuardado(const db::Recordset& titulo);

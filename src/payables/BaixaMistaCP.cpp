@@ -261,6 +261,7 @@ void BaixaMistaCP::esvazia() {
         caixa->clear();
     LblEmNota->hide();
     TxtEmNota->hide();
+    valorAtual_.reset();
 }
 
 void BaixaMistaCP::comeca() {
@@ -292,8 +293,8 @@ void BaixaMistaCP::propoeContaDaEmpresa() {
 }
 
 void BaixaMistaCP::mostraValorAtual(const db::Recordset& titulo) {
-    mostraValor(TxtValorAtual, titulo[QStringLiteral("ValorAtual")].value());
-    if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(chamador_->titulo().TxtValor->text());
+    valorAtual_ = EmAbertoDoTitulo(titulo);
+    TxtValorAtual->setText(formata(*valorAtual_));
 }
 
 QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
@@ -355,9 +356,8 @@ void BaixaMistaCP::mostraLinha(const db::Recordset& baixa) {
 // ---- what the payment hands on ---------------------------------------------------------
 
 void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
-    p.valorAtual = Currency::parse(TxtValorAtual->text());
+    p.valorAtual = valorAtual_;
     p.pagamento = br::parseDate(TxtPagamento->text()).value_or(QDate());
-    p.valorPago = Currency::parse(TxtValorPago->text());
     p.juros = ui::amountIn(*TxtJuros);
     p.desconto = ui::amountIn(*TxtDesconto);
     p.emDinheiro = ui::amountIn(*TxtEmDinheiro);
@@ -377,6 +377,9 @@ void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
     p.documentoP = TxtDocumentoP->text();
     p.conciliar = TxtConciliar->text();
     p.observacaoOutros = TxtObservacaoOutros->text();
+    // What is paid is the sum of the parts as their boxes show them.
+    const Currency pago = ConfereTotais(p).pago;
+    p.valorPago = pago > Currency() ? std::optional<Currency>(pago) : std::nullopt;
 }
 
 bool BaixaMistaCP::pagoComCheque() const {
@@ -466,7 +469,9 @@ bool BaixaMistaCP::ValidaBaixa() {
     if (TxtAutorizaP->text().isEmpty())
         return falha(QStringLiteral("O campo referente ao autorizador do pagamento não deve ficar vazio."),
                      TxtAutorizaP);
-    if (Currency::parse(TxtValorPago->text()).value_or(Currency()) <= Currency())
+    PagamentoDigitado pagamento;
+    preenche(pagamento);
+    if (!pagamento.valorPago)
         return falha(QStringLiteral("Você deve informar valores para alguma forma de pagamento."), TxtEmDinheiro);
     if (!br::isNumeric(TxtEmBanco->text())) return true;
     if (TxtBanco->text().isEmpty())

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/value/Currency.h"
+
+#include <optional>
+
 #include "payables/BaixaCP.h"
 #include "registries/CaixaDeRegistro.h"
 
@@ -91,6 +95,8 @@ public:
     Q_SLOT void TxtObservacaoOutros_KeyPress(int& keyAscii);
 
 private:
+    // What the title shown owed as it was read: the settlement is typed against it.
+    std::optional<Currency> valorAtual_;
     void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaValores();

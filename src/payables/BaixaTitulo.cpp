@@ -3,6 +3,7 @@
 #include "banking/MovimentoConta.h"
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
+#include "payables/RegrasDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -196,16 +197,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     if (EmAbertoDoTitulo(titulo) != p.valorAtual.value_or(Currency()))
         throw RecusaNaBaixa(QString::fromUtf8(MensagemTituloAlterado), true);
     titulo.edit();
-    const Currency juros = somaOuZero(titulo["Juros"]) + p.juros.value_or(Currency());
-    const Currency desconto = somaOuZero(titulo["Desconto"]) + p.desconto.value_or(Currency());
-    const Currency pago = somaOuZero(titulo["ValorPago"]) + p.valorPago.value_or(Currency());
-    const Currency resto = titulo["Valor"].toCurrency() + juros - desconto - pago;
-    titulo["Juros"] = juros;
-    titulo["Desconto"] = desconto;
-    titulo["ValorPago"] = pago;
-    titulo["ValorAtual"] = pago > Currency() ? QVariant::fromValue(resto) : QVariant();
-    titulo["Baixado"] = resto <= Currency() ? "S" : "N";
-    titulo["DataPagamento"] = DataGravada(p.pagamento);
+    SomaPagamentoAoTitulo(titulo, {p.pagamento, p.valorPago.value_or(Currency()), p.juros, p.desconto});
     titulo["Observacao"] = p.observacaoOutros;
     titulo.update();
 }

@@ -39,6 +39,11 @@ struct PagamentoDigitado {
     QString observacaoOutros;  // the settlement's
 };
 
+// The bank entry of a settlement's bank part: its account, history and document.
+struct LancamentoDaBaixa {
+    QString banco, agencia, conta, historico, documento;
+};
+
 // A settlement's date as its rows keep it: Null for a date box left without a day.
 QVariant DataGravada(const QDate& data);
 

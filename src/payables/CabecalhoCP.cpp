@@ -231,20 +231,15 @@ TituloDigitado CabecalhoCP::titulo() const {
         .vencimento = dataDe(TxtVencimento),
         .parcelas = DigitosIniciais(TxtParcela->text()),
         .diasEntreParcelas = DigitosIniciais(TxtQtdParcelas->text()),
-        .valor = Currency::parse(TxtValor->text()).value_or(Currency()),
+        .valor = ui::amountIn(*TxtValor).value_or(Currency()),
     };
 }
 
+// The ledger row says of the title what the title stores.
 FichaDoTitulo CabecalhoCP::ficha(const QString& controle) const {
-    return {controle,
-            TxTGrupo->text(),
-            TxtFornecedor->text(),
-            LblDescFornecedor->text(),
-            TxtValor->text(),
-            TxtVencimento->text(),
-            TxtAutoriza->text(),
-            LblDescAutoriza->text(),
-            TxtObservacao->text()};
+    const TituloDigitado t = titulo();
+    return {controle, TxTGrupo->text(), t.fornecedor, t.descFornecedor, t.valor,
+            t.vencimento, t.autoriza, t.descAutoriza, t.observacao};
 }
 
 // ---- the checks ------------------------------------------------------------------------------

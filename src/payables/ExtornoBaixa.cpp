@@ -22,16 +22,30 @@ constexpr qint16 EstiloCritico = 16;
 constexpr qint16 EstiloSimNaoPadraoNao = 292;
 
 // The bank part of a settlement, as its row names it.
-struct ParteBancaria {
-    QString banco, agencia, conta, historico, documento;
+struct ParteBancaria : LancamentoDaBaixa {
     Currency valor;
 };
 
 std::optional<ParteBancaria> parteBancaria(const db::Recordset& baixa) {
     if (baixa["EmBanco"].isNull()) return std::nullopt;
-    return ParteBancaria{CodigoDigitado(baixa["Banco"].toString(), 3), baixa["Agencia"].toString(),
-                         baixa["Conta"].toString(), CodigoDigitado(baixa["Historico"].toString(), 3),
-                         baixa["Documento"].toString(), baixa["EmBanco"].toCurrency()};
+    return ParteBancaria{{CodigoDigitado(baixa["Banco"].toString(), 3), baixa["Agencia"].toString(),
+                          baixa["Conta"].toString(), CodigoDigitado(baixa["Historico"].toString(), 3),
+                          baixa["Documento"].toString()},
+                         baixa["EmBanco"].toCurrency()};
+}
+
+// The title shows the bank settlement the window with bank settlement
+// posted last: once that settlement is reversed, the title shows none.
+void esqueceBaixaBancaria(db::Recordset& titulo, const db::Recordset& baixa) {
+    const std::optional<ParteBancaria> parte = parteBancaria(baixa);
+    if (!parte || CodigoDigitado(titulo["Banco"].toString(), 3) != parte->banco ||
+        titulo["Agencia"].toString() != parte->agencia || titulo["ContaCorrente"].toString() != parte->conta ||
+        CodigoDigitado(titulo["Historico"].toString(), 3) != parte->historico ||
+        titulo["ncheque"].toString() != parte->documento)
+        return;
+    for (const char* campo : {"Historico", "DescHistorico", "Banco", "DescBanco", "Agencia", "DescAgencia",
+                              "ContaCorrente", "DescConta", "ncheque", "autorizapag", "descautorizapag"})
+        titulo[QString::fromLatin1(campo)] = QString();
 }
 
 db::Recordset leBaixa(const db::Database& banco, const QString& codigo) {
@@ -118,7 +132,16 @@ void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
     titulo["Juros"] = nadaPago ? QVariant() : QVariant::fromValue(juros);
     titulo["Desconto"] = nadaPago ? QVariant() : QVariant::fromValue(desconto);
     titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(pago);
+    esqueceBaixaBancaria(titulo, baixa);
     titulo.update();
+}
+
+std::optional<LancamentoDaBaixa> LancamentoDaBaixaGravada(const db::Database& banco, const QString& codigoBaixa) {
+    db::Recordset baixa = leBaixa(banco, codigoBaixa);
+    if (baixa.eof()) return std::nullopt;
+    const std::optional<ParteBancaria> parte = parteBancaria(baixa);
+    if (!parte) return std::nullopt;
+    return *parte;
 }
 
 std::optional<UltimaBaixa> UltimaBaixaDoTitulo(const db::Database& banco, const QString& controle) {
@@ -163,10 +186,16 @@ std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& 
     return parte ? motivo(banco, *parte) : std::nullopt;
 }
 
-void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque) {
+void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque,
+                   const DevolucaoBancaria& devolveBanco) {
     db::Recordset baixa = leBaixa(banco, codigoBaixa);
     if (baixa.eof()) return;
-    if (const auto parte = parteBancaria(baixa)) devolveParteBancaria(banco, *parte, excluiCheque);
+    if (const auto parte = parteBancaria(baixa)) {
+        if (devolveBanco)
+            devolveBanco(*parte);
+        else
+            devolveParteBancaria(banco, *parte, excluiCheque);
+    }
     DevolveAoTitulo(banco, baixa);
     // The money the "other" part took from the till goes back with it. The
     // row may have been deleted in the cash book and its code given to
@@ -177,8 +206,7 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
     banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});
 }
 
-bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
-    db::Transaction transacao(banco);
+bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
     const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
     // Another desk may have paid or reversed since the title was shown: only
     // the settlement on screen is reversed.
@@ -195,9 +223,15 @@ bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
                           {e.codigoUltimaBaixa});
         });
     const Currency valor = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return formasDePagamento(banco, e.codigoUltimaBaixa); });
-    if (ultima) NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque); });
-    const bool achou =
-        NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
+    if (ultima)
+        NaEtapa(EtapaDaBaixa::ExtornarBaixa,
+                [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque, e.devolveBanco); });
+    return NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
+}
+
+bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
+    db::Transaction transacao(banco);
+    const bool achou = ExtornaUltimaBaixa(banco, e);
     transacao.commit();
     return achou;
 }

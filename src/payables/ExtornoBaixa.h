@@ -1,7 +1,10 @@
 #pragma once
 
+#include "payables/BaixaTitulo.h"
+
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -35,17 +38,27 @@ bool PerguntaExcluiCheque();
 // it is not stored.
 std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& codigoBaixa);
 
+// The bank entry the settlement's bank part wrote; none when it has no bank
+// part or is not stored.
+std::optional<LancamentoDaBaixa> LancamentoDaBaixaGravada(const db::Database& banco, const QString& codigoBaixa);
+
+// How a window that posts its bank entries its own way gives one back to
+// its account and deletes it; none: as the payables entry posts them.
+using DevolucaoBancaria = std::function<void(const LancamentoDaBaixa&)>;
+
 // Reverses one settlement in the caller's transaction: gives the bank part
 // back to its account and deletes its entry (and the issued cheque, when
 // `excluiCheque`), removes the cash-book row of its "other" part, takes the
 // settlement off the title's sums and deletes it.
 // A settlement that is not stored changes nothing. Throws RecusaNaBaixa when the bank
 // entry is gone or reconciled, db::Error for an engine error.
-void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque);
+void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque,
+                   const DevolucaoBancaria& devolveBanco = {});
 
 // Takes one settlement row off its title's sums, in the caller's
 // transaction: the title is open again and its payment date is that of its
-// latest other settlement. The row itself is left to the caller.
+// latest other settlement; the bank settlement the title shows goes with the
+// row that paid it. The row itself is left to the caller.
 void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa);
 
 // The title's newest settlement as the window showed it.
@@ -54,13 +67,17 @@ struct ExtornoDoTitulo {
     QString fornecedor;
     QString codigoUltimaBaixa;  // empty when the window found no settlement row
     bool excluiCheque = false;
+    DevolucaoBancaria devolveBanco;
 };
 
-// Reverses it in one transaction: releases its received cheques, reverses the
-// settlement and removes the supplier's "021" row of its amount. Returns
-// false when no such row was found (the reversal stands all the same).
-// Throws RecusaNaBaixa when the settlement was paid through notes, or is no longer
-// the title's newest; FalhaNaEtapa for an engine error.
+// Reverses it in the caller's transaction, whichever payables window posted
+// it: releases its received cheques, reverses the settlement and removes the
+// supplier's "021" row of its amount. Returns false when no such row was
+// found (the reversal stands all the same). Throws RecusaNaBaixa when the
+// settlement was paid through notes, or is no longer the title's newest;
+// FalhaNaEtapa for an engine error.
+bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& extorno);
+// The same in one transaction of its own.
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);
 
 // Hands the note maintenance the reversal of the settlements a note

@@ -312,7 +312,6 @@ bool FrmLancCPDireto::ValidaTitulo() {
 // A new title owes its whole amount.
 void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
     GravaTituloAberto(rs, tituloDigitado());
-    rs[QStringLiteral("ValorAtual")] = rs[QStringLiteral("Valor")].value();
 }
 
 bool FrmLancCPDireto::GravaTitulo(const QString& proposto) {

@@ -11,12 +11,12 @@
 #include "payables/BaixaTitulo.h"
 #include "payables/CaixasCP.h"
 #include "payables/ExtornoBaixa.h"
+#include "payables/RegrasDoTitulo.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Formula.h"
-#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -71,11 +71,6 @@ const char* const MensagemDocumentoCadastrado =
 
 // The title may no longer be written: the write is undone before saying why.
 struct Recusa {};
-
-// The title row can no longer be changed from this window.
-bool pago(const db::Recordset& rs) {
-    return rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S") || !rs[QStringLiteral("ValorPago")].isNull();
-}
 
 // The title as this window dresses it: navy captions, its own hints, a longer
 // observation, the texts of its checks with their accents, and its own
@@ -457,12 +452,14 @@ void FrmLancCPagar::MostraDados() {
             ExibeBaixa(true);
             Baixa->habilita(false);
             CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
+            semBaixaGuardada();
             CmdLimpar->setFocus();
         } else if (!rs[QStringLiteral("ValorPago")].isNull()) {
             aplicaEstado(EstadoCPagar::TituloParcial);
             ExibeBaixa(true);
             Baixa->habilita(false);
             CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
+            semBaixaGuardada();
             CmdBaixar->setFocus();
         } else {
             aplicaEstado(EstadoCPagar::TituloAberto);
@@ -470,6 +467,16 @@ void FrmLancCPagar::MostraDados() {
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+// A title paid by bank before every settlement was kept in a row has no row
+// to reverse here: the window with bank settlement reverses it from the
+// entry the title names.
+void FrmLancCPagar::semBaixaGuardada() {
+    if (!CodigoUltimaBaixa.isEmpty()) return;
+    CmdExtornar->setEnabled(false);
+    Mensagem->setText(QStringLiteral("Este pagamento foi efetuado na baixa bancária de contas a pagar: só pode ser "
+                                     "extornado naquela tela."));
 }
 
 // ---- the title number --------------------------------------------------------------
@@ -549,19 +556,10 @@ void FrmLancCPagar::avisaRecusa() { mensagem(QString::fromUtf8(MensagemDocumento
 // ---- writing -------------------------------------------------------------------------
 
 // A change keeps the number, a new title takes the one the insert found free.
-void FrmLancCPagar::GravaDados(db::Recordset& rs) {
-    GravaTituloAberto(rs, tituloDigitado());
-    rs[QStringLiteral("ValorAtual")] = ui::amountIn(*Cabecalho->TxtValor);
-}
+void FrmLancCPagar::GravaDados(db::Recordset& rs) { GravaTituloAberto(rs, tituloDigitado()); }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
-    if (procuraTitulo(carregado_) != Resposta::Encontrado)
-        return QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
-    if (!aceitaPago && pago(TabContaPagar))
-        return QStringLiteral(
-            "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser "
-            "alterado ou excluído.");
-    return {};
+    return RecusaDoTitulo(TabContaPagar, carregado_, aceitaPago).value_or(QString());
 }
 
 bool FrmLancCPagar::GravaTitulo(bool novo) {

@@ -165,6 +165,8 @@ private:
     // Inside a write: the title shown, read again; why it may not be written
     // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
     QString recusaDoTitulo(bool aceitaPago);
+    // A paid title with no settlement row: its reversal is not offered here.
+    void semBaixaGuardada();
     // The boxes emptied, the layout and the buttons left as they are.
     void esvaziaCampos();
     // A title found by its number on screen; false when there is none.

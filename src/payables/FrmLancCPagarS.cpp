@@ -6,6 +6,7 @@
 #include "payables/BaixaBancaria.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/CaixasCP.h"
+#include "payables/RegrasDoTitulo.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -297,6 +298,7 @@ void FrmLancCPagarS::mostraTitulo() {
     ChecaGrupo();
     carregado_ = FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
     mostrado_.guarda(TabContaPagar, carregado_);
+    devido_ = DevidoPeloTitulo(TabContaPagar);
 }
 
 void FrmLancCPagarS::MostraDados() {
@@ -488,14 +490,13 @@ bool FrmLancCPagarS::ValidaTitulo() {
         avisa(falta->campo, falta->texto);
         return false;
     }
-    return subGrupoNoGrupo();
+    return subGrupoNoGrupo() == Resposta::Encontrado;
 }
 
-bool FrmLancCPagarS::subGrupoNoGrupo() {
+Resposta FrmLancCPagarS::subGrupoNoGrupo() {
     const Resposta resposta = SubGrupo->busca(TxtSubGrupo->text());
-    if (resposta == Resposta::Encontrado) return true;
-    // A table that could not be read was told as busy: the subgroup stays.
-    if (resposta == Resposta::SemResposta) return false;
+    // Found, or told as busy: the subgroup stays as it is.
+    if (resposta != Resposta::NaoEncontrado) return resposta;
     try {
         // A subgroup of another group is kept, for the user to pick the group it belongs to.
         if (!Sessao()
@@ -503,15 +504,16 @@ bool FrmLancCPagarS::subGrupoNoGrupo() {
                  .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"), {TxtSubGrupo->text()})
                  .eof()) {
             avisa(TxtSubGrupo, MensagemSubGrupoDeOutroGrupo);
-            return false;
+            return Resposta::NaoEncontrado;
         }
     } catch (const db::Error& erro) {
+        // Unread, the subgroup may well be stored under another group.
         reportaErro(erro);
-        return false;
+        return Resposta::SemResposta;
     }
     TxtSubGrupo->clear();
     avisa(TxtSubGrupo, MensagemSubGrupo);
-    return false;
+    return Resposta::NaoEncontrado;
 }
 
 void FrmLancCPagarS::ChecaDocumento() {
@@ -532,9 +534,12 @@ void FrmLancCPagarS::avisaRecusa() {
              16, true);
 }
 
-void FrmLancCPagarS::ChecaGrupo() {
-    const bool achado = Grupo->busca(Cabecalho->TxTGrupo->text()) == Resposta::Encontrado;
-    TipoGrupoSelecionado = achado ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
+Resposta FrmLancCPagarS::ChecaGrupo() {
+    const Resposta resposta = Grupo->busca(Cabecalho->TxTGrupo->text());
+    // Unread, the group keeps the type it was shown with.
+    if (resposta == Resposta::Encontrado) TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo"));
+    if (resposta == Resposta::NaoEncontrado) TipoGrupoSelecionado.clear();
+    return resposta;
 }
 
 // ---- writing a title ------------------------------------------------------------------------
@@ -603,50 +608,55 @@ void FrmLancCPagarS::CmdGravar_Click() {
 
 void FrmLancCPagarS::CmdAlterar_Click() {
     if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
-    std::optional<LinhaMostrada::Situacao> situacao;
+    QString recusa;
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
             GravaDados(rs);
-            // The title owes its new amount, less what it was paid; the
-            // supplier's ledger row follows it in the same write.
-            GravaValorEmAberto(rs);
+            // The supplier's ledger row follows the title in the same write.
             ReescreveFichaFornecedor(Sessao().BancoDados, Cabecalho->ficha(carregado_));
         },
-        [this, &situacao] {
-            // A title settled, changed or deleted meanwhile is changed no more here.
-            situacao = mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1"));
-            return situacao == LinhaMostrada::Situacao::Igual;
+        [this, &recusa] {
+            // A title paid in either window, on any desk, is changed no more;
+            // one changed elsewhere since it was shown is not written over.
+            recusa = RecusaDoTitulo(TabContaPagar, carregado_).value_or(QString());
+            if (recusa.isEmpty() && mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) !=
+                                        LinhaMostrada::Situacao::Igual)
+                recusa = QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!");
+            return recusa.isEmpty();
         });
-    const bool mudou = situacao && *situacao != LinhaMostrada::Situacao::Igual;
-    if (!gravado && mudou)
-        mensagem(*situacao == LinhaMostrada::Situacao::Excluida
-                     ? QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.")
-                     : QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
-                 16, true);
-    if (gravado || mudou) LimpaCamposFoco();
+    if (!gravado && !recusa.isEmpty()) mensagem(recusa, EstiloCritico, true);
+    if (gravado || !recusa.isEmpty()) LimpaCamposFoco();
 }
 
+// A delete refused keeps the title on screen, with the reason.
 void FrmLancCPagarS::CmdExcluir_Click() {
     if (!CmdExcluir->isEnabled() || carregado_.isEmpty()) return;
-    if (confirmaExclusao()) excluiTitulo();
-    LimpaCamposFoco();
+    if (!confirmaExclusao()) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (excluiTitulo()) LimpaCamposFoco();
 }
 
-void FrmLancCPagarS::excluiTitulo() {
+bool FrmLancCPagarS::excluiTitulo() {
     const db::Database& banco = Sessao().BancoDados;
+    QString recusa;
     try {
         db::Transaction escrita(banco);
-        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-        TabContaPagar.seek({carregado_});
-        // Gone, or settled on another desk meanwhile: a settled title leaves by its reversal only.
-        if (TabContaPagar.noMatch() || TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
-            return;
-        ExcluiTitulo(banco, carregado_);
-        escrita.commit();
+        // Gone, or paid in either window meanwhile: a paid title leaves by its reversals only.
+        recusa = RecusaDoTitulo(TabContaPagar, carregado_).value_or(QString());
+        if (recusa.isEmpty()) {
+            ExcluiTitulo(banco, carregado_);
+            escrita.commit();
+            return true;
+        }
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return false;
     }
+    mensagem(recusa, EstiloCritico, true);
+    return false;
 }
 
 void FrmLancCPagarS::CmdLimpar_Click() {
@@ -680,8 +690,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         avisa(Cabecalho->TxTGrupo, MensagemGrupo);
         return;
     }
-    ChecaGrupo();
-    if (!subGrupoNoGrupo()) {
+    if (ChecaGrupo() != Resposta::Encontrado || subGrupoNoGrupo() != Resposta::Encontrado) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         return;
     }
@@ -718,6 +727,10 @@ BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
     b.empresa = Cabecalho->TxtEmpresa->text();
     b.descEmpresa = Cabecalho->LblDescEmpresa->text();
+    b.fornecedor = Cabecalho->TxtFornecedor->text();
+    b.descFornecedor = Cabecalho->LblDescFornecedor->text();
+    b.autoriza = Cabecalho->TxtAutoriza->text();
+    b.descAutoriza = Cabecalho->LblDescAutoriza->text();
     b.grupo = Cabecalho->TxTGrupo->text();
     b.descGrupo = Cabecalho->LblDescGrupo->text();
     b.tipoGrupo = TipoGrupoSelecionado;
@@ -756,7 +769,8 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
         return;
     }
     Baixa->ChecaHistorico();
-    ChecaGrupo();
+    // Told as busy: the settlement waits for the group's type.
+    if (ChecaGrupo() == Resposta::SemResposta) return;
     const BaixaBancaria baixa = baixaDigitada();
     if (escreve([&] { EscreveComCodigos(*Baixa, [&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); }); }))
         LimpaCamposFoco();

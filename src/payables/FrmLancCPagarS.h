@@ -70,7 +70,8 @@ public:
     void HabilitaBaixa();
     void DesabilitaBaixa();
     void ChecaDocumento();
-    void ChecaGrupo();
+    // The type of the group in the box, for the bank entry.
+    Resposta ChecaGrupo();
 
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
@@ -102,6 +103,7 @@ protected:
     CaixaDeRegistro& empresa() override;
     QWidget* comandoDaBaixa() const override;
     void focaComando() override;
+    Currency devido() const override { return devido_; }
 
 private:
     // The settlement's boxes, shown from the title row (the settlement
@@ -124,12 +126,13 @@ private:
     void mostraTitulo();
     // The entry checks of a save or a change; false after saying which failed.
     bool ValidaTitulo();
-    // Refuses a subgroup not stored under the group in the box.
-    bool subGrupoNoGrupo();
+    // The subgroup in the box sought under the group in the box; one not
+    // stored there refused (NaoEncontrado, said), a busy file told (SemResposta).
+    Resposta subGrupoNoGrupo();
     void GravaDados(db::Recordset& rs) const;
-    // The title shown deleted with its supplier-ledger rows, unless it went
-    // or was settled since.
-    void excluiTitulo();
+    // The title shown deleted with its supplier-ledger rows; false, after
+    // saying why, when it went or received a payment since.
+    bool excluiTitulo();
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
     BaixaBancaria baixaDigitada() const;
@@ -145,5 +148,7 @@ private:
     // That title's row as it was shown: a write over it refuses when another
     // desk changed it since.
     LinhaMostrada mostrado_;
+    // What that title owed as it was shown.
+    Currency devido_;
     bool procurando_ = false;
 };

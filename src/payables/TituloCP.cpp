@@ -24,6 +24,8 @@ const QStringList ForaDaFicha = {QStringLiteral("0011"), QStringLiteral("0012"),
 constexpr int LarguraFicha = 6;
 constexpr qint64 PrimeiraFicha = 500001;
 
+QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+
 bool vazia(const QLineEdit* caixa) {
     const auto* data = qobject_cast<const ui::MaskEdBox*>(caixa);
     return data ? data->text() == DataVazia : caixa->text().isEmpty();
@@ -48,8 +50,8 @@ namespace {
 void preencheFicha(db::Recordset& rs, const FichaDoTitulo& ficha) {
     rs[QStringLiteral("Cliente")] = ficha.fornecedor;
     rs[QStringLiteral("DescCliente")] = ficha.descFornecedor;
-    rs[QStringLiteral("Valor")] = Currency::parse(ficha.valor);
-    rs[QStringLiteral("Processamento")] = DataOuNulo(ficha.vencimento);
+    rs[QStringLiteral("Valor")] = ficha.valor;
+    rs[QStringLiteral("Processamento")] = dataOuNulo(ficha.vencimento);
     rs[QStringLiteral("Responsavel")] = ficha.autoriza;
     rs[QStringLiteral("DescResponsavel")] = ficha.descAutoriza;
     rs[QStringLiteral("Historico")] = QStringLiteral("020");
@@ -101,12 +103,6 @@ void ExcluiTitulo(const db::Database& banco, const QString& controle) {
     banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE CodigoVenda = ?"), {controle});
 }
 
-namespace {
-
-QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
-
-}  // namespace
-
 void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& t) {
     rs[QStringLiteral("Empresa")] = t.empresa;
     rs[QStringLiteral("DescEmpresa")] = t.descEmpresa;
@@ -130,16 +126,8 @@ void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& t) {
     rs[QStringLiteral("QuantidadeParcelas")] =
         t.parcelas > 0 ? QVariant(FormataCampo(t.parcelas, QStringLiteral("00"))) : QVariant();
     rs[QStringLiteral("Valor")] = t.valor;
+    rs[QStringLiteral("ValorAtual")] = t.valor;
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
-}
-
-void GravaValorEmAberto(db::Recordset& rs) {
-    auto valor = [&rs](const QString& campo) {
-        const db::Field f = rs[campo];
-        return f.isNull() ? Currency() : f.toCurrency();
-    };
-    rs[QStringLiteral("ValorAtual")] = valor(QStringLiteral("Valor")) + valor(QStringLiteral("Juros")) -
-                                       valor(QStringLiteral("Desconto")) - valor(QStringLiteral("ValorPago"));
 }
 
 std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "payables/TituloDigitado.h"
+#include "platform/value/Currency.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -41,8 +43,8 @@ struct FichaDoTitulo {
     QString controle;
     QString grupo;  // the title's account: some accounts keep no row
     QString fornecedor, descFornecedor;
-    QString valor;       // Brazilian amount text
-    QString vencimento;  // "dd/mm/yyyy"; no valid date writes none
+    Currency valor;
+    QDate vencimento;  // none: the row keeps no date
     QString autoriza, descAutoriza;
     QString observacao;
 };
@@ -63,12 +65,8 @@ QString PerguntaDaFicha(const db::Error& erro);
 
 // Every column of the title into the row being added or changed, the whole
 // title and each instalment alike (the number is the caller's to write); a
-// title written here is open.
+// title written here is open and owes its whole amount.
 void GravaTituloAberto(db::Recordset& rs, const TituloDigitado& titulo);
-
-// The open amount of a title row in the edit, from its own fields: the
-// amount with its interest, less its discount and what it was paid.
-void GravaValorEmAberto(db::Recordset& rs);
 
 // One check of the fields before a save: the field, whether it misses
 // what it needs, and what the user is told then.

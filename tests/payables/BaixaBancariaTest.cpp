@@ -114,6 +114,8 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.historico);
         banco().execute("DELETE FROM LancContaCorrente");
+        banco().execute("DELETE FROM ContaPagarBaixa");
+        banco().execute("DELETE FROM LancFornecedor");
         banco().execute("UPDATE ContaCorrente SET saldoatual = '10.000,00', saldocatual = '8.000,00', "
                         "totalcredito = '0,00', totaldebito = '500,00'");
         banco().execute("UPDATE ContaPagar SET Baixado = 'N', Juros = NULL, Desconto = NULL, ValorPago = NULL, "
@@ -221,13 +223,15 @@ TEST_F(BaixaBancariaTeste, AReversalIsRefusedForAMissingEntryOrOneOfTheChequePri
     historicoDoTipo("050", "D");
     PostaBaixaBancaria(banco(), baixa("050", "N"));
     const LancamentoDaBaixa chave{"001", "12a", "500-1", "050", "161201"};
+    // The entry the settlement wrote is sought by what its row names.
+    banco().execute("UPDATE LancContaCorrente SET Documento = '999999'");
     try {
-        ExtornaBaixaBancaria(banco(), mostrado(), {"001", "12a", "500-1", "050", "999999"});
+        ExtornaBaixaBancaria(banco(), mostrado(), chave);
         ADD_FAILURE() << "a missing entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().startsWith("ATENÇÃO!!! Não foi encontrado o lançamento"));
     }
-    banco().execute("UPDATE LancContaCorrente SET Controle = '99999'");
+    banco().execute("UPDATE LancContaCorrente SET Documento = '161201', Controle = '99999'");
     try {
         ExtornaBaixaBancaria(banco(), mostrado(), chave);
         ADD_FAILURE() << "a cheque entry is not refused";

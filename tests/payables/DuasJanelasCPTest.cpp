@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
+#include "payables/RegrasDoTitulo.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
@@ -67,7 +68,8 @@ public:
     }
     // Settled there with 30,00 of interest: 2.030,00 paid from the account,
     // or the value paid typed over it.
-    void baixaComBanco(const QString& documento = "161201", const QString& valorPago = QString()) {
+    void baixaComBanco(const QString& documento = "161201", const QString& valorPago = QString(),
+                       bool confirma = true) {
         abre(comBanco);
         comBanco.CmdLimpar_Click();
         mostraComBanco();
@@ -84,7 +86,7 @@ public:
         comBanco.Baixa->TxtHistorico->setText("001");
         comBanco.Baixa->LblDescHistorico->setText("CHEQUE");
         comBanco.Baixa->TxtDocumentoP->setText(documento);
-        mesa.queueAnswer(ui::vbYes);
+        if (confirma) mesa.queueAnswer(ui::vbYes);
         comBanco.CmdBaixar2_Click();
     }
     void extornaComBanco() {
@@ -217,4 +219,169 @@ TEST_F(DuasJanelasCP, ASettlementByBankAddsToWhatTheTitleWasPaid) {
     EXPECT_EQ(mesa.messageTexts(), perguntas + QStringList({"Confirma a BAIXA?", "Confirma o EXTORNO?"}));
     EXPECT_EQ(figuras(), pagoNaEntrada);
     EXPECT_EQ(titulo()["DataPagamento"].toDate(), QDate(2026, 12, 16));
+}
+
+namespace {
+
+// What the title's rows say: the settlement rows with their bank part, the
+// bank entries, and the supplier's payment rows.
+QStringList linhasDoTitulo(const db::Database& banco) {
+    QStringList linhas;
+    for (db::Recordset rs = banco.openRecordset("SELECT Valor, EmBanco FROM ContaPagarBaixa ORDER BY Codigo"); !rs.eof();
+         rs.moveNext())
+        linhas << "baixa " + baixas::valor(rs["Valor"]) + " banco " + baixas::valor(rs["EmBanco"]);
+    for (db::Recordset rs = banco.openRecordset("SELECT Valor FROM LancContaCorrente ORDER BY Documento"); !rs.eof();
+         rs.moveNext())
+        linhas << "conta " + baixas::valor(rs["Valor"]);
+    for (db::Recordset rs =
+             banco.openRecordset("SELECT Valor FROM LancFornecedor WHERE Historico = '021' ORDER BY Codigo2");
+         !rs.eof(); rs.moveNext())
+        linhas << "ficha " + baixas::valor(rs["Valor"]);
+    return linhas;
+}
+
+}  // namespace
+
+// Part paid in the payables entry, the title proposes in the window with bank
+// settlement what it still owes; a payment above it is refused and writes
+// nothing, the one proposed settles it with nothing overpaid.
+TEST_F(DuasJanelasCP, TheWindowWithBankSettlementProposesWhatTheTitleOwes) {
+    baixaNaEntrada("1.000,00");
+    ASSERT_EQ(figuras(), (QStringList{"1.030,00", "N", "1.000,00"}));
+    const QStringList antes = linhasDoTitulo(banco());
+    const qsizetype ditas = mesa.messageTexts().size();
+
+    baixaComBanco("161201", "2.000,00", false);
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(MensagemPagamentoExcede)});
+    EXPECT_EQ(figuras(), (QStringList{"1.030,00", "N", "1.000,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), antes);
+
+    comBanco.CmdLimpar_Click();
+    mostraComBanco();
+    comBanco.CmdBaixar_Click();
+    EXPECT_EQ(comBanco.Baixa->TxtValorPago->text(), "1.030,00");
+    comBanco.LimpaCamposFoco();
+    baixaComBanco("161203", "1.030,00");
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), (QStringList{"baixa 1.000,00 banco 1.000,00", "baixa 1.030,00 banco 1.030,00",
+                                                    "conta 1.000,00", "conta 1.030,00", "ficha 1.000,00",
+                                                    "ficha 1.030,00"}));
+    EXPECT_EQ(baixas::figuras(banco()), (QStringList{"7.970,00", "8.000,00", "2.530,00"}));
+}
+
+// A short settlement by bank leaves the title open with the rest, which the
+// payables entry then pays; settled once it owes nothing.
+TEST_F(DuasJanelasCP, AShortSettlementByBankLeavesTheRestToPay) {
+    baixaComBanco("161201", "1.500,00");
+    EXPECT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
+    abre(entrada);
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloParcial);
+    EXPECT_EQ(entrada.Baixa->TxtValorRestante->text(), "500,00");
+    ASSERT_TRUE(entrada.CmdBaixar->isEnabled());
+    baixaNaEntrada("530,00");
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), (QStringList{"baixa 1.500,00 banco 1.500,00", "baixa 530,00 banco 530,00",
+                                                    "conta 1.500,00", "conta 530,00", "ficha 1.500,00",
+                                                    "ficha 530,00"}));
+}
+
+// A title another desk paid part of after it was shown here is neither
+// changed nor deleted in the window with bank settlement: the write sees the
+// payment, says why, and the delete keeps the title on screen.
+TEST_F(DuasJanelasCP, ATitlePaidOnAnotherDeskIsNeitherChangedNorDeleted) {
+    for (const bool exclui : {false, true}) {
+        SCOPED_TRACE(exclui ? "delete" : "change");
+        banco().execute("DELETE FROM ContaPagar");
+        banco().execute("DELETE FROM ContaPagarBaixa");
+        banco().execute("DELETE FROM LancFornecedor");
+        banco().execute("DELETE FROM SubGrupof");
+        tituloAberto();
+        pagar::grava(banco(), "SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}});
+        banco().execute("UPDATE ContaPagar SET SubGrupo = '0001', DescSubGrupo = 'Oficina', Emissao = ?",
+                        {QDate(2026, 12, 1)});
+        pagar::fichaDoTitulo(banco(), "500001", "00001");
+        abre(comBanco);
+        comBanco.CmdLimpar_Click();
+        mostraComBanco();
+        ASSERT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Aberto);
+        {
+            const db::Database outra = teste.outraEstacao();
+            PagamentoDigitado p = baixas::pagamento("2.000,00");
+            p.valorPago = p.emDinheiro = Currency::parse("300,00");
+            PostaBaixa(outra, p);
+        }
+        const QStringList pago = figuras();
+        const qsizetype ditas = mesa.messageTexts().size();
+        if (exclui) {
+            mesa.queueAnswer(ui::vbYes);
+            comBanco.CmdExcluir_Click();
+            EXPECT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Aberto);
+            EXPECT_EQ(comBanco.Cabecalho->TxtControle->text(), "00001");
+        } else {
+            comBanco.Cabecalho->TxtValor->setText("200,00");
+            comBanco.CmdAlterar_Click();
+        }
+        const QStringList ditasAgora = mesa.messageTexts().mid(ditas);
+        ASSERT_FALSE(ditasAgora.isEmpty());
+        EXPECT_EQ(ditasAgora.last(), QString::fromUtf8(MensagemTituloPago));
+        ASSERT_FALSE(titulo().noMatch());
+        EXPECT_EQ(figuras(), pago);
+        EXPECT_EQ(baixas::valor(titulo()["Valor"]), "2.000,00");
+        EXPECT_EQ(linhasDoTitulo(banco()), (QStringList{"baixa 300,00 banco <nulo>", "ficha 300,00"}));
+    }
+}
+
+// Desk 2 settles the title desk 1 shows; desk 1's delete says why nothing
+// was deleted and keeps the title on screen.
+TEST_F(DuasJanelasCP, ADeleteOfATitleSettledMeanwhileIsTold) {
+    abre(comBanco);
+    comBanco.CmdLimpar_Click();
+    mostraComBanco();
+    banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorPago = '2.000,00', ValorAtual = '0,00'");
+    mesa.queueAnswer(ui::vbYes);
+    comBanco.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{"Elimina o registro atual?", QString::fromUtf8(MensagemTituloPago)}));
+    EXPECT_FALSE(titulo().noMatch());
+    EXPECT_EQ(comBanco.Cabecalho->TxtControle->text(), "00001");
+    banco().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    comBanco.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(MensagemTituloExcluido));
+}
+
+// Settled by bank, the title is reversed whole from the payables entry: open
+// again, its bank entry gone, the account back, without the ledger error.
+TEST_F(DuasJanelasCP, TheEntryReversesASettlementByBankWhole) {
+    const QStringList conta = baixas::figuras(banco());
+    baixaComBanco();
+    ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    abre(entrada);
+    mostraNaEntrada();
+    ASSERT_TRUE(entrada.CmdExtornar->isEnabled());
+    const qsizetype ditas = mesa.messageTexts().size();
+    mesa.queueAnswer(ui::vbYes);
+    entrada.CmdExtornar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas),
+              QStringList{"Confirma o EXTORNO do último pagamento para este título?"});
+    EXPECT_EQ(figuras(), (QStringList{"2.000,00", "N", "<nulo>"}));
+    EXPECT_TRUE(linhasDoTitulo(banco()).isEmpty()) << linhasDoTitulo(banco()).join('|').toStdString();
+    EXPECT_EQ(baixas::figuras(banco()), conta);
+    db::Recordset t = titulo();
+    for (const char* campo : {"Banco", "Historico", "ncheque", "autorizapag"})
+        EXPECT_TRUE(t[campo].toString().isEmpty()) << campo;
+    mostraComBanco();
+    EXPECT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Aberto);
+}
+
+// A title settled by bank before its settlements were kept in rows has no
+// row to reverse in the payables entry: the reversal is not offered there.
+TEST_F(DuasJanelasCP, TheEntryDoesNotOfferAReversalItCannotMake) {
+    banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorPago = '2.000,00', ValorAtual = '0,00', "
+                    "Banco = '001', Historico = '001', ncheque = '161201'");
+    abre(entrada);
+    mostraNaEntrada();
+    EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    EXPECT_FALSE(entrada.CmdExtornar->isEnabled());
+    EXPECT_TRUE(entrada.Mensagem->text().contains("baixa bancária"));
 }

@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "parties/Janelas.h"
 #include "payables/FrmLancCPagarS.h"
+#include "payables/RegrasDoTitulo.h"
 #include "payables/Janelas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
@@ -210,7 +211,8 @@ TEST_F(JanelaCPagarS, SavingATitle) {
         EXPECT_EQ(t["Baixado"].toString(), "N");
         EXPECT_EQ(t["Data"].toDate(), QDate(2026, 12, 20));
         if (c.respostaDaGrade != -1) {
-            EXPECT_TRUE(t["ValorAtual"].isNull());
+            // A new title owes its whole amount.
+            EXPECT_EQ(t["ValorAtual"].toCurrency(), Currency::fromUnits(1000));
         }
         EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
         EXPECT_EQ(focado(), "TxtControle");
@@ -539,18 +541,21 @@ TEST_F(JanelaCPagarS, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
     EXPECT_EQ(focado(), "TxtCheque");
 }
 
-// A change of amount is what the title owes from then on, less what it was
-// already paid, and the supplier's ledger row of the title follows it; the
-// rows of its payments keep theirs.
+// A change of amount is what the title owes from then on, and the supplier's
+// ledger row of the title follows it. A title with a payment, made in either
+// window, is changed no more: the refusal says why and nothing is written.
 TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
     struct Caso {
         const char* nome;
         QVariant pago, juros, desconto;
+        const char* valor;
         const char* emAberto;
+        QStringList mensagens;
     };
     const Caso casos[] = {
-        {"nothing paid", QVariant(), QVariant(), QVariant(), "2.000,00"},
-        {"partly paid", "500,00", "10,00", "5,00", "1.505,00"},
+        {"nothing paid", QVariant(), QVariant(), QVariant(), "2.000,00", "2.000,00", {}},
+        {"partly paid", "500,00", "10,00", "5,00", "1.500,00", "1.005,00",
+         {QString::fromUtf8(MensagemTituloPago)}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -561,23 +566,25 @@ TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
             "UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
             "Emissao = ?, ValorPago = ?, Juros = ?, Desconto = ?",
             {QDate(2026, 12, 1), c.pago, c.juros, c.desconto});
+        if (c.pago.isValid()) teste.banco().execute("UPDATE ContaPagar SET ValorAtual = '1.005,00'");
         pagar::fichaDoTitulo(teste.banco(), "500001", "00001", "021");
         pagar::fichaDoTitulo(teste.banco(), "500002", "00001");
         janela.CmdLimpar_Click();
         mostra("1");
         ASSERT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");
         janela.Cabecalho->TxtValor->setText("2.000,00");
+        const qsizetype ditas = mesa.messageTexts().size();
         janela.CmdAlterar_Click();
-        EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('|').toStdString();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), c.mensagens);
         db::Recordset t = titulo("00001");
-        EXPECT_EQ(baixas::valor(t["Valor"]), "2.000,00");
+        EXPECT_EQ(baixas::valor(t["Valor"]), c.valor);
         EXPECT_EQ(baixas::valor(t["ValorAtual"]), c.emAberto);
         db::Recordset ficha =
             teste.banco().openRecordset("SELECT Historico, Valor FROM LancFornecedor ORDER BY Codigo2");
         QStringList fichas;
         for (; !ficha.eof(); ficha.moveNext())
             fichas << ficha["Historico"].toString() + " " + baixas::valor(ficha["Valor"]);
-        EXPECT_EQ(fichas, (QStringList{"021 1.500,00", "020 2.000,00"}));
+        EXPECT_EQ(fichas, (QStringList{"021 1.500,00", QStringLiteral("020 ") + c.valor}));
     }
 }
 
@@ -764,15 +771,16 @@ TEST_F(JanelaCPagarS, TheQuestionOfACodeNotStoredComesWithABeep) {
 // The value paid is the figure its box shows: "10,555" typed shows 10,56,
 // and 10,56 is what the title, the bank entry and the account take.
 TEST_F(JanelaCPagarS, TheValuePaidIsStoredAsItsBoxShowsIt) {
-    baixaAberta("10,00");
+    baixaAberta("20,00");
     janela.Baixa->TxtValorPago->setFocus();
     typing::type("10,555");
     janela.Baixa->TxtAutorizaP->setFocus();
     EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "10,56");
     mesa.queueAnswer(ui::vbYes);
     janela.CmdBaixar2_Click();
-    ASSERT_EQ(titulo("00001")["Baixado"].toString(), "S") << mesa.messageTexts().join('|').toStdString();
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
     EXPECT_EQ(titulo("00001")["ValorPago"].toCurrency(), Currency::fromRaw(105600));
+    EXPECT_EQ(titulo("00001")["ValorAtual"].toCurrency(), Currency::fromRaw(94400));
     db::Recordset lancamento = teste.banco().openTable("LancContaCorrente");
     EXPECT_EQ(lancamento["Valor"].toCurrency(), Currency::fromRaw(105600));
     db::Recordset conta = teste.banco().openTable("ContaCorrente");

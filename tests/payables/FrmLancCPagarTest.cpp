@@ -84,12 +84,15 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM ContaPagarBaixa");
         pagar::titulo(teste.banco(), "00004", "0101", "1.500,00", c.campos);
+        const bool pago = c.estado != EstadoCPagar::TituloAberto;
+        // What this window paid it keeps a settlement row of.
+        if (pago) pagar::grava(teste.banco(), "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00004"}});
         janela.LimpaCamposFoco();
         mostra("00004");
         EXPECT_EQ(janela.estadoCPagar(), c.estado);
         EXPECT_EQ(focado(), c.foco);
-        const bool pago = c.estado != EstadoCPagar::TituloAberto;
         EXPECT_EQ(janela.Baixa->TxtPagamento->isVisible(), pago);
         EXPECT_FALSE(janela.Baixa->TxtPagamento->isEnabled() && pago);
         EXPECT_EQ(janela.Cabecalho->TxtEmpresa->isEnabled(), !pago);
@@ -206,4 +209,22 @@ TEST_F(Titulos, TheLookupShowsTheChosenTitle) {
     janela.CmdControle->click();
     EXPECT_TRUE(janela.Cabecalho->TxtFornecedor->text().isEmpty());
     EXPECT_EQ(focado(), "TxtEmpresa");
+}
+
+// The title, what it owes and its supplier row store the amount its box
+// shows, even while the box was not left: "10,555" is 10,56 in all three.
+TEST_F(Titulos, TheAmountStoredIsTheOneItsBoxShows) {
+    abre();
+    janela.LimpaCamposFoco();
+    preenche();
+    janela.Cabecalho->TxtValor->setText("10,555");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset t = teste.banco().openRecordset("SELECT Valor, ValorAtual FROM ContaPagar");
+    ASSERT_FALSE(t.eof()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(t["Valor"].toCurrency(), Currency::fromRaw(105600));
+    EXPECT_EQ(t["ValorAtual"].toCurrency(), Currency::fromRaw(105600));
+    db::Recordset ficha = teste.banco().openRecordset("SELECT Valor FROM LancFornecedor WHERE Historico = '020'");
+    ASSERT_FALSE(ficha.eof());
+    EXPECT_EQ(ficha["Valor"].toCurrency(), Currency::fromRaw(105600));
 }

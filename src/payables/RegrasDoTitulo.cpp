@@ -1,0 +1,50 @@
+#include "payables/RegrasDoTitulo.h"
+
+#include "platform/db/Recordset.h"
+
+namespace {
+
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+
+QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+
+}  // namespace
+
+const char* const MensagemTituloExcluido = "Atenção!!! Este lançamento foi excluído por outro terminal.";
+const char* const MensagemTituloPago =
+    "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
+const char* const MensagemPagamentoExcede = "Os valores informados ultrapassam o valor total a pargar.";
+
+Currency DevidoPeloTitulo(const db::Recordset& titulo) {
+    return somaOuZero(titulo[QStringLiteral("Valor")]) + somaOuZero(titulo[QStringLiteral("Juros")]) -
+           somaOuZero(titulo[QStringLiteral("Desconto")]) - somaOuZero(titulo[QStringLiteral("ValorPago")]);
+}
+
+void GravaValorEmAberto(db::Recordset& titulo) {
+    titulo[QStringLiteral("ValorAtual")] = DevidoPeloTitulo(titulo);
+}
+
+void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
+    const Currency pago = somaOuZero(titulo[QStringLiteral("ValorPago")]) + p.valor;
+    titulo[QStringLiteral("Juros")] = somaOuZero(titulo[QStringLiteral("Juros")]) + p.juros.value_or(Currency());
+    titulo[QStringLiteral("Desconto")] =
+        somaOuZero(titulo[QStringLiteral("Desconto")]) + p.desconto.value_or(Currency());
+    titulo[QStringLiteral("ValorPago")] = pago;
+    const Currency devido = DevidoPeloTitulo(titulo);
+    titulo[QStringLiteral("ValorAtual")] = pago > Currency() ? QVariant::fromValue(devido) : QVariant();
+    titulo[QStringLiteral("Baixado")] = devido <= Currency() ? QStringLiteral("S") : QStringLiteral("N");
+    titulo[QStringLiteral("DataPagamento")] = dataOuNulo(p.data);
+}
+
+bool TituloTemPagamento(const db::Recordset& titulo) {
+    return titulo[QStringLiteral("Baixado")].toString() == QStringLiteral("S") ||
+           !titulo[QStringLiteral("ValorPago")].isNull();
+}
+
+std::optional<QString> RecusaDoTitulo(db::Recordset& titulos, const QString& controle, bool aceitaPago) {
+    titulos.setIndex(QStringLiteral("ContaPagar1"));
+    titulos.seek({controle});
+    if (titulos.noMatch()) return QString::fromUtf8(MensagemTituloExcluido);
+    if (!aceitaPago && TituloTemPagamento(titulos)) return QString::fromUtf8(MensagemTituloPago);
+    return std::nullopt;
+}
