@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -807,14 +808,12 @@ TEST_F(Funcionario, ABankOrAgencyTypedWhileTheFileIsHeldIsCheckedByTheSave) {
         if (c.agencia) typing::press(Qt::Key_Return);
         const qsizetype ditas = mesa.messageTexts().size();
         {
-            db::Database outra = teste.outraEstacao();
-            outra.execute("BEGIN EXCLUSIVE");
+            const ArquivoPreso preso(teste);
             if (c.agencia) {
                 ASSERT_TRUE(janela->TxtAgencia->hasFocus());
                 typing::type(QString::fromLatin1(c.agencia));
             }
             typing::press(Qt::Key_Return);
-            outra.execute("ROLLBACK");
         }
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
         EXPECT_EQ(janela->TxtBanco->text(), c.banco);

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "CarteiraDeTeste.h"
 #include "Typing.h"
 
@@ -446,11 +447,9 @@ TEST_F(FrmBaixaNotaTest, AStoredCodeSoughtWhileAnotherDeskHoldsTheFileIsKept) {
         const auto antes = mesa.messages().size();
         const auto abertas = mesa.modalWindows().size();
         {
-            db::Database outra = teste.outraEstacao();
-            outra.execute("BEGIN EXCLUSIVE");
+            const ArquivoPreso preso(teste);
             typing::press(Qt::Key_Return);
             janela->CmdLimpar->setFocus();
-            outra.execute("ROLLBACK");
         }
         QStringList ditas;
         for (auto m = mesa.messages().begin() + long(antes); m != mesa.messages().end(); ++m) ditas << m->text;

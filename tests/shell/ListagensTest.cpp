@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -144,11 +145,9 @@ TEST_P(Listagens, AStoredCodeSoughtWhileAnotherDeskHoldsTheFileIsKept) {
     janela->TxtCodigo->setFocus();
     typing::type(QString::fromUtf8(c.digitado));
     {
-        db::Database outra = teste.outraEstacao();
-        outra.execute("BEGIN EXCLUSIVE");
+        const ArquivoPreso preso(teste);
         typing::press(Qt::Key_Return);
         janela->CmdImprimir->click();
-        outra.execute("ROLLBACK");
     }
     QStringList ditas;
     for (const auto& m : mesa.messages()) ditas << m.text;

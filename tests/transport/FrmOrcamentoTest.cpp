@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
@@ -31,8 +32,6 @@
 #include "transport/Janelas.h"
 
 #include <QFile>
-#include <functional>
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -840,14 +839,6 @@ namespace {
 
 const QString Ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
 
-// The other desk holds the file while `acao` runs.
-void comOArquivoPreso(const BancoDeTeste& teste, const std::function<void()>& acao) {
-    db::Database outra = teste.outraEstacao();
-    outra.execute("BEGIN EXCLUSIVE");
-    acao();
-    outra.execute("ROLLBACK");
-}
-
 }  // namespace
 
 // A customer code typed while another desk holds the file is no answer: it
@@ -867,10 +858,11 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
         janela.TxtCliente->setText(QString::fromLatin1(c.digitado));
         const qsizetype ditas = mesa.messageTexts().size();
         const qsizetype abertas = mesa.modalWindows().size();
-        comOArquivoPreso(teste, [&] {
+        {
+            const ArquivoPreso preso(teste);
             typing::press(Qt::Key_Return);
             janela.TxtAC->setFocus();
-        });
+        }
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
         EXPECT_EQ(janela.TxtCliente->text(), QString::fromLatin1(c.completo));
         EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
@@ -925,10 +917,11 @@ TEST_F(Orcamento, FechamentoComOArquivoPresoNaoJulgaOsCodigos) {
                 caixa->setFocus();
                 caixa->setText(QString::fromLatin1(digitado));
                 const qsizetype ditas = mesa.messageTexts().size();
-                comOArquivoPreso(teste, [&] {
+                {
+                    const ArquivoPreso preso(teste);
                     typing::press(Qt::Key_Return);
                     fecha.TxtObs->setFocus();
-                });
+                }
                 EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
                 if (digitado == c.naoCadastrado) break;
                 EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
@@ -954,25 +947,20 @@ TEST_F(Orcamento, ComOArquivoPresoNenhumNumeroGravadoEPropostoDeNovo) {
     grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0012"}});
     janela.LimpaCampos();
     EXPECT_EQ(janela.TxtCodigo->text(), "000002");
-    comOArquivoPreso(teste, [&] { janela.LimpaCampos(); });
+    {
+        const ArquivoPreso preso(teste);
+        janela.LimpaCampos();
+    }
     EXPECT_EQ(janela.TxtCodigo->text(), "000002");
 
     preenche({{"1", "2"}});
-    std::optional<db::Database> outra;
-    mesa.onModal("FrmFechaOrcamento", [&](ui::Form& f) {
-        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
-        fecha.TxtPagamento->setText("03");
-        fecha.FinalizaOrcamento();
-        // The other desk takes the file right after the save.
-        outra.emplace(teste.outraEstacao());
-        outra->execute("BEGIN EXCLUSIVE");
-    });
-    mesa.queueAnswer(ui::vbNo);
-    janela.CmdGravar_Click();
+    ArquivoPresoAposGravar preso(teste);
+    salva();
+    ASSERT_TRUE(preso.preso());
     EXPECT_EQ(janela.TxtCodigo->text(), "000003");
     janela.TxtData->setFocus();
     janela.TxtCodigo->setFocus();
     EXPECT_EQ(janela.TxtCodigo->text(), "000003");
-    outra->execute("ROLLBACK");
+    preso.solta();
     EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
 }
