@@ -577,12 +577,13 @@ Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
     return resposta;
 }
 
-// A position or department kept unread while another desk held the file, or
-// deleted since it was shown, stores no employee.
+// A position, department, bank or agency kept unread while another desk
+// held the file, or deleted since it was shown, stores no employee.
 void FrmFuncionario::exigeCodigosProprios() {
     for (const CodigoComDescricao* codigo : {&cargo_, &departamento_})
         ExigeCadastrado(tabelaDe(*codigo), codigo->indice, {codigo->caixa->text()},
                         SemOfertaDeCadastro(codigo->pergunta));
+    banco_->exigeCadastrados();
 }
 
 // Enter: an empty box opens the lookup; a code not registered may be registered on the spot.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
@@ -175,8 +176,10 @@ private:
     bool descontoAcimaDoTotal() const;
 
     void escolheCliente();
-    bool procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo, const QString& campo,
-                       ui::Label* descricao);
+    // The code sought, its description shown when stored; the file held by
+    // another desk is told and answers SemResposta.
+    Resposta procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo, const QString& campo,
+                           ui::Label* descricao);
     void codigoNaoCadastrado(ui::TextBox* caixa, const QString& pergunta, QString Session::*variavel,
                              const QString& registro, db::Recordset& tabela, const QString& indice,
                              const QString& campo, ui::Label* descricao, QWidget* seguinte);

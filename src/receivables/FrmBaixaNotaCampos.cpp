@@ -305,18 +305,18 @@ void FrmBaixaNota::CmdCliente_Click() {
 
 // ---- history and authoriser -------------------------------------------------
 
-bool FrmBaixaNota::procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo,
-                                 const QString& campo, ui::Label* descricao) {
-    if (codigo.isEmpty()) return false;
+Resposta FrmBaixaNota::procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo,
+                                     const QString& campo, ui::Label* descricao) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
     try {
         tabela.setIndex(indice);
         tabela.seek({codigo});
-        if (tabela.noMatch()) return false;
+        if (tabela.noMatch()) return Resposta::NaoEncontrado;
         descricao->setText(tabela[campo].toString());
-        return true;
+        return Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        TrataErro(erro);
-        return false;
+        if (!TrataErro(erro)) avisa(erro.description(), 48);
+        return Resposta::SemResposta;
     }
 }
 
@@ -327,7 +327,7 @@ void FrmBaixaNota::escolheCodigo(ui::TextBox* caixa, const QString& janela, QStr
     ui::showModalForm(janela);
     const QString codigo = CodigoDigitado(Sessao().*variavel, 3);
     Sessao().*variavel = QString();
-    if (procuraCodigo(tabela, indice, codigo, campo, descricao)) {
+    if (procuraCodigo(tabela, indice, codigo, campo, descricao) == Resposta::Encontrado) {
         caixa->setText(codigo);
         seguinte->setFocus();
     } else {
@@ -344,7 +344,7 @@ void FrmBaixaNota::codigoNaoCadastrado(ui::TextBox* caixa, const QString& pergun
     Sessao().*variavel = QString();
     ui::showModalForm(registro);
     const QString codigo = Sessao().*variavel;
-    if (procuraCodigo(tabela, indice, codigo, campo, descricao)) {
+    if (procuraCodigo(tabela, indice, codigo, campo, descricao) == Resposta::Encontrado) {
         caixa->setText(codigo);
         seguinte->setFocus();
     }
@@ -363,10 +363,10 @@ void FrmBaixaNota::TxtHistorico_KeyPress(int& keyAscii) {
         return;
     }
     TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
-    if (procuraCodigo(TabelaHistorico, indice, TxtHistorico->text(), campo, LblDescHistorico)) {
-        TxtData->setFocus();
-        return;
-    }
+    const Resposta resposta = procuraCodigo(TabelaHistorico, indice, TxtHistorico->text(), campo, LblDescHistorico);
+    if (resposta == Resposta::Encontrado) TxtData->setFocus();
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta != Resposta::NaoEncontrado) return;
     codigoNaoCadastrado(TxtHistorico, QStringLiteral("Atenção!!! Este histórico não está cadastrado. Deseja cadastrar?"),
                         &Session::CodigoSelecionadoHistorico, QStringLiteral("FrmHistorico"), TabelaHistorico, indice,
                         campo, LblDescHistorico, TxtData);
@@ -376,7 +376,7 @@ void FrmBaixaNota::TxtHistorico_LostFocus() {
     if (TxtHistorico->text().isEmpty()) return;
     TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
     if (procuraCodigo(TabelaHistorico, QStringLiteral("Historico1"), TxtHistorico->text(), QStringLiteral("Descricao"),
-                      LblDescHistorico))
+                      LblDescHistorico) != Resposta::NaoEncontrado)
         return;
     avisa(QStringLiteral("Atenção!!! Este histórico não está cadastrado."), 16);
     TxtHistorico->clear();
@@ -405,10 +405,10 @@ void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
         return;
     }
     TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    if (procuraCodigo(TabelaAutorizacao, indice, TxtAutoriza->text(), campo, LblDescAutoriza)) {
-        TxtObservacao->setFocus();
-        return;
-    }
+    const Resposta resposta = procuraCodigo(TabelaAutorizacao, indice, TxtAutoriza->text(), campo, LblDescAutoriza);
+    if (resposta == Resposta::Encontrado) TxtObservacao->setFocus();
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta != Resposta::NaoEncontrado) return;
     codigoNaoCadastrado(TxtAutoriza, QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?"),
                         &Session::CodigoSelecionadoAutorizador, QStringLiteral("FrmAutorizadores"), TabelaAutorizacao,
                         indice, campo, LblDescAutoriza, TxtObservacao);
@@ -418,7 +418,7 @@ void FrmBaixaNota::TxtAutoriza_LostFocus() {
     if (TxtAutoriza->text().isEmpty()) return;
     TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
     if (procuraCodigo(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text(), QStringLiteral("Nome"),
-                      LblDescAutoriza))
+                      LblDescAutoriza) != Resposta::NaoEncontrado)
         return;
     avisa(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);
     TxtAutoriza->clear();

@@ -208,14 +208,14 @@ QString ListagemCadastro::codigoPreparado(const QString& texto) const {
     return QStringLiteral("%1").arg(texto.toLongLong(), config_.digitos, 10, QChar(u'0'));
 }
 
-bool ListagemCadastro::procuraCodigo() {
+Resposta ListagemCadastro::procuraCodigo() {
     try {
         tabela_.setIndex(config_.indice);
         tabela_.seek({TxtCodigo->text()});
-        return !tabela_.noMatch();
+        return tabela_.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mostra(erro.description(), 48);
-        return false;
+        return Resposta::SemResposta;
     }
 }
 
@@ -227,10 +227,9 @@ void ListagemCadastro::mostraNome() {
 bool ListagemCadastro::confirmaCodigo() {
     const QString preparado = codigoPreparado(TxtCodigo->text());
     if (preparado != TxtCodigo->text()) TxtCodigo->setText(preparado);
-    if (!procuraCodigo()) {
-        recusaCodigo();
-        return false;
-    }
+    const Resposta resposta = procuraCodigo();
+    if (resposta == Resposta::NaoEncontrado) recusaCodigo();
+    if (resposta != Resposta::Encontrado) return false;
     mostraNome();
     return true;
 }
@@ -253,7 +252,7 @@ void ListagemCadastro::pesquisa(bool peloBotao) {
         if (peloBotao) TxtCodigo->setFocus();
         return;
     }
-    if (procuraCodigo()) {
+    if (procuraCodigo() == Resposta::Encontrado) {
         mostraNome();
         CmdImprimir->setFocus();
     } else if (peloBotao) {
@@ -278,13 +277,13 @@ void ListagemCadastro::CmdImprimir_Click() {
         TxtCodigo->setFocus();
         return;
     }
-    // The customer's code was confirmed when its box was left.
-    if (umSo && !config_.confirmaAoSair) {
+    // The customer's code was confirmed when its box was left, unless
+    // another desk held the file then: a code without its name is sought.
+    if (umSo && (!config_.confirmaAoSair || LblDescricao->text().isEmpty())) {
         TxtCodigo->setText(codigoPreparado(TxtCodigo->text()));
-        if (!procuraCodigo()) {
-            recusaCodigo();
-            return;
-        }
+        const Resposta resposta = procuraCodigo();
+        if (resposta == Resposta::NaoEncontrado) recusaCodigo();
+        if (resposta != Resposta::Encontrado) return;
     }
     VisRelatorio relatorio;
     if (config_.passaBanco) relatorio.DataFile = Sessao().BancoDados.name();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
@@ -88,8 +89,11 @@ private:
     void criaControles();
     void mostraCodigo(bool visivel);
     QString codigoPreparado(const QString& texto) const;
-    bool procuraCodigo();
-    // Enter or leaving with a code: the entry's name, or the refusal.
+    // The code in the box sought in its registry; the file held by another
+    // desk is told and answers SemResposta.
+    Resposta procuraCodigo();
+    // Enter or leaving with a code: the entry's name, or the refusal; true
+    // when it was found. A code that could not be sought stays as typed.
     bool confirmaCodigo();
     void recusaCodigo();
     void mostraNome();

@@ -100,25 +100,7 @@ void FrmFechaOrcamento::criaControles() {
                 {cmdVoltar, "cmdVoltar", "Voltar", "Retorna à tela de elaboração de orçamentos"}},
                3240);
 
-    codigos_ = {
-        {TxtPagamento, LblDescPagamento, CmdPagamento, &TabelaPagamento, "Pagamento1", "Tipo", 2,
-         QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada."), TxtObs, "PesquisaPagamento",
-         &Session::CodigoSelecionadoFormaPagamento, [](const QString& c) { return QVariantList{c}; }, nullptr, {}},
-        {TxtBanco, LblDescBanco, CmdBanco, &TabelaBanco, "Banco1", "Nome", 3,
-         QStringLiteral("Atenção!!! Este banco não está cadastrado."), TxtAgencia, "PesquisaBanco",
-         &Session::CodigoSelecionadoBanco, [](const QString& c) { return QVariantList{c}; }, TxtPagamento,
-         {TxtAgencia, TxtConta}},
-        {TxtAgencia, LblDescAgencia, CmdAgencia, &TabelaAgencia, "Agencia2", "nome", 0,
-         QStringLiteral("Atenção!!! Esta agência não está cadastrada."), TxtConta, "PesquisaAgencia",
-         &Session::CodigoSelecionadoAgencia,
-         [this](const QString& c) { return QVariantList{TxtBanco->text(), c}; }, TxtBanco, {TxtConta}},
-        {TxtConta, LblDescConta, CmdConta, &TabelaContaCorrente, "ContaCorrente3", "correntista", 0,
-         QStringLiteral("Atenção!!! Esta conta não está cadastrada."), CmdFinalizar, "PesquisaConta",
-         &Session::CodigoSelecionadoContaCorrente,
-         [this](const QString& c) { return QVariantList{TxtBanco->text(), TxtAgencia->text(), c}; }, TxtAgencia, {}},
-    };
-    tags_.resize(codigos_.size());
-    for (Codigo& c : codigos_) liga(c);
+    criaCodigos();
 
     setHintLabel(orcamento_.Mensagem);
     ui::setHint(*this, QStringLiteral("Tela de elaboração de orçamentos"));
@@ -134,123 +116,118 @@ void FrmFechaOrcamento::criaControles() {
     connect(cmdVoltar, &QPushButton::clicked, this, [this] { unload(); });
 }
 
+FrmFechaOrcamento::Codigo& FrmFechaOrcamento::codigo(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
+                                                      ui::Label* descricao, ui::CommandButton* botao,
+                                                      std::vector<QWidget*> proximas) {
+    Codigo& c = codigos_.emplace_back();
+    c.caixa = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao},
+                                                std::move(configuracao));
+    c.caixa->proximas = std::move(proximas);
+    return c;
+}
+
+void FrmFechaOrcamento::criaCodigos() {
+    codigos_.reserve(4);
+    Codigo& pagamento = codigo(
+        TxtPagamento,
+        {.tabela = QStringLiteral("Pagamento"), .indice = QStringLiteral("Pagamento1"), .campo = QStringLiteral("Tipo"),
+         .largura = 2, .pesquisa = QStringLiteral("PesquisaPagamento"),
+         .variavel = &Session::CodigoSelecionadoFormaPagamento,
+         .recusa = QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada.")},
+        LblDescPagamento, CmdPagamento, {TxtObs});
+    pagamento.caixa->aoEncontrar = [this, &pagamento] { mostraParcelas(*pagamento.caixa); };
+    connect(TxtPagamento, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) LblParcelas->clear();
+    });
+
+    Codigo& banco = codigo(TxtBanco,
+                           {.tabela = QStringLiteral("Banco"), .indice = QStringLiteral("Banco1"),
+                            .campo = QStringLiteral("Nome"), .largura = 3, .pesquisa = QStringLiteral("PesquisaBanco"),
+                            .variavel = &Session::CodigoSelecionadoBanco,
+                            .recusa = QStringLiteral("Atenção!!! Este banco não está cadastrado.")},
+                           LblDescBanco, CmdBanco, {TxtAgencia});
+    banco.dependentes = {TxtAgencia, TxtConta};
+
+    Codigo& agencia = codigo(TxtAgencia,
+                             {.tabela = QStringLiteral("Agencia"), .indice = QStringLiteral("Agencia2"),
+                              .campo = QStringLiteral("nome"), .pesquisa = QStringLiteral("PesquisaAgencia"),
+                              .variavel = &Session::CodigoSelecionadoAgencia,
+                              .recusa = QStringLiteral("Atenção!!! Esta agência não está cadastrada.")},
+                             LblDescAgencia, CmdAgencia, {TxtConta});
+    agencia.dependentes = {TxtConta};
+    agencia.caixa->chave = [this](const QString& c) { return QVariantList{TxtBanco->text(), c}; };
+    agencia.caixa->antesDeAbrir = [this] { Sessao().CodigoSelecionadoBanco = TxtBanco->text(); };
+
+    Codigo& conta = codigo(TxtConta,
+                           {.tabela = QStringLiteral("ContaCorrente"), .indice = QStringLiteral("ContaCorrente3"),
+                            .campo = QStringLiteral("correntista"), .pesquisa = QStringLiteral("PesquisaConta"),
+                            .variavel = &Session::CodigoSelecionadoContaCorrente,
+                            .recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada.")},
+                           LblDescConta, CmdConta, {CmdFinalizar});
+    conta.caixa->chave = [this](const QString& c) { return QVariantList{TxtBanco->text(), TxtAgencia->text(), c}; };
+    conta.caixa->antesDeAbrir = [this] {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    };
+
+    // Each lookup button waits for the box its code belongs under.
+    ui::TextBox* const portoes[] = {nullptr, TxtPagamento, TxtBanco, TxtAgencia};
+    for (size_t i = 0; i < codigos_.size(); ++i) {
+        if (ui::TextBox* portao = portoes[i])
+            codigos_[i].caixa->botaoEsperaPor = [portao]() -> QWidget* {
+                return portao->text().isEmpty() ? portao : nullptr;
+            };
+        liga(codigos_[i]);
+    }
+}
+
 void FrmFechaOrcamento::liga(Codigo& c) {
-    const size_t i = size_t(&c - codigos_.data());
-    connect(c.caixa, &QLineEdit::textChanged, this, [this, &c](const QString& t) {
-        if (c.digitos > 0 && !br::isNumeric(t)) c.caixa->clear();
-        if (c.caixa->text().isEmpty()) {
-            c.rotulo->clear();
-            if (c.caixa == TxtPagamento) LblParcelas->clear();
-        }
-    });
-    connect(c.caixa, &ui::TextBox::gotFocus, this, [this, &c, i] { tags_[i] = c.caixa->text(); });
-    connect(c.caixa, &ui::TextBox::keyPress, this, [this, &c](int& k) {
-        if (k == ui::vbKeySpace && c.caixa->text().isEmpty()) k = 0;
-        if (enter(k)) enterEm(c);
-    });
-    connect(c.caixa, &ui::TextBox::lostFocus, this, [this, &c, i] {
-        confere(c, true);
-        if (c.caixa->text() == tags_[i]) return;
-        for (ui::TextBox* d : c.dependentes) d->clear();
-    });
-    connect(c.botao, &QPushButton::clicked, this, [this, &c] { botao(c); });
+    c.caixa->liga();
+    ui::TextBox* caixa = c.caixa->caixa();
+    const auto antesDeAbrir = c.caixa->antesDeAbrir;
+    c.caixa->antesDeAbrir = [&c, caixa, antesDeAbrir] {
+        c.antes = caixa->text();
+        if (antesDeAbrir) antesDeAbrir();
+    };
+    c.caixa->aposBotao = [this, &c] {
+        c.tag = c.antes;
+        mudou(c);
+    };
+    connect(caixa, &ui::TextBox::gotFocus, this, [&c, caixa] { c.tag = caixa->text(); });
+    // After the box's own check on leaving, which may have emptied it.
+    connect(caixa, &ui::TextBox::lostFocus, this, [this, &c] { mudou(c); });
 }
 
-Resposta FrmFechaOrcamento::procuraCodigo(Codigo& c, const QString& codigo) {
-    try {
-        c.tabela->setIndex(c.indice);
-        c.tabela->seek(c.chave(codigo));
-        return c.tabela->noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return Resposta::SemResposta;
-    }
+// A code other than the one the box held empties the codes under it.
+void FrmFechaOrcamento::mudou(Codigo& c) {
+    if (c.caixa->caixa()->text() == c.tag) return;
+    for (ui::TextBox* d : c.dependentes) d->clear();
+    c.tag = c.caixa->caixa()->text();
 }
 
-void FrmFechaOrcamento::mostra(Codigo& c) {
-    c.rotulo->setText((*c.tabela)[c.campo].toString());
-    if (c.caixa == TxtPagamento) LblParcelas->setText(CodigoDigitado((*c.tabela)["Parcela"].toString(), 2));
+void FrmFechaOrcamento::mostraParcelas(const CaixaDeRegistro& pagamento) {
+    LblParcelas->setText(CodigoDigitado(pagamento.campoEncontrado(QStringLiteral("Parcela")), 2));
 }
 
-bool FrmFechaOrcamento::confere(Codigo& c, bool foco) {
-    if (c.caixa->text().isEmpty()) return true;
-    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (const Resposta resposta = procuraCodigo(c, c.caixa->text()); resposta != Resposta::Encontrado) {
-        // Unread, the code may well be stored: it stays, unjudged.
-        if (resposta == Resposta::SemResposta) return false;
-        mensagem(c.aviso, 16);
-        c.caixa->clear();
-        if (foco) c.caixa->setFocus();
-        return false;
-    }
-    mostra(c);
-    return true;
-}
-
-// The lookup of one box, with the codes it depends on handed in.
-QString FrmFechaOrcamento::escolhaDe(Codigo& c) {
-    Session& s = Sessao();
-    if (c.caixa == TxtAgencia || c.caixa == TxtConta) s.CodigoSelecionadoBanco = TxtBanco->text();
-    if (c.caixa == TxtConta) s.CodigoSelecionadoAgencia = TxtAgencia->text();
-    s.*c.variavel = QString();
-    ui::showModalForm(c.pesquisa);
-    QString escolha = s.*c.variavel;
-    if (c.digitos > 0) escolha = CodigoDigitado(escolha.trimmed(), c.digitos);
-    for (QString Session::*v : {&Session::CodigoSelecionadoBanco, &Session::CodigoSelecionadoAgencia,
-                                &Session::CodigoSelecionadoContaCorrente, &Session::CodigoSelecionadoFormaPagamento})
-        s.*v = QString();
-    return escolha;
-}
-
-void FrmFechaOrcamento::enterEm(Codigo& c) {
-    if (c.caixa->text().isEmpty()) {
-        const QString escolha = escolhaDe(c);
-        if (escolha.isEmpty() || procuraCodigo(c, escolha) != Resposta::Encontrado) return;
-        c.caixa->setText(escolha);
-        mostra(c);
-        c.proximo->setFocus();
-        return;
-    }
-    if (confere(c, false)) c.proximo->setFocus();
-}
-
-void FrmFechaOrcamento::botao(Codigo& c) {
-    if (c.portaoDoBotao && c.portaoDoBotao->text().isEmpty()) {
-        c.portaoDoBotao->setFocus();
-        return;
-    }
-    const QString antes = c.caixa->text();
-    const QString escolha = escolhaDe(c);
-    if (escolha.isEmpty() || procuraCodigo(c, escolha) != Resposta::Encontrado) {
-        c.caixa->setFocus();
-        return;
-    }
-    c.caixa->setText(escolha);
-    mostra(c);
-    if (escolha != antes)
-        for (ui::TextBox* d : c.dependentes) d->clear();
-    const size_t i = size_t(&c - codigos_.data());
-    tags_[i] = escolha;
-    c.proximo->setFocus();
+void FrmFechaOrcamento::mostraGuardado(Codigo& c, const QString& valor) {
+    CaixaDeRegistro& caixa = *c.caixa;
+    caixa.caixa()->setText(valor);
+    c.tag = valor;
+    if (valor.isEmpty()) return;
+    const Resposta resposta = caixa.mostra(caixa.completa(valor));
+    if (resposta == Resposta::Encontrado && caixa.caixa() == TxtPagamento) mostraParcelas(caixa);
+    if (resposta != Resposta::NaoEncontrado) return;
+    mensagem(caixa.mensagemNaoCadastrado(), 16);
+    caixa.caixa()->clear();
+    c.tag.clear();
 }
 
 void FrmFechaOrcamento::Form_Load() {
-    if (!abreTabelas({{TabelaPagamento, "Pagamento"},
-                      {TabelaBanco, "Banco"},
-                      {TabelaAgencia, "Agencia"},
-                      {TabelaContaCorrente, "ContaCorrente"}})) {
-        unload();
-        return;
-    }
     centreOnScreen(0, 210);
     const QString valores[] = {orcamento_.FormaPagamento, orcamento_.Banco, orcamento_.Agencia, orcamento_.Conta};
     TxtObs->setPlainText(orcamento_.Observacao);
     // Each code after the one it depends on, so that the emptying rule keeps them.
-    for (size_t i = 0; i < codigos_.size(); ++i) {
-        codigos_[i].caixa->setText(valores[i]);
-        confere(codigos_[i], false);
-        tags_[i] = codigos_[i].caixa->text();
-    }
+    for (size_t i = 0; i < codigos_.size(); ++i) mostraGuardado(codigos_[i], valores[i]);
 }
 
 void FrmFechaOrcamento::onEscape() {
@@ -290,22 +267,19 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
     QString retorno = Cancelado;
     for (;;) {
         OrcamentoParaGravar tentativa = dados;
+        ResultadoFechamento r = ResultadoFechamento::Gravado;
         try {
             const ui::BusyCursor ampulheta;
-            banco.beginTrans();
-            const ResultadoFechamento r = GravaFechamento(banco, tentativa);
-            if (r != ResultadoFechamento::Gravado) {
-                banco.rollback();
-                mensagem(r == ResultadoFechamento::Aprovado ? MensagemOrcamentoAprovado() : MensagemTotalDiferente(),
-                         16);
-                break;
-            }
-            banco.commitTrans();
-            orcamento_.TxtCodigo->setText(tentativa.codigo);
-            retorno = Finalizado;
-            break;
+            // A quote refused by its totals or its approval wrote nothing.
+            EscreveComCodigos(*this, [&] {
+                orcamento_.exigeCadastrados();
+                r = GravaFechamento(banco, tentativa);
+            });
+        } catch (const CodigoNaoCadastrado& recusa) {
+            // The window stays with what was typed, for the code to be put right.
+            AvisaNaoCadastrado(recusa);
+            return;
         } catch (const db::Error& erro) {
-            banco.rollback();
             // The question comes only once nothing of the attempt holds the database.
             const bool itens = dynamic_cast<const ErroNosItens*>(&erro) != nullptr;
             mensagem((itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos itens deste orçamento.\r")
@@ -313,7 +287,15 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
                          erro.description() + QStringLiteral("\rDeseja tentar novamente?"),
                      52);
             if (Sessao().MsgResposta != ui::vbYes) break;
+            continue;
         }
+        if (r != ResultadoFechamento::Gravado) {
+            mensagem(r == ResultadoFechamento::Aprovado ? MensagemOrcamentoAprovado() : MensagemTotalDiferente(), 16);
+            break;
+        }
+        orcamento_.gravado(tentativa.codigo);
+        retorno = Finalizado;
+        break;
     }
     orcamento_.Retorno = retorno;
     unload();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 #include "transport/JanelaDeTransporte.h"
 
 #include <QString>
-#include <QVariantList>
-#include <functional>
+#include <memory>
 #include <vector>
 
 class FrmOrcamento;
@@ -55,35 +54,23 @@ protected:
 private:
     // One of the four boxes that name a registry row by its code.
     struct Codigo {
-        ui::TextBox* caixa;
-        ui::Label* rotulo;
-        ui::CommandButton* botao;
-        db::Recordset* tabela;
-        QString indice;
-        QString campo;
-        int digitos;  // 0: kept as typed
-        QString aviso;
-        QWidget* proximo;
-        QString pesquisa;
-        QString Session::*variavel;
-        std::function<QVariantList(const QString&)> chave;  // the seek key for a code
-        ui::TextBox* portaoDoBotao;  // the box that must be filled before the lookup
-        std::vector<ui::TextBox*> dependentes;  // emptied when the code changes
+        std::unique_ptr<CaixaDeRegistro> caixa;
+        // Emptied when the code changes: the agency and account of a bank.
+        std::vector<ui::TextBox*> dependentes;
+        QString tag;    // the code when the box took the focus
+        QString antes;  // the code before its lookup opened
     };
     void criaControles();
+    void criaCodigos();
+    Codigo& codigo(ui::TextBox* caixa, ConfiguracaoCaixa configuracao, ui::Label* descricao,
+                   ui::CommandButton* botao, std::vector<QWidget*> proximas);
     void liga(Codigo& c);
-    Resposta procuraCodigo(Codigo& c, const QString& codigo);
-    bool confere(Codigo& c, bool foco);
-    void enterEm(Codigo& c);
-    void botao(Codigo& c);
-    void mostra(Codigo& c);
-    QString escolhaDe(Codigo& c);
+    void mudou(Codigo& c);
+    // A code handed over by the worksheet: shown when stored, said and
+    // emptied when no longer on file, kept when the file could not be read.
+    void mostraGuardado(Codigo& c, const QString& valor);
+    void mostraParcelas(const CaixaDeRegistro& pagamento);
 
     FrmOrcamento& orcamento_;
     std::vector<Codigo> codigos_;
-    std::vector<QString> tags_;
-    db::Recordset TabelaPagamento;
-    db::Recordset TabelaBanco;
-    db::Recordset TabelaAgencia;
-    db::Recordset TabelaContaCorrente;
 };

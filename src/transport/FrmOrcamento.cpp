@@ -352,11 +352,15 @@ void FrmOrcamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 qint64 FrmOrcamento::gCodigo() {
-    try {
-        return ProximoOrcamento(Sessao().BancoDados);
-    } catch (const db::Error&) {
-        return 1;
-    }
+    BuscaProximoCodigo(
+        proximoOrcamento_, [] { return ProximoOrcamento(Sessao().BancoDados); },
+        [this](const db::Error& erro) { reportaErro(erro); });
+    return proximoOrcamento_;
+}
+
+void FrmOrcamento::gravado(const QString& codigo) {
+    TxtCodigo->setText(codigo);
+    PassaDoGravado(proximoOrcamento_, codigo);
 }
 
 QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }

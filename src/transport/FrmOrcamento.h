@@ -92,8 +92,18 @@ public:
     QString DataAprovacao;
     bool Alterado = false;
 
-    // The next quote number.
+    // The next quote number. A file another desk holds keeps the last
+    // proposal, which a save here moves past the number it stored: the
+    // save takes the next free number when the proposal was taken.
     qint64 gCodigo();
+    // A new or changed quote stored under `codigo`: the number box shows it,
+    // and no later proposal is that number.
+    void gravado(const QString& codigo);
+    // Inside the closing's write: the customer, company and responsible
+    // person the boxes hold are registered, or the write is refused
+    // (CodigoNaoCadastrado) with what leaving the box says; a code kept
+    // unread while another desk held the file is checked here.
+    void exigeCadastrados() const;
     // The item lines of the list, top down.
     QStringList linhasDosItens() const;
     // True when a stored quote is on screen (its number was sought and found).
@@ -169,8 +179,11 @@ private:
     void mostraSaldo(const QString& valor);
 
     // Customer, company and responsible person.
-    bool procuraCliente(const QString& codigo);
-    bool VerificaCadastroCliente();
+    Resposta procuraCliente(const QString& codigo);
+    // The customer in the code box stored with a city, perhaps once the
+    // user completed its row (Encontrado); not stored, or left incomplete
+    // (NaoEncontrado); or not read, the file held by another desk.
+    Resposta VerificaCadastroCliente();
     void aceitaCliente();
     Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
     Q_SLOT void TxtCliente_LostFocus();
@@ -214,6 +227,7 @@ private:
     QString BaseCalculo;
     QString SaldoLiquido;
     double SugestaoCalculada = 0;
+    qint64 proximoOrcamento_ = 1;  // the number proposed last
     QString mostrado_;          // the stored quote on screen
     QString margemMostrada_;    // its margin as the box showed it
     QString tagData_;           // the date boxes' text when last left

@@ -198,29 +198,34 @@ void FrmOrcamento::ligaCliente() {
     TxtAC->setCaseMode(ui::TextBox::CaseMode::Proper);
 }
 
-bool FrmOrcamento::procuraCliente(const QString& codigo) {
-    return procura(TabelaClientes, QStringLiteral("Cliente1"), CodigoDigitado(codigo, 4)) == Resposta::Encontrado;
+Resposta FrmOrcamento::procuraCliente(const QString& codigo) {
+    return procura(TabelaClientes, QStringLiteral("Cliente1"), CodigoDigitado(codigo, 4));
 }
 
-bool FrmOrcamento::VerificaCadastroCliente() {
-    if (!procuraCliente(TxtCliente->text())) return false;
-    for (;;) {
+Resposta FrmOrcamento::VerificaCadastroCliente() {
+    Resposta resposta = procuraCliente(TxtCliente->text());
+    while (resposta == Resposta::Encontrado) {
         const db::Field cidade = TabelaClientes["Cidade"];
         const bool incompleto = !cidade.isNull() && (cidade.toString().isEmpty() || cidade.toString() == ".");
-        if (!incompleto) return true;
+        if (!incompleto) return Resposta::Encontrado;
         mensagem(QStringLiteral("Atenção!!!\r\rO cadastro deste cliente está incompleto. Atualize-o e preencha no "
                                 "mínimo os campos referente ao endereço e a cidade.\r\rDeseja atualizar os dados "
                                 "deste cliente agora?"),
                  20);
-        if (Sessao().MsgResposta != ui::vbYes) return false;
+        if (Sessao().MsgResposta != ui::vbYes) return Resposta::NaoEncontrado;
         Sessao().CodigoSelecionadoCliente.clear();
         ui::showModalForm(QStringLiteral("FrmCliente"));
-        if (TxtCliente->text().isEmpty() || !procuraCliente(TxtCliente->text())) return false;
+        if (TxtCliente->text().isEmpty()) return Resposta::NaoEncontrado;
+        resposta = procuraCliente(TxtCliente->text());
     }
+    return resposta;
 }
 
 void FrmOrcamento::aceitaCliente() {
-    if (!VerificaCadastroCliente()) {
+    const Resposta resposta = VerificaCadastroCliente();
+    // Unread, the customer may well be stored and complete: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         TxtCliente->clear();
         TxtCliente->setFocus();
         return;
@@ -238,16 +243,19 @@ void FrmOrcamento::TxtCliente_KeyPress(int& keyAscii) {
         return;
     }
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (procuraCliente(TxtCliente->text())) {
+    const Resposta resposta = procuraCliente(TxtCliente->text());
+    if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         TxtEmpresa->setFocus();
         return;
     }
+    // Unread, the code may well be stored: it stays, unjudged.
+    if (resposta == Resposta::SemResposta) return;
     const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"));
     TxtCliente->clear();
     if (!cadastra) return;
     const QString codigo = escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente);
-    if (!codigo.isEmpty() && procuraCliente(codigo)) {
+    if (!codigo.isEmpty() && procuraCliente(codigo) == Resposta::Encontrado) {
         TxtCliente->setText(CodigoDigitado(codigo, 4));
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
     }
@@ -256,7 +264,8 @@ void FrmOrcamento::TxtCliente_KeyPress(int& keyAscii) {
 void FrmOrcamento::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (!procuraCliente(TxtCliente->text())) {
+    if (const Resposta resposta = procuraCliente(TxtCliente->text()); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado"), 16);
         TxtCliente->clear();
         TxtCliente->setFocus();
@@ -268,7 +277,7 @@ void FrmOrcamento::TxtCliente_LostFocus() {
 
 // A customer chosen in the lookup or just registered fills code and name.
 void FrmOrcamento::mostraClienteEscolhido(const QString& codigo) {
-    if (codigo.isEmpty() || !procuraCliente(codigo)) return;
+    if (codigo.isEmpty() || procuraCliente(codigo) != Resposta::Encontrado) return;
     TxtCliente->setText(CodigoDigitado(codigo, 4));
     TxtDescCliente->setText(TabelaClientes["Nome"].toString());
     TxtEmpresa->setFocus();
@@ -314,7 +323,7 @@ void FrmOrcamento::CmdCliente_Click() {
         TxtDescCliente->setFocus();
         return;
     }
-    if (!procuraCliente(codigo)) {
+    if (procuraCliente(codigo) != Resposta::Encontrado) {
         TxtEmpresa->setFocus();
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/VisRelatorio.h"
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
@@ -65,6 +66,24 @@ void FrmOrcamento::GravaOrcamento() {
     if (pergunta(QStringLiteral("Deseja visualizar a impressão do orçamento?"))) visualiza(TxtCodigo->text());
     Alterado = false;
     LimpaCampos();
+}
+
+void FrmOrcamento::exigeCadastrados() const {
+    struct Codigo {
+        const char* tabela;
+        const char* indice;
+        const ui::TextBox* caixa;
+        const char* recusa;
+    };
+    const Codigo codigos[] = {
+        {"Clientes", "Cliente1", TxtCliente, "Atenção!!! Este cliente não está cadastrado"},
+        {"Empresa", "Empresa1", TxtEmpresa, "Atenção!!! Esta empresa não está cadastrada."},
+        {"Autorizacao", "Autorizacao1", TxtAutoriza, "Atenção!!! Este responsável não está cadastrado."},
+    };
+    for (const Codigo& c : codigos) {
+        db::Recordset tabela = Sessao().BancoDados.openTable(QString::fromLatin1(c.tabela));
+        ExigeCadastrado(tabela, QString::fromLatin1(c.indice), {c.caixa->text()}, QString::fromUtf8(c.recusa));
+    }
 }
 
 void FrmOrcamento::CmdExcluir_Click() {

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -777,5 +778,62 @@ TEST_F(Funcionario, APositionOrDepartmentNotRegisteredStoresNoEmployee) {
         EXPECT_EQ(quantos(), 0);
         EXPECT_EQ(janela->TxtCargo->text(), c.cargo);
         EXPECT_EQ(janela->TxtDepartamento->text(), c.departamento);
+    }
+}
+
+// A bank or agency typed while another desk held the file stays as typed,
+// with nothing said but that the file is busy, and the stored one is found
+// once the file is free; one not registered is refused by the save itself.
+TEST_F(Funcionario, ABankOrAgencyTypedWhileTheFileIsHeldIsCheckedByTheSave) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+    grava(teste.banco(), "Agencia", {{"codigo", "001"}, {"agencia", "0001"}, {"nome", "Centro"}});
+    struct Caso {
+        const char* banco;
+        const char* agencia;  // typed on the held file after the bank, or null
+        const char* mensagem;  // what the save says, or null: it stores
+    } casos[] = {
+        {"999", nullptr, "ATENÇÃO!!! O banco que você informou não está cadastrado, VERIFIQUE."},
+        {"001", "9999",
+         "ATENÇÃO!!! A agência que você informou não está cadastrada ou não está relacionada a este banco, VERIFIQUE."},
+        {"001", "0001", nullptr},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco + std::string(" ") + (c.agencia ? c.agencia : ""));
+        novo("Ana");
+        janela->TxtBanco->setFocus();
+        typing::type(QString::fromLatin1(c.banco));
+        // The agency is typed under a bank found first.
+        if (c.agencia) typing::press(Qt::Key_Return);
+        const qsizetype ditas = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            if (c.agencia) {
+                ASSERT_TRUE(janela->TxtAgencia->hasFocus());
+                typing::type(QString::fromLatin1(c.agencia));
+            }
+            typing::press(Qt::Key_Return);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        EXPECT_EQ(janela->TxtBanco->text(), c.banco);
+        EXPECT_TRUE(mesa.modalWindows().isEmpty()) << "no registry opened";
+        if (!c.mensagem) {
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(janela->LblDescAgencia->text(), "Centro");
+        }
+
+        janela->CmdGravar_Click();
+        if (c.mensagem) {
+            EXPECT_EQ(mesa.messageTexts().mid(ditas + 1), QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(quantos(), 0);
+            EXPECT_EQ(janela->TxtBanco->text(), c.banco);
+            EXPECT_EQ(janela->TxtAgencia->text(), c.agencia ? c.agencia : "");
+        } else {
+            EXPECT_EQ(quantos(), 1);
+            EXPECT_EQ(teste.banco().openRecordset("SELECT banco, agencia FROM Funcionarios")["agencia"].toString(),
+                      "0001");
+        }
+        janela->TxtBanco->clear();
     }
 }

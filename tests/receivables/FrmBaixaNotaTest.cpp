@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "CarteiraDeTeste.h"
 #include "Typing.h"
 
@@ -440,6 +441,53 @@ TEST_F(FrmBaixaNotaTest, ANoteSettledElsewhereSendsTheUserBackToAFreshPickList) 
 // waits for the date and the observation for the person responsible, and
 // Enter in the observation goes to the settling button. Clearing empties
 // every box, label and total.
+// Another desk holding the file gives no answer: a stored history or
+// authoriser stays as typed, with nothing said or asked of registering it,
+// on Enter and on leaving; once the file is free Enter finds it.
+TEST_F(FrmBaixaNotaTest, AStoredCodeSoughtWhileAnotherDeskHoldsTheFileIsKept) {
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    janela->ChkOutros->click();
+    digita(janela->TxtOutros, "151,50");
+    janela->TxtData->setText(Hoje.toString("dd/MM/yyyy"));
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* completo;
+        ui::Label* descricao;
+        const char* achada;
+        QWidget* seguinte;
+    };
+    const Caso casos[] = {
+        {janela->TxtHistorico, "010", janela->LblDescHistorico, "Outros Bancos", janela->TxtData},
+        {janela->TxtAutoriza, "003", janela->LblDescAutoriza, "Gerente", janela->TxtObservacao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        c.caixa->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.caixa);
+        c.caixa->setText(QString::fromLatin1(c.completo).right(2));
+        const auto antes = mesa.messages().size();
+        const auto abertas = mesa.modalWindows().size();
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Return);
+            janela->CmdLimpar->setFocus();
+        }
+        QStringList ditas;
+        for (auto m = mesa.messages().begin() + long(antes); m != mesa.messages().end(); ++m) ditas << m->text;
+        EXPECT_EQ(ditas, QStringList(2, ocupado));
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.completo));
+        EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
+
+        c.caixa->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.descricao->text(), QString::fromUtf8(c.achada));
+        EXPECT_EQ(QApplication::focusWidget(), c.seguinte);
+        EXPECT_EQ(mesa.messages().size(), antes + 2);
+    }
+}
+
 TEST_F(FrmBaixaNotaTest, TheBoxesAreEnteredInTheirOrderAndClearingEmptiesThemAll) {
     ui::ScriptedDesktop mesa;
     janela->TxtCliente->setFocus();

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -132,6 +133,33 @@ TEST_P(Listagens, ACodeThatIsNotStoredIsRefusedAndAnEmptyOneIsNotPrinted) {
     EXPECT_TRUE(mesa.messages()[1].text.startsWith(QStringLiteral("Código de")));
     EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
     EXPECT_TRUE(mesa.modalWindows().isEmpty()) << "nothing reached the viewer";
+}
+
+// Another desk holding the file gives no answer: the stored code stays as
+// typed, nothing is refused or printed, and once the file is free the same
+// Enter finds it.
+TEST_P(Listagens, AStoredCodeSoughtWhileAnotherDeskHoldsTheFileIsKept) {
+    const Caso& c = GetParam();
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    janela->OptSel->setFocus();
+    janela->TxtCodigo->setFocus();
+    typing::type(QString::fromUtf8(c.digitado));
+    {
+        const ArquivoPreso preso(teste);
+        typing::press(Qt::Key_Return);
+        janela->CmdImprimir->click();
+    }
+    QStringList ditas;
+    for (const auto& m : mesa.messages()) ditas << m.text;
+    EXPECT_EQ(ditas, QStringList(2, ocupado));
+    EXPECT_EQ(janela->TxtCodigo->text(), QString::fromUtf8(c.preparado));
+    EXPECT_TRUE(mesa.modalWindows().isEmpty()) << "nothing reached the viewer";
+
+    janela->TxtCodigo->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->LblDescricao->text(), QString::fromUtf8(c.nomeGuardado));
+    EXPECT_TRUE(janela->CmdImprimir->hasFocus());
+    EXPECT_EQ(mesa.messages().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registros, Listagens, ::testing::ValuesIn(casos),

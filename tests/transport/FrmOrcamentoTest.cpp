@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
@@ -832,4 +833,134 @@ TEST_F(Orcamento, EnterDasCaixasQueSoLevamAdianteVaiAProxima) {
         typing::press(Qt::Key_Return);
         EXPECT_EQ(janela.focusWidget(), proxima) << caixa->objectName().toStdString();
     }
+}
+
+namespace {
+
+const QString Ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+
+}  // namespace
+
+// A customer code typed while another desk holds the file is no answer: it
+// stays, with nothing said or asked of registering it, on Enter and on
+// leaving; once the file is free Enter finds the stored one, and a code
+// kept unread that is not registered is refused by the save.
+TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
+    preenche({{"1", "2"}});
+    const struct {
+        const char* digitado;
+        const char* completo;
+    } casos[] = {{"12", "0012"}, {"99", "0099"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.completo);
+        janela.TxtCliente->setFocus();
+        ASSERT_TRUE(janela.TxtCliente->hasFocus());
+        janela.TxtCliente->setText(QString::fromLatin1(c.digitado));
+        const qsizetype ditas = mesa.messageTexts().size();
+        const qsizetype abertas = mesa.modalWindows().size();
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Return);
+            janela.TxtAC->setFocus();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
+        EXPECT_EQ(janela.TxtCliente->text(), QString::fromLatin1(c.completo));
+        EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
+    }
+
+    const qsizetype ditas = mesa.messageTexts().size();
+    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+        fecha.TxtPagamento->setText("03");
+        fecha.FinalizaOrcamento();
+    });
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este cliente não está cadastrado"});
+    EXPECT_EQ(linhas("Orcamento"), 0);
+    EXPECT_EQ(janela.TxtCliente->text(), "0099");
+
+    janela.TxtCliente->setFocus();
+    janela.TxtCliente->setText("12");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtDescCliente->text(), "MARIA SILVA");
+    EXPECT_TRUE(janela.TxtEmpresa->hasFocus());
+}
+
+// The closing window's codes alike: a payment form or bank typed while the
+// file is held stays unjudged, the stored one is found once it is free, and
+// one not registered stores no quote; the window stays with what was typed.
+TEST_F(Orcamento, FechamentoComOArquivoPresoNaoJulgaOsCodigos) {
+    preenche({{"1", "2"}});
+    const struct {
+        ui::TextBox* FrmFechaOrcamento::*caixa;
+        const char* guardado;  // a stored code, typed short
+        const char* completo;
+        ui::Label* FrmFechaOrcamento::*descricao;
+        const char* achada;
+        const char* naoCadastrado;
+        const char* recusa;
+    } casos[] = {
+        {&FrmFechaOrcamento::TxtPagamento, "3", "03", &FrmFechaOrcamento::LblDescPagamento, "30/60/90", "99",
+         "Atenção!!! Esta forma de pagamento não está cadastrada."},
+        {&FrmFechaOrcamento::TxtBanco, "1", "001", &FrmFechaOrcamento::LblDescBanco, "Banco Do Brasil", "999",
+         "Atenção!!! Este banco não está cadastrado."},
+    };
+    grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        mesa.onModal("FrmFechaOrcamento", [&](ui::Form& f) {
+            auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+            ASSERT_TRUE(typing::showActive(fecha));
+            ui::TextBox* caixa = fecha.*c.caixa;
+            if (caixa != fecha.TxtPagamento) fecha.TxtPagamento->setText("03");
+            for (const char* digitado : {c.guardado, c.naoCadastrado}) {
+                caixa->setFocus();
+                caixa->setText(QString::fromLatin1(digitado));
+                const qsizetype ditas = mesa.messageTexts().size();
+                {
+                    const ArquivoPreso preso(teste);
+                    typing::press(Qt::Key_Return);
+                    fecha.TxtObs->setFocus();
+                }
+                EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
+                if (digitado == c.naoCadastrado) break;
+                EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
+                caixa->setFocus();
+                typing::press(Qt::Key_Return);
+                EXPECT_EQ((fecha.*c.descricao)->text(), QString::fromUtf8(c.achada));
+            }
+            const qsizetype ditas = mesa.messageTexts().size();
+            fecha.FinalizaOrcamento();
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.recusa)});
+            EXPECT_TRUE(fecha.isVisible()) << "the window stays";
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.naoCadastrado));
+        });
+        janela.CmdGravar_Click();
+        EXPECT_EQ(linhas("Orcamento"), 0);
+    }
+}
+
+// A proposal read while another desk holds the file is left to the save: the
+// window keeps the number it proposed last, and once it stored a quote under
+// that number it proposes the next one, never a stored one again.
+TEST_F(Orcamento, ComOArquivoPresoNenhumNumeroGravadoEPropostoDeNovo) {
+    grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0012"}});
+    janela.LimpaCampos();
+    EXPECT_EQ(janela.TxtCodigo->text(), "000002");
+    {
+        const ArquivoPreso preso(teste);
+        janela.LimpaCampos();
+    }
+    EXPECT_EQ(janela.TxtCodigo->text(), "000002");
+
+    preenche({{"1", "2"}});
+    ArquivoPresoAposGravar preso(teste);
+    salva();
+    ASSERT_TRUE(preso.preso());
+    EXPECT_EQ(janela.TxtCodigo->text(), "000003");
+    janela.TxtData->setFocus();
+    janela.TxtCodigo->setFocus();
+    EXPECT_EQ(janela.TxtCodigo->text(), "000003");
+    preso.solta();
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
 }
