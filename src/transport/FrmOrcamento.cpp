@@ -352,7 +352,7 @@ void FrmOrcamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 qint64 FrmOrcamento::gCodigo() {
-    BuscaProximoCodigo(
+    LeProximoCodigo(
         proximoOrcamento_, [] { return ProximoOrcamento(Sessao().BancoDados); },
         [this](const db::Error& erro) { reportaErro(erro); });
     return proximoOrcamento_;

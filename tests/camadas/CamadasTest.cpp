@@ -337,16 +337,8 @@ TEST(Camadas, EachFaultIsNamedWithItsFileAndLine) {
     }));
 }
 
-// Boxes the test takes for amount boxes that are read otherwise on purpose.
-const QStringList LeiturasPermitidas = {
-    // The payables title's amount and the mixed settlement's paid total are
-    // being moved to the typed title and payment.
-    "payables/CabecalhoCP.cpp:TxtValor",
-    "payables/BaixaMistaCP.cpp:TxtValorPago",
-};
-
 TEST(Camadas, EveryAmountBoxIsReadAsItShowsItsFigure) {
-    const QStringList faltas = leiturasAMao(QDir(QStringLiteral(PASTA_FONTES)), LeiturasPermitidas);
+    const QStringList faltas = leiturasAMao(QDir(QStringLiteral(PASTA_FONTES)), {});
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
