@@ -105,12 +105,14 @@ void FrmRecibo::criaControles() {
                             1110, 7455);
 
     Label5 = criaRotulo(Frame1, QStringLiteral("Valor R$"), 240, 1560, 1100);
+    // Wide enough for the widest amount its ten characters take, 12.345.678,90;
+    // the words beside it keep their right edge.
     TxtValor = criaCaixa(Frame1, QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do recibo."), 1440,
-                         1530, 1215);
+                         1530, 1515);
     TxtValor->setAlignment(Qt::AlignRight);
-    LblValor = criaRotuloDeDados(Frame1, QStringLiteral("LblValor"), 2760, 1530, 7320);
+    LblValor = criaRotuloDeDados(Frame1, QStringLiteral("LblValor"), 3060, 1530, 7020);
     LblValor->setWordWrap(true);
-    ui::setGeometryTwips(*LblValor, 2760, 1530, 7320, 420);
+    ui::setGeometryTwips(*LblValor, 3060, 1530, 7020, 420);
 
     Label6 = criaRotulo(Frame1, QStringLiteral("Proveniente de"), 240, 2010, 1200);
     TxtProveniente = new ui::MultiLineTextBox(Frame1);

@@ -185,12 +185,17 @@ void FrmFichaVeiculoV::cmdImprimir_Click() {
     imprime(ficha);
 }
 
-// The sheet is printed from the ledger as it stands now; a row's balance on
-// paper is the period's, from the opening line on.
+// The sheet is printed from the ledger as it stands now, every figure whole
+// on the paper.
 void FrmFichaVeiculoV::imprime(const FichaDoVeiculo& ficha) {
     const ui::BusyCursor ampulheta;
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Ficha Financeira de Veículo")));
-    print::Printer& p = impressora;
+    DesenhaNaLarguraDoPapel(impressora, [&] { desenha(impressora, ficha); });
+    if (!impressora.endDoc()) avisa(QStringLiteral("Não foi possível imprimir a ficha financeira."));
+}
+
+// A row's balance on paper is the period's, from the opening line on.
+void FrmFichaVeiculoV::desenha(print::Printer& p, const FichaDoVeiculo& ficha) {
     PaginaDeRelatorio pagina(p, {QString(93, u'-') + QStringLiteral(">>>")}, [&] { Cabecalho(pagina); });
     pagina.inicia();
     if (ficha.comAnteriores && !ficha.lancamentos.empty()) {
@@ -228,7 +233,6 @@ void FrmFichaVeiculoV::imprime(const FichaDoVeiculo& ficha) {
     totais(QStringLiteral("Débito Geral...: "), ficha.debitoGeral, QStringLiteral("Crédito Geral..: "),
            ficha.creditoGeral, QStringLiteral("Saldo Geral....: "), ficha.saldoGeral);
     p.print(regua);
-    if (!impressora.endDoc()) avisa(QStringLiteral("Não foi possível imprimir a ficha financeira."));
 }
 
 void FrmFichaVeiculoV::Cabecalho(PaginaDeRelatorio& pagina) {

@@ -7,6 +7,9 @@
 
 class FrmFichaVeiculo;
 class PaginaDeRelatorio;
+namespace print {
+class Printer;
+}
 namespace ui {
 class CommandButton;
 class Label;
@@ -56,6 +59,7 @@ private:
     bool leFicha(FichaDoVeiculo& ficha);
     void Cabecalho(PaginaDeRelatorio& pagina);
     void imprime(const FichaDoVeiculo& ficha);
+    void desenha(print::Printer& p, const FichaDoVeiculo& ficha);
 
     const FrmFichaVeiculo& selecao_;
     // The sheet on screen and the movement behind each of its lines.

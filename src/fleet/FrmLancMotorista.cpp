@@ -66,7 +66,8 @@ void FrmLancMotorista::criaControles() {
         QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
         QStringLiteral("CmdHistorico"), QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
         CmdHistorico, QStringLiteral("LblDescHistorico"), LblDescHistorico);
-    TxtValor = linhas.caixa(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1400,
+    // Wide enough for the widest amount its ten characters take, 12.345.678,90.
+    TxtValor = linhas.caixa(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1515,
                             QStringLiteral("Digite aqui o valor do lançamento."));
     TxtValor->setAlignment(Qt::AlignRight);
     const int topoData = linhas.topo();

@@ -16,6 +16,17 @@ void FichaNaLarguraDoPapel(print::Printer& impressora, const QString& fonteDoCab
     p.fitToWidth(std::max(cabecalho, corpo));
 }
 
+void DesenhaNaLarguraDoPapel(print::Printer& impressora, const std::function<void()>& desenha) {
+    const print::Font fonte = impressora.font();
+    desenha();
+    const double largura = impressora.document().widest();
+    if (largura <= impressora.pageWidth()) return;
+    impressora.killDoc();
+    impressora.setFont(fonte);
+    impressora.fitToWidth(largura);
+    desenha();
+}
+
 PaginaDeRelatorio::PaginaDeRelatorio(print::Printer& impressora, Quebra quebra, std::function<void()> cabecalho)
     : impressora_(impressora), quebra_(std::move(quebra)), cabecalho_(std::move(cabecalho)) {}
 

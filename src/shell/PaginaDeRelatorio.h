@@ -13,6 +13,11 @@ class Printer;
 // body in 121 columns of Courier New 10. On narrower paper (A4 upright) the
 // pages are drawn smaller, so that both stay whole.
 void FichaNaLarguraDoPapel(print::Printer& impressora, const QString& fonteDoCabecalho);
+// Draws the sheet with `desenha`. A figure wider than its column runs on, and
+// may run past the printable width: the sheet is then drawn again as much
+// smaller as its widest line needs, so that every figure stays whole on the
+// paper. A sheet that fits is drawn once, at its size.
+void DesenhaNaLarguraDoPapel(print::Printer& impressora, const std::function<void()>& desenha);
 
 // The frame of a printed report's pages: the header that every page begins
 // with, the foot line of a full page, and the test that ends a page. Two

@@ -360,6 +360,19 @@ TEST_F(Recibos, TheAmountIsLaidOutWithItsWords) {
     janela->unload();
 }
 
+// The widest amount its ten characters take, 12345678,9, is laid out and
+// shown whole: the box is as wide as its text.
+TEST_F(Recibos, TheWidestAmountIsShownWhole) {
+    auto janela = abre();
+    typing::press(Qt::Key_Return);
+    janela->TxtData->setText("15/12/2026");
+    janela->TxtCliente->setText("Ana Souza");
+    digita(janela->TxtValor, "12345678,9");
+    EXPECT_EQ(janela->TxtValor->text(), "12.345.678,90");
+    EXPECT_GE(janela->TxtValor->width(), janela->TxtValor->widthShowingWhole(janela->TxtValor->text()));
+    janela->unload();
+}
+
 // Names complete from the payers and receivers of earlier receipts, and a
 // name confirmed brings what those receipts knew of it.
 TEST_F(Recibos, NamesCompleteAndBringTheirAddressAndNumber) {

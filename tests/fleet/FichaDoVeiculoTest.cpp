@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "NoPapel.h"
 #include "Linhas.h"
 #include "Lancamentos.h"
 #include "Typing.h"
@@ -220,6 +221,30 @@ TEST_F(FichaDoVeiculoTeste, ThePrintoutIsReadAgainWithThePeriodsBalance) {
     EXPECT_TRUE(todas.contains("Depois da lista"));
     EXPECT_TRUE(todas.contains("Saldo Total....:     685,00"));
     EXPECT_TRUE(todas.contains("Saldo Geral....:   1.035,00"));
+}
+
+// A balance wider than its column runs on, and the sheet is drawn as much
+// smaller as it needs to keep it whole on the paper, on its own line and in
+// the totals, whatever the paper; a sheet of ordinary figures keeps its size.
+TEST_F(FichaDoVeiculoTeste, ThePrintoutKeepsItsWidestFiguresOnThePaper) {
+    struct Caso {
+        const char* debito;
+        const char* saldo;
+        bool menor;
+    };
+    for (const Caso& caso : {Caso{"123.456,78", "-123.456,78", false}, Caso{"12.345.678,90", "-12.345.678,90", true},
+                             Caso{"98.765.432.109,87", "-98.765.432.109,87", true}}) {
+        SCOPED_TRACE(caso.saldo);
+        teste.banco().execute("DELETE FROM LancVeiculo");
+        lanca("000011", QDate(2026, 5, 5), "Comissao", caso.debito);
+        print::PrinterDiversion impressora;
+        mostraFicha([](FrmFichaVeiculoV& ficha) { ficha.cmdImprimir_Click(); });
+        ASSERT_EQ(impressora.printed().size(), 1u);
+        const print::Document& papel = impressora.printed()[0];
+        EXPECT_TRUE(InteiraNoPapel(papel, caso.saldo));
+        EXPECT_TRUE(papel.texts(0).contains(QStringLiteral("Saldo Geral....: ") + caso.saldo));
+        EXPECT_EQ(papel.pages[0].scale < 1, caso.menor);
+    }
 }
 
 // The vehicle is found by plate or by its second key, which gives way to the

@@ -193,6 +193,19 @@ TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
     EXPECT_TRUE(janela.TxtData->hasFocus());
 }
 
+// The widest amount its ten characters take is shown whole, typed and
+// brought back from the ledger: the box is as wide as its text.
+TEST_F(LancMotorista, TheWidestAmountIsShownWhole) {
+    grava(teste.banco(), "LancMotorista",
+          {{"Codigo", "000007"}, {"Motorista", "0012"}, {"Historico", "053"}, {"Valor", "12.345.678,90"},
+           {"Processamento", QDate(2026, 2, 1)}});
+    janela.TxtCodigo->setFocus();
+    janela.TxtCodigo->setText("000007");
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela.TxtValor->text(), "12.345.678,90");
+    EXPECT_GE(janela.TxtValor->width(), janela.TxtValor->widthShowingWhole(janela.TxtValor->text()));
+}
+
 // A driver, responsible person or history a box kept unread while another
 // desk held the file, or one another desk deleted before the save, stores no
 // entry; what was typed stays.

@@ -2,6 +2,7 @@
 #include "Impressao.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "NoPapel.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -238,4 +239,43 @@ TEST_F(FichaDoRazao, ThePrintoutTurnsThePageByItsLineCount) {
     EXPECT_TRUE(ultima.contains(" " + QString::number(papel.pageCount())));
     EXPECT_TRUE(ultima.contains("Saldo Total....:      25,00"));
     EXPECT_EQ(ultima.last(), "BRELMAX SOFTWARES");
+}
+
+// A balance wider than its column runs on, on every party's printed sheet,
+// and the paper still holds it whole: on its movement line and in the totals.
+TEST_F(FichaDoRazao, ThePrintoutKeepsItsWidestFiguresOnThePaper) {
+    grava(banco(), "Motorista", {{"Codigo", "0007"}, {"Nome", "Beto"}});
+    grava(banco(), "Fornecedores", {{"Codigo", "00007"}, {"Fantasia", "Auto Pecas"}});
+    const QString saldo = "-98.765.432.109,87";
+    struct Caso {
+        ConfiguracaoFicha ficha;
+        const char* tabela;
+        const char* parte;
+        const char* campoDoCodigo;
+        const char* codigo;
+    } casos[] = {
+        {ConfiguracaoFicha::doFuncionario(), "LancFuncionario", "Funcionario", "Codigo", "007"},
+        {ConfiguracaoFicha::doMotorista(), "LancMotorista", "Motorista", "Codigo", "0007"},
+        {ConfiguracaoFicha::doFornecedor(), "LancFornecedor", "Cliente", "Codigo2", "00007"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        banco().execute(QStringLiteral("DELETE FROM %1").arg(c.tabela));
+        grava(banco(), c.tabela,
+              {{c.campoDoCodigo, "000010"}, {c.parte, c.codigo}, {"Processamento", QDate(2026, 5, 10)},
+               {"Historico", "082"}, {"DescHistorico", "Vale"}, {"Valor", "98.765.432.109,87"}});
+        print::PrinterDiversion impressora;
+        mesa.onModal(c.ficha.janelaDaFicha,
+                     [](ui::Form& f) { static_cast<FrmFichaFFuncionarioV&>(f).cmdImprimir_Click(); });
+        FrmFichaFFuncionario selecao(c.ficha);
+        selecao.showModeless();
+        ASSERT_TRUE(typing::showActive(selecao));
+        selecao.TxtFunc->setText(QString::fromLatin1(c.codigo));
+        selecao.TxtDataInicial->setText(br::formatDate(Inicio));
+        selecao.TxtDataFinal->setText(br::formatDate(Fim));
+        selecao.CmdVideo_Click();
+        selecao.unload();
+        ASSERT_EQ(impressora.printed().size(), 1u);
+        EXPECT_TRUE(InteiraNoPapel(impressora.printed()[0], saldo));
+    }
 }

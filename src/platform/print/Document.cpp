@@ -320,6 +320,15 @@ QStringList Document::texts(int page) const {
     return result;
 }
 
+double Document::widest() const {
+    double right = 0;
+    for (const Page& page : pages)
+        for (const Item& item : page.items)
+            right = std::max(right, item.kind == Item::Kind::Line ? std::max(item.line.x1(), item.line.x2())
+                                                                  : item.rect.right());
+    return right;
+}
+
 void Document::paint(int page, QPainter& painter) const {
     FontsInUse fonts;
     paintPage(pages.at(page), painter, fonts);

@@ -56,6 +56,8 @@ public:
     int pageCount() const { return int(pages.size()); }
     // The texts of a page (0-based) in the order they were drawn.
     QStringList texts(int page) const;
+    // How far right the items of any page reach, in the twips of their layout.
+    double widest() const;
 
     // Draws one page on a painter whose unit is the twip.
     void paint(int page, QPainter& painter) const;

@@ -4,6 +4,8 @@
 #include "platform/ui/QBColor.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,6 +49,17 @@ void TextBox::setLimitTypingOnly(bool typingOnly) {
     const int limit = maxLength();
     typingOnly_ = typingOnly;
     setMaxLength(limit);
+}
+
+int TextBox::widthShowingWhole(const QString& text) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    constexpr int SideMargin = 2;
+    constexpr int Caret = 1;
+    return width() - contents.width() + margins.left() + margins.right() + 2 * SideMargin +
+           fontMetrics().horizontalAdvance(text) + Caret;
 }
 
 bool TextBox::roomToType() const {

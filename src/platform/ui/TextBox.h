@@ -60,6 +60,10 @@ public:
     void setForeColor(const QColor& colour);
 
     static QString properCase(const QString& text);
+    // The width the box needs to show the text whole: a line edit keeps its
+    // frame, its text margins, two pixels either side and a pixel for the
+    // caret from its width, and shows the tail of a text any wider.
+    int widthShowingWhole(const QString& text) const;
 
     // The focus has come to this control of a window: any other box of the
     // window that still holds the focus look is left now. The program may
