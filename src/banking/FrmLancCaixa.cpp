@@ -240,8 +240,10 @@ void FrmLancCaixa::decideCodigo() {
             setEstado(EstadoRegistro::Existente);
             return;
         }
-        // Unread, the entry may well be stored: the code stays, never taken for a new one.
-        if (resposta == Resposta::SemResposta) return;
+        if (resposta == Resposta::SemResposta) {
+            codigoNaoLido();
+            return;
+        }
     }
     mostrada_.esquece();
     if (tomaProximoCodigo(*TxtControle, BuscaCodigo())) setEstado(EstadoRegistro::Novo);

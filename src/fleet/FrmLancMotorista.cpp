@@ -247,8 +247,10 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the entry may well be stored: the code stays as typed.
-    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::SemResposta) {
+        codigoNaoLido();
+        return;
+    }
     const qint64 proximo = BuscaCodigo();
     if (proposto || TxtCodigo->text().toLongLong() > proximo)
         escreveProposta(*TxtCodigo, FormataCodigo(proximo, DigitosCodigo));

@@ -253,14 +253,16 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         return;
     }
     TxtControle->setText(codigoDigitado(TxtControle->text()));
-    const Resposta resposta = procura(TabelaLancamento, Indice, {TxtControle->text()});
+    const Resposta resposta = procuraNumero(TabelaLancamento, Indice, TxtControle->text(), NovoCodigo);
     if (resposta == Resposta::Encontrado) {
         MostraDados();
         setEstado(EstadoRegistro::Existente);
         return;
     }
-    // Unread, the entry may well be stored: the code is never taken for a new one.
-    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::SemResposta) {
+        codigoNaoLido();
+        return;
+    }
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }

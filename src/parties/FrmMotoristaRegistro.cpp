@@ -138,7 +138,7 @@ void FrmMotorista::BuscaCodigo() {
 QString FrmMotorista::proximoCodigo() const { return FormataCodigo(CodigoNovo, LarguraCodigo); }
 
 Resposta FrmMotorista::procuraCodigo(const QString& codigo) {
-    return procura(motoristas_, QStringLiteral("Motorista1"), {codigo});
+    return procuraNumero(motoristas_, QStringLiteral("Motorista1"), codigo, CodigoNovo);
 }
 
 Resposta FrmMotorista::procuraNome(const QString& nome) {

@@ -286,8 +286,10 @@ void FrmLancCliente::TxtControle_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the entry may well be stored: the code stays as typed.
-    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::SemResposta) {
+        codigoNaoLido();
+        return;
+    }
     if (proposto || TxtControle->text().toLongLong() > proximo)
         escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
 }

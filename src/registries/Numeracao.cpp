@@ -54,12 +54,14 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
     return std::max<qint64>(rs.field(0).toLongLong(), 0) + 1;
 }
 
-void LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
+bool LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
                         const std::function<void(const db::Error&)>& reporta) {
     try {
         codigo = le();
+        return true;
     } catch (const db::Error& erro) {
         if (erro.number() != db::ErrTableInUse) reporta(erro);
+        return false;
     }
 }
 

@@ -24,13 +24,15 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 // own write. So a file another desk holds longer than this one waits to read
 // it leaves `codigo` as it was and tells nothing (right after a save it would
 // read as the save failing); any other failure goes to `reporta`, and
-// `codigo` stays as it was too.
-void LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
+// `codigo` stays as it was too. True when it was read.
+bool LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
                         const std::function<void(const db::Error&)>& reporta);
 
-// A new entry just stored under `gravado`: the window's proposal of the next
+// A number known to be stored, `gravado`: a new entry just stored under it,
+// or an entry the window found under it. The window's proposal of the next
 // number goes past it, even while another desk holds the file and the next
-// free number cannot be read. A number once stored is never proposed again.
+// free number cannot be read (or was not, when the window proposed it). A
+// number once stored is never proposed again.
 void PassaDoGravado(qint64& proposta, const QString& gravado);
 
 // How a window names its numbers and its entries when it tells the number a

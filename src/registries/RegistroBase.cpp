@@ -278,12 +278,19 @@ bool RegistroBase::tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo) 
     return false;
 }
 
-void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo) {
-    buscaProximoCodigo(codigo, [&] { return ProximoCodigo(Sessao().BancoDados, tabela, campo); });
+bool RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo) {
+    return buscaProximoCodigo(codigo, [&] { return ProximoCodigo(Sessao().BancoDados, tabela, campo); });
 }
 
-void RegistroBase::buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le) {
-    LeProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
+bool RegistroBase::buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le) {
+    return LeProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
+}
+
+Resposta RegistroBase::procuraNumero(db::Recordset& tabela, const QString& indice, const QString& codigo,
+                                     qint64& proposta) {
+    const Resposta resposta = procura(tabela, indice, {codigo});
+    if (resposta == Resposta::Encontrado) PassaDoGravado(proposta, codigo);
+    return resposta;
 }
 
 void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa) {
@@ -309,7 +316,7 @@ void RegistroBase::TxtCodigo_Change() { aceitaSoDigitos(*caixaCodigo_); }
 
 void RegistroBase::TxtCodigo_LostFocus() { completaCodigoNovo(*caixaCodigo_); }
 
-void RegistroBase::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, tabelaNumerada_, campoNumerado_); }
+bool RegistroBase::BuscaCodigo() { return buscaProximoCodigo(NovoCodigo, tabelaNumerada_, campoNumerado_); }
 
 QString RegistroBase::codigoNovo() const { return FormataCodigo(NovoCodigo, larguraCodigo_); }
 
@@ -333,16 +340,21 @@ void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
 void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<Resposta(const QString&)>& mostra) {
     const QString codigo = caixa.text();
     const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
-    if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo || codigoProposto(completo)) {
-        BuscaCodigo();
+    const bool lido = BuscaCodigo();
+    if (codigo.isEmpty() || (lido && codigo.toLongLong() > NovoCodigo) || codigoProposto(completo)) {
         caixa.setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
         return;
     }
-    if (mostra(completo) != Resposta::NaoEncontrado) return;
+    const Resposta resposta = mostra(completo);
+    if (resposta == Resposta::Encontrado) PassaDoGravado(NovoCodigo, completo);
+    if (resposta == Resposta::SemResposta) codigoNaoLido();
+    if (resposta != Resposta::NaoEncontrado) return;
     caixa.setText(completo);
     setEstado(EstadoRegistro::Novo);
 }
+
+void RegistroBase::codigoNaoLido() { setEstado(EstadoRegistro::Ocioso); }
 
 bool RegistroBase::recusaCodigosEsgotados(const ui::TextBox& caixa) {
     if (!caixa.text().isEmpty() || !codigoNovo().isEmpty()) return false;

@@ -112,8 +112,9 @@ public:
     EstadoRegistro estado() const;
     void setEstado(EstadoRegistro estado);
 
-    // The next free code read again, in a registry numbered by numeraPor.
-    void BuscaCodigo();
+    // The next free code read again, in a registry numbered by numeraPor;
+    // false when another desk held the file (the proposal stays as it was).
+    bool BuscaCodigo();
     // The code box given to numeraPor: entering it starts a new entry with
     // the next free code proposed, a click starts the window over, it holds
     // digits or nothing, and leaving it writes the code at its full width.
@@ -212,12 +213,19 @@ protected:
     // Entering the name: the code box holding the next free code, or one
     // above it (the next free one takes its place), starts a new entry.
     void novoPeloCodigo(ui::TextBox& caixa);
-    // Enter in the code box: an empty code, one above the next free one, or
-    // the one proposed (see codigoProposto) starts a new entry under the next
-    // free code, read again; a stored code is shown by `mostra`; a code it
-    // could not seek stays as typed, the window as it was; any other starts
-    // a new entry under it, written at the registry's width.
+    // Enter in the code box: the next free code read again; an empty code,
+    // one above the next free one, or the one proposed (see codigoProposto)
+    // starts a new entry under it; a stored code is shown by `mostra`, and
+    // the proposal goes past it; a code it could not seek stays as typed
+    // (codigoNaoLido); any other starts a new entry under it, written at the
+    // registry's width. While the next free code cannot be read, a code above
+    // the last one read is sought too: the proposal may be far behind.
     void confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<Resposta(const QString&)>& mostra);
+    // A code typed in the key box that could not be read (another desk held
+    // the file): it stays as typed, and the window offers nothing to save,
+    // change or delete until it is read again. The entry may well be stored:
+    // a save would store it anew, or say another desk took its number.
+    void codigoNaoLido();
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -242,8 +250,13 @@ protected:
     // `le` reads, as LeProximoCodigo says: when it cannot be read `codigo`
     // stays as it was, and the error is reported unless another desk merely
     // held the file too long.
-    void buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
-    void buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le);
+    bool buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
+    bool buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le);
+    // The code typed in a numbered window's key box sought as `procura`
+    // does; found, the window's proposal `proposta` goes past it
+    // (PassaDoGravado), so that a proposal read while another desk held the
+    // file never stands over an entry shown, nor takes its number.
+    Resposta procuraNumero(db::Recordset& tabela, const QString& indice, const QString& codigo, qint64& proposta);
     // A numbered code box holds digits or nothing.
     static void aceitaSoDigitos(ui::TextBox& caixa);
     // A code box's key filter: digits, Backspace and Enter; every other key is dropped.

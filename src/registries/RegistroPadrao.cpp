@@ -99,7 +99,15 @@ bool RegistroPadrao::AbreTabela() {
     return tabela_.isOpen();
 }
 
-void RegistroPadrao::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, config_.tabela, config_.campoChave); }
+bool RegistroPadrao::BuscaCodigo() {
+    propostaLida_ = buscaProximoCodigo(NovoCodigo, config_.tabela, config_.campoChave);
+    return propostaLida_;
+}
+
+bool RegistroPadrao::acimaDaProposta(const QString& codigo) {
+    if (!propostaLida_) BuscaCodigo();
+    return propostaLida_ && codigo > proposta();
+}
 
 void RegistroPadrao::LimpaCampos() {
     TxtChave->clear();
@@ -224,7 +232,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
 
 void RegistroPadrao::confirmaChaveNoEnter() {
     const QString codigo = chaveFormatada(TxtChave->text());
-    if (codigo.isEmpty() || codigo > proposta()) {
+    if (codigo.isEmpty() || acimaDaProposta(codigo)) {
         escreveProposta(*TxtChave, proposta());
         marcaNovo();
     } else {
@@ -238,7 +246,7 @@ void RegistroPadrao::confirmaChaveNoEnter() {
 void RegistroPadrao::saiChaveNumerada() {
     TxtChave->setText(chaveFormatada(TxtChave->text()));
     const QString codigo = TxtChave->text();
-    if (codigo.isEmpty() || codigo > proposta()) {
+    if (codigo.isEmpty() || acimaDaProposta(codigo)) {
         escreveProposta(*TxtChave, proposta());
         marcaNovo();
         return;

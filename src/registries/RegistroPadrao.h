@@ -114,7 +114,8 @@ public:
     qint64 NovoCodigo = 0;
 
     bool AbreTabela();
-    void BuscaCodigo();
+    // False while another desk holds the file: NovoCodigo stays as it was.
+    bool BuscaCodigo();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
 
@@ -184,6 +185,8 @@ protected:
     void mostraCodigo(const QString& codigo);
 
 private:
+    bool propostaLida_ = false;
+
     void criaControles();
     bool descricaoGravada(const QString& descricao);
     bool chaveGravada(const QString& chave);
@@ -193,6 +196,10 @@ private:
     void confirmaChaveNumerada();
     void confirmaChaveNoEnter();
     void saiChaveNumerada();
+    // A code typed beyond the next free one, read again first when the last
+    // read met a file another desk held; false while it still cannot be read:
+    // a proposal left from then may be far behind the codes stored.
+    bool acimaDaProposta(const QString& codigo);
     void mostraEscolha(const QString& escolha);
 
     void ordenaCampos();

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -23,6 +24,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -461,4 +464,39 @@ TEST_F(Recibos, AReceiptCalledUpByItsNumberShowsWhatWasSaved) {
                                          "CPF", "___.___.___-__"}));
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir o recibo?"});
     janela->unload();
+}
+
+namespace {
+
+const QString ArquivoOcupado =
+    QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+
+// The program waits for the person a while, as a desk does between keys.
+void esperaAPessoa() {
+    QEventLoop espera;
+    QTimer::singleShot(200, &espera, &QEventLoop::quit);
+    espera.exec();
+}
+
+}  // namespace
+
+// While another desk holds the file, Enter on a stored number says the file
+// is busy once, whichever key closes the message: that key starts nothing,
+// and the message does not come back while the file stays held.
+TEST_F(Recibos, TheBusyMessageIsSaidOnceWhicheverKeyClosesIt) {
+    grava(teste.banco(), {"00004", "Carlos Dias", "Rua C", "10,00", "Branco", "", false, ""});
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
+        auto janela = abre();
+        mesa.closeMessagesWithKey(tecla);
+        const std::size_t vistas = mesa.messages().size();
+        {
+            ArquivoPreso preso(teste);
+            digita(janela->TxtCodigo, "4");
+            esperaAPessoa();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(int(vistas)), QStringList{ArquivoOcupado});
+        mesa.closeMessagesWithKey(0);
+        janela->unload();
+    }
 }

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Lancamentos.h"
@@ -232,4 +233,24 @@ TEST_F(LancMotorista, ACodeNotRegisteredStoresNoEntry) {
         EXPECT_EQ(teste.banco().openTable("LancMotorista").recordCount(), 0);
         EXPECT_EQ(c.caixa->text(), c.codigo);
     }
+}
+
+// A stored entry's code typed while another desk holds the file stays
+// unread: the window offers nothing to save. Once the file is free the entry
+// filled in and Gravar pressed store no second entry, and nobody is said to
+// have taken the number.
+TEST_F(LancMotorista, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
+    lanca(teste.banco(), "000045");
+    novoLancamento();
+    {
+        ArquivoPreso preso(teste);
+        typing::type("45");
+        typing::press(Qt::Key_Return);
+    }
+    EXPECT_EQ(janela.TxtCodigo->text(), "000045");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    preenche();
+    janela.CmdGravar->click();
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancMotorista").field(0).toInt(), 1);
+    EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
 }

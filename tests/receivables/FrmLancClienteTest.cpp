@@ -647,3 +647,26 @@ TEST_F(LancCliente, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
 }
+
+// A stored entry's code typed while another desk holds the file stays
+// unread: the window offers nothing to save. Once the file is free the entry
+// filled in and Gravar pressed store no second entry, and nobody is said to
+// have taken the number.
+TEST_F(LancCliente, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
+    grava(teste.banco(), "LancCliente",
+          {{"Codigo", "000045"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
+           {"Valor", "566,2"}});
+    abre();
+    janela->TxtControle->setFocus();
+    {
+        ArquivoPreso preso(teste);
+        typing::type("45");
+        typing::press(Qt::Key_Return);
+    }
+    EXPECT_EQ(janela->TxtControle->text(), "000045");
+    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+    preenche("010", false);
+    janela->CmdGravar->click();
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancCliente").field(0).toInt(), 1);
+    EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+}

@@ -2,6 +2,10 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageStyle.h"
+#include "platform/ui/TypeAhead.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +16,21 @@ ScriptedDesktop::ScriptedDesktop() : previous_(Desktop::install(this)) {}
 
 ScriptedDesktop::~ScriptedDesktop() { Desktop::install(previous_); }
 
+namespace {
+
+// What the key that closed a message leaves behind it once the box is gone.
+void afterClosingKey(int key) {
+    holdTypeAheadUntilIdle();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return;
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (focus) QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+}  // namespace
+
 int ScriptedDesktop::messageBox(const QString& text, int style, const QString& title) {
     messages_.push_back({text, style, title});
+    if (closingKey_) afterClosingKey(closingKey_);
     const MessageStyle decoded = MessageStyle::decode(style);
     if (answers_.empty()) return decoded.defaultAnswer;
     const int answer = answers_.front();

@@ -18,6 +18,13 @@ namespace ui {
 // answers the style's default button, and a queued answer the box has no
 // button for is a fault of the test (std::logic_error).
 //
+// A test that closes the messages by a key, as the person at a desk does
+// (closeMessagesWithKey), meets what that key does on a real desk: the keys
+// typed while the window works on the answer wait until it is idle
+// (holdTypeAheadUntilIdle), and the key's release comes after the message
+// closed where the box closes as the key goes down (Enter, Esc), but not
+// after Space, which the box's button takes down and up.
+//
 // Modal windows: a window whose object name has a script is loaded, shown and
 // handed to the script, which plays the user (fills fields, clicks, closes);
 // the window is closed afterwards if the script left it open. Any other
@@ -46,6 +53,9 @@ public:
     QString saveFileName(const QString& title, const QString& filter, const QString& proposed) override;
 
     void queueAnswer(int answer);
+    // Every message from now on closed by this key (Qt::Key_Return,
+    // Qt::Key_Escape, Qt::Key_Space); 0, the default, models no key.
+    void closeMessagesWithKey(int key) { closingKey_ = key; }
     void queueFileName(const QString& path);
     void onModal(const QString& windowName, Script script);
 
@@ -68,6 +78,7 @@ private:
     QStringList fileDialogs_;
     QStringList proposedFileNames_;
     int beeps_ = 0;
+    int closingKey_ = 0;
     QStringList modalWindows_;
     QHash<QString, Script> scripts_;
 };

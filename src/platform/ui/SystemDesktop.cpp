@@ -2,22 +2,19 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageStyle.h"
+#include "platform/ui/TypeAhead.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace ui {
 
@@ -66,51 +63,9 @@ void makeRoomForTitle(QMessageBox& box, const QString& title) {
                   grid->columnCount());
 }
 
-// The person goes on typing as soon as a modal window closes, while the
-// caller still works on what it answered (and may move the focus, or let
-// events through on the way). Those keys wait until the program is idle
-// again and then go where the focus is by then, in the order typed, as if
-// typed at that moment: none lands in the box the caller is leaving.
-class TypeAhead : public QObject {
-public:
-    static void holdUntilIdle() {
-        static TypeAhead* typeAhead = new TypeAhead(qApp);
-        if (typeAhead->holding_) return;
-        typeAhead->holding_ = true;
-        qApp->installEventFilter(typeAhead);
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, typeAhead,
-                &TypeAhead::release, Qt::SingleShotConnection);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (!isKey || !watched->isWidgetType()) return false;
-        held_.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event->clone())));
-        return true;
-    }
-
-private:
-    using QObject::QObject;
-
-    void release() {
-        qApp->removeEventFilter(this);
-        holding_ = false;
-        const std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(held_);
-        held_.clear();
-        for (const std::unique_ptr<QKeyEvent>& key : keys) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-            if (target) QApplication::sendEvent(target, key.get());
-        }
-    }
-
-    std::vector<std::unique_ptr<QKeyEvent>> held_;
-    bool holding_ = false;
-};
-
 void reactivate(QWidget* window) {
     waitUntilActive(window);
-    TypeAhead::holdUntilIdle();
+    holdTypeAheadUntilIdle();
 }
 
 // Qt reads the patterns from the parentheses that end each filter.
