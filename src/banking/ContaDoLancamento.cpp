@@ -49,3 +49,25 @@ ColunasDoRegistro colunasDaEmpresaEGrupo(ui::TextBox* empresa, ui::CommandButton
         colunaDe::texto("DescGrupo", nomeGrupo),
     };
 }
+
+ConfiguracaoCaixa CaixaDaEmpresaDoLancamento() {
+    return {.tabela = QStringLiteral("Empresa"), .indice = QStringLiteral("empresa1"),
+            .campo = QStringLiteral("Abreviacao"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaEmpresa"), .variavel = &Session::CodigoSelecionadoEmpresa,
+            .recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"),
+            .dicaCaixa = QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+            .bipaNaRecusa = true,
+            .saiSemAviso = true};
+}
+
+ConfiguracaoCaixa CaixaDoGrupoDoLancamento() {
+    return {.tabela = QStringLiteral("PlanoConta"), .indice = QStringLiteral("PlanoConta1"),
+            .campo = QStringLiteral("Descricao"), .largura = 4,
+            .pesquisa = QStringLiteral("PesquisaPlanoConta"), .variavel = &Session::CodigoSelecionadoPlanoConta,
+            .cadastro = QStringLiteral("FrmPlanoConta"),
+            .pergunta = QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"),
+            .recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada."),
+            .dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -55,3 +56,8 @@ protected:
 ColunasDoRegistro colunasDaEmpresaEGrupo(ui::TextBox* empresa, ui::CommandButton* pesquisaEmpresa,
                                          ui::Label* nomeEmpresa, ui::TextBox* grupo,
                                          ui::CommandButton* pesquisaGrupo, ui::Label* nomeGrupo);
+// Their boxes: the company, refused on Enter and dropped without a word when
+// left while not stored; the budget account, registered on the spot when the
+// user agrees and refused when left while not stored.
+ConfiguracaoCaixa CaixaDaEmpresaDoLancamento();
+ConfiguracaoCaixa CaixaDoGrupoDoLancamento();

@@ -52,28 +52,6 @@ ConfiguracaoJanela configuracao() {
             .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
-ConfiguracaoCaixa caixaDaEmpresa() {
-    return {.tabela = QStringLiteral("Empresa"), .indice = QStringLiteral("empresa1"),
-            .campo = QStringLiteral("Abreviacao"), .largura = 3,
-            .pesquisa = QStringLiteral("PesquisaEmpresa"), .variavel = &Session::CodigoSelecionadoEmpresa,
-            .recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"),
-            .dicaCaixa = QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
-            .dicaBotao = QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
-            .bipaNaRecusa = true,
-            .saiSemAviso = true};
-}
-
-ConfiguracaoCaixa caixaDoGrupo() {
-    return {.tabela = QStringLiteral("PlanoConta"), .indice = QStringLiteral("PlanoConta1"),
-            .campo = QStringLiteral("Descricao"), .largura = 4,
-            .pesquisa = QStringLiteral("PesquisaPlanoConta"), .variavel = &Session::CodigoSelecionadoPlanoConta,
-            .cadastro = QStringLiteral("FrmPlanoConta"),
-            .pergunta = QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"),
-            .recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada."),
-            .dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
-            .dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")};
-}
-
 }  // namespace
 
 FrmBaixaDepC::FrmBaixaDepC(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -94,10 +72,8 @@ void FrmBaixaDepC::criaControles() {
                                   "TxtHistorico",
                                   3,
                                   495,
-                                  {},
                                   CmdHistorico,
                                   "CmdHistorico",
-                                  {},
                                   LblDescHistorico,
                                   "LblDescHistorico"},
                                  linha(3));
@@ -115,11 +91,11 @@ void FrmBaixaDepC::criaControles() {
 
     TxtValor = quadro.valor(linha(5));
     TxtEmpresa = quadro.codigo(
-        {"Empresa.:", "TxtEmpresa", 3, 495, {}, CmdEmpresa, "CmdEmpresa", {}, LblDescEmpresa, "LblDescEmpresa"},
+        {"Empresa.:", "TxtEmpresa", 3, 495, CmdEmpresa, "CmdEmpresa", LblDescEmpresa, "LblDescEmpresa"},
         linha(5), 3600, 1080, 4680);
 
     TxTGrupo = quadro.codigo(
-        {"Conta..........:", "TxTGrupo", 4, 615, {}, CmdGrupo, "CmdGrupo", {}, LblDescGrupo, "LblDescGrupo"}, linha(6));
+        {"Conta..........:", "TxTGrupo", 4, 615, CmdGrupo, "CmdGrupo", LblDescGrupo, "LblDescGrupo"}, linha(6));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(7), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,
@@ -165,8 +141,9 @@ ColunasDoRegistro FrmBaixaDepC::colunas() const {
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {
     historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico}, CaixaDoHistorico(), TxtConta, {TxtData});
-    empresa_ = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), TxtValor, {TxTGrupo});
-    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), TxtValor, {TxtObservacao});
+    empresa_ =
+        CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, CaixaDaEmpresaDoLancamento(), TxtValor, {TxTGrupo});
+    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, CaixaDoGrupoDoLancamento(), TxtValor, {TxtObservacao});
     // The company and the budget account come after the history and a value;
     // a value the caller fixed counts as given.
     const auto faltaValor = [this] {

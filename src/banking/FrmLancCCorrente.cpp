@@ -26,6 +26,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaLigada.h"
 #include "registries/Numeracao.h"
 #include "registries/PercursoDasColunas.h"
 
@@ -59,15 +60,33 @@ void emRepouso(ui::TextBox& caixa) {
     caixa.setForeColor(ui::qbColor(0));
 }
 
-// A code box keeps only a number; a letter empties it at once.
-void soNumeros(ui::TextBox* caixa) {
-    if (!caixa->text().isEmpty() && !br::isNumeric(caixa->text())) caixa->clear();
+// The history and the company let every key in, so that a letter empties
+// the box; the history beeps at its question, the company at its refusal.
+ConfiguracaoCaixa caixaDoHistorico() {
+    ConfiguracaoCaixa c = CaixaDoHistorico();
+    c.letraEsvazia = true;
+    c.bipaNaPergunta = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDaEmpresa() {
+    ConfiguracaoCaixa c = CaixaDaEmpresaDoLancamento();
+    c.letraEsvazia = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoGrupo() {
+    ConfiguracaoCaixa c = CaixaDoGrupoDoLancamento();
+    c.dicaCaixa = QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de contas cadastrados.");
+    return c;
 }
 
 }  // namespace
 
 FrmLancCCorrente::FrmLancCCorrente(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
+    criaCaixasDeRegistro();
     ligaEventos();
 }
 
@@ -82,12 +101,9 @@ void FrmLancCCorrente::criaControles() {
     const Quadro quadro(*this, Frame1);
     criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
-    TxtHistorico = quadro.codigo(
-        {"Histórico......:", "TxtHistorico", 3, 495,
-         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."), CmdHistorico,
-         "CmdHistorico", QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), LblDescHistorico,
-         "LblDescHistorico", 2640},
-        linha(3));
+    TxtHistorico = quadro.codigo({"Histórico......:", "TxtHistorico", 3, 495, CmdHistorico, "CmdHistorico",
+                                  LblDescHistorico, "LblDescHistorico", 2640},
+                                 linha(3));
     // The lookup over all histories of the account comes with the loose cheques.
     PesquisaDocGeral =
         quadro.botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));
@@ -112,16 +128,11 @@ void FrmLancCCorrente::criaControles() {
     // The value lets a leading space in: the number rule then empties the box.
     TxtValor->setDiscardLeadingSpace(false);
     TxtEmpresa = quadro.codigo(
-        {"Empresa.:", "TxtEmpresa", 3, 495, QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
-         CmdEmpresa, "CmdEmpresa", QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
-         LblDescEmpresa, "LblDescEmpresa"},
+        {"Empresa.:", "TxtEmpresa", 3, 495, CmdEmpresa, "CmdEmpresa", LblDescEmpresa, "LblDescEmpresa"},
         linha(6), 3600, 1080, 4680);
 
     TxTGrupo = quadro.codigo(
-        {"Conta..........:", "TxTGrupo", 4, 615,
-         QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."), CmdGrupo, "CmdGrupo",
-         QStringLiteral("Abre uma janela de consulta de contas cadastrados."), LblDescGrupo, "LblDescGrupo"},
-        linha(7));
+        {"Conta..........:", "TxTGrupo", 4, 615, CmdGrupo, "CmdGrupo", LblDescGrupo, "LblDescGrupo"}, linha(7));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(8), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,
@@ -175,7 +186,7 @@ void FrmLancCCorrente::criaControles() {
 // for a conciliated entry, and the conciliation writes it.
 ColunasDoRegistro FrmLancCCorrente::colunas() const {
     const ColunasDoRegistro lancamento = {
-        colunaDe::texto("Historico", TxtHistorico).portao(TxtConta).enterDaJanela(),
+        colunaDe::texto("Historico", TxtHistorico).enterDaJanela(),
         colunaDe::botao(CmdHistorico),
         colunaDe::texto("DescHistorico", LblDescHistorico),
         colunaDe::botao(PesquisaDocGeral).aberta(),
@@ -225,26 +236,43 @@ void FrmLancCCorrente::criaBotoesDeComando() {
     CmdExtorna->hide();
 }
 
-void FrmLancCCorrente::ligaEventos() {
+// The history waits for the account; the company and the budget account
+// for the number and a value. Every code accepted lets the screen be
+// cleared; the history confirmed by Enter is the one the document lists
+// filter on, and the budget account's type stays with the account accepted
+// last, whatever is typed after it.
+void FrmLancCCorrente::criaCaixasDeRegistro() {
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico}, caixaDoHistorico(), TxtConta,
+                             {TxtDocumento});
+    empresa_ = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), nullptr, {TxTGrupo});
+    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), nullptr, {TxtObservacao});
+    historico_->antesDeAbrir = [this] { limpaAbaixoDoHistorico(); };
+    historico_->botaoEscreveResposta = true;
+    historico_->aoConfirmar = [this] { Sessao().CodigoSelecionadoHistorico = TxtHistorico->text(); };
+    empresa_->botaoEscreveResposta = true;
+    for (CaixaDeRegistro* caixa : {empresa_.get(), grupo_.get()})
+        caixa->botaoEsperaPor = [this] { return faltaDocumentoOuValor(); };
+    for (CaixaDeRegistro* caixa : {historico_.get(), empresa_.get()})
+        caixa->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
+    grupo_->aoEncontrar = [this] {
+        TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));
+        CmdLimpar->setEnabled(true);
+    };
+}
 
+void FrmLancCCorrente::ligaEventos() {
     ui::connectHandlersByName(*this);
     LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); });
-    connect(TxtEmpresa, &QLineEdit::textChanged, this, [this] {
-        soNumeros(TxtEmpresa);
-        if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
-    });
-    // The budget account's type stays with the account accepted last.
-    connect(TxTGrupo, &QLineEdit::textChanged, this, [this] {
-        soNumeros(TxTGrupo);
-        if (TxTGrupo->text().isEmpty()) LblDescGrupo->clear();
-    });
 
     // These boxes do their own step on entering, once the box they wait for is filled.
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
     protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
     protegeEntrada(TxtData, {TxtDocumento}, [this] { TxtData_GotFocus(); });
     ligaFluxoDeEntrada(*this, colunas_);
-    for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo}) protegeEntrada(codigo, {}, [this] { faltaDocumentoOuValor(); });
+    for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo})
+        protegeEntrada(codigo, {}, [this] {
+            if (QWidget* falta = faltaDocumentoOuValor()) falta->setFocus();
+        });
 
     // An emptied bank or agency, or the account lookup, leaves nothing of an entry below the account.
     auto conducao = conducaoDaConta();
@@ -271,11 +299,14 @@ void FrmLancCCorrente::Form_Load() {
 
 bool FrmLancCCorrente::AbreTabela() {
     if (!chaves_->abreTabelas()) return false;
-    historicos_ = abreTabela(QStringLiteral("Historico"), QStringLiteral("historico1"));
-    empresas_ = abreTabela(QStringLiteral("Empresa"), QStringLiteral("empresa1"));
-    planoContas_ = abreTabela(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"));
+    try {
+        for (CaixaDeRegistro* caixa : {historico_.get(), empresa_.get(), grupo_.get()}) caixa->abre();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
     lancamentos_ = abreTabela(QStringLiteral("LancContaCorrente"), QStringLiteral("Lancamento1"));
-    return historicos_.isOpen() && empresas_.isOpen() && planoContas_.isOpen() && lancamentos_.isOpen();
+    return lancamentos_.isOpen();
 }
 
 // F2 in the date box writes the day chosen in the calendar the key opens.
@@ -391,182 +422,18 @@ Currency FrmLancCCorrente::saldoDo(const ui::Label* rotulo) const {
     return Currency::parse(rotulo->text()).value_or(Currency());
 }
 
-// ---- history ------------------------------------------------------------------
+// ---- history, company, budget account, observation ------------------------------
 
+// Emptying the history empties everything typed after it.
 void FrmLancCCorrente::TxtHistorico_Change() {
-    soNumeros(TxtHistorico);
     if (TxtHistorico->text().isEmpty()) limpaAbaixoDoHistorico();
 }
 
-Resposta FrmLancCCorrente::buscaHistorico() {
-    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
-    const Resposta resposta = procura(historicos_, QStringLiteral("historico1"), {TxtHistorico->text()});
-    if (resposta != Resposta::Encontrado) return resposta;
-    LblDescHistorico->setText(historicos_[QStringLiteral("Descricao")].toString());
-    CmdLimpar->setEnabled(true);
-    return resposta;
-}
-
-void FrmLancCCorrente::aceitaHistorico() {
-    if (buscaHistorico() == Resposta::Encontrado) TxtDocumento->setFocus();
-}
-
-void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtHistorico->text().isEmpty()) {
-        limpaAbaixoDoHistorico();
-        TxtHistorico->setText(escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico));
-        if (!TxtHistorico->text().isEmpty()) aceitaHistorico();
-        return;
-    }
-    const Resposta resposta = buscaHistorico();
-    if (resposta == Resposta::Encontrado) {
-        Sessao().CodigoSelecionadoHistorico = TxtHistorico->text();
-        TxtDocumento->setFocus();
-        return;
-    }
-    // A table another desk holds was told as busy: the code stays as typed.
-    if (resposta == Resposta::SemResposta) return;
-    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?"));
-    TxtHistorico->clear();
-    if (!cadastra) return;
-    const QString salvo = escolheEm(QStringLiteral("FrmHistorico"), &Session::CodigoSelecionadoHistorico);
-    Sessao().CodigoSelecionadoHistorico.clear();
-    TxtHistorico->setText(salvo);
-    if (TxtHistorico->text().isEmpty())
-        TxtHistorico->setFocus();
-    else
-        aceitaHistorico();
-}
-
-void FrmLancCCorrente::TxtHistorico_LostFocus() {
-    if (!TxtHistorico->text().isEmpty() && buscaHistorico() == Resposta::NaoEncontrado) TxtHistorico->clear();
-}
-
-void FrmLancCCorrente::CmdHistorico_Click() {
-    if (TxtConta->text().isEmpty()) {
-        TxtConta->setFocus();
-        return;
-    }
-    limpaAbaixoDoHistorico();
-    TxtHistorico->setText(CodigoDigitado(escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico), 3));
-    if (TxtHistorico->text().isEmpty())
-        TxtHistorico->setFocus();
-    else
-        aceitaHistorico();
-}
-
-// ---- company, budget account, value, observation --------------------------------
-
-Resposta FrmLancCCorrente::buscaEmpresa() {
-    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    const Resposta resposta = procura(empresas_, QStringLiteral("empresa1"), {TxtEmpresa->text()});
-    if (resposta != Resposta::Encontrado) return resposta;
-    LblDescEmpresa->setText(empresas_[QStringLiteral("Abreviacao")].toString());
-    CmdLimpar->setEnabled(true);
-    return resposta;
-}
-
-void FrmLancCCorrente::TxtEmpresa_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtEmpresa->text().isEmpty()) {
-        CmdEmpresa_Click();
-        return;
-    }
-    const Resposta resposta = buscaEmpresa();
-    if (resposta == Resposta::Encontrado) {
-        TxTGrupo->setFocus();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"), 16, true);
-    TxtEmpresa->clear();
-    TxtEmpresa->setFocus();
-}
-
-void FrmLancCCorrente::TxtEmpresa_LostFocus() {
-    if (!TxtEmpresa->text().isEmpty() && buscaEmpresa() == Resposta::NaoEncontrado) TxtEmpresa->clear();
-}
-
-// The company and the budget account come after the number and the value.
-bool FrmLancCCorrente::faltaDocumentoOuValor() {
-    if (TxtDocumento->text().isEmpty()) {
-        TxtDocumento->setFocus();
-        return true;
-    }
-    if (!SemValor(TxtValor->text())) return false;
-    TxtValor->setFocus();
-    return true;
-}
-
-void FrmLancCCorrente::CmdEmpresa_Click() {
-    if (faltaDocumentoOuValor()) return;
-    TxtEmpresa->clear();
-    const QString escolha = escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa);
-    Sessao().CodigoSelecionadoEmpresa.clear();
-    TxtEmpresa->setText(CodigoDigitado(escolha, 3));
-    if (TxtEmpresa->text().isEmpty())
-        TxtEmpresa->setFocus();
-    else if (buscaEmpresa() == Resposta::Encontrado)
-        TxTGrupo->setFocus();
-}
-
-// A budget account of the chart, its description and its type on screen.
-Resposta FrmLancCCorrente::buscaGrupo(const QString& codigo) {
-    const Resposta resposta = procura(planoContas_, QStringLiteral("PlanoConta1"), {CodigoDigitado(codigo, 4)});
-    if (resposta != Resposta::Encontrado) return resposta;
-    TxTGrupo->setText(CodigoDigitado(codigo, 4));
-    LblDescGrupo->setText(planoContas_[QStringLiteral("Descricao")].toString());
-    TipoGrupoAtual = planoContas_[QStringLiteral("Tipo")].toString();
-    CmdLimpar->setEnabled(true);
-    return resposta;
-}
-
-void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) {
-        if (keyAscii >= ui::vbKeySpace && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-        return;
-    }
-    keyAscii = 0;
-    if (TxTGrupo->text().isEmpty()) {
-        const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
-        Sessao().CodigoSelecionadoPlanoConta.clear();
-        if (!escolha.isEmpty() && buscaGrupo(escolha) == Resposta::Encontrado) TxtObservacao->setFocus();
-        return;
-    }
-    const Resposta resposta = buscaGrupo(TxTGrupo->text());
-    if (resposta == Resposta::Encontrado) {
-        TxtObservacao->setFocus();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"), 36);
-    TxTGrupo->clear();
-    if (Sessao().MsgResposta != ui::vbYes) return;
-    const QString salva = escolheEm(QStringLiteral("FrmPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
-    Sessao().CodigoSelecionadoPlanoConta.clear();
-    if (!salva.isEmpty() && buscaGrupo(salva) == Resposta::Encontrado)
-        TxtObservacao->setFocus();
-    else
-        TxTGrupo->setFocus();
-}
-
-void FrmLancCCorrente::TxTGrupo_LostFocus() {
-    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text()) != Resposta::NaoEncontrado) return;
-    TxTGrupo->clear();
-    mensagemComFoco(QStringLiteral("Atenção!!! Esta conta não está cadastrada."), 16, TxTGrupo, false);
-}
-
-void FrmLancCCorrente::CmdGrupo_Click() {
-    if (faltaDocumentoOuValor()) return;
-    const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
-    Sessao().CodigoSelecionadoPlanoConta.clear();
-    if (!escolha.isEmpty() && buscaGrupo(escolha) == Resposta::Encontrado)
-        TxtObservacao->setFocus();
-    else
-        TxTGrupo->setFocus();
+// The company and the budget account come after the number and a value:
+// the one still missing.
+QWidget* FrmLancCCorrente::faltaDocumentoOuValor() const {
+    if (TxtDocumento->text().isEmpty()) return TxtDocumento;
+    return SemValor(TxtValor->text()) ? TxtValor : nullptr;
 }
 
 void FrmLancCCorrente::TxtObservacao_KeyPress(int& keyAscii) {
@@ -774,7 +641,7 @@ void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) 
     if (!sessao.CodigoSelecionadoHistorico.isEmpty() && TxtHistorico->text().isEmpty()) {
         TxtHistorico->setText(sessao.CodigoSelecionadoHistorico);
         sessao.CodigoSelecionadoHistorico.clear();
-        buscaHistorico();
+        if (historico_->mostra(TxtHistorico->text()) == Resposta::Encontrado) CmdLimpar->setEnabled(true);
     }
     TxtDocumento->setText(sessao.CodigoSelecionadoDocumento.trimmed());
     if (TxtDocumento->text().isEmpty()) {
@@ -859,17 +726,6 @@ void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
         campo("DataConciliacao") = LblDataConciliado->text();
 }
 
-// The history, company and account kept in their boxes while another desk
-// held the file are checked by the write that stores them.
-void FrmLancCCorrente::exigeCodigos() {
-    ExigeCadastrado(historicos_, QStringLiteral("historico1"), {TxtHistorico->text()},
-                    QStringLiteral("Atenção!!! Este historico não está cadastro."));
-    ExigeCadastrado(empresas_, QStringLiteral("empresa1"), {TxtEmpresa->text()},
-                    QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"));
-    ExigeCadastrado(planoContas_, QStringLiteral("PlanoConta1"), {TxTGrupo->text()},
-                    QStringLiteral("Atenção!!! Esta conta não está cadastrada."));
-}
-
 std::optional<db::Error> FrmLancCCorrente::escreve(const std::function<void()>& passos) {
     variacaoAtual_ = Currency();
     variacaoConciliada_ = Currency();
@@ -919,7 +775,7 @@ void FrmLancCCorrente::CmdGravar_Click() {
     std::optional<db::Error> erro;
     try {
         erro = escreve([&] {
-            exigeCodigos();
+            ExigeCadastradosEm(*this);
             lancamentos_.addNew();
             preencheLinha(lancamentos_, true);
             lancamentos_.update();
@@ -954,7 +810,7 @@ void FrmLancCCorrente::CmdAlterar_Click() {
     std::optional<db::Error> erro;
     try {
         erro = escreve([&] {
-            exigeCodigos();
+            ExigeCadastradosEm(*this);
             releCarregado(
                 [](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
             const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class CaixaDeRegistro;
 namespace db {
 class Error;
 }
@@ -79,28 +80,19 @@ public:
     Q_SLOT void CmdExtorna_Click();
     Q_SLOT void CmdPergunta_Click();
     Q_SLOT void CmdPesquisaContaC_Click();
-    Q_SLOT void CmdHistorico_Click();
     Q_SLOT void CmdGeraCodigo_Click();
     Q_SLOT void CmdDocumento_Click();
     Q_SLOT void PesquisaDocGeral_Click();
     Q_SLOT void CmdCalendario1_Click();
-    Q_SLOT void CmdEmpresa_Click();
-    Q_SLOT void CmdGrupo_Click();
 
     void TxtAgencia_GotFocus();
     void TxtConta_GotFocus();
     Q_SLOT void TxtHistorico_Change();
-    Q_SLOT void TxtHistorico_KeyPress(int& keyAscii);
-    Q_SLOT void TxtHistorico_LostFocus();
     Q_SLOT void TxtDocumento_Change();
     Q_SLOT void TxtDocumento_KeyPress(int& keyAscii);
     Q_SLOT void TxtDocumento_LostFocus();
     void TxtData_GotFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
-    Q_SLOT void TxtEmpresa_KeyPress(int& keyAscii);
-    Q_SLOT void TxtEmpresa_LostFocus();
-    Q_SLOT void TxTGrupo_KeyPress(int& keyAscii);
-    Q_SLOT void TxTGrupo_LostFocus();
     Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
@@ -122,6 +114,7 @@ private:
 
     void criaControles();
     void criaBotoesDeComando();
+    void criaCaixasDeRegistro();
     ColunasDoRegistro colunas() const;
     void ligaEventos();
     // The table's rows from `primeiro`'s to the end.
@@ -139,11 +132,7 @@ private:
     void mostraSaldo(ui::Label* rotulo, Currency valor);
     Currency saldoDo(const ui::Label* rotulo) const;
 
-    Resposta buscaHistorico();
-    void aceitaHistorico();
-    bool faltaDocumentoOuValor();
-    Resposta buscaEmpresa();
-    Resposta buscaGrupo(const QString& codigo);
+    QWidget* faltaDocumentoOuValor() const;
 
     Chave chaveNaTela() const;
     Resposta procuraLancamento(const Chave& chave);
@@ -161,8 +150,6 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
-    // Inside a write: the history, company and account typed are registered.
-    void exigeCodigos();
     // Runs the steps as one write; the error that undid it, or nothing when
     // it was stored (the balance labels then move).
     std::optional<db::Error> escreve(const std::function<void()>& passos);
@@ -177,9 +164,9 @@ private:
 
     // The entry's boxes in the order the user goes through them, the account's first.
     ColunasDoRegistro colunas_;
-    db::Recordset historicos_;
-    db::Recordset empresas_;
-    db::Recordset planoContas_;
+    std::unique_ptr<CaixaDeRegistro> historico_;
+    std::unique_ptr<CaixaDeRegistro> empresa_;
+    std::unique_ptr<CaixaDeRegistro> grupo_;
     db::Recordset lancamentos_;
     std::optional<Carregado> carregado_;
     // Label moves of the write in progress, shown once it is stored.

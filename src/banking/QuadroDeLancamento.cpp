@@ -10,6 +10,8 @@
 
 #include <QFont>
 
+#include <utility>
+
 QuadroDeLancamento::QuadroDeLancamento(RegistroBase& janela, QWidget* quadro, AoSair aoSair)
     : janela_(janela), quadro_(quadro), aoSair_(aoSair) {}
 
@@ -58,34 +60,37 @@ ui::TextBox* QuadroDeLancamento::codigo(const Codigo& c, int topo, int esquerdaL
     constexpr int PassoDoBotao = 450;  // the button and the gap after it
     constexpr int Borda = 7680;
     legenda(QString::fromUtf8(c.legenda), esquerdaLegenda, topo, larguraLegenda);
-    ui::TextBox* nova = caixa(QString::fromLatin1(c.caixa), c.maximo, c.dica, esquerda, topo, c.largura);
+    ui::TextBox* nova = caixa(QString::fromLatin1(c.caixa), c.maximo, QString(), esquerda, topo, c.largura);
     const int esquerdaDoBotao = esquerda + c.largura + 15;
-    c.botao = pesquisa(QString::fromLatin1(c.nomeBotao), c.dicaBotao, esquerdaDoBotao, topo);
+    c.botao = pesquisa(QString::fromLatin1(c.nomeBotao), QString(), esquerdaDoBotao, topo);
     const int esquerdaDaDescricao = esquerdaDoBotao + PassoDoBotao;
     c.descricao = dado(QString::fromLatin1(c.nomeDescricao), esquerdaDaDescricao, topo,
                        c.larguraDescricao ? c.larguraDescricao : Borda - esquerdaDaDescricao);
     return nova;
 }
 
+// The account's boxes answer through their own lookups, so their hints are given here.
 void QuadroDeLancamento::conta(const Conta& c, int topoBanco, int topoAgencia, int topoConta) const {
-    c.banco = codigo(
-        {"Banco....:", "TxtBanco", 3, 495, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-         c.pesquisaBanco, c.nomePesquisaBanco, QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
-         c.descBanco, "LblDescBanco", 2640},
-        topoBanco);
+    c.banco = codigo({"Banco....:", "TxtBanco", 3, 495, c.pesquisaBanco, c.nomePesquisaBanco, c.descBanco,
+                      "LblDescBanco", 2640},
+                     topoBanco);
     c.pesquisaContas =
         botaoLargo(QStringLiteral("CmdPesquisaContaC"), QStringLiteral("Pesquisa Contas"), 5760, topoBanco);
-    c.agencia = codigo({"Agência..:", "TxtAgencia", 10, 1335,
-                        QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), c.pesquisaAgencia,
-                        c.nomePesquisaAgencia, QStringLiteral("Abre uma janela de consulta de agências cadastradas."),
+    c.agencia = codigo({"Agência..:", "TxtAgencia", 10, 1335, c.pesquisaAgencia, c.nomePesquisaAgencia,
                         c.descAgencia, "LblDescAgencia"},
                        topoAgencia);
-    c.conta = codigo(
-        {"Conta....:", "TxtConta", 15, 1935,
-         QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), c.pesquisaConta,
-         c.nomePesquisaConta, QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."),
-         c.descConta, "LblDescConta"},
-        topoConta);
+    c.conta = codigo({"Conta....:", "TxtConta", 15, 1935, c.pesquisaConta, c.nomePesquisaConta, c.descConta,
+                      "LblDescConta"},
+                     topoConta);
+    const std::pair<QWidget*, const char*> dicas[] = {
+        {c.banco, "Digite aqui o banco ou Pressione <Enter> p/ consultar."},
+        {c.pesquisaBanco, "Abre uma janela de consulta de bancos cadastrados."},
+        {c.agencia, "Digite aqui a agência ou Pressione <Enter> p/ consultar."},
+        {c.pesquisaAgencia, "Abre uma janela de consulta de agências cadastradas."},
+        {c.conta, "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."},
+        {c.pesquisaConta, "Abre uma janela de consulta de contas correntes cadastradas."},
+    };
+    for (auto [controle, dica] : dicas) ui::setHint(*controle, QString::fromUtf8(dica));
 }
 
 void QuadroDeLancamento::vencimento(const Vencimento& v, int topo) const {

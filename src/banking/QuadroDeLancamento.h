@@ -30,16 +30,16 @@ public:
 
     // A code's row: its caption, the box, the lookup button just after the box
     // and the code's description after the button, which runs to the frame's
-    // right edge unless its width is given.
+    // right edge unless its width is given. What the box seeks, and the hints
+    // of the box and its button, are the registry box's that keeps it
+    // (`CaixaDeRegistro`).
     struct Codigo {
         const char* legenda;
         const char* caixa;
         int maximo;
         int largura;
-        QString dica;
         ui::CommandButton*& botao;
         const char* nomeBotao;
-        QString dicaBotao;
         ui::Label*& descricao;
         const char* nomeDescricao;
         int larguraDescricao = 0;

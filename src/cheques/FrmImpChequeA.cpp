@@ -136,20 +136,18 @@ void FrmImpChequeA::criaControles() {
     TxtValor = quadro.valor(linha(6));
 
     TxtEmpresa = quadro.codigo(
-        {"Empresa.:", "TxtEmpresa", 3, 495, {}, CmdEmpresa, "CmdEmpresa", {}, LblDescEmpresa, "LblDescEmpresa"},
+        {"Empresa.:", "TxtEmpresa", 3, 495, CmdEmpresa, "CmdEmpresa", LblDescEmpresa, "LblDescEmpresa"},
         linha(7));
 
     TxTGrupo = quadro.codigo(
-        {"Conta..........:", "TxTGrupo", 4, 615, {}, CmdGrupo, "CmdGrupo", {}, LblDescGrupo, "LblDescGrupo"}, linha(8));
+        {"Conta..........:", "TxTGrupo", 4, 615, CmdGrupo, "CmdGrupo", LblDescGrupo, "LblDescGrupo"}, linha(8));
 
     TxtAutoriza = quadro.codigo({"Autoriza Pag...:",
                                  "TxtAutoriza",
                                  3,
                                  495,
-                                 {},
                                  CmdAutoriza,
                                  "CmdAutoriza",
-                                 {},
                                  LblDescAutoriza,
                                  "LblDescAutoriza"},
                                 linha(9));

@@ -291,6 +291,7 @@ void CaixaDeRegistro::enterNoCodigo() {
     if (resposta == Resposta::Encontrado) {
         c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
         escreveDescricao(descricaoEncontrada());
+        if (aoConfirmar) aoConfirmar();
         avanca();
         return;
     }

@@ -128,6 +128,9 @@ public:
     std::function<void()> antesDeAbrir;
     // Runs when a code was found on leaving the box or through the button.
     std::function<void()> aoEncontrar;
+    // Runs when Enter found the code typed, before the focus moves on (a
+    // list that filters on the code confirmed last takes it here).
+    std::function<void()> aoConfirmar;
     // Runs when Enter in the empty box brought no code back from the lookup.
     std::function<void()> semEscolha;
     // Runs when the lookup button is done, whatever it found.

@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Janelas.h"
 
 #include <QApplication>
@@ -474,20 +475,27 @@ TEST_F(Lancamentos, AShownEntryFillsEveryBoxBelowItsNumber) {
 
 // While another desk holds the file a code cannot be sought: the box says the
 // file is busy, asks nothing and keeps the code, on Enter and on leaving it.
+// Once the file is free, Enter on the code kept shows the stored row's name.
 TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRegistered) {
     struct Caso {
         ui::TextBox* FrmLancCCorrente::*caixa;
         std::vector<const char*> antes;  // typed from the bank box on, up to the box
         const char* digitado;
         const char* fica;
+        ui::Label* FrmLancCCorrente::*nome;
+        const char* nomeGuardado;
     };
     const Caso casos[] = {
-        {&FrmLancCCorrente::TxtBanco, {}, "1", "001"},
-        {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a"},
-        {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1"},
-        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010"},
-        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001"},
-        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "101"},
+        {&FrmLancCCorrente::TxtBanco, {}, "1", "001", &FrmLancCCorrente::LblDescBanco, "BB"},
+        {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a", &FrmLancCCorrente::LblDescAgencia, "Centro"},
+        {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1", &FrmLancCCorrente::LblDescConta,
+         "Transportes Silva"},
+        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010", &FrmLancCCorrente::LblDescHistorico,
+         "Deposito"},
+        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001",
+         &FrmLancCCorrente::LblDescEmpresa, "Silva"},
+        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "0101",
+         &FrmLancCCorrente::LblDescGrupo, "Despesas Bancarias"},
     };
     abre();
     for (const Caso& caso : casos) {
@@ -511,6 +519,15 @@ TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotReg
         }
         EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{Ocupada, Ocupada}));
         EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+
+        caixa->setFocus();
+        ASSERT_EQ(focado(), caixa->objectName());
+        const qsizetype livre = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(livre), QStringList());
+        EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_EQ((janela.*caso.nome)->text(), QString::fromUtf8(caso.nomeGuardado));
         EXPECT_TRUE(mesa.modalWindows().isEmpty());
     }
 }
@@ -566,18 +583,34 @@ TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDelete
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
 
-// A history, company or account the boxes kept unread while another desk
-// held the file is checked by the save and by a change: nothing is stored or
-// posted under a code that is not registered, and what was typed stays.
+// A history, company or account typed while another desk held the file
+// stays in its box unread; the save and a change check it inside their write,
+// with the box's own words: nothing is stored or posted under a code that is
+// not registered, and what was typed stays. (The history is part of a stored
+// entry's key, which a change refuses to move before any check.)
 TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
     struct Caso {
         ui::TextBox* FrmLancCCorrente::*caixa;
+        const char* digitado;
         const char* codigo;
         const char* mensagem;
+        bool naAlteracao;
     };
     const Caso casos[] = {
-        {&FrmLancCCorrente::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastra. Verifique!!!"},
-        {&FrmLancCCorrente::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
+        {&FrmLancCCorrente::TxtHistorico, "99", "099", "Atenção!!! Este historico não está cadastro.", false},
+        {&FrmLancCCorrente::TxtEmpresa, "9", "009", "Atenção!!! Esta empresa não está cadastra. Verifique!!!",
+         true},
+        {&FrmLancCCorrente::TxTGrupo, "999", "0999", "Atenção!!! Esta conta não está cadastrada.", true},
+    };
+    // Typed into the box and confirmed by Enter while the file is held.
+    auto digitaComArquivoPreso = [this](ui::TextBox* caixa, const char* digitado) {
+        caixa->setFocus();
+        caixa->selectAll();
+        typing::type(QString::fromLatin1(digitado));
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        typing::press(Qt::Key_Return);
+        outra.execute("ROLLBACK");
     };
     lancamento(teste.banco(), "55", "N");
     abre();
@@ -586,17 +619,22 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         SCOPED_TRACE(caixa->objectName().toStdString());
         janela.CmdLimpar->click();
         novaEntrada();
-        caixa->setText(QString::fromLatin1(c.codigo));
+        digitaComArquivoPreso(caixa, c.digitado);
+        ASSERT_EQ(mesa.messageTexts().last(), Ocupada);
+        ASSERT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        // The write's one check of the window's code boxes sees this one.
+        EXPECT_THROW(ExigeCadastradosEm(janela), CodigoNaoCadastrado);
         const qsizetype ditas = mesa.messageTexts().size();
         janela.CmdGravar->click();
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
             << mesa.messageTexts().mid(ditas).join("\n").toStdString();
         EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        if (!c.naAlteracao) continue;
 
         janela.CmdLimpar->click();
         ateODocumento("55");
-        caixa->setText(QString::fromLatin1(c.codigo));
+        digitaComArquivoPreso(caixa, c.digitado);
         janela.TxtValor->setText("25,00");
         janela.CmdAlterar_Click();
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
