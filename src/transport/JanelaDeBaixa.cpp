@@ -342,14 +342,15 @@ bool JanelaDeBaixa::confereDatas() {
 
 // ---- the exchange place -----------------------------------------------------
 
-bool JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
-    if (procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo) != Resposta::Encontrado) return false;
+Resposta JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
+    const Resposta resposta = procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo);
+    if (resposta != Resposta::Encontrado) return resposta;
     {
         const QSignalBlocker quieto(TxtFornecedor);
         TxtFornecedor->setText(codigo);
     }
     LblDescFornecedor->setText(campo(fornecedores_, "Fantasia"));
-    return true;
+    return Resposta::Encontrado;
 }
 
 void JanelaDeBaixa::TxtFornecedor_Change() {
@@ -375,7 +376,9 @@ void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
         return;
     }
     const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
-    if (mostraFornecedor(codigo)) {
+    const Resposta fornecedor = mostraFornecedor(codigo);
+    if (fornecedor == Resposta::SemResposta) return;
+    if (fornecedor == Resposta::Encontrado) {
         if (cartaFrete()) CmdLimpar->setEnabled(true);
         foco(TxtDataTroca);
         return;
@@ -391,13 +394,13 @@ void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
 void JanelaDeBaixa::cadastraFornecedor() {
     TxtFornecedor->clear();
     const QString codigo = escolheEm(QStringLiteral("FrmFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
-    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5))) foco(TxtDataTroca);
+    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5)) == Resposta::Encontrado) foco(TxtDataTroca);
 }
 
 void JanelaDeBaixa::TxtFornecedor_LostFocus() {
     if (TxtFornecedor->text().isEmpty()) return;
     const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
-    if (mostraFornecedor(codigo)) return;
+    if (mostraFornecedor(codigo) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."), cartaFrete() ? 16 : 36);
     TxtFornecedor->clear();
     foco(TxtFornecedor);
@@ -416,7 +419,7 @@ void JanelaDeBaixa::consultaFornecedor(bool peloBotao) {
         if (peloBotao) foco(TxtFornecedor);
         return;
     }
-    if (!mostraFornecedor(CodigoDigitado(codigo, 5))) {
+    if (mostraFornecedor(CodigoDigitado(codigo, 5)) != Resposta::Encontrado) {
         if (peloBotao && cartaFrete()) foco(TxtFornecedor);
         return;
     }

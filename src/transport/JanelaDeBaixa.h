@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "transport/CalculoBaixa.h"
 #include "transport/JanelaDeTransporte.h"
@@ -176,7 +177,8 @@ protected:
     bool confereDatas();
     // The arrival's computations at the settle command, each refused while empty.
     bool confereCalculos();
-    bool mostraFornecedor(const QString& codigo);
+    // The supplier stored under the code, shown; a busy file leaves the box as typed.
+    Resposta mostraFornecedor(const QString& codigo);
 
     // The settlement is written for the document shown, whatever the number
     // box holds now; its row is read again inside the write, as another desk
