@@ -168,7 +168,10 @@ void FrmSenha::txtSenha_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (txtSenha->text().isEmpty()) return;
-    if (!LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text())) {
+    const Resposta usuario = LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text());
+    // Unread, the password is neither right nor wrong: Enter tries it again once the file is free.
+    if (usuario == Resposta::SemResposta) return;
+    if (usuario == Resposta::NaoEncontrado) {
         Sessao().MsgEstilo = 64;
         Sessao().MsgTexto = "Senha incorreta.";
         cmdMensagem_Click();

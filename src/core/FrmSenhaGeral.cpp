@@ -120,15 +120,10 @@ void FrmSenhaGeral::txtSenha_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (txtSenha->text().isEmpty()) return;
-    bool confere = false;
-    try {
-        confere = LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text());
-    } catch (const db::Error& erro) {
-        // Unread, the password is neither right nor wrong: it is tried again once the file is free.
-        avisaFalha(erro);
-        return;
-    }
-    if (!confere) {
+    const Resposta usuario = LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text());
+    // Unread, the password is neither right nor wrong: it is tried again once the file is free.
+    if (usuario == Resposta::SemResposta) return;
+    if (usuario == Resposta::NaoEncontrado) {
         recusa(QStringLiteral("Senha incorreta."));
         return;
     }

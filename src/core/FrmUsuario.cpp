@@ -504,7 +504,7 @@ bool FrmUsuario::nomeTomado(const QString& nome) {
 void FrmUsuario::confereSenha() {
     // Once given for this name the password stays given: another check could only confirm it.
     if (SenhaConferida) return;
-    if (!LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text())) return;
+    if (LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text()) != Resposta::Encontrado) return;
     SenhaConferida = true;
     nomeConferido_ = usuarios_["Nome"].toString();
     cifraConferida_ = usuarios_["Senha"].toString();

@@ -1,5 +1,8 @@
 #include "core/Senhas.h"
 
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 
 #include <sodium.h>
@@ -42,14 +45,23 @@ bool ConfereSenha(const QString& senha, const QString& cifra) {
     return crypto_pwhash_str_verify(guardada.constData(), texto.constData(), quint64(texto.size())) == 0;
 }
 
-bool LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha) {
-    usuarios.setIndex("Usuario1");
-    usuarios.seek({nome});
-    if (usuarios.noMatch()) return false;
-    // Names need not be unique: any row of that name whose password matches will do.
-    while (!usuarios.eof() && usuarios["Nome"].toString().compare(nome, Qt::CaseInsensitive) == 0) {
-        if (ConfereSenha(senha, usuarios["Senha"].toString())) return true;
-        usuarios.moveNext();
+Resposta LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha) {
+    try {
+        usuarios.setIndex("Usuario1");
+        usuarios.seek({nome});
+        if (usuarios.noMatch()) return Resposta::NaoEncontrado;
+        // Names need not be unique: any row of that name whose password matches will do.
+        while (!usuarios.eof() && usuarios["Nome"].toString().compare(nome, Qt::CaseInsensitive) == 0) {
+            if (ConfereSenha(senha, usuarios["Senha"].toString())) return Resposta::Encontrado;
+            usuarios.moveNext();
+        }
+        return Resposta::NaoEncontrado;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) {
+            Sessao().MsgEstilo = 16;
+            Sessao().MsgTexto = erro.description();
+            MostraMensagem();
+        }
+        return Resposta::SemResposta;
     }
-    return false;
 }

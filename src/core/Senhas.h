@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Resposta.h"
+
 #include <QString>
 
 namespace db { class Recordset; }
@@ -15,6 +17,8 @@ bool ConfereSenha(const QString& senha, const QString& cifra);
 // so either kind of hash is checked alike.
 void UsaCustoMinimoDeSenha(bool minimo);
 
-// Positions a Usuario table on the user with this name and password; false
-// (and the table left anywhere) when there is none.
-bool LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha);
+// Positions a Usuario table on the user with this name and password:
+// NaoEncontrado (and the table left anywhere) when there is none; SemResposta,
+// once told why, when the table could not be read (another desk holding the
+// file): the password is then neither right nor wrong.
+Resposta LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha);

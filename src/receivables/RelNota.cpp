@@ -24,6 +24,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "receivables/CaixasDeCliente.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -248,11 +249,13 @@ void RelNota::ligaEventos() {
             ui::showModalForm(QStringLiteral("PesquisaCliente"));
             const QString codigo = Sessao().CodigoSelecionadoCliente;
             Sessao().CodigoSelecionadoCliente.clear();
-            if (mostraCliente(codigo)) TxtDataInicial->setFocus();
+            if (mostraCliente(codigo) == Resposta::Encontrado) TxtDataInicial->setFocus();
             return;
         }
         TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-        if (mostraCliente(TxtCliente->text())) {
+        const Resposta cliente = mostraCliente(TxtCliente->text());
+        if (cliente == Resposta::SemResposta) return;
+        if (cliente == Resposta::Encontrado) {
             TxtDataInicial->setFocus();
             return;
         }
@@ -261,7 +264,7 @@ void RelNota::ligaEventos() {
     });
     connect(TxtCliente, &ui::TextBox::lostFocus, this, [this] {
         if (TxtCliente->text().isEmpty()) return;
-        if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente))) return;
+        if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente)) != Resposta::NaoEncontrado) return;
         mensagem(QStringLiteral("Atenção!!! Esta cliente não foi cadastrado."));
         TxtCliente->clear();
         TxtCliente->setFocus();
@@ -341,19 +344,13 @@ void RelNota::escolheOpcao(bool umCliente) {
     TxtDataFinal->setText(TxtDataFinal->emptyText());
 }
 
-bool RelNota::mostraCliente(const QString& codigo) {
-    if (codigo.isEmpty()) return false;
-    try {
-        TabelaClientes.setIndex(QStringLiteral("Cliente1"));
-        TabelaClientes.seek({codigo});
-        if (TabelaClientes.noMatch()) return false;
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), 48);
-        return false;
-    }
+Resposta RelNota::mostraCliente(const QString& codigo) {
+    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo);
+    if (resposta != Resposta::Encontrado) return resposta;
     TxtCliente->setText(codigo);
     LblDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
-    return true;
+    return Resposta::Encontrado;
 }
 
 void RelNota::CmdCliente_Click() {
@@ -361,7 +358,7 @@ void RelNota::CmdCliente_Click() {
     ui::showModalForm(QStringLiteral("PesquisaCliente"));
     const QString codigo = Sessao().CodigoSelecionadoCliente;
     Sessao().CodigoSelecionadoCliente.clear();
-    if (mostraCliente(codigo))
+    if (mostraCliente(codigo) == Resposta::Encontrado)
         TxtDataInicial->setFocus();
     else
         TxtCliente->setFocus();

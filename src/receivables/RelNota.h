@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Resposta.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -74,7 +76,8 @@ private:
     void criaControles();
     void ligaEventos();
     void escolheOpcao(bool umCliente);
-    bool mostraCliente(const QString& codigo);
+    // The customer stored under the code, shown; a busy file leaves the box as typed.
+    Resposta mostraCliente(const QString& codigo);
     bool saiDaData(ui::MaskEdBox& data);
     void avancaDe(ui::MaskEdBox& data);
     void calendario(ui::MaskEdBox& data);

@@ -261,9 +261,13 @@ void RegistroPadrao::saiChaveNumerada() {
 void RegistroPadrao::mostraCodigo(const QString& codigo) {
     const Resposta resposta = buscaChave(codigo);
     // Unread, a code typed may well be stored and is never taken for a new
-    // entry; the window's own proposal is left to the save, which takes the
-    // next free code if another desk took it meanwhile.
-    if (resposta == Resposta::SemResposta && codigo != proposta()) return;
+    // entry: the window has nothing to save until it is read. The window's
+    // own proposal is left to the save, which takes the next free code if
+    // another desk took it meanwhile.
+    if (resposta == Resposta::SemResposta && codigo != proposta()) {
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
     if (resposta != Resposta::Encontrado) {
         marcaNovo();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "transport/CalculoBaixa.h"
 #include "transport/JanelaDeTransporte.h"

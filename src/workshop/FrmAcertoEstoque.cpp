@@ -411,7 +411,10 @@ void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
         escolheResponsavel();
         return;
     }
-    if (Procura(TabelaUsuario, TxtResponsavel->text()) != Resposta::Encontrado) {
+    const Resposta responsavel = Procura(TabelaUsuario, TxtResponsavel->text());
+    // A file another desk holds was said busy: the name stays as typed.
+    if (responsavel == Resposta::SemResposta) return;
+    if (responsavel == Resposta::NaoEncontrado) {
         Avisa(QStringLiteral("Atenção!!! Usuário não cadastrado."), 64);
         TxtResponsavel->clear();
         TxtResponsavel->setFocus();
@@ -423,7 +426,7 @@ void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
 
 void FrmAcertoEstoque::TxtResponsavel_LostFocus() {
     if (TxtResponsavel->text().isEmpty()) return;
-    if (Procura(TabelaUsuario, TxtResponsavel->text()) != Resposta::Encontrado) TxtResponsavel->clear();
+    if (Procura(TabelaUsuario, TxtResponsavel->text()) == Resposta::NaoEncontrado) TxtResponsavel->clear();
 }
 
 void FrmAcertoEstoque::CmdPesquisa5_Click() {

@@ -54,7 +54,7 @@ protected:
 
     bool entra(const QString& nome, const QString& senha) {
         db::Recordset u = teste.banco().openTable("Usuario");
-        return LocalizaUsuario(u, nome, senha);
+        return LocalizaUsuario(u, nome, senha) == Resposta::Encontrado;
     }
 
     // Clicks into the box (its text is then selected) and types over it.
