@@ -535,7 +535,9 @@ void FrmImpChequeA::pegaTitulo(const QString& controle, bool digitado) {
                       {controle, QVariant::fromValue(EmAbertoDoTitulo(titulo))});
         ++QtdeSelecionada;
     } catch (const db::Error& erro) {
+        // Nothing was picked: the number stays as typed, to be tried again.
         if (!TrataErro(erro)) reportaErro(erro);
+        return;
     }
     ListaDados();
     TxtCp->clear();

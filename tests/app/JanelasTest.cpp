@@ -729,13 +729,6 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
 // leaves the list when that branch is merged.
 const char* consertoAParte(const std::string& janela) {
     static const std::map<std::string, const char*> todas = {
-        {"FrmOrcamento", "mended apart: the customer box asks to register a stored customer and empties it"},
-        {"FrmListCliente", "mended apart: the registry listing says the code does not exist and empties it"},
-        {"FrmListFornecedor", "mended apart: the registry listing says the code does not exist and empties it"},
-        {"FrmListMotorista", "mended apart: the registry listing says the code does not exist and empties it"},
-        {"FrmListVeiculo", "mended apart: the registry listing says the code does not exist and empties it"},
-        {"FrmBaixaNota", "mended apart: the history box asks to register a stored history and empties it"},
-        {"FrmImpChequeA", "mended apart: the cheque number box is emptied"},
         // Not yet mended on any branch: the invoice's one lookup, which its
         // header shares, counts a busy file as no document.
         {"FrmFatura", "not mended yet: the freight letter and waybill boxes say the document is not stored and "
@@ -990,11 +983,6 @@ std::vector<JanelaNumerada> janelasNumeradas() {
 // leaves the list when that branch is merged.
 const char* numeracaoAParte(const QString& janela) {
     static const std::map<QString, const char*> todas = {
-        {"FrmLancMotorista", "mended apart: a stored number read on a held file is stored again as a new entry, "
-                             "told as taken by another desk; opened on a held file, a stored entry found once "
-                             "free is offered to Gravar"},
-        {"FrmLancClienteF", "mended apart: a stored number read on a held file is stored again as a new entry, "
-                            "told as taken by another desk"},
     };
     const auto razao = todas.find(janela);
     return razao != todas.end() ? razao->second : nullptr;
