@@ -33,6 +33,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -884,6 +886,65 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtDescCliente->text(), "MARIA SILVA");
     EXPECT_TRUE(janela.TxtEmpresa->hasFocus());
+}
+
+// The company and the responsible person alike: a code typed while another
+// desk holds the file is said busy and kept, on Enter and on leaving, with no
+// registry opened; once the file is free Enter shows the stored row's name,
+// and one not registered, kept unread, is refused by the save in the box's
+// own words with no quote stored.
+TEST_F(Orcamento, EmpresaEResponsavelComOArquivoPresoFicamSemJulgamento) {
+    preenche({{"1", "2"}});
+    const struct {
+        ui::TextBox* FrmOrcamento::*caixa;
+        const char* guardado;  // a stored code, typed short
+        const char* completo;
+        std::function<QString(const FrmOrcamento&)> nome;
+        const char* achado;
+        const char* proxima;
+        const char* naoCadastrado;
+        const char* recusa;
+    } casos[] = {
+        {&FrmOrcamento::TxtEmpresa, "4", "004", [](const FrmOrcamento& j) { return j.LblDescEmpresa->text(); }, "TBL",
+         "TxtAC", "9", "Atenção!!! Esta empresa não está cadastrada."},
+        {&FrmOrcamento::TxtAutoriza, "1", "001", [](const FrmOrcamento& j) { return j.TxtDescAutoriza->text(); },
+         "JOSE CARLOS", "TxtColeta", "9", "Atenção!!! Este responsável não está cadastrado."},
+    };
+    for (const auto& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        const qsizetype abertas = mesa.modalWindows().size();
+        for (const char* digitado : {c.guardado, c.naoCadastrado}) {
+            caixa->setFocus();
+            ASSERT_TRUE(caixa->hasFocus());
+            caixa->setText(QString::fromLatin1(digitado));
+            const qsizetype ditas = mesa.messageTexts().size();
+            {
+                const ArquivoPreso preso(teste);
+                typing::press(Qt::Key_Return);
+                janela.TxtTelefone->setFocus();
+            }
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
+            EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
+            if (digitado == c.naoCadastrado) break;
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
+            caixa->setFocus();
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(c.nome(janela), QString::fromUtf8(c.achado));
+            EXPECT_EQ(janela.focusWidget()->objectName(), c.proxima);
+        }
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
+            auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+            fecha.TxtPagamento->setText("03");
+            fecha.FinalizaOrcamento();
+        });
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.recusa)});
+        EXPECT_EQ(linhas("Orcamento"), 0);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.naoCadastrado).rightJustified(3, u'0'));
+        caixa->setText(QString::fromLatin1(c.completo));
+    }
 }
 
 // The closing window's codes alike: a payment form or bank typed while the
