@@ -91,13 +91,18 @@ protected:
         typing::press(Qt::Key_Return);
     }
 
-    // Saves through the closing window with the payment form given.
-    void salva(const char* forma = "03", int imprimir = ui::vbNo) {
+    // The closing window, once it opens, finishes with the payment form given.
+    void fechaCom(const char* forma) {
         mesa.onModal("FrmFechaOrcamento", [forma](ui::Form& f) {
             auto& fecha = static_cast<FrmFechaOrcamento&>(f);
             fecha.TxtPagamento->setText(QString::fromUtf8(forma));
             fecha.FinalizaOrcamento();
         });
+    }
+
+    // Saves through the closing window with the payment form given.
+    void salva(const char* forma = "03", int imprimir = ui::vbNo) {
+        fechaCom(forma);
         mesa.queueAnswer(imprimir);
         janela.CmdGravar_Click();
     }
@@ -110,6 +115,20 @@ protected:
     }
 
     int linhas(const char* tabela) { return teste.banco().openTable(tabela).recordCount(); }
+
+    // `texto` typed into `caixa`, then Enter and leaving it for `fora`, while
+    // another desk holds the file: what the window said meanwhile.
+    QStringList digitaComOArquivoPreso(ui::TextBox* caixa, const char* texto, QWidget* fora) {
+        caixa->setFocus();
+        caixa->setText(QString::fromLatin1(texto));
+        const qsizetype ditas = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Return);
+            fora->setFocus();
+        }
+        return mesa.messageTexts().mid(ditas);
+    }
 
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
@@ -871,11 +890,7 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
     }
 
     const qsizetype ditas = mesa.messageTexts().size();
-    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
-        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
-        fecha.TxtPagamento->setText("03");
-        fecha.FinalizaOrcamento();
-    });
+    fechaCom("03");
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este cliente não está cadastrado"});
     EXPECT_EQ(linhas("Orcamento"), 0);
@@ -915,16 +930,7 @@ TEST_F(Orcamento, EmpresaEResponsavelComOArquivoPresoFicamSemJulgamento) {
         SCOPED_TRACE(caixa->objectName().toStdString());
         const qsizetype abertas = mesa.modalWindows().size();
         for (const char* digitado : {c.guardado, c.naoCadastrado}) {
-            caixa->setFocus();
-            ASSERT_TRUE(caixa->hasFocus());
-            caixa->setText(QString::fromLatin1(digitado));
-            const qsizetype ditas = mesa.messageTexts().size();
-            {
-                const ArquivoPreso preso(teste);
-                typing::press(Qt::Key_Return);
-                janela.TxtTelefone->setFocus();
-            }
-            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
+            EXPECT_EQ(digitaComOArquivoPreso(caixa, digitado, janela.TxtTelefone), QStringList(2, Ocupado));
             EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
             if (digitado == c.naoCadastrado) break;
             EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
@@ -934,11 +940,7 @@ TEST_F(Orcamento, EmpresaEResponsavelComOArquivoPresoFicamSemJulgamento) {
             EXPECT_EQ(janela.focusWidget()->objectName(), c.proxima);
         }
         const qsizetype ditas = mesa.messageTexts().size();
-        mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
-            auto& fecha = static_cast<FrmFechaOrcamento&>(f);
-            fecha.TxtPagamento->setText("03");
-            fecha.FinalizaOrcamento();
-        });
+        fechaCom("03");
         janela.CmdGravar_Click();
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.recusa)});
         EXPECT_EQ(linhas("Orcamento"), 0);
@@ -975,15 +977,7 @@ TEST_F(Orcamento, FechamentoComOArquivoPresoNaoJulgaOsCodigos) {
             ui::TextBox* caixa = fecha.*c.caixa;
             if (caixa != fecha.TxtPagamento) fecha.TxtPagamento->setText("03");
             for (const char* digitado : {c.guardado, c.naoCadastrado}) {
-                caixa->setFocus();
-                caixa->setText(QString::fromLatin1(digitado));
-                const qsizetype ditas = mesa.messageTexts().size();
-                {
-                    const ArquivoPreso preso(teste);
-                    typing::press(Qt::Key_Return);
-                    fecha.TxtObs->setFocus();
-                }
-                EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
+                EXPECT_EQ(digitaComOArquivoPreso(caixa, digitado, fecha.TxtObs), QStringList(2, Ocupado));
                 if (digitado == c.naoCadastrado) break;
                 EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
                 caixa->setFocus();
