@@ -60,13 +60,14 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     c.descricao =
         janela_.criaRotuloDeDados(this, nomeDe(nomes[3]), esquerdaDescricao, topo, FimDaDescricao - esquerdaDescricao);
     abrange(*c.descricao);
-    codigos_.push_back(c);
+    AmarraLinha({c.caixa, c.descricao, c.botao});
     return c;
 }
 
 std::vector<QWidget*> ParteCP::pesquisas() const {
     std::vector<QWidget*> botoes;
-    for (const Codigo& c : codigos_) botoes.push_back(c.botao);
+    for (ui::TextBox* caixa : findChildren<ui::TextBox*>(Qt::FindDirectChildrenOnly))
+        if (ui::CommandButton* botao = LinhaDaCaixa(caixa).botao) botoes.push_back(botao);
     return botoes;
 }
 
@@ -91,10 +92,7 @@ ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, const char* botao, const C
 
 std::unique_ptr<CaixaDeRegistro> ParteCP::caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
                                                           QWidget* anterior, std::vector<QWidget*> proximas) const {
-    const auto linha =
-        std::find_if(codigos_.begin(), codigos_.end(), [caixa](const Codigo& c) { return c.caixa == caixa; });
-    return CriaCaixaCP({caixa, linha->descricao, linha->botao}, std::move(configuracao), anterior,
-                       std::move(proximas));
+    return CriaCaixaCP(LinhaDaCaixa(caixa), std::move(configuracao), anterior, std::move(proximas));
 }
 
 ui::MaskEdBox* ParteCP::data(const char* nome, const char* borda, const char* dica, int esquerda, int topo,

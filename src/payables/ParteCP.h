@@ -100,8 +100,8 @@ protected:
     };
     // That row at `lugar`, its lookup named `botao`.
     Codigo codigoEm(const Lugar& lugar, const char* botao, const CaixaDoCodigo& caixa);
-    // The code box of a row of this part, with the row's lookup and
-    // description, between the box before it and the boxes it moves on to.
+    // The code box of a row of this part, with the lookup and description
+    // tied to it as the row was made, between the box before it and the boxes it moves on to.
     std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa configuracao,
                                                      QWidget* anterior, std::vector<QWidget*> proximas) const;
 
@@ -119,5 +119,4 @@ protected:
 
 private:
     Aparencia aparencia_;
-    std::vector<Codigo> codigos_;
 };

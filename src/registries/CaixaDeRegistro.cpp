@@ -28,6 +28,16 @@ int diz(const QString& texto, int estilo) {
 // The text box's tie to the registry box that keeps it.
 constexpr const char* PropriedadeDaCaixa = "caixaDeRegistro";
 
+// The ties of a code row's controls to its box (see AmarraLinha).
+constexpr const char* DescricaoDaLinha = "descricaoDaLinha";
+constexpr const char* BotaoDaLinha = "botaoDaLinha";
+constexpr const char* NomeDaLinha = "nomeDaLinha";
+
+template <class Controle>
+Controle* amarrado(const ui::TextBox& caixa, const char* propriedade) {
+    return qobject_cast<Controle*>(caixa.property(propriedade).value<QObject*>());
+}
+
 bool soDigitos(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -131,6 +141,17 @@ QString CaixaDeRegistro::mensagemNaoCadastrado() const {
 QString SemOfertaDeCadastro(QString pergunta) {
     pergunta.remove(QRegularExpression(QStringLiteral("\\s*Deseja cadastrar\\?\\s*$")));
     return pergunta;
+}
+
+void AmarraLinha(const CaixaDeRegistro::Controles& linha) {
+    linha.caixa->setProperty(DescricaoDaLinha, QVariant::fromValue(static_cast<QObject*>(linha.descricao)));
+    linha.caixa->setProperty(BotaoDaLinha, QVariant::fromValue(static_cast<QObject*>(linha.botao)));
+    linha.caixa->setProperty(NomeDaLinha, QVariant::fromValue(static_cast<QObject*>(linha.nome)));
+}
+
+CaixaDeRegistro::Controles LinhaDaCaixa(ui::TextBox* caixa) {
+    return {caixa, amarrado<ui::Label>(*caixa, DescricaoDaLinha), amarrado<ui::CommandButton>(*caixa, BotaoDaLinha),
+            amarrado<QLineEdit>(*caixa, NomeDaLinha)};
 }
 
 void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,

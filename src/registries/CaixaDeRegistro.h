@@ -211,6 +211,13 @@ private:
     bool pelaAlternativa_ = false;
 };
 
+// A code row made before its registry box, whose texts its window gives
+// later: the row's description and lookup button are tied to its box as the
+// row is made, and the registry box is then made from the box alone.
+void AmarraLinha(const CaixaDeRegistro::Controles& linha);
+// The controls tied to the row of `caixa` by AmarraLinha; the box alone when none are.
+CaixaDeRegistro::Controles LinhaDaCaixa(ui::TextBox* caixa);
+
 // Inside a write, for a key box a window keeps by hand: the code `chave`
 // ends with must be in `tabela` on `indice`, or the write is refused with
 // `mensagem`, what the box says of a code not stored. An empty code passes;

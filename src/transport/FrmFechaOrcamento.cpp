@@ -272,7 +272,7 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             const ui::BusyCursor ampulheta;
             // A quote refused by its totals or its approval wrote nothing.
             EscreveComCodigos(*this, [&] {
-                orcamento_.exigeCadastrados();
+                ExigeCadastradosEm(orcamento_);
                 r = GravaFechamento(banco, tentativa);
             });
         } catch (const CodigoNaoCadastrado& recusa) {

@@ -22,6 +22,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoOrcamento.h"
@@ -130,6 +131,7 @@ void FrmOrcamento::criaControles() {
     ligaCabecalho();
     ligaRota();
     ligaPreco();
+    criaCaixasDeRegistro();
     ligaCliente();
     ligaEmpresaEResponsavel();
     ligaItens();
@@ -319,7 +321,7 @@ void FrmOrcamento::Form_Load() {
     const bool aberta = carrega(
         [this] {
             return abreTabelas({{TabelaOrcamento, "Orcamento"}, {TabelaClientes, "Clientes"},
-                                {TabelaAutorizacao, "Autorizacao"}, {TabelaEmpresa, "Empresa"},
+                                {TabelaAutorizacao, "Autorizacao"},
                                 {TabelaProdutot, "Produtot"}, {TabelaLocalEC, "LocalEC"}});
         },
         210);
@@ -385,12 +387,8 @@ void FrmOrcamento::MostraDados() {
     escrevendo_ = true;
     mostraColunas(o, campos());
     TxtCodigo->setText(FormataCodigo(o["Codigo"].toLongLong(), Digitos));
-    if (procura(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text()) == Resposta::Encontrado)
-        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-    if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()) == Resposta::Encontrado)
-        LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
-    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text()) == Resposta::Encontrado)
-        TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
+    for (CaixaDeRegistro* codigo : {Cliente.get(), Empresa.get(), Responsavel.get()})
+        codigo->mostra(codigo->caixa()->text());
     tagData_ = TxtData->text();
     tagDataPrevisao_ = TxtDataPrevisao->text();
     margemMostrada_ = TxtMargemLucro->text();

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class CaixaDeRegistro;
 class QLineEdit;
 class QListWidgetItem;
 struct OrcamentoParaGravar;
@@ -99,11 +102,6 @@ public:
     // A new or changed quote stored under `codigo`: the number box shows it,
     // and no later proposal is that number.
     void gravado(const QString& codigo);
-    // Inside the closing's write: the customer, company and responsible
-    // person the boxes hold are registered, or the write is refused
-    // (CodigoNaoCadastrado) with what leaving the box says; a code kept
-    // unread while another desk held the file is checked here.
-    void exigeCadastrados() const;
     // The item lines of the list, top down.
     QStringList linhasDosItens() const;
     // True when a stored quote is on screen (its number was sought and found).
@@ -132,8 +130,6 @@ public:
     Q_SLOT void CmdCodigo_Click();
     Q_SLOT void CmdData_Click();
     Q_SLOT void CmdCliente_Click();
-    Q_SLOT void CmdEmpresa_Click();
-    Q_SLOT void CmdAutoriza_Click();
     Q_SLOT void CmdExcluirItem_Click();
     void CmdPergunta_Click();
 
@@ -161,6 +157,7 @@ private:
     void ligaPreco();
     void ligaCliente();
     void ligaEmpresaEResponsavel();
+    void criaCaixasDeRegistro();
     void ligaItens();
     void portao(QWidget* caixa, std::function<QWidget*()> destino);
 
@@ -185,16 +182,9 @@ private:
     // (NaoEncontrado); or not read, the file held by another desk.
     Resposta VerificaCadastroCliente();
     void aceitaCliente();
-    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
-    Q_SLOT void TxtCliente_LostFocus();
     Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
     Q_SLOT void TxtDescCliente_LostFocus();
     void mostraClienteEscolhido(const QString& codigo);
-    Q_SLOT void TxtEmpresa_KeyPress(int& keyAscii);
-    Q_SLOT void TxtEmpresa_LostFocus();
-    void mostraEmpresaEscolhida(const QString& codigo);
-    Q_SLOT void TxtAutoriza_KeyPress(int& keyAscii);
-    Q_SLOT void TxtAutoriza_LostFocus();
     Q_SLOT void TxtDescAutoriza_KeyPress(int& keyAscii);
     Q_SLOT void TxtDescAutoriza_LostFocus();
 
@@ -221,7 +211,6 @@ private:
     db::Recordset TabelaOrcamento;
     db::Recordset TabelaClientes;
     db::Recordset TabelaAutorizacao;
-    db::Recordset TabelaEmpresa;
     db::Recordset TabelaProdutot;
     db::Recordset TabelaLocalEC;
     QString BaseCalculo;
@@ -233,4 +222,6 @@ private:
     QString tagData_;           // the date boxes' text when last left
     QString tagDataPrevisao_;
     bool escrevendo_ = false;   // the program is writing a box, not the user
+    // The code boxes of the customer, the company and the responsible person.
+    std::unique_ptr<CaixaDeRegistro> Cliente, Empresa, Responsavel;
 };

@@ -11,6 +11,8 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaLigada.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoOrcamento.h"
 
@@ -185,12 +187,48 @@ void FrmOrcamento::CalculaMargem() {
 
 // ---- customer, phone and addressee ------------------------------------------
 
+// The customer, the company and the responsible person are code boxes of
+// their registries. The customer's lookup button is the window's own: a
+// customer picked there goes through the city check before the focus moves.
+void FrmOrcamento::criaCaixasDeRegistro() {
+    Cliente = CaixaLigada({TxtCliente, nullptr, nullptr, TxtDescCliente},
+                          {.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"),
+                           .campo = QStringLiteral("Nome"), .largura = 4,
+                           .pesquisa = QStringLiteral("PesquisaCliente"),
+                           .variavel = &Session::CodigoSelecionadoCliente, .cadastro = QStringLiteral("FrmCliente"),
+                           .pergunta = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"),
+                           .recusa = QStringLiteral("Atenção!!! Este cliente não está cadastrado")},
+                          nullptr, {TxtEmpresa});
+    Cliente->vaziaVaiPara = TxtDescCliente;
+    // Registered on the spot, the customer is checked for its city as the box is left.
+    Cliente->cadastradoFica = true;
+    Cliente->aoEncontrar = [this] { aceitaCliente(); };
+
+    Empresa = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa},
+                          {.tabela = QStringLiteral("Empresa"), .indice = QStringLiteral("Empresa1"),
+                           .campo = QStringLiteral("Abreviacao"), .largura = 3,
+                           .pesquisa = QStringLiteral("PesquisaEmpresa"),
+                           .variavel = &Session::CodigoSelecionadoEmpresa, .cadastro = QStringLiteral("FrmEmpresa"),
+                           .pergunta = QStringLiteral("Atenção!!! Esta empresa não está cadastrada. Deseja cadastrar?"),
+                           .recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastrada.")},
+                          nullptr, {TxtAC});
+
+    // No responsible person is registered from the worksheet; a letter typed empties the code.
+    Responsavel = CaixaLigada({TxtAutoriza, nullptr, CmdAutoriza, TxtDescAutoriza},
+                              {.tabela = QStringLiteral("Autorizacao"), .indice = QStringLiteral("Autorizacao1"),
+                               .campo = QStringLiteral("Nome"), .largura = 3,
+                               .pesquisa = QStringLiteral("PesquisaAutorizador"),
+                               .variavel = &Session::CodigoSelecionadoAutorizador,
+                               .recusa = QStringLiteral("Atenção!!! Este responsável não está cadastrado."),
+                               .bipaNaRecusa = true, .letraEsvazia = true},
+                              nullptr, {TxtColeta});
+    Responsavel->vaziaVaiPara = TxtDescAutoriza;
+    Responsavel->botaoEsperaPor = [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; };
+}
+
 void FrmOrcamento::ligaCliente() {
-    connect(TxtCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!br::isNumeric(t)) TxtCliente->clear();
-        if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
-        Alterado = true;
-    });
+    // Every change of the code marks the quote changed, the program's too.
+    connect(TxtCliente, &QLineEdit::textChanged, this, [this] { Alterado = true; });
     connect(TxtDescCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty()) TxtCliente->clear();
     });
@@ -231,48 +269,6 @@ void FrmOrcamento::aceitaCliente() {
         return;
     }
     if (TxtTelefone->text() == FoneVazio) TxtTelefone->setText(AplicaMascara(TabelaClientes["Telefone"].value(), 2));
-}
-
-void FrmOrcamento::TxtCliente_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) {
-        if (!digito(keyAscii) && keyAscii != ui::vbKeyBack) keyAscii = 0;
-        return;
-    }
-    if (TxtCliente->text().isEmpty()) {
-        TxtDescCliente->setFocus();
-        return;
-    }
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    const Resposta resposta = procuraCliente(TxtCliente->text());
-    if (resposta == Resposta::Encontrado) {
-        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-        TxtEmpresa->setFocus();
-        return;
-    }
-    // Unread, the code may well be stored: it stays, unjudged.
-    if (resposta == Resposta::SemResposta) return;
-    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"));
-    TxtCliente->clear();
-    if (!cadastra) return;
-    const QString codigo = escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente);
-    if (!codigo.isEmpty() && procuraCliente(codigo) == Resposta::Encontrado) {
-        TxtCliente->setText(CodigoDigitado(codigo, 4));
-        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-    }
-}
-
-void FrmOrcamento::TxtCliente_LostFocus() {
-    if (TxtCliente->text().isEmpty()) return;
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (const Resposta resposta = procuraCliente(TxtCliente->text()); resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::SemResposta) return;
-        mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado"), 16);
-        TxtCliente->clear();
-        TxtCliente->setFocus();
-        return;
-    }
-    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-    aceitaCliente();
 }
 
 // A customer chosen in the lookup or just registered fills code and name.
@@ -318,17 +314,15 @@ void FrmOrcamento::TxtDescCliente_LostFocus() {
 }
 
 void FrmOrcamento::CmdCliente_Click() {
-    const QString codigo = escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente);
+    const QString codigo = Cliente->pesquisa();
     if (codigo.isEmpty()) {
         TxtDescCliente->setFocus();
         return;
     }
-    if (procuraCliente(codigo) != Resposta::Encontrado) {
+    if (Cliente->mostra(Cliente->completa(codigo)) != Resposta::Encontrado) {
         TxtEmpresa->setFocus();
         return;
     }
-    TxtCliente->setText(CodigoDigitado(codigo, 4));
-    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
     aceitaCliente();
     if (!TxtCliente->text().isEmpty()) TxtEmpresa->setFocus();
 }
@@ -336,108 +330,11 @@ void FrmOrcamento::CmdCliente_Click() {
 // ---- company and responsible person -----------------------------------------
 
 void FrmOrcamento::ligaEmpresaEResponsavel() {
-    connect(TxtEmpresa, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!br::isNumeric(t)) TxtEmpresa->clear();
-        if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
-    });
-
-    connect(TxtAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!br::isNumeric(t)) TxtAutoriza->clear();
-        if (TxtAutoriza->text().isEmpty()) TxtDescAutoriza->clear();
-        Alterado = true;
-    });
+    // A change of the responsible person marks the quote changed; one of the company does not.
+    connect(TxtAutoriza, &QLineEdit::textChanged, this, [this] { Alterado = true; });
     connect(TxtDescAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty()) TxtAutoriza->clear();
     });
-}
-
-void FrmOrcamento::mostraEmpresaEscolhida(const QString& codigo) {
-    if (codigo.isEmpty() ||
-        procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3)) != Resposta::Encontrado)
-        return;
-    TxtEmpresa->setText(CodigoDigitado(codigo, 3));
-    if (TxtAC->isEnabled()) TxtAC->setFocus();
-}
-
-void FrmOrcamento::TxtEmpresa_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) {
-        if (!digito(keyAscii) && keyAscii >= 32) keyAscii = 0;
-        return;
-    }
-    if (TxtEmpresa->text().isEmpty()) {
-        mostraEmpresaEscolhida(escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa));
-        return;
-    }
-    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    const Resposta resposta = procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text());
-    if (resposta == Resposta::Encontrado) {
-        if (TxtAC->isEnabled()) TxtAC->setFocus();
-        return;
-    }
-    // Unread, the code may well be stored: it stays, unjudged.
-    if (resposta == Resposta::SemResposta) return;
-    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Esta empresa não está cadastrada. Deseja cadastrar?"));
-    TxtEmpresa->clear();
-    if (cadastra) mostraEmpresaEscolhida(escolheEm(QStringLiteral("FrmEmpresa"), &Session::CodigoSelecionadoEmpresa));
-}
-
-void FrmOrcamento::TxtEmpresa_LostFocus() {
-    if (TxtEmpresa->text().isEmpty()) return;
-    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
-    if (const Resposta resposta = procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text());
-        resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::SemResposta) return;
-        mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastrada."), 16);
-        TxtEmpresa->clear();
-        TxtEmpresa->setFocus();
-        return;
-    }
-    LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
-}
-
-void FrmOrcamento::CmdEmpresa_Click() {
-    const QString codigo = escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa);
-    if (!codigo.isEmpty() &&
-        procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3)) == Resposta::Encontrado) {
-        TxtEmpresa->setText(CodigoDigitado(codigo, 3));
-        LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
-        if (TxtAC->isEnabled()) TxtAC->setFocus();
-        return;
-    }
-    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
-}
-
-void FrmOrcamento::TxtAutoriza_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) return;
-    if (TxtAutoriza->text().isEmpty()) {
-        TxtDescAutoriza->setFocus();
-        return;
-    }
-    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text());
-    if (resposta == Resposta::Encontrado) {
-        TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
-        TxtColeta->setFocus();
-        return;
-    }
-    // Unread, the code may well be stored: it stays, unjudged.
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! Este responsável não está cadastrado."), 16, true);
-    TxtAutoriza->clear();
-}
-
-void FrmOrcamento::TxtAutoriza_LostFocus() {
-    if (TxtAutoriza->text().isEmpty()) return;
-    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    if (const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text());
-        resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::SemResposta) return;
-        mensagem(QStringLiteral("Atenção!!! Este responsável não está cadastrado."), 16, true);
-        TxtAutoriza->clear();
-        TxtAutoriza->setFocus();
-        return;
-    }
-    TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
 }
 
 void FrmOrcamento::TxtDescAutoriza_KeyPress(int& keyAscii) {
@@ -476,20 +373,4 @@ void FrmOrcamento::TxtDescAutoriza_LostFocus() {
         return;
     }
     TxtAutoriza->setText(CodigoDigitado(TabelaAutorizacao["Codigo"].toString(), 3));
-}
-
-void FrmOrcamento::CmdAutoriza_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
-    const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
-    if (codigo.isEmpty() ||
-        procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), codigo) != Resposta::Encontrado) {
-        TxtAutoriza->setFocus();
-        return;
-    }
-    TxtAutoriza->setText(codigo);
-    TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
-    TxtColeta->setFocus();
 }

@@ -68,24 +68,6 @@ void FrmOrcamento::GravaOrcamento() {
     LimpaCampos();
 }
 
-void FrmOrcamento::exigeCadastrados() const {
-    struct Codigo {
-        const char* tabela;
-        const char* indice;
-        const ui::TextBox* caixa;
-        const char* recusa;
-    };
-    const Codigo codigos[] = {
-        {"Clientes", "Cliente1", TxtCliente, "Atenção!!! Este cliente não está cadastrado"},
-        {"Empresa", "Empresa1", TxtEmpresa, "Atenção!!! Esta empresa não está cadastrada."},
-        {"Autorizacao", "Autorizacao1", TxtAutoriza, "Atenção!!! Este responsável não está cadastrado."},
-    };
-    for (const Codigo& c : codigos) {
-        db::Recordset tabela = Sessao().BancoDados.openTable(QString::fromLatin1(c.tabela));
-        ExigeCadastrado(tabela, QString::fromLatin1(c.indice), {c.caixa->text()}, QString::fromUtf8(c.recusa));
-    }
-}
-
 void FrmOrcamento::CmdExcluir_Click() {
     if (!CmdExcluir->isEnabled() || mostrado_.isEmpty()) return;
     QApplication::processEvents();

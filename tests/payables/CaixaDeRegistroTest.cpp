@@ -193,14 +193,17 @@ TEST_F(Caixas, TheAgencyAndAccountLookupsListThoseOfTheBankAndAgencyAbove) {
 
 // While another desk holds the file a code cannot be sought: the box says the
 // file is busy, asks nothing and keeps the code typed, never calling it not
-// registered.
+// registered; once the file is free Enter finds it and shows its description.
+// The title's boxes and the settlement's alike.
 TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
     abre();
     const QString ocupado = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
-    for (const Membro& m : {Membros[0], Membros[4]}) {
-        ui::TextBox* caixa = preparaMembro(m).caixa();
+    for (const Membro& m : Membros) {
+        CaixaDeRegistro& membro = preparaMembro(m);
+        ui::TextBox* caixa = membro.caixa();
         SCOPED_TRACE(caixa->objectName().toStdString());
         caixa->setFocus();
+        ASSERT_EQ(focado(), caixa->objectName());
         caixa->clear();
         typing::type(QString::fromLatin1(m.digitado));
         const std::size_t antes = mesa.messages().size();
@@ -208,11 +211,20 @@ TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
             db::Database outra = teste.outraEstacao();
             outra.execute("BEGIN EXCLUSIVE");
             typing::press(Qt::Key_Return);
-            janela.Cabecalho->TxtValor->setFocus();
+            janela.Baixa->TxtObservacaoOutros->isVisible() ? janela.Baixa->TxtObservacaoOutros->setFocus()
+                                                           : janela.Cabecalho->TxtValor->setFocus();
             outra.execute("ROLLBACK");
         }
         EXPECT_EQ(mesa.messageTexts().mid(int(antes)), (QStringList{ocupado, ocupado}));
         EXPECT_EQ(caixa->text(), m.completo);
         EXPECT_TRUE(mesa.modalWindows().isEmpty());
+
+        const std::size_t livre = mesa.messages().size();
+        caixa->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(int(livre)), QStringList());
+        EXPECT_EQ(caixa->text(), m.completo);
+        EXPECT_EQ(membro.descricao()->text(), QString::fromUtf8(m.descricao));
+        EXPECT_EQ(focado(), m.proxima);
     }
 }

@@ -552,6 +552,8 @@ TEST_F(Pagamento, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
         {&BaixaCP::TxtAutorizaP, "009", "Atenção!!! Este autorizador não está cadastrado."},
         {&BaixaCP::TxtHistorico, "999", "Atenção!!! Este histórico não está cadastrado."},
         {&BaixaCP::TxtBanco, "999", "Atenção!!! Este banco não está cadastrado."},
+        {&BaixaCP::TxtAgencia, "77", "Atenção!!! Esta agência não está cadastrada."},
+        {&BaixaCP::TxtConta, "9-9", "Atenção!!! Esta conta não está cadastrada."},
     };
     for (const Caso& c : casos) {
         ui::TextBox* caixa = (*janela.Baixa).*c.caixa;

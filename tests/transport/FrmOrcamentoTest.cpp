@@ -33,6 +33,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,13 +91,18 @@ protected:
         typing::press(Qt::Key_Return);
     }
 
-    // Saves through the closing window with the payment form given.
-    void salva(const char* forma = "03", int imprimir = ui::vbNo) {
+    // The closing window, once it opens, finishes with the payment form given.
+    void fechaCom(const char* forma) {
         mesa.onModal("FrmFechaOrcamento", [forma](ui::Form& f) {
             auto& fecha = static_cast<FrmFechaOrcamento&>(f);
             fecha.TxtPagamento->setText(QString::fromUtf8(forma));
             fecha.FinalizaOrcamento();
         });
+    }
+
+    // Saves through the closing window with the payment form given.
+    void salva(const char* forma = "03", int imprimir = ui::vbNo) {
+        fechaCom(forma);
         mesa.queueAnswer(imprimir);
         janela.CmdGravar_Click();
     }
@@ -108,6 +115,20 @@ protected:
     }
 
     int linhas(const char* tabela) { return teste.banco().openTable(tabela).recordCount(); }
+
+    // `texto` typed into `caixa`, then Enter and leaving it for `fora`, while
+    // another desk holds the file: what the window said meanwhile.
+    QStringList digitaComOArquivoPreso(ui::TextBox* caixa, const char* texto, QWidget* fora) {
+        caixa->setFocus();
+        caixa->setText(QString::fromLatin1(texto));
+        const qsizetype ditas = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Return);
+            fora->setFocus();
+        }
+        return mesa.messageTexts().mid(ditas);
+    }
 
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
@@ -869,11 +890,7 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
     }
 
     const qsizetype ditas = mesa.messageTexts().size();
-    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
-        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
-        fecha.TxtPagamento->setText("03");
-        fecha.FinalizaOrcamento();
-    });
+    fechaCom("03");
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este cliente não está cadastrado"});
     EXPECT_EQ(linhas("Orcamento"), 0);
@@ -884,6 +901,52 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtDescCliente->text(), "MARIA SILVA");
     EXPECT_TRUE(janela.TxtEmpresa->hasFocus());
+}
+
+// The company and the responsible person alike: a code typed while another
+// desk holds the file is said busy and kept, on Enter and on leaving, with no
+// registry opened; once the file is free Enter shows the stored row's name,
+// and one not registered, kept unread, is refused by the save in the box's
+// own words with no quote stored.
+TEST_F(Orcamento, EmpresaEResponsavelComOArquivoPresoFicamSemJulgamento) {
+    preenche({{"1", "2"}});
+    const struct {
+        ui::TextBox* FrmOrcamento::*caixa;
+        const char* guardado;  // a stored code, typed short
+        const char* completo;
+        std::function<QString(const FrmOrcamento&)> nome;
+        const char* achado;
+        const char* proxima;
+        const char* naoCadastrado;
+        const char* recusa;
+    } casos[] = {
+        {&FrmOrcamento::TxtEmpresa, "4", "004", [](const FrmOrcamento& j) { return j.LblDescEmpresa->text(); }, "TBL",
+         "TxtAC", "9", "Atenção!!! Esta empresa não está cadastrada."},
+        {&FrmOrcamento::TxtAutoriza, "1", "001", [](const FrmOrcamento& j) { return j.TxtDescAutoriza->text(); },
+         "JOSE CARLOS", "TxtColeta", "9", "Atenção!!! Este responsável não está cadastrado."},
+    };
+    for (const auto& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        const qsizetype abertas = mesa.modalWindows().size();
+        for (const char* digitado : {c.guardado, c.naoCadastrado}) {
+            EXPECT_EQ(digitaComOArquivoPreso(caixa, digitado, janela.TxtTelefone), QStringList(2, Ocupado));
+            EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
+            if (digitado == c.naoCadastrado) break;
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
+            caixa->setFocus();
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(c.nome(janela), QString::fromUtf8(c.achado));
+            EXPECT_EQ(janela.focusWidget()->objectName(), c.proxima);
+        }
+        const qsizetype ditas = mesa.messageTexts().size();
+        fechaCom("03");
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.recusa)});
+        EXPECT_EQ(linhas("Orcamento"), 0);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.naoCadastrado).rightJustified(3, u'0'));
+        caixa->setText(QString::fromLatin1(c.completo));
+    }
 }
 
 // The closing window's codes alike: a payment form or bank typed while the
@@ -914,15 +977,7 @@ TEST_F(Orcamento, FechamentoComOArquivoPresoNaoJulgaOsCodigos) {
             ui::TextBox* caixa = fecha.*c.caixa;
             if (caixa != fecha.TxtPagamento) fecha.TxtPagamento->setText("03");
             for (const char* digitado : {c.guardado, c.naoCadastrado}) {
-                caixa->setFocus();
-                caixa->setText(QString::fromLatin1(digitado));
-                const qsizetype ditas = mesa.messageTexts().size();
-                {
-                    const ArquivoPreso preso(teste);
-                    typing::press(Qt::Key_Return);
-                    fecha.TxtObs->setFocus();
-                }
-                EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
+                EXPECT_EQ(digitaComOArquivoPreso(caixa, digitado, fecha.TxtObs), QStringList(2, Ocupado));
                 if (digitado == c.naoCadastrado) break;
                 EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
                 caixa->setFocus();
