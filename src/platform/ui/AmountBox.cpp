@@ -128,7 +128,9 @@ private:
     void takeWindowFont() {
         QFont font = box_.font();
         const QFont drawnAt = atShare(windowFont_, share_);
-        if (drawnSmaller_ && font.pointSizeF() == drawnAt.pointSizeF() && font.pixelSize() == drawnAt.pixelSize()) {
+        const bool fromSmaller =
+            drawnSmaller_ && font.pointSizeF() == drawnAt.pointSizeF() && font.pixelSize() == drawnAt.pixelSize();
+        if (fromSmaller) {
             if (windowFont_.pointSizeF() > 0)
                 font.setPointSizeF(windowFont_.pointSizeF());
             else
@@ -136,7 +138,9 @@ private:
         }
         windowFont_ = font;
         ownFont_ = box_.testAttribute(Qt::WA_SetFont);
-        drawnSmaller_ = false;
+        // Set from the smaller size, the box draws at no size of the new font yet.
+        drawnSmaller_ = fromSmaller;
+        share_ = 0;
         fitFigure();
     }
 
