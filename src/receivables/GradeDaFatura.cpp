@@ -95,17 +95,20 @@ void GradeDaFatura::criaDigitacao() {
         const char* legenda;
         const char* dica;
         int x;
+        int largura = 1000;
     };
+    // The ICMS is an amount, laid out grouped: its box takes the rest of the
+    // row, so that a figure of millions reads whole.
     const Peso pesos[] = {
         {TxtPesoSaidaD, "TxtPesoSaidaD", "Peso Saída.:", "Digite aqui o peso de saída do frete.", 60},
         {TxtPesoChegadaD, "TxtPesoChegadaD", "Peso Chegada.:", "Digite aqui o peso de chegada do frete.", 2460},
         {TxtFreteD, "TxtFreteD", "Frete..:", "Digite aqui o valor do frete por tonelada.", 5160},
-        {TxtIcmsD, "TxtIcmsD", "Icms...:", "Digite aqui o valor do ICMS do frete.", 7440},
+        {TxtIcmsD, "TxtIcmsD", "Icms...:", "Digite aqui o valor do ICMS do frete.", 7440, 1460},
     };
     for (const Peso& p : pesos) {
         const int legenda = QString::fromUtf8(p.legenda).size() * 110;
         rotulo(PicDigitacao, QString::fromUtf8(p.legenda), p.x, 480, legenda);
-        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda + 60, 480, 1000, true);
+        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda + 60, 480, p.largura, true);
     }
     PicDigitacao->setVisible(false);
 }

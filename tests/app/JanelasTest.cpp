@@ -2,6 +2,7 @@
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Linhas.h"
+#include "NaCaixa.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
@@ -479,11 +480,12 @@ Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
     return d;
 }
 
-// The largest figure the box takes, to the cent: as many digits as its limit
-// leaves beside the cents.
+// The largest figure the box takes: as many digits as its limit leaves
+// beside the decimal comma and one decimal ("12345678,9" in ten characters
+// is 12.345.678,90).
 QString maiorFigura(const ui::TextBox& caixa) {
     const int caracteres = std::min(caixa.maxLength(), 14);
-    return QStringLiteral("98765432109876").left(std::max(caracteres - 3, 1)) + QStringLiteral(",90");
+    return QStringLiteral("98765432109876").left(std::max(caracteres - 2, 1)) + QStringLiteral(",9");
 }
 
 // The boxes that lay a figure out as an amount does and hold none, and why.
@@ -606,6 +608,7 @@ void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita
     if (!m || m->antes != maior || m->depois.isEmpty()) return;
     EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
     EXPECT_EQ(m->quantia, Currency::parse(maior)) << nome;
+    EXPECT_TRUE(MostraInteira(caixa)) << nome;
 }
 
 // Stores a row under `digitado` in the table of the registry box keeping

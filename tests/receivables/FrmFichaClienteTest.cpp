@@ -1,5 +1,6 @@
 #include "CarteiraDeTeste.h"
 #include "Linhas.h"
+#include "NoPapel.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -261,3 +262,17 @@ TEST_F(FrmFichaClienteTest, AnUnreadableLedgerIsToldNotShownAsComplete) {
 }
 
 }  // namespace
+
+// A balance wider than its column runs on, and the paper still holds it whole:
+// on its movement line and in the totals.
+TEST_F(FrmFichaClienteTest, ThePrintoutKeepsItsWidestFiguresOnThePaper) {
+    lanca("000004", QDate(2026, 5, 11), "003", "98.765.432.109,87");
+    ui::ScriptedDesktop mesa;
+    print::PrinterDiversion impressora;
+    mesa.onModal("FrmFichaClienteV", [](ui::Form& f) { static_cast<FrmFichaClienteV&>(f).cmdImprimir_Click(); });
+    escolhe("1", "01/05/2026", "31/05/2026");
+    janela->CmdVideo_Click();
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    EXPECT_TRUE(InteiraNoPapel(impressora.printed()[0], "98.765.432.109,87"));
+    EXPECT_TRUE(InteiraNoPapel(impressora.printed()[0], "-98.765.432.074,87"));
+}

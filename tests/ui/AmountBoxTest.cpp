@@ -1,3 +1,4 @@
+#include "NaCaixa.h"
 #include "Typing.h"
 
 #include "platform/ui/AmountBox.h"
@@ -6,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using ui::AmountTyping;
 using Keys = ui::AmountTyping::Keys;
 
 namespace {
+
+// The face and size a box draws in.
+std::tuple<QString, double, bool> face(const QFont& font) { return {font.family(), font.pointSizeF(), font.bold()}; }
 
 struct AmountWindow {
     ui::Form form;
@@ -113,4 +119,61 @@ TEST(AmountBoxTest, ANumberBoxTypesAsAnAmountAndKeepsItsFigure) {
     EXPECT_FALSE(ui::isAmountBox(*window.other));
     window.other->setText("12a");
     EXPECT_EQ(window.other->text(), "");
+}
+
+// A box laid out for the window's usual figures keeps its width and the
+// window's font: a wider figure, laid out on leaving or written by the
+// program, is drawn whole in a smaller size of that font, and the window's
+// size comes back as soon as the figure fits it. A font the window sets
+// meanwhile is the box's own from then on.
+TEST(AmountBoxTest, AFigureWiderThanTheBoxIsDrawnWholeInASmallerSize) {
+    AmountWindow window({Keys::DigitsOnly, true, true}, 10);
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    window.box->setFont(fixa);
+    window.box->resize(window.box->widthShowingWhole(QStringLiteral("1.234.567,89")), window.box->height());
+    window.box->setText(QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(face(window.box->font()), face(fixa));
+    window.box->selectAll();
+    typing::type("12345678,9");
+    EXPECT_TRUE(MostraInteira(*window.box));
+    window.leave();
+    EXPECT_EQ(window.box->text(), "12.345.678,90");
+    EXPECT_TRUE(MostraInteira(*window.box));
+    EXPECT_EQ(window.box->font().family(), fixa.family());
+    EXPECT_LT(window.box->font().pointSizeF(), 9);
+    EXPECT_GE(window.box->font().pointSizeF(), 9 * 0.8);
+
+    window.box->setFocus();
+    typing::type("1,5");
+    EXPECT_EQ(face(window.box->font()), face(fixa)) << "typing a figure that fits";
+    window.leave();
+    EXPECT_EQ(face(window.box->font()), face(fixa));
+
+    window.box->setText(ui::shownAmount(Currency::fromUnits(98765432)));
+    EXPECT_TRUE(MostraInteira(*window.box)) << "written by the program";
+    QFont negrito = window.box->font();
+    negrito.setBold(true);
+    window.box->setFont(negrito);
+    EXPECT_TRUE(window.box->font().bold());
+    EXPECT_TRUE(MostraInteira(*window.box));
+    window.box->clear();
+    QFont esperada = fixa;
+    esperada.setBold(true);
+    EXPECT_EQ(face(window.box->font()), face(esperada));
+}
+
+// A box that takes the window's font gives it back as it was, still the
+// window's: a font the window takes later reaches it.
+TEST(AmountBoxTest, ABoxOfTheWindowsFontTakesItBack) {
+    AmountWindow window({});
+    window.box->resize(window.box->widthShowingWhole(QStringLiteral("1.234,56")), window.box->height());
+    window.box->setText(QStringLiteral("123.456,78"));
+    EXPECT_TRUE(MostraInteira(*window.box));
+    EXPECT_LT(window.box->font().pointSizeF(), window.form.font().pointSizeF());
+    window.box->setText(QStringLiteral("1,00"));
+    EXPECT_FALSE(window.box->testAttribute(Qt::WA_SetFont));
+    QFont maior = window.form.font();
+    maior.setPointSizeF(maior.pointSizeF() + 1);
+    window.form.setFont(maior);
+    EXPECT_EQ(face(window.box->font()), face(maior));
 }

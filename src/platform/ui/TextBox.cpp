@@ -7,9 +7,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -51,16 +54,26 @@ void TextBox::setLimitTypingOnly(bool typingOnly) {
     setMaxLength(limit);
 }
 
-int TextBox::widthShowingWhole(const QString& text) const {
+// A line edit keeps its frame, its text margins and two pixels either side
+// from its width; it shows a text whole when the text, a pixel for the caret
+// and the overhang its font's glyphs may have fit in what is left, and shows
+// the tail of any wider one.
+int TextBox::textRoom() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
     constexpr int SideMargin = 2;
-    constexpr int Caret = 1;
-    return width() - contents.width() + margins.left() + margins.right() + 2 * SideMargin +
-           fontMetrics().horizontalAdvance(text) + Caret;
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).width() -
+           2 * SideMargin;
 }
+
+int TextBox::textWidth(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    constexpr int Caret = 1;
+    return metrics.horizontalAdvance(text) + Caret + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing());
+}
+
+int TextBox::widthShowingWhole(const QString& text) const { return width() - textRoom() + textWidth(text, font()); }
 
 bool TextBox::roomToType() const {
     return !typingOnly_ || QLineEdit::text().size() - selectedText().size() < typingLimit_;

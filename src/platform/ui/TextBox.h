@@ -60,10 +60,12 @@ public:
     void setForeColor(const QColor& colour);
 
     static QString properCase(const QString& text);
-    // The width the box needs to show the text whole: a line edit keeps its
-    // frame, its text margins, two pixels either side and a pixel for the
-    // caret from its width, and shows the tail of a text any wider.
+    // The width the box needs to show the text whole in its font; the room
+    // its text has, and the room a text takes in a font (the box shows a
+    // text whole when that is no more than its room, else only its tail).
     int widthShowingWhole(const QString& text) const;
+    int textRoom() const;
+    static int textWidth(const QString& text, const QFont& font);
 
     // The focus has come to this control of a window: any other box of the
     // window that still holds the focus look is left now. The program may
