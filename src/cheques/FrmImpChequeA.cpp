@@ -95,7 +95,8 @@ ConfiguracaoCaixa caixa(const char* tabela, const char* indice, const char* camp
 FrmImpChequeA::FrmImpChequeA(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta},
+        CaixasContaBancaria::Configuracao{.checadasNaEscrita = true});
     criaCaixasDeRegistro();
     criaNumero();
     ligaEventos();

@@ -180,14 +180,15 @@ TEST_F(BaixaDepC, AFailureAfterTheEntryRowLeavesNothingAndKeepsTheScreen) {
     }
 }
 
-// An account another desk removed after it was shown is refused at the save.
+// An account another desk removed after it was shown is refused at the save,
+// as its box refuses an account not stored.
 TEST_F(BaixaDepC, AnAccountGoneSinceItWasShownIsRefused) {
     abre();
     preenche();
     teste.banco().execute("DELETE FROM ContaCorrente");
     janela.CmdGravar_Click();
-    EXPECT_EQ(mesa.messageTexts(), QStringList{"O campo referente a conta corrente não deve ficar vazio."});
-    EXPECT_EQ(focado(), "TxtConta");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Esta conta não está cadastra."});
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
     EXPECT_TRUE(entradas().eof());
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
 }
