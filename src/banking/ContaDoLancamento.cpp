@@ -15,7 +15,8 @@ void ContaDoLancamento::criaConta(RegistroBase& janela, const QuadroDeLancamento
                   "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
                  topoBanco, topoAgencia, topoConta);
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        janela, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+        janela, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta},
+        CaixasContaBancaria::Configuracao{.checadasNaEscrita = true});
 }
 
 CaixasContaBancaria::Conducao ContaDoLancamento::conducaoDaConta() const {

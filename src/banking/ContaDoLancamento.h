@@ -18,7 +18,8 @@ class TextBox;
 // The bank, agency and account rows of the windows that post straight to a
 // bank account, named as those windows name them: each code with its lookup
 // button and description, and "Pesquisa Contas" beside the bank, which picks
-// the three together. The boxes answer the user themselves.
+// the three together. The boxes answer the user themselves, and the window's
+// write checks them with its other code boxes.
 class ContaDoLancamento {
 public:
     ui::TextBox* TxtBanco;

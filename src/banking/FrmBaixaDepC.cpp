@@ -36,7 +36,6 @@
 namespace {
 
 const QString ModoBaixaNota = QStringLiteral("BaixaNota");
-const QString ContaVazia = QStringLiteral("O campo referente a conta corrente não deve ficar vazio.");
 const QString SoSouN = QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'.");
 
 using Quadro = QuadroDeLancamento;
@@ -355,11 +354,10 @@ void FrmBaixaDepC::CmdGravar_Click() {
 // A failed save keeps what was typed and may be tried again with a new
 // document number; the question comes once the write is undone.
 void FrmBaixaDepC::GravaDados() {
-    bool gravada = false;
     // Each Yes to the retry question is one more turn.
     for (;;) {
         try {
-            gravada = grava();
+            grava();
             break;
         } catch (const CodigoNaoCadastrado& recusa) {
             cancelaEdicao(lancamentos_);
@@ -372,26 +370,17 @@ void FrmBaixaDepC::GravaDados() {
                 return;
         }
     }
-    if (!gravada) {
-        mensagem(ContaVazia, 64, true);
-        FocaComCores(TxtConta);
-        return;
-    }
     baixaValorALancar();
     LimpaCampos();
 }
 
-bool FrmBaixaDepC::grava() {
+void FrmBaixaDepC::grava() {
     const db::Database& banco = Sessao().BancoDados;
     const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
     const Currency valor = ui::amountIn(*TxtValor).value_or(Currency());
     const bool conciliado = TxtConciliar->text() != QStringLiteral("N");
     db::Transaction transacao(banco);
     ExigeCadastradosEm(*this);
-    db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
-    contas.setIndex(QStringLiteral("ContaCorrente3"));
-    contas.seek({conta.banco, conta.agencia, conta.conta});
-    if (contas.noMatch()) return false;
     const std::optional<qint64> numero = TiraGeraCodigo(banco);
     if (!numero) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
     const QString documento = DocumentoGerado(Clock::today(), *numero);
@@ -417,7 +406,6 @@ bool FrmBaixaDepC::grava() {
     }
     transacao.commit();
     NumDocumento = documento;
-    return true;
 }
 
 // What the note settlement still has to post, as plain amount text; an

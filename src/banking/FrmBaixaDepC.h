@@ -76,10 +76,10 @@ private:
 
     // False, after naming the first empty field, when the save lacks one.
     bool validaCampos();
-    // The entry, its counter row and the account's balances in one write;
-    // false, with nothing written, when the account is no longer stored.
-    // Throws db::Error.
-    bool grava();
+    // The entry, its counter row and the account's balances in one write,
+    // refused (CodigoNaoCadastrado) for a code of the window's boxes that
+    // is not stored, the account's included. Throws db::Error.
+    void grava();
     void baixaValorALancar();
     void recusaData();
 

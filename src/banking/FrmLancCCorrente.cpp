@@ -752,10 +752,9 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
 
 void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {
     const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
-    const std::optional<FigurasConta> variacao = MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
-    if (!variacao) return;
-    variacaoAtual_ += variacao->saldoAtual;
-    variacaoConciliada_ += variacao->saldoConciliado;
+    const FigurasConta variacao = MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
+    variacaoAtual_ += variacao.saldoAtual;
+    variacaoConciliada_ += variacao.saldoConciliado;
 }
 
 void FrmLancCCorrente::encerra(std::initializer_list<ui::CommandButton*> desabilita) {

@@ -53,18 +53,21 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor) {
     return v;
 }
 
-std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
-                                           const QString& historico, Currency valor) {
+FigurasConta MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
+                            const QString& historico, Currency valor) {
     return MovimentaContaNoSentido(banco, conta, movimento, HistoricoDeCredito(TipoDoHistorico(banco, historico)), valor);
 }
 
-std::optional<FigurasConta> MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta,
-                                                    Movimento movimento, bool credito, Currency valor) {
+FigurasConta MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
+                                     bool credito, Currency valor) {
     db::Transaction transacao(banco);
     db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));
     contas.seek({conta.banco, conta.agencia, conta.conta});
-    if (contas.noMatch()) return std::nullopt;
+    if (contas.noMatch())
+        throw db::Error(db::ErrRecordDeleted,
+                        QStringLiteral("A conta corrente %1 / %2 / %3 não está cadastrada.")
+                            .arg(conta.banco, conta.agencia, conta.conta));
     const FigurasConta v = Variacao(movimento, credito, valor);
     contas.edit();
     if (movimento == Movimento::Conciliacao || movimento == Movimento::Extorno) {

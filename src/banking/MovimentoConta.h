@@ -3,7 +3,6 @@
 #include "platform/value/Currency.h"
 
 #include <QString>
-#include <optional>
 
 namespace db {
 class Database;
@@ -50,12 +49,13 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor);
 // transaction (a nested one of its own when the caller has none), so that two
 // desks posting to one account at once are both counted; call it in the
 // transaction that writes the entry, so that the entry and its account go
-// together or not at all. Returns by how much the figures moved; nothing when
-// the account is not stored, which moves nothing. Throws db::Error, also for a
+// together or not at all. Returns by how much the figures moved. An account
+// that is not stored refuses the write (db::Error, ErrRecordDeleted): an
+// entry is never kept without its figures. Throws db::Error, also for a
 // figure that is not an amount.
-std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
-                                           const QString& historico, Currency valor);
+FigurasConta MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
+                            const QString& historico, Currency valor);
 // The same in the direction given: a payable's settlement always debits its
 // account, whatever the type of its history.
-std::optional<FigurasConta> MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta,
-                                                    Movimento movimento, bool credito, Currency valor);
+FigurasConta MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
+                                     bool credito, Currency valor);

@@ -95,7 +95,8 @@ ConfiguracaoCaixa caixa(const char* tabela, const char* indice, const char* camp
 FrmImpChequeA::FrmImpChequeA(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta},
+        CaixasContaBancaria::Configuracao{.checadasNaEscrita = true});
     criaCaixasDeRegistro();
     criaNumero();
     ligaEventos();
@@ -728,8 +729,8 @@ bool FrmImpChequeA::validaCampos() {
     return !campoVazio(TxtBanco->text().isEmpty(), QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco) &&
            !campoVazio(TxtAgencia->text().isEmpty(), QStringLiteral("O campo referente a agência não deve ficar vazio."),
                        TxtAgencia) &&
-           !campoVazio(TxtConta->text().isEmpty() || chaves_->buscaConta() != Resposta::Encontrado,
-                       QStringLiteral("O campo referente a conta corrente não deve ficar vazio."), TxtConta) &&
+           !campoVazio(TxtConta->text().isEmpty(), QStringLiteral("O campo referente a conta corrente não deve ficar vazio."),
+                       TxtConta) &&
            !campoVazio(TxtCheque->text().isEmpty(),
                        QStringLiteral("O campo referente ao número do cheque não deve ficar vazio."), TxtCheque) &&
            !campoVazio(TxtData->text() == DataVazia || !br::parseDate(TxtData->text()),

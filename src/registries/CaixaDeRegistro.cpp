@@ -25,7 +25,7 @@ int diz(const QString& texto, int estilo) {
     return sessao.MsgResposta;
 }
 
-// The text box's tie to the registry box that keeps it.
+// The text box's tie to the check a write runs of it.
 constexpr const char* PropriedadeDaCaixa = "caixaDeRegistro";
 
 // The ties of a code row's controls to its box (see AmarraLinha).
@@ -76,9 +76,18 @@ ConfiguracaoCaixa CaixaDoHistorico() {
             .saiSemAviso = true};
 }
 
+ChecadaNaEscrita::~ChecadaNaEscrita() {
+    if (caixaLigada_) caixaLigada_->setProperty(PropriedadeDaCaixa, QVariant());
+}
+
+void ChecadaNaEscrita::ligaNaEscrita(ui::TextBox& caixa) {
+    caixaLigada_ = &caixa;
+    caixa.setProperty(PropriedadeDaCaixa, QVariant::fromValue(static_cast<void*>(this)));
+}
+
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
-    : c_(controles), caixaLigada_(controles.caixa), cfg_(std::move(configuracao)) {
-    c_.caixa->setProperty(PropriedadeDaCaixa, QVariant::fromValue(static_cast<void*>(this)));
+    : c_(controles), cfg_(std::move(configuracao)) {
+    ligaNaEscrita(*c_.caixa);
     c_.caixa->setMaxLength(cfg_.largura > 0 ? cfg_.largura : c_.caixa->maxLength());
     if (!cfg_.dicaCaixa.isEmpty()) ui::setHint(*c_.caixa, cfg_.dicaCaixa);
     if (c_.botao && !cfg_.dicaBotao.isEmpty()) ui::setHint(*c_.botao, cfg_.dicaBotao);
@@ -86,9 +95,7 @@ CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configur
     if (cfg_.largura == 0) c_.caixa->setDiscardLeadingSpace(true);
 }
 
-CaixaDeRegistro::~CaixaDeRegistro() {
-    if (caixaLigada_) caixaLigada_->setProperty(PropriedadeDaCaixa, QVariant());
-}
+CaixaDeRegistro::~CaixaDeRegistro() = default;
 
 void CaixaDeRegistro::abre() { Sessao().BancoDados.openTableOrDefer(tabela_, cfg_.tabela); }
 
@@ -165,7 +172,7 @@ void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVarian
 void ExigeCadastradosEm(const QWidget& janela) {
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
         const QVariant ligada = caixa->property(PropriedadeDaCaixa);
-        if (ligada.isValid()) static_cast<CaixaDeRegistro*>(ligada.value<void*>())->exigeCadastrado();
+        if (ligada.isValid()) static_cast<ChecadaNaEscrita*>(ligada.value<void*>())->exigeCadastrado();
     }
 }
 

@@ -82,6 +82,31 @@ ConfiguracaoCaixa CaixaDoHistorico();
 // The bank a cheque is drawn on, by its code.
 ConfiguracaoCaixa CaixaDoBanco();
 
+// What a write checks of its window's code boxes, tied to a text box of the
+// window so that the write finds it among the window's children
+// (ExigeCadastradosEm): one registry-code box, or boxes that name one entry
+// together, as a bank account's bank, agency and account do.
+class ChecadaNaEscrita {
+public:
+    ChecadaNaEscrita() = default;
+    virtual ~ChecadaNaEscrita();
+    ChecadaNaEscrita(const ChecadaNaEscrita&) = delete;
+    ChecadaNaEscrita& operator=(const ChecadaNaEscrita&) = delete;
+
+    // Inside a write: what the boxes hold must be registered, or the write
+    // is refused (`CodigoNaoCadastrado`); an engine error goes on to the
+    // write, which reports its own failures.
+    virtual void exigeCadastrado() = 0;
+
+protected:
+    // From now on a write of the window that holds `caixa` runs this check.
+    void ligaNaEscrita(ui::TextBox& caixa);
+
+private:
+    // The box, while it is there, for the tie to be undone.
+    QPointer<ui::TextBox> caixaLigada_;
+};
+
 // A box holding the code of a registry entry, with the entry's description
 // beside it and a lookup button: the code filled with zeros and sought in its
 // table, the description shown on leaving, the lookup on Enter in the empty
@@ -91,7 +116,7 @@ ConfiguracaoCaixa CaixaDoBanco();
 //
 // The window wires the handlers to the controls (`liga`) and may add what one
 // member does beyond the others through the hooks.
-class CaixaDeRegistro {
+class CaixaDeRegistro : public ChecadaNaEscrita {
 public:
     struct Controles {
         ui::TextBox* caixa = nullptr;
@@ -105,7 +130,7 @@ public:
     // The box knows the registry behind it, so that a write finds every code
     // box of its window (see ExigeCadastradosEm).
     CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
-    ~CaixaDeRegistro();
+    ~CaixaDeRegistro() override;
     CaixaDeRegistro(const CaixaDeRegistro&) = delete;
     CaixaDeRegistro& operator=(const CaixaDeRegistro&) = delete;
 
@@ -166,7 +191,7 @@ public:
     // code not stored). An empty box passes; an engine error goes on to the
     // write, which reports its own failures. A code the box kept unread while
     // another desk held the file is checked here.
-    void exigeCadastrado();
+    void exigeCadastrado() override;
     // What the box says of a code its table does not hold: its refusal, or
     // else its question without the offer to register.
     QString mensagemNaoCadastrado() const;
@@ -204,8 +229,6 @@ private:
     void escreveDescricao(const QString& texto);
 
     Controles c_;
-    // The box, while it is there, for the tie to be undone.
-    QPointer<ui::TextBox> caixaLigada_;
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
@@ -228,7 +251,7 @@ void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVarian
 // write refuses it: the question without its offer to register.
 QString SemOfertaDeCadastro(QString pergunta);
 // Every code box within `janela`, its parts' included, checked as
-// `exigeCadastrado` does: a write that stores what the window's boxes hold
+// `exigeCadastrado` does (each check tied to one of its text boxes): a write that stores what the window's boxes hold
 // checks them all at once.
 void ExigeCadastradosEm(const QWidget& janela);
 // `escrita` inside a write transaction that first checks the codes of the

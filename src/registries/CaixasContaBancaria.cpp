@@ -26,6 +26,7 @@ const QString AgenciaAlheia =
 // What Enter in the bank and agency boxes asks of a code not stored.
 const QString PerguntaBanco = QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?");
 const QString PerguntaAgencia = QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?");
+const QString PerguntaConta = QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?");
 
 }  // namespace
 
@@ -50,7 +51,9 @@ CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas)
     : CaixasContaBancaria(janela, caixas, Configuracao{}) {}
 
 CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao)
-    : janela_(janela), registro_(&janela), caixas_(caixas), configuracao_(std::move(configuracao)) {}
+    : janela_(janela), registro_(&janela), caixas_(caixas), configuracao_(std::move(configuracao)) {
+    if (configuracao_.checadasNaEscrita) ligaNaEscrita(*caixas_.banco);
+}
 
 CaixasContaBancaria::CaixasContaBancaria(ui::Form& janela, Caixas caixas) : janela_(janela), caixas_(caixas) {}
 
@@ -128,6 +131,11 @@ void CaixasContaBancaria::exigeCadastrados(const QString& contaRecusada) {
 
 void CaixasContaBancaria::exigeCadastradosComoPergunta() {
     exigeCadastrados(SemOfertaDeCadastro(texto(PerguntaBanco)), SemOfertaDeCadastro(texto(PerguntaAgencia)), {});
+}
+
+void CaixasContaBancaria::exigeCadastrado() {
+    exigeCadastrados(SemOfertaDeCadastro(texto(PerguntaBanco)), SemOfertaDeCadastro(texto(PerguntaAgencia)),
+                     SemOfertaDeCadastro(texto(PerguntaConta)));
 }
 
 void CaixasContaBancaria::exigeCadastrados(const QString& bancoRecusado, const QString& agenciaRecusada,
@@ -439,7 +447,7 @@ void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (!registro_->pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
+    if (!registro_->pergunta(texto(PerguntaConta))) {
         caixas_.conta->clear();
         caixas_.conta->setFocus();
         return;

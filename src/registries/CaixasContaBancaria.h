@@ -2,6 +2,7 @@
 
 #include "core/Resposta.h"
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ class TextBox;
 // `conduzRelatorio`: a code not stored is refused with its message. A code
 // that could not be sought while another desk holds the file is never taken
 // for one not stored: the user is told the file is busy and the code stays.
-class CaixasContaBancaria {
+class CaixasContaBancaria : public ChecadaNaEscrita {
 public:
     struct Caixas {
         ui::TextBox* banco = nullptr;
@@ -54,6 +55,12 @@ public:
         // The account is one of the registered accounts, sought in their
         // table; false where it is only typed in.
         bool contaCadastrada = true;
+        // A write of the window checks the three boxes itself, with its
+        // other code boxes (ExigeCadastradosEm), and refuses a bank, agency
+        // or account not stored with what Enter in its box asks, without the
+        // offer to register: the windows that post to the account, whose
+        // boxes drop such a code without a word when left.
+        bool checadasNaEscrita = false;
     };
 
     // What the boxes answer themselves once `conduz` hands them over.
@@ -175,6 +182,8 @@ public:
     // of a code not stored, without the offer to register: for a window
     // whose boxes drop such a code without a word when left.
     void exigeCadastradosComoPergunta();
+    // The check a write of a window whose boxes are `checadasNaEscrita` runs.
+    void exigeCadastrado() override;
     // The tables, each standing on the entry found last.
     db::Recordset& bancos() { return bancos_; }
     db::Recordset& agencias() { return agencias_; }

@@ -64,7 +64,12 @@ public:
     // the value box is open), company 001 and budget account 0101, as typed.
     void preenche(const char* historico = "10", const char* conciliar = "N") {
         janela.TxtBanco->setFocus();
-        digita({"1", "12a", "500-1", historico, ""});
+        digita({"1", "12a", "500-1"});
+        preencheAposConta(historico, conciliar);
+    }
+    // The same from the history on.
+    void preencheAposConta(const char* historico = "10", const char* conciliar = "N") {
+        digita({historico, ""});
         janela.TxtConciliar->setText(QString::fromLatin1(conciliar));
         typing::press(Qt::Key_Return);
         if (janela.TxtValor->isEnabled()) digita({"100"});
@@ -180,16 +185,51 @@ TEST_F(BaixaDepC, AFailureAfterTheEntryRowLeavesNothingAndKeepsTheScreen) {
     }
 }
 
-// An account another desk removed after it was shown is refused at the save.
+// An account another desk removed after it was shown is refused at the save,
+// as its box refuses an account not stored.
 TEST_F(BaixaDepC, AnAccountGoneSinceItWasShownIsRefused) {
     abre();
     preenche();
     teste.banco().execute("DELETE FROM ContaCorrente");
     janela.CmdGravar_Click();
-    EXPECT_EQ(mesa.messageTexts(), QStringList{"O campo referente a conta corrente não deve ficar vazio."});
-    EXPECT_EQ(focado(), "TxtConta");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Esta conta não está cadastra."});
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
     EXPECT_TRUE(entradas().eof());
     EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
+}
+
+// An account typed while another desk held the file stays in its box unread;
+// the save, once the file is free, checks it: nothing is stored under an
+// account that is not registered and no figure moves, while the registered
+// account saves and posts.
+TEST_F(BaixaDepC, AnAccountTypedWhileTheFileWasHeldIsCheckedByTheSave) {
+    abre();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a"});
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        digita({"999"});
+        EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+        janela.TxtHistorico->setFocus();
+        outra.execute("ROLLBACK");
+    }
+    ASSERT_EQ(janela.TxtConta->text(), "999");
+    preencheAposConta();
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Esta conta não está cadastra."})
+        << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+    EXPECT_TRUE(entradas().eof());
+    EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
+    EXPECT_EQ(contas::figuras(teste.banco()), FigurasIniciais);
+    EXPECT_EQ(janela.TxtConta->text(), "999");
+
+    janela.LimpaCampos();
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1);
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"150,00", "20,00", "110,00", "5,00"}));
 }
 
 // The first field missing is named, in the window's order, and nothing is written.

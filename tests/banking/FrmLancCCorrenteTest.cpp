@@ -583,6 +583,40 @@ TEST_F(Lancamentos, AnEntryReadWhileAnotherDeskHoldsTheFileIsNeitherNewNorDelete
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
 
+// An account typed while another desk held the file stays in its box unread;
+// the save, once the file is free, checks it: nothing is stored under an
+// account that is not registered and no figure moves, while the registered
+// account saves and posts.
+TEST_F(Lancamentos, AnAccountTypedWhileTheFileWasHeldIsCheckedByTheSave) {
+    abre();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a"});
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("BEGIN EXCLUSIVE");
+        digita({"999"});
+        EXPECT_EQ(mesa.messageTexts().last(), Ocupada);
+        janela.TxtHistorico->setFocus();
+        outra.execute("ROLLBACK");
+    }
+    ASSERT_EQ(janela.TxtConta->text(), "999");
+    digita({"10", "77", "", "100", "1", "101"});
+    ASSERT_EQ(focado(), "TxtObservacao");
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdGravar->click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Esta conta não está cadastra."})
+        << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+    EXPECT_TRUE(teste.banco().openRecordset("SELECT * FROM LancContaCorrente").eof());
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+    EXPECT_EQ(janela.TxtConta->text(), "999");
+
+    janela.CmdLimpar->click();
+    novaEntrada();
+    janela.CmdGravar->click();
+    EXPECT_FALSE(entrada(teste.banco(), "77").noMatch());
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"150,00", "20,00", "110,00", "5,00"}));
+}
+
 // A history, company or account typed while another desk held the file
 // stays in its box unread; the save and a change check it inside their write,
 // with the box's own words: nothing is stored or posted under a code that is

@@ -50,17 +50,30 @@ TEST_F(Servicos, EachMovementMovesItsFiguresByTheHistorysSign) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(caso.movimento)).arg(caso.historico).toStdString());
         const db::Database& banco = teste.banco();
         db::Transaction transacao(banco);
-        const std::optional<FigurasConta> v = MovimentaConta(banco, Conta, caso.movimento, caso.historico, reais("100"));
-        ASSERT_TRUE(v);
+        MovimentaConta(banco, Conta, caso.movimento, caso.historico, reais("100"));
         EXPECT_EQ(contas::figuras(banco), caso.figuras);
         // Nothing of a case stays for the next one.
     }
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
 }
 
-TEST_F(Servicos, AnAccountNotStoredMovesNothingAndAFigureThatIsNoAmountRefuses) {
+// An account not stored refuses the write it is part of: the entry never
+// stays without its figures.
+TEST_F(Servicos, AnAccountNotStoredOrAFigureThatIsNoAmountRefuses) {
     const db::Database& banco = teste.banco();
-    EXPECT_FALSE(MovimentaConta(banco, {"001", "12a", "999"}, Movimento::Lancamento, "010", reais("1")));
+    for (const Movimento movimento : {Movimento::Lancamento, Movimento::Exclusao, Movimento::Conciliacao}) {
+        try {
+            db::Transaction transacao(banco);
+            grava(banco, "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "999"}, {"Documento", "1"}});
+            MovimentaConta(banco, {"001", "12a", "999"}, movimento, "010", reais("1"));
+            transacao.commit();
+            FAIL() << "an account not stored took a movement";
+        } catch (const db::Error& erro) {
+            EXPECT_EQ(erro.number(), db::ErrRecordDeleted);
+        }
+        EXPECT_TRUE(banco.openRecordset("SELECT * FROM LancContaCorrente").eof());
+    }
+    EXPECT_EQ(contas::figuras(banco), QStringList({"50,00", "20,00", "10,00", "5,00"}));
     banco.execute("UPDATE ContaCorrente SET saldoatual = 'abc'");
     try {
         MovimentaConta(banco, Conta, Movimento::Lancamento, "010", reais("1"));

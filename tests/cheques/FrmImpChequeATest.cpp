@@ -114,7 +114,7 @@ TEST_F(Janela, ASaveNamesTheFirstFieldMissing) {
     } casos[] = {
         {[](FrmImpChequeA& j) { j.TxtBanco->clear(); }, "O campo referente ao banco não deve ficar vazio.", "TxtBanco"},
         {[](FrmImpChequeA& j) { j.TxtAgencia->clear(); }, "O campo referente a agência não deve ficar vazio.", "TxtAgencia"},
-        {[](FrmImpChequeA& j) { j.TxtConta->setText("nenhuma"); },
+        {[](FrmImpChequeA& j) { j.TxtConta->clear(); },
          "O campo referente a conta corrente não deve ficar vazio.", "TxtConta"},
         {[](FrmImpChequeA& j) { j.TxtCheque->clear(); }, "O campo referente ao número do cheque não deve ficar vazio.",
          "TxtCheque"},
@@ -541,9 +541,10 @@ TEST_F(Janela, TheCompanyAccountAndAuthoriserBoxesAnswerEachInItsOwnWay) {
 
 }  // namespace
 
-// The company or account kept in its box unread while another desk held the
-// file is checked by the save: no cheque is stored or posted under a code
-// that is not registered, and what was typed stays.
+// The bank, agency, bank account, company or budget account kept in its box
+// unread while another desk held the file is checked by the save: no cheque
+// is stored or posted under a code that is not registered, the account's
+// figures stay, and what was typed stays.
 TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
     struct Caso {
         ui::TextBox* FrmImpChequeA::*caixa;
@@ -551,6 +552,9 @@ TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         const char* mensagem;
     };
     const Caso casos[] = {
+        {&FrmImpChequeA::TxtBanco, "002", "Atenção!!! Este banco não está cadastro."},
+        {&FrmImpChequeA::TxtAgencia, "77", "Atenção!!! Esta agência não está cadastra."},
+        {&FrmImpChequeA::TxtConta, "999", "Atenção!!! Esta conta não está cadastra."},
         {&FrmImpChequeA::TxtEmpresa, "009", "Atenção!!! Esta empresa não está cadastrada. VERIFIQUE!!!"},
         {&FrmImpChequeA::TxTGrupo, "0999", "Atenção!!! Esta conta não está cadastrada."},
     };
@@ -565,6 +569,7 @@ TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         EXPECT_TRUE(mesa.messageTexts().mid(ditas).contains(QString::fromUtf8(c.mensagem)))
             << mesa.messageTexts().mid(ditas).join("\n").toStdString();
         for (const char* tabela : {"Cheque", "LancContaCorrente"}) EXPECT_EQ(linhas(teste.banco(), tabela), 0) << tabela;
+        EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
         EXPECT_TRUE(impressora.printed().empty());
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
