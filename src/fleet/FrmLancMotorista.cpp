@@ -38,45 +38,58 @@ ConfiguracaoJanela configuracao() {
             .nomesDoNumero = NomesDeLancamento()};
 }
 
+// What a box of the driver ledger says: its question on Enter and its
+// refusal on leaving with a code not stored, and its hints.
+struct TextosDaCaixa {
+    const char* pergunta;
+    const char* recusa;
+    const char* dicaCaixa;
+    const char* dicaBotao;
+};
+
 // The driver, the person responsible and the history: each looked up,
 // registered on the spot and refused on leaving with a code not stored, in
 // the driver ledger's own words. Each lookup and registry leaves its
 // variable empty once used, but Enter's lookups of the last two, which
 // leave it as they found it.
+ConfiguracaoCaixa daFicha(ConfiguracaoCaixa c, const TextosDaCaixa& textos, bool pesquisaGuardaVariavel) {
+    c.pergunta = QString::fromUtf8(textos.pergunta);
+    c.recusa = QString::fromUtf8(textos.recusa);
+    c.dicaCaixa = QString::fromUtf8(textos.dicaCaixa);
+    c.dicaBotao = QString::fromUtf8(textos.dicaBotao);
+    c.saiSemAviso = false;
+    c.esvaziaAposUso = true;
+    c.pesquisaGuardaVariavel = pesquisaGuardaVariavel;
+    return c;
+}
+
 ConfiguracaoCaixa caixaDoMotorista() {
-    return {.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"),
-            .campo = QStringLiteral("nome"), .largura = 4,
-            .pesquisa = QStringLiteral("PesquisaMotorista"), .variavel = &Session::CodigoSelecionadoMotorista,
-            .cadastro = QStringLiteral("FrmMotorista"),
-            .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
-            .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado."),
-            .dicaCaixa = QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."),
-            .dicaBotao = QStringLiteral("Abre uma tela de consulta de motoristas cadastrados."),
-            .esvaziaAposUso = true};
+    return daFicha({.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"),
+                    .campo = QStringLiteral("nome"), .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
+                    .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista")},
+                   {"Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?",
+                    "Atenção!!! Este motorista não está cadastrado.",
+                    "Digite aqui o código do motorista ou pressione <Enter> p/ consultar.",
+                    "Abre uma tela de consulta de motoristas cadastrados."},
+                   false);
 }
 
 ConfiguracaoCaixa caixaDoResponsavel() {
-    ConfiguracaoCaixa c = CaixaDoAutorizador();
-    c.pergunta = QStringLiteral("Atenção!!! Este responsável não está cadastrado. Deseja cadastrar?");
-    c.recusa = QStringLiteral("Atenção!!! Este responsável não está cadastrado.");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do responsável ou pressione <Enter> para consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de responsáveis cadastrados.");
-    c.saiSemAviso = false;
-    c.esvaziaAposUso = true;
-    c.pesquisaGuardaVariavel = true;
-    return c;
+    return daFicha(CaixaDoAutorizador(),
+                   {"Atenção!!! Este responsável não está cadastrado. Deseja cadastrar?",
+                    "Atenção!!! Este responsável não está cadastrado.",
+                    "Digite aqui o código do responsável ou pressione <Enter> para consultar.",
+                    "Abre uma janela de consulta de responsáveis cadastrados."},
+                   true);
 }
 
 ConfiguracaoCaixa caixaDoHistorico() {
-    ConfiguracaoCaixa c = CaixaDoHistorico();
-    c.pergunta = QStringLiteral("Atenção!!! Este histórico não está cadastro. Deseja cadastrar?");
-    c.recusa = QStringLiteral("Atenção!!! Este histórico não está cadastrado.");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
-    c.saiSemAviso = false;
-    c.esvaziaAposUso = true;
-    c.pesquisaGuardaVariavel = true;
-    return c;
+    return daFicha(CaixaDoHistorico(),
+                   {"Atenção!!! Este histórico não está cadastro. Deseja cadastrar?",
+                    "Atenção!!! Este histórico não está cadastrado.",
+                    "Digite aqui o código do histórico ou pressione <Enter> para consultar.",
+                    "Abre uma janela de consulta de históricos cadastrados."},
+                   true);
 }
 
 }  // namespace
