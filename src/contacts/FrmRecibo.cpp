@@ -240,8 +240,15 @@ void FrmRecibo::AbreTabela() {
     BuscaCodigo();
 }
 
-bool FrmRecibo::procuraNome(const QString& indice, const QString& nome) {
-    return !nome.isEmpty() && procura(recibos_, indice, {nome}) == Resposta::Encontrado;
+FrmRecibo::NomeAchado FrmRecibo::procuraNome(const QString& nome, Papel primeiro) {
+    const Papel segundo = primeiro == Papel::Pagador ? Papel::Recebedor : Papel::Pagador;
+    if (nome.isEmpty()) return {Resposta::NaoEncontrado, primeiro};
+    for (const Papel papel : {primeiro, segundo}) {
+        const QString indice = papel == Papel::Pagador ? QStringLiteral("recibo2") : QStringLiteral("recibo3");
+        const Resposta resposta = procura(recibos_, indice, {nome});
+        if (resposta != Resposta::NaoEncontrado) return {resposta, papel};
+    }
+    return {Resposta::NaoEncontrado, segundo};
 }
 
 Resposta FrmRecibo::mostraNumero(const QString& codigo) {
@@ -410,7 +417,8 @@ void FrmRecibo::SSCommand1_Click() {
         TxtNome2->setFocus();
         return;
     }
-    (trazDadosDoRecebedor(true) ? static_cast<QWidget*>(TxtEndereco2) : TxtNome2)->setFocus();
+    const bool trouxe = trazDadosDoRecebedor(true) == Resposta::Encontrado;
+    (trouxe ? static_cast<QWidget*>(TxtEndereco2) : TxtNome2)->setFocus();
 }
 
 void FrmRecibo::SSCommand2_Click() {
@@ -421,15 +429,11 @@ void FrmRecibo::SSCommand2_Click() {
     TxtCliente->clear();
     const QString nome = escolheEm(QStringLiteral("PesquisaClienteRecibo"), &Session::CodigoSelecionadoCliente);
     TxtCliente->setText(nome);
-    if (procuraNome(QStringLiteral("recibo2"), nome)) {
-        TxtCliente->setText(recibos_[QStringLiteral("Nome")].toString());
-        TxtEndereco->setText(recibos_[QStringLiteral("Endereco")].toString());
-    } else if (procuraNome(QStringLiteral("recibo3"), nome)) {
-        TxtCliente->setText(recibos_[QStringLiteral("Nome2")].toString());
-        TxtEndereco->setText(recibos_[QStringLiteral("Endereco2")].toString());
-    } else {
-        return;
-    }
+    const NomeAchado achado = procuraNome(nome, Papel::Pagador);
+    if (achado.resposta != Resposta::Encontrado) return;
+    const bool pagador = achado.papel == Papel::Pagador;
+    TxtCliente->setText(recibos_[pagador ? QStringLiteral("Nome") : QStringLiteral("Nome2")].toString());
+    TxtEndereco->setText(recibos_[pagador ? QStringLiteral("Endereco") : QStringLiteral("Endereco2")].toString());
     TxtEndereco->setFocus();
 }
 
@@ -466,26 +470,25 @@ void FrmRecibo::TxtCliente_GotFocus() {
     if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
 }
 
-bool FrmRecibo::trazEnderecoDoPagador() {
-    const QString nome = TxtCliente->text();
-    if (procuraNome(QStringLiteral("recibo2"), nome)) {
+Resposta FrmRecibo::trazEnderecoDoPagador() {
+    const NomeAchado achado = procuraNome(TxtCliente->text(), Papel::Pagador);
+    if (achado.resposta != Resposta::Encontrado) return achado.resposta;
+    if (achado.papel == Papel::Pagador) {
         TxtEndereco->setText(recibos_[QStringLiteral("Endereco")].toString());
-        return true;
-    }
-    if (procuraNome(QStringLiteral("recibo3"), nome)) {
+    } else {
         TxtEndereco->setText(recibos_[QStringLiteral("Endereco2")].toString());
         TxtEndereco->setFocus();  // Enter then moves on to the amount
-        return true;
     }
-    return false;
+    return achado.resposta;
 }
 
 // Enter with a name brings its address; in the empty box it opens the names
-// of the receipts.
+// of the receipts. A name that could not be read keeps the focus, the
+// busy file told once.
 void FrmRecibo::TxtCliente_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     if (!TxtCliente->text().isEmpty()) {
-        trazEnderecoDoPagador();
+        if (trazEnderecoDoPagador() == Resposta::SemResposta) keyAscii = 0;
         return;
     }
     keyAscii = 0;
@@ -494,11 +497,10 @@ void FrmRecibo::TxtCliente_KeyPress(int& keyAscii) {
 }
 
 void FrmRecibo::TxtCliente_LostFocus() {
-    const QString nome = TxtCliente->text();
-    if (procuraNome(QStringLiteral("recibo2"), nome))
-        TxtEndereco->setText(recibos_[QStringLiteral("Endereco")].toString());
-    else if (procuraNome(QStringLiteral("recibo3"), nome))
-        TxtEndereco->setText(recibos_[QStringLiteral("Endereco2")].toString());
+    const NomeAchado achado = procuraNome(TxtCliente->text(), Papel::Pagador);
+    if (achado.resposta != Resposta::Encontrado) return;
+    const bool pagador = achado.papel == Papel::Pagador;
+    TxtEndereco->setText(recibos_[pagador ? QStringLiteral("Endereco") : QStringLiteral("Endereco2")].toString());
 }
 
 // ---- the amount and what it was for ---------------------------------------------
@@ -557,39 +559,32 @@ void FrmRecibo::copiaRecebedor() {
     if (numero != (cnpj ? CnpjEmBranco : CpfEmBranco)) TxtCnpj->setText(numero);
 }
 
-bool FrmRecibo::trazDadosDoRecebedor(bool tomaNome) {
-    const QString nome = TxtNome2->text();
-    if (procuraNome(QStringLiteral("recibo3"), nome)) {
+Resposta FrmRecibo::trazDadosDoRecebedor(bool tomaNome) {
+    const NomeAchado achado = procuraNome(TxtNome2->text(), Papel::Recebedor);
+    if (achado.resposta != Resposta::Encontrado) return achado.resposta;
+    if (achado.papel == Papel::Recebedor) {
         if (tomaNome) TxtNome2->setText(recibos_[QStringLiteral("Nome2")].toString());
         copiaRecebedor();
-        return true;
-    }
-    if (procuraNome(QStringLiteral("recibo2"), nome)) {
+    } else {
         if (tomaNome) TxtNome2->setText(recibos_[QStringLiteral("Nome")].toString());
         TxtEndereco2->setText(recibos_[QStringLiteral("Endereco")].toString());
-        return true;
     }
-    return false;
+    return achado.resposta;
 }
 
 // Enter brings what earlier receipts know of the name and goes to the
-// address; in the empty box it opens the names of the receipts.
+// address; in the empty box it opens the names of the receipts. A name that
+// could not be read keeps the focus, the busy file told once.
 void FrmRecibo::TxtNome2_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     const bool escolhido = TxtNome2->text().isEmpty();
     if (escolhido)
         TxtNome2->setText(escolheEm(QStringLiteral("PesquisaClienteRecibo"), &Session::CodigoSelecionadoCliente));
-    trazDadosDoRecebedor(escolhido);
+    if (trazDadosDoRecebedor(escolhido) == Resposta::SemResposta) return;
     TxtEndereco2->setFocus();
 }
 
-void FrmRecibo::TxtNome2_LostFocus() {
-    const QString nome = TxtNome2->text();
-    if (procuraNome(QStringLiteral("recibo3"), nome))
-        copiaRecebedor();
-    else if (procuraNome(QStringLiteral("recibo2"), nome))
-        TxtEndereco2->setText(recibos_[QStringLiteral("Endereco")].toString());
-}
+void FrmRecibo::TxtNome2_LostFocus() { trazDadosDoRecebedor(false); }
 
 void FrmRecibo::TxtCnpj_LostFocus() { aceitaDocumento(*TxtCnpj); }

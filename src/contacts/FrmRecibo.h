@@ -97,13 +97,22 @@ private:
     void aplicaDocumento(bool cnpj);
     void mostraValor();
     // The payer's address, or a receiver's, from an earlier receipt of the name.
-    bool trazEnderecoDoPagador();
+    Resposta trazEnderecoDoPagador();
     // The receiver's address and number, or a payer's address, from an
     // earlier receipt; with `tomaNome`, the name as that receipt has it.
-    bool trazDadosDoRecebedor(bool tomaNome);
+    Resposta trazDadosDoRecebedor(bool tomaNome);
     void copiaRecebedor();
     void previewDoReciboGravado();
-    bool procuraNome(const QString& indice, const QString& nome);
+    // A name of earlier receipts: as their payer or their receiver.
+    enum class Papel { Pagador, Recebedor };
+    struct NomeAchado {
+        Resposta resposta;
+        Papel papel;  // the role the row found gives the name
+    };
+    // The name sought in the role `primeiro`, then in the other. A file that
+    // could not be read is told once and answers SemResposta: the other
+    // role is not sought.
+    NomeAchado procuraNome(const QString& nome, Papel primeiro);
 
     db::Recordset recibos_;
     LinhaMostrada mostrada_;

@@ -38,10 +38,65 @@ ConfiguracaoJanela configuracao() {
             .nomesDoNumero = NomesDeLancamento()};
 }
 
+// What a box of the driver ledger says: its question on Enter and its
+// refusal on leaving with a code not stored, and its hints.
+struct TextosDaCaixa {
+    const char* pergunta;
+    const char* recusa;
+    const char* dicaCaixa;
+    const char* dicaBotao;
+};
+
+// The driver, the person responsible and the history: each looked up,
+// registered on the spot and refused on leaving with a code not stored, in
+// the driver ledger's own words. Each lookup and registry leaves its
+// variable empty once used, but Enter's lookups of the last two, which
+// leave it as they found it.
+ConfiguracaoCaixa daFicha(ConfiguracaoCaixa c, const TextosDaCaixa& textos, bool pesquisaGuardaVariavel) {
+    c.pergunta = QString::fromUtf8(textos.pergunta);
+    c.recusa = QString::fromUtf8(textos.recusa);
+    c.dicaCaixa = QString::fromUtf8(textos.dicaCaixa);
+    c.dicaBotao = QString::fromUtf8(textos.dicaBotao);
+    c.saiSemAviso = false;
+    c.esvaziaAposUso = true;
+    c.pesquisaGuardaVariavel = pesquisaGuardaVariavel;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoMotorista() {
+    return daFicha({.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"),
+                    .campo = QStringLiteral("nome"), .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
+                    .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista")},
+                   {"Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?",
+                    "Atenção!!! Este motorista não está cadastrado.",
+                    "Digite aqui o código do motorista ou pressione <Enter> p/ consultar.",
+                    "Abre uma tela de consulta de motoristas cadastrados."},
+                   false);
+}
+
+ConfiguracaoCaixa caixaDoResponsavel() {
+    return daFicha(CaixaDoAutorizador(),
+                   {"Atenção!!! Este responsável não está cadastrado. Deseja cadastrar?",
+                    "Atenção!!! Este responsável não está cadastrado.",
+                    "Digite aqui o código do responsável ou pressione <Enter> para consultar.",
+                    "Abre uma janela de consulta de responsáveis cadastrados."},
+                   true);
+}
+
+ConfiguracaoCaixa caixaDoHistorico() {
+    return daFicha(CaixaDoHistorico(),
+                   {"Atenção!!! Este histórico não está cadastro. Deseja cadastrar?",
+                    "Atenção!!! Este histórico não está cadastrado.",
+                    "Digite aqui o código do histórico ou pressione <Enter> para consultar.",
+                    "Abre uma janela de consulta de históricos cadastrados."},
+                   true);
+}
+
 }  // namespace
 
 FrmLancMotorista::FrmLancMotorista(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
+    criaCaixas();
     ligaEventos();
 }
 
@@ -51,21 +106,15 @@ void FrmLancMotorista::criaControles() {
     LinhasDoLancamento linhas(*this, Frame1, {1400, 1680, 2340, 2820, 4000});
     TxtCodigo = linhas.caixa(QStringLiteral("Código.....:"), QStringLiteral("TxtCodigo"), 6, 795,
                              QStringLiteral("Digite aqui o código do vale."));
-    TxtMotorista = linhas.codigo(
-        QStringLiteral("Motorista..:"), QStringLiteral("TxtMotorista"), 4, 600,
-        QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."), QStringLiteral("CmdMotorista"),
-        QStringLiteral("Abre uma tela de consulta de motoristas cadastrados."), CmdMotorista,
-        QStringLiteral("LblDescMotorista"), LblDescMotorista);
-    TxtAutoriza = linhas.codigo(
-        QStringLiteral("Resp. Lanç.:"), QStringLiteral("TxtAutoriza"), 3, 600,
-        QStringLiteral("Digite aqui o código do responsável ou pressione <Enter> para consultar."),
-        QStringLiteral("CmdAutoriza"), QStringLiteral("Abre uma janela de consulta de responsáveis cadastrados."),
-        CmdAutoriza, QStringLiteral("LblDescAutoriza"), LblDescAutoriza);
-    TxtHistorico = linhas.codigo(
-        QStringLiteral("Histórico..:"), QStringLiteral("TxtHistorico"), 3, 600,
-        QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
-        QStringLiteral("CmdHistorico"), QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
-        CmdHistorico, QStringLiteral("LblDescHistorico"), LblDescHistorico);
+    TxtMotorista = linhas.codigo(QStringLiteral("Motorista..:"), QStringLiteral("TxtMotorista"), 4, 600, QString(),
+                                 QStringLiteral("CmdMotorista"), QString(), CmdMotorista,
+                                 QStringLiteral("LblDescMotorista"), LblDescMotorista);
+    TxtAutoriza = linhas.codigo(QStringLiteral("Resp. Lanç.:"), QStringLiteral("TxtAutoriza"), 3, 600, QString(),
+                                QStringLiteral("CmdAutoriza"), QString(), CmdAutoriza, QStringLiteral("LblDescAutoriza"),
+                                LblDescAutoriza);
+    TxtHistorico = linhas.codigo(QStringLiteral("Histórico..:"), QStringLiteral("TxtHistorico"), 3, 600, QString(),
+                                 QStringLiteral("CmdHistorico"), QString(), CmdHistorico,
+                                 QStringLiteral("LblDescHistorico"), LblDescHistorico);
     // Wide enough for the widest amount its ten characters take, 12.345.678,90.
     TxtValor = linhas.caixa(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1515,
                             QStringLiteral("Digite aqui o valor do lançamento."));
@@ -82,22 +131,6 @@ void FrmLancMotorista::criaControles() {
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
     ordenaTabulacao(ordemDeEntrada(colunas()));
-
-    campos_ = {
-        {TxtMotorista, LblDescMotorista, CmdMotorista, TxtCodigo, 4, &TabelaMotorista, QStringLiteral("Motorista1"),
-         QStringLiteral("nome"), QStringLiteral("PesquisaMotorista"), &Session::CodigoSelecionadoMotorista,
-         QStringLiteral("FrmMotorista"), QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Este motorista não está cadastrado."), true, true, nullptr},
-        {TxtAutoriza, LblDescAutoriza, CmdAutoriza, TxtMotorista, 3, &TabelaAutorizacao, QStringLiteral("Autorizacao1"),
-         QStringLiteral("nome"), QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador,
-         QStringLiteral("FrmAutorizadores"),
-         QStringLiteral("Atenção!!! Este responsável não está cadastrado. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Este responsável não está cadastrado."), false, true, TxtHistorico},
-        {TxtHistorico, LblDescHistorico, CmdHistorico, TxtAutoriza, 3, &TabelaHistorico, QStringLiteral("Historico1"),
-         QStringLiteral("Descricao"), QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico,
-         QStringLiteral("FrmHistorico"), QStringLiteral("Atenção!!! Este histórico não está cadastro. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Este histórico não está cadastrado."), false, false, TxtValor},
-    };
 }
 
 // The driver ledger keeps its codes with their zeros and its amount as money.
@@ -120,11 +153,35 @@ ColunasDoRegistro FrmLancMotorista::colunas() const {
     });
 }
 
+// Each box's lookup button waits for the box before it; Enter on a code
+// found goes on to the next box, as the button does but for the driver's.
+void FrmLancMotorista::criaCaixas() {
+    struct Caixa {
+        std::unique_ptr<CaixaDeRegistro>& caixa;
+        CaixaDeRegistro::Controles controles;
+        ConfiguracaoCaixa configuracao;
+        QLineEdit* esperada;
+        QWidget* proxima;
+    };
+    Caixa caixas[] = {
+        {motorista_, {TxtMotorista, LblDescMotorista, CmdMotorista, nullptr}, caixaDoMotorista(), TxtCodigo, TxtAutoriza},
+        {autorizador_, {TxtAutoriza, LblDescAutoriza, CmdAutoriza, nullptr}, caixaDoResponsavel(), TxtMotorista,
+         TxtHistorico},
+        {historico_, {TxtHistorico, LblDescHistorico, CmdHistorico, nullptr}, caixaDoHistorico(), TxtAutoriza, TxtValor},
+    };
+    for (Caixa& c : caixas) {
+        c.caixa = std::make_unique<CaixaDeRegistro>(c.controles, c.configuracao);
+        QLineEdit* esperada = c.esperada;
+        c.caixa->botaoEsperaPor = [esperada]() -> QWidget* { return esperada->text().isEmpty() ? esperada : nullptr; };
+        c.caixa->proximas = {c.proxima};
+        c.caixa->liga();
+    }
+    motorista_->botaoFica = true;
+    historico_->cadastradoFica = true;
+}
+
 void FrmLancMotorista::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas());
-    ligaCampo(campos_[0], TxtAutoriza);
-    ligaCampo(campos_[1], TxtHistorico);
-    ligaCampo(campos_[2], TxtValor);
     for (ui::TextBox* numero : {TxtCodigo, TxtValor})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
@@ -133,36 +190,12 @@ void FrmLancMotorista::ligaEventos() {
     ui::connectHandlersByName(*this);
 }
 
-// A driver, responsible person or history kept unread while another desk
-// held the file, or deleted since it was shown, stores no entry.
-void FrmLancMotorista::exigeCodigosProprios() {
-    for (const CampoRegistro& c : campos_) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
-}
-
-void FrmLancMotorista::ligaCampo(CampoRegistro& campo, QWidget* proximo) {
-    const CampoRegistro* c = &campo;
-    connect(campo.caixa, &QLineEdit::textChanged, this, [c] {
-        apagaSeNaoForNumero(*c->caixa);
-        if (c->caixa->text().isEmpty()) c->rotulo->clear();
-    });
-    connect(campo.caixa, &ui::TextBox::keyPress, this, [this, c, proximo](int& keyAscii) {
-        filtraDigitos(keyAscii);
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        enterCampo(*c, proximo);
-    });
-    connect(campo.caixa, &ui::TextBox::lostFocus, this, [this, c] { saiCampo(*c); });
-    connect(campo.botao, &ui::CommandButton::clicked, this, [this, c] { botaoCampo(*c); });
-}
-
 void FrmLancMotorista::Form_Load() {
     if (!abreBanco()) {
         unload();
         return;
     }
-    AbreTabela();
-    if (!TabelaLancamento.isOpen() || !TabelaMotorista.isOpen() || !TabelaAutorizacao.isOpen() ||
-        !TabelaHistorico.isOpen()) {
+    if (!AbreTabela()) {
         unload();
         return;
     }
@@ -179,11 +212,13 @@ void FrmLancMotorista::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     TxtObservacao->setFocus();
 }
 
-void FrmLancMotorista::AbreTabela() {
-    TabelaLancamento = abreTabela(QStringLiteral("LancMotorista"), Indice);
-    TabelaMotorista = abreTabela(QStringLiteral("Motorista"), QStringLiteral("Motorista1"));
-    TabelaAutorizacao = abreTabela(QStringLiteral("Autorizacao"), QStringLiteral("Autorizacao1"));
-    TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("Historico1"));
+bool FrmLancMotorista::AbreTabela() {
+    return abreComTentativas({
+        [this] { Sessao().BancoDados.openTableOrDefer(TabelaLancamento, QStringLiteral("LancMotorista"), Indice); },
+        [this] { motorista_->abre(); },
+        [this] { autorizador_->abre(); },
+        [this] { historico_->abre(); },
+    });
 }
 
 // One more than the greatest numeric code; while another desk holds the
@@ -210,8 +245,10 @@ void FrmLancMotorista::MostraDados() {
     LimpaCampos();
     mostraColunas(TabelaLancamento, colunas());
     // The names as the registries hold them now, not the copies in the row.
-    for (const CampoRegistro& campo : campos_)
-        if (procuraCampo(campo, campo.caixa->text()) != Resposta::Encontrado) campo.rotulo->clear();
+    for (CaixaDeRegistro* caixa : {motorista_.get(), autorizador_.get(), historico_.get()}) {
+        if (caixa->caixa()->text().isEmpty() || caixa->mostra(caixa->caixa()->text()) != Resposta::Encontrado)
+            caixa->descricao()->clear();
+    }
     mostrada_.guarda(TabelaLancamento, TxtCodigo->text());
     setEstado(EstadoRegistro::Existente);
 }
@@ -254,76 +291,6 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
     const qint64 proximo = BuscaCodigo();
     if (proposto || TxtCodigo->text().toLongLong() > proximo)
         escreveProposta(*TxtCodigo, FormataCodigo(proximo, DigitosCodigo));
-}
-
-// ---- driver, authoriser and history -------------------------------------------
-
-Resposta FrmLancMotorista::procuraCampo(const CampoRegistro& campo, const QString& codigo) {
-    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    const Resposta resposta = procura(*campo.tabela, campo.indice, {codigo});
-    if (resposta != Resposta::Encontrado) return resposta;
-    campo.caixa->setText(codigo);
-    campo.rotulo->setText((*campo.tabela)[campo.campoNome].toString());
-    return resposta;
-}
-
-void FrmLancMotorista::enterCampo(const CampoRegistro& campo, QWidget* proximo) {
-    Session& sessao = Sessao();
-    if (campo.caixa->text().isEmpty()) {
-        // The authoriser and history lookups leave their variable as they
-        // found it, so a lookup closed without a choice brings back the code
-        // chosen earlier in the run.
-        if (campo.esvaziaAntes) (sessao.*campo.variavel).clear();
-        ui::showModalForm(campo.pesquisa);
-        const QString codigo = CodigoDigitado(sessao.*campo.variavel, campo.largura);
-        if (campo.esvaziaAntes) (sessao.*campo.variavel).clear();
-        if (procuraCampo(campo, codigo) == Resposta::Encontrado) proximo->setFocus();
-        return;
-    }
-    campo.caixa->setText(CodigoDigitado(campo.caixa->text(), campo.largura));
-    const Resposta resposta = procuraCampo(campo, campo.caixa->text());
-    if (resposta == Resposta::Encontrado) {
-        proximo->setFocus();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(campo.pergunta, 36);
-    campo.caixa->clear();
-    if (sessao.MsgResposta != ui::vbYes) {
-        campo.caixa->setFocus();
-        return;
-    }
-    (sessao.*campo.variavel).clear();
-    ui::showModalForm(campo.registro);
-    const bool achou =
-        procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
-    (sessao.*campo.variavel).clear();
-    (achou && campo.avancaAposCadastro ? proximo : static_cast<QWidget*>(campo.caixa))->setFocus();
-}
-
-void FrmLancMotorista::saiCampo(const CampoRegistro& campo) {
-    if (campo.caixa->text().isEmpty()) return;
-    if (procuraCampo(campo, CodigoDigitado(campo.caixa->text(), campo.largura)) != Resposta::NaoEncontrado) return;
-    mensagem(campo.aviso, 16);
-    campo.caixa->clear();
-    campo.caixa->setFocus();
-}
-
-void FrmLancMotorista::botaoCampo(const CampoRegistro& campo) {
-    if (campo.requerida->text().isEmpty()) {
-        campo.requerida->setFocus();
-        return;
-    }
-    Session& sessao = Sessao();
-    (sessao.*campo.variavel).clear();
-    ui::showModalForm(campo.pesquisa);
-    const bool achou =
-        procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura)) == Resposta::Encontrado;
-    (sessao.*campo.variavel).clear();
-    if (!achou)
-        campo.caixa->setFocus();
-    else if (campo.proximoAposBotao)
-        campo.proximoAposBotao->setFocus();
 }
 
 // ---- amount, date and observation ---------------------------------------------

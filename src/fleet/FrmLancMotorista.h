@@ -4,7 +4,9 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
-#include <vector>
+#include <memory>
+
+class CaixaDeRegistro;
 
 // Entries made by hand on a driver's ledger, and the waybills' commission
 // postings called up by their code. Change and delete act on the entry shown.
@@ -30,7 +32,7 @@ public:
     ui::Label* MovData;
     ui::TextBox* TxtObservacao;
 
-    void AbreTabela();
+    bool AbreTabela();
     qint64 BuscaCodigo();
     void MostraDados();
     void PreencheRegistro(db::Recordset& rs);
@@ -53,48 +55,22 @@ public:
     Q_SLOT void TxtData_LostFocus();
     Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
-    // One of the three registry fields: driver, authoriser and history.
-    struct CampoRegistro {
-        ui::TextBox* caixa;
-        ui::Label* rotulo;
-        ui::CommandButton* botao;
-        ui::TextBox* requerida;  // the field the lookup button needs filled
-        int largura;             // the code's digits
-        db::Recordset* tabela;
-        QString indice;
-        QString campoNome;
-        QString pesquisa;
-        QString Session::*variavel;
-        QString registro;
-        QString pergunta;
-        QString aviso;
-        bool esvaziaAntes;           // Enter's lookup empties the variable before and after
-        bool avancaAposCadastro;     // the focus moves on after a quick registration
-        ui::TextBox* proximoAposBotao;  // where the lookup button sends the focus; none: it stays
-    };
-
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
-    void exigeCodigosProprios() override;
 
 private:
     void criaControles();
     ColunasDoRegistro colunas() const;
+    void criaCaixas();
     void ligaEventos();
-    void ligaCampo(CampoRegistro& campo, QWidget* proximo);
-    Resposta procuraCampo(const CampoRegistro& campo, const QString& codigo);
-    void enterCampo(const CampoRegistro& campo, QWidget* proximo);
-    void saiCampo(const CampoRegistro& campo);
-    void botaoCampo(const CampoRegistro& campo);
     bool validaCampos();
     void executa(bool (FrmLancMotorista::*procedimento)());
 
     db::Recordset TabelaLancamento;
-    db::Recordset TabelaMotorista;
-    db::Recordset TabelaAutorizacao;
-    db::Recordset TabelaHistorico;
-    std::vector<CampoRegistro> campos_;
+    std::unique_ptr<CaixaDeRegistro> motorista_;
+    std::unique_ptr<CaixaDeRegistro> autorizador_;
+    std::unique_ptr<CaixaDeRegistro> historico_;
     // The entry on screen as it was read; empty for a new one.
     LinhaMostrada mostrada_;
     // The next code proposed, past every code this window stored.

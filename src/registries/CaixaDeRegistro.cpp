@@ -227,12 +227,14 @@ void CaixaDeRegistro::avanca() {
     }
 }
 
-QString CaixaDeRegistro::abreJanela(const QString& nome) {
+QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel) {
     Session& sessao = Sessao();
-    sessao.*cfg_.variavel = QString();
+    if (!guardaVariavel) sessao.*cfg_.variavel = QString();
     if (antesDeAbrir) antesDeAbrir();
     ui::showModalForm(nome);
-    return sessao.*cfg_.variavel;
+    const QString resposta = sessao.*cfg_.variavel;
+    if (cfg_.esvaziaAposUso && !guardaVariavel) sessao.*cfg_.variavel = QString();
+    return resposta;
 }
 
 QString CaixaDeRegistro::pesquisa() { return codigoDaResposta(abreJanela(cfg_.pesquisa)); }
@@ -303,7 +305,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 }
 
 void CaixaDeRegistro::enterNaVazia() {
-    const QString codigo = pesquisa();
+    const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, cfg_.pesquisaGuardaVariavel));
     if (codigo.isEmpty()) {
         if (semEscolha) semEscolha();
         return;
@@ -386,7 +388,7 @@ void CaixaDeRegistro::Click() {
         c_.caixa->setText(codigoEncontrado(codigo));
         escreveDescricao(descricaoEncontrada());
         if (aoEncontrar) aoEncontrar();
-        avanca();
+        if (!botaoFica) avanca();
     }
     if (aposBotao) aposBotao();
 }

@@ -63,6 +63,13 @@ struct ConfiguracaoCaixa {
     QString recusaNoEnter;
     // The message style of `recusaNoEnter`: a refusal unless it is a warning.
     int estiloRecusaNoEnter = 16;
+    // The lookup and the registry leave the variable empty again once the
+    // box has taken what they handed back.
+    bool esvaziaAposUso = false;
+    // Enter's lookup in the empty box neither empties the variable before
+    // nor after: closed without a choice, it brings back the code chosen
+    // earlier in the run.
+    bool pesquisaGuardaVariavel = false;
 };
 
 // A write refused because a code typed into one of its boxes is not
@@ -166,6 +173,9 @@ public:
     // A code registered on the spot stays in the box with the focus, to be
     // checked as the box is left, instead of moving on.
     bool cadastradoFica = false;
+    // A code the lookup button found leaves the focus on the button instead
+    // of moving on.
+    bool botaoFica = false;
 
     ui::TextBox* caixa() const { return c_.caixa; }
     ui::Label* descricao() const { return c_.descricao; }
@@ -225,7 +235,7 @@ private:
     bool guardaBotao();
     QString codigoDaResposta(const QString& resposta);
     void recusa(const QString& texto, int estilo = 16);
-    QString abreJanela(const QString& nome);
+    QString abreJanela(const QString& nome, bool guardaVariavel = false);
     void escreveDescricao(const QString& texto);
 
     Controles c_;

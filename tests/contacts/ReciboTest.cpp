@@ -500,3 +500,45 @@ TEST_F(Recibos, TheBusyMessageIsSaidOnceWhicheverKeyClosesIt) {
         janela->unload();
     }
 }
+
+// A name of earlier receipts typed while another desk holds the file is no
+// answer: Enter says the file is busy once, seeks the name in no other role,
+// keeps it and the focus. Once the file is free, Enter brings the address the
+// stored receipt has for it.
+TEST_F(Recibos, ANameSoughtOnAHeldFileIsToldBusyOnceAndFoundOnceFree) {
+    grava(teste.banco(), {"00001", "Ana Souza", "Rua A", "10,00", "Banco Central", "Av. Paulista", true,
+                          "00.000.000/0001-91"});
+    struct Caso {
+        const char* nome;
+        ui::CompletingTextBox* FrmRecibo::*caixa;
+        ui::TextBox* FrmRecibo::*endereco;
+        const char* enderecoGuardado;
+    } casos[] = {
+        {"Ana Souza", &FrmRecibo::TxtCliente, &FrmRecibo::TxtEndereco, "Rua A"},
+        {"Banco Central", &FrmRecibo::TxtNome2, &FrmRecibo::TxtEndereco2, "Av. Paulista"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto janela = abre();
+        typing::press(Qt::Key_Return);
+        preenche(*janela, "Ana Souza", "");
+        ui::CompletingTextBox* caixa = (*janela).*c.caixa;
+        ui::TextBox* endereco = (*janela).*c.endereco;
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            ArquivoPreso preso(teste);
+            caixa->setFocus();
+            caixa->setText(QString::fromUtf8(c.nome));
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ArquivoOcupado});
+            EXPECT_EQ(caixa->text(), QString::fromUtf8(c.nome));
+            EXPECT_TRUE(caixa->hasFocus());
+            EXPECT_EQ(endereco->text(), "");
+        }
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(endereco->text(), QString::fromUtf8(c.enderecoGuardado));
+        EXPECT_TRUE(endereco->hasFocus());
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ArquivoOcupado});
+        janela->unload();
+    }
+}
