@@ -195,6 +195,28 @@ TEST_F(LancVeiculo, ACodeAnotherDeskTookAfterItWasProposedStaysANewEntry) {
     EXPECT_EQ(linha("00002")["Valor"].toString(), "1.234,50");
 }
 
+// Opened while another desk held the file, the window works once it is
+// free: a stored entry typed there is shown under its own code with Alterar
+// and Excluir, and a change of it rewrites it, no copy beside it.
+TEST_F(LancVeiculo, OpenedOnAHeldFileAStoredEntryIsShownAndChangedOnceFree) {
+    lancamentos::doVeiculo(teste.banco(), "00004", "ABC1234", "060", "7,00", QDate(2026, 2, 1));
+    {
+        ArquivoPreso preso(teste);
+        abre();
+        ASSERT_TRUE(janela.TxtControle->hasFocus());
+    }
+    typing::type("4");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtControle->text(), "00004");
+    EXPECT_EQ(janela.TxtValor->text(), "7,00");
+    EXPECT_EQ(botoes(), "0111");
+    preenche();
+    janela.CmdAlterar->click();
+    EXPECT_EQ(linha("00004")["Valor"].toString(), "1.234,50");
+    EXPECT_TRUE(linha("00005").noMatch());
+    EXPECT_TRUE(linha("00001").noMatch());
+}
+
 // Change and delete act on the entry as it was shown: one another desk
 // changed meanwhile is refused, saying so, and stays as that desk left it.
 TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryChangedElsewhere) {
