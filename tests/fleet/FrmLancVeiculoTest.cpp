@@ -18,6 +18,9 @@
 #include "platform/value/Clock.h"
 #include "registries/Janelas.h"
 
+#include <QEventLoop>
+#include <QKeySequence>
+#include <QTimer>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -136,6 +139,32 @@ TEST_F(LancVeiculo, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     janela.CmdGravar_Click();
     EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
     EXPECT_EQ(linha("00002")["Placa"].toString(), "ABC1234");
+}
+
+// While another desk holds the file, Enter on a stored code says the file is
+// busy once, whichever key closes the message: that key starts nothing, and
+// the message does not come back while the file stays held.
+TEST_F(LancVeiculo, TheBusyMessageIsSaidOnceWhicheverKeyClosesIt) {
+    lancamentos::doVeiculo(teste.banco(), "00004", "ABC1234", "060", "7,00", QDate(2026, 2, 1));
+    abre();
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
+        janela.TxtVeiculo->setFocus();
+        janela.TxtControle->setFocus();
+        mesa.closeMessagesWithKey(tecla);
+        const qsizetype vistas = mesa.messages().size();
+        {
+            ArquivoPreso preso(teste);
+            typing::type("4");
+            typing::press(Qt::Key_Return);
+            QEventLoop espera;
+            QTimer::singleShot(200, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
+        mesa.closeMessagesWithKey(0);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas),
+                  QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    }
 }
 
 // The code box as the buttons show it: Gravar, Alterar, Excluir, Limpar.
