@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/LoadNotices.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -47,6 +48,9 @@ bool TrataErro(const db::Error& erro) {
     sessao.MsgEstilo = EstiloExclamacao;
     sessao.MsgTexto = TextoDoErro(erro.number());
     if (sessao.MsgTexto.isEmpty()) return false;
+    // A window's opening reads its settings and tables one by one, each
+    // trying again: the file held by another desk is told once for all.
+    if (!ui::firstToldDuringLoad(sessao.MsgTexto)) return true;
     if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
     Beep();
     MostraMensagem();

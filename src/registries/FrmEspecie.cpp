@@ -38,7 +38,7 @@ FrmEspecie::~FrmEspecie() = default;
 // A code beyond the next free one is replaced by it, and the user looks at it
 // again before going on.
 void FrmEspecie::confirmaChave() {
-    if (chaveFormatada(TxtChave->text()) <= proposta()) {
+    if (!acimaDaProposta(chaveFormatada(TxtChave->text()))) {
         RegistroPadrao::confirmaChave();
         return;
     }

@@ -183,6 +183,10 @@ protected:
     bool tomaProximoCodigo();
     // A stored code shows its entry, a free one starts a new entry.
     void mostraCodigo(const QString& codigo);
+    // A code typed beyond the next free one, read again first when the last
+    // read met a file another desk held; false while it still cannot be read:
+    // a proposal left from then may be far behind the codes stored.
+    bool acimaDaProposta(const QString& codigo);
 
 private:
     bool propostaLida_ = false;
@@ -196,10 +200,6 @@ private:
     void confirmaChaveNumerada();
     void confirmaChaveNoEnter();
     void saiChaveNumerada();
-    // A code typed beyond the next free one, read again first when the last
-    // read met a file another desk held; false while it still cannot be read:
-    // a proposal left from then may be far behind the codes stored.
-    bool acimaDaProposta(const QString& codigo);
     void mostraEscolha(const QString& escolha);
 
     void ordenaCampos();

@@ -18,6 +18,9 @@
 #include "platform/value/Clock.h"
 #include "registries/Janelas.h"
 
+#include <QEventLoop>
+#include <QKeySequence>
+#include <QTimer>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -138,6 +141,32 @@ TEST_F(LancVeiculo, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     EXPECT_EQ(linha("00002")["Placa"].toString(), "ABC1234");
 }
 
+// While another desk holds the file, Enter on a stored code says the file is
+// busy once, whichever key closes the message: that key starts nothing, and
+// the message does not come back while the file stays held.
+TEST_F(LancVeiculo, TheBusyMessageIsSaidOnceWhicheverKeyClosesIt) {
+    lancamentos::doVeiculo(teste.banco(), "00004", "ABC1234", "060", "7,00", QDate(2026, 2, 1));
+    abre();
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
+        janela.TxtVeiculo->setFocus();
+        janela.TxtControle->setFocus();
+        mesa.closeMessagesWithKey(tecla);
+        const qsizetype vistas = mesa.messages().size();
+        {
+            ArquivoPreso preso(teste);
+            typing::type("4");
+            typing::press(Qt::Key_Return);
+            QEventLoop espera;
+            QTimer::singleShot(200, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
+        mesa.closeMessagesWithKey(0);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas),
+                  QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    }
+}
+
 // The code box as the buttons show it: Gravar, Alterar, Excluir, Limpar.
 TEST_F(LancVeiculo, TheCodeBoxDecidesBetweenANewAndAStoredEntry) {
     lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "060", "7,00", QDate(2026, 2, 1));
@@ -193,6 +222,28 @@ TEST_F(LancVeiculo, ACodeAnotherDeskTookAfterItWasProposedStaysANewEntry) {
     EXPECT_EQ(linha("00001")["Valor"].toString(), "566,20");
     EXPECT_EQ(linha("00001")["Placa"].toString(), "XYZ0001");
     EXPECT_EQ(linha("00002")["Valor"].toString(), "1.234,50");
+}
+
+// Opened while another desk held the file, the window works once it is
+// free: a stored entry typed there is shown under its own code with Alterar
+// and Excluir, and a change of it rewrites it, no copy beside it.
+TEST_F(LancVeiculo, OpenedOnAHeldFileAStoredEntryIsShownAndChangedOnceFree) {
+    lancamentos::doVeiculo(teste.banco(), "00004", "ABC1234", "060", "7,00", QDate(2026, 2, 1));
+    {
+        ArquivoPreso preso(teste);
+        abre();
+        ASSERT_TRUE(janela.TxtControle->hasFocus());
+    }
+    typing::type("4");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtControle->text(), "00004");
+    EXPECT_EQ(janela.TxtValor->text(), "7,00");
+    EXPECT_EQ(botoes(), "0111");
+    preenche();
+    janela.CmdAlterar->click();
+    EXPECT_EQ(linha("00004")["Valor"].toString(), "1.234,50");
+    EXPECT_TRUE(linha("00005").noMatch());
+    EXPECT_TRUE(linha("00001").noMatch());
 }
 
 // Change and delete act on the entry as it was shown: one another desk

@@ -222,6 +222,25 @@ TEST_F(Motorista, TheCodeBoxFindsADriverOrProposesTheNextCode) {
     EXPECT_TRUE(janela.TxtNome->text().isEmpty());
 }
 
+// Opened while another desk held the file, the window works once it is
+// free: the code of a stored driver shows that driver under its own code,
+// with nothing to save as new.
+TEST_F(Motorista, OpenedOnAHeldFileAStoredDriverIsShownOnceFree) {
+    guarda("0001", "Ana");
+    janela.unload();
+    {
+        ArquivoPreso preso(teste);
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        entraNoCodigo();
+    }
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCodigo->text(), "0001");
+    EXPECT_EQ(janela.TxtNome->text(), "Ana");
+    EXPECT_TRUE(botoes(janela, false, true, true, true, true));
+}
+
 TEST_F(Motorista, NothingCanBeTypedBeforeTheName) {
     for (QWidget* caixa : std::initializer_list<QWidget*>{janela.TxtCnh, janela.TxtCnpj, janela.TxtTelefone, janela.txtCep,
                                                           janela.Txtcidade, janela.TxtVeiculo, janela.TxtComissao,

@@ -263,6 +263,30 @@ TEST_P(Registro, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
     EXPECT_EQ(gravadas, (QStringList{m.chaveGravada + " Fardo", seguinte + " Saco"}));
 }
 
+// Opened while another desk held the file, so that no next code could be
+// read, the window works once it is free: the code of a stored entry,
+// confirmed by Enter, shows that entry under its own code, and leaving the
+// code box keeps it there.
+TEST_P(Registro, OpenedOnAHeldFileAStoredCodeShowsItsEntryOnceFree) {
+    if (!m.chaveDigitada.isEmpty()) GTEST_SKIP() << "a typed key reads no next code";
+    novaEntrada("Fardo");
+    janela->CmdGravar_Click();
+    ASSERT_EQ(linhas(), 1);
+    janela->unload();
+    {
+        ArquivoPreso preso(teste);
+        janela.reset(static_cast<RegistroPadrao*>(ui::createForm(m.janela).release()));
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        janela->TxtChave->setFocus();
+    }
+    mostraGravado();
+    EXPECT_EQ(janela->TxtChave->text(), m.chaveGravada);
+    EXPECT_EQ(janela->TxtDescricao->text(), "Fardo");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+}
+
 TEST_P(Registro, RefusalsWriteNothingAndHandNothingBack) {
     // An empty description.
     entraChave();

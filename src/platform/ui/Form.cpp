@@ -3,6 +3,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LoadNotices.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QSet>
+
+#include <utility>
 
 namespace ui {
 
@@ -74,11 +78,29 @@ Form::Form(QWidget* parent) : QDialog(parent) { FormEventRouter::ensureInstalled
 
 Form::~Form() = default;
 
+namespace {
+// What was told during the load running now, the innermost one when a
+// window loads another; none outside a load.
+QSet<QString>* toldDuringLoad = nullptr;
+}  // namespace
+
 bool Form::load() {
     if (loaded_) return true;
     loaded_ = true;
+    QSet<QString> told;
+    struct Restore {
+        QSet<QString>* outer;
+        ~Restore() { toldDuringLoad = outer; }
+    } restore{std::exchange(toldDuringLoad, &told)};
     Form_Load();
     return loaded_;
+}
+
+bool firstToldDuringLoad(const QString& notice) {
+    if (!toldDuringLoad) return true;
+    if (toldDuringLoad->contains(notice)) return false;
+    toldDuringLoad->insert(notice);
+    return true;
 }
 
 void Form::showModal() { Desktop::current().showModal(*this); }
