@@ -340,19 +340,40 @@ void FrmPreco::pesquisa(bool peloNome) {
     codigoMostrado_ = TxtCodigo->text();
 }
 
-// A code of the price table: a kit shows its prices, any other code its product.
+// A code of the price table: a kit shows its prices, any other code its
+// product. A code the held file kept unread stays, with nothing said of it.
 void FrmPreco::mostraDoPreco() {
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
-    if (Procura(TabelaPreco, codigo) != Resposta::Encontrado) {
-        naoEncontrado();
+    if (const Resposta resposta = Procura(TabelaPreco, codigo); resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::NaoEncontrado) naoEncontrado();
         return;
     }
-    if (Procura(TabelaProduto, codigo) == Resposta::Encontrado && TabelaProduto["Sistema"].toBool())
+    const Resposta produto = Procura(TabelaProduto, codigo);
+    if (produto == Resposta::SemResposta) return;
+    if (produto == Resposta::Encontrado && TabelaProduto["Sistema"].toBool())
         mostraSistema(TabelaProduto["Produto"].toString());
     else
         mostradadosgeral1();
     CmdLimpar->setEnabled(true);
+}
+
+// A code of the stock, or else a kit of the products; neither is not found
+// only when both tables answered.
+void FrmPreco::mostraDoEstoque(const QString& codigo) {
+    const Resposta estoque = Procura(TabelaEstoque, codigo);
+    if (estoque == Resposta::Encontrado) {
+        mostradadosgeral1();
+        CmdLimpar->setEnabled(true);
+        return;
+    }
+    if (estoque == Resposta::SemResposta) return;
+    const Resposta produto = Procura(TabelaProduto, codigo);
+    if (produto == Resposta::SemResposta) return;
+    if (produto == Resposta::Encontrado && TabelaProduto["Sistema"].toBool())
+        mostraSistema(TabelaProduto["Produto"].toString());
+    else
+        naoEncontrado();
 }
 
 void FrmPreco::mostraSistema(const QString& nome) {
@@ -374,18 +395,11 @@ void FrmPreco::TxtCodigo_KeyPress(int& keyAscii) {
     case Modo::Nenhum:
         return;
     case Modo::Geral:
-        if (Procura(TabelaEstoque, codigo) == Resposta::Encontrado) {
-            mostradadosgeral1();
-            CmdLimpar->setEnabled(true);
-        } else if (Procura(TabelaProduto, codigo) == Resposta::Encontrado && TabelaProduto["Sistema"].toBool()) {
-            mostraSistema(TabelaProduto["Produto"].toString());
-        } else {
-            naoEncontrado();
-        }
+        mostraDoEstoque(codigo);
         return;
     case Modo::Atualizar:
-        if (Procura(TabelaAtualizar, codigo) != Resposta::Encontrado) {
-            naoEncontrado();
+        if (const Resposta resposta = Procura(TabelaAtualizar, codigo); resposta != Resposta::Encontrado) {
+            if (resposta == Resposta::NaoEncontrado) naoEncontrado();
             return;
         }
         mostradadosgeral1();

@@ -108,6 +108,7 @@ private:
     bool tabelaDoModoVazia();
     void pesquisa(bool peloNome);
     void mostraDoPreco();
+    void mostraDoEstoque(const QString& codigo);
     void mostraSistema(const QString& nome);
     void consultaSistemas();
     void mostraPrecos(bool escreveCaixas);

@@ -63,6 +63,7 @@
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -70,6 +71,7 @@
 #include <QLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -722,6 +724,12 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
         {{"RelCPPCB", "TxTGrupo"},
          "the account box stays in sight, usable only once one account is chosen; its lookup is the payables "
          "reports' own, swept in the company and supplier reports"},
+        {{"RelEmpBxVideoCP", "TxtEmpresa"},
+         "the box is the selection window's, which this screen keeps unopened as its caller: it meets no table "
+         "here, and is swept where the selection window opens on its own"},
+        {{"RelGrupoBxVideoCP", "TxTGrupo"},
+         "the box is the selection window's, which this screen keeps unopened as its caller: it meets no table "
+         "here, and is swept where the selection window opens on its own"},
     };
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
@@ -772,6 +780,58 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     janela->hide();
 }
 
+namespace {
+
+// Who listens to a text box's keys and to its leaving.
+struct CaixaOuvida : ui::TextBox {
+    using QObject::receivers;
+};
+int ouvintesDasTeclas(const ui::TextBox& caixa) {
+    const auto& ouvida = static_cast<const CaixaOuvida&>(caixa);
+    return ouvida.receivers(SIGNAL(keyPress(int&))) + ouvida.receivers(SIGNAL(lostFocus())) +
+           ouvida.receivers(SIGNAL(returnPressed())) + ouvida.receivers(SIGNAL(editingFinished()));
+}
+
+// A box that cannot seek a code by construction: an amount box, or one
+// whose Enter and leaving nothing hears (a box that shows a stored
+// document's figures).
+bool naoBuscaPorConstrucao(const ui::TextBox& caixa) {
+    static const ui::TextBox semJanela;
+    return ui::isAmountBox(caixa) || ouvintesDasTeclas(caixa) == ouvintesDasTeclas(semJanela);
+}
+
+// The control of that name in the window; a name the window lacks throws, naming it.
+template <class Controle>
+Controle& controleDa(ui::Form& janela, const char* nome) {
+    auto* achado = janela.findChild<Controle*>(QString::fromLatin1(nome));
+    if (!achado) throw std::logic_error(std::string(nome) + " is no control of the window");
+    return *achado;
+}
+
+// A command pressed as its window answers it, also one the window keeps
+// disabled until a step the sweep cannot take (notes picked from a list).
+void aperta(ui::Form& janela, const char* comando) {
+    const QByteArray handler = QByteArray(comando) + "_Click";
+    if (!QMetaObject::invokeMethod(&janela, handler.constData()))
+        throw std::logic_error(handler.toStdString() + " is no handler of the window");
+}
+
+// The window's own steps that enable the boxes it keeps disabled when it
+// opens, taken as a clerk takes them once the boxes that come first were tried.
+const std::map<std::string, std::function<void(ui::Form&)>>& passosQueHabilitam() {
+    static const std::map<std::string, std::function<void(ui::Form&)>> todos = {
+        // The payment part opens once the notes picked are to be settled.
+        {"FrmBaixaNota", [](ui::Form& j) { aperta(j, "CmdEfetuarBaixa"); }},
+        // The code and the name are sought once a mode is chosen.
+        {"FrmPreco", [](ui::Form& j) { controleDa<QAbstractButton>(j, "OptGeral").click(); }},
+        // The second instalment's days open for two instalments.
+        {"FrmFormaPagamento", [](ui::Form& j) { controleDa<ui::TextBox>(j, "TxtParcela").setText("2"); }},
+    };
+    return todos;
+}
+
+}  // namespace
+
 // Every box of every window that seeks what is typed in it, while another
 // desk holds the file: Enter says the file is busy and no more. The code
 // stays in the box, nothing is said or asked about registering it and no
@@ -782,8 +842,10 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
 // new one in a registry's own key box is tried in the windows' own tests.)
 // Every box is reached: a box behind a gate once the clerk has filled the
 // gate, or typed from behind where the sweep cannot tell what the gate
-// takes, and a box of a panel a command opens with its panel shown. A code
-// box the window keeps disabled until a step of its own is named, with why.
+// takes, a box of a panel a command opens with its panel shown, and a box
+// the window keeps disabled once the window's own steps have enabled it. A
+// code box that never meets the held file, and a disabled box that may seek
+// a code and stays disabled, is named with why.
 TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
     // This desk waits for the other no longer than the other desk waits for it.
     if (const char* razao = consertoAParte(GetParam())) GTEST_SKIP() << razao;
@@ -792,26 +854,20 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
     QStringList naoAlcancadas;
-    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
-        if (caixa->isReadOnly() || qobject_cast<ui::MaskEdBox*>(caixa)) continue;
+    // A box typed into: false when it is still disabled.
+    auto varre = [&](ui::TextBox* caixa) {
         const bool escondida = !caixa->isVisibleTo(janela.get());
-        if (!escondida && !caixa->isEnabled()) {
-            if (registroDa(*caixa) && !foraDoAlcance(GetParam(), caixa->objectName()))
-                naoAlcancadas << caixa->objectName();
-            continue;
-        }
-        EXPECT_FALSE(foraDoAlcance(GetParam(), caixa->objectName()))
-            << caixa->objectName().toStdString() << " is reached now: take it off the list";
+        if (!escondida && !caixa->isEnabled()) return false;
         std::optional<PainelAberto> aberto;
         if (escondida) aberto.emplace(*janela, *caixa);
         TeclasDaCaixa teclas(*caixa, escondida || !alcanca(teste.banco(), *janela, *caixa));
         teclas.digita(QStringLiteral("1"));
-        if (caixa->text().isEmpty()) continue;
-        const std::optional<Guardado> registro = guardaUmRegistro(teste.banco(), *caixa, caixa->text());
+        const std::optional<Guardado> registro =
+            caixa->text().isEmpty() ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
         const std::size_t mensagensAntes = mesa.messages().size();
         const qsizetype janelasAntes = mesa.modalWindows().size();
         QString guardado;
-        {
+        if (!caixa->text().isEmpty()) {
             db::Database outra = teste.outraEstacao();
             outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
             teclas.enter();
@@ -819,15 +875,22 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
             outra.execute(QStringLiteral("ROLLBACK"));
         }
         const QStringList ditas = mesa.messageTexts().mid(int(mensagensAntes));
-        if (!ditas.contains(ArquivoOcupado)) continue;
+        const bool listada = foraDoAlcance(GetParam(), caixa->objectName());
+        EXPECT_FALSE(listada && ditas.contains(ArquivoOcupado))
+            << caixa->objectName().toStdString() << " is reached now: take it off the list";
+        if (!ditas.contains(ArquivoOcupado)) {
+            if (registroDa(*caixa) && !listada)
+                naoAlcancadas << caixa->objectName() + QStringLiteral(" (never met the held file)");
+            return true;
+        }
         SCOPED_TRACE(caixa->objectName().toStdString());
         for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
         EXPECT_FALSE(guardado.isEmpty());
         EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
         // A panel opened here rather than by its command is looked at only
         // while the file is held: once free its window may take it as closed.
-        if (!registro || escondida || naoAceitaOGuardado(GetParam(), caixa->objectName())) continue;
-        if (!teclas.volta()) continue;
+        if (!registro || escondida || naoAceitaOGuardado(GetParam(), caixa->objectName())) return true;
+        if (!teclas.volta()) return true;
         const std::size_t mensagensLivre = mesa.messages().size();
         teclas.enter();
         EXPECT_EQ(caixa->text(), registro->codigo);
@@ -837,6 +900,21 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         if (const std::optional<QString> descricao = descricaoAoLado(*caixa)) {
             EXPECT_EQ(*descricao, registro->descricao) << "once free";
         }
+        return true;
+    };
+    std::vector<ui::TextBox*> desabilitadas;
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (caixa->isReadOnly() || qobject_cast<ui::MaskEdBox*>(caixa) || varre(caixa)) continue;
+        if (!naoBuscaPorConstrucao(*caixa)) desabilitadas.push_back(caixa);
+    }
+    const auto passos = passosQueHabilitam().find(GetParam());
+    if (passos != passosQueHabilitam().end()) {
+        EXPECT_FALSE(desabilitadas.empty()) << "the window's steps enable no box it keeps disabled now";
+        passos->second(*janela);
+    }
+    for (ui::TextBox* caixa : desabilitadas) {
+        if (passos != passosQueHabilitam().end() && varre(caixa)) continue;
+        if (!foraDoAlcance(GetParam(), caixa->objectName())) naoAlcancadas << caixa->objectName();
     }
     EXPECT_TRUE(naoAlcancadas.isEmpty()) << "code boxes the sweep does not reach (reach them, or list them with why): "
                                          << naoAlcancadas.join(QStringLiteral(", ")).toStdString();
@@ -980,6 +1058,22 @@ std::vector<JanelaNumerada> janelasNumeradas() {
     return todas;
 }
 
+// Numbered windows the two numbered sweeps below do not try yet, and why:
+// each needs its whole entry in the table above (the rows it needs, the
+// boxes a clerk fills, the box changed) and leaves this list with it.
+const std::map<QString, const char*>& numeradasForaDasVarreduras() {
+    static const char* const aEscrever = "its whole entry is still to be written in the table";
+    static const char* const emOutroRamo =
+        "its whole entry is still to be written in the table, once the rework of its boxes on another branch is in";
+    static const std::map<QString, const char*> todas = {
+        {"FrmFuncionario", aEscrever}, {"FrmProduto", aEscrever},     {"FrmSubGrupoFA", aEscrever},
+        {"FrmSubGrupoM", aEscrever},   {"FrmPlanoConta", aEscrever},  {"FrmOS", aEscrever},
+        {"FrmSistema", aEscrever},     {"FrmLancCliente", emOutroRamo}, {"FrmLancCPagar", emOutroRamo},
+        {"FrmLancCPagarS", emOutroRamo}, {"FrmLancCPDireto", emOutroRamo}, {"FrmOrcamento", emOutroRamo},
+    };
+    return todas;
+}
+
 // MENDED APART: numbered windows that still take a number read on a held
 // file for a new one, or keep a stale proposal once a window opened on a
 // held file is free, whose mending is under way on another branch; each
@@ -1052,6 +1146,19 @@ bool falaDeNumeroTomado(const QStringList& ditas) {
 }
 
 }  // namespace
+
+// A numbered window left out of the sweeps is a window of the program the
+// sweeps do not try, each named once.
+TEST(CadaJanelaNumerada, EveryWindowLeftOutOfTheSweepsIsOneTheyDoNotTry) {
+    RegistraTodasAsJanelas();
+    const QStringList registradas = ui::registeredForms();
+    QStringList varridas;
+    for (const JanelaNumerada& j : janelasNumeradas()) varridas << j.nome;
+    for (const auto& [nome, razao] : numeradasForaDasVarreduras()) {
+        EXPECT_TRUE(registradas.contains(nome)) << nome.toStdString() << " is no window of the program";
+        EXPECT_FALSE(varridas.contains(nome)) << nome.toStdString() << " is swept now: take it off the list";
+    }
+}
 
 // In every numbered window, a stored number typed while another desk holds
 // the file and confirmed, then an entry typed once the file is free and
