@@ -65,7 +65,7 @@ const db::Recordset& FrmFatura::documento(Documento d) const {
     return d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
 }
 
-bool FrmFatura::procuraDocumento(Documento d, const QString& numeroDoDocumento) {
+Resposta FrmFatura::procuraDocumento(Documento d, const QString& numeroDoDocumento) {
     return procura(tabelaDo(d), campo(GradeDaFatura::fonte(d).indice), {numeroDoDocumento});
 }
 
@@ -95,8 +95,10 @@ bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
         try {
             db::Transaction transacao(Sessao().BancoDados);
             const QString numero = numeroFatura();
-            const bool nossa = !numero.isEmpty() && ((!mostrada_.isEmpty() && mostrada_ == numero) ||
-                                                     (!guardada(numero) && reserva(numero)));
+            const bool nossa =
+                !numero.isEmpty() &&
+                ((!mostrada_.isEmpty() && mostrada_ == numero) ||
+                 (!existeNaEscrita(TabelaFatura, QStringLiteral("Fatura1"), {numero}) && reserva(numero)));
             if (nossa) {
                 grava();
                 transacao.commit();
@@ -140,7 +142,7 @@ void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Cu
         Item.ValorCobrado = cobrado;
         const QString indice =
             d == Documento::CartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
-        const bool existe = procura(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
+        const bool existe = existeNaEscrita(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
         existe ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
         gravaItem(TabelaFaturaParametros, true);
         TabelaFaturaParametros.update();
@@ -222,7 +224,8 @@ void FrmFatura::gravaDigitado() {
     const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
     const bool gravado = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
-        procura(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit() : rs.addNew();
+        existeNaEscrita(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit()
+                                                                                               : rs.addNew();
         rs["Codigo"] = numeroFatura();
         rs["CFrete"] = QString();
         rs["Conhecimento"] = QString();
@@ -281,7 +284,8 @@ void FrmFatura::ListaDados() {
 
 void FrmFatura::mostraItem(const QString& linha) {
     const ItemDaLinha item = itemDaLinha(linha);
-    if (!procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) return;
+    if (procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero}) != Resposta::Encontrado)
+        return;
     grade->mostraItem(item.tipo, item.numero, TabelaFaturaParametros);
 }
 
@@ -290,8 +294,11 @@ void FrmFatura::excluiItem(const QString& linha) {
     mensagem(QStringLiteral("Elimina o documento selecionado?"), 36);
     const ui::BusyCursor ampulheta;
     if (Sessao().MsgResposta == ui::vbYes) {
+        // A file another desk holds removed nothing: the list stays as it is.
+        const Resposta resposta = procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero});
+        if (resposta == Resposta::SemResposta) return;
         try {
-            if (procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) {
+            if (resposta == Resposta::Encontrado) {
                 TabelaFaturaParametros.remove();
                 item.tipo == QStringLiteral("DC-") ? grade->LimpaCampos4() : grade->LimpaCampos2();
             }
