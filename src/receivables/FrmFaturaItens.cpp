@@ -246,12 +246,14 @@ void FrmFatura::gravaDigitado() {
     grade->OptPesquisa->setEnabled(false);
 }
 
+// A list that could not be read leaves the list, its totals and the
+// customer's lock as they were: a file another desk holds says nothing of
+// the items stored.
 void FrmFatura::ListaDados() {
-    SomaValores = Currency();
-    SomaCobrado = Currency();
-    grade->LstDados->clear();
+    QStringList linhas;
+    Currency valores;
+    Currency cobrado;
     bool digitado = false;
-    int itens = 0;
     try {
         ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
             const TipoItem tipo = TipoDoItem(item);
@@ -260,25 +262,29 @@ void FrmFatura::ListaDados() {
             const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
             const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
             ValorDocumento = ValorDoItem(item);
-            SomaValores += ValorDocumento;
+            valores += ValorDocumento;
             const QString chegada =
                 item["PesoChegada"].isNull() ? QString()
                                              : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
-            grade->LstDados->addItem(
-                ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
-                ColunaFixa(CodigoDoItem(item), 10) + u' ' + item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' +
-                coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
-                coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
-                coluna(mostra(ValorDocumento), 10));
-            SomaCobrado += CobradoDoItem(item);
+            linhas << ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
+                          ColunaFixa(CodigoDoItem(item), 10) + u' ' +
+                          item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' + coluna(saida, 10) +
+                          u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
+                          coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
+                          coluna(mostra(ValorDocumento), 10);
+            cobrado += CobradoDoItem(item);
             digitado = tipo == TipoItem::Digitado;
-            ++itens;
         });
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return;
     }
-    cabecalho->travaCliente(itens > 0);
-    grade->formaDaMontagem(itens > 0, digitado);
+    SomaValores = valores;
+    SomaCobrado = cobrado;
+    grade->LstDados->clear();
+    grade->LstDados->addItems(linhas);
+    cabecalho->travaCliente(!linhas.isEmpty());
+    grade->formaDaMontagem(!linhas.isEmpty(), digitado);
     mostraTotais();
 }
 

@@ -941,3 +941,33 @@ TEST_F(FaturaTeste, TheNumberAndLimpaTakeNoAnswerFromAHeldFile) {
     EXPECT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
     EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
 }
+
+// A period picked while another desk holds the file adds nothing, and the
+// items already on the invoice stay listed, with the customer kept: a list
+// that could not be read is no list without items.
+TEST_F(FaturaTeste, APeriodPickedOnAHeldFileKeepsTheItemsListedAndTheCustomer) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12", "100");
+    ASSERT_EQ(janela->grade->LstDados->count(), 1);
+    const QString total = janela->totais->TxtValorFatura->text();
+    janela->grade->OptPeriodo->click();
+    janela->grade->TxtDataInicial->setText("01/03/2026");
+    janela->grade->TxtDataFinal->setText("31/03/2026");
+    janela->grade->TxtPAdiantamento->setText("100");
+    const qsizetype antes = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        janela->grade->CmdGravar_Click();
+    }
+    const QStringList ocupado = {
+        ArquivoOcupado,
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente."};
+    const QStringList ditas = mesa.messageTexts().mid(antes);
+    EXPECT_FALSE(ditas.isEmpty());
+    for (const QString& dita : ditas) EXPECT_TRUE(ocupado.contains(dita)) << dita.toStdString();
+    EXPECT_EQ(itens().size(), 1u);
+    EXPECT_EQ(janela->grade->LstDados->count(), 1);
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), total);
+    EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
+}
