@@ -53,15 +53,19 @@ void reportaErro(const db::Error& erro) {
     if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
 }
 
-bool procura(db::Recordset& rs, const QString& indice, const QVariantList& chave) {
+Resposta procura(db::Recordset& rs, const QString& indice, const QVariantList& chave) {
     try {
-        rs.setIndex(indice);
-        rs.seek(chave);
-        return !rs.noMatch();
+        return existeNaEscrita(rs, indice, chave) ? Resposta::Encontrado : Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return false;
+        return Resposta::SemResposta;
     }
+}
+
+bool existeNaEscrita(db::Recordset& rs, const QString& indice, const QVariantList& chave) {
+    rs.setIndex(indice);
+    rs.seek(chave);
+    return !rs.noMatch();
 }
 
 Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }

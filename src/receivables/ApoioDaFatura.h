@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Quantity.h"
 
@@ -27,8 +28,12 @@ namespace apoioDaFatura {
 void mensagem(const QString& texto, int estilo, bool bipa = false);
 bool pergunta(const QString& texto, int estilo = 36);
 void reportaErro(const db::Error& erro);
-// Whether the row of that key is there; an error is told and counts as none.
-bool procura(db::Recordset& rs, const QString& indice, const QVariantList& chave);
+// Seeks the key on the index; a table that cannot be read (another desk
+// holding the file) is told and answers SemResposta.
+Resposta procura(db::Recordset& rs, const QString& indice, const QVariantList& chave);
+// The same seek inside a write: whether the row of that key is there. An
+// engine error is not caught, so that the whole write is undone and reports it.
+bool existeNaEscrita(db::Recordset& rs, const QString& indice, const QVariantList& chave);
 
 // A box's amount, or its weight or percentage; one that holds none counts as nothing.
 Currency quantia(const QString& texto);

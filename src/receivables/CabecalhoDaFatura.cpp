@@ -163,13 +163,15 @@ void CabecalhoDaFatura::TxtFatura_GotFocus() {
     TxtFatura->selectAll();
 }
 
-void CabecalhoDaFatura::comecaNova() {
+bool CabecalhoDaFatura::comecaNova() {
     escolhendoFatura_ = true;
     // The assembly under the old number is settled before a number is
-    // offered, so that abandoning it does not free the new one.
-    if (Sessao().CodigoSelecionadoFatura.isEmpty()) janela_->recomeca();
-    TxtFatura->setText(janela_->numeroLivre(false));
+    // offered, so that abandoning it does not free the new one; a file that
+    // could not be read leaves the number as it was.
+    const bool limpa = !Sessao().CodigoSelecionadoFatura.isEmpty() || janela_->recomeca();
+    if (limpa) TxtFatura->setText(janela_->numeroLivre(false));
     escolhendoFatura_ = false;
+    return limpa;
 }
 
 void CabecalhoDaFatura::TxtFatura_KeyPress(int& keyAscii) {
@@ -178,7 +180,7 @@ void CabecalhoDaFatura::TxtFatura_KeyPress(int& keyAscii) {
     if (TxtFatura->text().isEmpty()) {
         Sessao().CodigoSelecionadoFatura.clear();
         const QString escolhida = escolheFatura();
-        if (escolhida.isEmpty() || !janela_->guardada(escolhida)) return;
+        if (escolhida.isEmpty() || janela_->guardada(escolhida) != Resposta::Encontrado) return;
         TxtFatura->setText(escolhida);
     }
     TxtClienteP->setFocus();
@@ -188,10 +190,10 @@ void CabecalhoDaFatura::TxtFatura_LostFocus() {
     if (escolhendoFatura_) return;
     TxtFatura->setText(numero());
     QApplication::processEvents();
-    if (janela_->guardada(numero())) {
-        janela_->mostraGuardada();
-        return;
-    }
+    const Resposta fechada = janela_->guardada(numero());
+    if (fechada == Resposta::Encontrado) janela_->mostraGuardada();
+    // A number that could not be sought stays as typed.
+    if (fechada != Resposta::NaoEncontrado) return;
     // A number above the next free one is not given out; a gap below it may be filled.
     const QString livre = janela_->numeroLivre(false);
     if (TxtFatura->text() > livre) TxtFatura->setText(livre);
@@ -201,18 +203,21 @@ void CabecalhoDaFatura::TxtFatura_LostFocus() {
 // A lookup left without a choice starts a new invoice, as coming back to the
 // number does: the box never stays empty for an item to be saved under.
 void CabecalhoDaFatura::CmdFatura_Click() {
-    if (janela_->retomaMontagem(numero())) return;
+    if (janela_->retomaMontagem(numero()) != Resposta::NaoEncontrado) return;
     const QString escolhida = escolheFatura();
-    if (!escolhida.isEmpty() && janela_->guardada(escolhida)) {
+    const Resposta fechada = escolhida.isEmpty() ? Resposta::NaoEncontrado : janela_->guardada(escolhida);
+    if (fechada == Resposta::SemResposta) return;
+    if (fechada == Resposta::Encontrado) {
         TxtFatura->setText(escolhida);
         janela_->mostraGuardada();
         (TxtCliente->isEnabled() ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
         return;
     }
-    if (escolhida.isEmpty())
-        comecaNova();
-    else
+    if (escolhida.isEmpty()) {
+        if (!comecaNova()) return;
+    } else {
         TxtFatura->setText(janela_->numeroLivre(true));
+    }
     janela_->numeroNovo(true);
     escolhendoFatura_ = true;
     TxtFatura->setFocus();

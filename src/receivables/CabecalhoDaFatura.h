@@ -26,17 +26,20 @@ public:
     public:
         // The number box taken anew: the window is cleared, asking about an
         // assembly left under the old number, and the next free number found.
-        virtual void recomeca() = 0;
+        // False when the file could not be read (told): nothing changed.
+        virtual bool recomeca() = 0;
         // The number the window offers; `procuraOutro` looks for the next free one first.
         virtual QString numeroLivre(bool procuraOutro) = 0;
-        virtual bool guardada(const QString& numero) = 0;
+        // Whether an invoice was closed under the number; a file another desk
+        // holds is told and answers SemResposta.
+        virtual Resposta guardada(const QString& numero) = 0;
         // The stored invoice of the number in the box, shown with its commands.
         virtual void mostraGuardada() = 0;
         // The number in the box begins an invoice; `esquece` forgets the one shown before.
         virtual void numeroNovo(bool esquece) = 0;
         // Items under a number not closed yet are an assembly going on: the
-        // item's boxes are cleared for the next item, and true is answered.
-        virtual bool retomaMontagem(const QString& numero) = 0;
+        // item's boxes are cleared for the next item, and Encontrado is answered.
+        virtual Resposta retomaMontagem(const QString& numero) = 0;
         // The customer's name into `nome`, when the code is stored.
         virtual Resposta nomeDoCliente(const QString& codigo, QString& nome) = 0;
         // The box after the due date; by the calendar, the first number box where it shows.
@@ -114,8 +117,9 @@ public:
 
 private:
     QString escolheFatura();
-    // The window cleared for a new invoice, under the next free number.
-    void comecaNova();
+    // The window cleared for a new invoice, under the next free number; false
+    // when the file could not be read, the window left as it was.
+    bool comecaNova();
     bool escolheCliente(ui::TextBox* caixa, ui::Label* nome);
     Resposta mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
     void codigoMudou(ui::TextBox* caixa, ui::Label* nome);

@@ -236,8 +236,13 @@ std::optional<qint64> FrmFatura::montagemDeixada(qint64 seguinte) {
     return std::nullopt;
 }
 
-bool FrmFatura::guardada(const QString& numero) {
-    return !numero.isEmpty() && procura(TabelaFatura, QStringLiteral("Fatura1"), {numero});
+Resposta FrmFatura::guardada(const QString& numero) {
+    return numero.isEmpty() ? Resposta::NaoEncontrado : procura(TabelaFatura, QStringLiteral("Fatura1"), {numero});
+}
+
+Resposta FrmFatura::temItens(const QString& numero) {
+    return numero.isEmpty() ? Resposta::NaoEncontrado
+                            : procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero});
 }
 
 // A reservation counts only while the desk that made it is running: one that
@@ -333,24 +338,31 @@ void FrmFatura::ligaCampos() {
     ligaFluxoDeEntrada(*this, colunas());
 }
 
+void FrmFatura::CmdLimpar_Click() { limpa(); }
+
 // A closed invoice on screen is simply cleared; items under a number not
-// closed yet are an assembly, which the user may abandon.
-void FrmFatura::CmdLimpar_Click() {
+// closed yet are an assembly, which the user may abandon. A file another
+// desk holds leaves the window as it was: false.
+bool FrmFatura::limpa() {
     const QString numero = numeroFatura();
-    if (guardada(numero)) {
+    const Resposta fechada = guardada(numero);
+    if (fechada == Resposta::SemResposta) return false;
+    if (fechada == Resposta::Encontrado) {
         LimpaCampos();
         CmdObs->setEnabled(false);
         CmdExcluirFatura->setEnabled(false);
-        return;
+        return true;
     }
-    if (numero.isEmpty() || !procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero})) {
+    const Resposta montagem = temItens(numero);
+    if (montagem == Resposta::SemResposta) return false;
+    if (montagem == Resposta::NaoEncontrado) {
         for (ui::CommandButton* b : {grade->CmdGravar, grade->CmdExcluir, CmdLimpar}) b->setEnabled(false);
         LimpaCampos();
-        return;
+        return true;
     }
     if (!pergunta(QStringLiteral("ATENÇÃO!!! Foi iniciada a montagem de uma fatura. Deseja desistir da fatura?"), 68)) {
         grade->limpaEntrada();
-        return;
+        return true;
     }
     // A living desk's assembly under the same number keeps its items; an
     // abandoned number is given back, to be offered again.
@@ -364,10 +376,11 @@ void FrmFatura::CmdLimpar_Click() {
         transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return;
+        return false;
     }
     for (ui::CommandButton* b : {grade->CmdGravar, grade->CmdExcluir, CmdLimpar}) b->setEnabled(false);
     LimpaCampos();
+    return true;
 }
 
 // Deletes the invoice shown, with its items and the receivables that its
@@ -485,7 +498,9 @@ void FrmFatura::cmdImprimir_Click() {
         return;
     }
     const QString numero = numeroFatura();
-    if (!guardada(numero)) {
+    const Resposta fechada = guardada(numero);
+    if (fechada == Resposta::SemResposta) return;
+    if (fechada == Resposta::NaoEncontrado) {
         mensagem(QStringLiteral("ATENÇÃO!!! Esta fatura ainda não foi efetuada."), 16, true);
         grade->OptNumero->setFocus();
         return;
@@ -515,9 +530,10 @@ void FrmFatura::CmdVisualiza_Click() {
 
 // ---- what the parts ask of the window ---------------------------------------------------
 
-void FrmFatura::recomeca() {
-    CmdLimpar_Click();
+bool FrmFatura::recomeca() {
+    if (!limpa()) return false;
     BuscaCodigo();
+    return true;
 }
 
 QString FrmFatura::numeroLivre(bool procuraOutro) {
@@ -542,25 +558,22 @@ void FrmFatura::numeroNovo(bool esquece) {
     comandosDaFatura(false);
 }
 
-bool FrmFatura::retomaMontagem(const QString& numero) {
-    if (guardada(numero) || numero.isEmpty() ||
-        !procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero}))
-        return false;
-    grade->limpaEntrada();
-    return true;
+Resposta FrmFatura::retomaMontagem(const QString& numero) {
+    switch (guardada(numero)) {
+    case Resposta::SemResposta: return Resposta::SemResposta;
+    // A closed invoice is no assembly, whatever items it has.
+    case Resposta::Encontrado: return Resposta::NaoEncontrado;
+    case Resposta::NaoEncontrado: break;
+    }
+    const Resposta montagem = temItens(numero);
+    if (montagem == Resposta::Encontrado) grade->limpaEntrada();
+    return montagem;
 }
 
 Resposta FrmFatura::nomeDoCliente(const QString& codigo, QString& nome) {
-    try {
-        TabelaClientes.setIndex(QStringLiteral("Cliente1"));
-        TabelaClientes.seek({codigo});
-        if (TabelaClientes.noMatch()) return Resposta::NaoEncontrado;
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return Resposta::SemResposta;
-    }
-    nome = TabelaClientes["Nome"].toString();
-    return Resposta::Encontrado;
+    const Resposta resposta = procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo});
+    if (resposta == Resposta::Encontrado) nome = TabelaClientes["Nome"].toString();
+    return resposta;
 }
 
 QWidget* FrmFatura::aposVencimento(bool peloCalendario) const { return grade->entrada(peloCalendario); }

@@ -106,6 +106,9 @@ private:
 
     QString numeroFatura() const;
     void comandosDaFatura(bool guardada);
+    bool limpa();
+    // Whether items stand under the number (none under no number).
+    Resposta temItens(const QString& numero);
 
     // Showing an invoice and its items.
     void MostraFatura();
@@ -119,12 +122,12 @@ private:
     void liberaReservas();
 
     // What the header asks.
-    void recomeca() override;
+    bool recomeca() override;
     QString numeroLivre(bool procuraOutro) override;
-    bool guardada(const QString& numero) override;
+    Resposta guardada(const QString& numero) override;
     void mostraGuardada() override;
     void numeroNovo(bool esquece) override;
-    bool retomaMontagem(const QString& numero) override;
+    Resposta retomaMontagem(const QString& numero) override;
     Resposta nomeDoCliente(const QString& codigo, QString& nome) override;
     // Inside the closing's write: both customers of the header are registered.
     void exigeClientes();
@@ -135,7 +138,7 @@ private:
     QWidget* dataDaFatura() const override;
     QString cliente() const override;
     bool comoOrigem() const override;
-    bool procuraDocumento(Documento d, const QString& numero) override;
+    Resposta procuraDocumento(Documento d, const QString& numero) override;
     const db::Recordset& documento(Documento d) const override;
     void gravaDocumento(Documento d, const QString& numero, Currency cobrado) override;
     void gravaPeriodo() override;

@@ -65,7 +65,7 @@ const db::Recordset& FrmFatura::documento(Documento d) const {
     return d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
 }
 
-bool FrmFatura::procuraDocumento(Documento d, const QString& numeroDoDocumento) {
+Resposta FrmFatura::procuraDocumento(Documento d, const QString& numeroDoDocumento) {
     return procura(tabelaDo(d), campo(GradeDaFatura::fonte(d).indice), {numeroDoDocumento});
 }
 
@@ -95,8 +95,10 @@ bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
         try {
             db::Transaction transacao(Sessao().BancoDados);
             const QString numero = numeroFatura();
-            const bool nossa = !numero.isEmpty() && ((!mostrada_.isEmpty() && mostrada_ == numero) ||
-                                                     (!guardada(numero) && reserva(numero)));
+            const bool nossa =
+                !numero.isEmpty() &&
+                ((!mostrada_.isEmpty() && mostrada_ == numero) ||
+                 (!existeNaEscrita(TabelaFatura, QStringLiteral("Fatura1"), {numero}) && reserva(numero)));
             if (nossa) {
                 grava();
                 transacao.commit();
@@ -140,7 +142,7 @@ void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Cu
         Item.ValorCobrado = cobrado;
         const QString indice =
             d == Documento::CartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
-        const bool existe = procura(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
+        const bool existe = existeNaEscrita(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
         existe ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
         gravaItem(TabelaFaturaParametros, true);
         TabelaFaturaParametros.update();
@@ -222,7 +224,8 @@ void FrmFatura::gravaDigitado() {
     const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
     const bool gravado = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
-        procura(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit() : rs.addNew();
+        existeNaEscrita(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit()
+                                                                                               : rs.addNew();
         rs["Codigo"] = numeroFatura();
         rs["CFrete"] = QString();
         rs["Conhecimento"] = QString();
@@ -243,12 +246,14 @@ void FrmFatura::gravaDigitado() {
     grade->OptPesquisa->setEnabled(false);
 }
 
+// A list that could not be read leaves the list, its totals and the
+// customer's lock as they were: a file another desk holds says nothing of
+// the items stored.
 void FrmFatura::ListaDados() {
-    SomaValores = Currency();
-    SomaCobrado = Currency();
-    grade->LstDados->clear();
+    QStringList linhas;
+    Currency valores;
+    Currency cobrado;
     bool digitado = false;
-    int itens = 0;
     try {
         ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
             const TipoItem tipo = TipoDoItem(item);
@@ -257,31 +262,36 @@ void FrmFatura::ListaDados() {
             const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
             const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
             ValorDocumento = ValorDoItem(item);
-            SomaValores += ValorDocumento;
+            valores += ValorDocumento;
             const QString chegada =
                 item["PesoChegada"].isNull() ? QString()
                                              : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
-            grade->LstDados->addItem(
-                ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
-                ColunaFixa(CodigoDoItem(item), 10) + u' ' + item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' +
-                coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
-                coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
-                coluna(mostra(ValorDocumento), 10));
-            SomaCobrado += CobradoDoItem(item);
+            linhas << ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
+                          ColunaFixa(CodigoDoItem(item), 10) + u' ' +
+                          item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' + coluna(saida, 10) +
+                          u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
+                          coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
+                          coluna(mostra(ValorDocumento), 10);
+            cobrado += CobradoDoItem(item);
             digitado = tipo == TipoItem::Digitado;
-            ++itens;
         });
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return;
     }
-    cabecalho->travaCliente(itens > 0);
-    grade->formaDaMontagem(itens > 0, digitado);
+    SomaValores = valores;
+    SomaCobrado = cobrado;
+    grade->LstDados->clear();
+    grade->LstDados->addItems(linhas);
+    cabecalho->travaCliente(!linhas.isEmpty());
+    grade->formaDaMontagem(!linhas.isEmpty(), digitado);
     mostraTotais();
 }
 
 void FrmFatura::mostraItem(const QString& linha) {
     const ItemDaLinha item = itemDaLinha(linha);
-    if (!procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) return;
+    if (procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero}) != Resposta::Encontrado)
+        return;
     grade->mostraItem(item.tipo, item.numero, TabelaFaturaParametros);
 }
 
@@ -290,8 +300,11 @@ void FrmFatura::excluiItem(const QString& linha) {
     mensagem(QStringLiteral("Elimina o documento selecionado?"), 36);
     const ui::BusyCursor ampulheta;
     if (Sessao().MsgResposta == ui::vbYes) {
+        // A file another desk holds removed nothing: the list stays as it is.
+        const Resposta resposta = procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero});
+        if (resposta == Resposta::SemResposta) return;
         try {
-            if (procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) {
+            if (resposta == Resposta::Encontrado) {
                 TabelaFaturaParametros.remove();
                 item.tipo == QStringLiteral("DC-") ? grade->LimpaCampos4() : grade->LimpaCampos2();
             }

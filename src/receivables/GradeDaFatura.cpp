@@ -507,10 +507,9 @@ void GradeDaFatura::numeroEnter(Documento d, int& keyAscii) {
     const Fonte& f = fonte(d);
     const bool cartaFrete = d == Documento::CartaFrete;
     if (!caixa->text().isEmpty()) {
-        if (janela_->procuraDocumento(d, CodigoDigitado(caixa->text(), f.digitos))) {
-            TxtPAdiantamento->setFocus();
-            return;
-        }
+        const Resposta resposta = janela_->procuraDocumento(d, CodigoDigitado(caixa->text(), f.digitos));
+        if (resposta == Resposta::Encontrado) TxtPAdiantamento->setFocus();
+        if (resposta != Resposta::NaoEncontrado) return;
         mensagem(campo(f.naoCadastrado), 16, true);
         caixa->clear();
         if (cartaFrete) CmdGravar->setEnabled(false);
@@ -522,16 +521,20 @@ void GradeDaFatura::numeroEnter(Documento d, int& keyAscii) {
         CmdGravar->setEnabled(false);
         return;
     }
-    if (janela_->procuraDocumento(d, escolhido)) {
-        caixa->setText(escolhido);
+    // A pick that could not be sought stays in the box, for Enter to seek it again.
+    const Resposta resposta = janela_->procuraDocumento(d, escolhido);
+    if (resposta != Resposta::NaoEncontrado) caixa->setText(escolhido);
+    if (resposta == Resposta::Encontrado) {
         TxtPAdiantamento->setFocus();
-    } else if (cartaFrete) {
+    } else if (resposta == Resposta::NaoEncontrado && cartaFrete) {
         caixa->clear();
         CmdGravar->setEnabled(false);
     }
 }
 
-// Leaving a number checks the document against the invoice's customer.
+// Leaving a number checks the document against the invoice's customer. A
+// number that could not be sought stays, unchecked: nothing is added until
+// it is.
 void GradeDaFatura::numeroPerdeFoco(Documento d) {
     ui::TextBox* caixa = caixaDo(d);
     if (caixa->text().isEmpty()) return;
@@ -539,7 +542,12 @@ void GradeDaFatura::numeroPerdeFoco(Documento d) {
     TxtValor->clear();
     const QString numeroDoDocumento = CodigoDigitado(caixa->text(), f.digitos);
     caixa->setText(numeroDoDocumento);
-    if (!janela_->procuraDocumento(d, numeroDoDocumento)) {
+    const Resposta resposta = janela_->procuraDocumento(d, numeroDoDocumento);
+    if (resposta == Resposta::SemResposta) {
+        CmdGravar->setEnabled(false);
+        return;
+    }
+    if (resposta == Resposta::NaoEncontrado) {
         mensagem(campo(f.naoCadastrado), 16, true);
         caixa->clear();
         caixa->setFocus();
@@ -569,7 +577,8 @@ void GradeDaFatura::CmdCartaFrete_Click() {
         TxtConhecimento->clear();
     }
     TxtCartaFrete->setText(escolhido);
-    if (escolhido.isEmpty() || !janela_->procuraDocumento(Documento::CartaFrete, escolhido)) {
+    // Not found or not read alike: the pick stays in the box, with nothing to add yet.
+    if (escolhido.isEmpty() || janela_->procuraDocumento(Documento::CartaFrete, escolhido) != Resposta::Encontrado) {
         TxtCartaFrete->setFocus();
         CmdGravar->setEnabled(false);
         return;
@@ -591,12 +600,15 @@ void GradeDaFatura::CmdConhecimento_Click() {
         TxtCartaFrete->clear();
     }
     TxtConhecimento->setText(escolhido);
-    if (escolhido.isEmpty()) {
+    const Resposta resposta =
+        escolhido.isEmpty() ? Resposta::NaoEncontrado : janela_->procuraDocumento(Documento::Conhecimento, escolhido);
+    // Nothing picked, or a pick that could not be sought: it stays, with nothing to add yet.
+    if (escolhido.isEmpty() || resposta == Resposta::SemResposta) {
         TxtConhecimento->setFocus();
         CmdGravar->setEnabled(false);
         return;
     }
-    if (janela_->procuraDocumento(Documento::Conhecimento, escolhido)) {
+    if (resposta == Resposta::Encontrado) {
         TxtValor->setText(Zero);
         const db::Recordset& rs = janela_->documento(Documento::Conhecimento);
         const QString parte = rs[janela_->comoOrigem() ? "Remetente" : "Destinatario"].toString();
@@ -736,7 +748,9 @@ void GradeDaFatura::gravaPorNumero() {
     const Fonte& f = fonte(d);
     const QString numeroDoDocumento = CodigoDigitado(caixaDo(d)->text(), f.digitos);
     const ui::BusyCursor ampulheta;
-    if (!janela_->procuraDocumento(d, numeroDoDocumento)) {
+    const Resposta resposta = janela_->procuraDocumento(d, numeroDoDocumento);
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         mensagem(campo(f.naoCadastrado), 16, true);
         caixaDo(d)->clear();
         caixaDo(d)->setFocus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/value/Currency.h"
 #include "receivables/ItensFatura.h"
 #include "registries/ColunasDoRegistro.h"
@@ -57,8 +58,9 @@ public:
         // The customer whose documents are picked, and whether as their origin.
         virtual QString cliente() const = 0;
         virtual bool comoOrigem() const = 0;
-        // The document of that number looked up, its row then read by `documento`.
-        virtual bool procuraDocumento(Documento d, const QString& numero) = 0;
+        // The document of that number looked up, its row then read by
+        // `documento`; a file another desk holds is told and answers SemResposta.
+        virtual Resposta procuraDocumento(Documento d, const QString& numero) = 0;
         virtual const db::Recordset& documento(Documento d) const = 0;
         // The item written under the invoice: the document looked up, charged
         // `cobrado`; the period's documents; the document typed.

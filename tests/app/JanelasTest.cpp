@@ -735,20 +735,6 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
     return razao != todas.end() ? razao->second : nullptr;
 }
 
-// MENDED APART: windows that still take a busy file for an answer in a box
-// this sweep reaches, whose mending is under way on another branch; each
-// leaves the list when that branch is merged.
-const char* consertoAParte(const std::string& janela) {
-    static const std::map<std::string, const char*> todas = {
-        // Not yet mended on any branch: the invoice's one lookup, which its
-        // header shares, counts a busy file as no document.
-        {"FrmFatura", "not mended yet: the freight letter and waybill boxes say the document is not stored and "
-                      "empty it"},
-    };
-    const auto razao = todas.find(janela);
-    return razao != todas.end() ? razao->second : nullptr;
-}
-
 }  // namespace
 
 // Every amount of every window is kept in an amount box, which the window
@@ -848,7 +834,6 @@ const std::map<std::string, std::function<void(ui::Form&)>>& passosQueHabilitam(
 // a code and stays disabled, is named with why.
 TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
     // This desk waits for the other no longer than the other desk waits for it.
-    if (const char* razao = consertoAParte(GetParam())) GTEST_SKIP() << razao;
     Sessao().BancoDados = teste.outraEstacao();
     if (!janela->load()) return;
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();

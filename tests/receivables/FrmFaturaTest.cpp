@@ -1,5 +1,7 @@
+#include "ArquivoPresoAposGravar.h"
 #include "FaturaTeste.h"
 #include "Impressao.h"
+#include "LeituraFalhaNaEscrita.h"
 #include "OutraMesa.h"
 
 #include "platform/db/Presence.h"
@@ -13,7 +15,12 @@
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
 
+#include <algorithm>
+
 namespace {
+
+const QString ArquivoOcupado =
+    QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
 
 void fatura(const db::Database& banco, const char* numero, const char* cliente = "0001") {
     grava(banco, "Fatura",
@@ -818,4 +825,149 @@ TEST_F(FaturaTeste, ADocumentDeletedBeforeTheItemIsWrittenStoresNoItem) {
         EXPECT_EQ(c.caixa->text(), numero);
         janela->grade->LimpaCampos2();
     }
+}
+
+// ---- a file another desk holds --------------------------------------------------------------
+
+// A stored freight letter or waybill typed while another desk holds the file
+// is neither refused nor emptied, on Enter nor on leaving the box: the busy
+// message and nothing more, and nothing to add until it is read. Once the
+// file is free, Enter takes the document into the invoice as usual.
+TEST_F(FaturaTeste, ADocumentTypedWhileTheFileIsHeldIsKeptAndTakenOnceFree) {
+    abre();
+    cabecalho();
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* digitado;
+        const char* numero;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {janela->grade->TxtCartaFrete, "21", "000021", "1.500,00"},
+        {janela->grade->TxtConhecimento, "12", "00012", "1.249,07"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        c.caixa->setFocus();
+        typing::type(c.digitado);
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), c.caixa);
+            EXPECT_EQ(c.caixa->text(), c.digitado);
+            janela->grade->TxtPAdiantamento->setFocus();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{ArquivoOcupado, ArquivoOcupado}));
+        EXPECT_EQ(c.caixa->text(), c.numero);
+        EXPECT_FALSE(janela->grade->CmdGravar->isEnabled());
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+
+        c.caixa->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), janela->grade->TxtPAdiantamento);
+        EXPECT_EQ(janela->grade->TxtValor->text(), c.valor);
+        janela->grade->TxtPAdiantamento->setText("100");
+        typing::press(Qt::Key_Return);
+        janela->grade->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(antes + 2), QStringList());
+        const std::vector<Linha> guardados = itens();
+        const auto item = std::find_if(guardados.begin(), guardados.end(),
+                                       [&](const Linha& l) { return l.conhecimento == c.numero; });
+        ASSERT_NE(item, guardados.end());
+        EXPECT_EQ(item->cobrado, Currency::parse(c.valor)->toString(2));
+    }
+    EXPECT_EQ(itens().size(), 2u);
+}
+
+// A table the item's write cannot read undoes the write whole and says so:
+// an item already on the invoice is not added a second time, nor a new one
+// stored under a number the write could not check.
+TEST_F(FaturaTeste, AnItemsWriteThatCannotReadItsTablesStoresNothingAndSaysWhy) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12", "100");
+    ASSERT_EQ(itens().size(), 1u);
+    const QString cobrado = itens()[0].cobrado;
+    struct Caso {
+        const char* tabela;
+        const char* conhecimento;
+    };
+    for (const Caso& c : {Caso{"FaturaParametros", "12"}, Caso{"Fatura", "13"}}) {
+        SCOPED_TRACE(c.tabela);
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            const LeituraFalhaNaEscrita leitura(QString::fromUtf8(c.tabela));
+            pegaConhecimento(c.conhecimento, "50");
+            EXPECT_TRUE(leitura.falhou());
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{"Erro no banco de dados."});
+        ASSERT_EQ(itens().size(), 1u);
+        EXPECT_EQ(itens()[0].cobrado, cobrado);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM FaturaReserva WHERE Numero <> '000001'"), 0);
+        janela->grade->LimpaCampos2();
+    }
+}
+
+// A number typed while another desk holds the file stays as typed, and Limpa
+// on a held file leaves the invoice shown on screen: the busy message each
+// time and nothing more.
+TEST_F(FaturaTeste, TheNumberAndLimpaTakeNoAnswerFromAHeldFile) {
+    fatura(teste.banco(), "000007");
+    abre();
+    ASSERT_EQ(janela->cabecalho->TxtFatura->text(), "000008");
+    fatura(teste.banco(), "000009");  // closed by another desk meanwhile
+    const qsizetype antes = mesa.messageTexts().size();
+    janela->cabecalho->TxtFatura->setText("9");
+    {
+        const ArquivoPreso preso(teste);
+        janela->cabecalho->TxtClienteP->setFocus();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{ArquivoOcupado});
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000009");
+
+    janela->cabecalho->TxtFatura->setFocus();
+    janela->cabecalho->TxtFatura->setText("9");
+    janela->cabecalho->TxtClienteP->setFocus();
+    ASSERT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+    ASSERT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
+    const qsizetype mostrada = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        janela->CmdLimpar_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(mostrada), QStringList{ArquivoOcupado});
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000009");
+    EXPECT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+}
+
+// A period picked while another desk holds the file adds nothing, and the
+// items already on the invoice stay listed, with the customer kept: a list
+// that could not be read is no list without items.
+TEST_F(FaturaTeste, APeriodPickedOnAHeldFileKeepsTheItemsListedAndTheCustomer) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12", "100");
+    ASSERT_EQ(janela->grade->LstDados->count(), 1);
+    const QString total = janela->totais->TxtValorFatura->text();
+    janela->grade->OptPeriodo->click();
+    janela->grade->TxtDataInicial->setText("01/03/2026");
+    janela->grade->TxtDataFinal->setText("31/03/2026");
+    janela->grade->TxtPAdiantamento->setText("100");
+    const qsizetype antes = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        janela->grade->CmdGravar_Click();
+    }
+    const QStringList ocupado = {
+        ArquivoOcupado,
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente."};
+    const QStringList ditas = mesa.messageTexts().mid(antes);
+    EXPECT_FALSE(ditas.isEmpty());
+    for (const QString& dita : ditas) EXPECT_TRUE(ocupado.contains(dita)) << dita.toStdString();
+    EXPECT_EQ(itens().size(), 1u);
+    EXPECT_EQ(janela->grade->LstDados->count(), 1);
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), total);
+    EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
 }

@@ -33,12 +33,12 @@ public:
 
     QStringList clientesPedidos;
 
-    void recomeca() override {}
+    bool recomeca() override { return true; }
     QString numeroLivre(bool) override { return QStringLiteral("000001"); }
-    bool guardada(const QString&) override { return false; }
+    Resposta guardada(const QString&) override { return Resposta::NaoEncontrado; }
     void mostraGuardada() override {}
     void numeroNovo(bool) override {}
-    bool retomaMontagem(const QString&) override { return false; }
+    Resposta retomaMontagem(const QString&) override { return Resposta::NaoEncontrado; }
     Resposta nomeDoCliente(const QString& codigo, QString& nome) override {
         clientesPedidos.append(codigo);
         if (codigo != QStringLiteral("0001")) return Resposta::NaoEncontrado;
