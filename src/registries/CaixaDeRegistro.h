@@ -63,6 +63,9 @@ struct ConfiguracaoCaixa {
     QString recusaNoEnter;
     // The message style of `recusaNoEnter`: a refusal unless it is a warning.
     int estiloRecusaNoEnter = 16;
+    // A name that may stand unregistered (a place typed freely): leaving the
+    // box seeks nothing, and a write does not check it.
+    bool aceitaNaoCadastrado = false;
 };
 
 // A write refused because a code typed into one of its boxes is not
@@ -138,6 +141,12 @@ public:
     // The button writes what the lookup handed back into the box before
     // seeking it, so that a lookup closed without a choice empties the box.
     bool botaoEscreveResposta = false;
+    // Where a lookup through the button closed without a choice sends the
+    // focus; none: the box.
+    QWidget* botaoSemEscolhaVaiPara = nullptr;
+    // Where a code found through the button sends the focus, the first one
+    // enabled; none: `proximas`.
+    std::vector<QWidget*> proximasDoBotao;
     // A code registered on the spot stays in the box with the focus, to be
     // checked as the box is left, instead of moving on.
     bool cadastradoFica = false;
@@ -182,9 +191,11 @@ public:
     Resposta mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.
     void avanca();
-    // The lookup opened with the variable emptied; what it handed back.
+    // The first of `lista` that is enabled takes the focus.
+    static void avancaPara(const std::vector<QWidget*>& lista);
+    // The lookup opened with the variable emptied; what it handed back, completed.
     QString pesquisa();
-    // The registry opened with the variable emptied; what it handed back.
+    // The registry opened with the variable emptied; what it handed back, completed.
     QString cadastra();
 
     void Change();
