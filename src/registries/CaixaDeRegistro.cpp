@@ -134,6 +134,7 @@ bool CaixaDeRegistro::consulta(const QString& codigo) {
 }
 
 void CaixaDeRegistro::exigeCadastrado() {
+    if (cfg_.aceitaNaoCadastrado) return;
     const QString codigo = completa(c_.caixa->text());
     if (codigo.isEmpty() || consulta(codigo)) return;
     throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
@@ -218,8 +219,10 @@ Resposta CaixaDeRegistro::mostra(const QString& codigo) {
     return resposta;
 }
 
-void CaixaDeRegistro::avanca() {
-    for (QWidget* proxima : proximas) {
+void CaixaDeRegistro::avanca() { avancaPara(proximas); }
+
+void CaixaDeRegistro::avancaPara(const std::vector<QWidget*>& lista) {
+    for (QWidget* proxima : lista) {
         if (proxima->isEnabled() && proxima->isVisible()) {
             proxima->setFocus();
             return;
@@ -237,7 +240,7 @@ QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel) {
     return resposta;
 }
 
-QString CaixaDeRegistro::pesquisa() { return codigoDaResposta(abreJanela(cfg_.pesquisa)); }
+QString CaixaDeRegistro::pesquisa() { return completa(codigoDaResposta(abreJanela(cfg_.pesquisa))); }
 
 QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
     if (cfg_.indiceDaResposta.isEmpty() || resposta.trimmed().isEmpty()) return resposta;
@@ -257,7 +260,7 @@ void CaixaDeRegistro::recusa(const QString& texto, int estilo) {
     diz(texto, estilo);
 }
 
-QString CaixaDeRegistro::cadastra() { return abreJanela(cfg_.cadastro); }
+QString CaixaDeRegistro::cadastra() { return completa(abreJanela(cfg_.cadastro)); }
 
 void CaixaDeRegistro::Change() {
     const QString texto = c_.caixa->text();
@@ -312,6 +315,7 @@ void CaixaDeRegistro::enterNaVazia() {
     }
     if (busca(codigo) != Resposta::Encontrado) return;
     c_.caixa->setText(codigoEncontrado(codigo));
+    escreveDescricao(descricaoEncontrada());
     avanca();
 }
 
@@ -356,7 +360,7 @@ void CaixaDeRegistro::enterNoCodigo() {
 }
 
 void CaixaDeRegistro::LostFocus() {
-    if (c_.caixa->text().isEmpty()) return;
+    if (c_.caixa->text().isEmpty() || cfg_.aceitaNaoCadastrado) return;
     c_.caixa->setText(completa(c_.caixa->text()));
     if (const Resposta resposta = busca(c_.caixa->text()); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
@@ -382,13 +386,15 @@ void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaBotao()) return;
     const QString codigo = pesquisa();
     if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
-    if (codigo.isEmpty() || busca(codigo) != Resposta::Encontrado) {
+    if (codigo.isEmpty() && botaoSemEscolhaVaiPara) {
+        botaoSemEscolhaVaiPara->setFocus();
+    } else if (codigo.isEmpty() || busca(codigo) != Resposta::Encontrado) {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
     } else {
         c_.caixa->setText(codigoEncontrado(codigo));
         escreveDescricao(descricaoEncontrada());
         if (aoEncontrar) aoEncontrar();
-        if (!botaoFica) avanca();
+        if (!botaoFica) avancaPara(proximasDoBotao.empty() ? proximas : proximasDoBotao);
     }
     if (aposBotao) aposBotao();
 }

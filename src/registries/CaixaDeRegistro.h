@@ -70,6 +70,9 @@ struct ConfiguracaoCaixa {
     // nor after: closed without a choice, it brings back the code chosen
     // earlier in the run.
     bool pesquisaGuardaVariavel = false;
+    // A name that may stand unregistered (a place typed freely): leaving the
+    // box seeks nothing, and a write does not check it.
+    bool aceitaNaoCadastrado = false;
 };
 
 // A write refused because a code typed into one of its boxes is not
@@ -170,6 +173,12 @@ public:
     // The button writes what the lookup handed back into the box before
     // seeking it, so that a lookup closed without a choice empties the box.
     bool botaoEscreveResposta = false;
+    // Where a lookup through the button closed without a choice sends the
+    // focus; none: the box.
+    QWidget* botaoSemEscolhaVaiPara = nullptr;
+    // Where a code found through the button sends the focus, the first one
+    // enabled; none: `proximas`.
+    std::vector<QWidget*> proximasDoBotao;
     // A code registered on the spot stays in the box with the focus, to be
     // checked as the box is left, instead of moving on.
     bool cadastradoFica = false;
@@ -217,9 +226,11 @@ public:
     Resposta mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.
     void avanca();
-    // The lookup opened with the variable emptied; what it handed back.
+    // The first of `lista` that is enabled takes the focus.
+    static void avancaPara(const std::vector<QWidget*>& lista);
+    // The lookup opened with the variable emptied; what it handed back, completed.
     QString pesquisa();
-    // The registry opened with the variable emptied; what it handed back.
+    // The registry opened with the variable emptied; what it handed back, completed.
     QString cadastra();
 
     void Change();

@@ -272,19 +272,14 @@ Resposta FrmCartaFrete::seekCarta(const QString& numero) {
 // All the writes reach the database or none; a failure is reported and the
 // letter stays on screen to be saved again.
 bool FrmCartaFrete::transacao(const std::function<void()>& escrita) {
-    const db::Database& banco = Sessao().BancoDados;
     try {
-        banco.beginTrans();
-        escrita();
-        banco.commitTrans();
+        EscreveComCodigos(*this, escrita);
         return true;
     } catch (const CodigoNaoCadastrado& recusa) {
-        banco.rollback();
         AvisaNaoCadastrado(recusa);
         return false;
     } catch (const db::Error& erro) {
         if (cartas_.editMode() != db::EditMode::None) cartas_.cancelUpdate();
-        banco.rollback();
         reportaErro(erro);
         return false;
     }
@@ -398,7 +393,7 @@ void FrmCartaFrete::CmdGravar_Click() {
     TxtCartaFrete->setText(CodigoDigitado(TxtCartaFrete->text(), 6));
     bool existe = false;
     const bool gravada = transacao([this, &existe] {
-        exigeCadastrados(cadastros_);
+        exigeVeiculoDaViagem();
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({TxtCartaFrete->text()});
         existe = !cartas_.noMatch();
@@ -433,7 +428,7 @@ void FrmCartaFrete::CmdAlterar_Click() {
     const QString numero = mostrada_;
     // Another desk may have deleted or settled the letter since it was shown.
     const bool alterada = transacao([this, &numero] {
-        exigeCadastrados(cadastros_);
+        exigeVeiculoDaViagem();
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
         if (cartas_.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("A carta frete foi excluída."));

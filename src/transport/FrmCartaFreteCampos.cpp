@@ -158,30 +158,15 @@ void FrmCartaFrete::TxtObservacao_KeyPress(int& keyAscii) {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmCartaFrete::ligaCadastros() {
-    cadastros_ = cadastrosDaRota();
-    cadastros_.insert(cadastros_.end(), {
-        {.caixa = TxtProduto, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao", .digitos = 3,
-         .rotulo = LblDescProduto, .variavel = &Session::CodigoSelecionadoProduto, .pesquisa = "PesquisaProdutoT",
-         .registro = "FrmProdutoT",
-         .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = TxtNotaFiscal,
-         .botao = CmdPesquisa4, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtNotaFiscal},
-        cadastroDoMotorista(TxtMotorista, LblDescMotorista, CmdPesquisa5, motoristas_, TxtProduto, TxtVeiculo),
-    });
-    for (Cadastro& c : cadastros_) {
-        Cadastro* cad = &c;
-        // A place is completed from the registry as the user types it.
-        ligaCaixaDeCadastro(c);
-        // The driver, once known, brings his usual vehicle into an empty vehicle box.
-        const bool motorista = c.caixa == TxtMotorista;
-        connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad, motorista] {
-            saiDeCadastro(*cad);
-            if (motorista && !TxtMotorista->text().isEmpty()) veiculoDoMotorista();
-        });
-        connect(c.botao, &ui::CommandButton::clicked, this, [this, cad, motorista] {
-            if (botaoDeCadastro(*cad) && motorista) veiculoDoMotorista();
-        });
-    }
+    ligaRota();
+    caixaDeRegistro({TxtProduto, LblDescProduto, CmdPesquisa4},
+                    {.tabela = QStringLiteral("Produtot"), .indice = QStringLiteral("Produto1"),
+                     .campo = QStringLiteral("Descricao"), .largura = 3, .pesquisa = QStringLiteral("PesquisaProdutoT"),
+                     .variavel = &Session::CodigoSelecionadoProduto, .cadastro = QStringLiteral("FrmProdutoT"),
+                     .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+                     .recusa = QStringLiteral("Atenção!!! Este produto não está cadastro.")},
+                    TxtNotaFiscal, TxtDestino);
+    ligaMotorista(TxtProduto);
     // Heard before the gates, which may send the focus on from the box.
     connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmCartaFrete::TxtDestino_GotFocus);
 }

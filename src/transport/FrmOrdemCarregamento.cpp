@@ -6,7 +6,6 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -419,9 +418,7 @@ bool FrmOrdemCarregamento::camposObrigatorios() {
 // screen.
 bool FrmOrdemCarregamento::grava(const std::function<void()>& escrita) {
     try {
-        db::Transaction transacao(Sessao().BancoDados);
-        escrita();
-        transacao.commit();
+        EscreveComCodigos(*this, escrita);
         return true;
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
@@ -442,7 +439,7 @@ void FrmOrdemCarregamento::CmdGravar_Click() {
     const QString numero = TxtCartaFrete->text();
     bool duplicada = false;
     const bool gravada = grava([&] {
-        exigeCadastrados(cadastros_);
+        exigeVeiculoDaViagem();
         ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
         ordens_.seek({numero});
         duplicada = !ordens_.noMatch();
@@ -481,7 +478,7 @@ void FrmOrdemCarregamento::CmdAlterar_Click() {
     const QString numero = mostrada_;
     bool outra = false;
     const bool gravada = grava([&] {
-        exigeCadastrados(cadastros_);
+        exigeVeiculoDaViagem();
         ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
         ordens_.seek({numero});
         // Another desk may have deleted it since it was shown here.

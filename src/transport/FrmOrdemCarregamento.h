@@ -103,10 +103,8 @@ private:
     void mostraNumero(const QString& numero);
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     void TxtDestino_GotFocus();
-    Q_SLOT void TxtMotorista_LostFocus();
     void avisaSeBaixada();
 
-    Cadastro& cadastroDe(const QWidget* caixa);
     // A box this one needs that is still empty (a departure weight of 0 counts as empty).
     bool falta(const QWidget* caixa) const;
 

@@ -97,69 +97,60 @@ void FrmOrdemCarregamento::TxtData_KeyPress(int& keyAscii) {
 // ---- boxes that name a registry entry -------------------------------------------
 
 void FrmOrdemCarregamento::ligaCadastros() {
-    auto produto = [this](ui::TextBox* caixa, ui::Label* rotulo, QWidget* especie, QWidget* semEscolha,
-                          ui::CommandButton* botao, QWidget* pedido) {
-        return Cadastro{.caixa = caixa, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao",
-                        .digitos = 3, .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoProduto,
-                        .pesquisa = "PesquisaProdutoT", .registro = "FrmProdutoT",
-                        .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
-                        .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = especie,
-                        .semEscolha = semEscolha, .semEscolhaDoBotao = semEscolha, .botao = botao,
-                        .portaoDoBotao = TxtDestino, .depoisDoBotao = pedido};
-    };
-    auto especie = [this](ui::TextBox* caixa, ui::Label* rotulo, QWidget* pedido, ui::CommandButton* botao,
-                          QWidget* produtoDaLinha) {
-        return Cadastro{.caixa = caixa, .tabela = &especies_, .indice = "Especie1", .campoNome = "Descricao",
-                        .digitos = 3, .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoEspecie,
-                        .pesquisa = "PesquisaEspecie", .registro = "FrmEspecie",
-                        .pergunta = QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
-                        .aviso = QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada."), .proximo = pedido,
-                        .botao = botao, .portaoDoBotao = produtoDaLinha, .depoisDoBotao = pedido};
-    };
-    cadastros_ = {
-        {.caixa = TxtLocal, .tabela = &cidades_, .nomeDaTabela = "Cidade", .indice = "Cidade2",
-         .campoNome = "Municipio", .variavel = &Session::CodigoSelecionadoCidade, .pesquisa = "PesquisaCidade",
-         .registro = "FrmCidade",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"), .aviso = {},
-         .proximo = TxtOrigem, .semEscolha = TxtLocal, .botao = CmdLocal, .portaoDoBotao = TxtCartaFrete,
-         .depoisDoBotao = TxtOrigem},
-        produto(TxtProduto, LblDescProduto, TxtEspecie, nullptr, CmdPesquisa4, TxtPedido),
-        produto(TxtProduto2, LblDescProduto2, TxtEspecie2, TxtMotorista, SSCommand1, TxtPedido2),
-        produto(TxtProduto3, LblDescProduto3, TxtEspecie3, TxtMotorista, SSCommand3, TxtPedido3),
-        especie(TxtEspecie, LblDescEspecie, TxtPedido, CmdEspecie, TxtProduto),
-        especie(TxtEspecie2, LblDescEspecie2, TxtPedido2, SSCommand2, TxtProduto2),
-        especie(TxtEspecie3, LblDescEspecie3, TxtPedido3, SSCommand4, TxtProduto3),
-        cadastroDoMotorista(TxtMotorista, LblDescMotorista, CmdPesquisa5, motoristas_, TxtProduto, TxtVeiculo),
-    };
-    const std::vector<Cadastro> rota =
-        cadastrosDaRota();
-    cadastros_.insert(cadastros_.begin() + 1, rota.begin(), rota.end());
-    for (Cadastro& c : cadastros_) {
-        Cadastro* cad = &c;
-        ligaCaixaDeCadastro(c);
-        connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] {
-            // A driver picked brings the vehicle registered for him.
-            if (botaoDeCadastro(*cad) && cad->caixa == TxtMotorista) veiculoDoMotorista();
-        });
-        // The city is not checked when left: a name not registered may stay.
-        if (c.caixa == TxtLocal) continue;
-        // The driver's leaving is his own handler's.
-        if (c.caixa != TxtMotorista)
-            connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
+    // The city a name not registered may stay in, sought only on Enter.
+    CaixaDeRegistro& cidade = caixaDeRegistro(
+        {TxtLocal, nullptr, CmdLocal},
+        {.tabela = QStringLiteral("Cidade"), .indice = QStringLiteral("Cidade2"), .campo = QStringLiteral("Municipio"),
+         .pesquisa = QStringLiteral("PesquisaCidade"), .variavel = &Session::CodigoSelecionadoCidade,
+         .cadastro = QStringLiteral("FrmCidade"),
+         .pergunta = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"),
+         .aceitaNaoCadastrado = true},
+        TxtOrigem, TxtCartaFrete);
+    semEscolhaVaiPara(cidade, TxtLocal);
+    ligaRota();
+    // A product line's button goes on to its order, past the species.
+    const struct {
+        ui::TextBox* produto;
+        ui::Label* descProduto;
+        ui::CommandButton* botaoProduto;
+        ui::TextBox* especie;
+        ui::Label* descEspecie;
+        ui::CommandButton* botaoEspecie;
+        ui::TextBox* pedido;
+        QWidget* semEscolha;  // where a lookup of the product closed without a choice sends the focus
+    } linhas[] = {{TxtProduto, LblDescProduto, CmdPesquisa4, TxtEspecie, LblDescEspecie, CmdEspecie, TxtPedido, nullptr},
+                  {TxtProduto2, LblDescProduto2, SSCommand1, TxtEspecie2, LblDescEspecie2, SSCommand2, TxtPedido2,
+                   TxtMotorista},
+                  {TxtProduto3, LblDescProduto3, SSCommand3, TxtEspecie3, LblDescEspecie3, SSCommand4, TxtPedido3,
+                   TxtMotorista}};
+    for (const auto& l : linhas) {
+        CaixaDeRegistro& produto = caixaDeRegistro(
+            {l.produto, l.descProduto, l.botaoProduto},
+            {.tabela = QStringLiteral("Produtot"), .indice = QStringLiteral("Produto1"),
+             .campo = QStringLiteral("Descricao"), .largura = 3, .pesquisa = QStringLiteral("PesquisaProdutoT"),
+             .variavel = &Session::CodigoSelecionadoProduto, .cadastro = QStringLiteral("FrmProdutoT"),
+             .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+             .recusa = QStringLiteral("Atenção!!! Este produto não está cadastro.")},
+            l.especie, TxtDestino);
+        produto.proximasDoBotao = {l.pedido};
+        if (l.semEscolha) {
+            semEscolhaVaiPara(produto, l.semEscolha);
+            produto.botaoSemEscolhaVaiPara = l.semEscolha;
+        }
     }
+    for (const auto& l : linhas)
+        caixaDeRegistro(
+            {l.especie, l.descEspecie, l.botaoEspecie},
+            {.tabela = QStringLiteral("Especie"), .indice = QStringLiteral("Especie1"),
+             .campo = QStringLiteral("Descricao"), .largura = 3, .pesquisa = QStringLiteral("PesquisaEspecie"),
+             .variavel = &Session::CodigoSelecionadoEspecie, .cadastro = QStringLiteral("FrmEspecie"),
+             .pergunta = QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
+             .recusa = QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada.")},
+            l.pedido, l.produto);
+    ligaMotorista(TxtProduto);
     connect(&ui::MouseEvents::of(*TxtLocal), &ui::MouseEvents::mouseDown, this, [this] { TxtLocal->clear(); });
     // Heard before the gates, which may send the focus on from the box.
     connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmOrdemCarregamento::TxtDestino_GotFocus);
-}
-
-FrmOrdemCarregamento::Cadastro& FrmOrdemCarregamento::cadastroDe(const QWidget* caixa) {
-    return *std::find_if(cadastros_.begin(), cadastros_.end(), [caixa](const Cadastro& c) { return c.caixa == caixa; });
-}
-
-// A driver accepted with no vehicle brings the vehicle registered for him.
-void FrmOrdemCarregamento::TxtMotorista_LostFocus() {
-    saiDeCadastro(cadastroDe(TxtMotorista));
-    if (!TxtMotorista->text().isEmpty()) veiculoDoMotorista();
 }
 
 // The customer registry, opened from here or elsewhere, leaves the customer

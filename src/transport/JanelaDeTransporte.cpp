@@ -59,18 +59,6 @@ bool JanelaDeTransporte::carrega(const std::function<bool()>& abreTabela, int al
     return aberta;
 }
 
-JanelaDeTransporte::Cadastro JanelaDeTransporte::cadastroDoMotorista(ui::TextBox* caixa, ui::Label* rotulo,
-                                                                     ui::CommandButton* botao,
-                                                                     db::Recordset& motoristas, QWidget* portaoDoBotao,
-                                                                     QWidget* veiculo) {
-    return {.caixa = caixa, .tabela = &motoristas, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
-            .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
-            .registro = "FrmMotorista",
-            .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
-            .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = veiculo,
-            .semEscolha = veiculo, .botao = botao, .portaoDoBotao = portaoDoBotao, .depoisDoBotao = veiculo};
-}
-
 void JanelaDeTransporte::criaBotoes(std::initializer_list<Botao> botoes, int y) {
     const int largura = ui::widthTwips(*this);
     int x = (largura - int(botoes.size()) * 1560) / 2;
@@ -172,6 +160,33 @@ bool JanelaDeTransporte::enter(int& keyAscii) {
     return true;
 }
 
+CaixaDeRegistro& JanelaDeTransporte::caixaDeRegistro(const CaixaDeRegistro::Controles& controles,
+                                                     ConfiguracaoCaixa configuracao, QWidget* proximo,
+                                                     QWidget* portaoDoBotao) {
+    configuracao.letraEsvazia = configuracao.largura > 0;
+    if (configuracao.largura == 0)
+        if (auto* nome = qobject_cast<ui::CompletingTextBox*>(controles.caixa)) {
+            nome->setCaseMode(ui::TextBox::CaseMode::Proper);
+            nome->setCandidates(nomesQueComecam(configuracao.tabela, configuracao.campo));
+        }
+    controles.caixa->setDiscardLeadingSpace(true);
+    auto& caixa = *caixas_.emplace_back(std::make_unique<CaixaDeRegistro>(controles, std::move(configuracao)));
+    caixa.proximas = {proximo};
+    caixa.botaoEsperaPor = [portaoDoBotao]() -> QWidget* {
+        return portaoDoBotao && vazio(portaoDoBotao) ? portaoDoBotao : nullptr;
+    };
+    caixa.liga();
+    return caixa;
+}
+
+void JanelaDeTransporte::semEscolhaVaiPara(CaixaDeRegistro& caixa, QWidget* destino) {
+    caixa.semEscolha = [destino] { destino->setFocus(); };
+}
+
+void JanelaDeTransporte::exigeVeiculoDaViagem() const {
+    if (veiculo_.caixa) exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, VeiculoNaoCadastrado);
+}
+
 void JanelaDeTransporte::ligaCaixaDeCadastro(Cadastro& c) {
     Cadastro* cad = &c;
     c.caixa->setDiscardLeadingSpace(true);
@@ -267,8 +282,7 @@ void JanelaDeTransporte::exigeCadastrados(const std::vector<Cadastro>& cadastros
     // loading order's city): it is not checked.
     for (const Cadastro& c : cadastros)
         if (!c.aviso.isEmpty()) ExigeCadastrado(*c.tabela, c.indice, {c.caixa->text()}, c.aviso);
-    if (veiculo_.caixa)
-        exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, VeiculoNaoCadastrado);
+    exigeVeiculoDaViagem();
 }
 
 void JanelaDeTransporte::exigeVeiculo(db::Recordset& veiculos, const ui::TextBox& caixa, const QString& aviso) {
@@ -343,10 +357,10 @@ void JanelaDeTransporte::ligaCaixaDeVeiculo(const CaixaDeVeiculo& veiculo) {
     connect(veiculo_.botao, &ui::CommandButton::clicked, this, &JanelaDeTransporte::CmdPesquisaVeiculo_Click);
 }
 
-void JanelaDeTransporte::veiculoDoMotorista() {
+void JanelaDeTransporte::veiculoDoMotorista(const CaixaDeRegistro& motorista) {
     if (!veiculo_.caixa->text().isEmpty()) return;
-    veiculo_.caixa->setText((*veiculo_.motoristas)[QStringLiteral("Veiculo")].toString());
-    veiculo_.rotulo->setText((*veiculo_.motoristas)[QStringLiteral("DescVeiculo")].toString());
+    veiculo_.caixa->setText(motorista.campoEncontrado(QStringLiteral("Veiculo")));
+    veiculo_.rotulo->setText(motorista.campoEncontrado(QStringLiteral("DescVeiculo")));
 }
 
 // The vehicle found, by its registered plate, with its truck's name.

@@ -3,12 +3,14 @@
 #include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/ui/Form.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QVariant;
@@ -146,6 +148,21 @@ protected:
         QWidget* depoisDoBotao = nullptr;
         bool comTag = false;  // keeps the entry's code out of sight
     };
+    // A box that names a registry entry, wired and kept while the window
+    // lives: Enter and leaving seek it, Enter in the empty box and the button
+    // open the lookup, and an entry found or registered sends the focus to
+    // `proximo`. The button waits for `portaoDoBotao` while it is empty. A
+    // code box lets every key in, a text that is no number emptying it; a
+    // name box (a completing box, width 0) is completed from its registry's
+    // `campo` in proper case as it is typed.
+    CaixaDeRegistro& caixaDeRegistro(const CaixaDeRegistro::Controles& controles, ConfiguracaoCaixa configuracao,
+                                     QWidget* proximo, QWidget* portaoDoBotao = nullptr);
+    // Where the lookup of the empty box, closed without a choice, sends the focus.
+    static void semEscolhaVaiPara(CaixaDeRegistro& caixa, QWidget* destino);
+    // Inside a write: the plate in the trip's vehicle box, when the window
+    // has one, is a registered one (see exigeVeiculo).
+    void exigeVeiculoDaViagem() const;
+
     // Enter taken by the box: true, and the key dropped, when it is Enter.
     static bool enter(int& keyAscii);
     // The box's own editing: no leading blank, a code box kept a number, a
@@ -172,10 +189,6 @@ protected:
     // The lookup button; true when it filled the box.
     bool botaoDeCadastro(Cadastro& c);
 
-    // The driver of a trip, the vehicle box after it.
-    Cadastro cadastroDoMotorista(ui::TextBox* caixa, ui::Label* rotulo, ui::CommandButton* botao,
-                                 db::Recordset& motoristas, QWidget* portaoDoBotao, QWidget* veiculo);
-
     // The vehicle box of a trip: a plate typed in capitals, or the fleet
     // number a vehicle is also known by, with the truck's name beside it,
     // its lookup button and quick registration. A vehicle accepted is
@@ -193,8 +206,8 @@ protected:
     };
     void ligaCaixaDeVeiculo(const CaixaDeVeiculo& veiculo);
     // The driver's usual vehicle fills a vehicle box still empty (the
-    // drivers' table stands on the driver).
-    void veiculoDoMotorista();
+    // driver's box holds the driver found last).
+    void veiculoDoMotorista(const CaixaDeRegistro& motorista);
 
 private:
     void mostraVeiculo();
@@ -203,6 +216,7 @@ private:
     void CmdPesquisaVeiculo_Click();
 
     CaixaDeVeiculo veiculo_;
+    std::vector<std::unique_ptr<CaixaDeRegistro>> caixas_;
     ColunasDoRegistro campos_;
     bool mostraEscolha(Cadastro& c, const QString& valor);
     void consulta(Cadastro& c);

@@ -5,44 +5,50 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/MaskEdBox.h"
 
-std::vector<JanelaDeTransporte::Cadastro> JanelaDeViagem::cadastrosDaRota() {
-    auto cliente = [this](ui::TextBox* caixa, ui::Label* rotulo, const char* pergunta, const char* aviso) {
-        return Cadastro{.caixa = caixa, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-                        .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-                        .registro = "FrmCliente", .pergunta = QString::fromUtf8(pergunta),
-                        .aviso = QString::fromUtf8(aviso)};
+void JanelaDeViagem::ligaRota() {
+    auto cliente = [](const char* pergunta, const char* recusa) {
+        return ConfiguracaoCaixa{.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"),
+                                 .campo = QStringLiteral("Nome"), .largura = 4,
+                                 .pesquisa = QStringLiteral("PesquisaCliente"),
+                                 .variavel = &Session::CodigoSelecionadoCliente,
+                                 .cadastro = QStringLiteral("FrmCliente"), .pergunta = QString::fromUtf8(pergunta),
+                                 .recusa = QString::fromUtf8(recusa)};
     };
-    auto local = [this](ui::TextBox* caixa, const char* pergunta, const char* aviso) {
-        return Cadastro{.caixa = caixa, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-                        .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC,
-                        .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-                        .pergunta = QString::fromUtf8(pergunta),
-                        .aviso = QString::fromUtf8(aviso)};
-    };
-    std::vector<Cadastro> rota = {
-        cliente(TxtOrigem, LblDescOrigem, "ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?",
-                "Atenção!!! Este cliente não está cadastrado."),
-        local(TxtColeta, "ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
-              "Atenção!!! Este local de coleta não está cadastrado."),
-        cliente(TxtDestino, LblDescDestino, "ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?",
-                "ATENÇÃO!!! Este cliente não está cadastrado."),
-        local(TxtEntrega, "Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
-              "Atenção!!! Este local de entrega não está cadastrado."),
+    auto local = [](const char* pergunta, const char* recusa) {
+        return ConfiguracaoCaixa{.tabela = QStringLiteral("LocalEC"), .indice = QStringLiteral("Local2"),
+                                 .campo = QStringLiteral("Descricao"), .pesquisa = QStringLiteral("PesquisaLocalEC"),
+                                 .variavel = &Session::CodigoSelecionadoLocalEC,
+                                 .cadastro = QStringLiteral("FrmLocalEC"), .pergunta = QString::fromUtf8(pergunta),
+                                 .recusa = QString::fromUtf8(recusa)};
     };
     // Each box leads to the next; a button waits for the box before its own.
-    const struct {
-        ui::CommandButton* botao;
-        QWidget* portao;
-        QWidget* proximo;
-    } ordem[] = {{CmdPesquisa2, TxtData, TxtColeta},
-                 {CmdPesquisa8, TxtOrigem, TxtDestino},
-                 {CmdPesquisa3, TxtOrigem, TxtEntrega},
-                 {CmdPesquisa9, TxtDestino, TxtProduto}};
-    for (size_t i = 0; i < rota.size(); ++i) {
-        rota[i].botao = ordem[i].botao;
-        rota[i].portaoDoBotao = ordem[i].portao;
-        rota[i].proximo = rota[i].depoisDoBotao = ordem[i].proximo;
-    }
-    return rota;
+    caixaDeRegistro({TxtOrigem, LblDescOrigem, CmdPesquisa2},
+                    cliente("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?",
+                            "Atenção!!! Este cliente não está cadastrado."),
+                    TxtColeta, TxtData);
+    caixaDeRegistro({TxtColeta, nullptr, CmdPesquisa8},
+                    local("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
+                          "Atenção!!! Este local de coleta não está cadastrado."),
+                    TxtDestino, TxtOrigem);
+    caixaDeRegistro({TxtDestino, LblDescDestino, CmdPesquisa3},
+                    cliente("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?",
+                            "ATENÇÃO!!! Este cliente não está cadastrado."),
+                    TxtEntrega, TxtOrigem);
+    caixaDeRegistro({TxtEntrega, nullptr, CmdPesquisa9},
+                    local("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
+                          "Atenção!!! Este local de entrega não está cadastrado."),
+                    TxtProduto, TxtDestino);
 }
 
+void JanelaDeViagem::ligaMotorista(QWidget* portaoDoBotao) {
+    CaixaDeRegistro& motorista = caixaDeRegistro(
+        {TxtMotorista, LblDescMotorista, CmdPesquisa5},
+        {.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"), .campo = QStringLiteral("Nome"),
+         .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
+         .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista"),
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
+         .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado.")},
+        TxtVeiculo, portaoDoBotao);
+    semEscolhaVaiPara(motorista, TxtVeiculo);
+    motorista.aoEncontrar = [this, &motorista] { veiculoDoMotorista(motorista); };
+}

@@ -56,9 +56,11 @@ protected:
 
     // The route's four boxes as registry entries, typed in order: after the
     // date, before the product.
-    std::vector<Cadastro> cadastrosDaRota();
+    void ligaRota();
+    // The driver of the trip, the vehicle box after it: a driver found
+    // brings his usual vehicle into an empty vehicle box.
+    void ligaMotorista(QWidget* portaoDoBotao);
 
-    std::vector<Cadastro> cadastros_;
     db::Recordset clientes_;
     db::Recordset produtos_;
     db::Recordset motoristas_;

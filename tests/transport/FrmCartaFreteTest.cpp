@@ -684,3 +684,65 @@ TEST_F(CartaFrete, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
                            guardada["Produto"].toString(), guardada["Veiculo"].toString()}),
               QStringList({"0001", "Sao Paulo", "005", "ABC1234"}));
 }
+
+// A code typed while another desk holds the file is said to be busy and
+// nothing more, and stays as typed; once the file is free Enter names the
+// stored entry. One not registered, typed then, is refused by the save with
+// the box's own words, and nothing is stored.
+TEST_F(CartaFrete, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        ui::TextBox* caixa;
+        ui::Label* descricao;  // none: a name box
+        const char* guardado;
+        const char* mostrado;  // a name box writes what is typed in proper case
+        const char* naoCadastrado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtOrigem, janela.LblDescOrigem, "1", "0001", "99", "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtColeta, nullptr, "SAO PAULO", "Sao Paulo", "Atlantida",
+         "Atenção!!! Este local de coleta não está cadastrado."},
+        {janela.TxtDestino, janela.LblDescDestino, "2", "0002", "98", "ATENÇÃO!!! Este cliente não está cadastrado."},
+        {janela.TxtEntrega, nullptr, "SAO PAULO", "Sao Paulo", "Atlantida",
+         "Atenção!!! Este local de entrega não está cadastrado."},
+        {janela.TxtProduto, janela.LblDescProduto, "5", "005", "99", "Atenção!!! Este produto não está cadastro."},
+        {janela.TxtMotorista, janela.LblDescMotorista, "1", "0001", "99",
+         "Atenção!!! Este motorista não está cadastrado."},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        janela.CmdLimpar_Click();
+        preenche("12");
+        const QString nome = c.descricao ? c.descricao->text() : QString();
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(QString::fromUtf8(c.guardado));
+        std::optional<ArquivoPreso> preso(std::in_place, teste);
+        qsizetype ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        EXPECT_EQ(janela.focusWidget(), c.caixa);
+        preso.reset();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.mostrado));
+        if (c.descricao) {
+            EXPECT_EQ(c.descricao->text(), nome);
+        }
+        EXPECT_NE(janela.focusWidget(), c.caixa);
+
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(QString::fromUtf8(c.naoCadastrado));
+        preso.emplace(teste);
+        ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        preso.reset();
+        ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(cartas(), 0);
+    }
+}

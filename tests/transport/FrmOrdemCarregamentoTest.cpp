@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -711,4 +713,67 @@ TEST_F(OrdemCarregamento, AnEntryNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
     janela.CmdGravar_Click();
     ASSERT_EQ(ordens(), 1);
     EXPECT_EQ(linha()["Local"].toString(), "Atlantida");
+}
+
+// A code typed while another desk holds the file is said to be busy and
+// nothing more, and stays as typed; once the file is free Enter names the
+// stored entry. One not registered, typed then, is refused by the save with
+// the box's own words, and nothing is stored.
+TEST_F(OrdemCarregamento, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        ui::TextBox* caixa;
+        ui::Label* descricao;  // none: a name box
+        const char* guardado;
+        const char* mostrado;  // a name box writes what is typed in proper case
+        const char* nome;
+        const char* naoCadastrado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtOrigem, janela.LblDescOrigem, "1", "0001", "Ana Souza", "99",
+         "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtColeta, nullptr, "CAMPINAS", "Campinas", "", "Atlantida",
+         "Atenção!!! Este local de coleta não está cadastrado."},
+        {janela.TxtDestino, janela.LblDescDestino, "7", "0007", "Cerealista Bom Grão", "98",
+         "ATENÇÃO!!! Este cliente não está cadastrado."},
+        {janela.TxtProduto, janela.LblDescProduto, "7", "007", "Soja", "99", "Atenção!!! Este produto não está cadastro."},
+        {janela.TxtEspecie, janela.LblDescEspecie, "2", "002", "Granel", "99",
+         "ATENÇÃO!!! Esta espécie não está cadastrada."},
+        {janela.TxtMotorista, janela.LblDescMotorista, "7", "0007", "João Lima", "99",
+         "Atenção!!! Este motorista não está cadastrado."},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        preenche("12");
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(QString::fromUtf8(c.guardado));
+        std::optional<ArquivoPreso> preso(std::in_place, teste);
+        qsizetype ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        EXPECT_EQ(janela.focusWidget(), c.caixa);
+        preso.reset();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.mostrado));
+        if (c.descricao) {
+            EXPECT_EQ(c.descricao->text(), QString::fromUtf8(c.nome));
+        }
+        EXPECT_NE(janela.focusWidget(), c.caixa);
+
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(QString::fromUtf8(c.naoCadastrado));
+        preso.emplace(teste);
+        ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        preso.reset();
+        ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(ordens(), 0);
+    }
 }
