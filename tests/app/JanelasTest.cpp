@@ -1019,6 +1019,27 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"TxtData", "15/12/2026"}, {"TxtCliente", "Ana Souza"}, {"TxtValor", "150,00"},
           {"LblValor", "CENTO E CINQUENTA REAIS"}, {"TxtNome2", "Banco Central"}},
          "TxtCliente", "Nome"},
+        {"FrmFuncionario", "TxtCodigo", "Funcionarios", "codigo", 3, {},
+         {{"nome", "GUARDADO"}, {"dataadmissao", "01/02/2026"},
+          {"salario", QVariant::fromValue(Currency::parse("1500").value())}},
+         {{"TxtFuncionario", "Novo"}, {"TxtDataAdmissao", "05/03/2026"}, {"TxtSalario", "1.500,00"}},
+         "TxtFuncionario", "nome"},
+        {"FrmPlanoConta", "TxtCodigo", "PlanoConta", "Codigo", 4, {},
+         {{"Descricao", "GUARDADO"}, {"Tipo", "C"}, {"Nivel", 1}}, {{"TxtDescricao", "Nova"}}, "TxtDescricao",
+         "Descricao"},
+        {"FrmProduto", "TxtCodigo", "Produto", "Codigo", 8,
+         {{"Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas"}}},
+          {"Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}}},
+          {"Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}}},
+          {"GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}}},
+          {"SubGrupoM", {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}}}},
+         {{"Produto", "GUARDADO"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Pecas"}, {"Grupo", "001"},
+          {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"}, {"Marca", "007"},
+          {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"}, {"Sistema", false}},
+         {{"TxtProduto", "Novo"}, {"TxTGrupo", "001"}, {"LblDescGrupo", "Motor"}, {"TxtSubGrupo", "002"},
+          {"LblDescSubGrupo", "Velas"}, {"TxtMarca", "007"}, {"LblDescMarca", "Bosch"}, {"TxtEmbalagem", "UN"},
+          {"LblDescEmbalagem", "Unidade"}, {"TxtFornecedor", "00012"}, {"LblDescFornecedor", "Auto Pecas"}},
+         "TxtProduto", "Produto"},
     };
 }
 
@@ -1066,8 +1087,8 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
     static const char* const emOutroRamo =
         "its whole entry is still to be written in the table, once the rework of its boxes on another branch is in";
     static const std::map<QString, const char*> todas = {
-        {"FrmFuncionario", aEscrever}, {"FrmProduto", aEscrever},     {"FrmSubGrupoFA", aEscrever},
-        {"FrmSubGrupoM", aEscrever},   {"FrmPlanoConta", aEscrever},  {"FrmOS", aEscrever},
+        {"FrmSubGrupoFA", aEscrever},
+        {"FrmSubGrupoM", aEscrever},   {"FrmOS", aEscrever},
         {"FrmSistema", aEscrever},     {"FrmLancCliente", emOutroRamo}, {"FrmLancCPagar", emOutroRamo},
         {"FrmLancCPagarS", emOutroRamo}, {"FrmLancCPDireto", emOutroRamo}, {"FrmOrcamento", emOutroRamo},
     };
