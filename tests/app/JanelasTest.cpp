@@ -1079,18 +1079,29 @@ std::vector<JanelaNumerada> janelasNumeradas() {
     return todas;
 }
 
-// Numbered windows the two numbered sweeps below do not try yet, and why:
-// each needs its whole entry in the table above (the rows it needs, the
-// boxes a clerk fills, the box changed) and leaves this list with it.
+// Numbered windows the two numbered sweeps below do not try, and why: one
+// whose number the clerk never types or whose stored entry is never changed
+// as one, and one whose whole entry is still to be written in the table above
+// (the rows it needs, the boxes a clerk fills, the box changed), which leaves
+// this list with it.
 const std::map<QString, const char*>& numeradasForaDasVarreduras() {
+    static const char* const codigoDaJanela =
+        "its code box is read-only: the window gives the number, the clerk never types one, and a stored subgroup is "
+        "found by its name under its group";
     static const char* const aEscrever = "its whole entry is still to be written in the table";
     static const char* const emOutroRamo =
         "its whole entry is still to be written in the table, once the rework of its boxes on another branch is in";
     static const std::map<QString, const char*> todas = {
-        {"FrmSubGrupoFA", aEscrever},
-        {"FrmSubGrupoM", aEscrever},   {"FrmOS", aEscrever},
-        {"FrmSistema", aEscrever},     {"FrmLancCliente", emOutroRamo}, {"FrmLancCPagar", emOutroRamo},
-        {"FrmLancCPagarS", emOutroRamo}, {"FrmLancCPDireto", emOutroRamo}, {"FrmOrcamento", emOutroRamo},
+        {"FrmSubGrupoFA", codigoDaJanela},
+        {"FrmSubGrupoM", codigoDaJanela},
+        {"FrmOS", "its number is a label the window writes, no box the clerk types in"},
+        {"FrmSistema", "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its "
+                       "own, so a kit is never changed as one entry"},
+        {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
+        {"FrmLancCliente", emOutroRamo},
+        {"FrmLancCPagar", aEscrever},
+        {"FrmLancCPagarS", aEscrever},
+        {"FrmOrcamento", aEscrever},
     };
     return todas;
 }
