@@ -545,13 +545,18 @@ void FrmPlanoConta::TxtCodigo_LostFocus() {
         return;
     }
     TxtCodigo->setText(codigo);
-    const Resposta resposta = proposto ? Resposta::NaoEncontrado : existe(codigo);
+    const Resposta resposta =
+        proposto ? Resposta::NaoEncontrado : procuraNumero(tabela_, QStringLiteral("PlanoConta1"), codigo, proximo_);
     if (resposta == Resposta::Encontrado) {
         MostraDados();
         return;
     }
-    // Unread, the account may well be stored: the code stays as typed.
-    if (resposta == Resposta::SemResposta) return;
+    // Unread, the account may well be stored: the code stays as typed, and
+    // nothing is offered to save until it is read.
+    if (resposta == Resposta::SemResposta) {
+        codigoNaoLido();
+        return;
+    }
     if (proposto || codigo > livre) escreveProposta(*TxtCodigo, livre);
 }
 

@@ -1004,6 +1004,27 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"TxtData", "15/12/2026"}, {"TxtCliente", "Ana Souza"}, {"TxtValor", "150,00"},
           {"LblValor", "CENTO E CINQUENTA REAIS"}, {"TxtNome2", "Banco Central"}},
          "TxtCliente", "Nome"},
+        {"FrmFuncionario", "TxtCodigo", "Funcionarios", "codigo", 3, {},
+         {{"nome", "GUARDADO"}, {"dataadmissao", "01/02/2026"},
+          {"salario", QVariant::fromValue(Currency::parse("1500").value())}},
+         {{"TxtFuncionario", "Novo"}, {"TxtDataAdmissao", "05/03/2026"}, {"TxtSalario", "1.500,00"}},
+         "TxtFuncionario", "nome"},
+        {"FrmPlanoConta", "TxtCodigo", "PlanoConta", "Codigo", 4, {},
+         {{"Descricao", "GUARDADO"}, {"Tipo", "C"}, {"Nivel", 1}}, {{"TxtDescricao", "Nova"}}, "TxtDescricao",
+         "Descricao"},
+        {"FrmProduto", "TxtCodigo", "Produto", "Codigo", 8,
+         {{"Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas"}}},
+          {"Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}}},
+          {"Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}}},
+          {"GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}}},
+          {"SubGrupoM", {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}}}},
+         {{"Produto", "GUARDADO"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Pecas"}, {"Grupo", "001"},
+          {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"}, {"Marca", "007"},
+          {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"}, {"Sistema", false}},
+         {{"TxtProduto", "Novo"}, {"TxTGrupo", "001"}, {"LblDescGrupo", "Motor"}, {"TxtSubGrupo", "002"},
+          {"LblDescSubGrupo", "Velas"}, {"TxtMarca", "007"}, {"LblDescMarca", "Bosch"}, {"TxtEmbalagem", "UN"},
+          {"LblDescEmbalagem", "Unidade"}, {"TxtFornecedor", "00012"}, {"LblDescFornecedor", "Auto Pecas"}},
+         "TxtProduto", "Produto"},
     };
 }
 
@@ -1043,18 +1064,29 @@ std::vector<JanelaNumerada> janelasNumeradas() {
     return todas;
 }
 
-// Numbered windows the two numbered sweeps below do not try yet, and why:
-// each needs its whole entry in the table above (the rows it needs, the
-// boxes a clerk fills, the box changed) and leaves this list with it.
+// Numbered windows the two numbered sweeps below do not try, and why: one
+// whose number the clerk never types or whose stored entry is never changed
+// as one, and one whose whole entry is still to be written in the table above
+// (the rows it needs, the boxes a clerk fills, the box changed), which leaves
+// this list with it.
 const std::map<QString, const char*>& numeradasForaDasVarreduras() {
+    static const char* const codigoDaJanela =
+        "its code box is read-only: the window gives the number, the clerk never types one, and a stored subgroup is "
+        "found by its name under its group";
     static const char* const aEscrever = "its whole entry is still to be written in the table";
     static const char* const emOutroRamo =
         "its whole entry is still to be written in the table, once the rework of its boxes on another branch is in";
     static const std::map<QString, const char*> todas = {
-        {"FrmFuncionario", aEscrever}, {"FrmProduto", aEscrever},     {"FrmSubGrupoFA", aEscrever},
-        {"FrmSubGrupoM", aEscrever},   {"FrmPlanoConta", aEscrever},  {"FrmOS", aEscrever},
-        {"FrmSistema", aEscrever},     {"FrmLancCliente", emOutroRamo}, {"FrmLancCPagar", emOutroRamo},
-        {"FrmLancCPagarS", emOutroRamo}, {"FrmLancCPDireto", emOutroRamo}, {"FrmOrcamento", emOutroRamo},
+        {"FrmSubGrupoFA", codigoDaJanela},
+        {"FrmSubGrupoM", codigoDaJanela},
+        {"FrmOS", "its number is a label the window writes, no box the clerk types in"},
+        {"FrmSistema", "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its "
+                       "own, so a kit is never changed as one entry"},
+        {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
+        {"FrmLancCliente", emOutroRamo},
+        {"FrmLancCPagar", aEscrever},
+        {"FrmLancCPagarS", aEscrever},
+        {"FrmOrcamento", aEscrever},
     };
     return todas;
 }
