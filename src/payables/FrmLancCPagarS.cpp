@@ -427,8 +427,12 @@ void FrmLancCPagarS::procuraNumero() {
     }
     Cabecalho->TxtControle->setText(CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle));
     const Resposta resposta = procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()});
-    // Unread, the title may well be stored: it is never taken for a new one.
-    if (resposta == Resposta::SemResposta) return;
+    // Unread, the title may well be stored: it is never taken for a new one,
+    // and nothing is offered to save until the number is read.
+    if (resposta == Resposta::SemResposta) {
+        aplicaEstado(EstadoCPagarS::Escolhendo);
+        return;
+    }
     if (resposta == Resposta::NaoEncontrado) {
         aplicaEstado(EstadoCPagarS::Novo);
         return;
@@ -454,7 +458,10 @@ void FrmLancCPagarS::SSCommand1_Click() {
     if (sessao.CodigoSelecionadoDocumento.isEmpty()) return;
     Cabecalho->TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
     const Resposta resposta = procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()});
-    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::SemResposta) {
+        aplicaEstado(EstadoCPagarS::Escolhendo);
+        return;
+    }
     if (resposta == Resposta::NaoEncontrado) {
         propoeNumero();
         return;

@@ -247,6 +247,27 @@ TEST_F(JanelaCPagarS, AFreeNumberTypedBelowTheHighestGivesWayWithoutAWord) {
     EXPECT_EQ(titulo("00005")["Documento"].toString(), "NF777");
 }
 
+// A stored number typed while another desk holds the file is neither a new
+// title nor lost: nothing is offered to save until it is read, and once the
+// file is free Enter shows the title.
+TEST_F(JanelaCPagarS, AStoredNumberReadOnAHeldFileIsNeitherNewNorLost) {
+    baixas::titulo(teste.banco(), "00007", "100,00");
+    janela.TxtControle_LostFocus();
+    preenche();
+    ASSERT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
+    {
+        ArquivoPreso preso(teste);
+        mostra("7");
+    }
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00007");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+    mostra("7");
+    EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Aberto);
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+}
+
 TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
     janela.TxtControle_LostFocus();
     preenche();
