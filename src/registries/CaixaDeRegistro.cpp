@@ -306,6 +306,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 
 void CaixaDeRegistro::enterNaVazia() {
     const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, cfg_.pesquisaGuardaVariavel));
+    if (vaziaEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty()) {
         if (semEscolha) semEscolha();
         return;
@@ -349,6 +350,7 @@ void CaixaDeRegistro::enterNoCodigo() {
     }
     c_.caixa->setText(codigoEncontrado(codigo));
     escreveDescricao(descricaoEncontrada());
+    if (aoConfirmar) aoConfirmar();
     if (cadastradoFica)
         c_.caixa->setFocus();
     else
@@ -380,7 +382,7 @@ void CaixaDeRegistro::LostFocus() {
 
 void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaBotao()) return;
-    const QString codigo = pesquisa();
+    const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, botaoGuardaVariavel));
     if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty() || busca(codigo) != Resposta::Encontrado) {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
