@@ -156,26 +156,12 @@ ColunasDoRegistro FrmLancMotorista::colunas() const {
 // Each box's lookup button waits for the box before it; Enter on a code
 // found goes on to the next box, as the button does but for the driver's.
 void FrmLancMotorista::criaCaixas() {
-    struct Caixa {
-        std::unique_ptr<CaixaDeRegistro>& caixa;
-        CaixaDeRegistro::Controles controles;
-        ConfiguracaoCaixa configuracao;
-        QLineEdit* esperada;
-        QWidget* proxima;
-    };
-    Caixa caixas[] = {
-        {motorista_, {TxtMotorista, LblDescMotorista, CmdMotorista, nullptr}, caixaDoMotorista(), TxtCodigo, TxtAutoriza},
-        {autorizador_, {TxtAutoriza, LblDescAutoriza, CmdAutoriza, nullptr}, caixaDoResponsavel(), TxtMotorista,
-         TxtHistorico},
-        {historico_, {TxtHistorico, LblDescHistorico, CmdHistorico, nullptr}, caixaDoHistorico(), TxtAutoriza, TxtValor},
-    };
-    for (Caixa& c : caixas) {
-        c.caixa = std::make_unique<CaixaDeRegistro>(c.controles, c.configuracao);
-        QLineEdit* esperada = c.esperada;
-        c.caixa->botaoEsperaPor = [esperada]() -> QWidget* { return esperada->text().isEmpty() ? esperada : nullptr; };
-        c.caixa->proximas = {c.proxima};
-        c.caixa->liga();
-    }
+    motorista_ = CaixaDaLinha({TxtMotorista, LblDescMotorista, CmdMotorista, nullptr}, caixaDoMotorista(), TxtCodigo,
+                              TxtAutoriza);
+    autorizador_ = CaixaDaLinha({TxtAutoriza, LblDescAutoriza, CmdAutoriza, nullptr}, caixaDoResponsavel(),
+                                TxtMotorista, TxtHistorico);
+    historico_ = CaixaDaLinha({TxtHistorico, LblDescHistorico, CmdHistorico, nullptr}, caixaDoHistorico(), TxtAutoriza,
+                              TxtValor);
     motorista_->botaoFica = true;
     historico_->cadastradoFica = true;
 }

@@ -50,6 +50,30 @@ QString codigoDigitado(const QString& texto) {
 
 QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
 
+// The authoriser and the history, as the vehicle ledger asks for them: a
+// letter empties the box, and the question whether to register a code not
+// stored beeps. Leaving the authoriser with a code not stored empties it
+// without a word, the history says so; the history's lookup leaves its
+// variable as it found it.
+ConfiguracaoCaixa daFicha(ConfiguracaoCaixa c, const char* pergunta) {
+    c.pergunta = QString::fromUtf8(pergunta);
+    c.letraEsvazia = true;
+    c.bipaNaPergunta = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoAutorizador() {
+    return daFicha(CaixaDoAutorizador(), "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?");
+}
+
+ConfiguracaoCaixa caixaDoHistorico() {
+    ConfiguracaoCaixa c = daFicha(CaixaDoHistorico(), "ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?");
+    c.recusa = QStringLiteral("Atenção!!! Este histórico não está cadastrado.");
+    c.saiSemAviso = false;
+    c.pesquisaGuardaVariavel = true;
+    return c;
+}
+
 ConfiguracaoJanela configuracao() {
     return {.nome = QStringLiteral("FrmLancVeiculo"), .titulo = QStringLiteral("Lançamento Veículos"),
             .largura = 7200, .altura = 4560, .topoBotoes = 3960,
@@ -69,7 +93,7 @@ FrmLancVeiculo::FrmLancVeiculo(QWidget* parent) : RegistroBase(configuracao(), p
     CmdLimpar->setText(QStringLiteral("&Limpa"));
     CmdFechar->setText(QStringLiteral("Fecha"));
     criaControles();
-    configuraCaixasDeCodigo();
+    criaCaixas();
     ligaEventos();
 }
 
@@ -84,16 +108,12 @@ void FrmLancVeiculo::criaControles() {
         QStringLiteral("Digite aqui o nº da placa do veículo ou Pressione <Enter> p/ consultar."),
         QStringLiteral("CmdPesquisa4"), QStringLiteral("Abre uma janela de consulta de veículos cadastrados."),
         CmdPesquisa4, QStringLiteral("LblDescVeiculo"), LblDescVeiculo);
-    TxtAutoriza = linhas.codigo(
-        QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), 3, 495,
-        QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."),
-        QStringLiteral("CmdPesquisa7"), QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."),
-        CmdPesquisa7, QStringLiteral("LblDescAutoriza"), LblDescAutoriza);
-    TxtHistorico = linhas.codigo(
-        QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), 3, 495,
-        QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
-        QStringLiteral("CmdPesquisa11"), QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
-        CmdPesquisa11, QStringLiteral("LblDescHistorico"), LblDescHistorico);
+    TxtAutoriza = linhas.codigo(QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), 3, 495, QString(),
+                                QStringLiteral("CmdPesquisa7"), QString(), CmdPesquisa7,
+                                QStringLiteral("LblDescAutoriza"), LblDescAutoriza);
+    TxtHistorico = linhas.codigo(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), 3, 495, QString(),
+                                 QStringLiteral("CmdPesquisa11"), QString(), CmdPesquisa11,
+                                 QStringLiteral("LblDescHistorico"), LblDescHistorico);
     // Ten characters are typed; an amount of a million or more is shown whole.
     TxtValor = linhas.caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 13, 1500,
                             QStringLiteral("Digite aqui o valor do documento."));
@@ -142,6 +162,28 @@ ColunasDoRegistro FrmLancVeiculo::colunas() const {
     });
 }
 
+// The authoriser waits for the vehicle and the history for the authoriser.
+// A code the authoriser confirms stays the selected one, and each code it
+// finds offers Limpar; the history's lookup button, like its Enter, leaves
+// the selected history as it found it.
+void FrmLancVeiculo::criaCaixas() {
+    autoriza_ = CaixaDaLinha({TxtAutoriza, LblDescAutoriza, CmdPesquisa7, nullptr}, caixaDoAutorizador(), TxtVeiculo,
+                             TxtHistorico);
+    historico_ = CaixaDaLinha({TxtHistorico, LblDescHistorico, CmdPesquisa11, nullptr}, caixaDoHistorico(), TxtAutoriza,
+                              TxtValor);
+    // A lookup's answer stays in the box even when it cannot be confirmed.
+    for (CaixaDeRegistro* caixa : {autoriza_.get(), historico_.get()}) {
+        caixa->botaoEscreveResposta = true;
+        caixa->vaziaEscreveResposta = true;
+    }
+    autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
+    autoriza_->aoConfirmar = [this] {
+        Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
+        CmdLimpar->setEnabled(true);
+    };
+    historico_->botaoGuardaVariavel = true;
+}
+
 void FrmLancVeiculo::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas());
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
@@ -152,14 +194,11 @@ void FrmLancVeiculo::ligaEventos() {
         TxtData->setCursorPosition(0);
     });
 
-    for (ui::TextBox* numero : {TxtControle, TxtAutoriza, TxtHistorico, TxtValor})
+    for (ui::TextBox* numero : {TxtControle, TxtValor})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
-    const std::pair<ui::TextBox*, ui::Label*> descricoes[] = {
-        {TxtVeiculo, LblDescVeiculo}, {TxtAutoriza, LblDescAutoriza}, {TxtHistorico, LblDescHistorico}};
-    for (auto [caixa, rotulo] : descricoes)
-        connect(caixa, &QLineEdit::textChanged, this, [caixa, rotulo] {
-            if (caixa->text().isEmpty()) rotulo->clear();
-        });
+    connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
+        if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
+    });
 
     ui::connectHandlersByName(*this);
 }
@@ -171,8 +210,7 @@ void FrmLancVeiculo::Form_Load() {
         return;
     }
     AbreTabela();
-    if (!TabelaLancamento.isOpen() || !TabelaVeiculo.isOpen() || !TabelaAutorizacao.isOpen() ||
-        !TabelaHistorico.isOpen()) {
+    if (!TabelaLancamento.isOpen() || !TabelaVeiculo.isOpen()) {
         unload();
         return;
     }
@@ -194,8 +232,6 @@ void FrmLancVeiculo::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 void FrmLancVeiculo::AbreTabela() {
     TabelaLancamento = abreTabela(QStringLiteral("LancVeiculo"), Indice);
     TabelaVeiculo = abreTabela(QStringLiteral("Veiculo"), QStringLiteral("veiculo1"));
-    TabelaAutorizacao = abreTabela(QStringLiteral("Autorizacao"), QStringLiteral("Autorizacao1"));
-    TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("historico1"));
 }
 
 // The greatest code as a number, so that hand entries go on after a posting's code.
@@ -364,137 +400,12 @@ void FrmLancVeiculo::CmdPesquisa4_Click() {
     escolheVeiculo(QStringLiteral("PesquisaVeiculoT"));
 }
 
-// ---- the authoriser and the history -----------------------------------------
-
-// Asks to register a code the box did not find; on Yes the registry opens
-// blank, and the box takes the code saved there when it gets the focus back.
-bool FrmLancVeiculo::cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel,
-                              const QString& origem, const QString& registro) {
-    Session& sessao = Sessao();
-    sessao.MsgTexto = pergunta;
-    CmdPergunta_Click();
-    caixa.clear();
-    if (sessao.MsgResposta != ui::vbYes) {
-        if (caixa.isEnabled()) caixa.setFocus();
-        return false;
-    }
-    (sessao.*variavel).clear();
-    sessao.OrigemChamada = origem;
-    ui::showModalForm(registro);
-    return true;
-}
-
-// The vehicle, authoriser or history kept unread while another desk held the
-// file, or deleted since it was shown, stores no entry.
+// The vehicle kept unread while another desk held the file, or deleted since
+// it was shown, stores no entry, as the authoriser and the history, which the
+// write checks with every registry box of the window.
 void FrmLancVeiculo::exigeCodigosProprios() {
     ExigeCadastrado(TabelaVeiculo, QStringLiteral("Veiculo1"), {TxtVeiculo->text()},
                     SemOfertaDeCadastro(VeiculoNaoCadastrado));
-    ExigeCadastrado(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {TxtAutoriza->text()},
-                    SemOfertaDeCadastro(autoriza_.pergunta));
-    ExigeCadastrado(TabelaHistorico, QStringLiteral("historico1"), {TxtHistorico->text()}, historico_.aviso);
-}
-
-Resposta FrmLancVeiculo::procuraAutorizador(const QString& codigo) {
-    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo});
-    if (resposta != Resposta::Encontrado) return resposta;
-    LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("nome")].toString());
-    CmdLimpar->setEnabled(true);
-    return resposta;
-}
-
-Resposta FrmLancVeiculo::procuraHistorico(const QString& codigo) {
-    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    const Resposta resposta = procura(TabelaHistorico, QStringLiteral("historico1"), {codigo});
-    if (resposta == Resposta::Encontrado)
-        LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
-    return resposta;
-}
-
-void FrmLancVeiculo::configuraCaixasDeCodigo() {
-    autoriza_ = {TxtAutoriza, LblDescAutoriza, TxtVeiculo, TxtHistorico, &FrmLancVeiculo::procuraAutorizador,
-                 QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador,
-                 QStringLiteral("autoriza"), QStringLiteral("FrmAutorizadores"),
-                 QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"), QString(), true,
-                 false};
-    // The history lookup leaves the selected history as it found it, so
-    // closing it without a choice brings back the history chosen earlier in the run.
-    historico_ = {TxtHistorico, LblDescHistorico, TxtAutoriza, TxtValor, &FrmLancVeiculo::procuraHistorico,
-                  QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico,
-                  QStringLiteral("historico"), QStringLiteral("FrmHistorico"),
-                  QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"),
-                  QStringLiteral("Atenção!!! Este histórico não está cadastrado."), false, true};
-}
-
-void FrmLancVeiculo::TxtAutoriza_GotFocus() { codigoGotFocus(autoriza_); }
-void FrmLancVeiculo::TxtAutoriza_KeyPress(int& keyAscii) { codigoKeyPress(autoriza_, keyAscii); }
-void FrmLancVeiculo::TxtAutoriza_LostFocus() { codigoLostFocus(autoriza_); }
-void FrmLancVeiculo::CmdPesquisa7_Click() { codigoBotao(autoriza_); }
-void FrmLancVeiculo::TxtHistorico_GotFocus() { codigoGotFocus(historico_); }
-void FrmLancVeiculo::TxtHistorico_KeyPress(int& keyAscii) { codigoKeyPress(historico_, keyAscii); }
-void FrmLancVeiculo::TxtHistorico_LostFocus() { codigoLostFocus(historico_); }
-void FrmLancVeiculo::CmdPesquisa11_Click() { codigoBotao(historico_); }
-
-// Back from a quick registration the box takes the entry just saved.
-void FrmLancVeiculo::codigoGotFocus(const CaixaDeCodigo& c) {
-    Session& sessao = Sessao();
-    if (sessao.OrigemChamada != c.origem) return;
-    sessao.OrigemChamada.clear();
-    c.caixa->setText(sessao.*c.variavel);
-    if ((this->*c.procura)(c.caixa->text()) != Resposta::Encontrado) return;
-    if (c.guardaEscolha) sessao.*c.variavel = c.caixa->text();
-    c.proximo->setFocus();
-}
-
-void FrmLancVeiculo::codigoKeyPress(const CaixaDeCodigo& c, int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (c.caixa->text().isEmpty()) {
-        c.rotulo->clear();
-        escolheCodigo(c);
-        return;
-    }
-    c.caixa->setText(tresDigitos(c.caixa->text()));
-    const Resposta resposta = (this->*c.procura)(c.caixa->text());
-    if (resposta == Resposta::Encontrado) {
-        if (c.guardaEscolha) Sessao().*c.variavel = c.caixa->text();
-        c.proximo->setFocus();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    if (cadastra(*c.caixa, c.pergunta, c.variavel, c.origem, c.registro)) codigoGotFocus(c);
-}
-
-void FrmLancVeiculo::codigoLostFocus(const CaixaDeCodigo& c) {
-    if (c.caixa->text().isEmpty()) return;
-    c.caixa->setText(tresDigitos(c.caixa->text()));
-    if ((this->*c.procura)(c.caixa->text()) != Resposta::NaoEncontrado) return;
-    if (c.aviso.isEmpty()) {
-        c.caixa->clear();
-        return;
-    }
-    mensagem(c.aviso, 16);
-    c.caixa->clear();
-    c.caixa->setFocus();
-}
-
-void FrmLancVeiculo::codigoBotao(const CaixaDeCodigo& c) {
-    if (c.anterior->text().isEmpty()) {
-        c.anterior->setFocus();
-        return;
-    }
-    c.caixa->clear();
-    escolheCodigo(c);
-}
-
-// The lookup's choice into the box; the focus moves on when it is stored.
-void FrmLancVeiculo::escolheCodigo(const CaixaDeCodigo& c) {
-    const QString anterior = c.mantemVariavel ? Sessao().*c.variavel : QString();
-    c.caixa->setText(tresDigitos(escolheEm(c.pesquisa, c.variavel, anterior)));
-    if ((this->*c.procura)(c.caixa->text()) == Resposta::Encontrado)
-        c.proximo->setFocus();
-    else if (c.caixa->text().isEmpty() && c.caixa->isEnabled())
-        c.caixa->setFocus();
 }
 
 // ---- amount, date and calendar ----------------------------------------------

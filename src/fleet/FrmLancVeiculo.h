@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
+
+#include <memory>
 
 // Entries made by hand on a vehicle's ledger: a history with its amount, the
 // date, the authoriser responsible and an observation. Waybill postings are
@@ -48,8 +51,6 @@ public:
     void CmdLimpar_Click() override;
     Q_SLOT void CmdPergunta_Click();
     Q_SLOT void CmdPesquisa4_Click();
-    Q_SLOT void CmdPesquisa7_Click();
-    Q_SLOT void CmdPesquisa11_Click();
     Q_SLOT void CmdCalendario2_Click();
 
     Q_SLOT void TxtControle_GotFocus();
@@ -58,12 +59,6 @@ public:
     Q_SLOT void TxtControle_LostFocus();
     Q_SLOT void TxtVeiculo_KeyPress(int& keyAscii);
     Q_SLOT void TxtVeiculo_LostFocus();
-    Q_SLOT void TxtAutoriza_GotFocus();
-    Q_SLOT void TxtAutoriza_KeyPress(int& keyAscii);
-    Q_SLOT void TxtAutoriza_LostFocus();
-    Q_SLOT void TxtHistorico_GotFocus();
-    Q_SLOT void TxtHistorico_KeyPress(int& keyAscii);
-    Q_SLOT void TxtHistorico_LostFocus();
     Q_SLOT void TxtValor_KeyPress(int& keyAscii);
     Q_SLOT void TxtValor_LostFocus();
     Q_SLOT void TxtData_LostFocus();
@@ -76,6 +71,7 @@ protected:
 private:
     void criaControles();
     ColunasDoRegistro colunas() const;
+    void criaCaixas();
     void ligaEventos();
     QString codigoNovo() const;
     void limpaTela();
@@ -86,45 +82,13 @@ private:
     // The vehicle: by plate, then by the vehicle's second key.
     Resposta procuraVeiculo(const QString& valor, bool segundaChave);
     void mostraVeiculo();
-    bool cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel, const QString& origem,
-                  const QString& registro);
-    Resposta procuraAutorizador(const QString& codigo);
-    Resposta procuraHistorico(const QString& codigo);
-
-    // The authoriser and history boxes: a three-digit code sought in its
-    // registry, the lookup on Enter in the empty box or on the button, and a
-    // code not stored registered on the spot, which comes back through the
-    // box's GotFocus.
-    struct CaixaDeCodigo {
-        ui::TextBox* caixa;
-        ui::Label* rotulo;
-        ui::TextBox* anterior;  // the button's lookup waits for it
-        QWidget* proximo;
-        Resposta (FrmLancVeiculo::*procura)(const QString&);
-        QString pesquisa;
-        QString Session::*variavel;
-        QString origem;  // the quick registration's OrigemChamada
-        QString registro;
-        QString pergunta;
-        QString aviso;        // leaving with a code not stored; none: emptied without a word
-        bool guardaEscolha;   // a code found stays in the session variable
-        bool mantemVariavel;  // the lookup leaves the variable as it found it
-    };
-    void configuraCaixasDeCodigo();
-    void codigoGotFocus(const CaixaDeCodigo& c);
-    void codigoKeyPress(const CaixaDeCodigo& c, int& keyAscii);
-    void codigoLostFocus(const CaixaDeCodigo& c);
-    void codigoBotao(const CaixaDeCodigo& c);
-    void escolheCodigo(const CaixaDeCodigo& c);
-    CaixaDeCodigo autoriza_{};
-    CaixaDeCodigo historico_{};
     void escolheVeiculo(const QString& janela);
     void formataValor();
 
     db::Recordset TabelaLancamento;
     db::Recordset TabelaVeiculo;
-    db::Recordset TabelaAutorizacao;
-    db::Recordset TabelaHistorico;
+    std::unique_ptr<CaixaDeRegistro> autoriza_;
+    std::unique_ptr<CaixaDeRegistro> historico_;
     // The entry on screen as it was read; empty for a new one.
     LinhaMostrada mostrada_;
 };

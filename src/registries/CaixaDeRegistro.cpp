@@ -309,6 +309,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 
 void CaixaDeRegistro::enterNaVazia() {
     const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, cfg_.pesquisaGuardaVariavel));
+    if (vaziaEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty()) {
         if (semEscolha) semEscolha();
         return;
@@ -353,6 +354,7 @@ void CaixaDeRegistro::enterNoCodigo() {
     }
     c_.caixa->setText(codigoEncontrado(codigo));
     escreveDescricao(descricaoEncontrada());
+    if (aoConfirmar) aoConfirmar();
     if (cadastradoFica)
         c_.caixa->setFocus();
     else
@@ -384,7 +386,7 @@ void CaixaDeRegistro::LostFocus() {
 
 void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaBotao()) return;
-    const QString codigo = pesquisa();
+    const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, botaoGuardaVariavel));
     if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty() && botaoSemEscolhaVaiPara) {
         botaoSemEscolhaVaiPara->setFocus();

@@ -163,8 +163,9 @@ public:
     std::function<void()> antesDeAbrir;
     // Runs when a code was found on leaving the box or through the button.
     std::function<void()> aoEncontrar;
-    // Runs when Enter found the code typed, before the focus moves on (a
-    // list that filters on the code confirmed last takes it here).
+    // Runs when Enter found the code typed, or the registry Enter opened
+    // stored it, before the focus moves on (a list that filters on the code
+    // confirmed last takes it here).
     std::function<void()> aoConfirmar;
     // Runs when Enter in the empty box brought no code back from the lookup.
     std::function<void()> semEscolha;
@@ -179,6 +180,12 @@ public:
     // Where a code found through the button sends the focus, the first one
     // enabled; none: `proximas`.
     std::vector<QWidget*> proximasDoBotao;
+    // Enter in the empty box writes what the lookup handed back into the box
+    // before seeking it, so that a code the box could not confirm stays there.
+    bool vaziaEscreveResposta = false;
+    // The lookup button neither empties the variable before nor after, as
+    // `pesquisaGuardaVariavel` does for Enter's lookup.
+    bool botaoGuardaVariavel = false;
     // A code registered on the spot stays in the box with the focus, to be
     // checked as the box is left, instead of moving on.
     bool cadastradoFica = false;

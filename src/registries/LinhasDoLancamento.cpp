@@ -56,6 +56,15 @@ ColunaDoRegistro linhaDoCodigo(const char* campo, const LancamentoDaFicha::Codig
 
 }  // namespace
 
+std::unique_ptr<CaixaDeRegistro> CaixaDaLinha(const CaixaDeRegistro::Controles& linha, ConfiguracaoCaixa configuracao,
+                                              QLineEdit* esperada, QWidget* proxima) {
+    auto caixa = std::make_unique<CaixaDeRegistro>(linha, std::move(configuracao));
+    caixa->botaoEsperaPor = [esperada]() -> QWidget* { return esperada->text().isEmpty() ? esperada : nullptr; };
+    caixa->proximas = {proxima};
+    caixa->liga();
+    return caixa;
+}
+
 ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& l) {
     const ColunaDoRegistro valor =
         l.valorEmDinheiro ? colunaDe::dinheiro("Valor", l.valor) : colunaDe::texto("Valor", l.valor);

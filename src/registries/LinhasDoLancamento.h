@@ -1,9 +1,13 @@
 #pragma once
 
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 
+#include <memory>
+
+class QLineEdit;
 class QWidget;
 class RegistroBase;
 namespace ui {
@@ -78,3 +82,9 @@ struct LancamentoDaFicha {
 };
 
 ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& lancamento);
+
+// The registry box of a ledger's code row, its handlers wired: its lookup
+// button waits for `esperada` while that box is empty, and a code found
+// goes on to `proxima`.
+std::unique_ptr<CaixaDeRegistro> CaixaDaLinha(const CaixaDeRegistro::Controles& linha, ConfiguracaoCaixa configuracao,
+                                              QLineEdit* esperada, QWidget* proxima);

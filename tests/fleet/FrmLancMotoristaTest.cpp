@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "CaixaNoArquivoPreso.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Lancamentos.h"
@@ -262,18 +263,7 @@ TEST_F(LancMotorista, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
 // name. A code not stored, typed on the held file, is refused by the write's
 // own check of the window's boxes in the box's own words, and nothing is stored.
 TEST_F(LancMotorista, ACodeTypedOnAHeldFileIsNoAnswerAndTheWriteChecksIt) {
-    const QString ocupado =
-        QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
-    struct Caso {
-        ui::TextBox* caixa;
-        ui::Label* nome;
-        QWidget* proxima;
-        const char* digitado;
-        const char* guardado;
-        const char* nomeGuardado;
-        const char* naoCadastrado;
-        const char* recusa;
-    } casos[] = {
+    const CaixaNoArquivoPreso casos[] = {
         {janela.TxtMotorista, janela.LblDescMotorista, janela.TxtAutoriza, "12", "0012", "Rui Lopes", "0099",
          "Atenção!!! Este motorista não está cadastrado."},
         {janela.TxtAutoriza, janela.LblDescAutoriza, janela.TxtHistorico, "1", "001", "Ana Souza", "099",
@@ -281,45 +271,9 @@ TEST_F(LancMotorista, ACodeTypedOnAHeldFileIsNoAnswerAndTheWriteChecksIt) {
         {janela.TxtHistorico, janela.LblDescHistorico, janela.TxtValor, "53", "053", "Comissao Frete Motorista", "099",
          "Atenção!!! Este histórico não está cadastrado."},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.guardado);
-        for (const char* digitado : {c.digitado, c.naoCadastrado}) {
+    for (const CaixaNoArquivoPreso& c : casos)
+        ConfereCaixaNoArquivoPreso(teste, mesa, janela, "LancMotorista", c, [this] {
             novoLancamento();
             preenche();
-            c.caixa->clear();
-            c.caixa->setFocus();
-            const qsizetype vistas = mesa.messageTexts().size();
-            ArquivoPreso preso(teste);
-            typing::type(QString::fromLatin1(digitado));
-            typing::press(Qt::Key_Return);
-            EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado});
-            EXPECT_EQ(mesa.modalWindows(), QStringList());
-            EXPECT_TRUE(c.caixa->hasFocus());
-            EXPECT_TRUE(c.nome->text().isEmpty());
-            if (digitado == c.digitado) {
-                preso.solta();
-                typing::press(Qt::Key_Return);
-                EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.guardado));
-                EXPECT_EQ(c.nome->text(), QString::fromUtf8(c.nomeGuardado));
-                EXPECT_TRUE(c.proxima->hasFocus());
-                continue;
-            }
-            // Gravar clicked while the file is still held: the box, left, keeps the code unread.
-            janela.CmdGravar->setFocus();
-            preso.solta();
-            EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.naoCadastrado));
-            QString recusada;
-            try {
-                ExigeCadastradosEm(janela);
-            } catch (const CodigoNaoCadastrado& recusa) {
-                recusada = recusa.mensagem;
-            }
-            EXPECT_EQ(recusada, QString::fromUtf8(c.recusa));
-            const qsizetype antesDaGravacao = mesa.messageTexts().size();
-            janela.CmdGravar_Click();
-            EXPECT_EQ(mesa.messageTexts().mid(antesDaGravacao), QStringList{QString::fromUtf8(c.recusa)});
-            EXPECT_EQ(teste.banco().openTable("LancMotorista").recordCount(), 0);
-            EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.naoCadastrado));
-        }
-    }
+        });
 }

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "CaixaNoArquivoPreso.h"
 #include "BancoDeTeste.h"
 #include "Lancamentos.h"
 #include "Razoes.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Janelas.h"
 
 #include <QEventLoop>
@@ -410,9 +412,9 @@ TEST_F(LancVeiculo, UnknownCodesOnLeavingAndTheLookupButtons) {
         ui::TextBox* caixa;
         QWidget* depois;
     } casos[] = {
-        {"authoriser", janela.TxtVeiculo, [this] { janela.CmdPesquisa7_Click(); }, "PesquisaAutorizador",
+        {"authoriser", janela.TxtVeiculo, [this] { janela.CmdPesquisa7->click(); }, "PesquisaAutorizador",
          &Session::CodigoSelecionadoAutorizador, "001", janela.TxtAutoriza, janela.TxtHistorico},
-        {"history", janela.TxtAutoriza, [this] { janela.CmdPesquisa11_Click(); }, "PesquisaHistorico",
+        {"history", janela.TxtAutoriza, [this] { janela.CmdPesquisa11->click(); }, "PesquisaHistorico",
          &Session::CodigoSelecionadoHistorico, "060", janela.TxtHistorico, janela.TxtValor},
     };
     for (const Caso& c : casos) {
@@ -498,4 +500,27 @@ TEST_F(LancVeiculo, ACodeNotRegisteredStoresNoEntry) {
         EXPECT_EQ(teste.banco().openTable("LancVeiculo").recordCount(), 0);
         EXPECT_EQ(c.caixa->text(), c.codigo);
     }
+}
+
+// The authoriser or history typed while another desk holds the file is no
+// answer: Enter says the file is busy and nothing more, no window opens, and
+// the code and the focus stay; once the file is free Enter shows the stored
+// name and moves on. A code not stored, typed on the held file, is refused by
+// the write's own check of the window's boxes in the box's own words, and
+// nothing is stored.
+TEST_F(LancVeiculo, ACodeTypedOnAHeldFileIsNoAnswerAndTheWriteChecksIt) {
+    const CaixaNoArquivoPreso casos[] = {
+        {janela.TxtAutoriza, janela.LblDescAutoriza, janela.TxtHistorico, "1", "001", "Ana Souza", "099",
+         "ATENÇÃO!!! Este autorizador não está cadastro."},
+        {janela.TxtHistorico, janela.LblDescHistorico, janela.TxtValor, "60", "060", "Pneus", "099",
+         "Atenção!!! Este histórico não está cadastrado."},
+    };
+    abre();
+    for (const CaixaNoArquivoPreso& c : casos)
+        ConfereCaixaNoArquivoPreso(teste, mesa, janela, "LancVeiculo", c, [this] {
+            janela.TxtVeiculo->setFocus();
+            janela.TxtControle->setFocus();
+            typing::press(Qt::Key_Return);
+            preenche();
+        });
 }
