@@ -240,7 +240,9 @@ QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel) {
     return resposta;
 }
 
-QString CaixaDeRegistro::pesquisa() { return completa(codigoDaResposta(abreJanela(cfg_.pesquisa))); }
+QString CaixaDeRegistro::pesquisa(bool guardaVariavel) {
+    return completa(codigoDaResposta(abreJanela(cfg_.pesquisa, guardaVariavel)));
+}
 
 QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
     if (cfg_.indiceDaResposta.isEmpty() || resposta.trimmed().isEmpty()) return resposta;
@@ -308,7 +310,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 }
 
 void CaixaDeRegistro::enterNaVazia() {
-    const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, cfg_.pesquisaGuardaVariavel));
+    const QString codigo = pesquisa(cfg_.pesquisaGuardaVariavel);
     if (vaziaEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty()) {
         if (semEscolha) semEscolha();
@@ -386,7 +388,7 @@ void CaixaDeRegistro::LostFocus() {
 
 void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaBotao()) return;
-    const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, botaoGuardaVariavel));
+    const QString codigo = pesquisa(botaoGuardaVariavel);
     if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty() && botaoSemEscolhaVaiPara) {
         botaoSemEscolhaVaiPara->setFocus();

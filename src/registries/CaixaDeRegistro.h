@@ -235,8 +235,9 @@ public:
     void avanca();
     // The first of `lista` that is enabled takes the focus.
     static void avancaPara(const std::vector<QWidget*>& lista);
-    // The lookup opened with the variable emptied; what it handed back, completed.
-    QString pesquisa();
+    // The lookup opened with the variable emptied, unless it is kept; what
+    // it handed back, completed.
+    QString pesquisa(bool guardaVariavel = false);
     // The registry opened with the variable emptied; what it handed back, completed.
     QString cadastra();
 
