@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/TextBox.h"
+#include "registries/Numeracao.h"
 
 #include <QRegularExpression>
 
@@ -211,11 +212,20 @@ void CaixaDeRegistro::escreveDescricao(const QString& texto) {
         c_.descricao->setText(texto);
 }
 
+void CaixaDeRegistro::escreveEncontrado() {
+    escreveDescricao(descricaoEncontrada());
+    if (!cfg_.campoDaTag.isEmpty()) escreveTag(campoEncontrado(cfg_.campoDaTag));
+}
+
+void CaixaDeRegistro::escreveTag(const QString& codigo) {
+    c_.caixa->setProperty("Tag", codigo.isEmpty() ? codigo : CodigoDigitado(codigo, cfg_.larguraDaTag));
+}
+
 Resposta CaixaDeRegistro::mostra(const QString& codigo) {
     const Resposta resposta = busca(codigo);
     if (resposta != Resposta::Encontrado) return resposta;
     c_.caixa->setText(codigoEncontrado(codigo));
-    escreveDescricao(descricaoEncontrada());
+    escreveEncontrado();
     return resposta;
 }
 
@@ -249,7 +259,8 @@ QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
     try {
         if (!tabela_.isOpen()) abre();
         tabela_.setIndex(cfg_.indiceDaResposta);
-        tabela_.seek({resposta.trimmed()});
+        const QString chave = resposta.trimmed();
+        tabela_.seek({cfg_.larguraDaTag > 0 ? CodigoDigitado(chave, cfg_.larguraDaTag) : chave});
         return tabela_.noMatch() ? QString() : tabela_[cfg_.campoCodigo].toString();
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
@@ -262,7 +273,11 @@ void CaixaDeRegistro::recusa(const QString& texto, int estilo) {
     diz(texto, estilo);
 }
 
-QString CaixaDeRegistro::cadastra() { return completa(abreJanela(cfg_.cadastro)); }
+QString CaixaDeRegistro::cadastra() {
+    const QString resposta = abreJanela(cfg_.cadastro);
+    // The registry of a box with a hidden code hands back that code, as its lookup does.
+    return completa(cfg_.campoDaTag.isEmpty() ? resposta : codigoDaResposta(resposta));
+}
 
 void CaixaDeRegistro::Change() {
     const QString texto = c_.caixa->text();
@@ -270,7 +285,9 @@ void CaixaDeRegistro::Change() {
         c_.caixa->clear();
         return;
     }
-    if (texto.isEmpty()) escreveDescricao(QString());
+    if (!texto.isEmpty()) return;
+    escreveDescricao(QString());
+    if (!cfg_.campoDaTag.isEmpty()) escreveTag(QString());
 }
 
 bool CaixaDeRegistro::guardaAnterior() {
@@ -318,7 +335,7 @@ void CaixaDeRegistro::enterNaVazia() {
     }
     if (busca(codigo) != Resposta::Encontrado) return;
     c_.caixa->setText(codigoEncontrado(codigo));
-    escreveDescricao(descricaoEncontrada());
+    escreveEncontrado();
     avanca();
 }
 
@@ -327,7 +344,7 @@ void CaixaDeRegistro::enterNoCodigo() {
     const Resposta resposta = busca(c_.caixa->text());
     if (resposta == Resposta::Encontrado) {
         c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
-        escreveDescricao(descricaoEncontrada());
+        escreveEncontrado();
         if (aoConfirmar) aoConfirmar();
         avanca();
         return;
@@ -355,7 +372,7 @@ void CaixaDeRegistro::enterNoCodigo() {
         return;
     }
     c_.caixa->setText(codigoEncontrado(codigo));
-    escreveDescricao(descricaoEncontrada());
+    escreveEncontrado();
     if (aoConfirmar) aoConfirmar();
     if (cadastradoFica)
         c_.caixa->setFocus();
@@ -379,7 +396,7 @@ void CaixaDeRegistro::LostFocus() {
     }
     const bool pelaAlternativa = pelaAlternativa_;
     c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
-    escreveDescricao(descricaoEncontrada());
+    escreveEncontrado();
     if (aoEncontrar) aoEncontrar();
     // Found by its second key, the entry's own code now stands in the box and
     // the note goes on where a found code leads.
@@ -396,8 +413,11 @@ void CaixaDeRegistro::Click() {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
     } else {
         c_.caixa->setText(codigoEncontrado(codigo));
-        escreveDescricao(descricaoEncontrada());
-        if (aoEncontrar) aoEncontrar();
+        escreveEncontrado();
+        if (aoEncontrarPeloBotao)
+            aoEncontrarPeloBotao();
+        else if (aoEncontrar)
+            aoEncontrar();
         if (!botaoFica) avancaPara(proximasDoBotao.empty() ? proximas : proximasDoBotao);
     }
     if (aposBotao) aposBotao();

@@ -73,6 +73,13 @@ struct ConfiguracaoCaixa {
     // A name that may stand unregistered (a place typed freely): leaving the
     // box seeks nothing, and a write does not check it.
     bool aceitaNaoCadastrado = false;
+    // A box that shows the entry's name and keeps its code out of sight in
+    // its "Tag": `campoDaTag` of the entry confirmed, filled with zeros to
+    // `larguraDaTag`, emptied with the box. The lookup and the registry answer
+    // with that code, completed to the same width before it is sought on
+    // `indiceDaResposta`.
+    QString campoDaTag;
+    int larguraDaTag = 0;
 };
 
 // A write refused because a code typed into one of its boxes is not
@@ -169,6 +176,10 @@ public:
     std::function<void()> aoConfirmar;
     // Runs when Enter in the empty box brought no code back from the lookup.
     std::function<void()> semEscolha;
+    // Runs in place of `aoEncontrar` when the code was found through the
+    // lookup button (the waybill's driver, who replaces only a vehicle
+    // already typed).
+    std::function<void()> aoEncontrarPeloBotao;
     // Runs when the lookup button is done, whatever it found.
     std::function<void()> aposBotao;
     // The button writes what the lookup handed back into the box before
@@ -256,6 +267,9 @@ private:
     void recusa(const QString& texto, int estilo = 16);
     QString abreJanela(const QString& nome, bool guardaVariavel = false);
     void escreveDescricao(const QString& texto);
+    // The description of the row found last, and its hidden code where the box keeps one.
+    void escreveEncontrado();
+    void escreveTag(const QString& codigo);
 
     Controles c_;
     ConfiguracaoCaixa cfg_;

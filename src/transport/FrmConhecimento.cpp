@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Error.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
@@ -341,10 +342,8 @@ void FrmConhecimento::Form_Load() {
 // The ledgers are opened with the rest, so that a database without them is
 // reported when the window opens and not halfway through a save.
 bool FrmConhecimento::AbreTabela() {
-    return abreTabelas({{conhecimentos_, "Conhecimento"}, {naturezas_, "Natureza"}, {clientes_, "Clientes"},
-                        {locais_, "LocalEC"}, {produtos_, "Produtot"}, {especies_, "Especie"},
-                        {motoristas_, "Motorista"}, {lancVeiculos_, "LancVeiculo"},
-                        {lancMotoristas_, "LancMotorista"}, {veiculos_, "Veiculo"}, {cidades_, "Cidade"}});
+    return abreTabelas({{conhecimentos_, "Conhecimento"}, {motoristas_, "Motorista"}, {lancVeiculos_, "LancVeiculo"},
+                        {lancMotoristas_, "LancMotorista"}, {veiculos_, "Veiculo"}});
 }
 
 void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
@@ -449,26 +448,28 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
 }
 
 // Runs the writes as one transaction: all of them reach the database or none.
-bool FrmConhecimento::transacao(const std::function<void()>& escrita) {
-    const db::Database& banco = Sessao().BancoDados;
+// A save checks in it the codes of the window's boxes; a cancel or a delete
+// stores nothing of them.
+bool FrmConhecimento::transacao(const std::function<void()>& escrita, bool confereCodigos) {
     for (;;) {
         try {
-            banco.beginTrans();
-            escrita();
-            banco.commitTrans();
+            if (confereCodigos) {
+                EscreveComCodigos(*this, escrita);
+            } else {
+                db::Transaction transacao(Sessao().BancoDados);
+                escrita();
+                transacao.commit();
+            }
             return true;
         } catch (const FalhaNoLancamento& falha) {
-            banco.rollback();
             mensagem(QStringLiteral("Atenção!!!\r\r") + falha.linha + QStringLiteral("\r\r'") + falha.erro.description() +
                          QStringLiteral("'\r\rDeseja tentar novamente?"),
                      52);
             if (Sessao().MsgResposta != ui::vbYes) return false;
         } catch (const CodigoNaoCadastrado& recusa) {
-            banco.rollback();
             AvisaNaoCadastrado(recusa);
             return false;
         } catch (const db::Error& erro) {
-            banco.rollback();
             reportaErro(erro);
             return false;
         }
@@ -478,12 +479,11 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita) {
 bool FrmConhecimento::gravaComLancamentos(const QString& numero, bool novo) {
     const Viagem lancamentos = viagem(numero);
     return transacao([&] {
-        exigeCadastrados(cadastros_);
         exigeVeiculo(veiculos_, *TxtVeiculo, QStringLiteral("Atanção!!! Este veículo não está cadastrado."));
         SalvaConhecimento(numero, novo);
         RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         LancaViagem(Sessao().BancoDados, lancamentos);
-    });
+    }, true);
 }
 
 // A new waybill never takes a number another desk stored first; a change

@@ -137,6 +137,8 @@ private:
     ColunasDoRegistro colunas();
     void ligaCaixasDeValor();
     void ligaCadastros();
+    void ligaCarga();
+    void ligaMotorista();
     bool AbreTabela();
 
     // The number, the date and the lookups.
@@ -148,8 +150,6 @@ private:
     Q_SLOT void TxtData_LostFocus();
 
     // Boxes that name a registry entry by code or by name.
-    Q_SLOT void CmdMotorista_Click();
-    Q_SLOT void TxtMotorista_LostFocus();
     Q_SLOT void TxtVeiculo_KeyPress(int& keyAscii);
     Q_SLOT void TxtVeiculo_LostFocus();
 
@@ -174,20 +174,13 @@ private:
     void SalvaConhecimento(const QString& numero, bool novo);
     void GravaDados(db::Recordset& rs, bool novo);
     bool numeroDaTelaConfere();
-    bool transacao(const std::function<void()>& escrita);
+    bool transacao(const std::function<void()>& escrita, bool confereCodigos = false);
 
-    std::vector<Cadastro> cadastros_;
     std::vector<CaixaValor> valores_;
     db::Recordset conhecimentos_;
-    db::Recordset naturezas_;
-    db::Recordset clientes_;
-    db::Recordset locais_;
-    db::Recordset produtos_;
-    db::Recordset especies_;
     db::Recordset motoristas_;
     db::Recordset lancVeiculos_;
     db::Recordset lancMotoristas_;
     db::Recordset veiculos_;
-    db::Recordset cidades_;
     QString mostrado_;
 };

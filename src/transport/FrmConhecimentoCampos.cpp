@@ -102,70 +102,49 @@ void FrmConhecimento::CmdData_Click() {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmConhecimento::ligaCadastros() {
-    const QString clienteNovo = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?");
-    const QString clienteAviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado.");
-    cadastros_ = {
-        {.caixa = TxtNatureza, .tabela = &naturezas_, .indice = "Natureza1", .campoNome = "Descricao", .digitos = 4,
-         .rotulo = LblDescNatureza, .variavel = &Session::CodigoSelecionadoNatureza, .pesquisa = "PesquisaNatureza",
-         .registro = "FrmNatureza",
-         .pergunta = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada."), .proximo = TxtLocal,
-         .botao = CmdNatureza, .portaoDoBotao = TxtData, .depoisDoBotao = TxtLocal},
-        {.caixa = TxtLocal, .tabela = &cidades_, .nomeDaTabela = "Cidade", .indice = "Cidade2", .campoNome = "Municipio",
-         .variavel = &Session::CodigoSelecionadoCidade, .pesquisa = "PesquisaCidade", .registro = "FrmCidade",
-         .pergunta = QStringLiteral("Atenção!!! Esta cidade não está cadastrada. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Esta cidade não está cadastrada."), .proximo = TxtRemetente,
-         .botao = CmdLocal, .portaoDoBotao = TxtNatureza, .depoisDoBotao = TxtRemetente},
-        {.caixa = TxtRemetente, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescRemetente, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente", .pergunta = clienteNovo, .aviso = clienteAviso, .proximo = TxtDestinatario,
-         .botao = CmdRemetente, .portaoDoBotao = TxtData, .depoisDoBotao = TxtDestinatario},
-        {.caixa = TxtDestinatario, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescDestinatario, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente", .pergunta = clienteNovo, .aviso = clienteAviso, .proximo = TxtColeta,
-         .botao = CmdDestinatario, .portaoDoBotao = TxtRemetente, .depoisDoBotao = TxtColeta},
-        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2", .campoNome = "Descricao",
-         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtEntrega,
-         .botao = CmdColeta, .portaoDoBotao = TxtDestinatario, .depoisDoBotao = TxtEntrega},
-        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2", .campoNome = "Descricao",
-         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
-         .botao = CmdEntrega, .portaoDoBotao = TxtColeta, .depoisDoBotao = TxtProduto},
-        {.caixa = TxtProduto, .tabela = &produtos_, .nomeDaTabela = "Produtot", .indice = "Produto2",
-         .indiceDoCodigo = "Produto1", .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoProduto,
-         .pesquisa = "PesquisaProdutoT", .registro = "FrmProdutoT",
-         .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este produto não está cadastrado."), .proximo = TxtQuantidade,
-         .semEscolha = TxtQuantidade, .comTag = true},
-        {.caixa = TxtEspecie, .tabela = &especies_, .nomeDaTabela = "Especie", .indice = "Especie2",
-         .indiceDoCodigo = "Especie1", .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoEspecie,
-         .pesquisa = "PesquisaEspecie", .registro = "FrmEspecie",
-         .pergunta = QStringLiteral("Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Esta espécie não está cadastrada."), .proximo = TxtPeso,
-         .semEscolha = TxtPeso, .comTag = true},
-        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
-         .registro = "FrmMotorista",
-         .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo},
+    auto cliente = [] {
+        return ConfiguracaoCaixa{.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"),
+                                 .campo = QStringLiteral("Nome"), .largura = 4,
+                                 .pesquisa = QStringLiteral("PesquisaCliente"),
+                                 .variavel = &Session::CodigoSelecionadoCliente,
+                                 .cadastro = QStringLiteral("FrmCliente"),
+                                 .pergunta = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"),
+                                 .recusa = QStringLiteral("Atenção!!! Este cliente não está cadastrado.")};
     };
-    for (Cadastro& c : cadastros_) {
-        ui::TextBox* caixa = c.caixa;
-        Cadastro* cad = &c;
-        ligaCaixaDeCadastro(c);
-        if (c.comTag)
-            connect(caixa, &QLineEdit::textChanged, this, [cad] {
-                if (cad->caixa->text().isEmpty()) cad->caixa->setProperty("Tag", QString());
-            });
-        if (caixa != TxtMotorista) connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
-        if (c.botao)
-            connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
-    }
-
+    auto local = [](const char* pergunta, const char* recusa) {
+        return ConfiguracaoCaixa{.tabela = QStringLiteral("LocalEC"), .indice = QStringLiteral("Local2"),
+                                 .campo = QStringLiteral("Descricao"), .pesquisa = QStringLiteral("PesquisaLocalEC"),
+                                 .variavel = &Session::CodigoSelecionadoLocalEC,
+                                 .cadastro = QStringLiteral("FrmLocalEC"), .pergunta = QString::fromUtf8(pergunta),
+                                 .recusa = QString::fromUtf8(recusa)};
+    };
+    caixaDeRegistro(
+        {TxtNatureza, LblDescNatureza, CmdNatureza},
+        {.tabela = QStringLiteral("Natureza"), .indice = QStringLiteral("Natureza1"), .campo = QStringLiteral("Descricao"),
+         .largura = 4, .pesquisa = QStringLiteral("PesquisaNatureza"), .variavel = &Session::CodigoSelecionadoNatureza,
+         .cadastro = QStringLiteral("FrmNatureza"),
+         .pergunta = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada. Deseja cadastrar?"),
+         .recusa = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada.")},
+        TxtLocal, TxtData);
+    caixaDeRegistro({TxtLocal, nullptr, CmdLocal},
+                    {.tabela = QStringLiteral("Cidade"), .indice = QStringLiteral("Cidade2"),
+                     .campo = QStringLiteral("Municipio"), .pesquisa = QStringLiteral("PesquisaCidade"),
+                     .variavel = &Session::CodigoSelecionadoCidade, .cadastro = QStringLiteral("FrmCidade"),
+                     .pergunta = QStringLiteral("Atenção!!! Esta cidade não está cadastrada. Deseja cadastrar?"),
+                     .recusa = QStringLiteral("Atenção!!! Esta cidade não está cadastrada.")},
+                    TxtRemetente, TxtNatureza);
+    caixaDeRegistro({TxtRemetente, LblDescRemetente, CmdRemetente}, cliente(), TxtDestinatario, TxtData);
+    caixaDeRegistro({TxtDestinatario, LblDescDestinatario, CmdDestinatario}, cliente(), TxtColeta, TxtRemetente);
+    caixaDeRegistro({TxtColeta, nullptr, CmdColeta},
+                    local("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
+                          "Atenção!!! Este local de coleta não está cadastrado."),
+                    TxtEntrega, TxtDestinatario);
+    caixaDeRegistro({TxtEntrega, nullptr, CmdEntrega},
+                    local("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
+                          "Atenção!!! Este local de entrega não está cadastrado."),
+                    TxtProduto, TxtColeta);
+    ligaCarga();
+    ligaMotorista();
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtVeiculo->setDiscardLeadingSpace(true);
     connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
@@ -190,32 +169,56 @@ void FrmConhecimento::ligaCadastros() {
     connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::mouseDown, this, [this] { LimpaCampos(); });
 }
 
-// The driver chosen by the button names his vehicle when a vehicle is already there.
-void FrmConhecimento::CmdMotorista_Click() {
-    if (vazio(TxtEspecie)) {
-        TxtEspecie->setFocus();
-        return;
-    }
-    const QString escolha = escolheEm(QStringLiteral("PesquisaMotorista"), &Session::CodigoSelecionadoMotorista);
-    if (escolha.isEmpty() ||
-        procura(motoristas_, QStringLiteral("Motorista1"), CodigoDigitado(escolha, 4)) != Resposta::Encontrado)
-        return;
-    TxtMotorista->setText(motoristas_[QStringLiteral("Codigo")].toString());
-    LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
-    if (!TxtVeiculo->text().isEmpty()) {
-        TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-        LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
-    }
-    TxtVeiculo->setFocus();
+// The product and the species are typed by name, their codes kept out of
+// sight for the save; their lookups answer with the code.
+void FrmConhecimento::ligaCarga() {
+    auto nomeComCodigo = [](const char* tabela, const char* indice, const char* pesquisa, QString Session::*variavel,
+                            const char* cadastro, const char* pergunta, const char* recusa) {
+        return ConfiguracaoCaixa{.tabela = QString::fromUtf8(tabela), .indice = QString::fromUtf8(indice) + u'2',
+                                 .campo = QStringLiteral("Descricao"), .pesquisa = QString::fromUtf8(pesquisa),
+                                 .variavel = variavel, .cadastro = QString::fromUtf8(cadastro),
+                                 .pergunta = QString::fromUtf8(pergunta), .recusa = QString::fromUtf8(recusa),
+                                 .indiceDaResposta = QString::fromUtf8(indice) + u'1',
+                                 .campoCodigo = QStringLiteral("Descricao"), .campoDaTag = QStringLiteral("Codigo"),
+                                 .larguraDaTag = 3};
+    };
+    semEscolhaVaiPara(caixaDeRegistro({TxtProduto},
+                                      nomeComCodigo("Produtot", "Produto", "PesquisaProdutoT",
+                                                    &Session::CodigoSelecionadoProduto, "FrmProdutoT",
+                                                    "Atenção!!! Este produto não está cadastrado. Deseja cadastrar?",
+                                                    "Atenção!!! Este produto não está cadastrado."),
+                                      TxtQuantidade),
+                      TxtQuantidade);
+    semEscolhaVaiPara(caixaDeRegistro({TxtEspecie},
+                                      nomeComCodigo("Especie", "Especie", "PesquisaEspecie",
+                                                    &Session::CodigoSelecionadoEspecie, "FrmEspecie",
+                                                    "Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?",
+                                                    "Atenção!!! Esta espécie não está cadastrada."),
+                                      TxtPeso),
+                      TxtPeso);
 }
 
-void FrmConhecimento::TxtMotorista_LostFocus() {
-    Cadastro& c = *std::find_if(cadastros_.begin(), cadastros_.end(), [this](const Cadastro& x) { return x.caixa == TxtMotorista; });
-    if (TxtMotorista->text().isEmpty()) return;
-    saiDeCadastro(c);
-    if (TxtMotorista->text().isEmpty() || !TxtVeiculo->text().isEmpty()) return;
-    TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-    LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
+// The driver found on leaving his box brings his vehicle into an empty
+// vehicle box; chosen through the button he replaces only a vehicle already
+// there, and an empty vehicle box stays empty.
+void FrmConhecimento::ligaMotorista() {
+    CaixaDeRegistro& motorista = caixaDeRegistro(
+        {TxtMotorista, LblDescMotorista, CmdMotorista},
+        {.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"), .campo = QStringLiteral("Nome"),
+         .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
+         .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista"),
+         .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
+         .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado.")},
+        TxtVeiculo, TxtEspecie);
+    semEscolhaVaiPara(motorista, TxtVeiculo);
+    motorista.botaoSemEscolhaVaiPara = TxtVeiculo;
+    auto veiculoDoMotorista = [this, &motorista](bool vazio) {
+        if (TxtVeiculo->text().isEmpty() != vazio) return;
+        TxtVeiculo->setText(motorista.campoEncontrado(QStringLiteral("Veiculo")));
+        LblDescVeiculo->setText(motorista.campoEncontrado(QStringLiteral("DescVeiculo")));
+    };
+    motorista.aoEncontrar = [veiculoDoMotorista] { veiculoDoMotorista(true); };
+    motorista.aoEncontrarPeloBotao = [veiculoDoMotorista] { veiculoDoMotorista(false); };
 }
 
 void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {

@@ -123,31 +123,6 @@ protected:
     void imprime(const QString& trabalho, const std::function<void(print::Printer&)>& desenha,
                  const QString& impressoraRecusou);
 
-    // A box that names a registry entry: by its code, with the name in a
-    // label beside it; by its name, completed from the registry as it is
-    // typed; or by its name with the entry's code kept out of sight.
-    struct Cadastro {
-        ui::TextBox* caixa = nullptr;
-        db::Recordset* tabela = nullptr;
-        QString nomeDaTabela = {};        // a name box completes from it
-        QString indice;                   // where Enter and leaving seek the box's text
-        QString indiceDoCodigo = indice;  // where a code handed back is sought (species, product)
-        QString campoNome;
-        int digitos = 0;  // a code box's width; 0 for a name box
-        ui::Label* rotulo = nullptr;
-        QString Session::*variavel = nullptr;
-        QString pesquisa;
-        QString registro;
-        QString pergunta;
-        QString aviso;
-        QWidget* proximo = nullptr;
-        QWidget* semEscolha = nullptr;  // where a lookup closed without a choice sends the focus
-        QWidget* semEscolhaDoBotao = nullptr;  // the same for the button's lookup; none: the box
-        ui::CommandButton* botao = nullptr;
-        QWidget* portaoDoBotao = nullptr;
-        QWidget* depoisDoBotao = nullptr;
-        bool comTag = false;  // keeps the entry's code out of sight
-    };
     // A box that names a registry entry, wired and kept while the window
     // lives: Enter and leaving seek it, Enter in the empty box and the button
     // open the lookup, and an entry found or registered sends the focus to
@@ -165,30 +140,11 @@ protected:
 
     // Enter taken by the box: true, and the key dropped, when it is Enter.
     static bool enter(int& keyAscii);
-    // The box's own editing: no leading blank, a code box kept a number, a
-    // name box completed from its registry in proper case, Enter as below.
-    void ligaCaixaDeCadastro(Cadastro& c);
-    // A code box: a text that is no number empties it, and an empty box its label.
-    void codigoMudou(Cadastro& c);
-    // Enter: the lookup from an empty box, the entry sought from a filled one,
-    // and an entry the registry lacks registered on the spot.
-    void enterEmCadastro(Cadastro& c);
-    // A box is left empty or naming an entry its registry holds.
-    void saiDeCadastro(Cadastro& c);
-    // Inside a write: every box that refuses a name or code not stored names
-    // an entry its registry holds, sought as leaving the box seeks it, or the
-    // write is refused with what the box says (CodigoNaoCadastrado); a box
-    // kept unread while another desk held the file is checked here. The
-    // window's vehicle box, when it has one, is checked with them.
-    void exigeCadastrados(const std::vector<Cadastro>& cadastros) const;
     // Inside a write: the plate in the vehicle box is a registered one, or
     // the write is refused with `aviso`, what the box says of a vehicle not
     // stored. The plate is what the write stores, so a fleet number left
     // unread in the box is refused too: Enter turns it into its plate.
     static void exigeVeiculo(db::Recordset& veiculos, const ui::TextBox& caixa, const QString& aviso);
-    // The lookup button; true when it filled the box.
-    bool botaoDeCadastro(Cadastro& c);
-
     // The vehicle box of a trip: a plate typed in capitals, or the fleet
     // number a vehicle is also known by, with the truck's name beside it,
     // its lookup button and quick registration. A vehicle accepted is
@@ -218,7 +174,4 @@ private:
     CaixaDeVeiculo veiculo_;
     std::vector<std::unique_ptr<CaixaDeRegistro>> caixas_;
     ColunasDoRegistro campos_;
-    bool mostraEscolha(Cadastro& c, const QString& valor);
-    void consulta(Cadastro& c);
-    void cadastraNaHora(Cadastro& c);
 };

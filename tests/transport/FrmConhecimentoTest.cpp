@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "OutraMesa.h"
 #include "Impressao.h"
@@ -22,6 +23,8 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -824,4 +827,106 @@ TEST_F(Conhecimento, AnEntryNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
     EXPECT_EQ(QStringList({guardado["Operacao"].toString(), guardado["Local"].toString(),
                            guardado["Remetente"].toString(), guardado["Veiculo"].toString()}),
               QStringList({"0001", "Campinas", "0001", "ABC1234"}));
+}
+
+// A code or name typed while another desk holds the file is said to be busy
+// and nothing more, and stays as typed with the focus; once the file is free
+// Enter names the stored entry, a product or species keeping its code out of
+// sight. One not registered, typed then, is refused by the save with the
+// box's own words, and nothing is stored.
+TEST_F(Conhecimento, AnEntryTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
+    grava(teste.banco(), "Produtot", {{"Codigo", "005"}, {"Descricao", "SOJA"}});
+    grava(teste.banco(), "Especie", {{"Codigo", "007"}, {"Descricao", "CAIXA"}});
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        ui::TextBox* caixa;
+        ui::Label* descricao;  // none: a name box
+        const char* guardado;
+        const char* mostrado;  // a name box writes what is typed in proper case
+        const char* nome;      // the label's description, or the hidden code of a name box
+        const char* naoCadastrado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtNatureza, janela.LblDescNatureza, "1", "0001", "Transporte", "99",
+         "Atenção!!! Esta natureza de operação não está cadastrada."},
+        {janela.TxtLocal, nullptr, "CAMPINAS", "Campinas", "", "Atlantida", "Atenção!!! Esta cidade não está cadastrada."},
+        {janela.TxtRemetente, janela.LblDescRemetente, "1", "0001", "Ana Souza", "99",
+         "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtDestinatario, janela.LblDescDestinatario, "2", "0002", "Cerealista Bom Grão", "98",
+         "Atenção!!! Este cliente não está cadastrado."},
+        {janela.TxtColeta, nullptr, "FAZENDA BOA VISTA", "Fazenda Boa Vista", "", "Atlantida",
+         "Atenção!!! Este local de coleta não está cadastrado."},
+        {janela.TxtEntrega, nullptr, "PORTO DE SANTOS", "Porto De Santos", "", "Atlantida",
+         "Atenção!!! Este local de entrega não está cadastrado."},
+        {janela.TxtProduto, nullptr, "SOJA", "Soja", "005", "Milho", "Atenção!!! Este produto não está cadastrado."},
+        {janela.TxtEspecie, nullptr, "CAIXA", "Caixa", "007", "Saco", "Atenção!!! Esta espécie não está cadastrada."},
+        {janela.TxtMotorista, janela.LblDescMotorista, "1", "0001", "João Lima", "99",
+         "Atenção!!! Este motorista não está cadastrado."},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString());
+        janela.CmdLimpar_Click();
+        preenche("12", "ABC1234", "0001");
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(QString::fromUtf8(c.guardado));
+        std::optional<ArquivoPreso> preso(std::in_place, teste);
+        qsizetype ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        EXPECT_EQ(janela.focusWidget(), c.caixa);
+        preso.reset();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(c.descricao ? c.descricao->text() : FrmConhecimento::tag(*c.caixa), QString::fromUtf8(c.nome));
+        EXPECT_NE(janela.focusWidget(), c.caixa);
+
+        c.caixa->setFocus();
+        c.caixa->clear();
+        EXPECT_EQ(FrmConhecimento::tag(*c.caixa), "");
+        typing::type(QString::fromUtf8(c.naoCadastrado));
+        preso.emplace(teste);
+        ditas = mesa.messageTexts().size();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        preso.reset();
+        ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(conhecimentos(), 0);
+    }
+}
+
+// The driver chosen through the button replaces a vehicle already typed and
+// leaves an empty vehicle box empty; typed and left, he fills an empty one.
+TEST_F(Conhecimento, TheDriverBringsHisVehicleAsTheButtonOrLeavingHisBoxDoes) {
+    ASSERT_TRUE(typing::showActive(janela));
+    struct Caso {
+        bool peloBotao;
+        const char* veiculo;
+        const char* esperado;
+    };
+    const Caso casos[] = {{true, "XYZ9876", "ABC1234"}, {true, "", ""}, {false, "", "ABC1234"}, {false, "XYZ9876", "XYZ9876"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.peloBotao ? "botao " : "saida ") + c.veiculo);
+        janela.CmdLimpar_Click();
+        preenche("12", c.veiculo, "");
+        janela.TxtEspecie->setText("Caixa");
+        if (c.peloBotao) {
+            mesa.onModal("PesquisaMotorista", [](ui::Form& pesquisa) {
+                Sessao().CodigoSelecionadoMotorista = "1";
+                pesquisa.unload();
+            });
+            janela.CmdMotorista->click();
+        } else {
+            janela.TxtMotorista->setFocus();
+            typing::type("1");
+            janela.TxtTolerancia->setFocus();
+        }
+        EXPECT_EQ(janela.TxtMotorista->text(), "0001");
+        EXPECT_EQ(janela.LblDescMotorista->text(), QStringLiteral("João Lima"));
+        EXPECT_EQ(janela.TxtVeiculo->text(), QString::fromUtf8(c.esperado));
+    }
 }
