@@ -204,11 +204,7 @@ void FrmConhecimento::ligaCarga() {
 void FrmConhecimento::ligaMotorista() {
     CaixaDeRegistro& motorista = caixaDeRegistro(
         {TxtMotorista, LblDescMotorista, CmdMotorista},
-        {.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"), .campo = QStringLiteral("Nome"),
-         .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
-         .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista"),
-         .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
-         .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado.")},
+        caixaDoMotorista(QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?")),
         TxtVeiculo, TxtEspecie);
     semEscolhaVaiPara(motorista, TxtVeiculo);
     motorista.botaoSemEscolhaVaiPara = TxtVeiculo;

@@ -183,6 +183,13 @@ void JanelaDeTransporte::semEscolhaVaiPara(CaixaDeRegistro& caixa, QWidget* dest
     caixa.semEscolha = [destino] { destino->setFocus(); };
 }
 
+ConfiguracaoCaixa JanelaDeTransporte::caixaDoMotorista(const QString& pergunta) {
+    return {.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"), .campo = QStringLiteral("Nome"),
+            .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
+            .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista"),
+            .pergunta = pergunta, .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado.")};
+}
+
 void JanelaDeTransporte::exigeVeiculoDaViagem() const {
     if (veiculo_.caixa) exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, VeiculoNaoCadastrado);
 }

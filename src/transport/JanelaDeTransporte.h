@@ -134,6 +134,9 @@ protected:
                                      QWidget* proximo, QWidget* portaoDoBotao = nullptr);
     // Where the lookup of the empty box, closed without a choice, sends the focus.
     static void semEscolhaVaiPara(CaixaDeRegistro& caixa, QWidget* destino);
+    // The driver of a trip, looked up alike by every document; each words
+    // its own offer to register him.
+    static ConfiguracaoCaixa caixaDoMotorista(const QString& pergunta);
     // Inside a write: the plate in the trip's vehicle box, when the window
     // has one, is a registered one (see exigeVeiculo).
     void exigeVeiculoDaViagem() const;

@@ -43,11 +43,7 @@ void JanelaDeViagem::ligaRota() {
 void JanelaDeViagem::ligaMotorista(QWidget* portaoDoBotao) {
     CaixaDeRegistro& motorista = caixaDeRegistro(
         {TxtMotorista, LblDescMotorista, CmdPesquisa5},
-        {.tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista1"), .campo = QStringLiteral("Nome"),
-         .largura = 4, .pesquisa = QStringLiteral("PesquisaMotorista"),
-         .variavel = &Session::CodigoSelecionadoMotorista, .cadastro = QStringLiteral("FrmMotorista"),
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
-         .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado.")},
+        caixaDoMotorista(QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?")),
         TxtVeiculo, portaoDoBotao);
     semEscolhaVaiPara(motorista, TxtVeiculo);
     motorista.aoEncontrar = [this, &motorista] { veiculoDoMotorista(motorista); };
