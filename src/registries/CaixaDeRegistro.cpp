@@ -230,13 +230,13 @@ void CaixaDeRegistro::avancaPara(const std::vector<QWidget*>& lista) {
     }
 }
 
-QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel) {
+QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel, bool deixaResposta) {
     Session& sessao = Sessao();
     if (!guardaVariavel) sessao.*cfg_.variavel = QString();
     if (antesDeAbrir) antesDeAbrir();
     ui::showModalForm(nome);
     const QString resposta = sessao.*cfg_.variavel;
-    if (cfg_.esvaziaAposUso && !guardaVariavel) sessao.*cfg_.variavel = QString();
+    if (cfg_.esvaziaAposUso && !guardaVariavel && !deixaResposta) sessao.*cfg_.variavel = QString();
     return resposta;
 }
 
@@ -308,7 +308,8 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 }
 
 void CaixaDeRegistro::enterNaVazia() {
-    const QString codigo = codigoDaResposta(abreJanela(cfg_.pesquisa, cfg_.pesquisaGuardaVariavel));
+    const QString codigo =
+        codigoDaResposta(abreJanela(cfg_.pesquisa, cfg_.pesquisaGuardaVariavel, cfg_.pesquisaDeixaResposta));
     if (vaziaEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty()) {
         if (semEscolha) semEscolha();
