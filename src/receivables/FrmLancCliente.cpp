@@ -66,6 +66,7 @@ void confereIndice(int indice) {
 
 FrmLancCliente::FrmLancCliente(Modo modo, QWidget* parent) : RegistroBase(configuracao(modo), parent), modo_(modo) {
     criaControles();
+    criaCaixas();
     ligaEventos();
     ligaCampos();
 }
@@ -129,8 +130,7 @@ void FrmLancCliente::Form_Load() {
     }
     centreOnScreen();
     AbreTabela();
-    if (!TabelaLancamento.isOpen() || !TabelaClientes.isOpen() || !TabelaAutorizacao.isOpen() ||
-        !TabelaHistorico.isOpen() || !TabelaNota.isOpen()) {
+    if (!TabelaLancamento.isOpen() || !TabelaClientes.isOpen() || !TabelaNota.isOpen()) {
         unload();
         return;
     }
@@ -185,8 +185,6 @@ void FrmLancCliente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 void FrmLancCliente::AbreTabela() {
     TabelaLancamento = abreTabela(QStringLiteral("LancCliente"), IndiceLancamento);
     TabelaClientes = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
-    TabelaAutorizacao = abreTabela(QStringLiteral("Autorizacao"), QStringLiteral("Autorizacao1"));
-    TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("Historico1"));
     TabelaNota = abreTabela(QStringLiteral("Nota"), QStringLiteral("Nota1"));
 }
 
@@ -396,16 +394,13 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     RetiraNotasExcedentes(banco, controle(), GeraContasReceber ? quantidadeParcelas() : 0);
 }
 
-// The customer, responsible person and history kept in their boxes while
-// another desk held the file are checked by the write that stores them.
+// The customer kept in its box while another desk held the file is checked
+// by the write that stores it, and so are the person responsible and the
+// history, with every registry box of the window.
 void FrmLancCliente::exigeCodigos() {
     ExigeCadastrado(TabelaClientes, QStringLiteral("Cliente1"), {TxtCliente->text()},
                     QStringLiteral("Atenção!!! Este cliente não está cadastrado."));
-    if (TxtAutoriza)
-        ExigeCadastrado(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {TxtAutoriza->text()},
-                        QStringLiteral("Atenção!!! Este autorizador não está cadastrado."));
-    ExigeCadastrado(TabelaHistorico, QStringLiteral("Historico1"), {TxtHistorico->text()},
-                    QStringLiteral("Atenção!!! Este historico não está cadastrado."));
+    ExigeCadastradosEm(*this);
 }
 
 // A note that cannot be written is told in the notes' own words: the

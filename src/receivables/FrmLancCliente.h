@@ -7,7 +7,10 @@
 #include "registries/RegistroBase.h"
 
 #include <array>
+#include <memory>
 #include <vector>
+
+class CaixaDeRegistro;
 
 namespace db {
 class Database;
@@ -88,12 +91,6 @@ public:
     Q_SLOT void CmdCliente_Click();
     Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
     Q_SLOT void TxtDescCliente_LostFocus();
-    void TxtAutoriza_KeyPress(int& keyAscii);
-    void TxtAutoriza_LostFocus();
-    void CmdAutoriza_Click();
-    Q_SLOT void TxtHistorico_KeyPress(int& keyAscii);
-    Q_SLOT void TxtHistorico_LostFocus();
-    Q_SLOT void CmdHistorico_Click();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void CmdData_Click();
     Q_SLOT void TxtVencimento_KeyPress(int& keyAscii);
@@ -132,6 +129,7 @@ private:
     // otherwise what stays for the next entry kept.
     void limpa(bool tudo);
     void criaControles();
+    void criaCaixas();
     void ligaEventos();
     void ligaCampos();
     void tomaFatura();
@@ -144,12 +142,9 @@ private:
     Resposta mostraClientePeloNome();
     void pesquisaCliente(bool doBotao);
     void cadastraCliente(bool doCodigo);
-    Resposta mostraAutorizador(const QString& codigo);
-    Resposta mostraHistorico(const QString& codigo);
-    void escolheHistorico(bool doBotao);
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;
-    // Inside a write: the customer, responsible person and history typed are registered.
+    // Inside a write: the customer typed is registered, as every code box of the window.
     void exigeCodigos();
     void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
     void gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const;
@@ -164,8 +159,8 @@ private:
     bool modoFatura_ = false;
     db::Recordset TabelaLancamento;
     db::Recordset TabelaClientes;
-    db::Recordset TabelaAutorizacao;
-    db::Recordset TabelaHistorico;
+    std::unique_ptr<CaixaDeRegistro> autoriza_;
+    std::unique_ptr<CaixaDeRegistro> historico_;
     db::Recordset TabelaNota;
     std::array<NotaDoLancamento, MaximoParcelas> notas_{};
     // The entry on screen: its row as read, and the invoice its row and notes keep.

@@ -18,6 +18,7 @@
 #include "platform/value/Clock.h"
 #include "receivables/FrmLancCliente.h"
 #include "registries/CaixaQueCompleta.h"
+#include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -106,17 +107,15 @@ void FrmLancCliente::criaControles() {
     topo += Linha;
     if (modo_ == Modo::Ficha) {
         TxtAutoriza = caixa(QStringLiteral("Responsável..:"), QStringLiteral("TxtAutoriza"), DigitosAutorizador, 600,
-                            QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."));
-        CmdAutoriza = criaBotaoPesquisa(Frame1, QStringLiteral("CmdAutoriza"),
-                                        QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."), 2460, topo);
+                            QString());
+        CmdAutoriza = criaBotaoPesquisa(Frame1, QStringLiteral("CmdAutoriza"), QString(), 2460, topo);
         LblDescAutoriza = descricao(QStringLiteral("LblDescAutoriza"), 2880);
         topo += Linha;
     }
     TxtHistorico = caixa(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), DigitosHistorico, 600,
-                         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."));
+                         QString());
     TxtHistorico->setDiscardLeadingSpace(true);
-    CmdHistorico = criaBotaoPesquisa(Frame1, QStringLiteral("CmdHistorico"),
-                                     QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2460, topo);
+    CmdHistorico = criaBotaoPesquisa(Frame1, QStringLiteral("CmdHistorico"), QString(), 2460, topo);
     LblDescHistorico = descricao(QStringLiteral("LblDescHistorico"), 2880);
     topo += Linha;
     rotulo(QStringLiteral("Processamento:"));
@@ -191,14 +190,8 @@ ColunasDoRegistro FrmLancCliente::colunas() const {
 }
 
 void FrmLancCliente::ligaEventos() {
-    for (ui::TextBox* numero : {TxtControle, TxtCliente, TxtHistorico, TxtQtdParcelas})
+    for (ui::TextBox* numero : {TxtControle, TxtCliente, TxtQtdParcelas})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
-    connect(TxtHistorico, &QLineEdit::textChanged, this, [this] {
-        if (TxtHistorico->text().isEmpty()) LblDescHistorico->clear();
-    });
-    connect(TxtHistorico, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtAutoriza && TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
-    });
 
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled()) TxtHistorico->setFocus();
@@ -240,16 +233,34 @@ void FrmLancCliente::ligaCampos() {
     connect(TxtDescCliente, &ui::TextBox::gotFocus, this, [this] {
         if (TxtControle->text().isEmpty() && TxtControle->isEnabled()) TxtControle->setFocus();
     });
-    if (!TxtAutoriza) return;
-    connect(TxtAutoriza, &QLineEdit::textChanged, this, [this] {
-        apagaSeNaoForNumero(*TxtAutoriza);
-        if (TxtAutoriza->text().isEmpty()) LblDescAutoriza->clear();
-    });
-    protegeEntrada(TxtAutoriza, {TxtCliente});
-    // The authoriser's boxes exist only where the entry names one: bound here.
-    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtAutoriza_KeyPress);
-    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtAutoriza_LostFocus);
-    connect(CmdAutoriza, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdAutoriza_Click);
+}
+
+// The person responsible exists only where the entry names one: it waits
+// for the customer, and the history for it. The lookup and the registry
+// leave the variable empty, but for the history's lookup on Enter, which
+// leaves the history it handed back. A history found as its box is left, or
+// through the button, applies its rule.
+void FrmLancCliente::criaCaixas() {
+    if (TxtAutoriza) {
+        ConfiguracaoCaixa autorizador = CaixaDoAutorizador();
+        autorizador.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?");
+        autorizador.recusa = QStringLiteral("Atenção!!! Este autorizador não está cadastrado.");
+        autorizador.saiSemAviso = false;
+        autorizador.esvaziaAposUso = true;
+        autoriza_ = CaixaDaLinha({TxtAutoriza, LblDescAutoriza, CmdAutoriza, nullptr}, autorizador, TxtCliente,
+                                 TxtHistorico);
+        autoriza_->anterior = TxtCliente;
+    }
+    ConfiguracaoCaixa historico = CaixaDoHistorico();
+    historico.pergunta = QStringLiteral("Atenção!!! Este historico não está cadastrado. Deseja cadastrar?");
+    historico.recusa = QStringLiteral("Atenção!!! Este historico não está cadastrado.");
+    historico.saiSemAviso = false;
+    historico.letraEsvazia = true;
+    historico.esvaziaAposUso = true;
+    historico.pesquisaDeixaResposta = true;
+    historico_ = CaixaDaLinha({TxtHistorico, LblDescHistorico, CmdHistorico, nullptr}, historico, TxtAutoriza, TxtData);
+    historico_->anterior = TxtAutoriza;
+    historico_->aoEncontrar = [this] { aplicaRegraHistorico(); };
 }
 
 // ---- the code ---------------------------------------------------------------------------------
@@ -380,80 +391,12 @@ void FrmLancCliente::TxtDescCliente_LostFocus() {
     if (modo_ == Modo::Clientes) TxtDescCliente->setFocus();
 }
 
-// ---- the person responsible ----------------------------------------------------------------------
-
-Resposta FrmLancCliente::mostraAutorizador(const QString& codigo) {
-    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    const Resposta resposta = procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo});
-    if (resposta != Resposta::Encontrado) return resposta;
-    TxtAutoriza->setText(codigo);
-    LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("Nome")].toString());
-    return resposta;
-}
-
-void FrmLancCliente::TxtAutoriza_KeyPress(int& keyAscii) {
-    filtraDigitos(keyAscii);
-    if (!enter(keyAscii)) return;
-    Session& sessao = Sessao();
-    if (TxtAutoriza->text().isEmpty()) {
-        const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
-        sessao.CodigoSelecionadoAutorizador.clear();
-        if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)) == Resposta::Encontrado)
-            TxtHistorico->setFocus();
-        return;
-    }
-    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador));
-    const Resposta resposta = mostraAutorizador(TxtAutoriza->text());
-    if (resposta == Resposta::Encontrado) {
-        TxtHistorico->setFocus();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?"), 36);
-    TxtAutoriza->clear();
-    if (sessao.MsgResposta != ui::vbYes) return;
-    const QString codigo = escolheEm(QStringLiteral("FrmAutorizadores"), &Session::CodigoSelecionadoAutorizador);
-    sessao.CodigoSelecionadoAutorizador.clear();
-    if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)) == Resposta::Encontrado) TxtHistorico->setFocus();
-}
-
-void FrmLancCliente::TxtAutoriza_LostFocus() {
-    if (TxtAutoriza->text().isEmpty()) return;
-    if (mostraAutorizador(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador)) != Resposta::NaoEncontrado) return;
-    mensagem(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);
-    TxtAutoriza->clear();
-    TxtAutoriza->setFocus();
-}
-
-void FrmLancCliente::CmdAutoriza_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
-    const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
-    Sessao().CodigoSelecionadoAutorizador.clear();
-    if (codigo.isEmpty())
-        TxtAutoriza->setFocus();
-    else if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)) == Resposta::Encontrado)
-        TxtHistorico->setFocus();
-}
-
 // ---- the history ---------------------------------------------------------------------------------
-
-Resposta FrmLancCliente::mostraHistorico(const QString& codigo) {
-    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    const Resposta resposta = procura(TabelaHistorico, QStringLiteral("Historico1"), {codigo});
-    if (resposta != Resposta::Encontrado) return resposta;
-    TxtHistorico->setText(codigo);
-    LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
-    return resposta;
-}
 
 // A debit may make receivables: a new entry asks, a stored one keeps what it
 // has; any other history makes none.
 void FrmLancCliente::aplicaRegraHistorico() {
-    LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
-    if (TabelaHistorico[QStringLiteral("Tipo")].toString() == QStringLiteral("D")) {
+    if (historico_->campoEncontrado(QStringLiteral("Tipo")) == QStringLiteral("D")) {
         if (CmdGravar->isEnabled()) {
             QApplication::processEvents();
             GeraContasReceber = pergunta(QStringLiteral("Deseja gerar contas a receber para este lançamento?"));
@@ -462,61 +405,6 @@ void FrmLancCliente::aplicaRegraHistorico() {
         GeraContasReceber = false;
     }
     habilitaParcelas();
-}
-
-void FrmLancCliente::TxtHistorico_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) return;
-    if (TxtHistorico->text().isEmpty()) {
-        escolheHistorico(false);
-        return;
-    }
-    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), DigitosHistorico));
-    const Resposta resposta = mostraHistorico(TxtHistorico->text());
-    if (resposta == Resposta::Encontrado) {
-        TxtData->setFocus();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! Este historico não está cadastrado. Deseja cadastrar?"), 36);
-    TxtHistorico->clear();
-    if (Sessao().MsgResposta != ui::vbYes) return;
-    const QString codigo = escolheEm(QStringLiteral("FrmHistorico"), &Session::CodigoSelecionadoHistorico);
-    Sessao().CodigoSelecionadoHistorico.clear();
-    if (mostraHistorico(CodigoDigitado(codigo, DigitosHistorico)) == Resposta::Encontrado) TxtData->setFocus();
-}
-
-void FrmLancCliente::TxtHistorico_LostFocus() {
-    if (TxtHistorico->text().isEmpty()) return;
-    const Resposta resposta = mostraHistorico(CodigoDigitado(TxtHistorico->text(), DigitosHistorico));
-    if (resposta == Resposta::Encontrado) {
-        aplicaRegraHistorico();
-        return;
-    }
-    if (resposta == Resposta::SemResposta) return;
-    mensagem(QStringLiteral("Atenção!!! Este historico não está cadastrado."), 16);
-    TxtHistorico->clear();
-    TxtHistorico->setFocus();
-}
-
-void FrmLancCliente::CmdHistorico_Click() {
-    if (TxtAutoriza && TxtAutoriza->text().isEmpty()) {
-        TxtAutoriza->setFocus();
-        return;
-    }
-    escolheHistorico(true);
-}
-
-// The history lookup. From the button the rule of the history runs here; from
-// the box it runs when the box is left for the date.
-void FrmLancCliente::escolheHistorico(bool doBotao) {
-    const QString codigo = escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico);
-    if (doBotao) Sessao().CodigoSelecionadoHistorico.clear();
-    if (mostraHistorico(CodigoDigitado(codigo, DigitosHistorico)) != Resposta::Encontrado) {
-        if (doBotao) TxtHistorico->setFocus();
-        return;
-    }
-    if (doBotao) aplicaRegraHistorico();
-    TxtData->setFocus();
 }
 
 // ---- dates -------------------------------------------------------------------------------------

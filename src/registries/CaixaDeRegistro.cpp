@@ -240,18 +240,18 @@ void CaixaDeRegistro::avancaPara(const std::vector<QWidget*>& lista) {
     }
 }
 
-QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel) {
+QString CaixaDeRegistro::abreJanela(const QString& nome, bool guardaVariavel, bool deixaResposta) {
     Session& sessao = Sessao();
     if (!guardaVariavel) sessao.*cfg_.variavel = QString();
     if (antesDeAbrir) antesDeAbrir();
     ui::showModalForm(nome);
     const QString resposta = sessao.*cfg_.variavel;
-    if (cfg_.esvaziaAposUso && !guardaVariavel) sessao.*cfg_.variavel = QString();
+    if (cfg_.esvaziaAposUso && !guardaVariavel && !deixaResposta) sessao.*cfg_.variavel = QString();
     return resposta;
 }
 
-QString CaixaDeRegistro::pesquisa(bool guardaVariavel) {
-    return completa(codigoDaResposta(abreJanela(cfg_.pesquisa, guardaVariavel)));
+QString CaixaDeRegistro::pesquisa(bool guardaVariavel, bool deixaResposta) {
+    return completa(codigoDaResposta(abreJanela(cfg_.pesquisa, guardaVariavel, deixaResposta)));
 }
 
 QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
@@ -327,7 +327,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 }
 
 void CaixaDeRegistro::enterNaVazia() {
-    const QString codigo = pesquisa(cfg_.pesquisaGuardaVariavel);
+    const QString codigo = pesquisa(cfg_.pesquisaGuardaVariavel, cfg_.pesquisaDeixaResposta);
     if (vaziaEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty()) {
         if (semEscolha) semEscolha();

@@ -70,6 +70,10 @@ struct ConfiguracaoCaixa {
     // nor after: closed without a choice, it brings back the code chosen
     // earlier in the run.
     bool pesquisaGuardaVariavel = false;
+    // Enter's lookup in the empty box empties the variable before opening
+    // but leaves there what it handed back, even where `esvaziaAposUso`
+    // empties it after the button and the registry.
+    bool pesquisaDeixaResposta = false;
     // A name that may stand unregistered (a place typed freely): leaving the
     // box seeks nothing, and a write does not check it.
     bool aceitaNaoCadastrado = false;
@@ -246,9 +250,9 @@ public:
     void avanca();
     // The first of `lista` that is enabled takes the focus.
     static void avancaPara(const std::vector<QWidget*>& lista);
-    // The lookup opened with the variable emptied, unless it is kept; what
-    // it handed back, completed.
-    QString pesquisa(bool guardaVariavel = false);
+    // The lookup opened with the variable emptied, unless it is kept (or
+    // left holding the answer); what it handed back, completed.
+    QString pesquisa(bool guardaVariavel = false, bool deixaResposta = false);
     // The registry opened with the variable emptied; what it handed back, completed.
     QString cadastra();
 
@@ -265,7 +269,7 @@ private:
     bool guardaBotao();
     QString codigoDaResposta(const QString& resposta);
     void recusa(const QString& texto, int estilo = 16);
-    QString abreJanela(const QString& nome, bool guardaVariavel = false);
+    QString abreJanela(const QString& nome, bool guardaVariavel = false, bool deixaResposta = false);
     void escreveDescricao(const QString& texto);
     // The description of the row found last, and its hidden code where the box keeps one.
     void escreveEncontrado();

@@ -59,7 +59,9 @@ ColunaDoRegistro linhaDoCodigo(const char* campo, const LancamentoDaFicha::Codig
 std::unique_ptr<CaixaDeRegistro> CaixaDaLinha(const CaixaDeRegistro::Controles& linha, ConfiguracaoCaixa configuracao,
                                               QLineEdit* esperada, QWidget* proxima) {
     auto caixa = std::make_unique<CaixaDeRegistro>(linha, std::move(configuracao));
-    caixa->botaoEsperaPor = [esperada]() -> QWidget* { return esperada->text().isEmpty() ? esperada : nullptr; };
+    caixa->botaoEsperaPor = [esperada]() -> QWidget* {
+        return esperada && esperada->text().isEmpty() ? esperada : nullptr;
+    };
     caixa->proximas = {proxima};
     caixa->liga();
     return caixa;

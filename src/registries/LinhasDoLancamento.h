@@ -84,7 +84,7 @@ struct LancamentoDaFicha {
 ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& lancamento);
 
 // The registry box of a ledger's code row, its handlers wired: its lookup
-// button waits for `esperada` while that box is empty, and a code found
-// goes on to `proxima`.
+// button waits for `esperada` while that box is empty (none: for nothing),
+// and a code found goes on to `proxima`.
 std::unique_ptr<CaixaDeRegistro> CaixaDaLinha(const CaixaDeRegistro::Controles& linha, ConfiguracaoCaixa configuracao,
                                               QLineEdit* esperada, QWidget* proxima);

@@ -718,6 +718,12 @@ private:
 // does, and why.
 const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
     static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmLancCliente", "TxtParcela"},
+         "the instalment count seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancClienteF", "TxtParcela"},
+         "the instalment count seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
         {{"RelCPPCA", "TxTGrupo"},
          "the account box stays in sight, usable only once one account is chosen; its lookup is the payables "
          "reports' own, swept in the company and supplier reports"},

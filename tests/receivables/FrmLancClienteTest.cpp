@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "CaixaNoArquivoPreso.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -669,4 +670,66 @@ TEST_F(LancCliente, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
     janela->CmdGravar->click();
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancCliente").field(0).toInt(), 1);
     EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+}
+
+// Enter on a code typed while another desk holds the file says the file is
+// busy and nothing more; once it is free the code is found and the entry
+// goes on. A code not stored, left on the held file, is refused by the
+// write's own check of the window's boxes, and nothing is stored.
+TEST_F(LancCliente, ACodeTypedOnAHeldFileIsNoAnswerAndTheWriteChecksIt) {
+    abre();
+    const CaixaNoArquivoPreso casos[] = {
+        {janela->TxtAutoriza, janela->LblDescAutoriza, janela->TxtHistorico, "1", "001", "Carlos", "099",
+         "Atenção!!! Este autorizador não está cadastrado."},
+        {janela->TxtHistorico, janela->LblDescHistorico, janela->TxtData, "20", "020", "Credito", "099",
+         "Atenção!!! Este historico não está cadastrado."},
+    };
+    for (const CaixaNoArquivoPreso& c : casos)
+        ConfereCaixaNoArquivoPreso(teste, mesa, *janela, "LancCliente", c, [this] {
+            mostra("");
+            preenche("020", false);
+        });
+}
+
+// The history handed back by the lookup Enter opens stays the selected one,
+// so that the next lookup closed without a choice brings it back; the
+// button's lookup and the registry leave none. Each path shows the history
+// and applies its rule.
+TEST_F(LancCliente, OnlyEntersLookupKeepsTheHistoryItHandedBack) {
+    struct Caso {
+        const char* caminho;
+        const char* digitado;
+        const char* janelaAberta;
+        const char* variavelDepois;
+    };
+    const Caso casos[] = {
+        {"Enter's lookup", "", "PesquisaHistorico", "020"},
+        {"button", nullptr, "PesquisaHistorico", ""},
+        {"registry", "099", "FrmHistorico", ""},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        mesa.onModal(c.janelaAberta, [](ui::Form& janelaAberta) {
+            Sessao().CodigoSelecionadoHistorico = "020";
+            janelaAberta.unload();
+        });
+        mostra("");
+        janela->TxtCliente->setText("0001");
+        janela->TxtAutoriza->setText("001");
+        janela->TxtHistorico->setFocus();
+        if (c.digitado) {
+            typing::type(QString::fromLatin1(c.digitado));
+            if (*c.digitado) mesa.queueAnswer(ui::vbYes);
+            typing::press(Qt::Key_Return);
+        } else {
+            janela->CmdHistorico->click();
+        }
+        EXPECT_EQ(janela->TxtHistorico->text(), "020");
+        EXPECT_EQ(janela->LblDescHistorico->text(), "Credito");
+        EXPECT_TRUE(janela->TxtData->hasFocus());
+        EXPECT_FALSE(janela->TxtParcela->isEnabled());
+        EXPECT_EQ(Sessao().CodigoSelecionadoHistorico, QString::fromLatin1(c.variavelDepois));
+        EXPECT_EQ(mesa.pendingAnswers(), 0);
+    }
 }
