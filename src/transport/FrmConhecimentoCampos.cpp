@@ -102,22 +102,6 @@ void FrmConhecimento::CmdData_Click() {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmConhecimento::ligaCadastros() {
-    auto cliente = [] {
-        return ConfiguracaoCaixa{.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"),
-                                 .campo = QStringLiteral("Nome"), .largura = 4,
-                                 .pesquisa = QStringLiteral("PesquisaCliente"),
-                                 .variavel = &Session::CodigoSelecionadoCliente,
-                                 .cadastro = QStringLiteral("FrmCliente"),
-                                 .pergunta = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"),
-                                 .recusa = QStringLiteral("Atenção!!! Este cliente não está cadastrado.")};
-    };
-    auto local = [](const char* pergunta, const char* recusa) {
-        return ConfiguracaoCaixa{.tabela = QStringLiteral("LocalEC"), .indice = QStringLiteral("Local2"),
-                                 .campo = QStringLiteral("Descricao"), .pesquisa = QStringLiteral("PesquisaLocalEC"),
-                                 .variavel = &Session::CodigoSelecionadoLocalEC,
-                                 .cadastro = QStringLiteral("FrmLocalEC"), .pergunta = QString::fromUtf8(pergunta),
-                                 .recusa = QString::fromUtf8(recusa)};
-    };
     caixaDeRegistro(
         {TxtNatureza, LblDescNatureza, CmdNatureza},
         {.tabela = QStringLiteral("Natureza"), .indice = QStringLiteral("Natureza1"), .campo = QStringLiteral("Descricao"),
@@ -133,15 +117,17 @@ void FrmConhecimento::ligaCadastros() {
                      .pergunta = QStringLiteral("Atenção!!! Esta cidade não está cadastrada. Deseja cadastrar?"),
                      .recusa = QStringLiteral("Atenção!!! Esta cidade não está cadastrada.")},
                     TxtRemetente, TxtNatureza);
-    caixaDeRegistro({TxtRemetente, LblDescRemetente, CmdRemetente}, cliente(), TxtDestinatario, TxtData);
-    caixaDeRegistro({TxtDestinatario, LblDescDestinatario, CmdDestinatario}, cliente(), TxtColeta, TxtRemetente);
+    const ConfiguracaoCaixa cliente = caixaDoCliente("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?",
+                                                     "Atenção!!! Este cliente não está cadastrado.");
+    caixaDeRegistro({TxtRemetente, LblDescRemetente, CmdRemetente}, cliente, TxtDestinatario, TxtData);
+    caixaDeRegistro({TxtDestinatario, LblDescDestinatario, CmdDestinatario}, cliente, TxtColeta, TxtRemetente);
     caixaDeRegistro({TxtColeta, nullptr, CmdColeta},
-                    local("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
-                          "Atenção!!! Este local de coleta não está cadastrado."),
+                    caixaDoLocal("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
+                                 "Atenção!!! Este local de coleta não está cadastrado."),
                     TxtEntrega, TxtDestinatario);
     caixaDeRegistro({TxtEntrega, nullptr, CmdEntrega},
-                    local("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
-                          "Atenção!!! Este local de entrega não está cadastrado."),
+                    caixaDoLocal("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
+                                 "Atenção!!! Este local de entrega não está cadastrado."),
                     TxtProduto, TxtColeta);
     ligaCarga();
     ligaMotorista();

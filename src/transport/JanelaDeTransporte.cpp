@@ -190,6 +190,20 @@ ConfiguracaoCaixa JanelaDeTransporte::caixaDoMotorista(const QString& pergunta) 
             .pergunta = pergunta, .recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado.")};
 }
 
+ConfiguracaoCaixa JanelaDeTransporte::caixaDoCliente(const char* pergunta, const char* recusa) {
+    return {.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"), .campo = QStringLiteral("Nome"),
+            .largura = 4, .pesquisa = QStringLiteral("PesquisaCliente"), .variavel = &Session::CodigoSelecionadoCliente,
+            .cadastro = QStringLiteral("FrmCliente"), .pergunta = QString::fromUtf8(pergunta),
+            .recusa = QString::fromUtf8(recusa)};
+}
+
+ConfiguracaoCaixa JanelaDeTransporte::caixaDoLocal(const char* pergunta, const char* recusa) {
+    return {.tabela = QStringLiteral("LocalEC"), .indice = QStringLiteral("Local2"), .campo = QStringLiteral("Descricao"),
+            .pesquisa = QStringLiteral("PesquisaLocalEC"), .variavel = &Session::CodigoSelecionadoLocalEC,
+            .cadastro = QStringLiteral("FrmLocalEC"), .pergunta = QString::fromUtf8(pergunta),
+            .recusa = QString::fromUtf8(recusa)};
+}
+
 void JanelaDeTransporte::exigeVeiculoDaViagem() const {
     if (veiculo_.caixa) exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, VeiculoNaoCadastrado);
 }

@@ -137,6 +137,10 @@ protected:
     // The driver of a trip, looked up alike by every document; each words
     // its own offer to register him.
     static ConfiguracaoCaixa caixaDoMotorista(const QString& pergunta);
+    // A customer (sender, receiver, origin) and a collection or delivery
+    // place, looked up alike by every document in its own words.
+    static ConfiguracaoCaixa caixaDoCliente(const char* pergunta, const char* recusa);
+    static ConfiguracaoCaixa caixaDoLocal(const char* pergunta, const char* recusa);
     // Inside a write: the plate in the trip's vehicle box, when the window
     // has one, is a registered one (see exigeVeiculo).
     void exigeVeiculoDaViagem() const;
