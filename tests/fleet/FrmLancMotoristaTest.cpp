@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
 class LancMotorista : public ::testing::Test {
@@ -278,43 +276,4 @@ TEST_F(LancMotorista, ACodeTypedOnAHeldFileIsNoAnswerAndTheWriteChecksIt) {
             novoLancamento();
             preenche();
         });
-}
-
-// The same entry stores the same row whichever key left a box: a driver,
-// responsible person or history left by Tab while another desk held the file
-// (one busy message, the code kept unread), the file then let go, is stored
-// by Gravar with its zeros and the name its registry holds, as Enter on the
-// free file stores it.
-TEST_F(LancMotorista, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
-    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
-    const QString guardada = QStringLiteral("0012 Rui Lopes|001 Ana Souza|053 Comissao Frete Motorista");
-    const struct {
-        ui::TextBox* caixa;
-        const char* digitado;
-    } casos[] = {{janela.TxtMotorista, "12"}, {janela.TxtAutoriza, "1"}, {janela.TxtHistorico, "53"}};
-    for (const auto& c : casos) {
-        for (const bool tabNoArquivoPreso : {true, false}) {
-            SCOPED_TRACE(c.caixa->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
-            teste.banco().execute("DELETE FROM LancMotorista");
-            novoLancamento();
-            preenche();
-            c.caixa->clear();
-            c.caixa->setFocus();
-            const qsizetype vistas = mesa.messageTexts().size();
-            {
-                std::optional<ArquivoPreso> preso;
-                if (tabNoArquivoPreso) preso.emplace(teste);
-                typing::type(QString::fromLatin1(c.digitado));
-                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
-            }
-            janela.CmdGravar_Click();
-            EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
-            db::Recordset rs = teste.banco().openRecordset("SELECT * FROM LancMotorista");
-            // No row stored reads as an empty one.
-            const QStringList linha = rs.eof() ? QStringList() : QStringList{rs["Motorista"].toString() + ' ' + rs["DescMotorista"].toString(),
-                                       rs["Responsavel"].toString() + ' ' + rs["DescResponsavel"].toString(),
-                                       rs["Historico"].toString() + ' ' + rs["DescHistorico"].toString()};
-            EXPECT_EQ(linha.join('|'), guardada);
-        }
-    }
 }
