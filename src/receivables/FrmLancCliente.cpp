@@ -371,7 +371,7 @@ void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Re
 // (the next free one when another desk stored this one meanwhile), its notes,
 // its row and the removal of the notes it no longer has.
 void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas) {
-    exigeCodigos();
+    ExigeCadastradosEm(*this);
     const db::Database& banco = Sessao().BancoDados;
     db::Recordset lancamentos = banco.openTable(QStringLiteral("LancCliente"));
     lancamentos.setIndex(IndiceLancamento);
@@ -392,15 +392,6 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     preencheRegistro(lancamentos);
     lancamentos.update();
     RetiraNotasExcedentes(banco, controle(), GeraContasReceber ? quantidadeParcelas() : 0);
-}
-
-// The customer kept in its box while another desk held the file is checked
-// by the write that stores it, and so are the person responsible and the
-// history, with every registry box of the window.
-void FrmLancCliente::exigeCodigos() {
-    ExigeCadastrado(TabelaClientes, QStringLiteral("Cliente1"), {TxtCliente->text()},
-                    QStringLiteral("Atenção!!! Este cliente não está cadastrado."));
-    ExigeCadastradosEm(*this);
 }
 
 // A note that cannot be written is told in the notes' own words: the
@@ -446,7 +437,9 @@ void FrmLancCliente::executa(bool inclusao) {
         LimpaCamposFoco();
         return;
     }
-    if (!ValidaCampos()) return;
+    // A code kept unread while another desk held the file decides now what
+    // it decides when its box is left: a history's rule asks the due date.
+    if (!LeCodigosGuardadosEm(*this) || !ValidaCampos()) return;
     if (!GravaDados(inclusao)) {
         if (TxtCliente->isEnabled()) TxtCliente->setFocus();
         return;

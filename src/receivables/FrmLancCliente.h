@@ -86,9 +86,6 @@ public:
     Q_SLOT void TxtControle_GotFocus();
     Q_SLOT void TxtControle_KeyPress(int& keyAscii);
     Q_SLOT void TxtControle_LostFocus();
-    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
-    Q_SLOT void TxtCliente_LostFocus();
-    Q_SLOT void CmdCliente_Click();
     Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
     Q_SLOT void TxtDescCliente_LostFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
@@ -140,12 +137,10 @@ private:
     void avancaDoCliente();
     Resposta mostraCliente(const QString& codigo);
     Resposta mostraClientePeloNome();
-    void pesquisaCliente(bool doBotao);
-    void cadastraCliente(bool doCodigo);
+    void pesquisaClientePeloNome();
+    void cadastraClientePeloNome();
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;
-    // Inside a write: the customer typed is registered, as every code box of the window.
-    void exigeCodigos();
     void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
     void gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const;
     // Inside a change's or a delete's write: refuses, saying why, when the
@@ -159,6 +154,7 @@ private:
     bool modoFatura_ = false;
     db::Recordset TabelaLancamento;
     db::Recordset TabelaClientes;
+    std::unique_ptr<CaixaDeRegistro> cliente_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
     std::unique_ptr<CaixaDeRegistro> historico_;
     db::Recordset TabelaNota;

@@ -190,7 +190,7 @@ ColunasDoRegistro FrmLancCliente::colunas() const {
 }
 
 void FrmLancCliente::ligaEventos() {
-    for (ui::TextBox* numero : {TxtControle, TxtCliente, TxtQtdParcelas})
+    for (ui::TextBox* numero : {TxtControle, TxtQtdParcelas})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
 
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
@@ -227,20 +227,31 @@ void FrmLancCliente::ligaEventos() {
 }
 
 void FrmLancCliente::ligaCampos() {
-    connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
-        if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
-    });
     connect(TxtDescCliente, &ui::TextBox::gotFocus, this, [this] {
         if (TxtControle->text().isEmpty() && TxtControle->isEnabled()) TxtControle->setFocus();
     });
 }
 
-// The person responsible exists only where the entry names one: it waits
-// for the customer, and the history for it. The lookup and the registry
+// The customer's code box shows the name in the name box, which finds
+// customers by name too; Enter in the empty code box goes there. The person
+// responsible exists only where the entry names one: it waits for the
+// customer, and the history for it. The lookup and the registry
 // leave the variable empty, but for the history's lookup on Enter, which
 // leaves the history it handed back. A history found as its box is left, or
 // through the button, applies its rule.
 void FrmLancCliente::criaCaixas() {
+    const ConfiguracaoCaixa cliente{
+        .tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"), .campo = QStringLiteral("Nome"),
+        .largura = DigitosCliente, .pesquisa = QStringLiteral("PesquisaCliente"),
+        .variavel = &Session::CodigoSelecionadoCliente, .cadastro = QStringLiteral("FrmCliente"),
+        .pergunta = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"),
+        .recusa = QStringLiteral("Atenção!!! Este cliente não está cadastrado."),
+        .dicaCaixa = QStringLiteral("Digite aqui o código do cliente."),
+        .dicaBotao = QStringLiteral("Abre uma janela de consulta de clientes cadastrados."),
+        .esvaziaAposUso = true};
+    cliente_ = CaixaDaLinha({TxtCliente, nullptr, CmdCliente, TxtDescCliente}, cliente, nullptr,
+                            TxtAutoriza ? static_cast<QWidget*>(TxtAutoriza) : TxtHistorico);
+    cliente_->vaziaVaiPara = TxtDescCliente;
     if (TxtAutoriza) {
         ConfiguracaoCaixa autorizador = CaixaDoAutorizador();
         autorizador.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?");
@@ -308,12 +319,7 @@ void FrmLancCliente::TxtControle_LostFocus() {
 // ---- the customer -----------------------------------------------------------------------------------
 
 Resposta FrmLancCliente::mostraCliente(const QString& codigo) {
-    if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    const Resposta resposta = procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo});
-    if (resposta != Resposta::Encontrado) return resposta;
-    TxtCliente->setText(codigo);
-    TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
-    return resposta;
+    return codigo.isEmpty() ? Resposta::NaoEncontrado : cliente_->mostra(codigo);
 }
 
 Resposta FrmLancCliente::mostraClientePeloNome() {
@@ -324,64 +330,36 @@ Resposta FrmLancCliente::mostraClientePeloNome() {
 
 void FrmLancCliente::avancaDoCliente() { (TxtAutoriza ? TxtAutoriza : TxtHistorico)->setFocus(); }
 
-void FrmLancCliente::TxtCliente_KeyPress(int& keyAscii) {
-    filtraDigitos(keyAscii);
-    if (!enter(keyAscii)) return;
-    if (TxtCliente->text().isEmpty()) {
-        TxtDescCliente->setFocus();
-        return;
-    }
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-    const Resposta resposta = mostraCliente(TxtCliente->text());
-    if (resposta == Resposta::Encontrado)
-        avancaDoCliente();
-    else if (resposta == Resposta::NaoEncontrado)
-        cadastraCliente(true);
+// The lookup of Enter in the empty name box: a customer not found leaves
+// everything as it was.
+void FrmLancCliente::pesquisaClientePeloNome() {
+    if (mostraCliente(cliente_->pesquisa()) == Resposta::Encontrado) avancaDoCliente();
 }
 
-void FrmLancCliente::TxtCliente_LostFocus() {
-    if (TxtCliente->text().isEmpty()) return;
-    if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente)) != Resposta::NaoEncontrado) return;
-    mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
-    TxtCliente->clear();
-    TxtCliente->setFocus();
-}
-
-void FrmLancCliente::CmdCliente_Click() { pesquisaCliente(true); }
-
-void FrmLancCliente::pesquisaCliente(bool doBotao) {
-    const QString codigo = escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente);
-    Sessao().CodigoSelecionadoCliente.clear();
-    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente)) == Resposta::Encontrado)
-        avancaDoCliente();
-    else if (doBotao)
-        TxtCliente->setFocus();
-}
-
-// Enter on a customer the registry lacks offers to register it there.
-void FrmLancCliente::cadastraCliente(bool doCodigo) {
+// Enter on a name the registry lacks offers to register it there; the
+// customer registered keeps its code selected.
+void FrmLancCliente::cadastraClientePeloNome() {
     mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) {
-        (doCodigo ? static_cast<ui::TextBox*>(TxtCliente) : TxtDescCliente)->clear();
+        TxtDescCliente->clear();
         return;
     }
     TxtCliente->clear();
     const QString codigo = escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente);
-    if (doCodigo) Sessao().CodigoSelecionadoCliente.clear();
     if (mostraCliente(CodigoDigitado(codigo, DigitosCliente)) == Resposta::Encontrado) avancaDoCliente();
 }
 
 void FrmLancCliente::TxtDescCliente_KeyPress(int& keyAscii) {
     if (!enter(keyAscii)) return;
     if (TxtDescCliente->text().isEmpty()) {
-        pesquisaCliente(false);
+        pesquisaClientePeloNome();
         return;
     }
     const Resposta resposta = mostraClientePeloNome();
     if (resposta == Resposta::Encontrado)
         avancaDoCliente();
     else if (resposta == Resposta::NaoEncontrado)
-        cadastraCliente(false);
+        cadastraClientePeloNome();
 }
 
 void FrmLancCliente::TxtDescCliente_LostFocus() {

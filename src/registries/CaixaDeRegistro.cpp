@@ -114,12 +114,15 @@ QString CaixaDeRegistro::completa(const QString& codigo) const {
 }
 
 Resposta CaixaDeRegistro::busca(const QString& codigo) {
+    Resposta resposta = Resposta::SemResposta;
     try {
-        return consulta(codigo) ? Resposta::Encontrado : Resposta::NaoEncontrado;
+        resposta = consulta(codigo) ? Resposta::Encontrado : Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
-        return Resposta::SemResposta;
     }
+    if (!c_.caixa->text().isEmpty() && completa(c_.caixa->text()) == completa(codigo))
+        guardado_ = resposta == Resposta::SemResposta;
+    return resposta;
 }
 
 bool CaixaDeRegistro::consulta(const QString& codigo) {
@@ -137,8 +140,31 @@ bool CaixaDeRegistro::consulta(const QString& codigo) {
 void CaixaDeRegistro::exigeCadastrado() {
     if (cfg_.aceitaNaoCadastrado) return;
     const QString codigo = completa(c_.caixa->text());
-    if (codigo.isEmpty() || consulta(codigo)) return;
-    throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
+    if (codigo.isEmpty()) return;
+    if (!consulta(codigo)) throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
+    // The write stores what the box shows: a code kept unread stores the
+    // zeros and the name of the row this write reads.
+    if (guardado_) completaComEncontrado(codigo);
+}
+
+bool CaixaDeRegistro::leGuardado() {
+    if (!guardado_ || cfg_.aceitaNaoCadastrado) return true;
+    const QString codigo = completa(c_.caixa->text());
+    const Resposta resposta = busca(codigo);
+    if (resposta == Resposta::SemResposta) return false;
+    if (resposta == Resposta::NaoEncontrado) {
+        AvisaNaoCadastrado({mensagemNaoCadastrado(), cfg_.bipaNaRecusa});
+        return false;
+    }
+    completaComEncontrado(codigo);
+    if (aoEncontrar) aoEncontrar();
+    return true;
+}
+
+void CaixaDeRegistro::completaComEncontrado(const QString& codigo) {
+    c_.caixa->setText(codigoEncontrado(codigo));
+    escreveEncontrado();
+    guardado_ = false;
 }
 
 QString CaixaDeRegistro::mensagemNaoCadastrado() const {
@@ -171,11 +197,26 @@ void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVarian
     if (tabela.noMatch()) throw CodigoNaoCadastrado{mensagem};
 }
 
-void ExigeCadastradosEm(const QWidget& janela) {
+namespace {
+
+std::vector<ChecadaNaEscrita*> checadasEm(const QWidget& janela) {
+    std::vector<ChecadaNaEscrita*> checadas;
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
         const QVariant ligada = caixa->property(PropriedadeDaCaixa);
-        if (ligada.isValid()) static_cast<ChecadaNaEscrita*>(ligada.value<void*>())->exigeCadastrado();
+        if (ligada.isValid()) checadas.push_back(static_cast<ChecadaNaEscrita*>(ligada.value<void*>()));
     }
+    return checadas;
+}
+
+}  // namespace
+
+void ExigeCadastradosEm(const QWidget& janela) {
+    for (ChecadaNaEscrita* checada : checadasEm(janela)) checada->exigeCadastrado();
+}
+
+bool LeCodigosGuardadosEm(const QWidget& janela) {
+    const std::vector<ChecadaNaEscrita*> checadas = checadasEm(janela);
+    return std::all_of(checadas.begin(), checadas.end(), [](ChecadaNaEscrita* c) { return c->leGuardado(); });
 }
 
 void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escrita) {
@@ -280,6 +321,7 @@ QString CaixaDeRegistro::cadastra() {
 }
 
 void CaixaDeRegistro::Change() {
+    guardado_ = false;
     const QString texto = c_.caixa->text();
     if (cfg_.largura > 0 && !texto.isEmpty() && !soDigitos(texto)) {
         c_.caixa->clear();

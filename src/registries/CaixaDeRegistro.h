@@ -118,6 +118,12 @@ public:
     // is refused (`CodigoNaoCadastrado`); an engine error goes on to the
     // write, which reports its own failures.
     virtual void exigeCadastrado() = 0;
+    // Before the checks of a save that depend on what a code decides (the
+    // customer ledger's history decides whether a due date is asked): a
+    // code kept unread while another desk held the file is read now, as
+    // leaving its box reads it. False, once told, when it still cannot be
+    // read or is not registered.
+    virtual bool leGuardado() { return true; }
 
 protected:
     // From now on a write of the window that holds `caixa` runs this check.
@@ -231,8 +237,13 @@ public:
     // write is refused (`CodigoNaoCadastrado`, saying what the box says of a
     // code not stored). An empty box passes; an engine error goes on to the
     // write, which reports its own failures. A code the box kept unread while
-    // another desk held the file is checked here.
+    // another desk held the file is checked here, and completed from the row
+    // read here as leaving the box would have: its zeros, its name.
     void exigeCadastrado() override;
+    // A code kept unread, read now: found, the box shows it and applies its
+    // rule (`aoEncontrar`) as leaving it does; the file still held, or the
+    // code not registered, is told once and answers false.
+    bool leGuardado() override;
     // What the box says of a code its table does not hold: its refusal, or
     // else its question without the offer to register.
     QString mensagemNaoCadastrado() const;
@@ -274,11 +285,16 @@ private:
     // The description of the row found last, and its hidden code where the box keeps one.
     void escreveEncontrado();
     void escreveTag(const QString& codigo);
+    // The box takes the code found and the entry's name, as a confirmed code.
+    void completaComEncontrado(const QString& codigo);
 
     Controles c_;
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
+    // The code in the box was sought while another desk held the file: it
+    // stands there unread, without its name, until it is read or changed.
+    bool guardado_ = false;
 };
 
 // A code row made before its registry box, whose texts its window gives
@@ -306,6 +322,11 @@ void ExigeCadastradosEm(const QWidget& janela);
 // nothing of it is kept when a code is refused (CodigoNaoCadastrado goes on
 // to the caller, as does an engine error).
 void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escrita);
+// Before a save's own checks: every code box within `janela` that kept a
+// code unread reads it now (ChecadaNaEscrita::leGuardado), so that what the
+// code decides is decided as the box would have; false, once told, when one
+// of them cannot be read or is not registered.
+bool LeCodigosGuardadosEm(const QWidget& janela);
 // The refusal of a code not registered, said (style 16) once the write is
 // undone; the box keeps what was typed, and the focus stays where the
 // window's failed save leaves it.

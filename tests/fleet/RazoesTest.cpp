@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Lancamentos.h"
 #include "Razoes.h"
@@ -12,8 +13,10 @@
 #include "registries/Janelas.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,12 @@ struct Razao {
     QString tabela;
     QString indice;
     std::function<void()> preenche;
+    // The columns of the holder's, the authoriser's and the history's code
+    // and name, in the order of their boxes.
+    std::vector<const char*> colunas;
+    // The holder's box is a registry code box, as the authoriser's and the
+    // history's are; the vehicle's plate is read by the window itself.
+    bool titularDeRegistro;
 };
 
 Razao doMotorista() {
@@ -57,7 +66,9 @@ Razao doMotorista() {
             false,
             "LancMotorista",
             "LancMotorista1",
-            [&j] { razoes::preenche(j); }};
+            [&j] { razoes::preenche(j); },
+            {"Motorista", "DescMotorista", "Responsavel", "DescResponsavel", "Historico", "DescHistorico"},
+            true};
 }
 
 Razao doVeiculo() {
@@ -78,7 +89,9 @@ Razao doVeiculo() {
             true,
             "LancVeiculo",
             "LancVeiculo1",
-            [&j] { razoes::preenche(j); }};
+            [&j] { razoes::preenche(j); },
+            {"Placa", "DescVeiculo", "Responsavel", "DescResponsavel", "Historico", "DescHistorico"},
+            false};
 }
 
 class Razoes : public ::testing::Test {
@@ -103,6 +116,18 @@ protected:
         rs.setIndex(r.indice);
         rs.seek({r.codigo});
         return !rs.noMatch();
+    }
+
+    // The holder's, the authoriser's and the history's code and name as the
+    // entry under `codigo` stores them; none when it is not stored.
+    QStringList codigosGuardados(const Razao& r, const QString& codigo) {
+        db::Recordset rs = teste.banco().openTable(r.tabela);
+        rs.setIndex(r.indice);
+        rs.seek({codigo});
+        QStringList guardados;
+        for (size_t i = 0; !rs.noMatch() && i < r.colunas.size(); i += 2)
+            guardados << rs[r.colunas[i]].toString() + ' ' + rs[r.colunas[i + 1]].toString();
+        return guardados;
     }
 
     // What the boxes and the names show, in the boxes' order.
@@ -197,6 +222,46 @@ TEST_F(Razoes, AnEntrySavedComesBackWhenCalledUpByItsCode) {
         }
         lancamentos::codigoENome(teste.banco(), "Autorizacao", "001", "Ana Souza");
         EXPECT_TRUE(mesa.messages().empty()) << r.nome << " " << mesa.messageTexts().join('|').toStdString();
+        r.janela->unload();
+    }
+}
+
+// The same entry stores the same row whichever key left a registry code
+// box: the driver, the authoriser or the history left by Tab while another desk held the file
+// (one busy message, the code kept unread), the file then let go, is stored
+// by Gravar with its zeros and the name its registry holds, as Enter on the
+// free file stores it.
+TEST_F(Razoes, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (auto cria : {doMotorista, doVeiculo}) {
+        Razao r = cria();
+        abre(r);
+        r.preenche();
+        QStringList esperados;
+        for (size_t i = 1; i <= 3; ++i) esperados << r.caixas[i]->text() + ' ' + r.nomes[i - 1]->text();
+        for (size_t i = r.titularDeRegistro ? 1 : 2; i <= 3; ++i) {
+            for (const bool tabNoArquivoPreso : {true, false}) {
+                ui::TextBox* caixa = r.caixas[i];
+                SCOPED_TRACE(std::string(r.nome) + ' ' + caixa->objectName().toStdString() +
+                             (tabNoArquivoPreso ? " Tab" : " Enter"));
+                r.preenche();
+                const QString codigo = r.caixas[0]->text();
+                ASSERT_FALSE(codigo.isEmpty());
+                const QString digitado = caixa->text().remove(QRegularExpression(QStringLiteral("^0+")));
+                caixa->clear();
+                caixa->setFocus();
+                const qsizetype vistas = mesa.messageTexts().size();
+                {
+                    std::optional<ArquivoPreso> preso;
+                    if (tabNoArquivoPreso) preso.emplace(teste);
+                    typing::type(digitado);
+                    typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+                }
+                r.janela->CmdGravar_Click();
+                EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+                EXPECT_EQ(codigosGuardados(r, codigo), esperados);
+            }
+        }
         r.janela->unload();
     }
 }

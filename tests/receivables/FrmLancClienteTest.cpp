@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -731,5 +732,70 @@ TEST_F(LancCliente, OnlyEntersLookupKeepsTheHistoryItHandedBack) {
         EXPECT_FALSE(janela->TxtParcela->isEnabled());
         EXPECT_EQ(Sessao().CodigoSelecionadoHistorico, QString::fromLatin1(c.variavelDepois));
         EXPECT_EQ(mesa.pendingAnswers(), 0);
+    }
+}
+
+// The same entry stores the same row whichever key left a box: the
+// customer, the person responsible or the history left by Tab while another
+// desk held the file (one busy message, the code kept unread), the file then
+// let go, is stored by Gravar with its zeros, its name and its rule applied,
+// as Enter on the free file stores it: a credit asks no due date, a debit
+// asks whether to make the receivable.
+TEST_F(LancCliente, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString pergunta = QStringLiteral("Deseja gerar contas a receber para este lançamento?");
+    struct Caso {
+        ui::TextBox* FrmLancCliente::*caixa;
+        const char* historico;
+        const char* guardada;
+        int notas;
+    };
+    const Caso casos[] = {
+        {&FrmLancCliente::TxtCliente, "20", "0001 Ana Souza|001 Carlos|020 Credito", 0},
+        {&FrmLancCliente::TxtAutoriza, "20", "0001 Ana Souza|001 Carlos|020 Credito", 0},
+        {&FrmLancCliente::TxtHistorico, "20", "0001 Ana Souza|001 Carlos|020 Credito", 0},
+        {&FrmLancCliente::TxtHistorico, "10", "0001 Ana Souza|001 Carlos|010 Venda a Prazo", 1},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            ui::TextBox* deixada = (*janela).*c.caixa;
+            SCOPED_TRACE(deixada->objectName().toStdString() + ' ' + c.historico +
+                         (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM LancCliente");
+            teste.banco().execute("DELETE FROM Nota");
+            mostra("");
+            const bool debito = c.notas > 0;
+            const qsizetype vistas = mesa.messageTexts().size();
+            const auto entra = [&](ui::TextBox* caixa, const char* codigo) {
+                caixa->setFocus();
+                const bool preso = tabNoArquivoPreso && caixa == deixada;
+                std::optional<ArquivoPreso> arquivo;
+                if (preso) arquivo.emplace(teste);
+                if (debito && caixa == janela->TxtHistorico && !preso) mesa.queueAnswer(ui::vbYes);
+                typing::type(QString::fromLatin1(codigo));
+                typing::press(preso ? Qt::Key_Tab : Qt::Key_Return);
+            };
+            entra(janela->TxtCliente, "1");
+            entra(janela->TxtAutoriza, "1");
+            entra(janela->TxtHistorico, c.historico);
+            janela->TxtData->setText("05/03/2026");
+            if (debito) janela->TxtVencimento->setText("10/04/2026");
+            janela->TxtValor->setText("300,00");
+            if (debito && tabNoArquivoPreso) mesa.queueAnswer(ui::vbYes);
+            janela->CmdGravar_Click();
+            QStringList ditas;
+            if (tabNoArquivoPreso) ditas << ocupado;
+            if (debito) ditas << pergunta;
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
+            EXPECT_EQ(mesa.pendingAnswers(), 0);
+            db::Recordset rs = teste.banco().openRecordset("SELECT * FROM LancCliente");
+            // No row stored reads as an empty one.
+            const QStringList linha = rs.eof() ? QStringList() : QStringList{rs["Cliente"].toString() + ' ' + rs["DescCliente"].toString(),
+                                       rs["Responsavel"].toString() + ' ' + rs["DescResponsavel"].toString(),
+                                       rs["Historico"].toString() + ' ' + rs["DescHistorico"].toString()};
+            EXPECT_EQ(linha.join('|'), QString::fromLatin1(c.guardada));
+            EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota WHERE Cliente = '0001'"), c.notas);
+        }
     }
 }
