@@ -660,8 +660,12 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
             banco.rollback();
             return Gravacao::Ausente;
         }
-        const bool jaPago = saldo ? rs[QStringLiteral("saldopg")].toBool() || campo(rs, "Baixado") == QStringLiteral("S")
-                                  : rs[QStringLiteral("adiantamentopg")].toBool();
+        // A settled letter takes nothing more, where a settled waybill still
+        // takes its advance: a balance another desk wrote meanwhile is
+        // refused as the letter's display would have refused it.
+        const bool liquidado = campo(rs, "Baixado") == QStringLiteral("S");
+        const bool jaPago = saldo ? rs[QStringLiteral("saldopg")].toBool() || liquidado
+                                  : rs[QStringLiteral("adiantamentopg")].toBool() || (cartaFrete() && liquidado);
         if (jaPago) {
             banco.rollback();
             mensagem(jaBaixado, EstiloCritico, true);
