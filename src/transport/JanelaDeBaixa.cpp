@@ -661,8 +661,8 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
             return Gravacao::Ausente;
         }
         // A settled letter takes nothing more, where a settled waybill still
-        // takes its advance: a balance another desk wrote meanwhile is
-        // refused as the letter's display would have refused it.
+        // takes its advance: the advance of a letter another desk settled
+        // meanwhile is refused, as showing the letter again would refuse it.
         const bool liquidado = campo(rs, "Baixado") == QStringLiteral("S");
         const bool jaPago = saldo ? rs[QStringLiteral("saldopg")].toBool() || liquidado
                                   : rs[QStringLiteral("adiantamentopg")].toBool() || (cartaFrete() && liquidado);
