@@ -30,7 +30,7 @@ if [ ! -f "$ini" ]; then
   # A database an earlier run made beside the program moves out, its
   # journal with it, before a clean build can take it.
   if [ -f "$bin/ArqXXX.mdb" ] && [ -e "$banco" ]; then
-    echo "Há dois bancos de dados, $bin/ArqXXX.mdb e $banco: escreva $ini apontando para o que vale (veja o README)." >&2
+    echo "Há dois bancos de dados, $bin/ArqXXX.mdb e $banco: guarde o que não vale noutra pasta, fora de $bin e de $dados, com o seu -journal, e execute de novo: o que ficar em $bin vai para $dados (veja o README)." >&2
     exit 1
   fi
   mkdir -p "$dados"

@@ -450,8 +450,10 @@ void FrmEmpresa::TxtBairro_KeyPress(int& keyAscii) {
         TxtBairro->setFocus();
 }
 
+// Unlike Enter in the empty city box, the button starts the district afresh.
 void FrmEmpresa::CmdPesquisa1_Click() {
     if (focaSeVazia(*TxtFantasia)) return;
+    TxtBairro->clear();
     vaiAposCidade(endereco_->pesquisaCidade(), false);
 }
 

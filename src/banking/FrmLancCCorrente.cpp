@@ -624,7 +624,7 @@ void FrmLancCCorrente::PesquisaDocGeral_Click() {
     LblDescHistorico->clear();
     TxtDocumento->clear();
     Sessao().CodigoSelecionadoHistorico.clear();
-    escolheDocumento(QStringLiteral("PesquisaDocumentoG"), TxTGrupo);
+    escolheDocumento(QStringLiteral("PesquisaDocumentoG"), TxtEmpresa);
 }
 
 void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) {

@@ -301,11 +301,13 @@ void FrmVeiculoT::Txtcidade_KeyPress(int& keyAscii) {
     }
 }
 
+// Unlike Enter in the empty city box, the button starts the district afresh.
 void FrmVeiculoT::CmdPesquisa1_Click() {
     if (TxtNome->text().isEmpty()) {
         TxtNome->setFocus();
         return;
     }
+    TxtBairro->clear();
     switch (endereco_->pesquisaCidade()) {
     case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
     case CaixasDeEndereco::Resultado::Vazia: Txtcidade->setFocus(); break;

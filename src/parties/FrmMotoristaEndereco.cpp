@@ -77,8 +77,11 @@ void FrmMotorista::pesquisaCidade(const CaixaCidade& cidade, QWidget* semEscolha
     }
 }
 
+// Unlike Enter in the empty city box, the button starts the address's district afresh.
 void FrmMotorista::CmdPesquisa1_Click() {
-    if (!semNome()) pesquisaCidade(cidade_, Txtcidade);
+    if (semNome()) return;
+    TxtBairro->clear();
+    pesquisaCidade(cidade_, Txtcidade);
 }
 
 void FrmMotorista::CmdCidadeNasc_Click() {

@@ -108,7 +108,7 @@ void GradeDaFatura::criaDigitacao() {
     for (const Peso& p : pesos) {
         const int legenda = QString::fromUtf8(p.legenda).size() * 110;
         rotulo(PicDigitacao, QString::fromUtf8(p.legenda), p.x, 480, legenda);
-        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda + 60, 480, p.largura, true);
+        p.caixa = caixa(PicDigitacao, p.objeto, 10, QString::fromUtf8(p.dica), p.x + legenda + 60, 480, p.largura, true);
     }
     PicDigitacao->setVisible(false);
 }

@@ -122,8 +122,12 @@ void CaixasDeEndereco::bairroPesquisado() {
 }
 
 void CaixasDeEndereco::limpa() {
-    caixas_.cidade->clear();
+    limpaCidade();
     if (caixas_.bairro) caixas_.bairro->clear();
+}
+
+void CaixasDeEndereco::limpaCidade() {
+    caixas_.cidade->clear();
     limpaEstadoECep();
 }
 
@@ -190,12 +194,13 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraCidade(const QString& digi
     return procuraCidade(caixas_.cidade->text());
 }
 
+// The district typed stays: the lookup buttons that empty it do so themselves.
 CaixasDeEndereco::Resultado CaixasDeEndereco::pesquisaCidade() {
-    if (!textos_.pesquisaCanceladaMantem) limpa();
+    if (!textos_.pesquisaCanceladaMantem) limpaCidade();
     const QString escolha =
         janela_.escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade).trimmed();
     if (escolha.isEmpty() && textos_.pesquisaCanceladaMantem) return Resultado::Vazia;
-    limpa();
+    limpaCidade();
     caixas_.cidade->setText(escolha);
     return procuraCidade(caixas_.cidade->text());
 }

@@ -110,6 +110,7 @@ public:
     // Enter in the city box: the lookup on an empty box, the city sought
     // otherwise, and registered on the spot when the user wants it.
     Resultado confirmaCidade();
+    // The city lookup; the district box keeps its text.
     Resultado pesquisaCidade();
     // Enter in the district box, alike with the districts of the city.
     Resultado confirmaBairro();
@@ -119,6 +120,8 @@ public:
     Resposta buscaBairro(const QString& cidade, const QString& bairro);
 
 private:
+    // The city, its state and an empty postcode; the district stays.
+    void limpaCidade();
     // The step that ends on a seek that found nothing or could not read its table.
     static Resultado resultadoDe(Resposta resposta);
     Resultado procuraCidade(const QString& nome);

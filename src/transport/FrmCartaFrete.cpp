@@ -181,6 +181,9 @@ void FrmCartaFrete::criaCabecalho() {
     CmdPesquisa6 = pesquisa(this, "CmdPesquisa6", QStringLiteral("Abre uma janela de consulta de veículos cadastrados."),
                             8415, 2700);
     LblDescVeiculo = descricao(this, "LblDescVeiculo", 8790, 2700, 3330);
+    // Tab reaches the driver's and the vehicle's lookups between their boxes;
+    // a click on one leaves the focus in the box being typed.
+    for (ui::CommandButton* b : {CmdPesquisa5, CmdPesquisa6}) b->setFocusPolicy(Qt::TabFocus);
 }
 
 void FrmCartaFrete::criaValores() {

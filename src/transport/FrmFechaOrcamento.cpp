@@ -25,6 +25,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace documento;
 
 namespace {
@@ -222,6 +224,13 @@ void FrmFechaOrcamento::mostraGuardado(Codigo& c, const QString& valor) {
     c.tag.clear();
 }
 
+QString FrmFechaOrcamento::comoGuardado(const ui::TextBox* caixa, const QString& campo) {
+    const auto c = std::find_if(codigos_.begin(), codigos_.end(),
+                                [caixa](const Codigo& codigo) { return codigo.caixa->caixa() == caixa; });
+    if (caixa->text().isEmpty() || !c->caixa->consulta(caixa->text())) return caixa->text();
+    return c->caixa->campoEncontrado(campo);
+}
+
 void FrmFechaOrcamento::Form_Load() {
     centreOnScreen(0, 210);
     const QString valores[] = {orcamento_.FormaPagamento, orcamento_.Banco, orcamento_.Agencia, orcamento_.Conta};
@@ -273,6 +282,8 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             // A quote refused by its totals or its approval wrote nothing.
             EscreveComCodigos(*this, [&] {
                 ExigeCadastradosEm(orcamento_);
+                tentativa.agencia = comoGuardado(TxtAgencia, QStringLiteral("agencia"));
+                tentativa.conta = comoGuardado(TxtConta, QStringLiteral("conta"));
                 r = GravaFechamento(banco, tentativa);
             });
         } catch (const CodigoNaoCadastrado& recusa) {

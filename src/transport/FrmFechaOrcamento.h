@@ -70,6 +70,9 @@ private:
     // emptied when no longer on file, kept when the file could not be read.
     void mostraGuardado(Codigo& c, const QString& valor);
     void mostraParcelas(const CaixaDeRegistro& pagamento);
+    // Inside the write: the code of the box as its registry keeps it, where
+    // the box shows its letters in capitals; as typed when it is not found.
+    QString comoGuardado(const ui::TextBox* caixa, const QString& campo);
 
     FrmOrcamento& orcamento_;
     std::vector<Codigo> codigos_;

@@ -660,8 +660,12 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
             banco.rollback();
             return Gravacao::Ausente;
         }
-        const bool jaPago = saldo ? rs[QStringLiteral("saldopg")].toBool() || campo(rs, "Baixado") == QStringLiteral("S")
-                                  : rs[QStringLiteral("adiantamentopg")].toBool();
+        // A settled letter takes nothing more, where a settled waybill still
+        // takes its advance: the advance of a letter another desk settled
+        // meanwhile is refused, as showing the letter again would refuse it.
+        const bool liquidado = campo(rs, "Baixado") == QStringLiteral("S");
+        const bool jaPago = saldo ? rs[QStringLiteral("saldopg")].toBool() || liquidado
+                                  : rs[QStringLiteral("adiantamentopg")].toBool() || (cartaFrete() && liquidado);
         if (jaPago) {
             banco.rollback();
             mensagem(jaBaixado, EstiloCritico, true);

@@ -232,6 +232,31 @@ TEST_F(Empresa, TheCityAndDistrictFillTheStateAndThePostcode) {
     EXPECT_EQ(janela.txtCep->text(), "0__.___-___");
 }
 
+// The city looked up by Enter in its empty box leaves the district typed;
+// the city's lookup button starts it afresh.
+TEST_F(Empresa, TheCityLookupKeepsTheDistrictUnlessOpenedByItsButton) {
+    nomes("Silva", "Silva");
+    mesa.onModal("PesquisaCidade", [](ui::Form&) { Sessao().CodigoSelecionadoCidade = "Vila Nova"; });
+    const struct {
+        const char* nome;
+        bool botao;
+        const char* bairro;
+    } caminhos[] = {{"Enter", false, "Centro"}, {"the button", true, ""}};
+    for (const auto& c : caminhos) {
+        janela.Txtcidade->clear();
+        janela.TxtBairro->setText("Centro");
+        if (c.botao) {
+            janela.CmdPesquisa1->click();
+        } else {
+            janela.Txtcidade->setFocus();
+            typing::press(Qt::Key_Return);
+        }
+        EXPECT_EQ(mesa.modalWindows().back(), "PesquisaCidade") << c.nome;
+        EXPECT_EQ(janela.Txtcidade->text(), "Vila Nova") << c.nome;
+        EXPECT_EQ(janela.TxtBairro->text(), QString::fromUtf8(c.bairro)) << c.nome;
+    }
+}
+
 // The district registry opened on the spot starts with the name typed and the city of the address.
 TEST_F(Empresa, ADistrictNotStoredIsRegisteredWithTheNameTyped) {
     nomes("Silva", "Silva");

@@ -11,6 +11,8 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -420,6 +422,53 @@ TEST_F(Lancamentos, EnterOnAnEmptyNumberPicksTheEntryFromTheList) {
     EXPECT_TRUE(janela.CmdConciliar->isVisibleTo(&janela));
     EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
     EXPECT_EQ(Sessao().CodigoSelecionadoDocumento, "    123456");
+}
+
+// An entry from payables keeps its date and value locked; shown from a
+// lookup, the focus goes on to the company, or to the budget account when
+// the lookup was by the history's own list.
+TEST_F(Lancamentos, AnEntryFromPayablesPickedFromAListTakesTheFocusWhereItsListSends) {
+    lancamento(teste.banco(), "123456", "N", "CP");
+    const auto escolhe = [](ui::Form&) {
+        Sessao().CodigoSelecionadoHistorico = "010";
+        Sessao().CodigoSelecionadoDocumento = "    123456";
+    };
+    // The general list comes with the loose cheques, above this window: one
+    // of that name stands in for it.
+    ui::registerForm("PesquisaDocumentoG", [] {
+        auto lista = std::make_unique<ui::Form>();
+        lista->setObjectName("PesquisaDocumentoG");
+        return lista;
+    });
+    mesa.onModal("PesquisaDocumento", escolhe);
+    mesa.onModal("PesquisaDocumentoG", escolhe);
+    const struct {
+        const char* caminho;
+        ui::CommandButton* FrmLancCCorrente::*botao;  // none: Enter on the empty number
+        const char* lista;
+        const char* foco;
+    } casos[] = {
+        {"Enter on an empty number", nullptr, "PesquisaDocumento", "TxtEmpresa"},
+        {"the history's list", &FrmLancCCorrente::CmdDocumento, "PesquisaDocumento", "TxTGrupo"},
+        {"the general list", &FrmLancCCorrente::PesquisaDocGeral, "PesquisaDocumentoG", "TxtEmpresa"},
+    };
+    for (const auto& c : casos) {
+        FrmLancCCorrente lancamentos;
+        lancamentos.showModeless();
+        ASSERT_TRUE(typing::showActive(lancamentos)) << c.caminho;
+        lancamentos.TxtBanco->setFocus();
+        digita({"1", "12a", "500-1", "10"});
+        ASSERT_EQ(focado(), "TxtDocumento") << c.caminho;
+        if (c.botao)
+            QTest::mouseClick(lancamentos.*c.botao, Qt::LeftButton);
+        else
+            typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.modalWindows().back(), c.lista) << c.caminho;
+        EXPECT_EQ(lancamentos.TxtDocumento->text(), "123456") << c.caminho;
+        EXPECT_FALSE(lancamentos.TxtData->isEnabled()) << c.caminho;
+        EXPECT_EQ(focado(), c.foco) << c.caminho;
+        lancamentos.unload();
+    }
 }
 
 // A stored entry shown fills every box below its number from the row, a

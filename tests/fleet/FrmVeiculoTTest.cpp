@@ -443,6 +443,34 @@ TEST_F(Veiculo, ACityIsRegisteredUnderTheTypedNameAndACancelledLookupKeepsThePla
     EXPECT_EQ(janela.LblEstado1->text(), "SP");
 }
 
+// The owner's city looked up by Enter in its empty box leaves the district
+// typed; the city's lookup button starts it afresh.
+TEST_F(Veiculo, TheOwnersCityLookupKeepsTheDistrictUnlessOpenedByItsButton) {
+    grava(teste.banco(), "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}, {"Cep", "___.___-___"}});
+    novo("abc1234", "Ana");
+    mesa.onModal("PesquisaCidade", [](ui::Form&) { Sessao().CodigoSelecionadoCidade = "Campinas"; });
+    const struct {
+        const char* nome;
+        bool botao;
+        const char* bairro;
+    } caminhos[] = {{"Enter", false, "Cambuí"}, {"the button", true, ""}};
+    for (const auto& c : caminhos) {
+        janela.Txtcidade->clear();
+        janela.TxtBairro->setText(QStringLiteral("Cambuí"));
+        if (c.botao) {
+            janela.CmdPesquisa1->click();
+        } else {
+            janela.Txtcidade->setFocus();
+            typing::press(Qt::Key_Return);
+        }
+        EXPECT_EQ(mesa.modalWindows().back(), "PesquisaCidade") << c.nome;
+        EXPECT_EQ(janela.Txtcidade->text(), "Campinas") << c.nome;
+        EXPECT_EQ(janela.LblEstado->text(), "SP") << c.nome;
+        EXPECT_EQ(janela.TxtBairro->text(), QString::fromUtf8(c.bairro)) << c.nome;
+        EXPECT_TRUE(janela.TxtBairro->hasFocus()) << c.nome;
+    }
+}
+
 TEST_F(Veiculo, TheOwnerOfAStoredVehicleLendsHisDataAndEmptyingTheNameClearsThem) {
     guarda("AAA1111", "Transportes Silva",
            {{"endereco", "Rua A, 1"}, {"cidade", "Campinas"}, {"uf", "SP"}, {"optcpf", true}, {"cpf", "123.456.789-09"},

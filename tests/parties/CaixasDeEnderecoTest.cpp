@@ -8,6 +8,7 @@
 #include "parties/Janelas.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -215,6 +216,61 @@ TEST(PerguntaDoBairro, EachWindowAsksInItsOwnWords) {
         EXPECT_EQ(mesa.messages().back().text, c.pergunta) << c.nome;
         EXPECT_EQ(mesa.messages().back().style, 36) << c.nome;
         EXPECT_TRUE(bairro->text().isEmpty()) << c.nome;
+        janela->unload();
+    }
+}
+
+// The city lookup opened by Enter in the empty city box leaves the district
+// typed; the city's lookup button starts it afresh.
+TEST(PesquisaDaCidade, EnterInTheEmptyBoxKeepsTheDistrictAndTheButtonEmptiesIt) {
+    const JanelaComBairro janelas[] = {
+        comBairro("FrmCliente", &FrmCliente::TxtCliente, {}),
+        comBairro("FrmFornecedor", &FrmFornecedor::TxtFantasia, {}),
+        comBairro("FrmMotorista", &FrmMotorista::TxtNome, {}),
+        comBairro("FrmFuncionario", &FrmFuncionario::TxtFuncionario, {}),
+    };
+    const struct {
+        const char* nome;
+        bool botao;
+        const char* escolhida;
+        const char* bairro;
+    } caminhos[] = {
+        {"Enter, a city chosen", false, "Curitiba", "Centro"},
+        {"Enter, nothing chosen", false, "", "Centro"},
+        {"the button, a city chosen", true, "Curitiba", ""},
+    };
+    RegistraJanelasCadastros();
+    RegistraJanelasPessoas();
+    for (const JanelaComBairro& j : janelas) {
+        BancoDeTeste teste;
+        db::Recordset cidades = teste.banco().openTable("Cidade");
+        cidades.addNew();
+        cidades["Municipio"] = "Curitiba";
+        cidades["Estado"] = "PR";
+        cidades.update();
+        ui::ScriptedDesktop mesa;
+        std::unique_ptr<RegistroBase> janela = j.cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela)) << j.nome;
+        j.guarda(*janela)->setText("Ana");
+        for (const auto& c : caminhos) {
+            mesa.onModal("PesquisaCidade", [&c](ui::Form&) { Sessao().CodigoSelecionadoCidade = c.escolhida; });
+            ui::TextBox* cidade = j.cidade(*janela);
+            cidade->clear();
+            j.bairro(*janela)->setText("Centro");
+            if (c.botao) {
+                auto* botao = janela->findChild<ui::CommandButton*>("CmdPesquisa1");
+                ASSERT_NE(botao, nullptr) << j.nome;
+                botao->click();
+            } else {
+                cidade->setFocus();
+                ASSERT_TRUE(cidade->hasFocus()) << j.nome;
+                typing::press(Qt::Key_Return);
+            }
+            EXPECT_EQ(mesa.modalWindows().back(), "PesquisaCidade") << j.nome << ", " << c.nome;
+            EXPECT_EQ(cidade->text(), QString::fromUtf8(c.escolhida)) << j.nome << ", " << c.nome;
+            EXPECT_EQ(j.bairro(*janela)->text(), QString::fromUtf8(c.bairro)) << j.nome << ", " << c.nome;
+        }
         janela->unload();
     }
 }

@@ -572,6 +572,40 @@ TEST_F(Fornecedor, TheCityAndDistrictCompleteOnlyWhatIsTyped) {
     EXPECT_EQ(janela->TxtBairro->text(), "Ce");
 }
 
+// A city or district registered on the spot opens its registry with what
+// was typed in its own boxes; nothing saved there gives the city back and
+// leaves no district.
+TEST_F(Fornecedor, ACityOrDistrictRegisteredOnTheSpotOpensWithTheTypedName) {
+    novoFornecedor(QStringLiteral("Auto Peças"), QStringLiteral("Vale"));
+    QStringList aberta;
+    const auto guarda = [&aberta](const char* caixa) {
+        return [&aberta, caixa](ui::Form& registro) {
+            aberta << registro.findChild<ui::TextBox*>(QString::fromUtf8(caixa))->text();
+        };
+    };
+    mesa.onModal("FrmCidade", guarda("TxtCidade"));
+    mesa.onModal("FrmBairro", [&](ui::Form& registro) {
+        guarda("Txtcidade")(registro);
+        guarda("TxtBairro")(registro);
+    });
+    janela->Txtcidade->setFocus();
+    typing::type("vila nova");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(aberta, QStringList{"Vila Nova"});
+    EXPECT_EQ(janela->Txtcidade->text(), "Vila Nova");
+
+    aberta.clear();
+    janela->Txtcidade->setText("Curitiba");
+    janela->TxtBairro->setFocus();
+    typing::type("batel");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(aberta, (QStringList{"Curitiba", "Batel"}));
+    EXPECT_TRUE(janela->TxtBairro->text().isEmpty());
+    EXPECT_EQ(mesa.messageTexts().size(), 2);
+}
+
 // The bank chain: Enter and Tab on a stored code, on a code not stored and on
 // an agency of another bank; a click empties the chain; an agency left from a
 // bank typed over is refused when saving.

@@ -681,6 +681,33 @@ TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
     }
 }
 
+// The weights, the freight and the ICMS of a typed document take ten
+// characters as typed; the figure each is laid out in is never cut.
+TEST_F(FaturaTeste, ATypedDocumentsFiguresTakeTenCharactersAndShowTheirLayoutWhole) {
+    abre();
+    cabecalho();
+    janela->grade->OptDigitacao->click();
+    janela->grade->TxtDataD->setText("05/03/2026");
+    janela->grade->TxtNumeroD->setText("1");
+    const struct {
+        ui::TextBox* caixa;
+        const char* mostrado;
+    } casos[] = {
+        {janela->grade->TxtPesoSaidaD, "1.234.567.890"},
+        {janela->grade->TxtPesoChegadaD, "1.234.567.890"},
+        {janela->grade->TxtFreteD, "1.234.567.890,00"},
+        {janela->grade->TxtIcmsD, "1.234.567.890,00"},
+    };
+    for (const auto& c : casos) {
+        c.caixa->setFocus();
+        ASSERT_TRUE(c.caixa->hasFocus()) << c.caixa->objectName().toStdString();
+        typing::type("123456789012");
+        EXPECT_EQ(c.caixa->text(), "1234567890") << c.caixa->objectName().toStdString();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), c.mostrado) << c.caixa->objectName().toStdString();
+    }
+}
+
 // ---- a number for every item ------------------------------------------------------------
 
 // The invoice lookup closed without a choice starts a new invoice under the

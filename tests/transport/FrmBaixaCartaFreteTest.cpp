@@ -277,3 +277,42 @@ TEST_F(BaixaCartaFrete, AdvanceSettlementWritesItsRows) {
     EXPECT_EQ(c["adiantamentopago"].toCurrency(), *Currency::parse("1500,5"));
     EXPECT_EQ(c["Valor"].toCurrency(), Currency::fromUnits(500)) << "the advance leaves the goods value";
 }
+
+// Another desk paid the letter while this one was typing its advance: the
+// advance is refused as the letter's display would refuse it, and the
+// letter keeps what that desk wrote.
+TEST_F(BaixaCartaFrete, AnAdvanceOfALetterPaidMeanwhileIsRefused) {
+    struct Caso {
+        const char* nome;
+        const char* outraMesa;
+        const char* baixado;
+    } casos[] = {
+        {"balance settled", "UPDATE CartaFrete SET Baixado = 'S', saldopg = 1, Saldo = 10000 WHERE CartaFrete = '000012'",
+         "S"},
+        {"advance paid", "UPDATE CartaFrete SET adiantamentopg = 1, adiantamentopago = 10000 WHERE CartaFrete = '000012'",
+         "N"},
+    };
+    for (const Caso& k : casos) {
+        teste.banco().execute("UPDATE CartaFrete SET Baixado = 'N', saldopg = 0, adiantamentopg = 0, "
+                              "adiantamentopago = NULL, Saldo = NULL WHERE CartaFrete = '000012'");
+        digita("12");
+        typing::press(Qt::Key_Return);
+        janela.CmdBaixaAd_Click();
+        janela.TxtFornecedor->setText("1");
+        typing::press(Qt::Key_Return);
+        janela.TxtDataTroca->setText("06/03/2026");
+        janela.TxtAdiantamento->setText("10,00");
+        teste.outraEstacao().execute(QString::fromUtf8(k.outraMesa));
+        const qsizetype vistas = mesa.messages().size();
+        janela.CmdBaixar_Click();
+
+        ASSERT_EQ(mesa.messages().size(), vistas + 1) << k.nome;
+        EXPECT_EQ(mesa.messageTexts().last(), Baixada) << k.nome;
+        db::Recordset c = linha("000012");
+        EXPECT_EQ(c["Baixado"].toString(), QString::fromUtf8(k.baixado)) << k.nome;
+        EXPECT_EQ(c["saldopg"].toBool(), QString::fromUtf8(k.baixado) == "S") << k.nome;
+        EXPECT_TRUE(c["datapgad"].isNull()) << k.nome << ": nothing written";
+        EXPECT_EQ(c["LocalTroca"].toString(), "") << k.nome;
+        janela.CmdLimpar_Click();
+    }
+}

@@ -559,13 +559,13 @@ TEST_F(CartaFrete, YesToThePrintQuestionPrintsTheSavedLetter) {
     EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
 }
 
-// Tab takes the boxes in the letter's order, the insurance boxes last, and
-// then the commands.
+// Tab takes the boxes in the letter's order, the driver's and the vehicle's
+// lookups beside their boxes, the insurance boxes last, and then the commands.
 TEST_F(CartaFrete, TabRunsThroughTheBoxesAndThenTheCommands) {
     EXPECT_EQ(ordemDoTab(janela, janela.TxtCartaFrete),
               (QStringList{"TxtCartaFrete", "TxtConhecimento", "TxtData", "TxtOrigem", "TxtColeta", "TxtDestino",
-                           "TxtEntrega", "TxtProduto", "TxtNotaFiscal", "TxtMotorista", "TxtVeiculo",
-                           "TxtFreteEmpresa", "TxtFreteMotorista", "TxtPesoSaida", "TxtValorCarga",
+                           "TxtEntrega", "TxtProduto", "TxtNotaFiscal", "TxtMotorista", "CmdPesquisa5",
+                           "TxtVeiculo", "CmdPesquisa6", "TxtFreteEmpresa", "TxtFreteMotorista", "TxtPesoSaida", "TxtValorCarga",
                            "TxtPAdiantamento", "TxtAdiantamento", "TxtValor", "TxtIcms", "TxtTolerancia",
                            "TxtSaldoFrete", "TxtObservacao", "TxtSeguro", "TxtPSeguro", "CmdGravar",
                            "CmdAlterar", "CmdExcluir", "cmdImprimir", "CmdLimpar", "CmdFechar"}));

@@ -995,6 +995,39 @@ TEST_F(Orcamento, FechamentoComOArquivoPresoNaoJulgaOsCodigos) {
     }
 }
 
+// The agency and the account show their letters in capitals as typed; the
+// quote keeps them as their registries do.
+TEST_F(Orcamento, OFechamentoGuardaAAgenciaEAContaComoOCadastro) {
+    grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+    grava(teste.banco(), "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}});
+    grava(teste.banco(), "ContaCorrente",
+          {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-x"}, {"correntista", "Silva"}});
+    preenche({{"1", "2"}});
+    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+        ASSERT_TRUE(typing::showActive(fecha));
+        fecha.TxtPagamento->setText("03");
+        for (auto [caixa, digitado] :
+             {std::pair{fecha.TxtBanco, "1"}, {fecha.TxtAgencia, "12a"}, {fecha.TxtConta, "500-x"}}) {
+            caixa->setFocus();
+            typing::type(digitado);
+            typing::press(Qt::Key_Return);
+        }
+        EXPECT_EQ(fecha.TxtAgencia->text(), "12A");
+        EXPECT_EQ(fecha.LblDescAgencia->text(), "Centro");
+        EXPECT_EQ(fecha.TxtConta->text(), "500-X");
+        EXPECT_EQ(fecha.LblDescConta->text(), "Silva");
+        fecha.FinalizaOrcamento();
+    });
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    const db::Recordset o = teste.banco().openRecordset("SELECT Banco, Agencia, Conta FROM Orcamento");
+    ASSERT_FALSE(o.eof());
+    EXPECT_EQ(o["Banco"].toString(), "001");
+    EXPECT_EQ(o["Agencia"].toString(), "12a");
+    EXPECT_EQ(o["Conta"].toString(), "500-x");
+}
+
 // A proposal read while another desk holds the file is left to the save: the
 // window keeps the number it proposed last, and once it stored a quote under
 // that number it proposes the next one, never a stored one again.

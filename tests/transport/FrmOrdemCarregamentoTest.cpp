@@ -544,7 +544,8 @@ TEST_F(OrdemCarregamento, AShownOrderKeepsItsNamesAsStored) {
 }
 
 // The amounts, weights and tolerance: a "." is the decimal comma, any key
-// that leaves no number empties the box, Enter and leaving write the pattern.
+// that leaves no number empties the box, Enter and leaving write the pattern;
+// the three amounts take ten characters typed.
 TEST_F(OrdemCarregamento, AmountsAndWeightsAreTypedAndFormatted) {
     ASSERT_TRUE(typing::showActive(janela));
     preenche("12");
@@ -560,6 +561,10 @@ TEST_F(OrdemCarregamento, AmountsAndWeightsAreTypedAndFormatted) {
         {janela.TxtFreteMotorista, "1.5", "1,50", janela.TxtAdiantamento},
         {janela.TxtFreteMotorista, "", "", janela.TxtAdiantamento},
         {janela.TxtAdiantamento, "", "0,00", janela.TxtTolerancia},
+        // Ten characters typed, the pattern written whole.
+        {janela.TxtFreteEmpresa, "123456789012", "1.234.567.890,00", janela.TxtFreteMotorista},
+        {janela.TxtFreteMotorista, "123456789012", "1.234.567.890,00", janela.TxtAdiantamento},
+        {janela.TxtAdiantamento, "123456789012", "1.234.567.890,00", janela.TxtTolerancia},
         {janela.TxtPesoSaida, "12345", "12.345", janela.TxtProduto2},
         {janela.TxtTolerancia, "2.5", "2,50", janela.TxtAdiantP},
         {janela.TxtTolerancia, "", "0,00", janela.TxtAdiantP},
