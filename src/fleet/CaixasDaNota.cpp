@@ -51,18 +51,22 @@ EntradaDeRegistro entradaPeloCodigo(const EntradaPeloCodigo& e) {
 
 EntradaDeRegistro FornecedorDaNota() {
     EntradaDeRegistro fornecedor = entradaPeloCodigo(
-        {QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1"), QStringLiteral("Fornecedor3"),
-         QStringLiteral("Fantasia"), 5, QStringLiteral("PesquisaFornecedor"), QStringLiteral("FrmFornecedor"),
-         &Session::CodigoSelecionadoFornecedor, QStringLiteral("fornecedor"), QStringLiteral("fornecedores")});
+        {.tabela = QStringLiteral("Fornecedores"), .indiceCodigo = QStringLiteral("Fornecedor1"),
+         .indiceNome = QStringLiteral("Fornecedor3"), .campoNome = QStringLiteral("Fantasia"), .largura = 5,
+         .pesquisa = QStringLiteral("PesquisaFornecedor"), .cadastro = QStringLiteral("FrmFornecedor"),
+         .variavel = &Session::CodigoSelecionadoFornecedor, .singular = QStringLiteral("fornecedor"),
+         .plural = QStringLiteral("fornecedores")});
     fornecedor.codigo.botaoSemAnterior = true;
     return fornecedor;
 }
 
 EntradaDeRegistro HistoricoDaNota() {
     EntradaDeRegistro historico = entradaPeloCodigo(
-        {QStringLiteral("Historico"), QStringLiteral("Historico1"), QStringLiteral("Historico2"),
-         QStringLiteral("Descricao"), 3, QStringLiteral("PesquisaHistorico"), QStringLiteral("FrmHistorico"),
-         &Session::CodigoSelecionadoHistorico, QStringLiteral("histórico"), QStringLiteral("históricos")});
+        {.tabela = QStringLiteral("Historico"), .indiceCodigo = QStringLiteral("Historico1"),
+         .indiceNome = QStringLiteral("Historico2"), .campoNome = QStringLiteral("Descricao"), .largura = 3,
+         .pesquisa = QStringLiteral("PesquisaHistorico"), .cadastro = QStringLiteral("FrmHistorico"),
+         .variavel = &Session::CodigoSelecionadoHistorico, .singular = QStringLiteral("histórico"),
+         .plural = QStringLiteral("históricos")});
     historico.codigo.bipaNaRecusa = true;
     historico.codigo.letraEsvazia = true;
     return historico;

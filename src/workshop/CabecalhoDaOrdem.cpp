@@ -66,11 +66,12 @@ EntradaDeRegistro VendedorDaOrdem() {
     EntradaDeRegistro v;
     v.codigo = CodigoDeVendedor(QStringLiteral("Atenção!!! Este vendedor não está cadastrado."),
                                 QStringLiteral("Digite aqui o código do vendedor."));
-    v.nome = {QStringLiteral("Vendedor"), QStringLiteral("vendedor2"), QStringLiteral("nome"), QStringLiteral("vendedor1"),
-              QStringLiteral("codigo"), 3, QStringLiteral("PesquisaVendedor"), QString(),
-              &Session::CodigoSelecionadoVendedor, QString(),
-              QStringLiteral("Atenção!!! Não existe vendedor cadastrado com este nome."),
-              QStringLiteral("Digite aqui o nome do vendedor ou pressione <Enter> p/ consultar."), {}};
+    v.nome = {.tabela = QStringLiteral("Vendedor"), .indiceNome = QStringLiteral("vendedor2"),
+              .campoNome = QStringLiteral("nome"), .indiceChave = QStringLiteral("vendedor1"),
+              .campoChave = QStringLiteral("codigo"), .largura = 3, .pesquisa = QStringLiteral("PesquisaVendedor"),
+              .variavel = &Session::CodigoSelecionadoVendedor,
+              .recusa = QStringLiteral("Atenção!!! Não existe vendedor cadastrado com este nome."),
+              .dica = QStringLiteral("Digite aqui o nome do vendedor ou pressione <Enter> p/ consultar.")};
     return v;
 }
 
