@@ -9,6 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
 #include "registries/ControlesDaJanela.h"
+#include "registries/SoPorNome.h"
 
 #include <tuple>
 
@@ -16,6 +17,7 @@ namespace {
 
 // A registry entry known by its code, whose messages name it.
 struct EntradaPeloCodigo {
+    SoPorNome porNome{};
     QString tabela;
     QString indiceCodigo;
     QString indiceNome;
