@@ -14,22 +14,25 @@ std::unique_ptr<CaixaDeRegistro> CaixaLigada(CaixaDeRegistro::Controles controle
 }
 
 EntradaDeRegistro EntradaDoVeiculo() {
-    return {.codigo = {.tabela = QStringLiteral("Veiculo"), .indice = QStringLiteral("Veiculo1"),
-                       .campo = QStringLiteral("caminhao"), .pesquisa = QStringLiteral("PesquisaVeiculoT"),
-                       .variavel = &Session::CodigoSelecionadoVeiculo, .cadastro = QStringLiteral("FrmVeiculoT"),
-                       .pergunta = QStringLiteral("Atenção!!! Não existe veículo cadastrado com esta placa. Deseja cadastrar?"),
-                       .recusa = QStringLiteral("Atenção!!! Este veículo não está cadastrado."),
-                       .dicaCaixa = QStringLiteral("Digite aqui o veiculo do funcionário ou pressione <Enter> p/ consultar."),
-                       .dicaBotao = QStringLiteral("Abre um tela de consulta de veículos cadastrados."),
-                       .indiceDaResposta = QStringLiteral("Veiculo3"), .campoCodigo = QStringLiteral("placa")},
-            .nome = {.tabela = QStringLiteral("Veiculo"), .indiceNome = QStringLiteral("Veiculo4"),
-                     .campoNome = QStringLiteral("caminhao"), .indiceChave = QStringLiteral("Veiculo1"),
-                     .campoChave = QStringLiteral("placa"), .pesquisa = QStringLiteral("PesquisaVeiculoT"),
-                     .cadastro = QStringLiteral("FrmVeiculoT"), .variavel = &Session::CodigoSelecionadoVeiculo,
-                     .pergunta = QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome. Deseja cadastrar?"),
-                     .recusa = QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome."),
-                     .dica = QStringLiteral("Digite aqui o nome do veículo ou pressione <Enter> para consultar."),
-                     .indiceAlternativo = QStringLiteral("Veiculo3")}};
+    // A text that is no plate may be the vehicle's second key: the box then
+    // takes the plate of the vehicle it found.
+    return {
+        .codigo = {.tabela = QStringLiteral("Veiculo"), .indice = QStringLiteral("Veiculo1"),
+                   .campo = QStringLiteral("caminhao"), .pesquisa = QStringLiteral("PesquisaVeiculoT"),
+                   .variavel = &Session::CodigoSelecionadoVeiculo, .cadastro = QStringLiteral("FrmVeiculoT"),
+                   .pergunta = QStringLiteral("Atenção!!! Não existe veículo cadastrado com esta placa. Deseja cadastrar?"),
+                   .recusa = QStringLiteral("Atenção!!! Este veículo não está cadastrado."),
+                   .dicaCaixa = QStringLiteral("Digite aqui o veiculo do funcionário ou pressione <Enter> p/ consultar."),
+                   .dicaBotao = QStringLiteral("Abre um tela de consulta de veículos cadastrados."),
+                   .campoCodigo = QStringLiteral("placa"), .indiceAlternativo = QStringLiteral("Veiculo3")},
+        .nome = {.tabela = QStringLiteral("Veiculo"), .indiceNome = QStringLiteral("Veiculo4"),
+                 .campoNome = QStringLiteral("caminhao"), .indiceChave = QStringLiteral("Veiculo1"),
+                 .campoChave = QStringLiteral("placa"), .pesquisa = QStringLiteral("PesquisaVeiculoT"),
+                 .cadastro = QStringLiteral("FrmVeiculoT"), .variavel = &Session::CodigoSelecionadoVeiculo,
+                 .pergunta = QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome. Deseja cadastrar?"),
+                 .recusa = QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome."),
+                 .dica = QStringLiteral("Digite aqui o nome do veículo ou pressione <Enter> para consultar."),
+                 .indiceAlternativo = QStringLiteral("Veiculo3")}};
 }
 
 std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasLigadas::liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,

@@ -34,9 +34,8 @@ EntradaDeRegistro VeiculoDaOrdem() {
     EntradaDeRegistro v = EntradaDoVeiculo();
     v.codigo.pesquisa = v.nome.pesquisa = QStringLiteral("PesquisaVeiculo");
     v.codigo.dicaCaixa = QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar.");
-    // The lookup answers with a plate; a vehicle's name typed into the plate
-    // box finds it too.
-    v.codigo.indiceDaResposta.clear();
+    // A vehicle's name typed into the plate box finds it, in place of its
+    // fleet number.
     v.codigo.indiceAlternativo = QStringLiteral("Veiculo4");
     v.nome.indiceAlternativo.clear();
     return v;
