@@ -74,7 +74,7 @@ EntradaDeRegistro HistoricoDaNota() {
     return historico;
 }
 
-CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas, QWidget* aposHistorico) {
+CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas, const Ajustes& ajustes) {
     Caixas c;
     std::tie(c.fornecedor, c.nomeFornecedor) = caixas.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
     c.fornecedor->proximas = {TxtDocumento};
@@ -89,10 +89,13 @@ CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas
     c.nomeVeiculo->proxima = c.nomeVeiculo->aposCadastro = TxtKilometragem;
 
     std::tie(c.historico, c.nomeHistorico) = caixas.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
+    ui::TextBox* espera = ajustes.historicoEsperaPor ? ajustes.historicoEsperaPor : TxtVeiculo;
     c.historico->anterior = TxtVeiculo;
-    c.historico->proximas = {aposHistorico};
-    c.nomeHistorico->guarda = TxtVeiculo;
-    c.nomeHistorico->proxima = c.nomeHistorico->aposCadastro = aposHistorico;
+    c.historico->botaoEsperaPor = [espera]() -> QWidget* { return espera->text().isEmpty() ? espera : nullptr; };
+    c.historico->proximas = {ajustes.aposHistorico};
+    c.historico->proximasDoBotao = {TxtData};
+    c.nomeHistorico->guarda = espera;
+    c.nomeHistorico->proxima = c.nomeHistorico->aposCadastro = ajustes.aposHistorico;
 
     QObject::connect(TxtFornecedor, &QLineEdit::textChanged, TxtDocumento, [documento = TxtDocumento] {
         if (!documento->text().isEmpty()) documento->clear();

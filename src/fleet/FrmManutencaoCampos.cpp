@@ -72,7 +72,7 @@ ColunasDoRegistro FrmManutencao::valoresDoItem() const {
 // ---- code and name boxes ----------------------------------------------------------------------------
 
 void FrmManutencao::criaCaixasDeRegistro() {
-    const Caixas cabecalho = ligaCabecalho(caixas_, TxtProduto);
+    const Caixas cabecalho = ligaCabecalho(caixas_, {.aposHistorico = TxtProduto});
     // A plate already chosen for a vehicle of this description stays; another
     // plate gives way to the vehicle the name found.
     cabecalho.nomeVeiculo->aoEncontrar = [this](const QString& placa) {

@@ -28,6 +28,11 @@ protected:
     }
 };
 
+// The box the history's lookup button waits for while it is empty: the
+// maintenance note asks for the plate, the fuelling note for the odometer.
+ui::TextBox* historicoEsperaPor(FrmManutencao& j) { return j.TxtVeiculo; }
+ui::TextBox* historicoEsperaPor(FrmAbastecimento& j) { return j.TxtKilometragem; }
+
 using Janelas = ::testing::Types<FrmManutencao, FrmAbastecimento>;
 TYPED_TEST_SUITE(CabecalhoDasNotas, Janelas);
 
@@ -70,4 +75,38 @@ TYPED_TEST(CabecalhoDasNotas, TheVehicleNamedIsKeptByItsPlateAndTheNoteGoesOnToT
         EXPECT_EQ(QApplication::focusWidget(), j.TxtKilometragem);
         EXPECT_TRUE(this->mesa.messageTexts().isEmpty()) << this->mesa.messageTexts().join('\n').toStdString();
     }
+}
+
+// The history's lookup button opens only once the box it waits for holds
+// something, and hands the focus there otherwise; the other of the plate and
+// the odometer may be empty. A history chosen leads to the date.
+TYPED_TEST(CabecalhoDasNotas, TheHistoryLookupWaitsForItsBoxAndAHistoryChosenLeadsToTheDate) {
+    auto& j = this->janela;
+    ui::TextBox* espera = historicoEsperaPor(j);
+    int abertas = 0;
+    this->mesa.onModal("PesquisaHistorico", [&](ui::Form&) {
+        ++abertas;
+        Sessao().CodigoSelecionadoHistorico = "060";
+    });
+    for (ui::TextBox* vazia : {j.TxtVeiculo, j.TxtKilometragem}) {
+        SCOPED_TRACE(vazia->objectName().toStdString());
+        j.TxtVeiculo->setText("ABC1234");
+        j.TxtKilometragem->setText("012345");
+        j.TxtHistorico->clear();
+        vazia->clear();
+        abertas = 0;
+        j.TxtDocumento->setFocus();
+        j.CmdHistorico->click();
+        if (vazia == espera) {
+            EXPECT_EQ(abertas, 0);
+            EXPECT_TRUE(j.TxtHistorico->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), espera);
+        } else {
+            EXPECT_EQ(abertas, 1);
+            EXPECT_EQ(j.TxtHistorico->text(), "060");
+            EXPECT_EQ(j.TxtDescHistorico->text(), "Manutenção");
+            EXPECT_EQ(QApplication::focusWidget(), j.TxtData);
+        }
+    }
+    EXPECT_TRUE(this->mesa.messageTexts().isEmpty()) << this->mesa.messageTexts().join('\n').toStdString();
 }
