@@ -93,7 +93,8 @@ ColunasDoRegistro colunas(const FrmContaCorrente& j) {
 FrmContaCorrente::FrmContaCorrente(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta});
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta});
     ligaEventos();
 }
 

@@ -88,9 +88,12 @@ FrmEmpresa::FrmEmpresa(QWidget* parent) : RegistroBase(configuracao(), parent) {
     textos.perguntaBairro = QStringLiteral("Atenção!!! Este bairro não está cadastro. Deseja cadastrar?");
     textos.cadastroRecebeNome = true;
     endereco_ = std::make_unique<CaixasDeEndereco>(
-        *this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro}, textos);
+        *this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado, .cep = txtCep,
+                                        .bairro = TxtBairro}, textos);
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta,
+                                           .descConta = LblDescConta});
     ligaEventos();
 }
 
@@ -201,7 +204,7 @@ void FrmEmpresa::criaDadosBancarios() {
 
 void FrmEmpresa::ligaEventos() {
     ui::connectHandlersByName(*this);
-    chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
+    chaves_->conduz({.pesquisaBanco = CmdPesquisa3, .pesquisaAgencia = CmdPesquisa4, .guarda = TxtFantasia});
     ligaFluxoDeEntrada(*this, colunas(*this));
 
     // The boxes that wait for two others, and the masked ones, which also put

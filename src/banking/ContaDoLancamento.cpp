@@ -15,7 +15,9 @@ void ContaDoLancamento::criaConta(RegistroBase& janela, const QuadroDeLancamento
                   "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
                  topoBanco, topoAgencia, topoConta);
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        janela, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta},
+        janela, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                            .descAgencia = LblDescAgencia, .conta = TxtConta,
+                                            .descConta = LblDescConta},
         CaixasContaBancaria::Configuracao{.checadasNaEscrita = true});
 }
 

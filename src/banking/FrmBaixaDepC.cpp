@@ -139,10 +139,13 @@ ColunasDoRegistro FrmBaixaDepC::colunas() const {
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {
-    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico}, CaixaDoHistorico(), TxtConta, {TxtData});
+    historico_ = CaixaLigada({.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                              .botao = CmdHistorico}, CaixaDoHistorico(), TxtConta, {TxtData});
     empresa_ =
-        CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, CaixaDaEmpresaDoLancamento(), TxtValor, {TxTGrupo});
-    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, CaixaDoGrupoDoLancamento(), TxtValor, {TxtObservacao});
+        CaixaLigada({.caixa = TxtEmpresa, .descricao = LblDescEmpresa,
+                     .botao = CmdEmpresa}, CaixaDaEmpresaDoLancamento(), TxtValor, {TxTGrupo});
+    grupo_ = CaixaLigada({.caixa = TxTGrupo, .descricao = LblDescGrupo,
+                          .botao = CmdGrupo}, CaixaDoGrupoDoLancamento(), TxtValor, {TxtObservacao});
     // The company and the budget account come after the history and a value;
     // a value the caller fixed counts as given.
     const auto faltaValor = [this] {

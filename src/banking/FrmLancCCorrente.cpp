@@ -242,10 +242,13 @@ void FrmLancCCorrente::criaBotoesDeComando() {
 // filter on, and the budget account's type stays with the account accepted
 // last, whatever is typed after it.
 void FrmLancCCorrente::criaCaixasDeRegistro() {
-    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico}, caixaDoHistorico(), TxtConta,
+    historico_ = CaixaLigada({.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                              .botao = CmdHistorico}, caixaDoHistorico(), TxtConta,
                              {TxtDocumento});
-    empresa_ = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), nullptr, {TxTGrupo});
-    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), nullptr, {TxtObservacao});
+    empresa_ = CaixaLigada({.caixa = TxtEmpresa, .descricao = LblDescEmpresa,
+                            .botao = CmdEmpresa}, caixaDaEmpresa(), nullptr, {TxTGrupo});
+    grupo_ = CaixaLigada({.caixa = TxTGrupo, .descricao = LblDescGrupo,
+                          .botao = CmdGrupo}, caixaDoGrupo(), nullptr, {TxtObservacao});
     historico_->antesDeAbrir = [this] { limpaAbaixoDoHistorico(); };
     historico_->botaoEscreveResposta = true;
     historico_->aoConfirmar = [this] { Sessao().CodigoSelecionadoHistorico = TxtHistorico->text(); };

@@ -146,10 +146,12 @@ ColunasDoRegistro FrmLancCaixa::colunas() const {
 }
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
-    autoriza_ = CaixaLigada({TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
+    autoriza_ = CaixaLigada({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
+                             .botao = CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
                             {TxtHistorico});
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
-    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdPesquisa11}, caixaDoHistorico(), TxtAutoriza,
+    historico_ = CaixaLigada({.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                              .botao = CmdPesquisa11}, caixaDoHistorico(), TxtAutoriza,
                              {TxtValor});
 }
 

@@ -136,7 +136,9 @@ void RelContaCorrente::criaEscolha() {
     CmdPesquisa4 = botaoDePesquisa("CmdPesquisa4", Caixa + 660, linha(4) - 45);
     LblDescEscolha = descricao(e.descricao, Caixa + 1140, linha(4), 4500);
 
-    escolha_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtEscolha, LblDescEscolha, CmdPesquisa4},
+    escolha_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtEscolha,
+                                                                            .descricao = LblDescEscolha,
+                                                                            .botao = CmdPesquisa4},
                                                  configuracao);
     escolha_->anterior = TxtConta;
     escolha_->proximas = {TxtDataInicial};

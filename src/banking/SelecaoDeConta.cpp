@@ -61,7 +61,9 @@ SelecaoDeConta::SelecaoDeConta(const QString& nome, const QString& titulo, int t
     setTabOrder(TxtAgencia, TxtConta);
 
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta,
+                                           .descConta = LblDescConta});
 }
 
 SelecaoDeConta::~SelecaoDeConta() = default;

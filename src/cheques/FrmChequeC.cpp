@@ -169,7 +169,8 @@ void FrmChequeC::criaLista() {
 }
 
 void FrmChequeC::ligaEventos() {
-    banco_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtBanco, LblDescBanco, CmdBanco},
+    banco_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtBanco, .descricao = LblDescBanco,
+                                                                          .botao = CmdBanco},
                                                caixaDoBanco());
     banco_->proximas = {TxtAgencia};
     banco_->liga();

@@ -95,7 +95,8 @@ ConfiguracaoCaixa caixa(const char* tabela, const char* indice, const char* camp
 FrmImpChequeA::FrmImpChequeA(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta},
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta, .descConta = LblDescConta},
         CaixasContaBancaria::Configuracao{.checadasNaEscrita = true});
     criaCaixasDeRegistro();
     criaNumero();
@@ -227,11 +228,13 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     empresa.estiloRecusaNoEnter = EstiloAviso;
     empresa.bipaNaRecusa = true;
     empresa.letraEsvazia = true;
-    empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtEmpresa, LblDescEmpresa, CmdEmpresa},
+    empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtEmpresa,
+                                                                            .descricao = LblDescEmpresa,
+                                                                            .botao = CmdEmpresa},
                                                  std::move(empresa));
     // The budget account drops a letter typed in it and asks and refuses without a beep.
     grupo_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxTGrupo, LblDescGrupo, CmdGrupo},
+        CaixaDeRegistro::Controles{.caixa = TxTGrupo, .descricao = LblDescGrupo, .botao = CmdGrupo},
         caixa("PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &Session::CodigoSelecionadoPlanoConta,
               "FrmPlanoConta", atencao + QStringLiteral("Esta conta não está cadastrada. Deseja cadastrar?"),
               atencao + QStringLiteral("Esta conta não está cadastrada."),
@@ -240,7 +243,9 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     // The authoriser beeps at its question as well.
     ConfiguracaoCaixa autoriza = AutorizadorDoCheque();
     autoriza.bipaNaPergunta = true;
-    autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
+    autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtAutoriza,
+                                                                             .descricao = LblDescAutoriza,
+                                                                             .botao = CmdAutoriza},
                                                   std::move(autoriza));
     // The company waits for a value, the budget account for the company, the
     // authoriser for a value again.

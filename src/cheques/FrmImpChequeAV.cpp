@@ -160,14 +160,17 @@ void FrmImpChequeAV::criaCaixasDeRegistro() {
     banco.letraEsvazia = true;
     banco.saiSemAviso = true;
     banco.botaoSemAnterior = true;
-    banco_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtBanco, LblDescBanco, CmdBanco}, banco);
+    banco_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtBanco, .descricao = LblDescBanco,
+                                                                          .botao = CmdBanco}, banco);
     banco_->proximas = {TxtCheque};
     banco_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
     banco_->aposBotao = [this] {
         if (TxtBanco->text().isEmpty()) TxtBanco->setFocus();
     };
 
-    autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
+    autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtAutoriza,
+                                                                             .descricao = LblDescAutoriza,
+                                                                             .botao = CmdAutoriza},
                                                   AutorizadorDoCheque());
     autoriza_->anterior = TxtValor;
     autoriza_->proximas = {TxtNominal};

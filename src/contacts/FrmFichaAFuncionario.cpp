@@ -84,7 +84,8 @@ FrmFichaAFuncionario::FrmFichaAFuncionario(QWidget* parent)
     ui::chainTabOrder({TxtFuncionario, TxtDescFuncionario, TxtDataInicial, TxtDataFinal, CmdVideo});
 
     codigo_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtFuncionario, nullptr, CmdFuncionario, TxtDescFuncionario}, codigoDoCliente());
+        CaixaDeRegistro::Controles{.caixa = TxtFuncionario, .botao = CmdFuncionario,
+                                   .nome = TxtDescFuncionario}, codigoDoCliente());
     codigo_->vaziaVaiPara = TxtDescFuncionario;
     codigo_->proximas = {TxtDataInicial};
     codigo_->liga();

@@ -9,6 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
 #include "registries/ControlesDaJanela.h"
+#include "registries/SoPorNome.h"
 
 #include <tuple>
 
@@ -16,6 +17,7 @@ namespace {
 
 // A registry entry known by its code, whose messages name it.
 struct EntradaPeloCodigo {
+    SoPorNome porNome{};
     QString tabela;
     QString indiceCodigo;
     QString indiceNome;
@@ -51,24 +53,28 @@ EntradaDeRegistro entradaPeloCodigo(const EntradaPeloCodigo& e) {
 
 EntradaDeRegistro FornecedorDaNota() {
     EntradaDeRegistro fornecedor = entradaPeloCodigo(
-        {QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1"), QStringLiteral("Fornecedor3"),
-         QStringLiteral("Fantasia"), 5, QStringLiteral("PesquisaFornecedor"), QStringLiteral("FrmFornecedor"),
-         &Session::CodigoSelecionadoFornecedor, QStringLiteral("fornecedor"), QStringLiteral("fornecedores")});
+        {.tabela = QStringLiteral("Fornecedores"), .indiceCodigo = QStringLiteral("Fornecedor1"),
+         .indiceNome = QStringLiteral("Fornecedor3"), .campoNome = QStringLiteral("Fantasia"), .largura = 5,
+         .pesquisa = QStringLiteral("PesquisaFornecedor"), .cadastro = QStringLiteral("FrmFornecedor"),
+         .variavel = &Session::CodigoSelecionadoFornecedor, .singular = QStringLiteral("fornecedor"),
+         .plural = QStringLiteral("fornecedores")});
     fornecedor.codigo.botaoSemAnterior = true;
     return fornecedor;
 }
 
 EntradaDeRegistro HistoricoDaNota() {
     EntradaDeRegistro historico = entradaPeloCodigo(
-        {QStringLiteral("Historico"), QStringLiteral("Historico1"), QStringLiteral("Historico2"),
-         QStringLiteral("Descricao"), 3, QStringLiteral("PesquisaHistorico"), QStringLiteral("FrmHistorico"),
-         &Session::CodigoSelecionadoHistorico, QStringLiteral("histórico"), QStringLiteral("históricos")});
+        {.tabela = QStringLiteral("Historico"), .indiceCodigo = QStringLiteral("Historico1"),
+         .indiceNome = QStringLiteral("Historico2"), .campoNome = QStringLiteral("Descricao"), .largura = 3,
+         .pesquisa = QStringLiteral("PesquisaHistorico"), .cadastro = QStringLiteral("FrmHistorico"),
+         .variavel = &Session::CodigoSelecionadoHistorico, .singular = QStringLiteral("histórico"),
+         .plural = QStringLiteral("históricos")});
     historico.codigo.bipaNaRecusa = true;
     historico.codigo.letraEsvazia = true;
     return historico;
 }
 
-CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas, QWidget* aposHistorico) {
+CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas, const Ajustes& ajustes) {
     Caixas c;
     std::tie(c.fornecedor, c.nomeFornecedor) = caixas.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
     c.fornecedor->proximas = {TxtDocumento};
@@ -83,10 +89,13 @@ CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas
     c.nomeVeiculo->proxima = c.nomeVeiculo->aposCadastro = TxtKilometragem;
 
     std::tie(c.historico, c.nomeHistorico) = caixas.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
+    ui::TextBox* espera = ajustes.historicoEsperaPor ? ajustes.historicoEsperaPor : TxtVeiculo;
     c.historico->anterior = TxtVeiculo;
-    c.historico->proximas = {aposHistorico};
-    c.nomeHistorico->guarda = TxtVeiculo;
-    c.nomeHistorico->proxima = c.nomeHistorico->aposCadastro = aposHistorico;
+    c.historico->botaoEsperaPor = [espera]() -> QWidget* { return espera->text().isEmpty() ? espera : nullptr; };
+    c.historico->proximas = {ajustes.aposHistorico};
+    c.historico->proximasDoBotao = {TxtData};
+    c.nomeHistorico->guarda = espera;
+    c.nomeHistorico->proxima = c.nomeHistorico->aposCadastro = ajustes.aposHistorico;
 
     QObject::connect(TxtFornecedor, &QLineEdit::textChanged, TxtDocumento, [documento = TxtDocumento] {
         if (!documento->text().isEmpty()) documento->clear();

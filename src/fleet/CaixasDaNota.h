@@ -2,6 +2,7 @@
 
 #include "registries/CaixaLigada.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/SoPorNome.h"
 
 #include <vector>
 
@@ -44,10 +45,20 @@ struct CabecalhoDaJanela {
         CaixaDeRegistro* historico;
         CaixaDeNome* nomeHistorico;
     };
+    // Where the windows' headers differ.
+    struct Ajustes {
+        SoPorNome porNome{};
+        // Where a history typed or registered leads (a history chosen in the
+        // lookup leads back to the date).
+        QWidget* aposHistorico = nullptr;
+        // The box the history's name box and lookup button wait for while it
+        // is empty; none: the plate.
+        ui::TextBox* historicoEsperaPor = nullptr;
+    };
     // Ties the header's boxes in the order they are typed, from the supplier
-    // to the history, which leads to `aposHistorico`. A change of supplier
-    // empties the document: a note is its supplier and document together.
-    Caixas ligaCabecalho(CaixasLigadas& caixas, QWidget* aposHistorico);
+    // to the history. A change of supplier empties the document: a note is
+    // its supplier and document together.
+    Caixas ligaCabecalho(CaixasLigadas& caixas, const Ajustes& ajustes);
     // The header as typed, for the note to be written.
     CabecalhoDaNota cabecalhoDigitado() const;
     // The header's boxes as the first rows of the window's field table, in

@@ -154,10 +154,11 @@ ColunasDoRegistro FrmAbastecimento::estoqueMostrado() const {
 }
 
 void FrmAbastecimento::ligaCaixas() {
-    const Caixas cabecalho = ligaCabecalho(caixas_, TxtCodigo);
+    // The history waits for the odometer reading rather than the plate.
+    const Caixas cabecalho =
+        ligaCabecalho(caixas_, {.aposHistorico = TxtCodigo, .historicoEsperaPor = TxtKilometragem});
     // A plate found always ends in the odometer, wherever the user was going.
     cabecalho.veiculo->aoEncontrar = [this] { TxtKilometragem->setFocus(); };
-    cabecalho.nomeHistorico->guarda = TxtKilometragem;
 
     AceitaNumeros(*TxtQuantidade, true);
     AceitaNumeros(*TxtValorUnitario, true);

@@ -7,8 +7,9 @@ namespace {
 
 // Enter moves on from an empty box too, and the function keys do nothing here.
 NumerosExtras::Configuracao configuracao() {
-    return {QStringLiteral("FrmCelularTV"), QStringLiteral("Cadastro de Celulares"), QStringLiteral("Celular..:"),
-            {"TxtCelular1", "TxtCelular2", "TxtCelular3"}, false, true, false};
+    return {.nome = QStringLiteral("FrmCelularTV"), .titulo = QStringLiteral("Cadastro de Celulares"),
+            .rotulo = QStringLiteral("Celular..:"), .caixas = {"TxtCelular1", "TxtCelular2", "TxtCelular3"},
+            .enterSempreAvanca = true, .teclasDeFuncao = false};
 }
 
 }  // namespace

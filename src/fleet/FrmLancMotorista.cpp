@@ -156,11 +156,14 @@ ColunasDoRegistro FrmLancMotorista::colunas() const {
 // Each box's lookup button waits for the box before it; Enter on a code
 // found goes on to the next box, as the button does but for the driver's.
 void FrmLancMotorista::criaCaixas() {
-    motorista_ = CaixaDaLinha({TxtMotorista, LblDescMotorista, CmdMotorista, nullptr}, caixaDoMotorista(), TxtCodigo,
+    motorista_ = CaixaDaLinha({.caixa = TxtMotorista, .descricao = LblDescMotorista,
+                               .botao = CmdMotorista}, caixaDoMotorista(), TxtCodigo,
                               TxtAutoriza);
-    autorizador_ = CaixaDaLinha({TxtAutoriza, LblDescAutoriza, CmdAutoriza, nullptr}, caixaDoResponsavel(),
+    autorizador_ = CaixaDaLinha({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
+                                 .botao = CmdAutoriza}, caixaDoResponsavel(),
                                 TxtMotorista, TxtHistorico);
-    historico_ = CaixaDaLinha({TxtHistorico, LblDescHistorico, CmdHistorico, nullptr}, caixaDoHistorico(), TxtAutoriza,
+    historico_ = CaixaDaLinha({.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                               .botao = CmdHistorico}, caixaDoHistorico(), TxtAutoriza,
                               TxtValor);
     motorista_->botaoFica = true;
     historico_->cadastradoFica = true;

@@ -167,9 +167,11 @@ ColunasDoRegistro FrmLancVeiculo::colunas() const {
 // finds offers Limpar; the history's lookup button, like its Enter, leaves
 // the selected history as it found it.
 void FrmLancVeiculo::criaCaixas() {
-    autoriza_ = CaixaDaLinha({TxtAutoriza, LblDescAutoriza, CmdPesquisa7, nullptr}, caixaDoAutorizador(), TxtVeiculo,
+    autoriza_ = CaixaDaLinha({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
+                              .botao = CmdPesquisa7}, caixaDoAutorizador(), TxtVeiculo,
                              TxtHistorico);
-    historico_ = CaixaDaLinha({TxtHistorico, LblDescHistorico, CmdPesquisa11, nullptr}, caixaDoHistorico(), TxtAutoriza,
+    historico_ = CaixaDaLinha({.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                               .botao = CmdPesquisa11}, caixaDoHistorico(), TxtAutoriza,
                               TxtValor);
     // A lookup's answer stays in the box even when it cannot be confirmed.
     for (CaixaDeRegistro* caixa : {autoriza_.get(), historico_.get()}) {

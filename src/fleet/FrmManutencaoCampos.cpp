@@ -72,7 +72,7 @@ ColunasDoRegistro FrmManutencao::valoresDoItem() const {
 // ---- code and name boxes ----------------------------------------------------------------------------
 
 void FrmManutencao::criaCaixasDeRegistro() {
-    const Caixas cabecalho = ligaCabecalho(caixas_, TxtProduto);
+    const Caixas cabecalho = ligaCabecalho(caixas_, {.aposHistorico = TxtProduto});
     // A plate already chosen for a vehicle of this description stays; another
     // plate gives way to the vehicle the name found.
     cabecalho.nomeVeiculo->aoEncontrar = [this](const QString& placa) {
@@ -83,17 +83,19 @@ void FrmManutencao::criaCaixasDeRegistro() {
     cabecalho_ = {cabecalho.fornecedor, cabecalho.veiculo, cabecalho.historico};
 
     EntradaDeRegistro produto{
-        {QStringLiteral("ProdutoM"), QStringLiteral("Produto1"), QStringLiteral("Descricao"), 8,
-         QStringLiteral("PesquisaProdutoM"), &Session::CodigoSelecionadoProduto, QStringLiteral("FrmProdutoM"),
-         QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Este produto não está cadastrado."), QStringLiteral("Digite aqui o código do produto."),
-         {}, false, {}, {}},
-        {QStringLiteral("ProdutoM"), QStringLiteral("Produto2"), QStringLiteral("Descricao"), QStringLiteral("Produto1"),
-         QStringLiteral("Codigo"), 8, QStringLiteral("PesquisaProdutoM"), QStringLiteral("FrmProdutoM"),
-         &Session::CodigoSelecionadoProduto,
-         QStringLiteral("Atenção!!! Não existe produto cadastrado com este nome. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Não existe produto cadastrado com este nome."),
-         QStringLiteral("Digite aqui o nome do produto ou pressione <Enter> para consultar."), {}}};
+        .codigo = {.tabela = QStringLiteral("ProdutoM"), .indice = QStringLiteral("Produto1"),
+                   .campo = QStringLiteral("Descricao"), .largura = 8, .pesquisa = QStringLiteral("PesquisaProdutoM"),
+                   .variavel = &Session::CodigoSelecionadoProduto, .cadastro = QStringLiteral("FrmProdutoM"),
+                   .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+                   .recusa = QStringLiteral("Atenção!!! Este produto não está cadastrado."),
+                   .dicaCaixa = QStringLiteral("Digite aqui o código do produto.")},
+        .nome = {.tabela = QStringLiteral("ProdutoM"), .indiceNome = QStringLiteral("Produto2"),
+                 .campoNome = QStringLiteral("Descricao"), .indiceChave = QStringLiteral("Produto1"),
+                 .campoChave = QStringLiteral("Codigo"), .largura = 8, .pesquisa = QStringLiteral("PesquisaProdutoM"),
+                 .cadastro = QStringLiteral("FrmProdutoM"), .variavel = &Session::CodigoSelecionadoProduto,
+                 .pergunta = QStringLiteral("Atenção!!! Não existe produto cadastrado com este nome. Deseja cadastrar?"),
+                 .recusa = QStringLiteral("Atenção!!! Não existe produto cadastrado com este nome."),
+                 .dica = QStringLiteral("Digite aqui o nome do produto ou pressione <Enter> para consultar.")}};
     auto [codigoProduto, nomeProduto] = caixas_.liga(TxtProduto, TxtDescProduto, nullptr, std::move(produto));
     codigoProduto->anterior = TxtHistorico;
     codigoProduto->proximas = {TxtMarca};
@@ -116,12 +118,13 @@ void FrmManutencao::criaCaixasDeRegistro() {
     };
     CaixaDeNome* embalagem = nome(
         TxtEmbalagem,
-        {QStringLiteral("Embalagem"), QStringLiteral("Embalagem1"), QStringLiteral("Abreviacao"),
-         QStringLiteral("Embalagem1"), QStringLiteral("Abreviacao"), 0, QStringLiteral("PesquisaEmbalagem"),
-         QStringLiteral("FrmEmbalagem"), &Session::CodigoSelecionadoEmbalagem,
-         QStringLiteral("Atenção!!! Não existe embalagem cadastrada com esta abreviação. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Não existe embalagem cadastrada com esta abreviação."),
-         QStringLiteral("Digite aqui a abreviação da embalagem ou pressione <Enter> para consultar."), {}},
+        {.tabela = QStringLiteral("Embalagem"), .indiceNome = QStringLiteral("Embalagem1"),
+         .campoNome = QStringLiteral("Abreviacao"), .indiceChave = QStringLiteral("Embalagem1"),
+         .campoChave = QStringLiteral("Abreviacao"), .pesquisa = QStringLiteral("PesquisaEmbalagem"),
+         .cadastro = QStringLiteral("FrmEmbalagem"), .variavel = &Session::CodigoSelecionadoEmbalagem,
+         .pergunta = QStringLiteral("Atenção!!! Não existe embalagem cadastrada com esta abreviação. Deseja cadastrar?"),
+         .recusa = QStringLiteral("Atenção!!! Não existe embalagem cadastrada com esta abreviação."),
+         .dica = QStringLiteral("Digite aqui a abreviação da embalagem ou pressione <Enter> para consultar.")},
         TxtValorUnitario);
     embalagem->guarda = TxtProduto;
     embalagem->semEscolha = TxtValorUnitario;
@@ -129,12 +132,13 @@ void FrmManutencao::criaCaixasDeRegistro() {
 
     CaixaDeNome* marca = nome(
         TxtMarca,
-        {QStringLiteral("Marca"), QStringLiteral("Marca2"), QStringLiteral("Descricao"), QStringLiteral("Marca1"),
-         QStringLiteral("Codigo"), 3, QStringLiteral("PesquisaMarca"), QStringLiteral("FrmMarca"),
-         &Session::CodigoSelecionadoMarca,
-         QStringLiteral("Atenção!!! Não existe marca cadastrada com este nome. Deseja cadastrar?"),
-         QStringLiteral("Atenção!!! Não existe marca cadastrada com este nome."),
-         QStringLiteral("Digite aqui o nome da marca ou pressione <Enter> para consultar."), {}},
+        {.tabela = QStringLiteral("Marca"), .indiceNome = QStringLiteral("Marca2"),
+         .campoNome = QStringLiteral("Descricao"), .indiceChave = QStringLiteral("Marca1"),
+         .campoChave = QStringLiteral("Codigo"), .largura = 3, .pesquisa = QStringLiteral("PesquisaMarca"),
+         .cadastro = QStringLiteral("FrmMarca"), .variavel = &Session::CodigoSelecionadoMarca,
+         .pergunta = QStringLiteral("Atenção!!! Não existe marca cadastrada com este nome. Deseja cadastrar?"),
+         .recusa = QStringLiteral("Atenção!!! Não existe marca cadastrada com este nome."),
+         .dica = QStringLiteral("Digite aqui o nome da marca ou pressione <Enter> para consultar.")},
         TxtEmbalagem);
     marca->aposCadastro = nullptr;
     marca->semEscolha = TxtEmbalagem;

@@ -7,8 +7,9 @@ namespace {
 
 // Enter moves on from an empty box too, and the function keys do nothing here.
 NumerosExtras::Configuracao configuracao() {
-    return {QStringLiteral("FrmTelefoneRV"), QStringLiteral("Cadatro de Telefones"), QStringLiteral("Telefone.:"),
-            {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"}, false, true, false};
+    return {.nome = QStringLiteral("FrmTelefoneRV"), .titulo = QStringLiteral("Cadatro de Telefones"),
+            .rotulo = QStringLiteral("Telefone.:"), .caixas = {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"},
+            .enterSempreAvanca = true, .teclasDeFuncao = false};
 }
 
 }  // namespace

@@ -392,12 +392,13 @@ void FrmVeiculoT::criaEnderecos() {
     textos.cadastroRecebeNome = true;
     textos.pesquisaCanceladaMantem = true;
     endereco_ = std::make_unique<CaixasDeEndereco>(
-        *this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro}, textos);
+        *this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado, .cep = txtCep,
+                                        .bairro = TxtBairro}, textos);
     ui::CompletingTextBox* caixas[] = {TxtLocal1, TxtLocal2, TxtLocal3, TxtLocal4};
     ui::Label* estados[] = {LblEstado1, LblEstado2, LblEstado3, LblEstado4};
     for (int i = 0; i < Partes; ++i)
         locais_[size_t(i)] = std::make_unique<CaixasDeEndereco>(
-            *this, CaixasDeEndereco::Caixas{caixas[i], estados[i], nullptr, nullptr}, textos);
+            *this, CaixasDeEndereco::Caixas{.cidade = caixas[i], .uf = estados[i]}, textos);
 }
 
 FrmVeiculoT::Parte FrmVeiculoT::parte(int indice) const {

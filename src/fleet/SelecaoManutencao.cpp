@@ -124,7 +124,9 @@ SelecaoManutencao::Parte SelecaoManutencao::parte(int linha, const char* rotuloN
     caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
     caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     ui::setGeometryTwips(*caixa, esquerdaDaCaixa(), topo, 1000, 330);
-    caixas_.push_back(std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, p.descricao, p.botao},
+    caixas_.push_back(std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = caixa,
+                                                                                   .descricao = p.descricao,
+                                                                                   .botao = p.botao},
                                                         configuracao));
     p.registro = caixas_.back().get();
     // The lookup opens on a new start: the period is typed again after it.

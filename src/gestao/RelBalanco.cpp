@@ -108,7 +108,9 @@ void RelBalanco::criaEmpresa(int topo) {
     exige({{TxtEmpresa, {16, false, QStringLiteral("Atenção!!! Você deve selecionar uma empresa.")}}});
     CmdPesquisa1 = botaoDePesquisa("CmdPesquisa1", 2460, topo);
     LblDescEmpresa = descricao("LblDescEmpresa", 2940, topo + 45, 3435);
-    empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtEmpresa, LblDescEmpresa, CmdPesquisa1},
+    empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtEmpresa,
+                                                                            .descricao = LblDescEmpresa,
+                                                                            .botao = CmdPesquisa1},
                                                 caixaDaEmpresa());
     empresa_->liga();
     empresa_->botaoEscreveResposta = true;

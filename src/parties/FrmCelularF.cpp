@@ -5,8 +5,9 @@
 namespace {
 
 NumerosExtras::Configuracao configuracao() {
-    NumerosExtras::Configuracao c{QStringLiteral("FrmCelularF"), QStringLiteral("Cadastro de Celular"), QString(),
-                                  {"TxtCelular1", "TxtCelular2", "TxtCelular3"}, true};
+    NumerosExtras::Configuracao c{.nome = QStringLiteral("FrmCelularF"),
+                                  .titulo = QStringLiteral("Cadastro de Celular"),
+                                  .caixas = {"TxtCelular1", "TxtCelular2", "TxtCelular3"}, .figuraFechar = true};
     c.tituloNumeros = QStringLiteral("Celular");
     c.tituloContatos = QStringLiteral("Contato");
     c.contatos = {"TxtContato1", "TxTContato2", "TxtContato3"};

@@ -5,7 +5,8 @@
 namespace {
 
 NumerosExtras::Configuracao configuracao() {
-    return {QStringLiteral("FrmCelularR"), QStringLiteral("Cadastro de Celulares"), QStringLiteral("Celular..:"), {"TxtCelular1", "TxtCelular2", "TxtCelular3"}};
+    return {.nome = QStringLiteral("FrmCelularR"), .titulo = QStringLiteral("Cadastro de Celulares"),
+            .rotulo = QStringLiteral("Celular..:"), .caixas = {"TxtCelular1", "TxtCelular2", "TxtCelular3"}};
 }
 
 }  // namespace

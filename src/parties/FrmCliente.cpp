@@ -291,10 +291,12 @@ void FrmCliente::criaEnderecos() {
 
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
+                                                                                   .cep = txtCep, .bairro = TxtBairro},
                                                    textos);
     cobranca_ = std::make_unique<CaixasDeEndereco>(
-        *this, CaixasDeEndereco::Caixas{TxTCidade2, LblEstado2, TxtCep2, TxtBairro2}, textos);
+        *this, CaixasDeEndereco::Caixas{.cidade = TxTCidade2, .uf = LblEstado2, .cep = TxtCep2,
+                                        .bairro = TxtBairro2}, textos);
     principal_.caixas = endereco_.get();
     segundo_.caixas = cobranca_.get();
 }
@@ -351,9 +353,12 @@ void FrmCliente::criaBanco() {
                                       QStringLiteral("Digite aqui o nome do correntista."), 4200, 720, 4695);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
     banco_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
-        CaixasContaBancaria::Configuracao{QStringLiteral("Nome"), QStringLiteral("ATENÇÃO!!!"), false});
-    banco_->conduz({CmdPesquisa3, CmdPesquisa4, TxtCliente, TxtCorrentista});
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta},
+        CaixasContaBancaria::Configuracao{.campoDoBanco = QStringLiteral("Nome"),
+                                          .atencao = QStringLiteral("ATENÇÃO!!!"), .contaCadastrada = false});
+    banco_->conduz({.pesquisaBanco = CmdPesquisa3, .pesquisaAgencia = CmdPesquisa4, .guarda = TxtCliente,
+                    .correntista = TxtCorrentista});
 }
 
 void FrmCliente::ligaEventos() {

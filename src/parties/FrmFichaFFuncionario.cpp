@@ -185,7 +185,7 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     ui::chainTabOrder(ordem);
 
     codigo_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtFunc, nullptr, cmdPesquisa, TxtDescFunc}, configuracao_.codigo);
+        CaixaDeRegistro::Controles{.caixa = TxtFunc, .botao = cmdPesquisa, .nome = TxtDescFunc}, configuracao_.codigo);
     codigo_->vaziaVaiPara = TxtDescFunc;
     codigo_->proximas = {TxtDataInicial};
     codigo_->liga();

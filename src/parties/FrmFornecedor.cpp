@@ -256,7 +256,8 @@ void FrmFornecedor::criaEndereco() {
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
     textos.cadastroRecebeNome = true;
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
+                                                                                   .cep = txtCep, .bairro = TxtBairro},
                                                    textos);
 }
 
@@ -288,9 +289,12 @@ void FrmFornecedor::criaBanco() {
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     banco_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
-        CaixasContaBancaria::Configuracao{QStringLiteral("Abreviacao"), QStringLiteral("ATENÇÃO!!!"), false});
-    banco_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia, TxtCorrentista});
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta},
+        CaixasContaBancaria::Configuracao{.campoDoBanco = QStringLiteral("Abreviacao"),
+                                          .atencao = QStringLiteral("ATENÇÃO!!!"), .contaCadastrada = false});
+    banco_->conduz({.pesquisaBanco = CmdPesquisa3, .pesquisaAgencia = CmdPesquisa4, .guarda = TxtFantasia,
+                    .correntista = TxtCorrentista});
 }
 
 // ---- the events -------------------------------------------------------------
@@ -322,7 +326,8 @@ void FrmFornecedor::ligaEventos() {
     });
 
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
-    endereco_->conduz({CmdPesquisa1, CmdPesquisa2, TxtFantasia, TxtBanco, TxtBanco});
+    endereco_->conduz({.pesquisaCidade = CmdPesquisa1, .pesquisaBairro = CmdPesquisa2, .guarda = TxtFantasia,
+                       .aposEndereco = TxtBanco, .aposPesquisaVazia = TxtBanco});
 
     ligaEnter();
 }

@@ -215,7 +215,8 @@ void FrmFuncionario::criaEndereco() {
 
     CaixasDeEndereco::Textos textos;
     textos.perguntaBairro = QStringLiteral("Atenção!!! Este bairro não está cadastro. Deseja cadastrar?");
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
+                                                                                   .cep = txtCep, .bairro = TxtBairro},
                                                    textos);
 }
 
@@ -279,9 +280,12 @@ void FrmFuncionario::criaBanco() {
                                   QStringLiteral("Digite aqui o salário do funcionário."), 6900, 5910, 1575);
 
     banco_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
-        CaixasContaBancaria::Configuracao{QStringLiteral("Abreviacao"), QStringLiteral("ATENÇÃO!!!"), false});
-    banco_->conduz({CmdPesquisa3, SSCommand1, TxtFuncionario, TxtCorrentista});
+        *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
+                                           .descAgencia = LblDescAgencia, .conta = TxtConta},
+        CaixasContaBancaria::Configuracao{.campoDoBanco = QStringLiteral("Abreviacao"),
+                                          .atencao = QStringLiteral("ATENÇÃO!!!"), .contaCadastrada = false});
+    banco_->conduz({.pesquisaBanco = CmdPesquisa3, .pesquisaAgencia = SSCommand1, .guarda = TxtFuncionario,
+                    .correntista = TxtCorrentista});
 }
 
 // ---- the events -------------------------------------------------------------
@@ -305,7 +309,8 @@ void FrmFuncionario::ligaEventos() {
     protegeEntrada(TxtAgencia, {TxtFuncionario, TxtBanco});
     protegeEntrada(TxtConta, {TxtFuncionario, TxtAgencia});
 
-    endereco_->conduz({CmdPesquisa1, CmdPesquisa2, TxtFuncionario, TxtTelefone, Txtcidade});
+    endereco_->conduz({.pesquisaCidade = CmdPesquisa1, .pesquisaBairro = CmdPesquisa2, .guarda = TxtFuncionario,
+                       .aposEndereco = TxtTelefone, .aposPesquisaVazia = Txtcidade});
 
     cargo_ = {TxtCargo, LblDescCargo, QStringLiteral("Cargo"), QStringLiteral("Cargo1"), QStringLiteral("Descricao"),
               QStringLiteral("PesquisaCargo"), QStringLiteral("FrmCargo"), &Session::CodigoSelecionadoCargo,

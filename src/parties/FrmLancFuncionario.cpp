@@ -169,7 +169,8 @@ void FrmLancFuncionario::criaControles() {
 void FrmLancFuncionario::criaCaixas() {
     const auto habilitaLimpar = [this] { CmdLimpar->setEnabled(true); };
     funcionario_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtCliente, nullptr, CmdPesquisa4, TxtDescCliente}, codigoDoFuncionario());
+        CaixaDeRegistro::Controles{.caixa = TxtCliente, .botao = CmdPesquisa4,
+                                   .nome = TxtDescCliente}, codigoDoFuncionario());
     funcionario_->vaziaVaiPara = TxtDescCliente;
     funcionario_->proximas = {TxtAutoriza};
     funcionario_->aoEncontrar = habilitaLimpar;
@@ -188,14 +189,16 @@ void FrmLancFuncionario::criaCaixas() {
     nome_->liga();
 
     autorizador_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdPesquisa7, nullptr}, codigoDoAutorizador());
+        CaixaDeRegistro::Controles{.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
+                                   .botao = CmdPesquisa7}, codigoDoAutorizador());
     autorizador_->anterior = TxtCliente;
     autorizador_->proximas = {TxtHistorico};
     autorizador_->aoEncontrar = habilitaLimpar;
     autorizador_->liga();
 
     historico_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtHistorico, LblDescHistorico, CmdPesquisa11, nullptr}, codigoDoHistorico());
+        CaixaDeRegistro::Controles{.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                                   .botao = CmdPesquisa11}, codigoDoHistorico());
     historico_->anterior = TxtAutoriza;
     historico_->proximas = {TxtValor};
     historico_->liga();

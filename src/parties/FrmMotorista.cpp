@@ -187,10 +187,11 @@ void FrmMotorista::criaEndereco() {
 
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
+                                                                                   .cep = txtCep, .bairro = TxtBairro},
                                                    textos);
     nascimento_ = std::make_unique<CaixasDeEndereco>(
-        *this, CaixasDeEndereco::Caixas{TxtCidadeNasc, LblEstadoNasc, nullptr, nullptr}, textos);
+        *this, CaixasDeEndereco::Caixas{.cidade = TxtCidadeNasc, .uf = LblEstadoNasc}, textos);
     cidade_ = {Txtcidade, endereco_.get(), TxtBairro, Txtcidade};
     cidadeNasc_ = {TxtCidadeNasc, nascimento_.get(), TxtCnh, TxtCnh};
 }

@@ -6,8 +6,10 @@ namespace {
 
 // Enter moves down even from an empty box, and the desk's function keys rest here.
 NumerosExtras::Configuracao configuracao() {
-    NumerosExtras::Configuracao c{QStringLiteral("FrmTelefoneF"), QStringLiteral("Cadatro de Telefones"),
-                                  QStringLiteral("Telefone"), {"TxtTelefoneT1", "TxtTelefoneT2", "TxtTelefoneT3"}, true};
+    NumerosExtras::Configuracao c{.nome = QStringLiteral("FrmTelefoneF"),
+                                  .titulo = QStringLiteral("Cadatro de Telefones"),
+                                  .rotulo = QStringLiteral("Telefone"),
+                                  .caixas = {"TxtTelefoneT1", "TxtTelefoneT2", "TxtTelefoneT3"}, .figuraFechar = true};
     c.enterSempreAvanca = true;
     c.teclasDeFuncao = false;
     return c;

@@ -5,7 +5,8 @@
 namespace {
 
 NumerosExtras::Configuracao configuracao() {
-    return {QStringLiteral("FrmTelefoneR"), QStringLiteral("Cadastro de Telefones"), QStringLiteral("Telefone.:"), {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"}};
+    return {.nome = QStringLiteral("FrmTelefoneR"), .titulo = QStringLiteral("Cadastro de Telefones"),
+            .rotulo = QStringLiteral("Telefone.:"), .caixas = {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"}};
 }
 
 }  // namespace

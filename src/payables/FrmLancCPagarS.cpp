@@ -349,7 +349,7 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
         .antesDaEmpresa = Cabecalho->TxtControle,
     });
     SubGrupo = CriaCaixaCP(
-        {TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5},
+        {.caixa = TxtSubGrupo, .descricao = LblDescSubGrupo, .botao = CmdPesquisa5},
         ConfiguracaoCP(CodigoCP::SubGrupoFA,
                        TextosQuePerguntam("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
                                           "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.")),

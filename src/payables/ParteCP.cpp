@@ -60,7 +60,7 @@ ParteCP::Codigo ParteCP::codigo(NomesDoCodigo nomes, const char* texto, int maxi
     c.descricao =
         janela_.criaRotuloDeDados(this, nomeDe(nomes[3]), esquerdaDescricao, topo, FimDaDescricao - esquerdaDescricao);
     abrange(*c.descricao);
-    AmarraLinha({c.caixa, c.descricao, c.botao});
+    AmarraLinha({.caixa = c.caixa, .descricao = c.descricao, .botao = c.botao});
     return c;
 }
 

@@ -98,7 +98,8 @@ PesquisaDocumentoCP::PesquisaDocumentoCP(QWidget* parent)
         w->hide();
 
     fornecedor_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtFornecedor, LblDescFornecedor, CmdFornecedor}, caixaDoFornecedor());
+        CaixaDeRegistro::Controles{.caixa = TxtFornecedor, .descricao = LblDescFornecedor,
+                                   .botao = CmdFornecedor}, caixaDoFornecedor());
     fornecedor_->proximas = {Lista};
     fornecedor_->aoEncontrar = [this] { ListaDocumentos(); };
     fornecedor_->liga();

@@ -60,7 +60,9 @@ void RelParteCP::criaCaixa() {
     // Checked before the box's own handlers: the focus leaves first.
     if (membro_.enterNaCaixa == relcp::EnterNaCaixa::SaiAntes)
         connect(caixaDoCodigo, &ui::TextBox::keyPress, this, [this](int& keyAscii) { enterDepoisDeSair(keyAscii); });
-    registro_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixaDoCodigo, descricaoDoCodigo, CmdPesquisa1},
+    registro_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = caixaDoCodigo,
+                                                                             .descricao = descricaoDoCodigo,
+                                                                             .botao = CmdPesquisa1},
                                                   configuracaoDa(membro_));
     registro_->proximas = {TxtDataInicial};
     registro_->botaoEscreveResposta = true;

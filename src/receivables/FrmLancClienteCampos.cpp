@@ -258,7 +258,8 @@ void FrmLancCliente::criaCaixas() {
         autorizador.recusa = QStringLiteral("Atenção!!! Este autorizador não está cadastrado.");
         autorizador.saiSemAviso = false;
         autorizador.esvaziaAposUso = true;
-        autoriza_ = CaixaDaLinha({TxtAutoriza, LblDescAutoriza, CmdAutoriza, nullptr}, autorizador, TxtCliente,
+        autoriza_ = CaixaDaLinha({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
+                                  .botao = CmdAutoriza}, autorizador, TxtCliente,
                                  TxtHistorico);
         autoriza_->anterior = TxtCliente;
     }
@@ -269,7 +270,8 @@ void FrmLancCliente::criaCaixas() {
     historico.letraEsvazia = true;
     historico.esvaziaAposUso = true;
     historico.pesquisaDeixaResposta = true;
-    historico_ = CaixaDaLinha({TxtHistorico, LblDescHistorico, CmdHistorico, nullptr}, historico, TxtAutoriza, TxtData);
+    historico_ = CaixaDaLinha({.caixa = TxtHistorico, .descricao = LblDescHistorico,
+                               .botao = CmdHistorico}, historico, TxtAutoriza, TxtData);
     historico_->anterior = TxtAutoriza;
     historico_->aoEncontrar = [this] { aplicaRegraHistorico(); };
 }

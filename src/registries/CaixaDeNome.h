@@ -3,6 +3,7 @@
 #include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "registries/SoPorNome.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ class CompletingTextBox;
 
 // What one name box names and says.
 struct ConfiguracaoNome {
+    SoPorNome porNome{};
     QString tabela;       // "Fornecedores"
     QString indiceNome;   // "Fornecedor3": the name, sought exactly
     QString campoNome;    // "Fantasia"

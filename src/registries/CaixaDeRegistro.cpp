@@ -185,8 +185,9 @@ void AmarraLinha(const CaixaDeRegistro::Controles& linha) {
 }
 
 CaixaDeRegistro::Controles LinhaDaCaixa(ui::TextBox* caixa) {
-    return {caixa, amarrado<ui::Label>(*caixa, DescricaoDaLinha), amarrado<ui::CommandButton>(*caixa, BotaoDaLinha),
-            amarrado<QLineEdit>(*caixa, NomeDaLinha)};
+    return {.caixa = caixa, .descricao = amarrado<ui::Label>(*caixa, DescricaoDaLinha),
+            .botao = amarrado<ui::CommandButton>(*caixa, BotaoDaLinha),
+            .nome = amarrado<QLineEdit>(*caixa, NomeDaLinha)};
 }
 
 void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,

@@ -3,6 +3,7 @@
 #include "core/Resposta.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "registries/SoPorNome.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,7 @@ class TextBox;
 
 // What one registry-code box names and says.
 struct ConfiguracaoCaixa {
+    SoPorNome porNome{};
     QString tabela;    // "Fornecedores"
     QString indice;    // "Fornecedor1": the code (after the boxes above it, see `chave`)
     QString campo;     // the field its label shows: "Fantasia"
@@ -146,6 +148,7 @@ private:
 class CaixaDeRegistro : public ChecadaNaEscrita {
 public:
     struct Controles {
+        SoPorNome porNome{};
         ui::TextBox* caixa = nullptr;
         ui::Label* descricao = nullptr;  // none: the box shows no description
         ui::CommandButton* botao = nullptr;

@@ -14,25 +14,31 @@ std::unique_ptr<CaixaDeRegistro> CaixaLigada(CaixaDeRegistro::Controles controle
 }
 
 EntradaDeRegistro EntradaDoVeiculo() {
-    return {{QStringLiteral("Veiculo"), QStringLiteral("Veiculo1"), QStringLiteral("caminhao"), 0,
-             QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo, QStringLiteral("FrmVeiculoT"),
-             QStringLiteral("Atenção!!! Não existe veículo cadastrado com esta placa. Deseja cadastrar?"),
-             QStringLiteral("Atenção!!! Este veículo não está cadastrado."),
-             QStringLiteral("Digite aqui o veiculo do funcionário ou pressione <Enter> p/ consultar."),
-             QStringLiteral("Abre um tela de consulta de veículos cadastrados."), false, QStringLiteral("Veiculo3"),
-             QStringLiteral("placa")},
-            {QStringLiteral("Veiculo"), QStringLiteral("Veiculo4"), QStringLiteral("caminhao"),
-             QStringLiteral("Veiculo1"), QStringLiteral("placa"), 0, QStringLiteral("PesquisaVeiculoT"),
-             QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo,
-             QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome. Deseja cadastrar?"),
-             QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome."),
-             QStringLiteral("Digite aqui o nome do veículo ou pressione <Enter> para consultar."),
-             QStringLiteral("Veiculo3")}};
+    // A text that is no plate may be the vehicle's second key: the box then
+    // takes the plate of the vehicle it found.
+    return {
+        .codigo = {.tabela = QStringLiteral("Veiculo"), .indice = QStringLiteral("Veiculo1"),
+                   .campo = QStringLiteral("caminhao"), .pesquisa = QStringLiteral("PesquisaVeiculoT"),
+                   .variavel = &Session::CodigoSelecionadoVeiculo, .cadastro = QStringLiteral("FrmVeiculoT"),
+                   .pergunta = QStringLiteral("Atenção!!! Não existe veículo cadastrado com esta placa. Deseja cadastrar?"),
+                   .recusa = QStringLiteral("Atenção!!! Este veículo não está cadastrado."),
+                   .dicaCaixa = QStringLiteral("Digite aqui o veiculo do funcionário ou pressione <Enter> p/ consultar."),
+                   .dicaBotao = QStringLiteral("Abre um tela de consulta de veículos cadastrados."),
+                   .campoCodigo = QStringLiteral("placa"), .indiceAlternativo = QStringLiteral("Veiculo3")},
+        .nome = {.tabela = QStringLiteral("Veiculo"), .indiceNome = QStringLiteral("Veiculo4"),
+                 .campoNome = QStringLiteral("caminhao"), .indiceChave = QStringLiteral("Veiculo1"),
+                 .campoChave = QStringLiteral("placa"), .pesquisa = QStringLiteral("PesquisaVeiculoT"),
+                 .cadastro = QStringLiteral("FrmVeiculoT"), .variavel = &Session::CodigoSelecionadoVeiculo,
+                 .pergunta = QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome. Deseja cadastrar?"),
+                 .recusa = QStringLiteral("Atenção!!! Não existe veículo cadastrado com este nome."),
+                 .dica = QStringLiteral("Digite aqui o nome do veículo ou pressione <Enter> para consultar."),
+                 .indiceAlternativo = QStringLiteral("Veiculo3")}};
 }
 
 std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasLigadas::liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,
                                                               ui::CommandButton* botao, EntradaDeRegistro entrada) {
-    auto caixa = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{codigo, nullptr, botao, nome},
+    auto caixa = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = codigo, .botao = botao,
+                                                                              .nome = nome},
                                                    std::move(entrada.codigo));
     caixa->vaziaVaiPara = nome;
     caixa->liga();

@@ -2,6 +2,7 @@
 
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/SoPorNome.h"
 
 #include <memory>
 #include <utility>
@@ -20,6 +21,7 @@ std::unique_ptr<CaixaDeRegistro> CaixaLigada(CaixaDeRegistro::Controles controle
 // The code and name halves of one registry entry typed into a window: the
 // code box and the name box beside it.
 struct EntradaDeRegistro {
+    SoPorNome porNome{};
     ConfiguracaoCaixa codigo;
     ConfiguracaoNome nome;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/SoPorNome.h"
 
 #include <QString>
 
@@ -40,6 +41,7 @@ class TextBox;
 class CaixasContaBancaria : public ChecadaNaEscrita {
 public:
     struct Caixas {
+        SoPorNome porNome{};
         ui::TextBox* banco = nullptr;
         ui::Label* descBanco = nullptr;
         ui::TextBox* agencia = nullptr;
@@ -50,6 +52,7 @@ public:
 
     // Where the windows that keep an account differ.
     struct Configuracao {
+        SoPorNome porNome{};
         QString campoDoBanco = QStringLiteral("Abreviacao");  // the bank's field its label shows
         QString atencao = QStringLiteral("Atenção!!!");        // how the questions and refusals open
         // The account is one of the registered accounts, sought in their
@@ -65,6 +68,7 @@ public:
 
     // What the boxes answer themselves once `conduz` hands them over.
     struct Conducao {
+        SoPorNome porNome{};
         ui::CommandButton* pesquisaBanco = nullptr;  // the lookup buttons beside the codes
         ui::CommandButton* pesquisaAgencia = nullptr;
         ui::TextBox* guarda = nullptr;       // the box the lookup buttons ask for first; none: no such box

@@ -3,6 +3,7 @@
 #include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/SoPorNome.h"
 
 #include <QString>
 
@@ -35,6 +36,7 @@ public:
     static void posicionaCep(ui::MaskEdBox& cep);
 
     struct Caixas {
+        SoPorNome porNome{};
         ui::TextBox* cidade = nullptr;
         ui::Label* uf = nullptr;  // the state of the city
         ui::MaskEdBox* cep = nullptr;   // none where only the city is kept (a birth place)
@@ -65,6 +67,7 @@ public:
     // in the city and district boxes and the two lookup buttons, each moving
     // the focus on as the step ended.
     struct Conducao {
+        SoPorNome porNome{};
         ui::CommandButton* pesquisaCidade = nullptr;
         ui::CommandButton* pesquisaBairro = nullptr;
         ui::TextBox* guarda = nullptr;  // the box the lookup buttons ask for first

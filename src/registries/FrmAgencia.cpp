@@ -45,7 +45,8 @@ QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
 FrmAgencia::FrmAgencia(QWidget* parent) : RegistroBase(configuracao(), parent) {
     TelefonesExtras.fill(TelefoneLimpo);
     criaControles();
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, TxtCep});
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
+                                                                                   .cep = TxtCep});
     ligaEventos();
 }
 

@@ -58,7 +58,8 @@ FrmBairro::FrmBairro(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     CaixasDeEndereco::Textos textos;
     textos.cepEmBrancoAoConfirmar = true;
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblUf, txtCep}, textos);
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblUf,
+                                                                                   .cep = txtCep}, textos);
 }
 
 FrmBairro::~FrmBairro() = default;

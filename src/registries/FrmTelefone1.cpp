@@ -5,8 +5,9 @@
 namespace {
 
 NumerosExtras::Configuracao configuracao() {
-    return {QStringLiteral("FrmTelefone1"), QStringLiteral("Cadastro de Telefones"), QStringLiteral("Telefone"),
-            {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"}, true};
+    return {.nome = QStringLiteral("FrmTelefone1"), .titulo = QStringLiteral("Cadastro de Telefones"),
+            .rotulo = QStringLiteral("Telefone"), .caixas = {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"},
+            .figuraFechar = true};
 }
 
 }  // namespace

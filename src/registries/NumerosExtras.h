@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "registries/SoPorNome.h"
 
 #include <QString>
 #include <array>
@@ -24,6 +25,7 @@ public:
     using Numeros = std::array<QString, 3>;
 
     struct Configuracao {
+        SoPorNome porNome{};
         QString nome;
         QString titulo;
         QString rotulo;  // the frame's caption beside the boxes

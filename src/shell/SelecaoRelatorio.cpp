@@ -481,7 +481,9 @@ void SelecaoRelatorio::criaEntrada(const Entrada& entrada) {
     if (entrada.configuracao.largura > 0) caixa->setMaxLength(entrada.configuracao.largura);
     botao = botaoDePesquisa(entrada.botao, 0, 0);
     descricaoDaCaixa = entrada.descricao ? descricao(entrada.descricao, 0, 0, 0) : nullptr;
-    registro_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricaoDaCaixa, botao},
+    registro_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = caixa,
+                                                                             .descricao = descricaoDaCaixa,
+                                                                             .botao = botao},
                                                   entrada.configuracao);
     registro_->antesDeAbrir = [this] { esvaziaDatas(); };
     registro_->proximas = {inicial_ ? static_cast<QWidget*>(inicial_) : CmdVideo};

@@ -159,7 +159,7 @@ void FrmCartaFrete::TxtObservacao_KeyPress(int& keyAscii) {
 
 void FrmCartaFrete::ligaCadastros() {
     ligaRota();
-    caixaDeRegistro({TxtProduto, LblDescProduto, CmdPesquisa4},
+    caixaDeRegistro({.caixa = TxtProduto, .descricao = LblDescProduto, .botao = CmdPesquisa4},
                     {.tabela = QStringLiteral("Produtot"), .indice = QStringLiteral("Produto1"),
                      .campo = QStringLiteral("Descricao"), .largura = 3, .pesquisa = QStringLiteral("PesquisaProdutoT"),
                      .variavel = &Session::CodigoSelecionadoProduto, .cadastro = QStringLiteral("FrmProdutoT"),

@@ -103,14 +103,14 @@ void FrmConhecimento::CmdData_Click() {
 
 void FrmConhecimento::ligaCadastros() {
     caixaDeRegistro(
-        {TxtNatureza, LblDescNatureza, CmdNatureza},
+        {.caixa = TxtNatureza, .descricao = LblDescNatureza, .botao = CmdNatureza},
         {.tabela = QStringLiteral("Natureza"), .indice = QStringLiteral("Natureza1"), .campo = QStringLiteral("Descricao"),
          .largura = 4, .pesquisa = QStringLiteral("PesquisaNatureza"), .variavel = &Session::CodigoSelecionadoNatureza,
          .cadastro = QStringLiteral("FrmNatureza"),
          .pergunta = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada. Deseja cadastrar?"),
          .recusa = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada.")},
         TxtLocal, TxtData);
-    caixaDeRegistro({TxtLocal, nullptr, CmdLocal},
+    caixaDeRegistro({.caixa = TxtLocal, .botao = CmdLocal},
                     {.tabela = QStringLiteral("Cidade"), .indice = QStringLiteral("Cidade2"),
                      .campo = QStringLiteral("Municipio"), .pesquisa = QStringLiteral("PesquisaCidade"),
                      .variavel = &Session::CodigoSelecionadoCidade, .cadastro = QStringLiteral("FrmCidade"),
@@ -119,13 +119,15 @@ void FrmConhecimento::ligaCadastros() {
                     TxtRemetente, TxtNatureza);
     const ConfiguracaoCaixa cliente = caixaDoCliente("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?",
                                                      "Atenção!!! Este cliente não está cadastrado.");
-    caixaDeRegistro({TxtRemetente, LblDescRemetente, CmdRemetente}, cliente, TxtDestinatario, TxtData);
-    caixaDeRegistro({TxtDestinatario, LblDescDestinatario, CmdDestinatario}, cliente, TxtColeta, TxtRemetente);
-    caixaDeRegistro({TxtColeta, nullptr, CmdColeta},
+    caixaDeRegistro({.caixa = TxtRemetente, .descricao = LblDescRemetente,
+                     .botao = CmdRemetente}, cliente, TxtDestinatario, TxtData);
+    caixaDeRegistro({.caixa = TxtDestinatario, .descricao = LblDescDestinatario,
+                     .botao = CmdDestinatario}, cliente, TxtColeta, TxtRemetente);
+    caixaDeRegistro({.caixa = TxtColeta, .botao = CmdColeta},
                     caixaDoLocal("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
                                  "Atenção!!! Este local de coleta não está cadastrado."),
                     TxtEntrega, TxtDestinatario);
-    caixaDeRegistro({TxtEntrega, nullptr, CmdEntrega},
+    caixaDeRegistro({.caixa = TxtEntrega, .botao = CmdEntrega},
                     caixaDoLocal("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
                                  "Atenção!!! Este local de entrega não está cadastrado."),
                     TxtProduto, TxtColeta);
@@ -168,14 +170,14 @@ void FrmConhecimento::ligaCarga() {
                                  .campoCodigo = QStringLiteral("Descricao"), .campoDaTag = QStringLiteral("Codigo"),
                                  .larguraDaTag = 3};
     };
-    semEscolhaVaiPara(caixaDeRegistro({TxtProduto},
+    semEscolhaVaiPara(caixaDeRegistro({.caixa = TxtProduto},
                                       nomeComCodigo("Produtot", "Produto", "PesquisaProdutoT",
                                                     &Session::CodigoSelecionadoProduto, "FrmProdutoT",
                                                     "Atenção!!! Este produto não está cadastrado. Deseja cadastrar?",
                                                     "Atenção!!! Este produto não está cadastrado."),
                                       TxtQuantidade),
                       TxtQuantidade);
-    semEscolhaVaiPara(caixaDeRegistro({TxtEspecie},
+    semEscolhaVaiPara(caixaDeRegistro({.caixa = TxtEspecie},
                                       nomeComCodigo("Especie", "Especie", "PesquisaEspecie",
                                                     &Session::CodigoSelecionadoEspecie, "FrmEspecie",
                                                     "Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?",
@@ -189,7 +191,7 @@ void FrmConhecimento::ligaCarga() {
 // there, and an empty vehicle box stays empty.
 void FrmConhecimento::ligaMotorista() {
     CaixaDeRegistro& motorista = caixaDeRegistro(
-        {TxtMotorista, LblDescMotorista, CmdMotorista},
+        {.caixa = TxtMotorista, .descricao = LblDescMotorista, .botao = CmdMotorista},
         caixaDoMotorista(QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?")),
         TxtVeiculo, TxtEspecie);
     semEscolhaVaiPara(motorista, TxtVeiculo);

@@ -122,7 +122,8 @@ FrmFechaOrcamento::Codigo& FrmFechaOrcamento::codigo(ui::TextBox* caixa, Configu
                                                       ui::Label* descricao, ui::CommandButton* botao,
                                                       std::vector<QWidget*> proximas) {
     Codigo& c = codigos_.emplace_back();
-    c.caixa = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao},
+    c.caixa = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = caixa, .descricao = descricao,
+                                                                           .botao = botao},
                                                 std::move(configuracao));
     c.caixa->proximas = std::move(proximas);
     return c;

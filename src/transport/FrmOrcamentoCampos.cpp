@@ -191,7 +191,7 @@ void FrmOrcamento::CalculaMargem() {
 // their registries. The customer's lookup button is the window's own: a
 // customer picked there goes through the city check before the focus moves.
 void FrmOrcamento::criaCaixasDeRegistro() {
-    Cliente = CaixaLigada({TxtCliente, nullptr, nullptr, TxtDescCliente},
+    Cliente = CaixaLigada({.caixa = TxtCliente, .nome = TxtDescCliente},
                           {.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"),
                            .campo = QStringLiteral("Nome"), .largura = 4,
                            .pesquisa = QStringLiteral("PesquisaCliente"),
@@ -204,7 +204,7 @@ void FrmOrcamento::criaCaixasDeRegistro() {
     Cliente->cadastradoFica = true;
     Cliente->aoEncontrar = [this] { aceitaCliente(); };
 
-    Empresa = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa},
+    Empresa = CaixaLigada({.caixa = TxtEmpresa, .descricao = LblDescEmpresa, .botao = CmdEmpresa},
                           {.tabela = QStringLiteral("Empresa"), .indice = QStringLiteral("Empresa1"),
                            .campo = QStringLiteral("Abreviacao"), .largura = 3,
                            .pesquisa = QStringLiteral("PesquisaEmpresa"),
@@ -214,7 +214,7 @@ void FrmOrcamento::criaCaixasDeRegistro() {
                           nullptr, {TxtAC});
 
     // No responsible person is registered from the worksheet; a letter typed empties the code.
-    Responsavel = CaixaLigada({TxtAutoriza, nullptr, CmdAutoriza, TxtDescAutoriza},
+    Responsavel = CaixaLigada({.caixa = TxtAutoriza, .botao = CmdAutoriza, .nome = TxtDescAutoriza},
                               {.tabela = QStringLiteral("Autorizacao"), .indice = QStringLiteral("Autorizacao1"),
                                .campo = QStringLiteral("Nome"), .largura = 3,
                                .pesquisa = QStringLiteral("PesquisaAutorizador"),

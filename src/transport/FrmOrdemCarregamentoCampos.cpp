@@ -99,7 +99,7 @@ void FrmOrdemCarregamento::TxtData_KeyPress(int& keyAscii) {
 void FrmOrdemCarregamento::ligaCadastros() {
     // The city a name not registered may stay in, sought only on Enter.
     CaixaDeRegistro& cidade = caixaDeRegistro(
-        {TxtLocal, nullptr, CmdLocal},
+        {.caixa = TxtLocal, .botao = CmdLocal},
         {.tabela = QStringLiteral("Cidade"), .indice = QStringLiteral("Cidade2"), .campo = QStringLiteral("Municipio"),
          .pesquisa = QStringLiteral("PesquisaCidade"), .variavel = &Session::CodigoSelecionadoCidade,
          .cadastro = QStringLiteral("FrmCidade"),
@@ -125,7 +125,7 @@ void FrmOrdemCarregamento::ligaCadastros() {
                    TxtMotorista}};
     for (const auto& l : linhas) {
         CaixaDeRegistro& produto = caixaDeRegistro(
-            {l.produto, l.descProduto, l.botaoProduto},
+            {.caixa = l.produto, .descricao = l.descProduto, .botao = l.botaoProduto},
             {.tabela = QStringLiteral("Produtot"), .indice = QStringLiteral("Produto1"),
              .campo = QStringLiteral("Descricao"), .largura = 3, .pesquisa = QStringLiteral("PesquisaProdutoT"),
              .variavel = &Session::CodigoSelecionadoProduto, .cadastro = QStringLiteral("FrmProdutoT"),
@@ -140,7 +140,7 @@ void FrmOrdemCarregamento::ligaCadastros() {
     }
     for (const auto& l : linhas)
         caixaDeRegistro(
-            {l.especie, l.descEspecie, l.botaoEspecie},
+            {.caixa = l.especie, .descricao = l.descEspecie, .botao = l.botaoEspecie},
             {.tabela = QStringLiteral("Especie"), .indice = QStringLiteral("Especie1"),
              .campo = QStringLiteral("Descricao"), .largura = 3, .pesquisa = QStringLiteral("PesquisaEspecie"),
              .variavel = &Session::CodigoSelecionadoEspecie, .cadastro = QStringLiteral("FrmEspecie"),

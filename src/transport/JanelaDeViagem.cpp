@@ -7,19 +7,19 @@
 
 void JanelaDeViagem::ligaRota() {
     // Each box leads to the next; a button waits for the box before its own.
-    caixaDeRegistro({TxtOrigem, LblDescOrigem, CmdPesquisa2},
+    caixaDeRegistro({.caixa = TxtOrigem, .descricao = LblDescOrigem, .botao = CmdPesquisa2},
                     caixaDoCliente("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?",
                                    "Atenção!!! Este cliente não está cadastrado."),
                     TxtColeta, TxtData);
-    caixaDeRegistro({TxtColeta, nullptr, CmdPesquisa8},
+    caixaDeRegistro({.caixa = TxtColeta, .botao = CmdPesquisa8},
                     caixaDoLocal("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
                                  "Atenção!!! Este local de coleta não está cadastrado."),
                     TxtDestino, TxtOrigem);
-    caixaDeRegistro({TxtDestino, LblDescDestino, CmdPesquisa3},
+    caixaDeRegistro({.caixa = TxtDestino, .descricao = LblDescDestino, .botao = CmdPesquisa3},
                     caixaDoCliente("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?",
                                    "ATENÇÃO!!! Este cliente não está cadastrado."),
                     TxtEntrega, TxtOrigem);
-    caixaDeRegistro({TxtEntrega, nullptr, CmdPesquisa9},
+    caixaDeRegistro({.caixa = TxtEntrega, .botao = CmdPesquisa9},
                     caixaDoLocal("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
                                  "Atenção!!! Este local de entrega não está cadastrado."),
                     TxtProduto, TxtDestino);
@@ -27,7 +27,7 @@ void JanelaDeViagem::ligaRota() {
 
 void JanelaDeViagem::ligaMotorista(QWidget* portaoDoBotao) {
     CaixaDeRegistro& motorista = caixaDeRegistro(
-        {TxtMotorista, LblDescMotorista, CmdPesquisa5},
+        {.caixa = TxtMotorista, .descricao = LblDescMotorista, .botao = CmdPesquisa5},
         caixaDoMotorista(QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?")),
         TxtVeiculo, portaoDoBotao);
     semEscolhaVaiPara(motorista, TxtVeiculo);

@@ -60,13 +60,17 @@ RelEmbarqueC::RelEmbarqueC(Relatorio relatorio, QWidget* parent)
     ui::chainTabOrder({TxtOrigem, TxtDestino, TxtDataInicial, TxtDataFinal, CmdVideo, cmdImprimir, CmdLimpar,
                        CmdFechar});
 
-    origem_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtOrigem, LblDescOrigem, CmdOrigem},
+    origem_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtOrigem,
+                                                                           .descricao = LblDescOrigem,
+                                                                           .botao = CmdOrigem},
                                                 CaixaDoCliente());
     origem_->proximas = {TxtDestino};
     origem_->botaoEscreveResposta = true;
     origem_->antesDeAbrir = [this] { recomecaDaOrigem(); };
     origem_->liga();
-    destino_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtDestino, LblDescDestino, CmdDestino},
+    destino_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtDestino,
+                                                                            .descricao = LblDescDestino,
+                                                                            .botao = CmdDestino},
                                                  CaixaDoCliente());
     destino_->anterior = TxtOrigem;
     destino_->proximas = {TxtDataInicial};

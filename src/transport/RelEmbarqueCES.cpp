@@ -38,7 +38,9 @@ RelEmbarqueCES::RelEmbarqueCES(QWidget* parent)
     setFecha(Fecha::SoltandoQualquerBotao);
     ui::chainTabOrder({TxtCliente, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar});
 
-    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
+    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtCliente,
+                                                                            .descricao = LblDescCliente,
+                                                                            .botao = CmdCliente},
                                                  CaixaDoCliente());
     cliente_->proximas = {TxtDataInicial};
     cliente_->botaoEscreveResposta = true;

@@ -77,10 +77,13 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     ui::chainTabOrder({TxtCliente, OptColeta, OptEntrega, TxtLocal, txtInicial, txtFinal, CmdVideo, CmdLimpar,
                        CmdFechar});
 
-    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
+    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtCliente,
+                                                                            .descricao = LblDescCliente,
+                                                                            .botao = CmdCliente},
                                                  CaixaDoCliente());
     cliente_->liga();
-    local_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtLocal, lblDescLocal, CmdLocal},
+    local_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtLocal, .descricao = lblDescLocal,
+                                                                          .botao = CmdLocal},
                                                caixaDoLocal());
     local_->anterior = TxtCliente;
     local_->proximas = {txtInicial};

@@ -76,7 +76,9 @@ RelEmbarquePR::RelEmbarquePR(Relatorio relatorio, QWidget* parent)
     });
     connect(TxtProduto, &QLineEdit::textChanged, LblDescProduto, &QLabel::clear);
     connect(TxtProduto, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
-    produto_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtProduto, LblDescProduto, CmdProduto},
+    produto_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtProduto,
+                                                                            .descricao = LblDescProduto,
+                                                                            .botao = CmdProduto},
                                                  caixaDoProduto());
     produto_->proximas = {txtInicial};
     produto_->botaoEscreveResposta = true;
@@ -95,7 +97,9 @@ void RelEmbarquePR::criaCliente() {
     CmdCliente = botaoDePesquisa("CmdCliente", 1920, 720);
     LblDescCliente = descricao("LblDescCliente", 2400, 765, 4215);
     setTabOrder(TxtCliente, OptTudo);
-    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
+    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtCliente,
+                                                                            .descricao = LblDescCliente,
+                                                                            .botao = CmdCliente},
                                                  CaixaDoCliente());
     cliente_->proximas = {OptTudo};
     cliente_->botaoEscreveResposta = true;

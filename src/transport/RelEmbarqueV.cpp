@@ -59,7 +59,9 @@ RelEmbarqueV::RelEmbarqueV(QWidget* parent)
         esvaziaDatas();
         Sessao().CodigoSelecionadoVeiculo.clear();
     });
-    veiculo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtVeiculo, LblDescVeiculo, CmdCliente},
+    veiculo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtVeiculo,
+                                                                            .descricao = LblDescVeiculo,
+                                                                            .botao = CmdCliente},
                                                  caixaDoVeiculo());
     veiculo_->proximas = {TxtDataInicial};
     veiculo_->botaoEscreveResposta = true;

@@ -34,9 +34,8 @@ EntradaDeRegistro VeiculoDaOrdem() {
     EntradaDeRegistro v = EntradaDoVeiculo();
     v.codigo.pesquisa = v.nome.pesquisa = QStringLiteral("PesquisaVeiculo");
     v.codigo.dicaCaixa = QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar.");
-    // The lookup answers with a plate; a vehicle's name typed into the plate
-    // box finds it too.
-    v.codigo.indiceDaResposta.clear();
+    // A vehicle's name typed into the plate box finds it, in place of its
+    // fleet number.
     v.codigo.indiceAlternativo = QStringLiteral("Veiculo4");
     v.nome.indiceAlternativo.clear();
     return v;
@@ -66,11 +65,12 @@ EntradaDeRegistro VendedorDaOrdem() {
     EntradaDeRegistro v;
     v.codigo = CodigoDeVendedor(QStringLiteral("Atenção!!! Este vendedor não está cadastrado."),
                                 QStringLiteral("Digite aqui o código do vendedor."));
-    v.nome = {QStringLiteral("Vendedor"), QStringLiteral("vendedor2"), QStringLiteral("nome"), QStringLiteral("vendedor1"),
-              QStringLiteral("codigo"), 3, QStringLiteral("PesquisaVendedor"), QString(),
-              &Session::CodigoSelecionadoVendedor, QString(),
-              QStringLiteral("Atenção!!! Não existe vendedor cadastrado com este nome."),
-              QStringLiteral("Digite aqui o nome do vendedor ou pressione <Enter> p/ consultar."), {}};
+    v.nome = {.tabela = QStringLiteral("Vendedor"), .indiceNome = QStringLiteral("vendedor2"),
+              .campoNome = QStringLiteral("nome"), .indiceChave = QStringLiteral("vendedor1"),
+              .campoChave = QStringLiteral("codigo"), .largura = 3, .pesquisa = QStringLiteral("PesquisaVendedor"),
+              .variavel = &Session::CodigoSelecionadoVendedor,
+              .recusa = QStringLiteral("Atenção!!! Não existe vendedor cadastrado com este nome."),
+              .dica = QStringLiteral("Digite aqui o nome do vendedor ou pressione <Enter> p/ consultar.")};
     return v;
 }
 

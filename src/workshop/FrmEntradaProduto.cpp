@@ -158,7 +158,9 @@ void FrmEntradaProduto::criaCabecalho() {
     ChkEmbalagem->setText(QStringLiteral("Clique na caixa de seleção para entrada de Embalagens"));
     ui::setGeometryTwips(*ChkEmbalagem, 3360, 540, 6720, 315);
 
-    fornecedor_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtFornecedor, LblDescFornecedor, cmdPesquisa},
+    fornecedor_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtFornecedor,
+                                                                               .descricao = LblDescFornecedor,
+                                                                               .botao = cmdPesquisa},
                                                     fornecedor());
     fornecedor_->proximas = {TxtNotaFiscal};
     fornecedor_->botaoEscreveResposta = true;

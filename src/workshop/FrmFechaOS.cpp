@@ -196,7 +196,7 @@ void FrmFechaOS::ligaControles() {
     forma.recusa = QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada.");
     forma.letraEsvazia = true;
     pagamento_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtPagamento, LblDescPagamento, CmdPagamento}, forma);
+        CaixaDeRegistro::Controles{.caixa = TxtPagamento, .descricao = LblDescPagamento, .botao = CmdPagamento}, forma);
     pagamento_->proximas = {TxtData};
     pagamento_->semEscolha = [this] { TxtPagamento->setFocus(); };
     pagamento_->aoEncontrar = [this] { aplicaPagamento(); };

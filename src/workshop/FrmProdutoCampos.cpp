@@ -129,12 +129,15 @@ ColunasDoRegistro FrmProduto::colunas() const {
 }
 
 void FrmProduto::criaCaixasDeRegistro() {
-    grupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxTGrupo, LblDescGrupo, CmdGrupo},
+    grupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxTGrupo, .descricao = LblDescGrupo,
+                                                                          .botao = CmdGrupo},
                                                caixaGrupo());
     grupo_->anterior = TxtProduto;
     grupo_->proximas = {TxtSubGrupo};
 
-    subgrupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtSubGrupo, LblDescSubGrupo, CmdSubGrupo},
+    subgrupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtSubGrupo,
+                                                                             .descricao = LblDescSubGrupo,
+                                                                             .botao = CmdSubGrupo},
                                                   caixaSubgrupo());
     subgrupo_->anterior = TxTGrupo;
     subgrupo_->proximas = {TxtMarca};
@@ -143,18 +146,21 @@ void FrmProduto::criaCaixasDeRegistro() {
     subgrupo_->chave = [this](const QString& codigo) { return QVariantList{TxTGrupo->text(), codigo}; };
     subgrupo_->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoM = TxTGrupo->text(); };
 
-    marca_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtMarca, LblDescMarca, CmdMarca},
+    marca_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtMarca, .descricao = LblDescMarca,
+                                                                          .botao = CmdMarca},
                                                caixaMarca());
     marca_->anterior = TxtSubGrupo;
     marca_->proximas = {TxtEmbalagem};
 
     embalagem_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtEmbalagem, LblDescEmbalagem, CmdEmbalagem}, caixaEmbalagem());
+        CaixaDeRegistro::Controles{.caixa = TxtEmbalagem, .descricao = LblDescEmbalagem,
+                                   .botao = CmdEmbalagem}, caixaEmbalagem());
     embalagem_->anterior = TxtSubGrupo;
     embalagem_->proximas = {TxtFornecedor};
 
     fornecedor_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtFornecedor, LblDescFornecedor, CmdFornecedor}, caixaFornecedor());
+        CaixaDeRegistro::Controles{.caixa = TxtFornecedor, .descricao = LblDescFornecedor,
+                                   .botao = CmdFornecedor}, caixaFornecedor());
     fornecedor_->anterior = TxtEmbalagem;
     fornecedor_->proximas = {TxtAplicacao};
 

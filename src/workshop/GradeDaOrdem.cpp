@@ -175,7 +175,7 @@ void GradeDaOrdem::liga(Janela& janela) {
     // A mechanic is one of the salesmen.
     const ConfiguracaoCaixa codigoDoMecanico =
         CodigoDeVendedor(QStringLiteral("Atenção!!! Este mecânico não está cadastrado."), QString());
-    auto [mecanico, semNome] = caixas_.liga(TxtDescMecanico, nullptr, nullptr, {codigoDoMecanico, {}});
+    auto [mecanico, semNome] = caixas_.liga(TxtDescMecanico, nullptr, nullptr, {.codigo = codigoDoMecanico});
     mecanico->anterior = janela.antesDoMecanico();
     mecanico->vaziaVaiPara = nullptr;
     mecanico->proximas = {TxtValorUnitario};

@@ -1,0 +1,112 @@
+#include "JanelaDeNota.h"
+
+#include "fleet/FrmAbastecimento.h"
+#include "fleet/FrmManutencao.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The header both note windows share, typed up to the date: the vehicle is
+// the next box.
+template <class Janela>
+class CabecalhoDasNotas : public JanelaDeNota<Janela> {
+protected:
+    void SetUp() override {
+        JanelaDeNota<Janela>::SetUp();
+        this->mostraJanela();
+        Janela& j = this->janela;
+        j.TxtFornecedor->setText("00001");
+        j.TxtDocumento->setText("77");
+        j.TxtData->setText("15/01/2009");
+    }
+};
+
+// The box the history's lookup button waits for while it is empty: the
+// maintenance note asks for the plate, the fuelling note for the odometer.
+ui::TextBox* historicoEsperaPor(FrmManutencao& j) { return j.TxtVeiculo; }
+ui::TextBox* historicoEsperaPor(FrmAbastecimento& j) { return j.TxtKilometragem; }
+
+using Janelas = ::testing::Types<FrmManutencao, FrmAbastecimento>;
+TYPED_TEST_SUITE(CabecalhoDasNotas, Janelas);
+
+}  // namespace
+
+// However the vehicle is named, by the lookup, by its fleet number on Enter
+// or on leaving the box, the box keeps its plate with its name beside it and
+// the note goes on to the odometer.
+TYPED_TEST(CabecalhoDasNotas, TheVehicleNamedIsKeptByItsPlateAndTheNoteGoesOnToTheOdometer) {
+    auto& j = this->janela;
+    const struct {
+        const char* caso;
+        std::function<void()> nomeia;
+    } casos[] = {
+        {"chosen in the lookup",
+         [&] {
+             this->mesa.onModal("PesquisaVeiculoT", [](ui::Form&) { Sessao().CodigoSelecionadoVeiculo = "ABC1234"; });
+             j.CmdVeiculo->click();
+         }},
+        {"fleet number and Enter",
+         [&] {
+             j.TxtVeiculo->setFocus();
+             typing::type("f07");
+             typing::press(Qt::Key_Return);
+         }},
+        {"fleet number and another box",
+         [&] {
+             j.TxtVeiculo->setFocus();
+             typing::type("f07");
+             j.TxtDocumento->setFocus();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        j.TxtVeiculo->clear();
+        j.TxtDocumento->setFocus();
+        c.nomeia();
+        EXPECT_EQ(j.TxtVeiculo->text(), "ABC1234");
+        EXPECT_EQ(j.TxtDescVeiculo->text(), "Scania 113");
+        EXPECT_EQ(QApplication::focusWidget(), j.TxtKilometragem);
+        EXPECT_TRUE(this->mesa.messageTexts().isEmpty()) << this->mesa.messageTexts().join('\n').toStdString();
+    }
+}
+
+// The history's lookup button opens only once the box it waits for holds
+// something, and hands the focus there otherwise; the other of the plate and
+// the odometer may be empty. A history chosen leads to the date.
+TYPED_TEST(CabecalhoDasNotas, TheHistoryLookupWaitsForItsBoxAndAHistoryChosenLeadsToTheDate) {
+    auto& j = this->janela;
+    ui::TextBox* espera = historicoEsperaPor(j);
+    int abertas = 0;
+    this->mesa.onModal("PesquisaHistorico", [&](ui::Form&) {
+        ++abertas;
+        Sessao().CodigoSelecionadoHistorico = "060";
+    });
+    for (ui::TextBox* vazia : {j.TxtVeiculo, j.TxtKilometragem}) {
+        SCOPED_TRACE(vazia->objectName().toStdString());
+        j.TxtVeiculo->setText("ABC1234");
+        j.TxtKilometragem->setText("012345");
+        j.TxtHistorico->clear();
+        vazia->clear();
+        abertas = 0;
+        j.TxtDocumento->setFocus();
+        j.CmdHistorico->click();
+        if (vazia == espera) {
+            EXPECT_EQ(abertas, 0);
+            EXPECT_TRUE(j.TxtHistorico->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), espera);
+        } else {
+            EXPECT_EQ(abertas, 1);
+            EXPECT_EQ(j.TxtHistorico->text(), "060");
+            EXPECT_EQ(j.TxtDescHistorico->text(), "Manutenção");
+            EXPECT_EQ(QApplication::focusWidget(), j.TxtData);
+        }
+    }
+    EXPECT_TRUE(this->mesa.messageTexts().isEmpty()) << this->mesa.messageTexts().join('\n').toStdString();
+}
