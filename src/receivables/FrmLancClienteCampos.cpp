@@ -249,7 +249,7 @@ void FrmLancCliente::criaCaixas() {
         .dicaCaixa = QStringLiteral("Digite aqui o código do cliente."),
         .dicaBotao = QStringLiteral("Abre uma janela de consulta de clientes cadastrados."),
         .esvaziaAposUso = true};
-    cliente_ = CaixaDaLinha({TxtCliente, nullptr, CmdCliente, TxtDescCliente}, cliente, nullptr,
+    cliente_ = CaixaDaLinha({.caixa = TxtCliente, .botao = CmdCliente, .nome = TxtDescCliente}, cliente, nullptr,
                             TxtAutoriza ? static_cast<QWidget*>(TxtAutoriza) : TxtHistorico);
     cliente_->vaziaVaiPara = TxtDescCliente;
     if (TxtAutoriza) {
