@@ -1,10 +1,10 @@
 #include "fleet/FrmLancVeiculo.h"
 
 #include "core/Calendario.h"
-#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -118,6 +118,8 @@ void FrmLancVeiculo::criaControles() {
     TxtValor = linhas.caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 13, 1500,
                             QStringLiteral("Digite aqui o valor do documento."));
     TxtValor->setAlignment(Qt::AlignRight);
+    // The amount is kept as text, as its box shows it; a point types the decimal comma.
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::Any, true, false});
     TxtData = linhas.data(QStringLiteral("Processamento:"), QStringLiteral("TxtData"), QStringLiteral("CmdCalendario2"),
                           QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), CmdCalendario2);
     TxtObservacao = linhas.caixa(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 50, 4900,
@@ -412,12 +414,15 @@ void FrmLancVeiculo::exigeCodigosProprios() {
 
 // ---- amount, date and calendar ----------------------------------------------
 
+// The amount as its box lays it out; no amount is zero.
 void FrmLancVeiculo::formataValor() {
-    TxtValor->setText(ValorNoFormato(TxtValor->text()).value_or(Zero));
+    if (ui::amountIn(*TxtValor))
+        ui::layOutAmount(*TxtValor);
+    else
+        TxtValor->setText(Zero);
 }
 
 void FrmLancVeiculo::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
     if (keyAscii != ui::vbKeyReturn) return;
     formataValor();
     // The date cannot be reached while the amount is zero.
@@ -425,7 +430,7 @@ void FrmLancVeiculo::TxtValor_KeyPress(int& keyAscii) {
 }
 
 void FrmLancVeiculo::TxtValor_LostFocus() {
-    if (!TxtValor->text().isEmpty()) formataValor();
+    if (!TxtValor->text().isEmpty() && !ui::amountIn(*TxtValor)) TxtValor->setText(Zero);
 }
 
 // A year typed short is completed in the current century.

@@ -98,11 +98,12 @@ void GradeDaFatura::criaDigitacao() {
         int largura = 1000;
     };
     // The ICMS is an amount, laid out grouped: its box takes the rest of the
-    // row, so that a figure of millions reads whole.
+    // row, so that a figure of millions reads whole; the freight a ton takes
+    // the room before it, so that a freight of thousands reads whole too.
     const Peso pesos[] = {
         {TxtPesoSaidaD, "TxtPesoSaidaD", "Peso Saída.:", "Digite aqui o peso de saída do frete.", 60},
         {TxtPesoChegadaD, "TxtPesoChegadaD", "Peso Chegada.:", "Digite aqui o peso de chegada do frete.", 2460},
-        {TxtFreteD, "TxtFreteD", "Frete..:", "Digite aqui o valor do frete por tonelada.", 5160},
+        {TxtFreteD, "TxtFreteD", "Frete..:", "Digite aqui o valor do frete por tonelada.", 5160, 1280},
         {TxtIcmsD, "TxtIcmsD", "Icms...:", "Digite aqui o valor do ICMS do frete.", 7440, 1460},
     };
     for (const Peso& p : pesos) {

@@ -94,6 +94,9 @@ ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* 
     }
     if (tipo == TipoColuna::Taxa) ajustes.formato = "##,##0.00";
     if (tipo == TipoColuna::Quantidade) ajustes.formato = "##,##0";
+    // A rate or a quantity is drawn whole, as an amount is.
+    if (tipo == TipoColuna::Taxa || tipo == TipoColuna::Quantidade)
+        ui::drawFigureWhole(*static_cast<ui::TextBox*>(controle));
 }
 
 namespace {
@@ -160,13 +163,14 @@ QVariant vazio(const ColunaDoRegistro& c, const QString& texto) {
     }
 }
 
-// An amount as its box shows it, a rate as typed, or a quantity as the file's currency column keeps it.
-std::optional<Currency> valorDaColuna(const ColunaDoRegistro& c, const QString& texto) {
+// An amount, a rate or a quantity as its box shows it once left (a rate or
+// a quantity kept to its own precision in a box that lays none out), in the
+// file's currency column.
+std::optional<Currency> valorDaColuna(const ColunaDoRegistro& c) {
     if (c.tipo == TipoColuna::Dinheiro) return ui::amountIn(caixa(c));
-    if (c.tipo == TipoColuna::Taxa) return Currency::parse(texto);
-    const std::optional<Quantity> quantidade = Quantity::parse(texto);
-    if (!quantidade) return std::nullopt;
-    return quantidade->toCurrencyColumn();
+    const std::optional<Quantity> figura = ui::figureIn(caixa(c));
+    if (!figura) return std::nullopt;
+    return figura->toCurrencyColumn();
 }
 
 // A date, an amount or a quantity as the row keeps it.
@@ -178,7 +182,7 @@ QVariant valorTipado(const ColunaDoRegistro& c) {
     }
     switch (c.ajustes.guarda) {
     case Guarda::Valor: {
-        const std::optional<Currency> valor = valorDaColuna(c, texto);
+        const std::optional<Currency> valor = valorDaColuna(c);
         return valor ? QVariant::fromValue(*valor) : vazio(c, texto);
     }
     case Guarda::Numero: {

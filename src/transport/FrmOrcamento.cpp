@@ -5,6 +5,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -250,6 +251,7 @@ void FrmOrcamento::criaItens() {
     TxtValor = caixa(this, "TxtValor", 13, QStringLiteral("Digite a quantidade do produto em questão."), 7700, 4500,
                      1600, true);
     TxtValor->setLimitTypingOnly(true);
+    ui::drawFigureWhole(*TxtValor);
     LstItens = new ui::ListBox(this);
     LstItens->setObjectName(QStringLiteral("LstItens"));
     LstItens->setFont(QFont(QStringLiteral("Courier New"), 9));

@@ -192,7 +192,8 @@ void JanelaDeBaixa::criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLin
         rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
         l.local = documento::descricao(this, l.nomeLocal, 4260, y, larguraLocal);
         rotulo(this, QStringLiteral("Data:"), xData, y, 480);
-        l.data = documento::descricao(this, l.nomeData, xData + 480, y, 1080);
+        // Wide enough for the date whole in the window's face.
+        l.data = documento::descricao(this, l.nomeData, xData + 480, y, 1200);
         y += 390;
     }
 }

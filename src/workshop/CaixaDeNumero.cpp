@@ -1,15 +1,12 @@
 #include "workshop/CaixaDeNumero.h"
 
 #include "platform/ui/TextBox.h"
-#include "platform/value/BrazilianText.h"
-
-#include <QObject>
+#include "platform/value/Quantity.h"
 
 void CaixaDeNumero::liga(ui::TextBox& caixa) const {
     if (digitaveis > 0) caixa.setMaxLength(digitaveis);
-    ui::typeAsNumber(caixa, Digitacao);
-    if (!formataAoSair) return;
-    QObject::connect(&caixa, &ui::TextBox::lostFocus, &caixa, [formato = *this, &caixa] { caixa.setText(formato.formata(caixa.text())); });
+    ui::typeAsNumber(caixa, Digitacao,
+                     formataAoSair ? std::optional<ui::NumberLayout>({decimais, agrupa}) : std::nullopt);
 }
 
 void CaixaDeNumero::completa(ui::TextBox& caixa) const {
@@ -17,6 +14,6 @@ void CaixaDeNumero::completa(ui::TextBox& caixa) const {
 }
 
 QString CaixaDeNumero::formata(const QString& texto) const {
-    const auto numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, decimais, agrupa) : texto;
+    const auto numero = Quantity::parse(texto);
+    return numero ? numero->toString(decimais, agrupa) : texto;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -32,7 +33,8 @@ const CaixaDeNumero Numero{2, true, QStringLiteral("0,00"), 10};
 
 db::Database& banco() { return Sessao().BancoDados; }
 
-Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()).value_or(Currency()); }
+// A figure as its box shows it once left, as the item is stored from it.
+Quantity FiguraDe(const ui::TextBox& caixa) { return ui::figureIn(caixa).value_or(Quantity()); }
 
 // The item's amounts in the order they are typed. Pieces per unit left empty
 // stay empty: the closing then counts one piece a unit.
@@ -240,15 +242,15 @@ void FrmItemEntrada::mostraItem() {
 
 // The item's value is its units at the unit value, rounded once to the cent.
 void FrmItemEntrada::calculaTotal() {
-    const Quantity unidades = Quantity::parse(TxtUnidade->text()).value_or(Quantity());
-    const auto total = ValorDe(*TxtValorUnitario).times(unidades, Rounding::toCent());
+    const Currency unitario = FiguraDe(*TxtValorUnitario).toCurrencyColumn();
+    const auto total = unitario.times(FiguraDe(*TxtUnidade), Rounding::toCent());
     LblValorTotal->setText(total ? total->toString(2, true) : QString());
 }
 
 bool FrmItemEntrada::faltaValor() {
     for (ui::TextBox* caixa : {TxtUnidade, TxtValorUnitario}) {
         // As the box lays it out on leaving: 0,004 units are none.
-        if (!ValorDe(*caixa).rounded(Numero.decimais).isZero()) continue;
+        if (!FiguraDe(*caixa).isZero()) continue;
         Avisa(QStringLiteral("Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo."), 16);
         caixa->setFocus();
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
@@ -105,6 +106,10 @@ void FrmMostraPreco::criaControles() {
         });
     }
     TxtOutro->setMaxLength(50);
+    // The price typed is laid out with its four decimals when left; a comma
+    // alone waits there for the digits.
+    ui::typeAsNumber(*TxtOutro, {ui::AmountTyping::Keys::DigitsOnly, true, true},
+                     ui::NumberLayout{FormatoDoPreco.decimais, FormatoDoPreco.agrupa});
     for (ui::TextBox* caixa : {TxtAVista, TxtAPrazo, TxtOutro}) ligaCaixaDePreco(caixa);
     ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] {
@@ -263,7 +268,3 @@ void FrmMostraPreco::TxtOutro_Change() {
     TxtOutro->clear();
 }
 
-void FrmMostraPreco::TxtOutro_LostFocus() {
-    const QString formatado = FormatoDoPreco.formata(TxtOutro->text());
-    TxtOutro->setText(br::isNumeric(formatado) ? formatado : QString());
-}

@@ -51,7 +51,6 @@ public:
     Q_SLOT void TxtAPrazo_GotFocus();
     Q_SLOT void TxtOutro_Change();
     Q_SLOT void TxtOutro_KeyPress(int& keyAscii);
-    Q_SLOT void TxtOutro_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -53,6 +53,11 @@ constexpr int Caractere = 108;
 // The left edge of a position (from 1) of the list's lines.
 int coluna(int posicao) { return EsquerdaLista + 45 + (posicao - 1) * Caractere; }
 
+// An addition or a discount of a thousand ("1.234,56") reads whole at the
+// line's size: its box takes the list's column of the figure and its unit,
+// under the unit's heading.
+constexpr int LarguraDoAjuste = 9 * Caractere + 8;
+
 QFrame* moldura(QWidget* pai, const char* nome) {
     auto* f = new QFrame(pai);
     f->setObjectName(QString::fromLatin1(nome));
@@ -64,7 +69,8 @@ QFrame* moldura(QWidget* pai, const char* nome) {
 // A numeric product code with its zeros; other text as typed.
 QString codigoDoProduto(const QString& texto) { return CodigoDigitado(texto.trimmed(), 8); }
 
-std::optional<Currency> numero(const ui::TextBox* caixa) { return Currency::parse(caixa->text()); }
+// The line's quantity as typed; it is laid out to two decimals when left.
+std::optional<Currency> quantidadeDe(const ui::TextBox* caixa) { return Currency::parse(caixa->text()); }
 
 bool ehReal(const ui::Label* unidade) { return unidade->text() == QStringLiteral("$"); }
 
@@ -148,9 +154,9 @@ void GradeDaOrdem::criaEntrada() {
     TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, coluna(97), linha, 8 * Caractere,
                             QStringLiteral("Informe a quantidade a orçamentar."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    TxtAcrescimo = CaixaEm(this, "TxtAcrescimo", 10, coluna(106), linha, 8 * Caractere,
+    TxtAcrescimo = CaixaEm(this, "TxtAcrescimo", 10, coluna(106), linha, LarguraDoAjuste,
                            QStringLiteral("Digite aqui o acréscimo a ser inserido sobre o valor total do produto."));
-    TxtDesconto = CaixaEm(this, "TxtDesconto", 10, coluna(116), linha, 8 * Caractere,
+    TxtDesconto = CaixaEm(this, "TxtDesconto", 10, coluna(116), linha, LarguraDoAjuste,
                           QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
     TxtValorTotal = CaixaEm(this, "TxtValorTotal", 13, coluna(126), linha, 13 * Caractere,
                             QStringLiteral("Informa o valor total das unidades a ser vendida."));
@@ -231,11 +237,12 @@ void GradeDaOrdem::ligaEntrada() {
 }
 
 void GradeDaOrdem::ligaValores() {
-    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade}) AceitaNumeros(*c, true);
-    // The line's addition and discount, an amount or a percentage, are kept to
-    // the cent as the line shows them: amount boxes typing as the line's
-    // other decimal boxes.
-    for (ui::TextBox* c : {TxtAcrescimo, TxtDesconto}) ui::makeAmountBox(*c, {ui::AmountTyping::Keys::DigitsOnly, true, true});
+    AceitaNumeros(*TxtQuantidade, true);
+    // The line's price, addition, discount (an amount or a percentage) and
+    // total are kept to the cent as the line shows them: amount boxes typing
+    // as the line's quantity.
+    for (ui::TextBox* c : {TxtValorUnitario, TxtAcrescimo, TxtDesconto, TxtValorTotal})
+        ui::makeAmountBox(*c, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtValorUnitario->text().isEmpty()) return;
         (TipoItem_ == TipoItem::Servico ? static_cast<QWidget*>(TxtValorUnitario) : TxtProduto)->setFocus();
@@ -253,7 +260,7 @@ void GradeDaOrdem::ligaValores() {
     });
     EnterVaiPara(*TxtValorUnitario, TxtQuantidade, true);
     connect(TxtValorUnitario, &ui::TextBox::lostFocus, this, [this] {
-        if (ReescreveValor(*TxtValorUnitario, 2)) CalculaItem();
+        if (ui::amountIn(*TxtValorUnitario)) CalculaItem();
     });
 
     connect(TxtQuantidade, &ui::TextBox::keyPress, this, [this](int& k) {
@@ -442,9 +449,9 @@ void GradeDaOrdem::MostraItem(int indice) {
 }
 
 void GradeDaOrdem::IncluiItem() {
-    const auto quantidade = numero(TxtQuantidade);
-    const auto unitario = numero(TxtValorUnitario);
-    const auto total = numero(TxtValorTotal);
+    const auto quantidade = quantidadeDe(TxtQuantidade);
+    const auto unitario = ui::amountIn(*TxtValorUnitario);
+    const auto total = ui::amountIn(*TxtValorTotal);
     // A line without its amounts would stand in the totals as nothing; nor
     // is a quantity that shows as 0,00 one.
     if (TxtProduto->text().trimmed().isEmpty() || !quantidade || !unitario || !total) return;
@@ -463,7 +470,7 @@ void GradeDaOrdem::IncluiItem() {
     item.acrescimoReal = ehReal(LblPercA);
     item.desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
     item.descontoReal = ehReal(LblPercD);
-    item.valorTotal = numero(TxtValorTotal).value_or(Currency());
+    item.valorTotal = *total;
 
     const int indice = LocalizaItem(item.codigo);
     const QString verbo = indice < 0 ? QStringLiteral("incluir") : QStringLiteral("alterar");
@@ -486,8 +493,8 @@ int GradeDaOrdem::QtdeDisponivelSistema(const QString& produto) const {
 // ---- item amounts ---------------------------------------------------------------------------------------
 
 void GradeDaOrdem::CalculaItem() {
-    const auto quantidade = numero(TxtQuantidade);
-    const auto unitario = numero(TxtValorUnitario);
+    const auto quantidade = quantidadeDe(TxtQuantidade);
+    const auto unitario = ui::amountIn(*TxtValorUnitario);
     if (!quantidade || !unitario) {
         TxtValorTotal->clear();
         return;
@@ -498,7 +505,8 @@ void GradeDaOrdem::CalculaItem() {
 }
 
 ContaDoItem GradeDaOrdem::contaDoItem() const {
-    return CalculaContaDoItem(numero(TxtQuantidade).value_or(Currency()), numero(TxtValorUnitario).value_or(Currency()),
+    return CalculaContaDoItem(quantidadeDe(TxtQuantidade).value_or(Currency()),
+                              ui::amountIn(*TxtValorUnitario).value_or(Currency()),
                               ui::amountIn(*TxtAcrescimo), ehReal(LblPercA), ui::amountIn(*TxtDesconto), ehReal(LblPercD));
 }
 

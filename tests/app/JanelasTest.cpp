@@ -57,6 +57,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/RegistroPadrao.h"
@@ -428,18 +429,6 @@ TEST_P(CadaJanela, BindsEveryHandlerOfItsPartsByName) {
 
 namespace {
 
-// The boxes a window leaves to take the focus and be typed into.
-std::vector<ui::TextBox*> caixasDeDigitar(ui::Form& janela) {
-    std::vector<ui::TextBox*> caixas;
-    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
-        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(&janela) || !caixa->isEnabled() ||
-            caixa->isReadOnly())
-            continue;
-        caixas.push_back(caixa);
-    }
-    return caixas;
-}
-
 // What a box holds after the text is typed into it as its window takes the
 // keys, and what it shows once left; none when the box would not take the focus.
 struct Digitado {
@@ -484,24 +473,27 @@ Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
 
 // The largest figure the box takes: as many digits as its limit leaves
 // beside the decimal comma and one decimal ("12345678,9" in ten characters
-// is 12.345.678,90).
-QString maiorFigura(const ui::TextBox& caixa) {
-    const int caracteres = std::min(caixa.maxLength(), 14);
+// is 12.345.678,90). A box the window only shows, with no limit of its own,
+// shows an amount of the document, which its window types in ten characters.
+QString maiorFigura(const ui::TextBox& caixa, bool soMostrada = false) {
+    const int caracteres = soMostrada && caixa.maxLength() == ui::TextBox().maxLength() ? 10
+                                                                                        : std::min(caixa.maxLength(), 14);
     return QStringLiteral("98765432109876").left(std::max(caracteres - 2, 1)) + QStringLiteral(",9");
 }
 
-// The boxes that lay a figure out as an amount does and hold none, and why.
+// The boxes that lay a figure out as an amount does, hold none, and type
+// otherwise than the number boxes, and why.
 const char* naoEValor(const std::string& janela, const QString& caixa) {
     static const std::map<std::pair<std::string, QString>, const char*> todas = {
         {{"FrmVendedor", "TxtComissao"}, "the seller's commission is a percentage, kept with two decimals"},
         {{"FrmVendedor", "TxtDesconto"}, "the seller's discount limit is a percentage, kept with two decimals"},
         {{"FrmSistema", "TxtDesconto"}, "the kit's discount limit is a percentage, kept with two decimals"},
-        {{"FrmFatura", "TxtFreteD"}, "a typed document's freight is a rate a ton, kept with two decimals as stored"},
         {{"FrmAprovacao", "TxtMargemLucro"}, "the quote's profit margin is a percentage, kept with two decimals"},
         {{"FrmAprovacao", "TxtValor"}, "the quote's item box takes the quantity of a product"},
         {{"FrmFechaOrcamento", "TxtMargemLucro"}, "the quote's profit margin is a percentage, kept with two decimals"},
         {{"FrmFechaOrcamento", "TxtValor"}, "the quote's item box takes the quantity of a product"},
-        {{"FrmOS", "TxtQuantidade"}, "the order line's quantity is a quantity, shown with two decimals when it has any"},
+        {{"FrmOrcamento", "TxtMargemLucro"}, "the quote's profit margin is a percentage, kept with two decimals"},
+        {{"FrmOrcamento", "TxtValor"}, "the quote's item box takes the quantity of a product"},
     };
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
@@ -587,16 +579,34 @@ std::vector<ui::TextBox*> caixasEscondidas(ui::Form& janela) {
     return caixas;
 }
 
-// What "10,555" and the largest figure leave in a box, typed by `digita`:
-// an amount box shows the amount it gives, any other box lays no amount out.
+// The largest figure a box that shows figures takes, typed by `digita`,
+// drawn whole as it stands once left.
 template <class Digita>
-void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita) {
+void confereMaior(ui::TextBox& caixa, Digita digita, bool soMostrada) {
+    const QString maior = maiorFigura(caixa, soMostrada);
+    const std::optional<Digitado> m = digita(maior);
+    if (!m || m->antes != maior || m->depois.isEmpty()) return;
+    EXPECT_TRUE(MostraInteira(caixa)) << caixa.objectName().toStdString();
+}
+
+// What "10,555" and the largest figure leave in a box, typed by `digita`:
+// an amount box shows the amount it gives; any other box that lays a figure
+// out is a rate or a quantity of the number boxes (which draw their figure
+// whole as an amount box does) or is named with why, and shows the largest
+// figure it takes whole.
+template <class Digita>
+void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita, bool soMostrada = false) {
     const std::string nome = caixa.objectName().toStdString();
     const std::optional<Digitado> d = digita(QStringLiteral("10,555"));
     if (!d) return;
     if (!ui::isAmountBox(caixa)) {
-        if (naoEValor(janela, caixa.objectName())) return;
-        EXPECT_NE(d->depois, QStringLiteral("10,56")) << nome << " lays an amount out by hand";
+        const bool listada = naoEValor(janela, caixa.objectName());
+        const bool disposta = d->depois != d->antes && d->depois.contains(u',') && br::isNumeric(d->depois);
+        if (!ui::isNumberBox(caixa) && !listada) {
+            EXPECT_FALSE(disposta) << nome << " lays a figure out by hand (\"" << d->depois.toStdString()
+                                   << "\"): an amount box, a number box, or named with why";
+        }
+        if (ui::drawsFigureWhole(caixa) || listada || disposta) confereMaior(caixa, digita, soMostrada);
         return;
     }
     if (d->depois.isEmpty()) return;
@@ -605,12 +615,26 @@ void confereQuantia(const std::string& janela, ui::TextBox& caixa, Digita digita
         EXPECT_EQ(d->depois, QStringLiteral("10,56")) << nome;
         EXPECT_EQ(d->semSair, d->quantia) << nome << " gives another figure before it is left";
     }
-    const QString maior = maiorFigura(caixa);
+    const QString maior = maiorFigura(caixa, soMostrada);
     const std::optional<Digitado> m = digita(maior);
     if (!m || m->antes != maior || m->depois.isEmpty()) return;
     EXPECT_EQ(Currency::parse(m->depois), Currency::parse(maior)) << nome << " shows " << m->depois.toStdString();
     EXPECT_EQ(m->quantia, Currency::parse(maior)) << nome;
     EXPECT_TRUE(MostraInteira(caixa)) << nome;
+}
+
+// The window's own steps that enable the boxes it keeps disabled when it opens.
+const std::map<std::string, std::function<void(ui::Form&)>>& passosQueHabilitam();
+
+// A masked box filled to its last place (a date "29/12/2026") shows it whole.
+void confereMascara(ui::MaskEdBox& caixa) {
+    const QString digitos = QStringLiteral("29122026123456789");
+    QString cheia = caixa.mask();
+    for (qsizetype i = 0, d = 0; i < cheia.size(); ++i)
+        if (cheia[i] == u'#') cheia[i] = digitos[d++ % digitos.size()];
+    if (cheia.isEmpty()) return;
+    caixa.setText(cheia);
+    EXPECT_TRUE(MostraInteira(caixa)) << caixa.objectName().toStdString();
 }
 
 // Stores a row under `digitado` in the table of the registry box keeping
@@ -747,19 +771,50 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
 // reads as it shows it: whatever "10,555" leaves in the box after the
 // window's own typing, the figure shown once left is the amount read, to the
 // cent, and the largest figure the box takes is shown whole. A box that lays
-// an amount out on its own ("10,56") is an amount kept by hand. So too every
-// box of a panel the window opens by a command, typed into with its panel
-// shown.
+// a figure out on its own ("10,56") is an amount kept by hand, unless it is a
+// rate or a quantity of the number boxes; that too shows its largest figure
+// whole, and so does every masked box (a date) filled to its last place.
+// Every box is tried: a box behind a gate once the clerk has filled the gate
+// (or typed from behind where the sweep cannot tell what the gate takes), a
+// box the window keeps disabled once the window's own steps have enabled it,
+// a box of a panel a command opens with its panel shown, and an amount box
+// the window only shows (disabled or read-only), typed into from behind as
+// though the window had let it be typed.
 TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
-    for (ui::TextBox* caixa : caixasDeDigitar(*janela)) {
-        if (!caixa->isVisible() || !caixa->isEnabled()) continue;
-        const bool valor = ui::isAmountBox(*caixa);
-        confereQuantia(GetParam(), *caixa, [caixa, valor](const QString& texto) {
-            const std::optional<Digitado> d = digitaESai(*caixa, texto);
-            return d || !valor ? d : std::optional<Digitado>(digitaPorTras(*caixa, texto));
+    const auto confere = [this](ui::TextBox* caixa) {
+        confereQuantia(GetParam(), *caixa, [this, caixa](const QString& texto) {
+            std::optional<Digitado> d;
+            if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, texto);
+            return d ? d : std::optional<Digitado>(digitaPorTras(*caixa, texto));
         });
+    };
+    std::vector<ui::TextBox*> desabilitadas;
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get())) continue;
+        if (caixa->isEnabled() && !caixa->isReadOnly())
+            confere(caixa);
+        else
+            desabilitadas.push_back(caixa);
+    }
+    const auto passos = passosQueHabilitam().find(GetParam());
+    if (passos != passosQueHabilitam().end()) passos->second(*janela);
+    for (ui::TextBox* caixa : desabilitadas) {
+        if (caixa->isEnabled() && !caixa->isReadOnly()) {
+            confere(caixa);
+            continue;
+        }
+        if (!ui::isAmountBox(*caixa) && !ui::drawsFigureWhole(*caixa)) continue;
+        SCOPED_TRACE("shown only, disabled or read-only");
+        confereQuantia(GetParam(), *caixa, [this, caixa](const QString& texto) {
+            const PainelAberto aberto(*janela, *caixa);
+            const bool soLeitura = caixa->isReadOnly();
+            caixa->setReadOnly(false);
+            const Digitado d = digitaPorTras(*caixa, texto);
+            caixa->setReadOnly(soLeitura);
+            return std::optional<Digitado>(d);
+        }, true);
     }
     for (ui::TextBox* caixa : caixasEscondidas(*janela)) {
         if (refeitaAoEntrar(GetParam(), caixa->objectName())) continue;
@@ -768,6 +823,10 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
             const PainelAberto aberto(*janela, *caixa);
             return std::optional<Digitado>(digitaPorTras(*caixa, texto));
         });
+    }
+    for (ui::MaskEdBox* caixa : janela->findChildren<ui::MaskEdBox*>()) {
+        const PainelAberto aberto(*janela, *caixa);
+        confereMascara(*caixa);
     }
     janela->hide();
 }

@@ -201,6 +201,8 @@ QStringList leiturasAMao(const QDir& fontes, const QStringList& permitidas) {
     static const QRegularExpression feita(QStringLiteral(R"(makeAmountBox\(\s*\*?\s*)") + Cadeia +
                                           QStringLiteral(R"((\w+))"));
     static const QRegularExpression lista(QStringLiteral(R"(for\s*\([^;{}]*?\*\s*(\w+)\s*:\s*\{([^}]*)\})"));
+    static const QRegularExpression funcaoDeCaixa(
+        QStringLiteral(R"((\w+)\(\s*(?:const\s+)?ui::TextBox\s*[*&]\s*(\w+)\s*\)\s*(?:const\s*)?\{)"));
     static const QRegularExpression leitura(
         QStringLiteral(R"((?:Currency::parse|Quantity::parse|parseNumber)\(\s*()") + Cadeia +
         QStringLiteral(R"()(\w+)(?:->|\.)text\(\)|()") + Cadeia +
@@ -233,15 +235,20 @@ QStringList leiturasAMao(const QDir& fontes, const QStringList& permitidas) {
             caixasDaPasta[pastaDe(arquivo)].insert(nome);
         };
         for (auto achado = dinheiro.globalMatch(texto); achado.hasNext();) caixa(achado.next().captured(1));
-        for (const QString& linha : texto.split(u'\n'))
+        // A loop over the boxes made amount boxes, on the line of the call or the one above it.
+        QString anterior;
+        for (const QString& linha : texto.split(u'\n')) {
             for (auto achado = feita.globalMatch(linha); achado.hasNext();) {
                 const QString nome = achado.next().captured(1);
-                const QRegularExpressionMatch laco = lista.match(linha);
+                QRegularExpressionMatch laco = lista.match(linha);
+                if (!laco.hasMatch()) laco = lista.match(anterior + linha);
                 if (laco.hasMatch() && laco.captured(1) == nome)
                     for (const QString& item : laco.captured(2).split(u',')) caixa(item.trimmed());
                 else
                     caixa(nome);
             }
+            anterior = linha;
+        }
     }
     // A class's amount boxes with those of the classes above and below it.
     auto parentes = [&](const QString& classe) {
@@ -270,24 +277,52 @@ QStringList leiturasAMao(const QDir& fontes, const QStringList& permitidas) {
         return caixas;
     };
 
+    // The functions of a class that parse by hand the box they are handed
+    // ("ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()); }").
+    QMap<QString, QSet<QString>> leitorasDe;  // a key -> its functions
+    for (auto texto = textos.cbegin(); texto != textos.cend(); ++texto)
+        for (auto achado = funcaoDeCaixa.globalMatch(texto.value()); achado.hasNext();) {
+            const QRegularExpressionMatch f = achado.next();
+            // Its body: the rest of its line when it closes there, or down to its closing brace.
+            const qsizetype finDaLinha = texto.value().indexOf(u'\n', f.capturedEnd());
+            const QString resto = texto.value().mid(f.capturedEnd(), finDaLinha < 0 ? -1 : finDaLinha - f.capturedEnd());
+            const qsizetype fim = resto.contains(u'}') ? finDaLinha : texto.value().indexOf(QStringLiteral("\n}"), f.capturedEnd());
+            const QString corpo = texto.value().mid(f.capturedEnd(), fim < 0 ? -1 : fim - f.capturedEnd());
+            for (auto lida = leitura.globalMatch(corpo); lida.hasNext();) {
+                const QRegularExpressionMatch l = lida.next();
+                if (l.captured(2) + l.captured(4) != f.captured(2) || !(l.captured(1) + l.captured(3)).isEmpty()) continue;
+                leitorasDe[classeDoArquivo(texto.key(), cabecalhos)].insert(f.captured(1));
+                break;
+            }
+        }
+
     QStringList faltas;
     for (auto texto = textos.cbegin(); texto != textos.cend(); ++texto) {
-        const QSet<QString> daClasse = parentes(classeDoArquivo(texto.key(), cabecalhos));
+        const QString classe = classeDoArquivo(texto.key(), cabecalhos);
+        const QSet<QString> daClasse = parentes(classe);
         const QSet<QString> daPasta = caixasDaPasta.value(pastaDe(texto.key()));
         const QStringList linhas = texto.value().split(u'\n');
-        for (int n = 0; n < linhas.size(); ++n)
-            for (auto achado = leitura.globalMatch(linhas[n]); achado.hasNext();) {
-                const QRegularExpressionMatch l = achado.next();
-                const bool deOutro = !(l.captured(1) + l.captured(3)).isEmpty();
-                const QString nome = l.captured(2) + l.captured(4);
-                if (!nomeDeControle(nome) || !(deOutro ? daPasta : daClasse).contains(nome)) continue;
-                if (permitidas.contains(texto.key() + u':' + nome)) continue;
-                faltas << QStringLiteral("src/%1:%2: %3 is an amount box: its text parsed by hand, not read with "
-                                         "ui::amountIn as it shows it")
-                              .arg(texto.key())
-                              .arg(n + 1)
-                              .arg(nome);
+        auto falta = [&](int n, const QRegularExpressionMatch& l, const QString& por) {
+            const bool deOutro = !(l.captured(1) + l.captured(3)).isEmpty();
+            const QString nome = l.captured(2) + l.captured(4);
+            if (!nomeDeControle(nome) || !(deOutro ? daPasta : daClasse).contains(nome)) return;
+            if (permitidas.contains(texto.key() + u':' + nome)) return;
+            faltas << QStringLiteral("src/%1:%2: %3 is an amount box: its text parsed by hand%4, not read with "
+                                     "ui::amountIn as it shows it")
+                          .arg(texto.key())
+                          .arg(n + 1)
+                          .arg(nome, por);
+        };
+        const QSet<QString> leitoras = leitorasDe.value(classe);
+        for (int n = 0; n < linhas.size(); ++n) {
+            for (auto achado = leitura.globalMatch(linhas[n]); achado.hasNext();) falta(n, achado.next(), {});
+            for (const QString& leitora : leitoras) {
+                const QRegularExpression chamada(QStringLiteral(R"(\b)") + leitora + QStringLiteral(R"(\(\s*\*?\s*()") +
+                                                 Cadeia + QStringLiteral(R"()(\w+)\s*\)()())"));
+                for (auto achado = chamada.globalMatch(linhas[n]); achado.hasNext();)
+                    falta(n, achado.next(), QStringLiteral(" by ") + leitora);
             }
+        }
     }
     return faltas;
 }
@@ -343,7 +378,8 @@ TEST(Camadas, EveryAmountBoxIsReadAsItShowsItsFigure) {
 }
 
 // The check on a small tree: a window, its part and a base, each reading an
-// amount box by hand, and boxes that are no amount read the same way.
+// amount box by hand, a function handed the box that parses it, and boxes
+// that are no amount read the same way.
 TEST(Camadas, AnAmountBoxParsedByHandIsNamedWithItsFileAndLine) {
     QTemporaryDir pasta;
     const QDir raiz(pasta.path());
@@ -360,6 +396,8 @@ TEST(Camadas, AnAmountBoxParsedByHandIsNamedWithItsFileAndLine) {
             "}\n"
             "void FrmNota::liga() {\n"
             "    for (ui::TextBox* c : {TxtDesconto, TxtJuros}) ui::makeAmountBox(*c);\n"
+            "    for (ui::TextBox* c : {TxtAcrescimo, TxtTotal})\n"
+            "        ui::makeAmountBox(*c, {ui::AmountTyping::Keys::DigitsOnly, true, true});\n"
             "    ui::makeAmountBox(*TxtTotal, {});\n"
             "}\n");
     escreve(raiz, "fleet/FrmNotaCampos.cpp",
@@ -368,14 +406,28 @@ TEST(Camadas, AnAmountBoxParsedByHandIsNamedWithItsFileAndLine) {
             "    const auto total = ui::amountIn(*TxtTotal);\n"
             "    const auto pago = Quadro->TxtDesconto->text();\n"
             "    if (br::parseNumber(Quadro->TxtDesconto->text())) {}\n"
+            "    const double acrescimo = TxtAcrescimo->text().toDouble();\n"
             "    valor = Currency::parse(caixa->text());\n"
             "}\n");
     escreve(raiz, "fleet/FrmOutra.cpp", "void FrmOutra::x() { v = Currency::parse(TxtJuros->text()); }\n");
+    escreve(raiz, "fleet/FrmItem.cpp",
+            "namespace {\n"
+            "Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()).value_or(Currency()); }\n"
+            "bool Vazia(const ui::TextBox* caixa) { return caixa->text().isEmpty(); }\n"
+            "}\n"
+            "void FrmItem::liga() { ui::makeAmountBox(*TxtValor); }\n"
+            "void FrmItem::soma() {\n"
+            "    total = ValorDe(*TxtValor) + ValorDe(*TxtPeso);\n"
+            "    if (Vazia(TxtValor)) return;\n"
+            "}\n");
     const QString lida = QStringLiteral(": its text parsed by hand, not read with ui::amountIn as it shows it");
     EXPECT_EQ(leiturasAMao(raiz, {}), (QStringList{
+        "src/fleet/FrmItem.cpp:7: TxtValor is an amount box: its text parsed by hand by ValorDe, not read with "
+        "ui::amountIn as it shows it",
         "src/fleet/FrmNotaCampos.cpp:2: TxtJuros is an amount box" + lida,
         "src/fleet/FrmNotaCampos.cpp:5: TxtDesconto is an amount box" + lida,
+        "src/fleet/FrmNotaCampos.cpp:6: TxtAcrescimo is an amount box" + lida,
         "src/fleet/JanelaDeNota.cpp:2: TxtFrete is an amount box" + lida,
     }));
-    EXPECT_EQ(leiturasAMao(raiz, {"fleet/JanelaDeNota.cpp:TxtFrete"}).size(), 2);
+    EXPECT_EQ(leiturasAMao(raiz, {"fleet/JanelaDeNota.cpp:TxtFrete"}).size(), 4);
 }

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Disposicao.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -183,5 +184,28 @@ TEST_F(Baixas, ASettledBalanceIsShownBackAsEachWindowShowsItsValues) {
         EXPECT_TRUE(j.OptIntegral->isChecked() && j.OptMenos->isChecked()) << b.nome;
         EXPECT_FALSE(j.OptExcesso->isChecked() || j.OptMais->isChecked()) << b.nome;
         j.unload();
+    }
+}
+
+// A document settled in both parts shows where and when each was paid,
+// every date whole: "29/12/2026", not "29/12/202".
+TEST_F(Baixas, TheSettledPartsShowTheirDatesWhole) {
+    const QVariantMap pago = {{"adiantamentopg", true}, {"datapgad", QDate(2026, 12, 29)}, {"saldopg", true},
+                              {"datapgsd", QDate(2026, 12, 29)}, {"LocalPGAD", "Posto Rodovia"},
+                              {"DescLocalTroca", "Posto Rodovia"}};
+    for (const char* tabela : {"CartaFrete", "Conhecimento"})
+        for (auto campo = pago.cbegin(); campo != pago.cend(); ++campo)
+            teste.banco().execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(tabela, campo.key()), {campo.value()});
+    for (auto cria : {daCartaFrete, doConhecimento}) {
+        Baixa b = cria();
+        b.janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*b.janela)) << b.nome;
+        b.numero->setFocus();
+        b.numero->setText("12");
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(b.janela->LblDataPGAD->text(), "29/12/2026") << b.nome;
+        EXPECT_EQ(b.janela->LblDataPGSD->text(), "29/12/2026") << b.nome;
+        EXPECT_TRUE(DisposicaoSemFalhas(*b.janela)) << b.nome;
+        b.janela->unload();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 
 #include <gtest/gtest.h>
@@ -123,10 +124,10 @@ TEST(AmountBoxTest, ANumberBoxTypesAsAnAmountAndKeepsItsFigure) {
 
 // A box laid out for the window's usual figures keeps its width and the
 // window's font: a wider figure, laid out on leaving or written by the
-// program, is drawn whole in a smaller size of that font, and the window's
-// size comes back as soon as the figure fits it. A font the window sets
-// meanwhile is the box's own from then on.
-TEST(AmountBoxTest, AFigureWiderThanTheBoxIsDrawnWholeInASmallerSize) {
+// program, is drawn whole in a narrower cut of that font, of its size, and
+// the window's font comes back as soon as the figure fits it. A font the
+// window sets meanwhile is the box's own from then on.
+TEST(AmountBoxTest, AFigureWiderThanTheBoxIsDrawnWholeInANarrowerCut) {
     AmountWindow window({Keys::DigitsOnly, true, true}, 10);
     const QFont fixa(QStringLiteral("Courier New"), 9);
     window.box->setFont(fixa);
@@ -140,8 +141,9 @@ TEST(AmountBoxTest, AFigureWiderThanTheBoxIsDrawnWholeInASmallerSize) {
     EXPECT_EQ(window.box->text(), "12.345.678,90");
     EXPECT_TRUE(MostraInteira(*window.box));
     EXPECT_EQ(window.box->font().family(), fixa.family());
-    EXPECT_LT(window.box->font().pointSizeF(), 9);
-    EXPECT_GE(window.box->font().pointSizeF(), 9 * 0.8);
+    EXPECT_EQ(window.box->font().pointSizeF(), 9);
+    EXPECT_LT(window.box->font().stretch(), 100);
+    EXPECT_GE(window.box->font().stretch(), 80);
 
     window.box->setFocus();
     typing::type("1,5");
@@ -169,11 +171,43 @@ TEST(AmountBoxTest, ABoxOfTheWindowsFontTakesItBack) {
     window.box->resize(window.box->widthShowingWhole(QStringLiteral("1.234,56")), window.box->height());
     window.box->setText(QStringLiteral("123.456,78"));
     EXPECT_TRUE(MostraInteira(*window.box));
-    EXPECT_LT(window.box->font().pointSizeF(), window.form.font().pointSizeF());
+    EXPECT_LT(window.box->font().stretch(), 100);
     window.box->setText(QStringLiteral("1,00"));
     EXPECT_FALSE(window.box->testAttribute(Qt::WA_SetFont));
     QFont maior = window.form.font();
     maior.setPointSizeF(maior.pointSizeF() + 1);
     window.form.setFont(maior);
     EXPECT_EQ(face(window.box->font()), face(maior));
+}
+
+// However wide the figure, the box narrows the window's face no further
+// than its digits still read in, keeping their height: a "0" drawn smaller
+// reads as an "8". Every kind of figure box draws so: an amount, a rate or
+// quantity of the number typing, a masked date and a box given it alone.
+TEST(AmountBoxTest, EveryFigureBoxNarrowsItsFaceNoFurtherThanItsDigitsRead) {
+    ui::Form form;
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto* quantia = new ui::TextBox(&form);
+    ui::makeAmountBox(*quantia);
+    auto* taxa = new ui::TextBox(&form);
+    ui::typeAsNumber(*taxa, {}, ui::NumberLayout{4, true});
+    auto* data = new ui::MaskEdBox(&form);
+    data->setMask(QStringLiteral("##/##/####"));
+    auto* outra = new ui::TextBox(&form);
+    ui::drawFigureWhole(*outra);
+    const QString larga = QStringLiteral("29/12/2026");
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{quantia, taxa, data, outra}) {
+        const std::string nome = caixa->metaObject()->className();
+        caixa->setFont(fixa);
+        EXPECT_TRUE(ui::drawsFigureWhole(*caixa)) << nome;
+        caixa->resize(caixa->widthShowingWhole(larga) * 3 / 4, caixa->height());
+        caixa->setText(caixa == data ? larga : QStringLiteral("1.234,5678"));
+        EXPECT_TRUE(MostraInteira(*caixa)) << nome;
+        EXPECT_EQ(caixa->font().pointSizeF(), 9) << nome;
+        if (caixa == data) continue;
+        caixa->setText(QStringLiteral("9.876.543.210.987,6543"));
+        EXPECT_EQ(caixa->font().pointSizeF(), 9) << nome;
+        EXPECT_EQ(caixa->font().stretch(), 60) << nome;
+    }
+    EXPECT_FALSE(ui::drawsFigureWhole(ui::TextBox()));
 }

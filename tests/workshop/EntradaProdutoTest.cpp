@@ -23,6 +23,7 @@
 #include "workshop/FrmItemEntrada.h"
 #include "workshop/Janelas.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -360,6 +361,29 @@ TEST_F(JanelaDeEntrada, AnItemIsWorthItsUnitsAtTheUnitValueToTheCent) {
     item.TxtUnidade->setText("3");
     item.TxtValorUnitario->setText("0,29");
     EXPECT_EQ(item.LblValorTotal->text(), "0,87");
+}
+
+// The unit value is stored as its box shows it once left, and the item's
+// value is worked out from that figure: whether the box was left before the
+// item is included or the include is pressed (Alt+I) from the box itself.
+TEST_F(JanelaDeEntrada, AnItemIsStoredWithTheUnitValueItsBoxShows) {
+    for (const bool saiAntes : {false, true}) {
+        SCOPED_TRACE(saiAntes ? "the box left first" : "included from the box");
+        banco().execute("DELETE FROM Estoque");
+        FrmItemEntrada item(PapelDoItem::Inclui, {"00042", "NF-1", QDate(2026, 12, 10)});
+        ASSERT_TRUE(typing::showActive(item));
+        item.TxtCodigo->setFocus();
+        typing::type("1");
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), item.TxtUnidade);
+        typing::type("3");
+        item.TxtValorUnitario->setFocus();
+        typing::type("1000,045");
+        if (saiAntes) item.TxtIcms->setFocus();
+        EXPECT_EQ(item.LblValorTotal->text(), "3.000,15");
+        item.CmdGravar_Click();
+        EXPECT_EQ(linhasDe(banco(), "SELECT valorunidade, ValorTotal FROM Estoque"), QStringList{"1000,05|3000,15"});
+    }
 }
 
 // Changing an item shows its stored amounts; a change that touches nothing

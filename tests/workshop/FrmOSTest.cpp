@@ -1,6 +1,8 @@
 #include "BancoDeTeste.h"
+#include "Disposicao.h"
 #include "Linhas.h"
 #include "LinhasDaTabela.h"
+#include "NaCaixa.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"
 
@@ -620,6 +622,57 @@ TEST_F(OrdemDeServicoJanela, AStoredOrderTotalsTheCentsItsLinesShow) {
     EXPECT_TRUE(janela.grade->LstProduto->item(0)->text().endsWith(" 0,34"));
     EXPECT_EQ(janela.totais->TxtSubTotal->text(), "0,68");
     EXPECT_EQ(janela.totais->TxtTotal->text(), "0,68");
+}
+
+// The line's unit price and total are amounts: the price typed is laid out
+// and read to the cent it shows, the widest figure shown whole in both boxes,
+// and the line stored holds what they show.
+TEST_F(OrdemDeServicoJanela, TheLinesPriceAndTotalAreTheCentsTheyShowWhole) {
+    cabecalho();
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+        Currency guardado;
+    };
+    const Caso casos[] = {
+        {"10,555", "10,56", reais("10,56")},
+        {"12345678,9", "12.345.678,90", reais("12345678,90")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        janela.grade->TxtProduto->clear();
+        ASSERT_TRUE(aceita(TipoItem::Servico, "7"));
+        ui::TextBox& unitario = *janela.grade->TxtValorUnitario;
+        unitario.setFocus();
+        unitario.selectAll();
+        typing::type(c.digitado);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(unitario.text(), c.mostrado);
+        EXPECT_TRUE(MostraInteira(unitario));
+        janela.grade->TxtQuantidade->setText("1");
+        janela.grade->TxtAcrescimo->setText("0,00");
+        janela.grade->TxtDesconto->setText("0,00");
+        janela.grade->CalculaItem();
+        EXPECT_EQ(janela.grade->TxtValorTotal->text(), c.mostrado);
+        EXPECT_TRUE(MostraInteira(*janela.grade->TxtValorTotal));
+        mesa.queueAnswer(ui::vbYes);
+        janela.grade->IncluiItem();
+        ASSERT_FALSE(janela.grade->itens().empty());
+        EXPECT_EQ(janela.grade->itens().back().valorUnitario, c.guardado);
+        EXPECT_EQ(janela.grade->itens().back().valorTotal, c.guardado);
+    }
+}
+
+// An everyday addition or discount of a line reads at the window's own size,
+// its unit beside it; every box of the open line stays clear of the next.
+TEST_F(OrdemDeServicoJanela, TheLinesAdditionAndDiscountReadAThousandAtTheirOwnSize) {
+    cabecalho();
+    ASSERT_TRUE(aceita(TipoItem::Servico, "7"));
+    for (ui::TextBox* caixa : {janela.grade->TxtAcrescimo, janela.grade->TxtDesconto}) {
+        EXPECT_LE(caixa->widthShowingWhole(QStringLiteral("1.234,56")), caixa->width())
+            << caixa->objectName().toStdString();
+    }
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
 }
 
 TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysOnScreen) {

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -12,17 +13,130 @@ namespace ui {
 
 namespace {
 
-// The typing a numeric box was given: it lives on the box, as its child.
-class NumberTyping : public QObject {
+// The narrowest the box draws a figure that is wider than its room, as a
+// share of the width of the window's face. The face is narrowed and keeps its
+// height: made smaller instead, a "0" of the fixed-pitch face reads as an "8"
+// well before the figure fits, while narrowed to this share each digit
+// still reads as itself.
+constexpr int NarrowestShare = 60;
+
+// The window's font for the box narrowed to a share (in hundredths) of its width.
+QFont narrowed(const QFont& font, int share) {
+    QFont narrow = font;
+    const int own = font.stretch() > 0 ? font.stretch() : int(QFont::Unstretched);
+    narrow.setStretch(std::max(1, own * share / 100));
+    return narrow;
+}
+
+// A figure drawn whole in its box. The box keeps the window's layout and
+// font: a figure wider than its room, typed or written by the program, is
+// drawn in a narrower cut of the window's font, of the same height, just
+// narrow enough to show it whole, and the window's own font comes back as
+// soon as the figure fits it. As the width follows the text, typing shows
+// every digit typed too.
+class WholeFigure : public QObject {
 public:
-    NumberTyping(TextBox& box, AmountTyping typing) : QObject(&box), box_(box), typing_(typing) {
-        connect(&box, &TextBox::keyPress, this, &NumberTyping::filter);
-        connect(&box, &QLineEdit::textChanged, this, &NumberTyping::emptyNoNumber);
+    explicit WholeFigure(TextBox& box)
+        : QObject(&box), box_(box), windowFont_(box.font()), ownFont_(box.testAttribute(Qt::WA_SetFont)) {
+        connect(&box, &QLineEdit::textChanged, this, &WholeFigure::fitFigure);
+        box.installEventFilter(this);
     }
-    void set(AmountTyping typing) { typing_ = typing; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FontChange:
+            if (!fitting_) takeWindowFont();
+            break;
+        case QEvent::Resize:
+        case QEvent::StyleChange: fitFigure(); break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
     TextBox& box_;
+
+private:
+    // A font the window sets is the box's own from then on; set from the
+    // narrower cut the box drew in, it keeps the window's width.
+    void takeWindowFont() {
+        QFont font = box_.font();
+        const bool fromNarrower = drawnNarrower_ && font.stretch() == narrowed(windowFont_, share_).stretch();
+        if (fromNarrower) font.setStretch(windowFont_.stretch());
+        windowFont_ = font;
+        ownFont_ = box_.testAttribute(Qt::WA_SetFont);
+        // Set from the narrower cut, the box draws in no cut of the new font yet.
+        drawnNarrower_ = fromNarrower;
+        share_ = 0;
+        fitFigure();
+    }
+
+    int shareShowingWhole() const {
+        const QString shown = box_.displayText();
+        const int room = box_.textRoom();
+        if (TextBox::textWidth(shown, windowFont_) <= room) return 100;
+        int share = 99;
+        while (share > NarrowestShare && TextBox::textWidth(shown, narrowed(windowFont_, share)) > room) --share;
+        return share;
+    }
+
+    void fitFigure() {
+        const int share = shareShowingWhole();
+        if (share == 100 && !drawnNarrower_) return;
+        if (drawnNarrower_ && share == share_) return;
+        fitting_ = true;
+        if (share < 100)
+            box_.setFont(narrowed(windowFont_, share));
+        else
+            box_.setFont(ownFont_ ? windowFont_ : QFont());
+        fitting_ = false;
+        drawnNarrower_ = share < 100;
+        share_ = share;
+    }
+
+    QFont windowFont_;
+    bool ownFont_;
+    bool drawnNarrower_ = false;
+    int share_ = 100;
+    bool fitting_ = false;
+};
+
+// The typing a numeric box was given, and the layout of its figure when
+// left, if it lays one out: it lives on the box, as its child, and draws the
+// figure whole.
+class NumberTyping : public WholeFigure {
+public:
+    NumberTyping(TextBox& box, AmountTyping typing, std::optional<NumberLayout> layout = std::nullopt)
+        : WholeFigure(box), typing_(typing), layout_(layout) {
+        connect(&box, &TextBox::keyPress, this, &NumberTyping::filter);
+        connect(&box, &QLineEdit::textChanged, this, &NumberTyping::emptyNoNumber);
+        connect(&box, &TextBox::lostFocus, this, &NumberTyping::layOut);
+    }
+    void set(AmountTyping typing, std::optional<NumberLayout> layout) {
+        typing_ = typing;
+        layout_ = layout;
+    }
+
+    virtual void layOut() {
+        if (!layout_ || box_.text().isEmpty()) return;
+        const std::optional<Quantity> figure = shownFigure();
+        if (!figure) {
+            if (typing_.emptiesNoNumber) box_.clear();
+            return;
+        }
+        const QString shown = figure->toString(layout_->decimals, layout_->grouped);
+        if (box_.text() != shown) box_.setText(shown);
+    }
+
+    // The figure as the box shows it once left.
+    virtual std::optional<Quantity> shownFigure() const {
+        const std::optional<Quantity> typed = Quantity::parse(box_.text().trimmed());
+        if (!typed || !layout_) return typed;
+        return typed->rounded({layout_->decimals, Rounding::Half::AwayFromZero});
+    }
+
+protected:
     AmountTyping typing_;
 
 private:
@@ -61,44 +175,21 @@ private:
             return;
         if (!br::isNumeric(text)) box_.clear();
     }
+
+    std::optional<NumberLayout> layout_;
 };
 
-// The smallest the box draws a figure that is wider than its room, as a
-// share of the window's size for it: smaller than that it is no longer read
-// at a glance.
-constexpr double SmallestShare = 0.6;
-constexpr double PointStep = 0.25;
-
-// The window's font for the box at a share of its size.
-QFont atShare(const QFont& font, double share) {
-    QFont sized = font;
-    if (font.pointSizeF() > 0)
-        sized.setPointSizeF(font.pointSizeF() * share);
-    else
-        sized.setPixelSize(std::max(1, int(font.pixelSize() * share)));
-    return sized;
-}
-
 // The amount kind a box was made: a numeric box's typing, its figure laid
-// out to the cent when left. The box keeps the window's layout and font: a
-// figure wider than its room, laid out or written by the program, is drawn in
-// a smaller size of the window's font, just small enough to show it whole,
-// and the window's own size comes back as soon as the figure fits it. As the
-// size follows the text, typing shows every digit typed too.
+// out to the cent when left.
 class AmountKind : public NumberTyping {
 public:
-    AmountKind(TextBox& box, AmountTyping typing, AmountLayout layout)
-        : NumberTyping(box, typing), layout_(layout), windowFont_(box.font()), ownFont_(box.testAttribute(Qt::WA_SetFont)) {
-        connect(&box, &TextBox::lostFocus, this, &AmountKind::layOut);
-        connect(&box, &QLineEdit::textChanged, this, &AmountKind::fitFigure);
-        box.installEventFilter(this);
-    }
+    AmountKind(TextBox& box, AmountTyping typing, AmountLayout layout) : NumberTyping(box, typing), layout_(layout) {}
     void set(AmountTyping typing, AmountLayout layout) {
-        NumberTyping::set(typing);
+        NumberTyping::set(typing, std::nullopt);
         layout_ = layout;
     }
 
-    void layOut() {
+    void layOut() override {
         if (box_.text().isEmpty()) return;
         const std::optional<Currency> amount = amountIn(box_);
         if (!amount) {
@@ -109,73 +200,14 @@ public:
         if (box_.text() != shown) box_.setText(shown);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::FontChange:
-            if (!fitting_) takeWindowFont();
-            break;
-        case QEvent::Resize:
-        case QEvent::StyleChange: fitFigure(); break;
-        default: break;
-        }
-        return QObject::eventFilter(watched, event);
+    std::optional<Quantity> shownFigure() const override {
+        const std::optional<Currency> amount = amountIn(box_);
+        if (!amount) return std::nullopt;
+        return Quantity::fromCurrencyColumn(*amount);
     }
 
 private:
-    // A font the window sets is the box's own from then on; set from the
-    // smaller size the box drew at, it keeps the window's size.
-    void takeWindowFont() {
-        QFont font = box_.font();
-        const QFont drawnAt = atShare(windowFont_, share_);
-        const bool fromSmaller =
-            drawnSmaller_ && font.pointSizeF() == drawnAt.pointSizeF() && font.pixelSize() == drawnAt.pixelSize();
-        if (fromSmaller) {
-            if (windowFont_.pointSizeF() > 0)
-                font.setPointSizeF(windowFont_.pointSizeF());
-            else
-                font.setPixelSize(windowFont_.pixelSize());
-        }
-        windowFont_ = font;
-        ownFont_ = box_.testAttribute(Qt::WA_SetFont);
-        // Set from the smaller size, the box draws at no size of the new font yet.
-        drawnSmaller_ = fromSmaller;
-        share_ = 0;
-        fitFigure();
-    }
-
-    double shareShowingWhole() const {
-        const QString shown = box_.displayText();
-        const int room = box_.textRoom();
-        if (TextBox::textWidth(shown, windowFont_) <= room) return 1.0;
-        const double step = windowFont_.pointSizeF() > 0 ? PointStep / windowFont_.pointSizeF()
-                                                         : 1.0 / std::max(1, windowFont_.pixelSize());
-        double share = 1.0;
-        do share -= step;
-        while (share > SmallestShare && TextBox::textWidth(shown, atShare(windowFont_, share)) > room);
-        return std::max(share, SmallestShare);
-    }
-
-    void fitFigure() {
-        const double share = shareShowingWhole();
-        if (share == 1.0 && !drawnSmaller_) return;
-        if (drawnSmaller_ && share == share_) return;
-        fitting_ = true;
-        if (share < 1.0)
-            box_.setFont(atShare(windowFont_, share));
-        else
-            box_.setFont(ownFont_ ? windowFont_ : QFont());
-        fitting_ = false;
-        drawnSmaller_ = share < 1.0;
-        share_ = share;
-    }
-
     AmountLayout layout_;
-    QFont windowFont_;
-    bool ownFont_;
-    bool drawnSmaller_ = false;
-    double share_ = 1.0;
-    bool fitting_ = false;
 };
 
 template <class Kind>
@@ -190,19 +222,37 @@ Kind* kindOf(const QWidget& box) {
 void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout) {
     // The figure laid out is longer than the digits typed: it is never cut.
     box.setLimitTypingOnly(true);
-    if (AmountKind* kind = kindOf<AmountKind>(box))
+    if (AmountKind* kind = kindOf<AmountKind>(box)) {
         kind->set(typing, layout);
-    else
-        new AmountKind(box, typing, layout);
+        return;
+    }
+    // A box that typed as a number, or only drew its figure whole, is an amount box now.
+    delete kindOf<WholeFigure>(box);
+    new AmountKind(box, typing, layout);
 }
 
-void typeAsNumber(TextBox& box, AmountTyping typing) {
+void typeAsNumber(TextBox& box, AmountTyping typing, std::optional<NumberLayout> layout) {
     // A figure formatted on leaving is never cut either.
     box.setLimitTypingOnly(true);
-    if (NumberTyping* kind = kindOf<NumberTyping>(box))
-        kind->set(typing);
-    else
-        new NumberTyping(box, typing);
+    if (NumberTyping* kind = kindOf<NumberTyping>(box)) {
+        kind->set(typing, layout);
+        return;
+    }
+    delete kindOf<WholeFigure>(box);
+    new NumberTyping(box, typing, layout);
+}
+
+void drawFigureWhole(TextBox& box) {
+    if (!kindOf<WholeFigure>(box)) new WholeFigure(box);
+}
+
+bool isNumberBox(const QWidget& box) { return kindOf<NumberTyping>(box) != nullptr; }
+
+bool drawsFigureWhole(const QWidget& box) { return kindOf<WholeFigure>(box) != nullptr; }
+
+std::optional<Quantity> figureIn(const TextBox& box) {
+    if (const NumberTyping* kind = kindOf<NumberTyping>(box)) return kind->shownFigure();
+    return Quantity::parse(box.text().trimmed());
 }
 
 bool isAmountBox(const QWidget& box) { return kindOf<AmountKind>(box) != nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 
 #include <optional>
 
@@ -46,9 +47,33 @@ bool isAmountBox(const QWidget& box);
 // Lays the amount box's figure out now, as leaving it does (a window whose
 // Enter keeps the focus in the box); a box that is no amount box is left as it is.
 void layOutAmount(TextBox& box);
+// How a numeric box that is no amount lays its figure out when left: to its
+// own decimals, with thousands points or plain ("1.000,05", "12,5000").
+struct NumberLayout {
+    int decimals = 2;
+    bool grouped = false;
+};
 // A numeric box that is no amount (a weight, a rate, a number) types as an
-// amount box would, and keeps the figure it holds as it stands.
-void typeAsNumber(TextBox& box, AmountTyping typing);
+// amount box would; it keeps the figure it holds as it stands, or, given a
+// layout, lays it out so when left (a text that is no number left as it
+// stands). Made again, it takes the new settings.
+void typeAsNumber(TextBox& box, AmountTyping typing, std::optional<NumberLayout> layout = std::nullopt);
+// A box that types as a number: an amount box, or one made so by typeAsNumber.
+bool isNumberBox(const QWidget& box);
+// The figure a numeric box shows once left: laid out to its decimals, as
+// leaving it lays it out; as it stands in a box that lays none out. None for
+// an empty box or a text that is no number. What a window reads of a rate or
+// a quantity it lays out.
+std::optional<Quantity> figureIn(const TextBox& box);
+
+// Every box that shows a figure or a date draws it whole: a figure wider
+// than the box's room, typed or written by the program, is drawn in a
+// narrower cut of the window's font, of the same height, never narrower than
+// digits still read one by one in, and the window's font comes back as soon
+// as it fits. An amount box, a numeric box and a masked box draw so already;
+// another box that shows a figure is given it here.
+void drawFigureWhole(TextBox& box);
+bool drawsFigureWhole(const QWidget& box);
 
 // The amount the box shows, to the cent; none for an empty box or a text that
 // is no amount. A percentage typed into an amount box (a discount that a

@@ -1,5 +1,7 @@
 #include "platform/ui/MaskEdBox.h"
 
+#include "platform/ui/AmountBox.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -37,6 +39,8 @@ MaskEdBox::MaskEdBox(QWidget* parent) : TextBox(parent) {}
 void MaskEdBox::setMask(const QString& mask) {
     mask_ = mask;
     setInputMask(qtInputMask(mask));
+    // A date or a number in its mask is read whole, as an amount is.
+    drawFigureWhole(*this);
 }
 
 QString MaskEdBox::text() const { return mask_.isEmpty() ? QLineEdit::text() : displayText(); }
