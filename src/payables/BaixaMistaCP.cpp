@@ -163,6 +163,9 @@ void BaixaMistaCP::criaCaixasDeRegistro() {
         .depoisDoHistorico = TxtDocumentoP,
     });
     AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
+    // Only a payment with a bank part stores its account and history.
+    for (CaixaDeRegistro* caixa : {Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+        caixa->julgadaQuando([this] { return ui::amountIn(*TxtEmBanco).has_value(); });
 }
 
 // ---- wiring -------------------------------------------------------------------------

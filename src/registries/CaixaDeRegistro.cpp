@@ -174,7 +174,9 @@ void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVarian
 void ExigeCadastradosEm(const QWidget& janela) {
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
         const QVariant ligada = caixa->property(PropriedadeDaCaixa);
-        if (ligada.isValid()) static_cast<ChecadaNaEscrita*>(ligada.value<void*>())->exigeCadastrado();
+        if (!ligada.isValid()) continue;
+        ChecadaNaEscrita& checada = *static_cast<ChecadaNaEscrita*>(ligada.value<void*>());
+        if (checada.julgadaNaEscrita()) checada.exigeCadastrado();
     }
 }
 
