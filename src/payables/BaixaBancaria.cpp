@@ -239,7 +239,10 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
             throw RecusaNaBaixa(QString::fromUtf8(MensagemContaNaoCadastrada), true);
         lancaContaCorrente(banco, b);
     });
-    const PagamentoDigitado pagamento = pagamentoDe(b);
+    PagamentoDigitado pagamento = pagamentoDe(b);
+    // The supplier's row says what the title says as stored, not an edit of
+    // its box that no write took.
+    pagamento.observacao = titulo[QStringLiteral("Observacao")].toString();
     NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { GravaBaixa(banco, pagamento); });
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { escrevePagamento(banco, titulo, &b); });
     NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, pagamento); });
