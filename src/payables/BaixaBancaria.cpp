@@ -252,22 +252,18 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l) {
     db::Transaction escrita(banco);
     const QString controle = mostrado.codigo();
-    const std::optional<UltimaBaixa> ultima =
-        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return UltimaBaixaDoTitulo(banco, controle); });
-    // The newest settlement goes, whichever window posted it; a title settled
-    // before its settlements were kept in rows names its entry itself.
-    const std::optional<LancamentoDaBaixa> daBaixa = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
-        return ultima ? LancamentoDaBaixaGravada(banco, ultima->codigo) : std::optional<LancamentoDaBaixa>(l);
-    });
-    db::Recordset lancamento;
-    if (daBaixa) {
-        lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, *daBaixa); });
-        exigeLancamentoReversivel(lancamento);
-    }
+    // The settlement reversed is the one shown, found by its bank entry,
+    // whatever the title was paid besides and in whichever order.
+    db::Recordset lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, l); });
+    exigeLancamentoReversivel(lancamento);
     db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
         return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
     });
-    if (!ultima) {
+    const std::optional<QString> baixa =
+        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return BaixaDoLancamento(banco, controle, l); });
+    if (!baixa) {
+        // Settled here before settlements were kept in rows: the entry goes,
+        // and the title keeps what its settlement rows paid.
         NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
             devolveLancamento(banco, lancamento, l);
             escrevePagamento(banco, titulo, nullptr);
@@ -275,9 +271,9 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
         escrita.commit();
         return;
     }
-    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), ultima->codigo, false, {}};
+    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), *baixa, false, {}};
     extorno.devolveBanco = [&](const LancamentoDaBaixa& parte) { devolveLancamento(banco, lancamento, parte); };
-    ExtornaUltimaBaixa(banco, extorno);
+    ExtornaBaixaDoTitulo(banco, extorno);
     escrita.commit();
 }
 

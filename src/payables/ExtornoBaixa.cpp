@@ -206,13 +206,29 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
     banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});
 }
 
-bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
-    const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
-    // Another desk may have paid or reversed since the title was shown: only
-    // the settlement on screen is reversed.
-    if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
-        throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentosAlterados), true);
-    if (ultima && Currency::parse(ultima->notaBaixa))
+std::optional<QString> BaixaDoLancamento(const db::Database& banco, const QString& controle,
+                                         const LancamentoDaBaixa& lancamento) {
+    const LancamentoDaBaixa procurado{CodigoDigitado(lancamento.banco, 3), lancamento.agencia, lancamento.conta,
+                                      CodigoDigitado(lancamento.historico, 3), lancamento.documento};
+    for (db::Recordset rs = banco.openRecordset(
+             QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? AND EmBanco IS NOT NULL ORDER BY Codigo"),
+             {controle});
+         !rs.eof(); rs.moveNext()) {
+        const std::optional<ParteBancaria> parte = parteBancaria(rs);
+        if (parte && parte->banco == procurado.banco && parte->agencia == procurado.agencia &&
+            parte->conta == procurado.conta && parte->historico == procurado.historico &&
+            parte->documento == procurado.documento)
+            return rs["Codigo"].toString();
+    }
+    return std::nullopt;
+}
+
+bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
+    const QString notaBaixa = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] {
+        db::Recordset baixa = leBaixa(banco, e.codigoUltimaBaixa);
+        return baixa.eof() ? QString() : baixa["NotaBaixa"].toString();
+    });
+    if (Currency::parse(notaBaixa))
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
                                     "deve ser extornada na tela de manutenção de notas."),
                      false);
@@ -223,10 +239,19 @@ bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
                           {e.codigoUltimaBaixa});
         });
     const Currency valor = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return formasDePagamento(banco, e.codigoUltimaBaixa); });
-    if (ultima)
+    if (!e.codigoUltimaBaixa.isEmpty())
         NaEtapa(EtapaDaBaixa::ExtornarBaixa,
-                [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque, e.devolveBanco); });
+                [&] { ExtornarBaixa(banco, e.codigoUltimaBaixa, e.excluiCheque, e.devolveBanco); });
     return NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
+}
+
+bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
+    const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
+    // Another desk may have paid or reversed since the title was shown: only
+    // the settlement on screen is reversed.
+    if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentosAlterados), true);
+    return ExtornaBaixaDoTitulo(banco, e);
 }
 
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {

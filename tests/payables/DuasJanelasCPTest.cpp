@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "Impressao.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -103,11 +105,11 @@ public:
     }
     // Paid there from the account: 2.000,00 of its 2.030,00 with interest,
     // or the whole.
-    void baixaNaEntrada(const QString& emBanco) {
+    void baixaNaEntrada(const QString& emBanco, const QString& data = "16/12/2026") {
         abre(entrada);
         mostraNaEntrada();
         entrada.CmdBaixar_Click();
-        entrada.Baixa->TxtPagamento->setText("16/12/2026");
+        entrada.Baixa->TxtPagamento->setText(data);
         entrada.Baixa->TxtAutorizaP->setText("001");
         entrada.Baixa->LblDescAutorizaP->setText("Carlos");
         entrada.Baixa->TxtJuros->setText("30");
@@ -384,4 +386,84 @@ TEST_F(DuasJanelasCP, TheEntryDoesNotOfferAReversalItCannotMake) {
     EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloBaixado);
     EXPECT_FALSE(entrada.CmdExtornar->isEnabled());
     EXPECT_TRUE(entrada.Mensagem->text().contains("baixa bancária"));
+}
+
+// Settled short by bank, then paid in the payables entry on the same day or
+// later, the title shows the bank settlement in the window with bank
+// settlement: its reversal takes that settlement, with its own rows, and
+// leaves the entry's payment as it was.
+TEST_F(DuasJanelasCP, TheWindowWithBankSettlementReversesTheSettlementItShows) {
+    for (const char* dia : {"16/12/2026", "18/12/2026"}) {
+        SCOPED_TRACE(dia);
+        banco().execute("DELETE FROM ContaPagar");
+        banco().execute("DELETE FROM ContaPagarBaixa");
+        banco().execute("DELETE FROM LancContaCorrente");
+        banco().execute("DELETE FROM LancFornecedor WHERE Historico = '021'");
+        tituloAberto();
+        const QStringList conta = baixas::figuras(banco());
+        baixaComBanco("161201", "1.000,00");
+        ASSERT_EQ(figuras(), (QStringList{"1.000,00", "N", "1.000,00"}));
+        const QStringList daBaixaBancaria = baixas::figuras(banco());
+        baixaNaEntrada("1.030,00", dia);
+        ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+        const QStringList daEntrada = baixas::figuras(banco());
+
+        comBanco.CmdLimpar_Click();
+        mostraComBanco();
+        ASSERT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Baixado);
+        ASSERT_EQ(comBanco.Baixa->TxtDocumentoP->text(), "161201");
+        const qsizetype ditas = mesa.messageTexts().size();
+        extornaComBanco();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Confirma o EXTORNO?"});
+        EXPECT_EQ(figuras(), (QStringList{"1.000,00", "N", "1.030,00"}));
+        EXPECT_EQ(titulo()["DataPagamento"].toDate(), QDate::fromString(dia, "dd/MM/yyyy"));
+        EXPECT_EQ(linhasDoTitulo(banco()),
+                  (QStringList{"baixa 1.030,00 banco 1.030,00", "conta 1.030,00", "ficha 1.030,00"}));
+        // The account gives back what the bank settlement took, and only that.
+        const auto numero = [](const QString& texto) { return *Currency::parse(texto); };
+        for (int i : {0, 2})
+            EXPECT_EQ(numero(baixas::figuras(banco())[i]) - numero(daEntrada[i]),
+                      numero(conta[i]) - numero(daBaixaBancaria[i]));
+    }
+}
+
+// A title settled by bank before settlements were kept in rows, on top of a
+// payment of the entry: the reversal takes the bank entry shown, and the
+// title keeps what the entry's payment paid.
+TEST_F(DuasJanelasCP, ABankSettlementWithNoRowIsReversedAndThePaymentBeforeItStays) {
+    baixaNaEntrada("1.000,00");
+    ASSERT_EQ(figuras(), (QStringList{"1.030,00", "N", "1.000,00"}));
+    const QStringList antes = linhasDoTitulo(banco());
+    const QStringList conta = baixas::figuras(banco());
+    banco().execute("UPDATE ContaPagar SET Baixado = 'S', Juros = '30,00', ValorPago = '2.030,00', ValorAtual = '0,00', "
+                    "Banco = '001', Agencia = '12a', ContaCorrente = '500-1', Historico = '001', ncheque = '161201'");
+    pagar::grava(banco(), "LancContaCorrente",
+                 {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
+                  {"Documento", "161201"}, {"Valor", "1.030,00"}, {"Controle", "00001"}, {"Conciliacao", "N"}});
+    ASSERT_EQ(conta, (QStringList{"9.000,00", "8.000,00", "1.500,00"}));
+    banco().execute("UPDATE ContaCorrente SET saldoatual = '7.970,00', totaldebito = '2.530,00'");
+    abre(comBanco);
+    comBanco.CmdLimpar_Click();
+    extornaComBanco();
+    EXPECT_EQ(mesa.messageTexts().last(), "Confirma o EXTORNO?");
+    EXPECT_EQ(figuras(), (QStringList{"1.030,00", "N", "1.000,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), antes);
+    EXPECT_EQ(baixas::figuras(banco()), conta);
+}
+
+// Paid whole in the payables entry, the title shows no bank settlement in the
+// window with bank settlement: its reversal there is refused and writes
+// nothing; the entry's payment is reversed in the entry.
+TEST_F(DuasJanelasCP, AReversalReversesNoEntryTheScreenDidNotShow) {
+    baixaNaEntrada("2.030,00");
+    const QStringList antes = linhasDoTitulo(banco());
+    const QStringList conta = baixas::figuras(banco());
+    abre(comBanco);
+    comBanco.CmdLimpar_Click();
+    extornaComBanco();
+    EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+              "ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. Verifique!!!");
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), antes);
+    EXPECT_EQ(baixas::figuras(banco()), conta);
 }
