@@ -203,6 +203,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
 }
 
 QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {
+    if (!FichaCarregaTitulo(banco, p.controle)) return {};
     return InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraLancamento,
                            InicioDosLancamentos, [&](db::Recordset& rs) {
                                rs["Cliente"] = p.fornecedor;

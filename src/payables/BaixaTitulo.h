@@ -132,7 +132,8 @@ struct BaixaPostada {
 
 // Posts the payment in one transaction: the settlement row, the cash-book row
 // of the "other" part, the title's sums and flag, the received cheques this
-// desk picked, the bank entry with its account, and the supplier's "021" row.
+// desk picked, the bank entry with its account, and the supplier's "021" row
+// (of a title the supplier's sheet carries).
 // Nothing is written unless all are. Throws FalhaNaEtapa for an engine error,
 // RecusaNaBaixa when the title is gone or changed since it was shown, or when the
 // bank account holds the document already.
@@ -144,7 +145,8 @@ BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& paga
 QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
 // The title's sums and flag; RecusaNaBaixa when it is gone or changed since shown.
 void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
-// The supplier's "021" row; its code.
+// The supplier's "021" row; its code. None, writing nothing, for a title
+// whose debt the supplier's sheet does not carry (FichaCarregaTitulo).
 QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& pagamento);
 
 // The receipt of a posted payment: the company pays, the supplier receives.

@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
+#include "payables/RegrasDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -98,12 +99,14 @@ Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
     return soma;
 }
 
-// The supplier's "021" row of the settlement, found by its amount.
+// The supplier's "021" row of the settlement, found by its amount; a title
+// the sheet does not carry has none to miss, though an earlier build may
+// have written one, which goes with it.
 bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo& e, Currency valor) {
     db::Recordset lancamentos = banco.openTable(QStringLiteral("LancFornecedor"));
     lancamentos.setIndex(QStringLiteral("LancFornecedor14"));
     lancamentos.seek({e.fornecedor, HistoricosFixos::PagamentoFornecedor.Codigo.toString(), QVariant::fromValue(valor), e.controle});
-    if (lancamentos.noMatch()) return false;
+    if (lancamentos.noMatch()) return !FichaCarregaTitulo(banco, e.controle);
     lancamentos.remove();
     return true;
 }

@@ -78,8 +78,8 @@ std::optional<QString> BaixaDoLancamento(const db::Database& banco, const QStrin
 // Reverses the title's settlement named in `extorno` in the caller's
 // transaction, whichever payables window posted it: releases its received
 // cheques, reverses the settlement and removes the supplier's "021" row of
-// its amount. Returns false when no such row was found (the reversal stands
-// all the same). Throws RecusaNaBaixa when the settlement was paid through
+// its amount. Returns false when the supplier's sheet carries the title and
+// no such row was found (the reversal stands all the same). Throws RecusaNaBaixa when the settlement was paid through
 // notes; FalhaNaEtapa for an engine error.
 bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);
 // The same for the title's newest settlement, refused (RecusaNaBaixa) when

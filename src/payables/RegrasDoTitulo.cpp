@@ -1,6 +1,8 @@
 #include "payables/RegrasDoTitulo.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "registries/HistoricosFixos.h"
 
 namespace {
 
@@ -39,6 +41,18 @@ void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
 bool TituloTemPagamento(const db::Recordset& titulo) {
     return titulo[QStringLiteral("Baixado")].toString() == QStringLiteral("S") ||
            !titulo[QStringLiteral("ValorPago")].isNull();
+}
+
+bool FichaCarregaTitulo(const db::Database& banco, const QString& controle) {
+    db::Recordset titulo = banco.openRecordset(
+        QStringLiteral("SELECT QuantidadeParcelas, DocumentoParcelado, CASE WHEN EXISTS (SELECT 1 FROM LancFornecedor "
+                       "WHERE CodigoVenda = ContaPagar.Controle AND Historico = ?) THEN 1 ELSE 0 END AS NaFicha FROM "
+                       "ContaPagar WHERE Controle = ?"),
+        {HistoricosFixos::SaldoAReceber.Codigo.toString(), controle});
+    if (titulo.eof()) return false;
+    const bool parcela = !titulo[QStringLiteral("DocumentoParcelado")].isNull() ||
+                         titulo[QStringLiteral("QuantidadeParcelas")].toString().toInt() > 1;
+    return parcela || titulo[QStringLiteral("NaFicha")].toInt() != 0;
 }
 
 std::optional<QString> RecusaDoTitulo(db::Recordset& titulos, const QString& controle, bool aceitaPago) {

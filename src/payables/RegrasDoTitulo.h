@@ -8,8 +8,9 @@
 #include <optional>
 
 namespace db {
+class Database;
 class Recordset;
-}
+}  // namespace db
 
 // A payable title's own rules, whichever window pays, changes or deletes
 // it: what it owes, when it is settled, and whether it may still be changed.
@@ -34,6 +35,13 @@ void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& pagam
 
 // Something of the title was paid: it is settled, or its sums hold a payment.
 bool TituloTemPagamento(const db::Recordset& titulo);
+
+// The supplier's sheet carries the title's debt, so that its payments pay it
+// down there: the title has the "020" row the payables entry writes when it
+// makes one, or it is an instalment, whose debt is its bill's. A title the
+// window with bank settlement made has no such row, whichever build stored
+// it: the sheet never owed it. Throws db::Error.
+bool FichaCarregaTitulo(const db::Database& banco, const QString& controle);
 
 // Inside the write's transaction, the title sought again on `titulos` (left
 // on it when found): why it may no longer be changed or deleted, or nothing.

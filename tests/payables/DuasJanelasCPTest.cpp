@@ -25,7 +25,8 @@ namespace {
 // Both payables windows over one database: what one writes of a title, the
 // other shows and keeps in step. Title 00001 of 2.000,00 is open, in group
 // 0201 of the window with bank settlement (no budget account of the payables
-// entry); the bank account is the one of Baixas.h.
+// entry), its debt on the supplier's sheet as the payables entry writes it;
+// the bank account is the one of Baixas.h.
 class DuasJanelasCP : public ::testing::Test {
 public:
     void SetUp() override {
@@ -38,6 +39,7 @@ public:
     void tituloAberto() {
         baixas::titulo(banco(), "00001", "2.000,00");
         banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao'");
+        pagar::fichaDoTitulo(banco(), "400001", "00001");
     }
     void TearDown() override {
         for (ui::Form* janela : {static_cast<ui::Form*>(&comBanco), static_cast<ui::Form*>(&entrada)})
@@ -52,7 +54,7 @@ public:
     db::Recordset titulo() {
         db::Recordset rs = banco().openTable("ContaPagar");
         rs.setIndex("ContaPagar1");
-        rs.seek({"00001"});
+        rs.seek({controle});
         return rs;
     }
     // The title's figures: what it owes, its flag, and what it was paid.
@@ -61,10 +63,10 @@ public:
         return {baixas::valor(t["ValorAtual"]), t["Baixado"].toString(), baixas::valor(t["ValorPago"])};
     }
 
-    // Title 00001 brought up in the window with bank settlement.
+    // The title brought up in the window with bank settlement.
     void mostraComBanco() {
         comBanco.Cabecalho->TxtControle->setFocus();
-        comBanco.Cabecalho->TxtControle->setText("1");
+        comBanco.Cabecalho->TxtControle->setText(controle);
         int enter = ui::vbKeyReturn;
         comBanco.TxtControle_KeyPress(enter);
     }
@@ -97,10 +99,10 @@ public:
         comBanco.CmdExtorna_Click();
     }
 
-    // Title 00001 brought up in the payables entry.
+    // The title brought up in the payables entry.
     void mostraNaEntrada() {
         entrada.Cabecalho->TxtControle->clear();
-        entrada.Cabecalho->TxtControle->setText("00001");
+        entrada.Cabecalho->TxtControle->setText(controle);
         entrada.TxtControle_LostFocus();
     }
     // Paid there from the account: 2.000,00 of its 2.030,00 with interest,
@@ -124,6 +126,8 @@ public:
         entrada.CmdBaixar_Click();
     }
 
+    // The title the helpers show, pay and read.
+    QString controle = "00001";
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     FrmLancCPagar entrada;
@@ -398,7 +402,7 @@ TEST_F(DuasJanelasCP, TheWindowWithBankSettlementReversesTheSettlementItShows) {
         banco().execute("DELETE FROM ContaPagar");
         banco().execute("DELETE FROM ContaPagarBaixa");
         banco().execute("DELETE FROM LancContaCorrente");
-        banco().execute("DELETE FROM LancFornecedor WHERE Historico = '021'");
+        banco().execute("DELETE FROM LancFornecedor");
         tituloAberto();
         const QStringList conta = baixas::figuras(banco());
         baixaComBanco("161201", "1.000,00");
@@ -466,4 +470,68 @@ TEST_F(DuasJanelasCP, AReversalReversesNoEntryTheScreenDidNotShow) {
     EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
     EXPECT_EQ(linhasDoTitulo(banco()), antes);
     EXPECT_EQ(baixas::figuras(banco()), conta);
+}
+
+namespace {
+
+// What the supplier's sheet says the firm owes the supplier: its "020" rows
+// less its "021" rows.
+Currency naFicha(const db::Database& banco) {
+    Currency saldo;
+    for (db::Recordset rs = banco.openRecordset("SELECT Historico, Valor FROM LancFornecedor WHERE Cliente = '00012'");
+         !rs.eof(); rs.moveNext())
+        saldo += rs["Historico"].toString() == "020" ? rs["Valor"].toCurrency() : -rs["Valor"].toCurrency();
+    return saldo;
+}
+
+}  // namespace
+
+// The supplier's sheet pays down only a debt it carries: a title made in the
+// payables entry (its "020" row) by each payment in either window, an
+// instalment (its bill's debt) likewise; a title the window with bank
+// settlement made, which wrote no such row, is paid and reversed in either
+// window without moving it, and the entry's reversal of it stands whole.
+TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownOnlyForADebtItCarries) {
+    baixas::titulo(banco(), "00002", "2.000,00");
+    baixas::titulo(banco(), "00003", "2.000,00");
+    banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao' WHERE Controle <> '00001'");
+    banco().execute("UPDATE ContaPagar SET QuantidadeParcelas = '02', Documento = '123/1', DocumentoParcelado = '123' "
+                    "WHERE Controle = '00003'");
+    struct Caso {
+        const char* controle;
+        const char* feito;
+        bool carrega;
+    } casos[] = {
+        {"00001", "made in the payables entry", true},
+        {"00002", "made in the window with bank settlement", false},
+        {"00003", "an instalment", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.feito);
+        controle = c.controle;
+        const Currency antes = naFicha(banco());
+        const auto pago = [&](const char* valor) { return c.carrega ? *Currency::parse(valor) : Currency(); };
+        baixaComBanco(QStringLiteral("1612%1").arg(QString::fromLatin1(c.controle).right(2)), "1.500,00");
+        ASSERT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
+        EXPECT_EQ(naFicha(banco()), antes - pago("1.500,00"));
+        baixaNaEntrada("530,00");
+        ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+        EXPECT_EQ(naFicha(banco()), antes - pago("2.030,00"));
+
+        const qsizetype ditas = mesa.messageTexts().size();
+        mostraNaEntrada();
+        mesa.queueAnswer(ui::vbYes);
+        entrada.CmdExtornar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                  QStringList{"Confirma o EXTORNO do último pagamento para este título?"});
+        EXPECT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
+        EXPECT_EQ(naFicha(banco()), antes - pago("1.500,00"));
+        mostraNaEntrada();
+        mesa.queueAnswer(ui::vbYes);
+        entrada.CmdExtornar_Click();
+        EXPECT_EQ(mesa.messageTexts().size(), ditas + 2);
+        EXPECT_EQ(figuras(), (QStringList{"2.000,00", "N", "<nulo>"}));
+        EXPECT_EQ(naFicha(banco()), antes);
+        entrada.LimpaCamposFoco();
+    }
 }

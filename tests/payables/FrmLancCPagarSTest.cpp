@@ -939,3 +939,20 @@ TEST_F(JanelaCPagarS, TheSuppliersPaymentRowTakesTheObservationAsStored) {
     ASSERT_FALSE(ficha.eof());
     EXPECT_EQ(ficha["Observacoes"].toString(), "NF 123");
 }
+
+// A title this window makes puts no debt on the supplier's sheet, so its
+// settlement here pays none down there: the sheet keeps what it said.
+TEST_F(JanelaCPagarS, ATitleMadeHereIsPaidWithoutMovingTheSuppliersSheet) {
+    janela.TxtControle_LostFocus();
+    preenche();
+    janela.CmdGravar_Click();
+    ASSERT_FALSE(titulo("00001").noMatch());
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+    mostra("1");
+    abreBaixa();
+    janela.Baixa->TxtValorPago->setText("600,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    ASSERT_EQ(baixas::valor(titulo("00001")["ValorPago"]), "600,00");
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+}
