@@ -200,7 +200,7 @@ void BaixaBancariaCP::JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii) 
 // The value paid proposed is what the title owes with the interest and the
 // discount shown, whichever of them changed, back to zero included.
 void BaixaBancariaCP::recalculaValorPago() {
-    TxtValorPago->setText(formata(comandos_->devido() + valorDe(TxtJuros) - valorDe(TxtDesconto)));
+    TxtValorPago->setText(formata(DevidoComEncargos(comandos_->devido(), ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto))));
 }
 
 void BaixaBancariaCP::TxtJuros_LostFocus() {
@@ -271,7 +271,8 @@ bool BaixaBancariaCP::ValidaBaixa() {
         // A value paid that is not an amount could not be posted either.
         {TxtValorPago, pago.isEmpty() || pago == Zero || !ui::amountIn(*TxtValorPago), MensagemValorPago},
         // Never more than the title owes with this payment's interest and discount.
-        {TxtValorPago, valorDe(TxtValorPago) > comandos_->devido() + valorDe(TxtJuros) - valorDe(TxtDesconto),
+        {TxtValorPago,
+         PagamentoExcede(comandos_->devido(), valorDe(TxtValorPago), ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto)),
          MensagemPagamentoExcede},
         {TxtAutorizaP, TxtAutorizaP->text().isEmpty(),
          "O campo referente ao autorizador do pagamento não deve ficar vazio."},

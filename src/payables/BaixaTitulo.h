@@ -29,7 +29,7 @@ struct PagamentoDigitado {
     QString autoriza, descAutoriza;  // who authorised the purchase
     QString observacao;              // the title's
     QDate processamento;             // the title's processing date
-    std::optional<Currency> valorAtual;  // the open amount shown when the settlement began
+    std::optional<Currency> valorAtual;  // what the title owed when the settlement began (DevidoPeloTitulo)
     QDate pagamento;
     std::optional<Currency> valorPago, juros, desconto;
     std::optional<Currency> emDinheiro, emCheque, emBanco, emOutros;
@@ -55,12 +55,6 @@ struct TotaisDaBaixa {
     bool excede() const { return pago > total; }
 };
 TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p);
-
-// What a title still owes as this system reads it: its ValorAtual, or, while
-// that is empty (no payment yet, or a title stored by an earlier build that
-// left it unwritten), its whole amount.
-// (The same as an expression for queries: EmAbertoNaConsulta, beside the table.)
-Currency EmAbertoDoTitulo(const db::Recordset& titulo);
 
 // The received cheques this desk picked for the payment being typed.
 Currency TotalChequesSelecionados(const db::Database& banco);

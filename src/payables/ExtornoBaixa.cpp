@@ -85,9 +85,9 @@ void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte,
                       {parte.banco, parte.agencia, parte.conta, parte.documento});
 }
 
-Currency menos(const db::Field& doTitulo, const db::Field& daBaixa) {
-    const Currency titulo = doTitulo.isNull() ? Currency() : doTitulo.toCurrency();
-    return daBaixa.isNull() ? titulo : titulo - daBaixa.toCurrency();
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+std::optional<Currency> opcional(const db::Field& campo) {
+    return campo.isNull() ? std::nullopt : std::optional<Currency>(campo.toCurrency());
 }
 
 Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
@@ -125,16 +125,8 @@ void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
                                                    {controle, baixa["Codigo"].toString()})["Ultima"]
                                     .value();
     titulo.edit();
-    const Currency juros = menos(titulo["Juros"], baixa["Juros"]);
-    const Currency desconto = menos(titulo["Desconto"], baixa["Desconto"]);
-    const Currency pago = menos(titulo["ValorPago"], baixa["Valor"]);
-    titulo["ValorAtual"] = titulo["Valor"].toCurrency() + juros - desconto - pago;
-    titulo["Baixado"] = "N";
+    TiraPagamentoDoTitulo(titulo, {{}, somaOuZero(baixa["Valor"]), opcional(baixa["Juros"]), opcional(baixa["Desconto"])});
     titulo["DataPagamento"] = ultimaData.isNull() ? QVariant() : QVariant(QDate::fromString(ultimaData.toString(), Qt::ISODate));
-    const bool nadaPago = pago <= Currency();
-    titulo["Juros"] = nadaPago ? QVariant() : QVariant::fromValue(juros);
-    titulo["Desconto"] = nadaPago ? QVariant() : QVariant::fromValue(desconto);
-    titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(pago);
     esqueceBaixaBancaria(titulo, baixa);
     titulo.update();
 }

@@ -17,15 +17,6 @@ const char* const MensagemTituloPago =
     "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
 const char* const MensagemPagamentoExcede = "Os valores informados ultrapassam o valor total a pargar.";
 
-Currency DevidoPeloTitulo(const db::Recordset& titulo) {
-    return somaOuZero(titulo[QStringLiteral("Valor")]) + somaOuZero(titulo[QStringLiteral("Juros")]) -
-           somaOuZero(titulo[QStringLiteral("Desconto")]) - somaOuZero(titulo[QStringLiteral("ValorPago")]);
-}
-
-void GravaValorEmAberto(db::Recordset& titulo) {
-    titulo[QStringLiteral("ValorAtual")] = DevidoPeloTitulo(titulo);
-}
-
 void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
     const Currency pago = somaOuZero(titulo[QStringLiteral("ValorPago")]) + p.valor;
     titulo[QStringLiteral("Juros")] = somaOuZero(titulo[QStringLiteral("Juros")]) + p.juros.value_or(Currency());
@@ -38,9 +29,19 @@ void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
     titulo[QStringLiteral("DataPagamento")] = dataOuNulo(p.data);
 }
 
-bool TituloTemPagamento(const db::Recordset& titulo) {
-    return titulo[QStringLiteral("Baixado")].toString() == QStringLiteral("S") ||
-           !titulo[QStringLiteral("ValorPago")].isNull();
+void RefazSomasDoTitulo(db::Recordset& titulo, const SomasDoTitulo& s) {
+    const bool nadaPago = s.pago <= Currency();
+    titulo[QStringLiteral("Juros")] = nadaPago ? QVariant() : QVariant::fromValue(s.juros);
+    titulo[QStringLiteral("Desconto")] = nadaPago ? QVariant() : QVariant::fromValue(s.desconto);
+    titulo[QStringLiteral("ValorPago")] = nadaPago ? QVariant() : QVariant::fromValue(s.pago);
+    titulo[QStringLiteral("ValorAtual")] = DevidoPeloTitulo(titulo);
+    titulo[QStringLiteral("Baixado")] = QStringLiteral("N");
+}
+
+void TiraPagamentoDoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
+    RefazSomasDoTitulo(titulo, {somaOuZero(titulo[QStringLiteral("Juros")]) - p.juros.value_or(Currency()),
+                                somaOuZero(titulo[QStringLiteral("Desconto")]) - p.desconto.value_or(Currency()),
+                                somaOuZero(titulo[QStringLiteral("ValorPago")]) - p.valor});
 }
 
 bool FichaCarregaTitulo(const db::Database& banco, const QString& controle) {
