@@ -3,6 +3,7 @@
 #include "Linhas.h"
 
 #include "cheques/EmissaoCheque.h"
+#include "core/DevidoDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -56,8 +57,9 @@ inline void naFicha(const db::Database& banco, const QString& controle, const QS
 
 // The desk picks the title, its list showing what the title owes now.
 inline void seleciona(const db::Database& banco, const QString& controle) {
-    banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) "
-                                 "SELECT Controle, COALESCE(ValorAtual, Valor) FROM ContaPagar WHERE Controle = ?"),
+    banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) SELECT Controle, %1 FROM "
+                                 "ContaPagar WHERE Controle = ?")
+                      .arg(QString::fromLatin1(DevidoNaConsulta)),
                   {controle});
 }
 
