@@ -6,6 +6,7 @@
 #include "cheques/FrmImpChequeA.h"
 #include "core/Formatacao.h"
 #include "core/Session.h"
+#include "core/DevidoDoTitulo.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/FrmLancCPDireto.h"
 #include "platform/db/Database.h"
@@ -73,7 +74,7 @@ void pagaEmParte() {
     PagamentoDigitado p;
     p.controle = t["Controle"].toString();
     p.fornecedor = Fornecedor;
-    p.valorAtual = EmAbertoDoTitulo(t);
+    p.valorAtual = DevidoPeloTitulo(t);
     p.pagamento = QDate::currentDate();
     p.valorPago = p.emDinheiro = std::min(Currency::fromUnits(10), *p.valorAtual);
     try {

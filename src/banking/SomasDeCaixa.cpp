@@ -1,6 +1,7 @@
 #include "banking/SomasDeCaixa.h"
 
 #include "banking/ConsultasDeCaixa.h"
+#include "core/DevidoDoTitulo.h"
 #include "platform/value/Currency.h"
 #include "registries/HistoricosFixos.h"
 
@@ -68,10 +69,8 @@ Currency ChequesDevolvidosAte(const QDate& dia) {
 
 Currency SaldoCaixaAte(const QDate& dia) { return DinheiroMovimentadoAte(Numero("Valor"), dia); }
 
-// A title with no ValorAtual has had no payment yet (or was stored by an
-// earlier build that left it unwritten): it owes its whole amount.
 Currency ContasAPagarAte(const QDate& dia) {
-    return Soma("COALESCE(ValorAtual, Valor)", "ContaPagar", "Data <= ? AND Baixado = 'N'", {dia});
+    return Soma(DevidoNaConsulta, "ContaPagar", "Data <= ? AND Baixado = 'N'", {dia});
 }
 
 Currency ContasAReceberAte(const QDate& dia) {

@@ -10,6 +10,7 @@
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/DevidoDoTitulo.h"
 #include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -538,7 +539,7 @@ void FrmImpChequeA::pegaTitulo(const QString& controle, bool digitado) {
             return;
         }
         banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) VALUES (?, ?)"),
-                      {controle, QVariant::fromValue(EmAbertoDoTitulo(titulo))});
+                      {controle, QVariant::fromValue(DevidoPeloTitulo(titulo))});
         ++QtdeSelecionada;
     } catch (const db::Error& erro) {
         // Nothing was picked: the number stays as typed, to be tried again.
@@ -586,7 +587,7 @@ void FrmImpChequeA::ListaDados() {
                 --QtdeSelecionada;
                 continue;
             }
-            const Currency valor = EmAbertoDoTitulo(titulo);
+            const Currency valor = DevidoPeloTitulo(titulo);
             banco.execute(QStringLiteral("UPDATE ContaSelecionada SET ValorAtual = ? WHERE Controle = ?"),
                           {QVariant::fromValue(valor), controle});
             auto* linha = new QListWidgetItem(controle + QStringLiteral(" - ") +

@@ -1,5 +1,6 @@
 #include "core/TitulosDoDocumento.h"
 
+#include "core/DevidoDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -24,8 +25,7 @@ std::vector<TituloDoDocumento> TitulosDoDocumento(const db::Database& banco, con
     for (db::Recordset rs = banco.openRecordset(sql + QStringLiteral(" ORDER BY Controle"), valores); !rs.eof();
          rs.moveNext()) {
         titulos.push_back({rs["Controle"].toString(), rs["Inteiro"].toString() != QStringLiteral("S"),
-                           rs["Baixado"].toString() != QStringLiteral("N"),
-                           rs["ValorPago"].isNull() ? Currency() : rs["ValorPago"].toCurrency()});
+                           rs["Baixado"].toString() != QStringLiteral("N"), TituloTemPagamento(rs)});
     }
     return titulos;
 }

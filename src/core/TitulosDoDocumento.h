@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/value/Currency.h"
-
 #include <QString>
 
 #include <vector>
@@ -25,7 +23,7 @@ struct TituloDoDocumento {
     QString controle;
     bool parcela = false;  // an instalment, not the bill whole
     bool baixado = false;  // settled
-    Currency valorPago;    // paid so far
+    bool pago = false;     // something of it was paid (TituloTemPagamento)
 };
 
 // The titles made of the supplier's bill (of that document type; any type

@@ -25,9 +25,6 @@ QString numero(const QString& valor, int largura) { return valor.rightJustified(
 
 QVariant ouNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
-// A title that has received anything cannot follow a new total.
-bool pago(const TituloDoDocumento& titulo) { return titulo.baixado || titulo.valorPago != Currency(); }
-
 // The payable is the bill: when the note's total changes, the one open title
 // that nothing has paid yet owes the new total, on the supplier's ledger too.
 // A title with a payment, or instalments, would have to be undone by hand
@@ -42,7 +39,8 @@ std::optional<QString> acompanhaTitulo(const db::Database& banco, const Cabecalh
         throw RecusaDoFechamento(QStringLiteral("Atenção!!! Esta nota foi lançada no contas a pagar em parcelas, que "
                                                 "não acompanham um novo total. Exclua as parcelas no contas a pagar "
                                                 "antes de finalizar a nota com outro valor."));
-    if (pago(titulo))
+    // A title that has received anything cannot follow a new total.
+    if (titulo.pago)
         throw RecusaDoFechamento(QStringLiteral("Atenção!!! O título %1 desta nota no contas a pagar já recebeu "
                                                 "pagamento e não acompanha um novo total. Extorne o pagamento antes "
                                                 "de finalizar a nota com outro valor.")

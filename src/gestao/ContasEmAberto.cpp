@@ -1,7 +1,7 @@
 #include "gestao/ContasEmAberto.h"
 
 #include "banking/ConsultasDeCaixa.h"
-#include "payables/Tabelas.h"
+#include "core/DevidoDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -32,7 +32,7 @@ std::vector<ContaPagarFornecedor> porFornecedor(const db::Database& banco, const
         QStringLiteral("SELECT Fornecedor, MAX(DescFornecedor) AS DescFornecedor, SUM(%1) AS Total, "
                        "COUNT(*) AS Duplicatas, MAX(Observacao) AS Observacao FROM ContaPagar "
                        "WHERE Baixado = 'N' AND Data %2 ? GROUP BY Fornecedor ORDER BY Fornecedor")
-            .arg(QString::fromLatin1(EmAbertoNaConsulta), dataDoTitulo),
+            .arg(QString::fromLatin1(DevidoNaConsulta), dataDoTitulo),
         {dia});
     std::vector<ContaPagarFornecedor> contas;
     for (; !rs.eof(); rs.moveNext())
@@ -53,14 +53,14 @@ std::vector<ContaReceber> ContasReceberCliente(const db::Database& banco, const 
 
 std::vector<ContaPagarTitulo> ContasPagarTitulo(const db::Database& banco, const QDate& dia) {
     db::Recordset rs = banco.openRecordset(
-        QStringLiteral("SELECT Fornecedor, DescFornecedor, Data, %1 AS ValorAtual, Observacao FROM ContaPagar "
+        QStringLiteral("SELECT Fornecedor, DescFornecedor, Data, %1 AS Devido, Observacao FROM ContaPagar "
                        "WHERE Baixado = 'N' AND Data <= ? ORDER BY Data, Fornecedor, Controle")
-            .arg(QString::fromLatin1(EmAbertoNaConsulta)),
+            .arg(QString::fromLatin1(DevidoNaConsulta)),
         {dia});
     std::vector<ContaPagarTitulo> contas;
     for (; !rs.eof(); rs.moveNext())
         contas.push_back({rs["Fornecedor"].toString(), rs["DescFornecedor"].toString(), rs["Data"].toDate(),
-                          rs["ValorAtual"].toCurrency(), rs["Observacao"].toString()});
+                          rs["Devido"].toCurrency(), rs["Observacao"].toString()});
     return contas;
 }
 

@@ -91,19 +91,10 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
 
 Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 
-// What a title was paid over the settlement rows it keeps, and what it
-// still owes of its amount with that interest and discount.
-struct Somas {
-    Currency juros, desconto, pago;
-    Currency resto(const db::Recordset& titulo) const {
-        return somaOuZero(titulo["Valor"]) + juros - desconto - pago;
-    }
-};
-
 // The title's sums over its settlement rows: all a title settled by bank
 // before its settlements were kept in rows was paid besides.
-Somas somasDasOutrasBaixas(const db::Database& banco, const QString& controle) {
-    Somas s;
+SomasDoTitulo somasDasOutrasBaixas(const db::Database& banco, const QString& controle) {
+    SomasDoTitulo s;
     db::Recordset rs = banco.openRecordset(
         QStringLiteral("SELECT Juros, Desconto, Valor FROM ContaPagarBaixa WHERE Controle = ?"), {controle});
     for (; !rs.eof(); rs.moveNext()) {
@@ -124,14 +115,8 @@ void escreveBaixa(db::Recordset& titulo, const BaixaBancaria& b) {
 // of it: none, when it has none.
 void devolveBaixa(const db::Database& banco, db::Recordset& titulo) {
     const QString controle = titulo["Controle"].toString();
-    const Somas s = somasDasOutrasBaixas(banco, controle);
-    const bool nadaPago = s.pago <= Currency();
-    titulo["Baixado"] = QStringLiteral("N");
+    RefazSomasDoTitulo(titulo, somasDasOutrasBaixas(banco, controle));
     titulo["DataPagamento"] = UltimaDataPagamento(banco, controle);
-    titulo["Juros"] = nadaPago ? QVariant() : QVariant::fromValue(s.juros);
-    titulo["Desconto"] = nadaPago ? QVariant() : QVariant::fromValue(s.desconto);
-    titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(s.pago);
-    titulo["ValorAtual"] = QVariant::fromValue(s.resto(titulo));
 }
 
 // The payment fields of a title, as a settlement writes them or a reversal
@@ -229,8 +214,7 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
         return tituloNoEstado(banco, b.mostrado, QStringLiteral("N"), MensagemTituloAlterado);
     });
     // Never more than the title owes with this payment's interest and discount.
-    if (b.valorPago.value_or(Currency()) >
-        DevidoPeloTitulo(titulo) + b.juros.value_or(Currency()) - b.desconto.value_or(Currency()))
+    if (PagamentoExcede(DevidoPeloTitulo(titulo), b.valorPago.value_or(Currency()), b.juros, b.desconto))
         throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentoExcede), true);
     NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] {
         const LancamentoDaBaixa& l = b.lancamento;
@@ -239,7 +223,10 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
             throw RecusaNaBaixa(QString::fromUtf8(MensagemContaNaoCadastrada), true);
         lancaContaCorrente(banco, b);
     });
-    const PagamentoDigitado pagamento = pagamentoDe(b);
+    PagamentoDigitado pagamento = pagamentoDe(b);
+    // The supplier's row says what the title says as stored, not an edit of
+    // its box that no write took.
+    pagamento.observacao = titulo[QStringLiteral("Observacao")].toString();
     NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { GravaBaixa(banco, pagamento); });
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { escrevePagamento(banco, titulo, &b); });
     NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, pagamento); });
@@ -249,22 +236,18 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l) {
     db::Transaction escrita(banco);
     const QString controle = mostrado.codigo();
-    const std::optional<UltimaBaixa> ultima =
-        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return UltimaBaixaDoTitulo(banco, controle); });
-    // The newest settlement goes, whichever window posted it; a title settled
-    // before its settlements were kept in rows names its entry itself.
-    const std::optional<LancamentoDaBaixa> daBaixa = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
-        return ultima ? LancamentoDaBaixaGravada(banco, ultima->codigo) : std::optional<LancamentoDaBaixa>(l);
-    });
-    db::Recordset lancamento;
-    if (daBaixa) {
-        lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, *daBaixa); });
-        exigeLancamentoReversivel(lancamento);
-    }
+    // The settlement reversed is the one shown, found by its bank entry,
+    // whatever the title was paid besides and in whichever order.
+    db::Recordset lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, l); });
+    exigeLancamentoReversivel(lancamento);
     db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
         return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
     });
-    if (!ultima) {
+    const std::optional<QString> baixa =
+        NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return BaixaDoLancamento(banco, controle, l); });
+    if (!baixa) {
+        // Settled here before settlements were kept in rows: the entry goes,
+        // and the title keeps what its settlement rows paid.
         NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
             devolveLancamento(banco, lancamento, l);
             escrevePagamento(banco, titulo, nullptr);
@@ -272,9 +255,9 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
         escrita.commit();
         return;
     }
-    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), ultima->codigo, false, {}};
+    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), *baixa, false, {}};
     extorno.devolveBanco = [&](const LancamentoDaBaixa& parte) { devolveLancamento(banco, lancamento, parte); };
-    ExtornaUltimaBaixa(banco, extorno);
+    ExtornaBaixaDoTitulo(banco, extorno);
     escrita.commit();
 }
 

@@ -55,14 +55,16 @@ bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, cons
 // document already.
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 
-// Reverses the newest settlement of the title shown (`mostrado`, its row as
-// the window showed it) in one transaction, as the payables entry reverses
-// it: its bank entry deleted and the account's figures moved back, its rows
-// gone, the title open again with its sums as the other settlements leave
-// them. A title settled before its settlements were kept in rows names its
-// entry itself (`lancamento`). Refused (RecusaNaBaixa, nothing written) when
+// Reverses the settlement of the title shown (`mostrado`, its row as the
+// window showed it) whose bank entry the window names (`lancamento`), in one
+// transaction, as the payables entry reverses it: its bank entry deleted and
+// the account's figures moved back, its settlement and supplier rows gone,
+// the title open again with its sums as the other settlements leave them;
+// another payment of the title stays. A settlement stored before
+// settlements were kept in rows has no row: its entry goes and the title
+// keeps what its rows paid. Refused (RecusaNaBaixa, nothing written) when
 // the entry is not found, was written by the cheque printing, is reconciled,
-// or the title is no longer settled or no longer holds the settlement shown.
+// or the title is no longer settled or no longer as shown.
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
                           const LancamentoDaBaixa& lancamento);
 

@@ -197,26 +197,24 @@ void BaixaBancariaCP::JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii) 
     (caixa == TxtJuros ? TxtDesconto : TxtValorPago)->setFocus();
 }
 
-void BaixaBancariaCP::recalculaValorPago(bool comDesconto) {
-    Currency pago = comandos_->devido() + valorDe(TxtJuros);
-    if (comDesconto) pago = pago - valorDe(TxtDesconto);
-    TxtValorPago->setText(formata(pago));
+// The value paid proposed is what the title owes with the interest and the
+// discount shown, whichever of them changed, back to zero included.
+void BaixaBancariaCP::recalculaValorPago() {
+    TxtValorPago->setText(formata(DevidoComEncargos(comandos_->devido(), ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto))));
 }
 
 void BaixaBancariaCP::TxtJuros_LostFocus() {
-    if (TxtJuros->text().isEmpty()) TxtJuros->setText(Zero);
-    if (valorDe(TxtJuros) != Currency()) recalculaValorPago(false);
     TxtJuros->setText(formata(valorDe(TxtJuros)));
+    recalculaValorPago();
 }
 
 void BaixaBancariaCP::TxtDesconto_LostFocus() {
-    if (TxtDesconto->text().isEmpty()) TxtDesconto->setText(Zero);
-    if (valorDe(TxtDesconto) != Currency()) recalculaValorPago(true);
     TxtDesconto->setText(formata(valorDe(TxtDesconto)));
+    recalculaValorPago();
 }
 
 void BaixaBancariaCP::TxtValorPago_GotFocus() {
-    recalculaValorPago(true);
+    recalculaValorPago();
     TxtValorPago->selectAll();
 }
 
@@ -273,7 +271,8 @@ bool BaixaBancariaCP::ValidaBaixa() {
         // A value paid that is not an amount could not be posted either.
         {TxtValorPago, pago.isEmpty() || pago == Zero || !ui::amountIn(*TxtValorPago), MensagemValorPago},
         // Never more than the title owes with this payment's interest and discount.
-        {TxtValorPago, valorDe(TxtValorPago) > comandos_->devido() + valorDe(TxtJuros) - valorDe(TxtDesconto),
+        {TxtValorPago,
+         PagamentoExcede(comandos_->devido(), valorDe(TxtValorPago), ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto)),
          MensagemPagamentoExcede},
         {TxtAutorizaP, TxtAutorizaP->text().isEmpty(),
          "O campo referente ao autorizador do pagamento não deve ficar vazio."},

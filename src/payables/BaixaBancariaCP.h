@@ -90,7 +90,7 @@ private:
     void criaCaixasDeRegistro();
     void ligaValores();
     void propoeContaDaEmpresa();
-    void recalculaValorPago(bool comDesconto);
+    void recalculaValorPago();
     void avisa(QWidget* campo, const char* texto);
     // The lookups and the calendar, opened and locked with the rows.
     std::array<ui::CommandButton*, 7> botoes() const;

@@ -2,6 +2,7 @@
 
 #include "core/Calendario.h"
 #include "core/Consultas.h"
+#include "core/DevidoDoTitulo.h"
 #include "core/Formatacao.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
@@ -163,6 +164,9 @@ void BaixaMistaCP::criaCaixasDeRegistro() {
         .depoisDoHistorico = TxtDocumentoP,
     });
     AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
+    // Only a payment with a bank part stores its account and history.
+    for (CaixaDeRegistro* caixa : {Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+        caixa->julgadaQuando([this] { return ui::amountIn(*TxtEmBanco).has_value(); });
 }
 
 // ---- wiring -------------------------------------------------------------------------
@@ -293,7 +297,7 @@ void BaixaMistaCP::propoeContaDaEmpresa() {
 }
 
 void BaixaMistaCP::mostraValorAtual(const db::Recordset& titulo) {
-    valorAtual_ = EmAbertoDoTitulo(titulo);
+    valorAtual_ = DevidoPeloTitulo(titulo);
     TxtValorAtual->setText(formata(*valorAtual_));
 }
 
@@ -305,8 +309,9 @@ QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
             {cabecalho.TxtControle->text()});
         // The payment's boxes were emptied with the screen: a sum never kept stays blank.
         mostraColunas(titulo, colunasDosValores());
-        auto valorDe = [](const ui::TextBox* caixa) { return ui::amountIn(*caixa).value_or(Currency()); };
-        TxtValorTotal->setText(formata(valorDe(cabecalho.TxtValor) + valorDe(TxtJuros) - valorDe(TxtDesconto)));
+        // In all, what the title owed with the interest and discount it was given.
+        TxtValorTotal->setText(formata(DevidoComEncargos(ui::amountIn(*cabecalho.TxtValor).value_or(Currency()),
+                                                         ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto))));
         TxtValorRestante->setText(TxtValorAtual->text());
         // A title settled by the window with bank settlement has no settlement
         // row: its own totals above are all there is to show.

@@ -30,8 +30,6 @@ QVariant campoDe(const db::Database& banco, const QString& tabela, const QString
     return rs.noMatch() ? QVariant() : rs[campo].value();
 }
 
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
-
 void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPostada& postada) {
     const QVariant descricao = campoDe(banco, QStringLiteral("Historico"), QStringLiteral("Historico1"),
                                        HistoricosFixos::BaixaContaPagarOutros.Codigo.toString(), QStringLiteral("Descricao"));
@@ -132,13 +130,9 @@ const char* const MensagemPagamentosAlterados =
 
 QVariant DataGravada(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
 
-Currency EmAbertoDoTitulo(const db::Recordset& titulo) {
-    return titulo["ValorAtual"].isNull() ? somaOuZero(titulo["Valor"]) : titulo["ValorAtual"].toCurrency();
-}
-
 TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p) {
     TotaisDaBaixa t;
-    t.total = p.valorAtual.value_or(Currency()) + p.juros.value_or(Currency()) - p.desconto.value_or(Currency());
+    t.total = DevidoComEncargos(p.valorAtual.value_or(Currency()), p.juros, p.desconto);
     t.pago = p.emDinheiro.value_or(Currency()) + p.emCheque.value_or(Currency()) + p.emBanco.value_or(Currency()) + p.emOutros.value_or(Currency());
     t.restante = t.total - t.pago;
     return t;
@@ -194,7 +188,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo.seek({p.controle});
     if (titulo.noMatch())
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
-    if (EmAbertoDoTitulo(titulo) != p.valorAtual.value_or(Currency()))
+    if (DevidoPeloTitulo(titulo) != p.valorAtual.value_or(Currency()))
         throw RecusaNaBaixa(QString::fromUtf8(MensagemTituloAlterado), true);
     titulo.edit();
     SomaPagamentoAoTitulo(titulo, {p.pagamento, p.valorPago.value_or(Currency()), p.juros, p.desconto});
@@ -203,6 +197,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
 }
 
 QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {
+    if (!FichaCarregaTitulo(banco, p.controle)) return {};
     return InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraLancamento,
                            InicioDosLancamentos, [&](db::Recordset& rs) {
                                rs["Cliente"] = p.fornecedor;

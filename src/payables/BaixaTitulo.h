@@ -29,7 +29,7 @@ struct PagamentoDigitado {
     QString autoriza, descAutoriza;  // who authorised the purchase
     QString observacao;              // the title's
     QDate processamento;             // the title's processing date
-    std::optional<Currency> valorAtual;  // the open amount shown when the settlement began
+    std::optional<Currency> valorAtual;  // what the title owed when the settlement began (DevidoPeloTitulo)
     QDate pagamento;
     std::optional<Currency> valorPago, juros, desconto;
     std::optional<Currency> emDinheiro, emCheque, emBanco, emOutros;
@@ -55,12 +55,6 @@ struct TotaisDaBaixa {
     bool excede() const { return pago > total; }
 };
 TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p);
-
-// What a title still owes as this system reads it: its ValorAtual, or, while
-// that is empty (no payment yet, or a title stored by an earlier build that
-// left it unwritten), its whole amount.
-// (The same as an expression for queries: EmAbertoNaConsulta, beside the table.)
-Currency EmAbertoDoTitulo(const db::Recordset& titulo);
 
 // The received cheques this desk picked for the payment being typed.
 Currency TotalChequesSelecionados(const db::Database& banco);
@@ -132,7 +126,8 @@ struct BaixaPostada {
 
 // Posts the payment in one transaction: the settlement row, the cash-book row
 // of the "other" part, the title's sums and flag, the received cheques this
-// desk picked, the bank entry with its account, and the supplier's "021" row.
+// desk picked, the bank entry with its account, and the supplier's "021" row
+// (of a title the supplier's sheet carries).
 // Nothing is written unless all are. Throws FalhaNaEtapa for an engine error,
 // RecusaNaBaixa when the title is gone or changed since it was shown, or when the
 // bank account holds the document already.
@@ -144,7 +139,8 @@ BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& paga
 QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
 // The title's sums and flag; RecusaNaBaixa when it is gone or changed since shown.
 void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
-// The supplier's "021" row; its code.
+// The supplier's "021" row; its code. None, writing nothing, for a title
+// whose debt the supplier's sheet does not carry (FichaCarregaTitulo).
 QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& pagamento);
 
 // The receipt of a posted payment: the company pays, the supplier receives.

@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
+#include "payables/RegrasDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -84,9 +85,9 @@ void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte,
                       {parte.banco, parte.agencia, parte.conta, parte.documento});
 }
 
-Currency menos(const db::Field& doTitulo, const db::Field& daBaixa) {
-    const Currency titulo = doTitulo.isNull() ? Currency() : doTitulo.toCurrency();
-    return daBaixa.isNull() ? titulo : titulo - daBaixa.toCurrency();
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+std::optional<Currency> opcional(const db::Field& campo) {
+    return campo.isNull() ? std::nullopt : std::optional<Currency>(campo.toCurrency());
 }
 
 Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
@@ -98,12 +99,14 @@ Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
     return soma;
 }
 
-// The supplier's "021" row of the settlement, found by its amount.
+// The supplier's "021" row of the settlement, found by its amount; a title
+// the sheet does not carry has none to miss, though an earlier build may
+// have written one, which goes with it.
 bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo& e, Currency valor) {
     db::Recordset lancamentos = banco.openTable(QStringLiteral("LancFornecedor"));
     lancamentos.setIndex(QStringLiteral("LancFornecedor14"));
     lancamentos.seek({e.fornecedor, HistoricosFixos::PagamentoFornecedor.Codigo.toString(), QVariant::fromValue(valor), e.controle});
-    if (lancamentos.noMatch()) return false;
+    if (lancamentos.noMatch()) return !FichaCarregaTitulo(banco, e.controle);
     lancamentos.remove();
     return true;
 }
@@ -122,16 +125,8 @@ void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
                                                    {controle, baixa["Codigo"].toString()})["Ultima"]
                                     .value();
     titulo.edit();
-    const Currency juros = menos(titulo["Juros"], baixa["Juros"]);
-    const Currency desconto = menos(titulo["Desconto"], baixa["Desconto"]);
-    const Currency pago = menos(titulo["ValorPago"], baixa["Valor"]);
-    titulo["ValorAtual"] = titulo["Valor"].toCurrency() + juros - desconto - pago;
-    titulo["Baixado"] = "N";
+    TiraPagamentoDoTitulo(titulo, {{}, somaOuZero(baixa["Valor"]), opcional(baixa["Juros"]), opcional(baixa["Desconto"])});
     titulo["DataPagamento"] = ultimaData.isNull() ? QVariant() : QVariant(QDate::fromString(ultimaData.toString(), Qt::ISODate));
-    const bool nadaPago = pago <= Currency();
-    titulo["Juros"] = nadaPago ? QVariant() : QVariant::fromValue(juros);
-    titulo["Desconto"] = nadaPago ? QVariant() : QVariant::fromValue(desconto);
-    titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(pago);
     esqueceBaixaBancaria(titulo, baixa);
     titulo.update();
 }
@@ -206,13 +201,29 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
     banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});
 }
 
-bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
-    const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
-    // Another desk may have paid or reversed since the title was shown: only
-    // the settlement on screen is reversed.
-    if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
-        throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentosAlterados), true);
-    if (ultima && Currency::parse(ultima->notaBaixa))
+std::optional<QString> BaixaDoLancamento(const db::Database& banco, const QString& controle,
+                                         const LancamentoDaBaixa& lancamento) {
+    const LancamentoDaBaixa procurado{CodigoDigitado(lancamento.banco, 3), lancamento.agencia, lancamento.conta,
+                                      CodigoDigitado(lancamento.historico, 3), lancamento.documento};
+    for (db::Recordset rs = banco.openRecordset(
+             QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? AND EmBanco IS NOT NULL ORDER BY Codigo"),
+             {controle});
+         !rs.eof(); rs.moveNext()) {
+        const std::optional<ParteBancaria> parte = parteBancaria(rs);
+        if (parte && parte->banco == procurado.banco && parte->agencia == procurado.agencia &&
+            parte->conta == procurado.conta && parte->historico == procurado.historico &&
+            parte->documento == procurado.documento)
+            return rs["Codigo"].toString();
+    }
+    return std::nullopt;
+}
+
+bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
+    const QString notaBaixa = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] {
+        db::Recordset baixa = leBaixa(banco, e.codigoUltimaBaixa);
+        return baixa.eof() ? QString() : baixa["NotaBaixa"].toString();
+    });
+    if (Currency::parse(notaBaixa))
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
                                     "deve ser extornada na tela de manutenção de notas."),
                      false);
@@ -223,10 +234,19 @@ bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
                           {e.codigoUltimaBaixa});
         });
     const Currency valor = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return formasDePagamento(banco, e.codigoUltimaBaixa); });
-    if (ultima)
+    if (!e.codigoUltimaBaixa.isEmpty())
         NaEtapa(EtapaDaBaixa::ExtornarBaixa,
-                [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque, e.devolveBanco); });
+                [&] { ExtornarBaixa(banco, e.codigoUltimaBaixa, e.excluiCheque, e.devolveBanco); });
     return NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
+}
+
+bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
+    const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
+    // Another desk may have paid or reversed since the title was shown: only
+    // the settlement on screen is reversed.
+    if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentosAlterados), true);
+    return ExtornaBaixaDoTitulo(banco, e);
 }
 
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {

@@ -70,12 +70,20 @@ struct ExtornoDoTitulo {
     DevolucaoBancaria devolveBanco;
 };
 
-// Reverses it in the caller's transaction, whichever payables window posted
-// it: releases its received cheques, reverses the settlement and removes the
-// supplier's "021" row of its amount. Returns false when no such row was
-// found (the reversal stands all the same). Throws RecusaNaBaixa when the
-// settlement was paid through notes, or is no longer the title's newest;
-// FalhaNaEtapa for an engine error.
+// The settlement row of the title whose bank part posted this entry; none
+// for a settlement stored before settlements were kept in rows.
+std::optional<QString> BaixaDoLancamento(const db::Database& banco, const QString& controle,
+                                         const LancamentoDaBaixa& lancamento);
+
+// Reverses the title's settlement named in `extorno` in the caller's
+// transaction, whichever payables window posted it: releases its received
+// cheques, reverses the settlement and removes the supplier's "021" row of
+// its amount. Returns false when the supplier's sheet carries the title and
+// no such row was found (the reversal stands all the same). Throws RecusaNaBaixa when the settlement was paid through
+// notes; FalhaNaEtapa for an engine error.
+bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);
+// The same for the title's newest settlement, refused (RecusaNaBaixa) when
+// the one named is no longer the newest.
 bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& extorno);
 // The same in one transaction of its own.
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);

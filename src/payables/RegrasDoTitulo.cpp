@@ -1,6 +1,8 @@
 #include "payables/RegrasDoTitulo.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "registries/HistoricosFixos.h"
 
 namespace {
 
@@ -15,15 +17,6 @@ const char* const MensagemTituloPago =
     "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
 const char* const MensagemPagamentoExcede = "Os valores informados ultrapassam o valor total a pargar.";
 
-Currency DevidoPeloTitulo(const db::Recordset& titulo) {
-    return somaOuZero(titulo[QStringLiteral("Valor")]) + somaOuZero(titulo[QStringLiteral("Juros")]) -
-           somaOuZero(titulo[QStringLiteral("Desconto")]) - somaOuZero(titulo[QStringLiteral("ValorPago")]);
-}
-
-void GravaValorEmAberto(db::Recordset& titulo) {
-    titulo[QStringLiteral("ValorAtual")] = DevidoPeloTitulo(titulo);
-}
-
 void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
     const Currency pago = somaOuZero(titulo[QStringLiteral("ValorPago")]) + p.valor;
     titulo[QStringLiteral("Juros")] = somaOuZero(titulo[QStringLiteral("Juros")]) + p.juros.value_or(Currency());
@@ -36,9 +29,31 @@ void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
     titulo[QStringLiteral("DataPagamento")] = dataOuNulo(p.data);
 }
 
-bool TituloTemPagamento(const db::Recordset& titulo) {
-    return titulo[QStringLiteral("Baixado")].toString() == QStringLiteral("S") ||
-           !titulo[QStringLiteral("ValorPago")].isNull();
+void RefazSomasDoTitulo(db::Recordset& titulo, const SomasDoTitulo& s) {
+    const bool nadaPago = s.pago <= Currency();
+    titulo[QStringLiteral("Juros")] = nadaPago ? QVariant() : QVariant::fromValue(s.juros);
+    titulo[QStringLiteral("Desconto")] = nadaPago ? QVariant() : QVariant::fromValue(s.desconto);
+    titulo[QStringLiteral("ValorPago")] = nadaPago ? QVariant() : QVariant::fromValue(s.pago);
+    titulo[QStringLiteral("ValorAtual")] = DevidoPeloTitulo(titulo);
+    titulo[QStringLiteral("Baixado")] = QStringLiteral("N");
+}
+
+void TiraPagamentoDoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
+    RefazSomasDoTitulo(titulo, {somaOuZero(titulo[QStringLiteral("Juros")]) - p.juros.value_or(Currency()),
+                                somaOuZero(titulo[QStringLiteral("Desconto")]) - p.desconto.value_or(Currency()),
+                                somaOuZero(titulo[QStringLiteral("ValorPago")]) - p.valor});
+}
+
+bool FichaCarregaTitulo(const db::Database& banco, const QString& controle) {
+    db::Recordset titulo = banco.openRecordset(
+        QStringLiteral("SELECT QuantidadeParcelas, DocumentoParcelado, CASE WHEN EXISTS (SELECT 1 FROM LancFornecedor "
+                       "WHERE CodigoVenda = ContaPagar.Controle AND Historico = ?) THEN 1 ELSE 0 END AS NaFicha FROM "
+                       "ContaPagar WHERE Controle = ?"),
+        {HistoricosFixos::SaldoAReceber.Codigo.toString(), controle});
+    if (titulo.eof()) return false;
+    const bool parcela = !titulo[QStringLiteral("DocumentoParcelado")].isNull() ||
+                         titulo[QStringLiteral("QuantidadeParcelas")].toString().toInt() > 1;
+    return parcela || titulo[QStringLiteral("NaFicha")].toInt() != 0;
 }
 
 std::optional<QString> RecusaDoTitulo(db::Recordset& titulos, const QString& controle, bool aceitaPago) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DevidoDoTitulo.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -8,18 +9,13 @@
 #include <optional>
 
 namespace db {
+class Database;
 class Recordset;
-}
+}  // namespace db
 
 // A payable title's own rules, whichever window pays, changes or deletes
-// it: what it owes, when it is settled, and whether it may still be changed.
-
-// What the title owes: its amount with its interest, less its discount and
-// what it was paid, from its own sums.
-Currency DevidoPeloTitulo(const db::Recordset& titulo);
-
-// What the title owes written from its sums, in the caller's edit.
-void GravaValorEmAberto(db::Recordset& titulo);
+// it: how a payment and its reversal move its sums, when it is settled, and
+// whether it may still be changed. What it owes is core's DevidoPeloTitulo.
 
 // One payment taken into a title.
 struct PagamentoDoTitulo {
@@ -32,8 +28,23 @@ struct PagamentoDoTitulo {
 // nothing, so that the rest of a short payment stays open to be paid.
 void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& pagamento);
 
-// Something of the title was paid: it is settled, or its sums hold a payment.
-bool TituloTemPagamento(const db::Recordset& titulo);
+// What a title's settlements summed: interest, discount and amount paid.
+struct SomasDoTitulo {
+    Currency juros, desconto, pago;
+};
+// The title's sums made these by a reversal, in the caller's edit: what it
+// owes then, open ("N") whatever the amounts, and its sums empty once
+// nothing stays paid. Its payment date is the caller's.
+void RefazSomasDoTitulo(db::Recordset& titulo, const SomasDoTitulo& somas);
+// One payment taken off the title's sums, as RefazSomasDoTitulo leaves them.
+void TiraPagamentoDoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& pagamento);
+
+// The supplier's sheet carries the title's debt, so that its payments pay it
+// down there: the title has the "020" row the payables entry writes when it
+// makes one, or it is an instalment, whose debt is its bill's. A title the
+// window with bank settlement made has no such row, whichever build stored
+// it: the sheet never owed it. Throws db::Error.
+bool FichaCarregaTitulo(const db::Database& banco, const QString& controle);
 
 // Inside the write's transaction, the title sought again on `titulos` (left
 // on it when found): why it may no longer be changed or deleted, or nothing.

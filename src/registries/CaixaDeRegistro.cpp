@@ -204,7 +204,10 @@ std::vector<ChecadaNaEscrita*> checadasEm(const QWidget& janela) {
     std::vector<ChecadaNaEscrita*> checadas;
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) {
         const QVariant ligada = caixa->property(PropriedadeDaCaixa);
-        if (ligada.isValid()) checadas.push_back(static_cast<ChecadaNaEscrita*>(ligada.value<void*>()));
+        if (!ligada.isValid()) continue;
+        auto* checada = static_cast<ChecadaNaEscrita*>(ligada.value<void*>());
+        // A box whose write does not use it (a bank left out of a payment in cash) is not judged.
+        if (checada->julgadaNaEscrita()) checadas.push_back(checada);
     }
     return checadas;
 }

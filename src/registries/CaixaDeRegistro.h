@@ -127,6 +127,12 @@ public:
     // read or is not registered.
     virtual bool leGuardado() { return true; }
 
+    // A write judges the boxes only while it stores what they hold: a
+    // payment with no bank part stores no bank, so an empty or unknown bank
+    // box does not refuse it. Without it, every write judges them.
+    void julgadaQuando(std::function<bool()> escritaUsa) { escritaUsa_ = std::move(escritaUsa); }
+    bool julgadaNaEscrita() const { return !escritaUsa_ || escritaUsa_(); }
+
 protected:
     // From now on a write of the window that holds `caixa` runs this check.
     void ligaNaEscrita(ui::TextBox& caixa);
@@ -134,6 +140,7 @@ protected:
 private:
     // The box, while it is there, for the tie to be undone.
     QPointer<ui::TextBox> caixaLigada_;
+    std::function<bool()> escritaUsa_;
 };
 
 // A box holding the code of a registry entry, with the entry's description
@@ -318,7 +325,7 @@ void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVarian
 QString SemOfertaDeCadastro(QString pergunta);
 // Every code box within `janela`, its parts' included, checked as
 // `exigeCadastrado` does (each check tied to one of its text boxes): a write that stores what the window's boxes hold
-// checks them all at once.
+// checks them all at once, but for boxes it does not use (`julgadaQuando`).
 void ExigeCadastradosEm(const QWidget& janela);
 // `escrita` inside a write transaction that first checks the codes of the
 // boxes within `janela`: the write's own transaction runs within it, and

@@ -154,10 +154,12 @@ const std::vector<Caso>& casos() {
          {},
          ChequesDevolvidosAte, "200"},
         {"open payables due by the day",
-         {{"ContaPagar", {{"Controle", "1"}, {"Data", Antes}, {"Baixado", "N"}, {"ValorAtual", reais("10")}}},
-          {"ContaPagar", {{"Controle", "2"}, {"Data", Dia}, {"Baixado", "N"}, {"ValorAtual", reais("5")}}},
-          {"ContaPagar", {{"Controle", "3"}, {"Data", Depois}, {"Baixado", "N"}, {"ValorAtual", reais("100")}}},
-          {"ContaPagar", {{"Controle", "4"}, {"Data", Antes}, {"Baixado", "S"}, {"ValorAtual", reais("50")}}},
+         {{"ContaPagar", {{"Controle", "1"}, {"Data", Antes}, {"Baixado", "N"}, {"Valor", reais("10")}, {"ValorAtual", reais("10")}}},
+          // part paid: its amount with its interest, less its discount and what it was paid
+          {"ContaPagar", {{"Controle", "2"}, {"Data", Dia}, {"Baixado", "N"}, {"Valor", reais("8")}, {"Juros", reais("2")},
+                          {"Desconto", reais("1")}, {"ValorPago", reais("4")}, {"ValorAtual", reais("5")}}},
+          {"ContaPagar", {{"Controle", "3"}, {"Data", Depois}, {"Baixado", "N"}, {"Valor", reais("100")}}},
+          {"ContaPagar", {{"Controle", "4"}, {"Data", Antes}, {"Baixado", "S"}, {"Valor", reais("50")}}},
           // stored by an earlier build without its open amount: it owes its whole amount
           {"ContaPagar", {{"Controle", "5"}, {"Data", Dia}, {"Baixado", "N"}, {"Valor", reais("7")}}}},
          {},

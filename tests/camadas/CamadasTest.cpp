@@ -327,6 +327,50 @@ QStringList leiturasAMao(const QDir& fontes, const QStringList& permitidas) {
     return faltas;
 }
 
+// ---- what a payable title owes, computed again ------------------------------------
+
+// The one home of what a title owes, of whether a payment exceeds it and of
+// whether the title has a payment.
+const QStringList CasaDoDevido = {"core/DevidoDoTitulo.h", "core/DevidoDoTitulo.cpp"};
+
+// Where, outside its home, the figure a title owes is worked out again: an
+// amount with interest added and a discount taken off (what a title owes, or
+// the most a payment of it may be), the stored copy read back as the figure
+// (`ValorAtual`, or its amount while that is empty), or "settled or paid
+// something" tested by hand. `permitidas`: "file" that reads a column of that
+// name of another table.
+QStringList segundasContasDoDevido(const QDir& fontes, const QStringList& permitidas) {
+    struct Padrao {
+        QRegularExpression expressao;
+        const char* diz;
+    };
+    const Padrao padroes[] = {
+        {QRegularExpression(QStringLiteral(R"(\bvalor\w*\b[^;]*\+[^;]*juros[^;]*-[^;]*desconto)"),
+                            QRegularExpression::CaseInsensitiveOption),
+         "adds interest to an amount and takes a discount off"},
+        {QRegularExpression(QStringLiteral(R"(COALESCE\(\s*ValorAtual|"ValorAtual"\)?\](?!\s*=[^=]))")),
+         "reads the stored copy of what a title owes"},
+        {QRegularExpression(QStringLiteral(R"(\bbaixado\b[^;]*\|\|[^;]*valorpago)"),
+                            QRegularExpression::CaseInsensitiveOption),
+         "tells by hand whether a title has a payment"},
+    };
+    QStringList faltas;
+    for (const QString& arquivo : arquivos(fontes, {"*.h", "*.cpp"})) {
+        if (CasaDoDevido.contains(arquivo) || permitidas.contains(arquivo)) continue;
+        QFile file(fontes.filePath(arquivo));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QStringList linhas = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int n = 0; n < linhas.size(); ++n)
+            for (const Padrao& p : padroes)
+                if (p.expressao.match(linhas[n]).hasMatch())
+                    faltas << QStringLiteral("src/%1:%2: %3: ask core/DevidoDoTitulo.h")
+                                  .arg(arquivo)
+                                  .arg(n + 1)
+                                  .arg(QString::fromLatin1(p.diz));
+    }
+    return faltas;
+}
+
 void escreve(const QDir& raiz, const QString& arquivo, const QString& texto) {
     QDir().mkpath(QFileInfo(raiz.filePath(arquivo)).absolutePath());
     QFile file(raiz.filePath(arquivo));
@@ -430,4 +474,36 @@ TEST(Camadas, AnAmountBoxParsedByHandIsNamedWithItsFileAndLine) {
         "src/fleet/JanelaDeNota.cpp:2: TxtFrete is an amount box" + lida,
     }));
     EXPECT_EQ(leiturasAMao(raiz, {"fleet/JanelaDeNota.cpp:TxtFrete"}).size(), 4);
+}
+
+// ContaSelecionada keeps, under a column of that name, what each title this
+// desk picked for a cheque owed when it was picked.
+const QStringList LeiturasDeOutraTabela = {"cheques/EmissaoCheque.cpp"};
+
+TEST(Camadas, WhatATitleOwesIsWorkedOutInOnePlace) {
+    const QStringList faltas = segundasContasDoDevido(QDir(QStringLiteral(PASTA_FONTES)), LeiturasDeOutraTabela);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: each way of working the figure out again is
+// named; the home, a write of the copy and a permitted file are not.
+TEST(Camadas, ASecondComputationOfWhatATitleOwesIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "core/DevidoDoTitulo.cpp",
+            "Currency DevidoPeloTitulo(const db::Recordset& t) { return valor + juros - desconto - pago; }\n");
+    escreve(raiz, "banking/Somas.cpp", "return Soma(\"COALESCE(ValorAtual, Valor)\", \"ContaPagar\");\n");
+    escreve(raiz, "payables/Baixa.cpp",
+            "titulo[\"ValorAtual\"] = devido;\n"
+            "if (pago > valorAtual + p.juros.value_or(Currency()) - p.desconto.value_or(Currency())) {}\n"
+            "return titulo[QStringLiteral(\"ValorAtual\")].toCurrency();\n");
+    escreve(raiz, "fleet/Nota.cpp", "bool pago(const Titulo& t) { return t.baixado || t.valorPago != Currency(); }\n");
+    escreve(raiz, "cheques/Selecao.cpp", "return rs[\"ValorAtual\"].toCurrency();\n");
+    const QString casa = QStringLiteral(": ask core/DevidoDoTitulo.h");
+    EXPECT_EQ(segundasContasDoDevido(raiz, {"cheques/Selecao.cpp"}), (QStringList{
+        "src/banking/Somas.cpp:1: reads the stored copy of what a title owes" + casa,
+        "src/fleet/Nota.cpp:1: tells by hand whether a title has a payment" + casa,
+        "src/payables/Baixa.cpp:2: adds interest to an amount and takes a discount off" + casa,
+        "src/payables/Baixa.cpp:3: reads the stored copy of what a title owes" + casa,
+    }));
 }

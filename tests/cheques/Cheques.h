@@ -3,6 +3,7 @@
 #include "Linhas.h"
 
 #include "cheques/EmissaoCheque.h"
+#include "core/DevidoDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -47,10 +48,18 @@ inline void titulo(const db::Database& banco, const QString& controle, const QSt
     rs.update();
 }
 
+// The title's debt on its supplier's sheet, as the payables entry writes it
+// when it makes the title: its payments pay it down there.
+inline void naFicha(const db::Database& banco, const QString& controle, const QString& codigo) {
+    grava(banco, "LancFornecedor",
+          {{"Codigo2", codigo}, {"Cliente", "00012"}, {"Historico", "020"}, {"CodigoVenda", controle}});
+}
+
 // The desk picks the title, its list showing what the title owes now.
 inline void seleciona(const db::Database& banco, const QString& controle) {
-    banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) "
-                                 "SELECT Controle, COALESCE(ValorAtual, Valor) FROM ContaPagar WHERE Controle = ?"),
+    banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) SELECT Controle, %1 FROM "
+                                 "ContaPagar WHERE Controle = ?")
+                      .arg(QString::fromLatin1(DevidoNaConsulta)),
                   {controle});
 }
 

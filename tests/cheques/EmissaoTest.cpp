@@ -97,6 +97,7 @@ TEST_F(Emissao, AnAccountNoLongerStoredIsRefused) {
 TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     titulo(banco(), "00001", "500,00", {{"Juros", "10,00"}, {"ValorPago", "100,00"}, {"ValorAtual", "410,00"}});
     titulo(banco(), "00002", "80,00");
+    naFicha(banco(), "00001", "400001");
     seleciona(banco(), "00001");
     seleciona(banco(), "00002");
     ChequeDigitado c = cheque();
@@ -111,8 +112,8 @@ TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     EXPECT_EQ(t["DataPagamento"].toDate(), QDate(2026, 3, 10));
     EXPECT_EQ(t["Observacao"].toString(), "Pneus novos");
 
-    db::Recordset f = linha("SELECT * FROM LancFornecedor ORDER BY Codigo2");
-    EXPECT_EQ(f["Codigo2"].toString(), "500001");
+    db::Recordset f = linha("SELECT * FROM LancFornecedor WHERE Historico = '021' ORDER BY Codigo2");
+    EXPECT_EQ(f["Codigo2"].toString(), "400002");
     EXPECT_EQ(f["Valor"].toCurrency().toString(2), "410,00");
     EXPECT_EQ(f["Historico"].toString(), "021");
     EXPECT_EQ(f["DescHistorico"].toString(), "Pagamento Fornecedor");
@@ -134,7 +135,7 @@ TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     EXPECT_EQ(b["Historico"].toString(), "001");
     EXPECT_EQ(b["Documento"].toString(), "000123");
     EXPECT_EQ(b["Autoriza"].toString(), "001");
-    EXPECT_EQ(b["CodigoFornecedor"].toString(), "500001");
+    EXPECT_EQ(b["CodigoFornecedor"].toString(), "400002");
     b.moveNext();
     EXPECT_EQ(b["Codigo"].toString(), "000002");
     EXPECT_EQ(b["Valor"].toCurrency().toString(2), "80,00");
@@ -144,6 +145,7 @@ TEST_F(Emissao, CodesFollowTheHighestStored) {
     grava(banco(), "LancFornecedor", {{"Codigo2", "500007"}, {"Historico", "020"}, {"CodigoVenda", "00009"}});
     grava(banco(), "ContaPagarBaixa", {{"Codigo", "000041"}, {"Controle", "00009"}});
     titulo(banco(), "00001", "100,00");
+    naFicha(banco(), "00001", "500003");
     seleciona(banco(), "00001");
     GravaCheque(banco(), cheque(), {true, true});
     EXPECT_EQ(linha("SELECT MAX(Codigo2) AS m FROM LancFornecedor")["m"].toString(), "500008");

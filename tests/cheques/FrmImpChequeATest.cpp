@@ -175,6 +175,7 @@ TEST_F(Janela, TheDueDateIsCompletedAndNeverBeforeToday) {
 // A failure is asked about once the write is undone; Yes writes it all once.
 TEST_F(Janela, YesToTheRetryWritesEverythingOnce) {
     titulo(teste.banco(), "00001", "100,00");
+    naFicha(teste.banco(), "00001", "500001");
     teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON ContaPagarBaixa BEGIN SELECT RAISE(ABORT, 'ocupada'); END");
     mesa.aoPerguntarDeNovo = [this] { teste.banco().execute("DROP TRIGGER falha"); };
     abre();
@@ -187,8 +188,9 @@ TEST_F(Janela, YesToTheRetryWritesEverythingOnce) {
     mesa.queueAnswer(ui::vbYes);  // try again
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messages().at(0).style, 52);
-    for (const char* tabela : {"Cheque", "LancContaCorrente", "LancFornecedor", "ContaPagarBaixa"})
+    for (const char* tabela : {"Cheque", "LancContaCorrente", "ContaPagarBaixa"})
         EXPECT_EQ(linhas(teste.banco(), tabela), 1) << tabela;
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 2);
     EXPECT_EQ(saldos(teste.banco()), QStringList({"900,00", "300,00"}));
     // The save ends with the window cleared, the account kept and the picks gone.
     EXPECT_TRUE(janela.TxtCheque->text().isEmpty());

@@ -79,7 +79,7 @@ TEST_F(Paginas, TheDailySummary) {
     grava(banco, "Nota", {{"Codigo", "000003"}, {"Cliente", "0009"}, {"Vencimento", marco(20)}, {"Baixado", "N"},
                           {"Valor", "25,00"}});
     grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn <1>"},
-                                {"Data", marco(25)}, {"Baixado", "N"}, {"ValorAtual", "1.500,00"},
+                                {"Data", marco(25)}, {"Baixado", "N"}, {"Valor", "1.500,00"}, {"ValorAtual", "1.500,00"},
                                 {"Observacao", "parcela 1/2"}});
 
     FrmResumoGeral janela;
@@ -167,12 +167,12 @@ TEST_F(Paginas, TheFinancialProgramme) {
     lancamento(banco, "001", "005", "DP1", marco(27), "999,00");
     lancamento(banco, "001", "001", "CH8", marco(25), "777,00");
     grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn A"},
-                                {"Data", marco(24)}, {"Baixado", "N"}, {"ValorAtual", "10,00"}, {"Observacao", "x"}});
+                                {"Data", marco(24)}, {"Baixado", "N"}, {"Valor", "10,00"}, {"ValorAtual", "10,00"}, {"Observacao", "x"}});
     // Stored by an earlier build without its open amount: it owes its whole amount.
     grava(banco, "ContaPagar", {{"Controle", "00002"}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn A"},
                                 {"Data", marco(24)}, {"Baixado", "N"}, {"Valor", "10,00"}, {"Observacao", "x"}});
     grava(banco, "ContaPagar", {{"Controle", "00003"}, {"Fornecedor", "00008"}, {"DescFornecedor", "Forn B"},
-                                {"Data", marco(27)}, {"Baixado", "N"}, {"ValorAtual", "5,00"}, {"Observacao", "única"}});
+                                {"Data", marco(27)}, {"Baixado", "N"}, {"Valor", "5,00"}, {"ValorAtual", "5,00"}, {"Observacao", "única"}});
 
     FrmProgFinanV janela;
     janela.DataInicial = marco(25);

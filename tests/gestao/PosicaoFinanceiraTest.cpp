@@ -44,9 +44,9 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
                                     {"Dinheiro", "5,00"}});
     grava(banco, "DevolvidoBaixa", {{"DataPagamento", marco(24)}, {"ValorLiquidar", "100,00"}});
     grava(banco, "DevolvidoBaixa", {{"DataPagamento", marco(26)}, {"ValorLiquidar", "500,00"}});
-    grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Data", marco(25)}, {"Baixado", "N"}, {"ValorAtual", "150,00"}});
-    grava(banco, "ContaPagar", {{"Controle", "00002"}, {"Data", marco(26)}, {"Baixado", "N"}, {"ValorAtual", "999,00"}});
-    grava(banco, "ContaPagar", {{"Controle", "00003"}, {"Data", marco(20)}, {"Baixado", "S"}, {"ValorAtual", "77,00"}});
+    grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Data", marco(25)}, {"Baixado", "N"}, {"Valor", "150,00"}, {"ValorAtual", "150,00"}});
+    grava(banco, "ContaPagar", {{"Controle", "00002"}, {"Data", marco(26)}, {"Baixado", "N"}, {"Valor", "999,00"}, {"ValorAtual", "999,00"}});
+    grava(banco, "ContaPagar", {{"Controle", "00003"}, {"Data", marco(20)}, {"Baixado", "S"}, {"Valor", "77,00"}, {"ValorAtual", "77,00"}});
     grava(banco, "Nota", {{"Codigo", "000001"}, {"Vencimento", marco(25)}, {"Baixado", "N"}, {"Valor", "100,00"},
                           {"Juros", "10,00"}, {"ValorPago", "30,00"}});
     grava(banco, "Nota", {{"Codigo", "000002"}, {"Vencimento", marco(1)}, {"Baixado", "N"}, {"Valor", "50,00"}});

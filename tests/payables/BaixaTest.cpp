@@ -80,6 +80,7 @@ TEST(TotaisDaBaixa, FollowTheOpenAmountInterestDiscountAndParts) {
 }
 
 TEST_F(Baixa, PartialPaymentsAddUpUntilTheTitleIsSettled) {
+    pagar::fichaDoTitulo(banco(), "500000", "00001");
     struct Passo {
         const char *pago, *juros, *desconto;
         const char *tJuros, *tDesconto, *tPago, *tAtual, *baixado;
@@ -103,7 +104,7 @@ TEST_F(Baixa, PartialPaymentsAddUpUntilTheTitleIsSettled) {
     }
     db::Recordset fichas = banco().openRecordset(
         "SELECT Codigo2, Cliente, Valor, Historico, DescHistorico, CodigoVenda, Observacoes, Responsavel FROM LancFornecedor "
-        "ORDER BY Codigo2");
+        "WHERE Historico = '021' ORDER BY Codigo2");
     QStringList vistas;
     for (; !fichas.eof(); fichas.moveNext())
         vistas << QStringList{fichas["Codigo2"].toString(), fichas["Cliente"].toString(), baixas::valor(fichas["Valor"]),

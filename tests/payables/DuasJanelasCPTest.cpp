@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "Impressao.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -23,7 +25,8 @@ namespace {
 // Both payables windows over one database: what one writes of a title, the
 // other shows and keeps in step. Title 00001 of 2.000,00 is open, in group
 // 0201 of the window with bank settlement (no budget account of the payables
-// entry); the bank account is the one of Baixas.h.
+// entry), its debt on the supplier's sheet as the payables entry writes it;
+// the bank account is the one of Baixas.h.
 class DuasJanelasCP : public ::testing::Test {
 public:
     void SetUp() override {
@@ -36,6 +39,7 @@ public:
     void tituloAberto() {
         baixas::titulo(banco(), "00001", "2.000,00");
         banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao'");
+        pagar::fichaDoTitulo(banco(), "400001", "00001");
     }
     void TearDown() override {
         for (ui::Form* janela : {static_cast<ui::Form*>(&comBanco), static_cast<ui::Form*>(&entrada)})
@@ -50,7 +54,7 @@ public:
     db::Recordset titulo() {
         db::Recordset rs = banco().openTable("ContaPagar");
         rs.setIndex("ContaPagar1");
-        rs.seek({"00001"});
+        rs.seek({controle});
         return rs;
     }
     // The title's figures: what it owes, its flag, and what it was paid.
@@ -59,10 +63,10 @@ public:
         return {baixas::valor(t["ValorAtual"]), t["Baixado"].toString(), baixas::valor(t["ValorPago"])};
     }
 
-    // Title 00001 brought up in the window with bank settlement.
+    // The title brought up in the window with bank settlement.
     void mostraComBanco() {
         comBanco.Cabecalho->TxtControle->setFocus();
-        comBanco.Cabecalho->TxtControle->setText("1");
+        comBanco.Cabecalho->TxtControle->setText(controle);
         int enter = ui::vbKeyReturn;
         comBanco.TxtControle_KeyPress(enter);
     }
@@ -95,19 +99,19 @@ public:
         comBanco.CmdExtorna_Click();
     }
 
-    // Title 00001 brought up in the payables entry.
+    // The title brought up in the payables entry.
     void mostraNaEntrada() {
         entrada.Cabecalho->TxtControle->clear();
-        entrada.Cabecalho->TxtControle->setText("00001");
+        entrada.Cabecalho->TxtControle->setText(controle);
         entrada.TxtControle_LostFocus();
     }
     // Paid there from the account: 2.000,00 of its 2.030,00 with interest,
     // or the whole.
-    void baixaNaEntrada(const QString& emBanco) {
+    void baixaNaEntrada(const QString& emBanco, const QString& data = "16/12/2026") {
         abre(entrada);
         mostraNaEntrada();
         entrada.CmdBaixar_Click();
-        entrada.Baixa->TxtPagamento->setText("16/12/2026");
+        entrada.Baixa->TxtPagamento->setText(data);
         entrada.Baixa->TxtAutorizaP->setText("001");
         entrada.Baixa->LblDescAutorizaP->setText("Carlos");
         entrada.Baixa->TxtJuros->setText("30");
@@ -122,6 +126,8 @@ public:
         entrada.CmdBaixar_Click();
     }
 
+    // The title the helpers show, pay and read.
+    QString controle = "00001";
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     FrmLancCPagar entrada;
@@ -384,4 +390,148 @@ TEST_F(DuasJanelasCP, TheEntryDoesNotOfferAReversalItCannotMake) {
     EXPECT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloBaixado);
     EXPECT_FALSE(entrada.CmdExtornar->isEnabled());
     EXPECT_TRUE(entrada.Mensagem->text().contains("baixa bancária"));
+}
+
+// Settled short by bank, then paid in the payables entry on the same day or
+// later, the title shows the bank settlement in the window with bank
+// settlement: its reversal takes that settlement, with its own rows, and
+// leaves the entry's payment as it was.
+TEST_F(DuasJanelasCP, TheWindowWithBankSettlementReversesTheSettlementItShows) {
+    for (const char* dia : {"16/12/2026", "18/12/2026"}) {
+        SCOPED_TRACE(dia);
+        banco().execute("DELETE FROM ContaPagar");
+        banco().execute("DELETE FROM ContaPagarBaixa");
+        banco().execute("DELETE FROM LancContaCorrente");
+        banco().execute("DELETE FROM LancFornecedor");
+        tituloAberto();
+        const QStringList conta = baixas::figuras(banco());
+        baixaComBanco("161201", "1.000,00");
+        ASSERT_EQ(figuras(), (QStringList{"1.000,00", "N", "1.000,00"}));
+        const QStringList daBaixaBancaria = baixas::figuras(banco());
+        baixaNaEntrada("1.030,00", dia);
+        ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+        const QStringList daEntrada = baixas::figuras(banco());
+
+        comBanco.CmdLimpar_Click();
+        mostraComBanco();
+        ASSERT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Baixado);
+        ASSERT_EQ(comBanco.Baixa->TxtDocumentoP->text(), "161201");
+        const qsizetype ditas = mesa.messageTexts().size();
+        extornaComBanco();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Confirma o EXTORNO?"});
+        EXPECT_EQ(figuras(), (QStringList{"1.000,00", "N", "1.030,00"}));
+        EXPECT_EQ(titulo()["DataPagamento"].toDate(), QDate::fromString(dia, "dd/MM/yyyy"));
+        EXPECT_EQ(linhasDoTitulo(banco()),
+                  (QStringList{"baixa 1.030,00 banco 1.030,00", "conta 1.030,00", "ficha 1.030,00"}));
+        // The account gives back what the bank settlement took, and only that.
+        const auto numero = [](const QString& texto) { return *Currency::parse(texto); };
+        for (int i : {0, 2})
+            EXPECT_EQ(numero(baixas::figuras(banco())[i]) - numero(daEntrada[i]),
+                      numero(conta[i]) - numero(daBaixaBancaria[i]));
+    }
+}
+
+// A title settled by bank before settlements were kept in rows, on top of a
+// payment of the entry: the reversal takes the bank entry shown, and the
+// title keeps what the entry's payment paid.
+TEST_F(DuasJanelasCP, ABankSettlementWithNoRowIsReversedAndThePaymentBeforeItStays) {
+    baixaNaEntrada("1.000,00");
+    ASSERT_EQ(figuras(), (QStringList{"1.030,00", "N", "1.000,00"}));
+    const QStringList antes = linhasDoTitulo(banco());
+    const QStringList conta = baixas::figuras(banco());
+    banco().execute("UPDATE ContaPagar SET Baixado = 'S', Juros = '30,00', ValorPago = '2.030,00', ValorAtual = '0,00', "
+                    "Banco = '001', Agencia = '12a', ContaCorrente = '500-1', Historico = '001', ncheque = '161201'");
+    pagar::grava(banco(), "LancContaCorrente",
+                 {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
+                  {"Documento", "161201"}, {"Valor", "1.030,00"}, {"Controle", "00001"}, {"Conciliacao", "N"}});
+    ASSERT_EQ(conta, (QStringList{"9.000,00", "8.000,00", "1.500,00"}));
+    banco().execute("UPDATE ContaCorrente SET saldoatual = '7.970,00', totaldebito = '2.530,00'");
+    abre(comBanco);
+    comBanco.CmdLimpar_Click();
+    extornaComBanco();
+    EXPECT_EQ(mesa.messageTexts().last(), "Confirma o EXTORNO?");
+    EXPECT_EQ(figuras(), (QStringList{"1.030,00", "N", "1.000,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), antes);
+    EXPECT_EQ(baixas::figuras(banco()), conta);
+}
+
+// Paid whole in the payables entry, the title shows no bank settlement in the
+// window with bank settlement: its reversal there is refused and writes
+// nothing; the entry's payment is reversed in the entry.
+TEST_F(DuasJanelasCP, AReversalReversesNoEntryTheScreenDidNotShow) {
+    baixaNaEntrada("2.030,00");
+    const QStringList antes = linhasDoTitulo(banco());
+    const QStringList conta = baixas::figuras(banco());
+    abre(comBanco);
+    comBanco.CmdLimpar_Click();
+    extornaComBanco();
+    EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+              "ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. Verifique!!!");
+    EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+    EXPECT_EQ(linhasDoTitulo(banco()), antes);
+    EXPECT_EQ(baixas::figuras(banco()), conta);
+}
+
+namespace {
+
+// What the supplier's sheet says the firm owes the supplier: its "020" rows
+// less its "021" rows.
+Currency naFicha(const db::Database& banco) {
+    Currency saldo;
+    for (db::Recordset rs = banco.openRecordset("SELECT Historico, Valor FROM LancFornecedor WHERE Cliente = '00012'");
+         !rs.eof(); rs.moveNext())
+        saldo += rs["Historico"].toString() == "020" ? rs["Valor"].toCurrency() : -rs["Valor"].toCurrency();
+    return saldo;
+}
+
+}  // namespace
+
+// The supplier's sheet pays down only a debt it carries: a title made in the
+// payables entry (its "020" row) by each payment in either window, an
+// instalment (its bill's debt) likewise; a title the window with bank
+// settlement made, which wrote no such row, is paid and reversed in either
+// window without moving it, and the entry's reversal of it stands whole.
+TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownOnlyForADebtItCarries) {
+    baixas::titulo(banco(), "00002", "2.000,00");
+    baixas::titulo(banco(), "00003", "2.000,00");
+    banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao' WHERE Controle <> '00001'");
+    banco().execute("UPDATE ContaPagar SET QuantidadeParcelas = '02', Documento = '123/1', DocumentoParcelado = '123' "
+                    "WHERE Controle = '00003'");
+    struct Caso {
+        const char* controle;
+        const char* feito;
+        bool carrega;
+    } casos[] = {
+        {"00001", "made in the payables entry", true},
+        {"00002", "made in the window with bank settlement", false},
+        {"00003", "an instalment", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.feito);
+        controle = c.controle;
+        const Currency antes = naFicha(banco());
+        const auto pago = [&](const char* valor) { return c.carrega ? *Currency::parse(valor) : Currency(); };
+        baixaComBanco(QStringLiteral("1612%1").arg(QString::fromLatin1(c.controle).right(2)), "1.500,00");
+        ASSERT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
+        EXPECT_EQ(naFicha(banco()), antes - pago("1.500,00"));
+        baixaNaEntrada("530,00");
+        ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+        EXPECT_EQ(naFicha(banco()), antes - pago("2.030,00"));
+
+        const qsizetype ditas = mesa.messageTexts().size();
+        mostraNaEntrada();
+        mesa.queueAnswer(ui::vbYes);
+        entrada.CmdExtornar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                  QStringList{"Confirma o EXTORNO do último pagamento para este título?"});
+        EXPECT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
+        EXPECT_EQ(naFicha(banco()), antes - pago("1.500,00"));
+        mostraNaEntrada();
+        mesa.queueAnswer(ui::vbYes);
+        entrada.CmdExtornar_Click();
+        EXPECT_EQ(mesa.messageTexts().size(), ditas + 2);
+        EXPECT_EQ(figuras(), (QStringList{"2.000,00", "N", "<nulo>"}));
+        EXPECT_EQ(naFicha(banco()), antes);
+        entrada.LimpaCamposFoco();
+    }
 }

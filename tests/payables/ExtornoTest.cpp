@@ -179,10 +179,11 @@ TEST_F(Extorno, TheIssuedChequeGoesOnlyWhenTheUserSaidSo) {
 }
 
 TEST_F(Extorno, TheLedgerRowIsFoundByItsAmount) {
+    pagar::fichaDoTitulo(banco(), "500000", "00001");
     const BaixaPostada postada = pagaEmDinheiro("1.234,50", "1.134,50", "0,00");
-    EXPECT_EQ(baixas::linhas(banco(), "LancFornecedor"), 1);
+    EXPECT_EQ(baixas::linhas(banco(), "LancFornecedor"), 2);
     EXPECT_TRUE(extorna(postada.codigoBaixa));
-    EXPECT_EQ(baixas::linhas(banco(), "LancFornecedor"), 0);
+    EXPECT_EQ(baixas::linhas(banco(), "LancFornecedor"), 1);
 
     // A title settled without a settlement row: nothing to reverse, no row to find.
     banco().execute("UPDATE ContaPagar SET ValorPago = '100,00', Baixado = 'S'");

@@ -576,3 +576,43 @@ TEST_F(Pagamento, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
         EXPECT_EQ(baixas::figuras(banco()), QStringList({"10.000,00", "8.000,00", "500,00"}));
     }
 }
+
+// A payment with no bank part stores no bank: a company with no account of
+// its own, whose proposed bank is no bank, pays in cash or otherwise all the
+// same, and a bank box left holding an unknown code refuses nothing.
+TEST_F(Pagamento, APaymentWithNoBankPartIsNotRefusedForTheBankItDoesNotUse) {
+    banco().execute("UPDATE Empresa SET Banco = NULL, Agencia = NULL, Conta = NULL");
+    struct Caso {
+        ui::TextBox* BaixaCP::*parte;
+        const char *banco, *agencia, *conta, *historico;
+    };
+    const Caso casos[] = {
+        {&BaixaCP::TxtEmDinheiro, nullptr, nullptr, nullptr, nullptr},
+        {&BaixaCP::TxtEmOutros, nullptr, nullptr, nullptr, nullptr},
+        {&BaixaCP::TxtEmDinheiro, "999", "77", "9-9", "999"},
+    };
+    int pagos = 0;
+    for (const Caso& c : casos) {
+        ui::TextBox* parte = (*janela.Baixa).*c.parte;
+        SCOPED_TRACE(parte->objectName().toStdString() + (c.banco ? " with unknown bank codes" : ""));
+        janela.LimpaCamposFoco();
+        abreBaixa();
+        if (!c.banco) {
+            EXPECT_EQ(janela.Baixa->TxtBanco->text(), "000");
+        } else {
+            janela.Baixa->TxtBanco->setText(c.banco);
+            janela.Baixa->TxtAgencia->setText(c.agencia);
+            janela.Baixa->TxtConta->setText(c.conta);
+            janela.Baixa->TxtHistorico->setText(c.historico);
+        }
+        digita(parte, "30");
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.queueAnswer(ui::vbYes);  // confirms
+        mesa.queueAnswer(ui::vbNo);   // no receipt
+        janela.CmdBaixar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList({Confirma, Recibo}));
+        EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), ++pagos);
+        EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 0);
+    }
+    EXPECT_EQ(baixas::valor(banco().openRecordset("SELECT ValorPago FROM ContaPagar")["ValorPago"]), "90,00");
+}

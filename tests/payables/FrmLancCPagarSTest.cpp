@@ -396,26 +396,40 @@ TEST_F(JanelaCPagarS, ASettlementConfirmedIsPostedAndItsReversalUndoesIt) {
     EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
 }
 
+// The value paid proposed is what the title owes with the interest and the
+// discount shown, each change of either one followed, back to zero too; a
+// value typed over it stands until one of them changes or the box is entered.
 TEST_F(JanelaCPagarS, TheValuePaidFollowsInterestAndDiscount) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     mostra("1");
     janela.CmdBaixar_Click();
     janela.Baixa->TxtPagamento->setText("16/12/2026");
-    janela.Baixa->TxtJuros->setText("10");
-    janela.Baixa->TxtJuros_LostFocus();
-    EXPECT_EQ(janela.Baixa->TxtJuros->text(), "10,00");
-    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.010,00");
-    janela.Baixa->TxtDesconto->setText("5");
-    janela.Baixa->TxtDesconto_LostFocus();
-    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.005,00");
-    // Interest back to zero leaves the value paid as it was, until the box is entered.
-    janela.Baixa->TxtJuros->setText("0,00");
-    janela.Baixa->TxtJuros_LostFocus();
-    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "1.005,00");
+    struct Passo {
+        ui::TextBox* BaixaBancariaCP::*caixa;
+        const char *digitado, *mostrado, *valorPago;
+    };
+    const Passo passos[] = {
+        {&BaixaBancariaCP::TxtJuros, "10", "10,00", "1.010,00"},
+        {&BaixaBancariaCP::TxtDesconto, "5", "5,00", "1.005,00"},
+        {&BaixaBancariaCP::TxtJuros, "0,00", "0,00", "995,00"},
+        {&BaixaBancariaCP::TxtDesconto, "", "0,00", "1.000,00"},
+        {&BaixaBancariaCP::TxtJuros, "1", "1,00", "1.001,00"},
+        {&BaixaBancariaCP::TxtJuros, "0", "0,00", "1.000,00"},
+        {&BaixaBancariaCP::TxtDesconto, "2.000,00", "2.000,00", "-1.000,00"},
+    };
+    for (const Passo& p : passos) {
+        ui::TextBox* caixa = (*janela.Baixa).*p.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString() + " " + p.digitado);
+        caixa->setText(p.digitado);
+        if (caixa == janela.Baixa->TxtJuros)
+            janela.Baixa->TxtJuros_LostFocus();
+        else
+            janela.Baixa->TxtDesconto_LostFocus();
+        EXPECT_EQ(caixa->text(), p.mostrado);
+        EXPECT_EQ(janela.Baixa->TxtValorPago->text(), p.valorPago);
+    }
+    janela.Baixa->TxtValorPago->setText("300,00");
     janela.Baixa->TxtValorPago_GotFocus();
-    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "995,00");
-    janela.Baixa->TxtDesconto->setText("2.000,00");
-    janela.Baixa->TxtDesconto_LostFocus();
     EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "-1.000,00");
 }
 
@@ -903,4 +917,42 @@ TEST_F(JanelaCPagarS, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
+}
+
+// The title's observation typed over and never saved (its change refused)
+// does not reach the supplier's payment row: that row says what the title
+// says as stored.
+TEST_F(JanelaCPagarS, TheSuppliersPaymentRowTakesTheObservationAsStored) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00", "NF 123");
+    pagar::fichaDoTitulo(teste.banco(), "500001", "00001");
+    mostra("1");
+    janela.Cabecalho->TxtObservacao->setText("Revisao");
+    janela.Cabecalho->TxtAutoriza->setText("009");
+    janela.CmdAlterar_Click();
+    ASSERT_EQ(titulo("00001")["Observacao"].toString(), "NF 123");
+    janela.Cabecalho->TxtAutoriza->setText("001");
+    abreBaixa();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    ASSERT_EQ(titulo("00001")["Baixado"].toString(), "S");
+    db::Recordset ficha = teste.banco().openRecordset("SELECT Observacoes FROM LancFornecedor WHERE Historico = '021'");
+    ASSERT_FALSE(ficha.eof());
+    EXPECT_EQ(ficha["Observacoes"].toString(), "NF 123");
+}
+
+// A title this window makes puts no debt on the supplier's sheet, so its
+// settlement here pays none down there: the sheet keeps what it said.
+TEST_F(JanelaCPagarS, ATitleMadeHereIsPaidWithoutMovingTheSuppliersSheet) {
+    janela.TxtControle_LostFocus();
+    preenche();
+    janela.CmdGravar_Click();
+    ASSERT_FALSE(titulo("00001").noMatch());
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+    mostra("1");
+    abreBaixa();
+    janela.Baixa->TxtValorPago->setText("600,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    ASSERT_EQ(baixas::valor(titulo("00001")["ValorPago"]), "600,00");
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
 }

@@ -117,11 +117,16 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
     EXPECT_EQ(janela.Baixa->TxtValorRestante->text(), "1.010,00");
     EXPECT_EQ(janela.Baixa->TxtValorTotal->text(), "1.510,00");
     EXPECT_EQ(janela.Baixa->TxtPagamento->text(), "12/02/2026");
-    // A settled title whose current value is empty shows its amount there.
-    teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorAtual = NULL");
-    janela.LimpaCamposFoco();
-    mostra("00004");
-    EXPECT_EQ(janela.Baixa->TxtValorAtual->text(), "1.500,00");
+    // What it owes comes from its sums, not from the copy a payment stores:
+    // a title an earlier build left without it, or with another figure there,
+    // shows the same.
+    for (const char* copia : {"NULL", "'1.500,00'"}) {
+        SCOPED_TRACE(copia);
+        teste.banco().execute(QStringLiteral("UPDATE ContaPagar SET ValorAtual = %1").arg(copia));
+        janela.LimpaCamposFoco();
+        mostra("00004");
+        EXPECT_EQ(janela.Baixa->TxtValorAtual->text().toStdString(), "1.010,00");
+    }
 }
 
 TEST_F(Titulos, TheLastSettlementIsShownWithItsDescriptions) {

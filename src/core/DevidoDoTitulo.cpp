@@ -1,0 +1,31 @@
+#include "core/DevidoDoTitulo.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+namespace {
+
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+
+}  // namespace
+
+Currency DevidoPeloTitulo(const db::Recordset& titulo) {
+    return somaOuZero(titulo[QStringLiteral("Valor")]) + somaOuZero(titulo[QStringLiteral("Juros")]) -
+           somaOuZero(titulo[QStringLiteral("Desconto")]) - somaOuZero(titulo[QStringLiteral("ValorPago")]);
+}
+
+Currency DevidoComEncargos(Currency devido, const std::optional<Currency>& juros,
+                           const std::optional<Currency>& desconto) {
+    return devido + juros.value_or(Currency()) - desconto.value_or(Currency());
+}
+
+bool PagamentoExcede(Currency devido, Currency valor, const std::optional<Currency>& juros,
+                     const std::optional<Currency>& desconto) {
+    return valor > DevidoComEncargos(devido, juros, desconto);
+}
+
+bool TituloTemPagamento(const db::Recordset& titulo) {
+    return titulo[QStringLiteral("Baixado")].toString() == QStringLiteral("S") ||
+           !titulo[QStringLiteral("ValorPago")].isNull();
+}
