@@ -614,23 +614,26 @@ void FrmLancCCorrente::CmdDocumento_Click() {
 // The list filters on the history accepted last in the history box.
 void FrmLancCCorrente::pesquisaDocumento(QWidget* semData) {
     TxtDocumento->clear();
-    escolheDocumento(QStringLiteral("PesquisaDocumento"), semData);
+    abreListaDeDocumentos(QStringLiteral("PesquisaDocumento"));
+    mostraDocumentoEscolhido(semData);
 }
 
-// Every entry of the account, whatever its history.
+// Every entry of the account, whatever its history. The history on screen
+// stays while the list is open: the list hands back its own with the number.
 void FrmLancCCorrente::PesquisaDocGeral_Click() {
     if (TxtConta->text().isEmpty()) {
         TxtConta->setFocus();
         return;
     }
-    TxtHistorico->clear();
     LblDescHistorico->clear();
     TxtDocumento->clear();
     Sessao().CodigoSelecionadoHistorico.clear();
-    escolheDocumento(QStringLiteral("PesquisaDocumentoG"), TxtEmpresa);
+    abreListaDeDocumentos(QStringLiteral("PesquisaDocumentoG"));
+    tomaHistoricoEscolhido();
+    mostraDocumentoEscolhido(TxtEmpresa);
 }
 
-void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) {
+void FrmLancCCorrente::abreListaDeDocumentos(const QString& lista) {
     limpaDocumento();
     Session& sessao = Sessao();
     sessao.CodigoSelecionadoBanco = TxtBanco->text();
@@ -641,12 +644,19 @@ void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) 
     sessao.CodigoSelecionadoBanco.clear();
     sessao.CodigoSelecionadoAgencia.clear();
     sessao.CodigoSelecionadoContaCorrente.clear();
-    if (!sessao.CodigoSelecionadoHistorico.isEmpty() && TxtHistorico->text().isEmpty()) {
-        TxtHistorico->setText(sessao.CodigoSelecionadoHistorico);
-        sessao.CodigoSelecionadoHistorico.clear();
-        if (historico_->mostra(TxtHistorico->text()) == Resposta::Encontrado) CmdLimpar->setEnabled(true);
-    }
-    TxtDocumento->setText(sessao.CodigoSelecionadoDocumento.trimmed());
+}
+
+// Nothing chosen empties the history box.
+void FrmLancCCorrente::tomaHistoricoEscolhido() {
+    Session& sessao = Sessao();
+    TxtHistorico->setText(sessao.CodigoSelecionadoHistorico);
+    sessao.CodigoSelecionadoHistorico.clear();
+    if (!TxtHistorico->text().isEmpty() && historico_->mostra(TxtHistorico->text()) == Resposta::Encontrado)
+        CmdLimpar->setEnabled(true);
+}
+
+void FrmLancCCorrente::mostraDocumentoEscolhido(QWidget* semData) {
+    TxtDocumento->setText(Sessao().CodigoSelecionadoDocumento.trimmed());
     if (TxtDocumento->text().isEmpty()) {
         FocaComCores(TxtDocumento);
         return;

@@ -144,9 +144,12 @@ private:
     void marcaNovo();
     // The entries of the account and history, chosen from the pick list.
     void pesquisaDocumento(QWidget* semData);
-    // An entry chosen in `lista`, which hands back its document (and, with
-    // every history listed, its history too): shown when stored.
-    void escolheDocumento(const QString& lista, QWidget* semData);
+    // The pick list `lista` on the account on screen; it hands back the
+    // document (and, with every history listed, its history too).
+    void abreListaDeDocumentos(const QString& lista);
+    void tomaHistoricoEscolhido();
+    // The document handed back: shown when stored.
+    void mostraDocumentoEscolhido(QWidget* semData);
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);

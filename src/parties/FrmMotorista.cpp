@@ -187,6 +187,7 @@ void FrmMotorista::criaEndereco() {
 
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
+    textos.cadastroDeBairroEsqueceCidade = true;
     endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
                                                                                    .cep = txtCep, .bairro = TxtBairro},
                                                    textos);

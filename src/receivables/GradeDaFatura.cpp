@@ -125,7 +125,7 @@ void GradeDaFatura::criaCobranca() {
                              true);
     rotulo(this, QStringLiteral("%"), 5920, 2820, 200);
     rotulo(this, QStringLiteral("Valor à Cobrar:"), 6300, 2820, 1700);
-    TxtValorCobrar = caixa(this, "TxtValorCobrar", 14, QStringLiteral("Digite aqui o valor a cobrar."), 8000, 2820,
+    TxtValorCobrar = caixa(this, "TxtValorCobrar", 10, QStringLiteral("Digite aqui o valor a cobrar."), 8000, 2820,
                            1400, true);
 
 }

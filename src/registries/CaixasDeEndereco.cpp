@@ -179,8 +179,9 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaCidade() {
         Sessao().CodigoSelecionadoCidade = nome;
         return Resultado::Mostrada;
     }
+    // Refused or registered, the city alone starts afresh: the district typed stays.
     if (!janela_.pergunta(textos_.perguntaCidade)) {
-        limpa();
+        limpaCidade();
         return Resultado::Recusada;
     }
     return cadastraCidade(nome);
@@ -188,7 +189,7 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaCidade() {
 
 // The city registry hands back the last city it saved.
 CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraCidade(const QString& digitada) {
-    limpa();
+    limpaCidade();
     const QString entrada = textos_.cadastroRecebeNome ? digitada : QString();
     caixas_.cidade->setText(janela_.escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade, entrada));
     return procuraCidade(caixas_.cidade->text());
@@ -234,6 +235,7 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraBairro(const QString& digi
     Sessao().CodigoSelecionadoCidade = caixas_.cidade->text();
     const QString entrada = textos_.cadastroRecebeNome ? digitado : QString();
     caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("FrmBairro"), &Session::CodigoSelecionadoBairro, entrada));
+    if (textos_.cadastroDeBairroEsqueceCidade) Sessao().CodigoSelecionadoCidade.clear();
     return procuraBairro();
 }
 

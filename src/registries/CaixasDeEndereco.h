@@ -50,6 +50,9 @@ public:
         // The city or district registry opened on the spot starts with the
         // name the user typed, and gives it back when nothing is saved.
         bool cadastroRecebeNome = false;
+        // After the district registry closes, no city is left handed over
+        // for the next lookup or registry.
+        bool cadastroDeBairroEsqueceCidade = false;
         // A lookup closed without a choice leaves the boxes as they were.
         bool pesquisaCanceladaMantem = false;
     };

@@ -471,6 +471,54 @@ TEST_F(Lancamentos, AnEntryFromPayablesPickedFromAListTakesTheFocusWhereItsListS
     }
 }
 
+// The general list leaves the history on screen while it is open; the
+// history comes back with the entry picked, and nothing picked empties it.
+TEST_F(Lancamentos, TheGeneralListKeepsTheHistoryOnScreenUntilItHandsBackItsOwn) {
+    grava(teste.banco(), "LancContaCorrente",
+          {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "020"}, {"DescHistorico", "Tarifa"},
+           {"Documento", "7"}, {"Data", "05/03/2026"}, {"Processamento", "04/03/2026"}, {"Valor", "12,00"},
+           {"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Grupo", "0101"}, {"DescGrupo", "Despesas Bancarias"},
+           {"TipoGrupo", "D"}, {"Conciliacao", "N"}, {"Controle", ""}});
+    // The general list comes with the loose cheques, above this window: one
+    // of that name stands in for it.
+    ui::registerForm("PesquisaDocumentoG", [] {
+        auto lista = std::make_unique<ui::Form>();
+        lista->setObjectName("PesquisaDocumentoG");
+        return lista;
+    });
+    const struct {
+        const char* caminho;
+        const char* historico;  // handed back by the list, and on screen afterwards
+        const char* documento;
+        const char* descricao;
+    } casos[] = {
+        {"an entry of another history", "020", "7", "Tarifa"},
+        {"nothing picked", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        FrmLancCCorrente lancamentos;
+        lancamentos.showModeless();
+        ASSERT_TRUE(typing::showActive(lancamentos)) << c.caminho;
+        lancamentos.TxtBanco->setFocus();
+        digita({"1", "12a", "500-1", "10"});
+        ASSERT_EQ(lancamentos.LblDescHistorico->text(), "Deposito") << c.caminho;
+        QString historicoAberta;
+        mesa.onModal("PesquisaDocumentoG", [&](ui::Form&) {
+            historicoAberta = lancamentos.TxtHistorico->text();
+            Sessao().CodigoSelecionadoHistorico = c.historico;
+            Sessao().CodigoSelecionadoDocumento = c.documento;
+        });
+        QTest::mouseClick(lancamentos.PesquisaDocGeral, Qt::LeftButton);
+        EXPECT_EQ(mesa.modalWindows().back(), "PesquisaDocumentoG") << c.caminho;
+        EXPECT_EQ(historicoAberta, QStringLiteral("010")) << c.caminho;
+        EXPECT_EQ(lancamentos.TxtHistorico->text(), QString::fromUtf8(c.historico)) << c.caminho;
+        EXPECT_EQ(lancamentos.LblDescHistorico->text(), QString::fromUtf8(c.descricao)) << c.caminho;
+        EXPECT_EQ(lancamentos.TxtDocumento->text(), QString::fromUtf8(c.documento)) << c.caminho;
+        EXPECT_EQ(lancamentos.TxtValor->text(), QString::fromUtf8(*c.documento ? "12,00" : "")) << c.caminho;
+        lancamentos.unload();
+    }
+}
+
 // A stored entry shown fills every box below its number from the row, a
 // conciliated one locking them; clearing empties them and keeps the account.
 // Tab keeps its order.

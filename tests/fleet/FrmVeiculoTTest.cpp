@@ -471,6 +471,44 @@ TEST_F(Veiculo, TheOwnersCityLookupKeepsTheDistrictUnlessOpenedByItsButton) {
     }
 }
 
+// The owner's city not stored, refused or registered on the spot, leaves
+// the district typed; a district registered on the spot hands no city on.
+TEST_F(Veiculo, TheOwnersCityRegisteredOnTheSpotKeepsTheDistrictAndADistrictHandsNoCityOn) {
+    grava(teste.banco(), "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}, {"Cep", "___.___-___"}});
+    novo("abc1234", "Ana");
+    mesa.onModal("FrmCidade", [](ui::Form&) { Sessao().CodigoSelecionadoCidade = "Campinas"; });
+    const struct {
+        const char* nome;
+        int resposta;
+        const char* cidade;
+    } caminhos[] = {{"No", ui::vbNo, ""}, {"Yes, Campinas saved", ui::vbYes, "Campinas"}};
+    for (const auto& c : caminhos) {
+        janela.Txtcidade->setText("Xyz");
+        janela.TxtBairro->setText(QStringLiteral("Cambuí"));
+        janela.Txtcidade->setFocus();
+        mesa.queueAnswer(c.resposta);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messages().back().text, QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"))
+            << c.nome;
+        EXPECT_EQ(janela.Txtcidade->text(), QString::fromUtf8(c.cidade)) << c.nome;
+        EXPECT_EQ(janela.TxtBairro->text(), QStringLiteral("Cambuí")) << c.nome;
+    }
+    EXPECT_EQ(janela.LblEstado->text(), "SP");
+
+    mesa.onModal("FrmBairro", [this](ui::Form&) {
+        grava(teste.banco(), "Bairro", {{"Cidade", "Campinas"}, {"Descricao", "Centro"}});
+        Sessao().CodigoSelecionadoBairro = "Centro";
+    });
+    janela.TxtBairro->clear();
+    janela.TxtBairro->setFocus();
+    typing::type("centro");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.modalWindows(), (QStringList{"FrmCidade", "FrmBairro"}));
+    EXPECT_EQ(janela.TxtBairro->text(), "Centro");
+    EXPECT_TRUE(Sessao().CodigoSelecionadoCidade.isEmpty());
+}
+
 TEST_F(Veiculo, TheOwnerOfAStoredVehicleLendsHisDataAndEmptyingTheNameClearsThem) {
     guarda("AAA1111", "Transportes Silva",
            {{"endereco", "Rua A, 1"}, {"cidade", "Campinas"}, {"uf", "SP"}, {"optcpf", true}, {"cpf", "123.456.789-09"},

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "parties/FrmCliente.h"
@@ -271,6 +272,98 @@ TEST(PesquisaDaCidade, EnterInTheEmptyBoxKeepsTheDistrictAndTheButtonEmptiesIt) 
             EXPECT_EQ(cidade->text(), QString::fromUtf8(c.escolhida)) << j.nome << ", " << c.nome;
             EXPECT_EQ(j.bairro(*janela)->text(), QString::fromUtf8(c.bairro)) << j.nome << ", " << c.nome;
         }
+        janela->unload();
+    }
+}
+
+// A city that is not stored starts afresh alone, whether the user refuses
+// to register it or registers it on the spot: the district typed stays.
+TEST(CidadeNaoCadastrada, RefusedOrRegisteredOnTheSpotItKeepsTheDistrict) {
+    const JanelaComBairro janelas[] = {
+        comBairro("FrmCliente", &FrmCliente::TxtCliente, {}),
+        comBairro("FrmFornecedor", &FrmFornecedor::TxtFantasia, {}),
+        comBairro("FrmMotorista", &FrmMotorista::TxtNome, {}),
+        comBairro("FrmFuncionario", &FrmFuncionario::TxtFuncionario, {}),
+    };
+    const struct {
+        const char* nome;
+        int resposta;
+        const char* cidade;  // the city box afterwards: the registry saves Curitiba
+    } caminhos[] = {
+        {"No", ui::vbNo, ""},
+        {"Yes, a city saved", ui::vbYes, "Curitiba"},
+    };
+    RegistraJanelasCadastros();
+    RegistraJanelasPessoas();
+    for (const JanelaComBairro& j : janelas) {
+        BancoDeTeste teste;
+        grava(teste.banco(), "Cidade", {{"Municipio", "Curitiba"}, {"Estado", "PR"}});
+        ui::ScriptedDesktop mesa;
+        mesa.onModal("FrmCidade", [](ui::Form&) { Sessao().CodigoSelecionadoCidade = "Curitiba"; });
+        std::unique_ptr<RegistroBase> janela = j.cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela)) << j.nome;
+        j.guarda(*janela)->setText("Ana");
+        for (const auto& c : caminhos) {
+            ui::TextBox* cidade = j.cidade(*janela);
+            cidade->setText("Xyz");
+            j.bairro(*janela)->setText("Centro");
+            cidade->setFocus();
+            ASSERT_TRUE(cidade->hasFocus()) << j.nome;
+            mesa.queueAnswer(c.resposta);
+            typing::press(Qt::Key_Return);
+            ASSERT_FALSE(mesa.messages().empty()) << j.nome << ", " << c.nome;
+            EXPECT_TRUE(mesa.messages().back().text.endsWith(QStringLiteral("Esta cidade não está cadastra. Deseja cadastrar?")))
+                << j.nome << ", " << c.nome;
+            EXPECT_EQ(cidade->text(), QString::fromUtf8(c.cidade)) << j.nome << ", " << c.nome;
+            EXPECT_EQ(j.bairro(*janela)->text(), QStringLiteral("Centro")) << j.nome << ", " << c.nome;
+        }
+        EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmCidade"}) << j.nome;
+        janela->unload();
+    }
+}
+
+// After a district registered on the spot the supplier's and the driver's
+// windows leave no city handed over; the customer's and the employee's keep
+// the address's city there.
+TEST(BairroNaoCadastrado, RegisteredOnTheSpotTheCityHandedOverStaysOnlyWhereTheWindowKeepsIt) {
+    const struct {
+        JanelaComBairro janela;
+        const char* cidadeDepois;
+    } casos[] = {
+        {comBairro("FrmCliente", &FrmCliente::TxtCliente, {}), "Curitiba"},
+        {comBairro("FrmFornecedor", &FrmFornecedor::TxtFantasia, {}), ""},
+        {comBairro("FrmMotorista", &FrmMotorista::TxtNome, {}), ""},
+        {comBairro("FrmFuncionario", &FrmFuncionario::TxtFuncionario, {}), "Curitiba"},
+    };
+    RegistraJanelasCadastros();
+    RegistraJanelasPessoas();
+    for (const auto& c : casos) {
+        const JanelaComBairro& j = c.janela;
+        BancoDeTeste teste;
+        grava(teste.banco(), "Cidade", {{"Municipio", "Curitiba"}, {"Estado", "PR"}});
+        ui::ScriptedDesktop mesa;
+        QString cidadeRecebida;
+        mesa.onModal("FrmBairro", [&](ui::Form&) {
+            cidadeRecebida = Sessao().CodigoSelecionadoCidade;
+            grava(teste.banco(), "Bairro", {{"Cidade", "Curitiba"}, {"Descricao", "Batel"}});
+            Sessao().CodigoSelecionadoBairro = "Batel";
+        });
+        std::unique_ptr<RegistroBase> janela = j.cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela)) << j.nome;
+        j.guarda(*janela)->setText("Ana");
+        j.cidade(*janela)->setText("Curitiba");
+        ui::TextBox* bairro = j.bairro(*janela);
+        bairro->setFocus();
+        ASSERT_TRUE(bairro->hasFocus()) << j.nome;
+        typing::type("batel");
+        mesa.queueAnswer(ui::vbYes);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmBairro"}) << j.nome;
+        EXPECT_EQ(cidadeRecebida, QStringLiteral("Curitiba")) << j.nome;
+        EXPECT_EQ(bairro->text(), QStringLiteral("Batel")) << j.nome;
+        EXPECT_EQ(Sessao().CodigoSelecionadoCidade, QString::fromUtf8(c.cidadeDepois)) << j.nome;
         janela->unload();
     }
 }

@@ -708,6 +708,32 @@ TEST_F(FaturaTeste, ATypedDocumentsFiguresTakeTenCharactersAndShowTheirLayoutWho
     }
 }
 
+// The value to charge takes ten characters as typed; the figure written
+// into it, from the percentage or on Enter, is never cut.
+TEST_F(FaturaTeste, TheValueToChargeTakesTenCharactersAndShowsItsFigureWhole) {
+    abre();
+    cabecalho();
+    janela->grade->OptDigitacao->click();
+    janela->grade->TxtDataD->setText("05/03/2026");
+    janela->grade->TxtNumeroD->setText("1");
+    digita(janela->grade->TxtPesoSaidaD, "1000000");
+    digita(janela->grade->TxtPesoChegadaD, "1000000");
+    digita(janela->grade->TxtFreteD, "1234567,89");
+    EXPECT_EQ(janela->grade->TxtValor->text(), "1.234.567.890,00");
+    digita(janela->grade->TxtIcmsD, "");
+    ASSERT_TRUE(janela->grade->TxtPAdiantamento->hasFocus());
+    typing::press(Qt::Key_Return);
+    ui::TextBox* cobrar = janela->grade->TxtValorCobrar;
+    EXPECT_EQ(cobrar->text(), "1.234.567.890,00");
+    ASSERT_TRUE(cobrar->hasFocus());
+    cobrar->selectAll();
+    typing::type("123456789012");
+    EXPECT_EQ(cobrar->text(), "1234567890");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(cobrar->text(), "1.234.567.890,00");
+    EXPECT_TRUE(janela->grade->CmdGravar->hasFocus());
+}
+
 // ---- a number for every item ------------------------------------------------------------
 
 // The invoice lookup closed without a choice starts a new invoice under the
