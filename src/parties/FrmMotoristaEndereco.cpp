@@ -186,8 +186,8 @@ Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
 // The plate kept unread while another desk held the file, or the vehicle
 // deleted since it was shown, stores no driver.
 void FrmMotorista::exigeCodigosProprios() {
-    ExigeCadastrado(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()},
-                    SemOfertaDeCadastro(VeiculoNaoCadastrado));
+    ExigeECompletaCadastrado(veiculos_, QStringLiteral("Veiculo1"), *TxtVeiculo, 0,
+                             SemOfertaDeCadastro(VeiculoNaoCadastrado), [this] { mostraVeiculo(); });
 }
 
 void FrmMotorista::mostraVeiculo() {

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -751,5 +752,32 @@ TEST_F(Motorista, AVehicleNotRegisteredStoresNoDriver) {
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"ATENÇÃO!!! Este veiculo não está cadastro."});
         EXPECT_EQ(quantos(), 0);
         EXPECT_EQ(janela.TxtVeiculo->text(), placa);
+    }
+}
+
+// The same driver stores the same row whichever key left the vehicle's box: a
+// plate left by Tab while another desk held the file (one busy message, the
+// plate kept unread), the file then let go, is stored by Gravar with the
+// truck's name Enter on the free file shows.
+TEST_F(Motorista, AVehicleLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    grava(teste.banco(), "Veiculo", {{"placa", "GVT4321"}, {"frota", "007"}, {"caminhao", "Scania 124"}});
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM Motorista");
+        novo("Ana");
+        janela.TxtVeiculo->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("gvt4321");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        db::Recordset rs = teste.banco().openRecordset("SELECT * FROM Motorista");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["veiculo"].toString() + ' ' + rs["descveiculo"].toString(), "GVT4321 Scania 124");
     }
 }
