@@ -351,7 +351,9 @@ bool FrmBaixaDepC::validaCampos() {
 }
 
 void FrmBaixaDepC::CmdGravar_Click() {
-    if (validaCampos()) GravaDados();
+    // A group kept unread while another desk held the file brings its type
+    // now, as leaving its box brings it.
+    if (LeCodigosGuardadosEm(*this) && validaCampos()) GravaDados();
 }
 
 // A failed save keeps what was typed and may be tried again with a new

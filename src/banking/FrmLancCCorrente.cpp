@@ -782,7 +782,9 @@ void FrmLancCCorrente::CmdGravar_Click() {
         LimpaCampos();
         return;
     }
-    if (!validaCampos()) return;
+    // A group kept unread while another desk held the file brings its type
+    // now, as leaving its box brings it.
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
     std::optional<db::Error> erro;
     try {
@@ -812,7 +814,9 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         LimpaCampos();
         return;
     }
-    if (!validaCampos()) return;
+    // A group kept unread while another desk held the file brings its type
+    // now, as leaving its box brings it.
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     if (!carregado_ || carregado_->chave != chaveNaTela()) {
         mensagem(ChaveMudada, 16, true);
         encerra({CmdAlterar, CmdExcluir, CmdLimpar});

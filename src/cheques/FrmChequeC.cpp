@@ -271,8 +271,10 @@ bool FrmChequeC::conferePreenchimento() {
     return !campoVazio(!valor || *valor <= Currency(), QStringLiteral("ao valor"), TxtValor);
 }
 
+// The cheque listed keeps the bank's name the box shows: a bank kept unread
+// while another desk held the file is read first, as leaving its box reads it.
 void FrmChequeC::CmdIncluir_Click() {
-    if (!conferePreenchimento()) return;
+    if (!LeCodigosGuardadosEm(*this) || !conferePreenchimento()) return;
     ChequeRecebido c;
     c.chave = {banco_->completa(TxtBanco->text()), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()};
     const bool repetido =

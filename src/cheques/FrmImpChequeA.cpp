@@ -791,7 +791,9 @@ bool FrmImpChequeA::grava() {
 
 void FrmImpChequeA::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!validaCampos() || !grava()) return;
+    // A group kept unread while another desk held the file brings its type
+    // now, as leaving its box brings it.
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos() || !grava()) return;
     cmdImprimir_Click();
     CmdLimpar_Click();
 }

@@ -401,6 +401,9 @@ void FrmAbastecimento::CmdGravar_Click() {
         recusaQuantidade(QStringLiteral("O campo do valor unitário não deve ficar vazio."), 16);
         return;
     }
+    // The note is gathered from the boxes before its write: a code kept
+    // unread while another desk held the file is read first.
+    if (!LeCodigosGuardadosEm(*this)) return;
     Abastecimento nota;
     nota.cabecalho = cabecalhoDigitado();
     CabecalhoDaNota& c = nota.cabecalho;

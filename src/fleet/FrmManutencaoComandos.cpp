@@ -20,6 +20,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "shell/VisRelatorio.h"
 
@@ -57,7 +58,9 @@ bool FrmManutencao::confereNota() {
 }
 
 void FrmManutencao::CmdFecharNota_Click() {
-    if (!confereNota()) return;
+    // The closing stores the header as the boxes show it: a code kept unread
+    // while another desk held the file is read first.
+    if (!LeCodigosGuardadosEm(*this) || !confereNota()) return;
     TxtProduto->clear();
     Retorno.clear();
     FrmFechaManutencao fechamento(*this);

@@ -187,10 +187,20 @@ Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
 }
 
 // The plate kept unread while another desk held the file, or the vehicle
-// deleted since it was shown, stores no driver.
+// deleted since it was shown, stores no driver. A fleet number kept unread
+// is stored as the plate leaving the box would have put in its place.
 void FrmMotorista::exigeCodigosProprios() {
-    ExigeCadastrado(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()},
-                    SemOfertaDeCadastro(VeiculoNaoCadastrado));
+    if (!TxtVeiculo->text().isEmpty()) {
+        veiculos_.setIndex(QStringLiteral("Veiculo1"));
+        veiculos_.seek({TxtVeiculo->text()});
+        if (veiculos_.noMatch()) {
+            veiculos_.setIndex(QStringLiteral("Veiculo3"));
+            veiculos_.seek({TxtVeiculo->text()});
+            if (!veiculos_.noMatch()) TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
+        }
+    }
+    ExigeECompletaCadastrado(veiculos_, QStringLiteral("Veiculo1"), *TxtVeiculo, 0,
+                             SemOfertaDeCadastro(VeiculoNaoCadastrado), [this] { mostraVeiculo(); });
 }
 
 void FrmMotorista::mostraVeiculo() {

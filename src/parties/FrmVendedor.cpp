@@ -271,8 +271,8 @@ Resposta FrmVendedor::buscaFuncionario(const QString& codigo) {
 
 // The employee checked before the save may have been deleted by another desk since.
 void FrmVendedor::exigeCodigosProprios() {
-    ExigeCadastrado(funcionarios_, QStringLiteral("funcionario1"), {TxtFuncionario->text()},
-                    FuncionarioNaoCadastrado);
+    ExigeECompletaCadastrado(funcionarios_, QStringLiteral("funcionario1"), *TxtFuncionario, 3, FuncionarioNaoCadastrado,
+                             [this] { mostraFuncionario(); });
 }
 
 void FrmVendedor::mostraFuncionario() {

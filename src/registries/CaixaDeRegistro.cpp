@@ -198,6 +198,15 @@ void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVarian
     if (tabela.noMatch()) throw CodigoNaoCadastrado{mensagem};
 }
 
+void ExigeECompletaCadastrado(db::Recordset& tabela, const QString& indice, QLineEdit& caixa, int largura,
+                              const QString& mensagem, const std::function<void()>& mostraEncontrado) {
+    if (caixa.text().isEmpty()) return;
+    const QString codigo = largura > 0 ? CodigoDigitado(caixa.text(), largura) : caixa.text();
+    ExigeCadastrado(tabela, indice, {codigo}, mensagem);
+    caixa.setText(codigo);
+    mostraEncontrado();
+}
+
 namespace {
 
 std::vector<ChecadaNaEscrita*> checadasEm(const QWidget& janela) {

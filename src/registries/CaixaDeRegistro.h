@@ -320,6 +320,13 @@ CaixaDeRegistro::Controles LinhaDaCaixa(ui::TextBox* caixa);
 // an engine error goes on to the write.
 void ExigeCadastrado(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
                      const QString& mensagem);
+// The same for a key box of one code, completed as its Enter completes it:
+// the code filled with zeros to `largura` (0: as typed) is the one sought,
+// and once found the box takes it so and `mostraEncontrado` shows the row
+// found, so that a code kept unread while another desk held the file is
+// stored with the name Enter would have shown.
+void ExigeECompletaCadastrado(db::Recordset& tabela, const QString& indice, QLineEdit& caixa, int largura,
+                              const QString& mensagem, const std::function<void()>& mostraEncontrado);
 // What a box that asks `pergunta` of a code not stored says of it when a
 // write refuses it: the question without its offer to register.
 QString SemOfertaDeCadastro(QString pergunta);

@@ -509,8 +509,10 @@ void FrmAgencia::GravaDados() {
     const Gravacao gravacao = gravaRegistroNovo(
         agencias_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), std::nullopt, [this] {
-            ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()},
-                            QStringLiteral("Atenção!!! Este banco não está cadastro."));
+            // Leaving the bank box writes its code at full width, found or not.
+            ExigeECompletaCadastrado(bancos_, QStringLiteral("Banco1"), *TxtBanco, 0,
+                                     QStringLiteral("Atenção!!! Este banco não está cadastro."),
+                                     [this] { mostraBanco(QStringLiteral("abreviacao")); });
             return true;
         });
     if (gravacao == Gravacao::Gravada) entregaAgencia();

@@ -178,7 +178,8 @@ void FrmAutorizadores::CmdPesquisa1_Click() {
 // A position kept unread while another desk held the file, or deleted since
 // it was shown, stores no authoriser.
 void FrmAutorizadores::exigeCodigosProprios() {
-    ExigeCadastrado(cargos_, QStringLiteral("Cargo1"), {TxtCodCargo->text()}, SemOfertaDeCadastro(CargoNaoCadastrado));
+    ExigeECompletaCadastrado(cargos_, QStringLiteral("Cargo1"), *TxtCodCargo, 3, SemOfertaDeCadastro(CargoNaoCadastrado),
+                             [this] { LblDescricao->setText(cargos_[QStringLiteral("Descricao")].toString()); });
 }
 
 Resposta FrmAutorizadores::mostraCargo() {

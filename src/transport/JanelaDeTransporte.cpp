@@ -224,6 +224,10 @@ void JanelaDeTransporte::ligaCampos(ColunasDoRegistro campos, std::initializer_l
 }
 
 bool JanelaDeTransporte::confereObrigatorios(std::initializer_list<Obrigatorio> obrigatorios) {
+    // A code kept unread while another desk held the file is read first, its
+    // rule applied as leaving its box applies it: the driver brings his
+    // vehicle before the vehicle is asked for.
+    if (!LeCodigosGuardadosEm(*this)) return false;
     for (const Obrigatorio& o : obrigatorios) {
         const bool zero = *o.zero && static_cast<const QLineEdit*>(o.caixa)->text() == QString::fromUtf8(o.zero);
         if (!vazio(o.caixa) && !zero) continue;

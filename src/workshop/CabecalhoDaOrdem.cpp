@@ -198,7 +198,8 @@ void CabecalhoDaOrdem::exigeCadastrados() {
                     QStringLiteral("Atenção!!! Este cliente não está cadastrado"));
 }
 
-bool CabecalhoDaOrdem::VerificaCampos() const {
+bool CabecalhoDaOrdem::VerificaCampos() {
+    if (!leClienteGuardado()) return false;
     // The date is asked for first, wherever Tab reaches it.
     for (const std::vector<Linha>& tabela : {linhasDaData(), linhas()}) {
         for (const Linha& l : tabela) {
@@ -311,6 +312,7 @@ bool CabecalhoDaOrdem::teclaDeFuncao(int keyCode, Qt::KeyboardModifiers shift) {
 void CabecalhoDaOrdem::ligaCliente() {
     AceitaNumeros(*TxtCliente, false);
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
+        clienteGuardado_ = false;
         if (!TxtCliente->text().isEmpty()) return;
         TxtDescCliente->clear();
         LimiteVenda = Currency();
@@ -327,7 +329,7 @@ void CabecalhoDaOrdem::TxtCliente_KeyPress(int& keyAscii) {
     case CodigoDigitadoCliente::Vazio: TxtDescCliente->setFocus(); return;
     case CodigoDigitadoCliente::Achado: TxtVendedor->setFocus(); return;
     // Unread, the customer may well be stored: nothing is asked, the code stays.
-    case CodigoDigitadoCliente::SemResposta: return;
+    case CodigoDigitadoCliente::SemResposta: clienteGuardado_ = true; return;
     case CodigoDigitadoCliente::NaoCadastrado: break;
     }
     if (Avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"), 36, false) == ui::vbYes)
@@ -339,7 +341,8 @@ void CabecalhoDaOrdem::TxtCliente_KeyPress(int& keyAscii) {
 void CabecalhoDaOrdem::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
     const CodigoDigitadoCliente achado = ProcuraCodigoDoCliente(clientes_, *TxtCliente, *TxtDescCliente);
-    if (achado == CodigoDigitadoCliente::SemResposta) return;
+    clienteGuardado_ = achado == CodigoDigitadoCliente::SemResposta;
+    if (clienteGuardado_) return;
     if (achado == CodigoDigitadoCliente::NaoCadastrado) {
         Avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado"), 16, false);
         TxtCliente->clear();
@@ -347,6 +350,12 @@ void CabecalhoDaOrdem::TxtCliente_LostFocus() {
         return;
     }
     clienteAceito(TxtCliente, TxtCliente);
+}
+
+bool CabecalhoDaOrdem::leClienteGuardado() {
+    if (!clienteGuardado_) return true;
+    TxtCliente_LostFocus();
+    return !clienteGuardado_ && !TxtCliente->text().isEmpty();
 }
 
 void CabecalhoDaOrdem::TxtDescCliente_KeyPress(int& keyAscii) {

@@ -87,8 +87,10 @@ public:
     ColunasDoRegistro colunasDaData() const;
 
     // Whether every box the order needs is filled; the first empty one is
-    // said and takes the focus.
-    bool VerificaCampos() const;
+    // said and takes the focus. A customer kept unread while another desk
+    // held the file is read first, as leaving its box reads it: its name, its
+    // record's check and its sale limit, or its refusal.
+    bool VerificaCampos();
     // Inside the order's write: the customer, vehicle and salesman typed are
     // registered, or CodigoNaoCadastrado refuses the write.
     void exigeCadastrados();
@@ -130,4 +132,10 @@ private:
     Janela* janela_ = nullptr;
     CaixasLigadas caixas_;
     db::Recordset clientes_;
+    // The customer's code was sought while another desk held the file: it
+    // stands unread until it is read or changed.
+    bool clienteGuardado_ = false;
+    // The customer kept unread, read now as leaving its box reads it; false,
+    // once told, when it is still unread or was refused.
+    bool leClienteGuardado();
 };

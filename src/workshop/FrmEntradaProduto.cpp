@@ -322,8 +322,11 @@ void FrmEntradaProduto::TxtData_KeyPress(int& keyAscii) {
 }
 
 // An invoice typed before is not opened again: the window is cleared for
-// another one. A new one locks its header and opens the charges.
+// another one. A new one locks its header and opens the charges. Its items
+// and its closing store the supplier the header shows: one kept unread while
+// another desk held the file is read first, as leaving its box reads it.
 void FrmEntradaProduto::VerificaNota() {
+    if (!LeCodigosGuardadosEm(*this)) return;
     bool digitada = false;
     try {
         digitada = NotaJaDigitada(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());

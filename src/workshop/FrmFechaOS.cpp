@@ -530,6 +530,10 @@ bool FrmFechaOS::FinalizaOS() {
         TxtPagamento->setFocus();
         return false;
     }
+    // A form kept unread while another desk held the file builds its rows
+    // now, as leaving its box builds them; one that cannot divide the total
+    // empties the box, having said so.
+    if (!LeCodigosGuardadosEm(*this) || TxtPagamento->text().isEmpty()) return false;
     if (!confereParcelas(false)) return false;
     if (!ValidaData(*TxtData)) {
         TxtData->setFocus();

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Contas.h"
 #include "OrdemDoTab.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -464,5 +467,39 @@ TEST_F(BaixaDepC, ACodeNotRegisteredAtTheSaveIsRefused) {
         EXPECT_EQ(contas::figuras(proprio.banco()), FigurasIniciais);
         EXPECT_EQ(caixa->text(), QString::fromLatin1(caso.codigo ? caso.codigo : "010"));
         outra.unload();
+    }
+}
+
+// The same entry stores the same row whichever key left the group box: the
+// group left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, is stored by Gravar with its
+// zeros, its name and the type its registry gives it, as Enter on the free
+// file stores it.
+TEST_F(BaixaDepC, AGroupLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    abre();
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        janela.LimpaCampos();
+        janela.TxtBanco->setFocus();
+        digita({"1", "12a", "500-1", "10", ""});
+        typing::press(Qt::Key_Return);
+        if (janela.TxtValor->isEnabled()) digita({"100"});
+        digita({"1"});
+        ASSERT_EQ(focado(), "TxTGrupo");
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("101");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        db::Recordset rs = entradas();
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["Grupo"].toString() + ' ' + rs["DescGrupo"].toString() + ' ' + rs["TipoGrupo"].toString(),
+                  "0101 Despesas Bancarias D");
     }
 }

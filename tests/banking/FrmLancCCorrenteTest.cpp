@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Contas.h"
 #include "Listas.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -773,4 +775,51 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+}
+
+// The same entry stores the same row whichever key left the group box: a
+// group left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, is stored by Gravar, or by
+// Alterar over a stored entry, with its zeros, its name and the type its
+// registry gives it, as Enter on the free file stores it.
+TEST_F(Lancamentos, AGroupLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    grava(teste.banco(), "PlanoConta", {{"Codigo", "0202"}, {"Descricao", "Fretes Recebidos"}, {"Tipo", "C"}, {"Nivel", 1}});
+    struct Caso {
+        bool alteracao;
+        const char* grupo;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {false, "101", "0101 Despesas Bancarias D"},
+        {true, "202", "0202 Fretes Recebidos C"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(std::string(c.alteracao ? "Alterar " : "Gravar ") + (tabNoArquivoPreso ? "Tab" : "Enter"));
+            teste.banco().execute("DELETE FROM LancContaCorrente");
+            if (c.alteracao) lancamento(teste.banco(), "77", "N");
+            janela.LimpaCampos();
+            ateODocumento("77");
+            if (!c.alteracao) digita({"", "100", "1"});
+            janela.TxTGrupo->clear();
+            janela.TxTGrupo->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(QString::fromLatin1(c.grupo));
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            if (c.alteracao)
+                janela.CmdAlterar_Click();
+            else
+                janela.CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{Ocupada} : QStringList{});
+            db::Recordset rs = entrada(teste.banco(), "77");
+            ASSERT_FALSE(rs.noMatch());
+            EXPECT_EQ(rs["Grupo"].toString() + ' ' + rs["DescGrupo"].toString() + ' ' + rs["TipoGrupo"].toString(),
+                      QString::fromLatin1(c.guardado));
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Cheques.h"
 #include "OutraMesa.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -279,3 +281,37 @@ TEST_F(JanelaDaBaixa, OpenedWithoutASettlementItSavesNothing) {
 }
 
 }  // namespace
+
+// The same cheque stores the same row whichever key left the bank's box: a
+// bank left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, is listed and stored with its
+// zeros and its name, as Enter on the free file lists it.
+TEST_F(JanelaDaBaixa, ABankLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM ChequeC");
+        abre();
+        janela.TxtBanco->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("1");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.TxtAgencia->setFocus();
+        for (const char* texto : {"1234", "55667-8", "101", ""}) {
+            typing::type(QString::fromUtf8(texto));
+            typing::press(Qt::Key_Return);
+        }
+        janela.TxtVencimento->setText("10/04/2026");
+        janela.TxtValor->setText("1.234,56");
+        janela.CmdIncluir_Click();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        db::Recordset rs = teste.banco().openRecordset("SELECT Codigo, DescBanco FROM ChequeC");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["Codigo"].toString() + ' ' + rs["DescBanco"].toString(), "001 Banco Do Brasil");
+    }
+}

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Cheques.h"
 #include "Impressao.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -574,5 +576,38 @@ TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
         EXPECT_TRUE(impressora.printed().empty());
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}
+
+// The same cheque stores the same row whichever key left the group box: the
+// group left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, is stored by Gravar with its
+// zeros, its name and the type its registry gives it, as Enter on the free
+// file stores it.
+TEST_F(Janela, AGroupLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    abre();
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        for (const char* tabela : {"Cheque", "LancContaCorrente"}) teste.banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+        preenche();
+        janela.TxTGrupo->clear();
+        janela.TxTGrupo->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("101");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
+        for (const char* tabela : {"Cheque", "LancContaCorrente"}) {
+            db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT * FROM ") + tabela);
+            ASSERT_FALSE(rs.eof()) << tabela;
+            EXPECT_EQ(rs["Grupo"].toString() + ' ' + rs["DescGrupo"].toString() + ' ' + rs["TipoGrupo"].toString(),
+                      "0101 Pneus D")
+                << tabela;
+        }
     }
 }

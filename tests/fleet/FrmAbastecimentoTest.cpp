@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "JanelaDeNota.h"
 #include "OrdemDoTab.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -254,5 +256,48 @@ TEST_F(Abastecimento, UmCodigoNaoCadastradoDeixadoNaCaixaERecusadoPelaGravacao) 
         EXPECT_EQ(linhas(), 0);
         EXPECT_EQ(estoque(), "1.000,500");
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}
+
+// The same note stores the same rows whichever key left a header box: the
+// supplier or the history left by Tab while another desk held the file (one
+// busy message, the code kept unread), the file then let go, is stored by
+// Gravar with its zeros and its name, as Enter on the free file stores it.
+TEST_F(Abastecimento, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const struct {
+        ui::TextBox* caixa;
+        QLineEdit* nome;
+        const char* digitado;
+    } casos[] = {
+        {janela.TxtFornecedor, janela.TxtDescFornecedor, "1"},
+        {janela.TxtHistorico, janela.TxtDescHistorico, "61"},
+    };
+    for (const auto& c : casos) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            ui::TextBox* caixa = c.caixa;
+            SCOPED_TRACE(caixa->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            for (const char* tabela : {"Manutencao", "ManutencaoItens", "LancVeiculo"})
+                teste.banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+            cabecalho();
+            caixa->clear();
+            c.nome->clear();
+            caixa->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(QString::fromLatin1(c.digitado));
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            produto("10");
+            quantidade("100");
+            janela.CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
+            db::Recordset rs = teste.banco().openRecordset("SELECT Fornecedor, Historico, DescHistorico FROM LancVeiculo");
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs["Fornecedor"].toString() + ' ' + rs["Historico"].toString() + ' ' + rs["DescHistorico"].toString(),
+                      QStringLiteral("00001 061 Combustível"));
+        }
     }
 }

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -834,3 +835,33 @@ TEST_F(Manutencao, PagarRecebeANotaFechada) {
 }
 
 }  // namespace
+
+// The same note stores the same rows whichever key left the history's box: a
+// history left by Tab while another desk held the file (one busy message,
+// the code kept unread), the file then let go, is stored by the closing with
+// its zeros and its name, as Enter on the free file stores it.
+TEST_F(Manutencao, AHistoryLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        for (const char* tabela : {"Manutencao", "ManutencaoItens", "LancVeiculo"})
+            teste.banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+        cabecalho();
+        janela.TxtHistorico->clear();
+        janela.TxtDescHistorico->clear();
+        janela.TxtHistorico->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("60");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        item("00000001", "1", "100");
+        fecha("01", "30");
+        EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
+        db::Recordset rs = teste.banco().openRecordset("SELECT Historico, DescHistorico FROM LancVeiculo");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["Historico"].toString() + ' ' + rs["DescHistorico"].toString(), QStringLiteral("060 Manutenção"));
+    }
+}

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -751,5 +752,36 @@ TEST_F(Motorista, AVehicleNotRegisteredStoresNoDriver) {
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"ATENÇÃO!!! Este veiculo não está cadastro."});
         EXPECT_EQ(quantos(), 0);
         EXPECT_EQ(janela.TxtVeiculo->text(), placa);
+    }
+}
+
+// The same driver stores the same row whichever key left the vehicle's box: a
+// plate or a fleet number left by Tab while another desk held the file (one
+// busy message, the text kept unread), the file then let go, is stored by
+// Gravar as the plate with the truck's name the free file shows: after Enter
+// on a plate, after leaving the box on a fleet number (Enter seeks plates only).
+TEST_F(Motorista, AVehicleLeftUnreadByTabIsStoredAsOnAFreeFile) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    grava(teste.banco(), "Veiculo", {{"placa", "GVT4321"}, {"frota", "007"}, {"caminhao", "Scania 124"}});
+    const std::pair<const char*, Qt::Key> casos[] = {{"gvt4321", Qt::Key_Return}, {"7", Qt::Key_Tab}};
+    for (const auto& [digitado, teclaLivre] : casos) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(std::string(digitado) + (tabNoArquivoPreso ? " held" : " free"));
+            teste.banco().execute("DELETE FROM Motorista");
+            novo("Ana");
+            janela.TxtVeiculo->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(QString::fromLatin1(digitado));
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : teclaLivre);
+            }
+            janela.CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+            db::Recordset rs = teste.banco().openRecordset("SELECT * FROM Motorista");
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs["veiculo"].toString() + ' ' + rs["descveiculo"].toString(), "GVT4321 Scania 124");
+        }
     }
 }

@@ -18,6 +18,7 @@
 #include "registries/Numeracao.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 // Texts as the reader wrote them in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
@@ -302,5 +303,34 @@ TEST_F(Vendedor, ABusyFileIsToldAsBusyAndNothingMore) {
         EXPECT_TRUE(vendedor("028").noMatch()) << c.comando;
         EXPECT_EQ(vendedor("001")["nome"].toString(), "Ana") << c.comando;
         EXPECT_FALSE(vendedor("027").noMatch()) << c.comando;
+    }
+}
+
+// The same salesman stores the same row whichever key left the employee's
+// box: an employee left by Tab while another desk held the file (one busy
+// message, the code kept unread), the file then let go, is stored by Gravar
+// with the name Enter on the free file shows.
+TEST_F(Vendedor, AnEmployeeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM Vendedor WHERE codigo = '028'");
+        janela.CmdLimpar_Click();
+        janela.TxtCodigo->setFocus();
+        typing::press(Qt::Key_Return);
+        janela.TxtFuncionario->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("5");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.TxtNome->setText("Carla");
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        db::Recordset rs = vendedor("028");
+        ASSERT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs["funcionario"].toString() + ' ' + rs["descfuncionario"].toString(), "005 Dora Reis");
     }
 }

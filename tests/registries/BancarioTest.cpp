@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -24,6 +25,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <initializer_list>
 #include <utility>
 
@@ -347,4 +349,38 @@ TEST_F(Agencia, ABankNotRegisteredAtTheSaveStoresNoAgency) {
     EXPECT_EQ(teste.banco().openTable("Agencia").recordCount(), 0);
     EXPECT_EQ(janela.TxtBanco->text(), "001");
     EXPECT_EQ(janela.TxtAgencia->text(), "1234");
+}
+
+// The same agency stores the same row whichever key left the bank's box: a
+// bank left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, is stored by Gravar with the name
+// Enter on the free file shows.
+TEST_F(Agencia, ABankLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM Agencia");
+        janela.CmdLimpar_Click();
+        janela.TxtBanco->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("1");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.TxtAgencia->setFocus();
+        typing::type("1234");
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(janela.estado(), EstadoRegistro::Novo);
+        for (const char* texto : {"centro", "rua chile", "salv"}) {
+            typing::type(texto);
+            typing::press(Qt::Key_Return);
+        }
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        db::Recordset rs = teste.banco().openRecordset("SELECT * FROM Agencia");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["codigo"].toString() + ' ' + rs["descbanco"].toString(), "001 BB");
+    }
 }

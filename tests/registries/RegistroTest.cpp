@@ -22,6 +22,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -392,6 +393,41 @@ TEST(Autorizadores, APositionNotRegisteredStoresNoAuthoriser) {
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este cargo não está cadastro."});
         EXPECT_EQ(teste.banco().openTable("Autorizacao").recordCount(), 0);
         EXPECT_EQ(janela.TxtCodCargo->text(), cargo);
+    }
+    janela.unload();
+}
+
+// The same authoriser stores the same row whichever key left the position's
+// box: left by Tab while another desk held the file, the file then let go,
+// the position is stored by Gravar with its zeros and the name Enter on the
+// free file shows.
+TEST(Autorizadores, APositionLeftByTabIsStoredAsEnterStoresIt) {
+    RegistraJanelasCadastros();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    teste.banco().execute("INSERT INTO Cargo (Codigo, Descricao) VALUES ('004', 'Gerente')");
+    FrmAutorizadores janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM Autorizacao");
+        janela.TxtChave->setFocus();
+        typing::press(Qt::Key_Return);
+        janela.TxtDescricao->setText("Paulo");
+        janela.TxtCodCargo->setFocus();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("4");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{});
+        db::Recordset rs = teste.banco().openRecordset("SELECT * FROM Autorizacao");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["codcargo"].toString() + ' ' + rs["desccargo"].toString(), "004 Gerente");
     }
     janela.unload();
 }

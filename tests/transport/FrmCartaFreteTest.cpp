@@ -746,3 +746,37 @@ TEST_F(CartaFrete, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
         EXPECT_EQ(cartas(), 0);
     }
 }
+
+// The same letter stores the same row whichever key left the driver's box: a
+// driver left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, brings his vehicle at Gravar, as
+// Enter on the free file brings it, and is stored with his zeros and name.
+TEST_F(CartaFrete, ADriverLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM CartaFrete");
+        janela.CmdLimpar_Click();
+        preenche("12");
+        janela.TxtMotorista->clear();
+        janela.TxtVeiculo->clear();
+        janela.TxtMotorista->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("1");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        QStringList ditas{QStringLiteral("Deseja imprimir a carta frete?")};
+        if (tabNoArquivoPreso) ditas.prepend(ocupado);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
+        db::Recordset c = carta();
+        ASSERT_EQ(c.recordCount(), 1);
+        EXPECT_EQ(c["Motorista"].toString() + ' ' + c["DescMotorista"].toString() + ' ' + c["Veiculo"].toString(),
+                  QStringLiteral("0001 João Lima ABC1234"));
+    }
+}

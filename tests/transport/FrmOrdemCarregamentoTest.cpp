@@ -782,3 +782,36 @@ TEST_F(OrdemCarregamento, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
         EXPECT_EQ(ordens(), 0);
     }
 }
+
+// The same order stores the same row whichever key left the driver's box: a
+// driver left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, brings his vehicle at Gravar, as
+// Enter on the free file brings it, and is stored with his zeros and name.
+TEST_F(OrdemCarregamento, ADriverLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM OrdemCarregamento");
+        janela.CmdLimpar_Click();
+        preenche("12");
+        for (ui::TextBox* caixa : {janela.TxtMotorista, janela.TxtVeiculo}) caixa->clear();
+        janela.TxtMotorista->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("7");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        QStringList ditas{QStringLiteral("Deseja imprimir a ordem carregamento?")};
+        if (tabNoArquivoPreso) ditas.prepend(ocupado);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
+        db::Recordset o = linha();
+        ASSERT_FALSE(o.eof());
+        EXPECT_EQ(o["Motorista"].toString() + ' ' + o["DescMotorista"].toString() + ' ' + o["Veiculo"].toString(),
+                  QStringLiteral("0007 João Lima MQR4821"));
+    }
+}

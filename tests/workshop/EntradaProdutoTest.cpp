@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -420,4 +422,43 @@ TEST_F(JanelaDeEntrada, AChangedItemShowsItsAmountsAndWritesBackWhatWasNotTouche
     for (const ui::TextBox* caixa :
          {apaga.TxtUnidade, apaga.TxtQuantidade, apaga.TxtValorUnitario, apaga.TxtIcms, apaga.TxtIpi})
         EXPECT_FALSE(caixa->isEnabled()) << caixa->objectName().toStdString();
+}
+
+// The same invoice stores the same rows whichever key left the supplier's
+// box: a supplier left by Tab while another desk held the file (one busy
+// message, the code kept unread), the file then let go, is read as the header
+// is locked, so that its items and its closing store him with his zeros and
+// his name, as Enter on the free file stores him.
+TEST_F(JanelaDeEntrada, ASupplierLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    ui::registerForm("FrmLancCPDireto", [] {
+        auto tela = std::make_unique<ui::Form>();
+        tela->setObjectName("FrmLancCPDireto");
+        return tela;
+    });
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        for (const char* tabela : {"Estoque", "CreditoIcms"}) banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+        janela.TxtFornecedor->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("42");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        janela.TxtNotaFiscal->setFocus();
+        for (const char* texto : {"nf-1", "10/12/26"}) {
+            typing::type(texto);
+            typing::press(Qt::Key_Return);
+        }
+        despesas("50", "0", "10", "1000");
+        incluiItem();
+        mesa.queueAnswer(1);  // OK to "Finalizando"
+        mesa.queueAnswer(Nao);
+        valorDaNota("1060");
+        EXPECT_EQ(linhasDe(banco(), "SELECT Fornecedor FROM Estoque"), QStringList{"00042"});
+        EXPECT_EQ(linhasDe(banco(), "SELECT codigo, descfornecedor FROM CreditoIcms"), QStringList{"00042|Auto Peças"});
+    }
 }

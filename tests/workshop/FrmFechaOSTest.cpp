@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "ItensDaOrdem.h"
 #include "LinhasDaTabela.h"
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -366,4 +369,35 @@ TEST_F(Fechar, TheObservationHoldsAtMost255Characters) {
     EXPECT_EQ(janela.TxtObs->toPlainText(), QString(250, u'a') + "bcdef");
     janela.CmdFinalizar_MouseUp();
     EXPECT_EQ(gravado("SELECT Observacao FROM Venda"), QStringList{QString(250, u'a') + "bcdef"});
+}
+
+// The same closing stores the same sale whichever key left the payment form:
+// a form left by Tab while another desk held the file (one busy message, the
+// code kept unread), the file then let go, is spread over its instalments by
+// the finish, as Enter on the free file spreads it, and stored with its zeros
+// and its name.
+TEST_F(Fechar, APaymentFormLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        ordem.codigo = tabNoArquivoPreso ? "000007" : "000008";
+        abre();
+        janela.OrdemNova = true;
+        janela.TxtPagamento->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("3");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        QTest::mouseClick(janela.CmdFinalizar, Qt::LeftButton);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+        EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Finalizado);
+        const QString venda = linhasDe(teste.banco(), "SELECT CodigoVenda FROM OrdemServico WHERE Codigo = '" + ordem.codigo + "'").value(0);
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Parcelas, DescParcelas, Total FROM Venda WHERE Codigo = '" + venda + "'"),
+                  QStringList{"03|30/60/90|100"});
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Valor, Vencimento FROM Nota WHERE CodigoVenda = '" + venda + "' ORDER BY Codigo"),
+                  QStringList({"33,33|09/04/2009", "33,33|09/05/2009", "33,34|08/06/2009"}));
+    }
 }

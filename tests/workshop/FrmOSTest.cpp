@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Linhas.h"
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -1198,5 +1200,41 @@ TEST_F(OrdemDeServicoJanela, ACustomerOrVehicleSoughtInAHeldFileIsKeptAndFoundOn
         typing::press(Qt::Key_Return);
         EXPECT_EQ(c.caixa->text(), c.digitado);
         EXPECT_EQ(c.outra->text(), c.achada);
+    }
+}
+
+// The same order is judged alike whichever key left the customer's box: a
+// customer left by Tab while another desk held the file (one busy message,
+// the code kept unread), the file then let go, is read by the closing as
+// leaving the box reads it, his name shown and his sale limit told and kept,
+// so that the closing above it is refused as after Enter on the free file.
+TEST_F(OrdemDeServicoJanela, ACustomerLeftUnreadByTabIsJudgedAsEnterJudgesIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString limite = QStringLiteral(
+        "Atenção!!! Devido a bloqueio na ficha do cliente o valor limite de venda para este cliente é de R$ 40,00.");
+    const QString recusa = QStringLiteral("Existe restrição de ordem de serviço para este cliente.\rO valor da ordem de "
+                                          "serviço deve ser no máximo de R$ 40,00.");
+    grava(teste.banco(), "Bloqueio", {{"Codigo", "0001"}, {"Liberado", true}, {"Valor", "40"}});
+    cabecalho();
+    item(TipoItem::Produto, "1", "2", "20,00");
+    item(TipoItem::Servico, "7", "1", "0,01");
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        janela.cabecalho->TxtCliente->clear();
+        janela.cabecalho->TxtCliente->setFocus();
+        const qsizetype vistas = mensagens().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("1");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.CmdFinalizar_Click();
+        QStringList ditas{limite, recusa};
+        if (tabNoArquivoPreso) ditas.prepend(ocupado);
+        EXPECT_EQ(mensagens().mid(vistas), ditas);
+        EXPECT_EQ(janela.cabecalho->TxtCliente->text() + ' ' + janela.cabecalho->TxtDescCliente->text(),
+                  QStringLiteral("0001 Joao Da Silva"));
+        EXPECT_FALSE(mesa.modalWindows().contains("FrmFechaOS"));
     }
 }
