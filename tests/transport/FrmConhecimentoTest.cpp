@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "OutraMesa.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -928,5 +929,39 @@ TEST_F(Conhecimento, TheDriverBringsHisVehicleAsTheButtonOrLeavingHisBoxDoes) {
         EXPECT_EQ(janela.TxtMotorista->text(), "0001");
         EXPECT_EQ(janela.LblDescMotorista->text(), QStringLiteral("João Lima"));
         EXPECT_EQ(janela.TxtVeiculo->text(), QString::fromUtf8(c.esperado));
+    }
+}
+
+// Gravar on a new waybill and Alterar on a stored one, pressed while another
+// desk holds the file: the first step that meets the held file says so and
+// ends the command. One message for one press; nothing stored or changed,
+// and the entry stays on screen to be saved once the file is free.
+TEST_F(Conhecimento, ACommandPressedOnAHeldFileSaysItIsBusyOnceAndStoresNothing) {
+    const QString ocupado = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(conhecimentos(), 1);
+    const std::size_t lancamentos = linhas("LancVeiculo").size();
+    struct Caso {
+        const char* numero;
+        ui::CommandButton* comando;
+    };
+    for (const Caso& c : {Caso{"13", janela.CmdGravar}, Caso{"12", janela.CmdAlterar}}) {
+        SCOPED_TRACE(c.numero);
+        mostra(c.numero);
+        preenche(c.numero, "XYZ9876", "0002");
+        ASSERT_TRUE(c.comando->isEnabled());
+        {
+            ArquivoPreso preso(teste);
+            const qsizetype ditas = mesa.messageTexts().size();
+            clica(*c.comando);
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+        }
+        EXPECT_EQ(conhecimentos(), 1);
+        EXPECT_EQ(teste.banco().openTable("Conhecimento")["Veiculo"].toString(), "ABC1234");
+        EXPECT_EQ(linhas("LancVeiculo").size(), lancamentos);
+        EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
     }
 }
