@@ -453,14 +453,12 @@ TEST_P(CadaJanela, ACommandClickedWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds)
     // The clerk cancels the printer's choice of a page that prints itself.
     const print::PrinterDialog doSistema = print::replacePrinterDialog(
         [](const print::PrinterChoice&, const QString&) { return std::optional<print::PrinterChoice>(); });
+    const ArquivoPreso preso(teste);
     for (ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>()) {
         if (!botao->isVisibleTo(janela.get()) || !botao->isEnabled() || semAcao(GetParam(), botao->objectName()))
             continue;
         const std::size_t antes = mesa.messages().size();
-        {
-            ArquivoPreso preso(teste);
-            clica(*botao);
-        }
+        clica(*botao);
         const QStringList ditas = mesa.messageTexts().mid(int(antes));
         const auto ocupado = std::find_if(ditas.begin(), ditas.end(), dizOcupado);
         if (ocupado == ditas.end()) continue;
