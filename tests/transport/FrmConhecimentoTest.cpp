@@ -932,10 +932,10 @@ TEST_F(Conhecimento, TheDriverBringsHisVehicleAsTheButtonOrLeavingHisBoxDoes) {
     }
 }
 
-// Gravar on a new waybill and Alterar on a stored one, pressed while another
-// desk holds the file: the first step that meets the held file says so and
-// ends the command. One message for one press; nothing stored or changed,
-// and the entry stays on screen to be saved once the file is free.
+// Gravar on a new waybill, and Alterar, Excluir and Cancelar on a stored one,
+// clicked while another desk holds the file: the first step that meets the
+// held file says so and ends the command. One message for one press, after
+// the command's own question; nothing stored, changed or removed.
 TEST_F(Conhecimento, ACommandPressedOnAHeldFileSaysItIsBusyOnceAndStoresNothing) {
     const QString ocupado = QStringLiteral(
         "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
@@ -947,21 +947,38 @@ TEST_F(Conhecimento, ACommandPressedOnAHeldFileSaysItIsBusyOnceAndStoresNothing)
     struct Caso {
         const char* numero;
         ui::CommandButton* comando;
+        const char* pergunta;  // asked and answered Yes before the command reads the file
     };
-    for (const Caso& c : {Caso{"13", janela.CmdGravar}, Caso{"12", janela.CmdAlterar}}) {
-        SCOPED_TRACE(c.numero);
+    const Caso casos[] = {
+        {"13", janela.CmdGravar, nullptr},
+        {"12", janela.CmdAlterar, nullptr},
+        {"12", janela.CmdExcluir, "Exclui o conhecimento atual?"},
+        {"12", janela.CmdCancelar, "Atenção!!! Você deseja CANCELAR este conhecimento?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando->objectName().toStdString());
         mostra(c.numero);
         preenche(c.numero, "XYZ9876", "0002");
         ASSERT_TRUE(c.comando->isEnabled());
+        QStringList esperadas{ocupado};
+        if (c.pergunta) {
+            mesa.queueAnswer(ui::vbYes);
+            esperadas.prepend(QString::fromUtf8(c.pergunta));
+        }
         {
             ArquivoPreso preso(teste);
             const qsizetype ditas = mesa.messageTexts().size();
             clica(*c.comando);
-            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), esperadas);
         }
-        EXPECT_EQ(conhecimentos(), 1);
-        EXPECT_EQ(teste.banco().openTable("Conhecimento")["Veiculo"].toString(), "ABC1234");
+        db::Recordset guardado = teste.banco().openTable("Conhecimento");
+        ASSERT_EQ(guardado.recordCount(), 1);
+        EXPECT_EQ(guardado["Veiculo"].toString(), "ABC1234");
+        EXPECT_FALSE(guardado["Cancelada"].toBool());
         EXPECT_EQ(linhas("LancVeiculo").size(), lancamentos);
-        EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+        // A save and a change keep the entry to be saved once the file is free.
+        if (!c.pergunta) {
+            EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+        }
     }
 }
