@@ -57,7 +57,7 @@ bool TrataErro(const db::Error& erro) {
     // A window's opening reads its settings and tables one by one, each
     // trying again, and a command's steps read and write one after the
     // other: the file held by another desk is told once for all, whichever
-    // of its two messages comes first.
+    // of its messages comes first.
     const QString aviso = ArquivoOcupado(erro.number()) ? QStringLiteral("ocupado") : sessao.MsgTexto;
     if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return true;
     if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");

@@ -18,7 +18,7 @@ void MostraMensagem();
 // handling it. During a window's load an error told once in that load is
 // not told again (see ui::firstToldDuringLoad), nor during one command (see
 // ui::OneAction), and counts as reported; a file another desk holds counts
-// once whether its table or its record was held.
+// once whether its table, a record or the commit was held.
 bool TrataErro(const db::Error& erro);
 
 // The permission gate of insert, change and delete: "N" refuses.
