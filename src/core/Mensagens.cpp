@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/OneAction.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -34,6 +35,11 @@ QString TextoDoErro(int numero) {
     }
 }
 
+// The table, the record or the commit another desk holds up.
+bool ArquivoOcupado(int numero) {
+    return numero == db::ErrTableInUse || numero == db::ErrRecordLocked || numero == db::ErrCouldNotUpdateLocked;
+}
+
 }  // namespace
 
 void Beep() { ui::Desktop::current().beep(); }
@@ -49,8 +55,11 @@ bool TrataErro(const db::Error& erro) {
     sessao.MsgTexto = TextoDoErro(erro.number());
     if (sessao.MsgTexto.isEmpty()) return false;
     // A window's opening reads its settings and tables one by one, each
-    // trying again: the file held by another desk is told once for all.
-    if (!ui::firstToldDuringLoad(sessao.MsgTexto)) return true;
+    // trying again, and a command's steps read and write one after the
+    // other: the file held by another desk is told once for all, whichever
+    // of its messages comes first.
+    const QString aviso = ArquivoOcupado(erro.number()) ? QStringLiteral("ocupado") : sessao.MsgTexto;
+    if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return true;
     if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
     Beep();
     MostraMensagem();

@@ -16,7 +16,9 @@ void MostraMensagem();
 // Reports a database error whose number the system knows and returns true;
 // any other error shows nothing and returns false, so that the caller goes on
 // handling it. During a window's load an error told once in that load is
-// not told again (see ui::firstToldDuringLoad), and counts as reported.
+// not told again (see ui::firstToldDuringLoad), nor during one command (see
+// ui::OneAction), and counts as reported; a file another desk holds counts
+// once whether its table, a record or the commit was held.
 bool TrataErro(const db::Error& erro);
 
 // The permission gate of insert, change and delete: "N" refuses.

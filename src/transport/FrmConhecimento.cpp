@@ -421,9 +421,22 @@ bool FrmConhecimento::camposObrigatorios() {
     });
 }
 
+namespace {
+
+// A seek inside the save's write: a file another desk holds undoes the write.
+bool gravadoNaEscrita(db::Recordset& tabela, const QString& indice, const QString& chave) {
+    tabela.setIndex(indice);
+    tabela.seek({chave});
+    return !tabela.noMatch();
+}
+
+}  // namespace
+
 // What the waybill on screen posts: the freight for a company vehicle, the
 // commission when the driver earns one. A freight that is no amount posts
-// neither, since the ledgers could not sum it.
+// neither, since the ledgers could not sum it. Read inside the save's write,
+// so that a vehicle or a driver the file kept from being read never posts a
+// trip without its freight or commission.
 Viagem FrmConhecimento::viagem(const QString& numero) {
     Viagem v;
     v.numero = numero;
@@ -434,10 +447,10 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     v.descMotorista = LblDescMotorista->text();
     v.observacoes = ObservacoesDaViagem(TxtColeta->text(), TxtEntrega->text());
     const auto valorFrete = ui::amountIn(*TxtValorFrete);
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) == Resposta::Encontrado &&
+    if (gravadoNaEscrita(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) &&
         veiculos_[QStringLiteral("EmpresaS")].toBool())
         v.frete = valorFrete;
-    if (procura(motoristas_, QStringLiteral("Motorista1"), TxtMotorista->text()) != Resposta::Encontrado) return v;
+    if (!gravadoNaEscrita(motoristas_, QStringLiteral("Motorista1"), TxtMotorista->text())) return v;
     const db::Field taxa = motoristas_[QStringLiteral("comissao")];
     if (taxa.isNull() || taxa.toCurrency().isZero()) return v;
     if (TxtSeguro->text().isEmpty()) TxtSeguro->setText(QStringLiteral("0"));
@@ -477,9 +490,9 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita, bool confe
 }
 
 bool FrmConhecimento::gravaComLancamentos(const QString& numero, bool novo) {
-    const Viagem lancamentos = viagem(numero);
     return transacao([&] {
         exigeVeiculo(veiculos_, *TxtVeiculo, QStringLiteral("Atanção!!! Este veículo não está cadastrado."));
+        const Viagem lancamentos = viagem(numero);
         SalvaConhecimento(numero, novo);
         RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         LancaViagem(Sessao().BancoDados, lancamentos);

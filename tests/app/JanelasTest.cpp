@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Disposicao.h"
 #include "Linhas.h"
 #include "NaCaixa.h"
@@ -47,6 +48,8 @@
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
 #include "platform/db/TableInfo.h"
+#include "platform/print/Output.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
@@ -72,6 +75,7 @@
 #include <QLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -425,6 +429,46 @@ TEST_P(CadaJanela, BindsEveryHandlerOfItsPartsByName) {
     QStringList soltos = ui::unboundHandlers(*janela);
     for (QObject* parte : janela->findChildren<QObject*>()) soltos << ui::unboundHandlers(*parte);
     EXPECT_TRUE(soltos.isEmpty()) << soltos.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The two ways the engine says another desk holds the file.
+bool dizOcupado(const QString& texto) {
+    return texto == QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.") ||
+           texto == QStringLiteral(
+                        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação "
+                        "novamente.");
+}
+
+}  // namespace
+
+// Every command of every window clicked while another desk holds the file:
+// the first step that meets the held file says so and the command ends
+// there. One press says the file is busy once, and nothing after it.
+TEST_P(CadaJanela, ACommandClickedWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
+    ASSERT_TRUE(janela->load()) << GetParam();
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    FechosContados fechos(*janela);
+    const print::PrinterDiversion impressora;
+    // The clerk cancels the printer's choice of a page that prints itself.
+    const print::PrinterDialog doSistema = print::replacePrinterDialog(
+        [](const print::PrinterChoice&, const QString&) { return std::optional<print::PrinterChoice>(); });
+    const ArquivoPreso preso(teste);
+    for (ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>()) {
+        if (!botao->isVisibleTo(janela.get()) || !botao->isEnabled() || semAcao(GetParam(), botao->objectName()))
+            continue;
+        const std::size_t antes = mesa.messages().size();
+        clica(*botao);
+        const QStringList ditas = mesa.messageTexts().mid(int(antes));
+        const auto ocupado = std::find_if(ditas.begin(), ditas.end(), dizOcupado);
+        if (ocupado == ditas.end()) continue;
+        EXPECT_EQ(ocupado + 1, ditas.end()) << botao->objectName().toStdString() << " went on after the busy file: "
+                                            << QStringList(ocupado, ditas.end()).join(QStringLiteral(" | ")).toStdString();
+    }
+    print::replacePrinterDialog(doSistema);
+    janela->removeEventFilter(&fechos);
+    janela->hide();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,36 @@ TEST_F(MensagensTest, TrataErroReportsTheKnownNumbersWithABeep) {
         EXPECT_EQ(Sessao().MsgResposta, ui::vbOK);
     }
     EXPECT_EQ(desk.beeps(), int(known.size()));
+}
+
+// One command tells a file another desk holds once, whether its table, its
+// record or its commit was held, and counts the rest as told; what else goes
+// wrong in it is still told. The next command, and a window shown modally
+// from the command, tell it again; outside any command each error is told.
+TEST_F(MensagensTest, TrataErroTellsAHeldFileOncePerCommand) {
+    const QString tabela = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString registro = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    const QString deletado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    auto trata = [](int numero) { return TrataErro(db::Error(numero, QStringLiteral("descrição do motor"))); };
+    {
+        const ui::OneAction comando;
+        for (const int numero : {db::ErrRecordLocked, db::ErrTableInUse, db::ErrCouldNotUpdateLocked, db::ErrRecordLocked})
+            EXPECT_TRUE(trata(numero)) << numero;
+        EXPECT_TRUE(trata(db::ErrRecordDeleted));
+        {
+            const ui::OutsideAnyAction janelaModal;
+            EXPECT_TRUE(trata(db::ErrTableInUse));
+            EXPECT_TRUE(trata(db::ErrTableInUse));
+        }
+        EXPECT_TRUE(trata(db::ErrTableInUse));
+    }
+    {
+        const ui::OneAction outroComando;
+        EXPECT_TRUE(trata(db::ErrTableInUse));
+    }
+    EXPECT_EQ(desk.messageTexts(), (QStringList{registro, deletado, tabela, tabela, tabela}));
+    EXPECT_EQ(desk.beeps(), 5);
 }
 
 TEST_F(MensagensTest, TrataErroLeavesAnUnknownNumberToTheCaller) {

@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "OutraMesa.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -928,5 +929,56 @@ TEST_F(Conhecimento, TheDriverBringsHisVehicleAsTheButtonOrLeavingHisBoxDoes) {
         EXPECT_EQ(janela.TxtMotorista->text(), "0001");
         EXPECT_EQ(janela.LblDescMotorista->text(), QStringLiteral("João Lima"));
         EXPECT_EQ(janela.TxtVeiculo->text(), QString::fromUtf8(c.esperado));
+    }
+}
+
+// Gravar on a new waybill, and Alterar, Excluir and Cancelar on a stored one,
+// clicked while another desk holds the file: the first step that meets the
+// held file says so and ends the command. One message for one press, after
+// the command's own question; nothing stored, changed or removed.
+TEST_F(Conhecimento, ACommandPressedOnAHeldFileSaysItIsBusyOnceAndStoresNothing) {
+    const QString ocupado = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(conhecimentos(), 1);
+    const std::size_t lancamentos = linhas("LancVeiculo").size();
+    struct Caso {
+        const char* numero;
+        ui::CommandButton* comando;
+        const char* pergunta;  // asked and answered Yes before the command reads the file
+    };
+    const Caso casos[] = {
+        {"13", janela.CmdGravar, nullptr},
+        {"12", janela.CmdAlterar, nullptr},
+        {"12", janela.CmdExcluir, "Exclui o conhecimento atual?"},
+        {"12", janela.CmdCancelar, "Atenção!!! Você deseja CANCELAR este conhecimento?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando->objectName().toStdString());
+        mostra(c.numero);
+        preenche(c.numero, "XYZ9876", "0002");
+        ASSERT_TRUE(c.comando->isEnabled());
+        QStringList esperadas{ocupado};
+        if (c.pergunta) {
+            mesa.queueAnswer(ui::vbYes);
+            esperadas.prepend(QString::fromUtf8(c.pergunta));
+        }
+        {
+            ArquivoPreso preso(teste);
+            const qsizetype ditas = mesa.messageTexts().size();
+            clica(*c.comando);
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), esperadas);
+        }
+        db::Recordset guardado = teste.banco().openTable("Conhecimento");
+        ASSERT_EQ(guardado.recordCount(), 1);
+        EXPECT_EQ(guardado["Veiculo"].toString(), "ABC1234");
+        EXPECT_FALSE(guardado["Cancelada"].toBool());
+        EXPECT_EQ(linhas("LancVeiculo").size(), lancamentos);
+        // A save and a change keep the entry to be saved once the file is free.
+        if (!c.pergunta) {
+            EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+        }
     }
 }

@@ -1,3 +1,4 @@
+#include "Clique.h"
 #include "Typing.h"
 
 #include "platform/ui/CommandButton.h"
@@ -5,6 +6,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -13,6 +15,9 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -50,7 +55,13 @@ protected:
         if (keyCode == swallowKey) keyCode = 0;
         Form::Form_KeyDown(keyCode, shift);
     }
-    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override { functionKeys.emplace_back(keyCode, shift); }
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override {
+        functionKeys.emplace_back(keyCode, shift);
+        if (onFunction) onFunction();
+    }
+
+public:
+    std::function<void()> onFunction;
 };
 
 struct ShownWindow {
@@ -124,6 +135,34 @@ TEST(FormTest, FunctionKeysGoToTheHookWithTheirShiftStateAndNoFurther) {
     using Key = std::pair<int, Qt::KeyboardModifiers>;
     EXPECT_EQ(window.form.functionKeys,
               (std::vector<Key>{{ui::vbKeyF2, Qt::NoModifier}, {ui::vbKeyF12, Qt::ShiftModifier}}));
+}
+
+// A press of a button, by the mouse or by its keys, and a function key are
+// each one command: what the command tells twice is told once, and the next
+// press tells it again. Outside any press each telling counts.
+TEST(FormTest, EachPressOfAButtonOrOfAFunctionKeyIsOneCommand) {
+    ShownWindow window;
+    std::vector<bool> first;
+    auto command = [&first] {
+        for (int i = 0; i < 2; ++i) first.push_back(ui::firstToldDuringAction(QStringLiteral("ocupado")));
+    };
+    QObject::connect(window.form.CmdGravar, &QPushButton::clicked, command);
+    window.form.onFunction = command;
+    const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+        {"mouse", [&] { clica(*window.form.CmdGravar); }},
+        {"Enter", [&] { window.form.CmdGravar->setFocus(); typing::press(Qt::Key_Return); }},
+        {"Space", [&] { window.form.CmdGravar->setFocus(); typing::press(Qt::Key_Space); }},
+        {"F5", [] { typing::press(Qt::Key_F5); }},
+        {"the mouse again", [&] { clica(*window.form.CmdGravar); }},
+    };
+    for (const auto& [how, press] : presses) {
+        first.clear();
+        press();
+        EXPECT_EQ(first, (std::vector<bool>{true, false})) << how;
+    }
+    first.clear();
+    window.form.CmdGravar->click();
+    EXPECT_EQ(first, (std::vector<bool>{true, true})) << "no press";
 }
 
 TEST(FormTest, EscClosesTheWindowThroughUnload) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -148,6 +149,8 @@ void Form::onEscape() { unload(); }
 bool Form::previewKey(QKeyEvent& event) {
     int keyCode = vbKeyCode(event);
     if (keyCode == 0) return false;
+    // A key the window takes for itself (a function key) is one command.
+    const OneAction command;
     if (event.type() == QEvent::KeyPress)
         Form_KeyDown(keyCode, event.modifiers());
     else

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageStyle.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/TypeAhead.h"
 
 #include <QApplication>
@@ -48,7 +49,11 @@ void ScriptedDesktop::showModal(Form& form) {
     const auto script = scripts_.constFind(form.objectName());
     if (script == scripts_.constEnd() || !form.load()) return;
     form.show();
-    (*script)(form);
+    {
+        // As on a real desk, the window shown lives apart from the command that showed it.
+        const OutsideAnyAction ownLife;
+        (*script)(form);
+    }
     if (form.isVisible()) form.unload();
 }
 

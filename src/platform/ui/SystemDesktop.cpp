@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageStyle.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/TypeAhead.h"
 
 #include <QAbstractButton>
@@ -111,7 +112,10 @@ void SystemDesktop::beep() { QApplication::beep(); }
 
 void SystemDesktop::showModal(Form& form) {
     QWidget* caller = QApplication::activeWindow();
-    if (form.load()) form.exec();
+    if (form.load()) {
+        const OutsideAnyAction ownLife;
+        form.exec();
+    }
     reactivate(caller);
 }
 

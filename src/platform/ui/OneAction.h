@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+namespace ui {
+
+// One command of a window, from the press that starts it to its end (a
+// button clicked or pressed by its keys, a function key): what its steps meet
+// alike, a file another desk holds, is told once for the command, not once a
+// step. The innermost one counts, so that a command started inside another
+// tells its own.
+class OneAction {
+public:
+    OneAction();
+    ~OneAction();
+    OneAction(const OneAction&) = delete;
+    OneAction& operator=(const OneAction&) = delete;
+
+private:
+    QSet<QString> told_;
+    QSet<QString>* outer_;
+};
+
+// A window shown modally from a command lives a life of its own: what the
+// clerk does there belongs to no command of the window below it.
+class OutsideAnyAction {
+public:
+    OutsideAnyAction();
+    ~OutsideAnyAction();
+    OutsideAnyAction(const OutsideAnyAction&) = delete;
+    OutsideAnyAction& operator=(const OutsideAnyAction&) = delete;
+
+private:
+    QSet<QString>* outer_;
+};
+
+// True the first time `notice` is told during the command running now,
+// false after; always true outside a command.
+bool firstToldDuringAction(const QString& notice);
+
+}  // namespace ui
