@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Linhas.h"
@@ -714,6 +715,21 @@ private:
     bool porTras_;
 };
 
+// Whether the box holds nothing typed: a masked box shows its prompts.
+bool vazia(const ui::TextBox& caixa) {
+    const auto* mascara = qobject_cast<const ui::MaskEdBox*>(&caixa);
+    return mascara ? mascara->text() == mascara->emptyText() : caixa.text().isEmpty();
+}
+
+// What the busy sweep types into a box: a code, or in a masked box every
+// place filled, a date one that is a day.
+QString oQueSeDigita(const ui::TextBox& caixa) {
+    const auto* mascara = qobject_cast<const ui::MaskEdBox*>(&caixa);
+    if (!mascara) return QStringLiteral("1");
+    if (mascara->mask() == QStringLiteral("##/##/####")) return QStringLiteral("01022026");
+    return QString(mascara->emptyText().count(ui::MaskEdBox::promptChar), QLatin1Char('1'));
+}
+
 // The boxes that seek a code which the busy sweep cannot reach as a clerk
 // does, and why.
 const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
@@ -723,6 +739,12 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
          "the history the sweep stores is no debit"},
         {{"FrmLancClienteF", "TxtParcela"},
          "the instalment count seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancCliente", "TxtVencimento"},
+         "the first due date seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancClienteF", "TxtVencimento"},
+         "the first due date seeks no code; it opens only once a debit history's receivables are asked for, and "
          "the history the sweep stores is no debit"},
         {{"RelCPPCA", "TxTGrupo"},
          "the account box stays in sight, usable only once one account is chosen; its lookup is the payables "
@@ -824,24 +846,26 @@ const std::map<std::string, std::function<void(ui::Form&)>>& passosQueHabilitam(
 
 }  // namespace
 
-// Every box of every window that seeks what is typed in it, while another
-// desk holds the file: Enter says the file is busy and no more. The code
-// stays in the box, nothing is said or asked about registering it and no
-// registry opens. Where the box's table is known (see guardaUmRegistro) the
-// code is stored beforehand, and once the file is free Enter finds it: the
-// code shown whole, its description beside it, nothing said about
-// registering and no registry opened. (Whether a stored entry is opened as a
-// new one in a registry's own key box is tried in the windows' own tests.)
-// Every box is reached: a box behind a gate once the clerk has filled the
-// gate, or typed from behind where the sweep cannot tell what the gate
-// takes, a box of a panel a command opens with its panel shown, and a box
-// the window keeps disabled once the window's own steps have enabled it. A
-// code box that never meets the held file, and a disabled box that may seek
-// a code and stays disabled, is named with why.
+// Every box of every window typed into and confirmed by Enter while another
+// desk holds the file: a box whose keys read the file says the file is busy
+// and no more. The code stays in the box, nothing is said or asked about
+// registering it and no registry opens. Where the box's table is known (see
+// guardaUmRegistro) the code is stored beforehand, and once the file is free
+// Enter finds it: the code shown whole, its description beside it, nothing
+// said about registering and no registry opened. (Whether a stored entry is
+// opened as a new one in a registry's own key box is tried in the windows'
+// own tests.) A box whose keys read nothing of the file is seen to read
+// nothing; a registry box must read it. Every box is reached, masked ones
+// too: a box behind a gate once the clerk has filled the gate, or typed
+// from behind where the sweep cannot tell what the gate takes, a box of a
+// panel a command opens with its panel shown, and a box the window keeps
+// disabled once the window's own steps have enabled it. A code box that
+// never meets the held file, and a disabled box that may seek a code and
+// stays disabled, is named with why.
 TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
     // This desk waits for the other no longer than the other desk waits for it.
     Sessao().BancoDados = teste.outraEstacao();
-    if (!janela->load()) return;
+    ASSERT_TRUE(janela->load()) << "closes itself on a new database: its opener must hand it what it needs";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
     QStringList naoAlcancadas;
@@ -852,31 +876,31 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         std::optional<PainelAberto> aberto;
         if (escondida) aberto.emplace(*janela, *caixa);
         TeclasDaCaixa teclas(*caixa, escondida || !alcanca(teste.banco(), *janela, *caixa));
-        teclas.digita(QStringLiteral("1"));
+        teclas.digita(oQueSeDigita(*caixa));
         const std::optional<Guardado> registro =
-            caixa->text().isEmpty() ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
+            vazia(*caixa) ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
         const std::size_t mensagensAntes = mesa.messages().size();
         const qsizetype janelasAntes = mesa.modalWindows().size();
-        QString guardado;
-        if (!caixa->text().isEmpty()) {
-            db::Database outra = teste.outraEstacao();
-            outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        int encontros = 0;
+        bool esvaziada = false;
+        if (!vazia(*caixa)) {
+            ArquivoPresoContado preso(teste);
             teclas.enter();
-            guardado = caixa->text();
-            outra.execute(QStringLiteral("ROLLBACK"));
+            encontros = preso.encontros();
+            esvaziada = vazia(*caixa);
         }
         const QStringList ditas = mesa.messageTexts().mid(int(mensagensAntes));
         const bool listada = foraDoAlcance(GetParam(), caixa->objectName());
-        EXPECT_FALSE(listada && ditas.contains(ArquivoOcupado))
+        EXPECT_FALSE(listada && encontros > 0)
             << caixa->objectName().toStdString() << " is reached now: take it off the list";
-        if (!ditas.contains(ArquivoOcupado)) {
+        if (encontros == 0) {
             if (registroDa(*caixa) && !listada)
                 naoAlcancadas << caixa->objectName() + QStringLiteral(" (never met the held file)");
             return true;
         }
         SCOPED_TRACE(caixa->objectName().toStdString());
         for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
-        EXPECT_FALSE(guardado.isEmpty());
+        EXPECT_FALSE(esvaziada);
         EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
         // A panel opened here rather than by its command is looked at only
         // while the file is held: once free its window may take it as closed.
@@ -895,7 +919,7 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
     };
     std::vector<ui::TextBox*> desabilitadas;
     for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
-        if (caixa->isReadOnly() || qobject_cast<ui::MaskEdBox*>(caixa) || varre(caixa)) continue;
+        if (caixa->isReadOnly() || varre(caixa)) continue;
         if (!naoBuscaPorConstrucao(*caixa)) desabilitadas.push_back(caixa);
     }
     const auto passos = passosQueHabilitam().find(GetParam());

@@ -1019,3 +1019,28 @@ TEST_F(Orcamento, ComOArquivoPresoNenhumNumeroGravadoEPropostoDeNovo) {
     preso.solta();
     EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
 }
+
+namespace {
+
+// An instalment entered while the payment form's box is empty sends the
+// focus to the form, and leaving the instalment for it judges nothing yet:
+// an empty instalment of a quote without a total is no loop between the two.
+TEST_F(Orcamento, AParcelaSemFormaDePagamentoLevaAFormaUmaVez) {
+    preenche({});
+    janela.FormaPagamento = "03";
+    FrmAprovacao a(janela);
+    a.showModeless();
+    ASSERT_TRUE(typing::showActive(a));
+    ASSERT_EQ(a.TxtValor[0]->text(), QString());
+    a.TxtPagamento->setFocus();
+    a.TxtPagamento->clear();
+    const int mensagens = int(mesa.messages().size());
+    a.TxtValor[0]->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), a.TxtPagamento);
+    EXPECT_EQ(int(mesa.messages().size()), mensagens) << mesa.messageTexts().join('\n').toStdString();
+    janela.Retorno = "x";
+    a.unload();
+    janela.Retorno.clear();
+}
+
+}  // namespace
