@@ -1017,6 +1017,15 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
           {"TxtData", "05/03/2026"}, {"TxtParcela", "01"}, {"TxtVencimento", "10/04/2026"},
           {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
          "TxtObservacao", "Observacoes"},
+        {"FrmLancCliente", "TxtControle", "LancCliente", "Codigo", 6,
+         {{"Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}}},
+          {"Historico", {{"Codigo", "020"}, {"Descricao", "Credito"}, {"Tipo", "C"}}}},
+         {{"Cliente", "0001"}, {"DescCliente", "Ana Souza"}, {"Historico", "020"}, {"DescHistorico", "Credito"},
+          {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}, {"Observacoes", "GUARDADO"}},
+         {{"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtHistorico", "020"}, {"LblDescHistorico", "Credito"},
+          {"TxtData", "05/03/2026"}, {"TxtParcela", "01"}, {"TxtVencimento", "10/04/2026"},
+          {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
+         "TxtObservacao", "Observacoes"},
         {"FrmMotorista", "TxtCodigo", "Motorista", "codigo", 4, {},
          {{"nome", "GUARDADO"}, {"cpf", "___.___.___-__"}}, {{"TxtNome", "Novo"}}, "TxtNome", "nome"},
         {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, {}, {{"nome", "GUARDADO"}}, {{"TxtCliente", "Novo"}},
@@ -1104,8 +1113,6 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
         "its code box is read-only: the window gives the number, the clerk never types one, and a stored subgroup is "
         "found by its name under its group";
     static const char* const aEscrever = "its whole entry is still to be written in the table";
-    static const char* const emOutroRamo =
-        "its whole entry is still to be written in the table, once the rework of its boxes on another branch is in";
     static const std::map<QString, const char*> todas = {
         {"FrmSubGrupoFA", codigoDaJanela},
         {"FrmSubGrupoM", codigoDaJanela},
@@ -1113,7 +1120,6 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
         {"FrmSistema", "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its "
                        "own, so a kit is never changed as one entry"},
         {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
-        {"FrmLancCliente", emOutroRamo},
         {"FrmLancCPagar", aEscrever},
         {"FrmLancCPagarS", aEscrever},
         {"FrmOrcamento", aEscrever},
@@ -1223,8 +1229,9 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
         ASSERT_TRUE(aberta.janela->load()) << mesa.messageTexts().join('\n').toStdString();
         ASSERT_TRUE(typing::showActive(*aberta.janela));
         {
-            ArquivoPreso preso(teste);
+            ArquivoPresoContado preso(teste);
             aberta.digitaONumero();
+            ASSERT_GT(preso.encontros(), 0) << "the number typed was never read on the held file";
         }
         aberta.preencheAEntrada();
         const qsizetype ditas = mesa.messageTexts().size();
