@@ -958,7 +958,33 @@ struct JanelaNumerada {
     std::vector<std::pair<QString, QString>> entrada;
     QString caixaMudada;
     QString colunaMudada;
+    // What the entry takes besides its boxes and what the window asks the
+    // clerk as it saves, answered, right before each save; none: nothing.
+    std::function<void(ui::Form&, ui::ScriptedDesktop&)> aoGravar;
 };
+
+// A quote saves what its item list holds, through its closing window, and
+// then offers its printout: one item keyed in where the list is empty, the
+// closing finished on cash, the printout declined.
+void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa) {
+    auto& orcamento = static_cast<FrmOrcamento&>(janela);
+    if (orcamento.LstItens->count() == 0) {
+        // The closing window of a save before took the activation.
+        typing::showActive(orcamento);
+        orcamento.TxtServico->setFocus();
+        orcamento.TxtServico->setText(QStringLiteral("001"));
+        typing::press(Qt::Key_Return);
+        orcamento.TxtValor->setText(QStringLiteral("2"));
+        mesa.queueAnswer(ui::vbYes);
+        typing::press(Qt::Key_Return);
+    }
+    mesa.onModal(QStringLiteral("FrmFechaOrcamento"), [](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaOrcamento&>(f);
+        fechamento.TxtPagamento->setText(QStringLiteral("01"));
+        fechamento.FinalizaOrcamento();
+    });
+    mesa.queueAnswer(ui::vbNo);
+}
 
 // What a registry of one key and one description keeps of its numbering.
 struct RegistroPadraoVisto : RegistroPadrao {
@@ -1026,6 +1052,16 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
           {"TxtData", "05/03/2026"}, {"TxtParcela", "01"}, {"TxtVencimento", "10/04/2026"},
           {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
          "TxtObservacao", "Observacoes"},
+        {"FrmOrcamento", "TxtCodigo", "Orcamento", "Codigo", 6,
+         {{"Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}}}, autorizador,
+          {"Empresa", {{"Codigo", "004"}, {"Empresa", "Transportes Brasil Ltda"}, {"Abreviacao", "TBL"}}},
+          {"Produtot", {{"Codigo", "001"}, {"Descricao", "Soja em graos"}}},
+          {"Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "01"}}}},
+         {{"Cliente", "0001"}, {"Data", QDate(2026, 2, 1)}, {"Responsavel", "001"}, {"coleta", "GUARDADO"}},
+         {{"TxtData", "05/03/2026"}, {"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtEmpresa", "004"},
+          {"TxtAutoriza", "001"}, {"TxtDescAutoriza", "Ana Souza"}, {"TxtColeta", "Santos - Sp"},
+          {"TxtFreteEmpresa", "10,00"}},
+         "TxtColeta", "coleta", itemEFechamentoDoOrcamento},
         {"FrmMotorista", "TxtCodigo", "Motorista", "codigo", 4, {},
          {{"nome", "GUARDADO"}, {"cpf", "___.___.___-__"}}, {{"TxtNome", "Novo"}}, "TxtNome", "nome"},
         {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, {}, {{"nome", "GUARDADO"}}, {{"TxtCliente", "Novo"}},
@@ -1122,17 +1158,18 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
         {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
         {"FrmLancCPagar", aEscrever},
         {"FrmLancCPagarS", aEscrever},
-        {"FrmOrcamento", aEscrever},
     };
     return todas;
 }
 
-// MENDED APART: numbered windows that still take a number read on a held
-// file for a new one, or keep a stale proposal once a window opened on a
-// held file is free, whose mending is under way on another branch; each
-// leaves the list when that branch is merged.
+// STILL TO BE MENDED: numbered windows that still take a number read on a
+// held file for a new one, or do not work once a window opened on a held
+// file is free, each with what is left; each leaves the list once mended.
 const char* numeracaoAParte(const QString& janela) {
     static const std::map<QString, const char*> todas = {
+        {"FrmOrcamento", "a stored number typed while another desk holds the file stays unread, and Gravar once "
+                         "the file is free stores the quote typed as a new one under another number; opened while "
+                         "another desk holds the file, the worksheet closes"},
     };
     const auto razao = todas.find(janela);
     return razao != todas.end() ? razao->second : nullptr;
@@ -1178,6 +1215,9 @@ public:
     // The boxes of an entry filled as a clerk fills them.
     void preencheAEntrada() const {
         for (const auto& [caixa, texto] : j_.entrada) controle(caixa).setProperty("text", texto);
+    }
+    void antesDeGravar(ui::ScriptedDesktop& mesa) const {
+        if (j_.aoGravar) j_.aoGravar(*janela, mesa);
     }
     int entradas() const { return teste_.banco().openTable(j_.tabela).recordCount(); }
     QVariant guardado(const QString& coluna) const {
@@ -1235,6 +1275,7 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
         }
         aberta.preencheAEntrada();
         const qsizetype ditas = mesa.messageTexts().size();
+        aberta.antesDeGravar(mesa);
         aberta.botao("CmdGravar").click();
         EXPECT_EQ(aberta.entradas(), 1) << "the number read on the held file was stored as a new entry";
         EXPECT_FALSE(falaDeNumeroTomado(mesa.messageTexts().mid(ditas))) << mesa.messageTexts().join('\n').toStdString();
@@ -1242,6 +1283,7 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
         aberta.codigo().setFocus();
         typing::press(Qt::Key_Return);
         aberta.preencheAEntrada();
+        aberta.antesDeGravar(mesa);
         aberta.botao("CmdGravar").click();
         EXPECT_EQ(aberta.entradas(), 2) << "the entry typed is not one the window saves: "
                                          << mesa.messageTexts().join('\n').toStdString();
@@ -1281,6 +1323,7 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
         EXPECT_TRUE(aberta.botao("CmdAlterar").isEnabled());
         aberta.preencheAEntrada();
         aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
+        aberta.antesDeGravar(mesa);
         aberta.botao("CmdAlterar").click();
         EXPECT_EQ(aberta.entradas(), 1) << mesa.messageTexts().join('\n').toStdString();
         EXPECT_EQ(aberta.guardado(j.colunaMudada).toString().toUpper(), QStringLiteral("MUDADA"))
