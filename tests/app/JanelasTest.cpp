@@ -963,6 +963,9 @@ struct JanelaNumerada {
     std::function<void(ui::Form&, ui::ScriptedDesktop&)> aoGravar;
 };
 
+// A payable title's save offers to go on with the next title of the bill: declined.
+void proximoTituloRecusado(ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }
+
 // A quote saves what its item list holds, through its closing window, and
 // then offers its printout: one item keyed in where the list is empty, the
 // closing finished on cash, the printout declined.
@@ -995,6 +998,33 @@ struct RegistroPadraoVisto : RegistroPadrao {
 // The ledgers, the cash book and the receipts, each with a whole entry.
 std::vector<JanelaNumerada> numeradasDeLancamento() {
     const std::pair<QString, QVariantMap> autorizador{"Autorizacao", {{"codigo", "001"}, {"nome", "Ana Souza"}}};
+    const JanelaNumerada tituloAPagar{
+        {}, {}, {}, {}, 0,
+        {{"Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva Ltda"}, {"Abreviacao", "Silva"}}},
+         {"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}},
+         {"Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}},
+         {"PlanoConta", {{"Codigo", "0101"}, {"Descricao", "Pneus"}, {"Tipo", "D"}, {"Nivel", 1}}}, autorizador},
+        {{"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Documento", "NF5"}, {"TipoDoc", "001"},
+         {"DescTipoDoc", "Nota Fiscal"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Pneus Sul"}, {"Grupo", "0101"},
+         {"DescGrupo", "Pneus"}, {"Emissao", "01/02/2026"}, {"Processamento", "02/02/2026"}, {"Data", "10/02/2026"},
+         {"Valor", "1.500,00"}, {"ValorAtual", "1.500,00"}, {"Autoriza", "001"}, {"DescAutoriza", "Ana Souza"},
+         {"Observacao", "GUARDADO"}, {"QuantidadeParcelas", "01"}, {"Baixado", "N"}},
+        {{"TxtEmpresa", "001"}, {"LblDescEmpresa", "Silva"}, {"TxtDocumento", "NF12345678"}, {"TxTTipoDoc", "001"},
+         {"LblDescTipoDoc", "Nota Fiscal"}, {"TxtFornecedor", "00012"}, {"LblDescFornecedor", "Pneus Sul"},
+         {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"}, {"TxtEmissao", "05/03/2026"}, {"TxtData", "06/03/2026"},
+         {"TxtVencimento", "10/03/2026"}, {"TxtParcela", "01"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "1.500,00"},
+         {"TxtAutoriza", "001"}, {"LblDescAutoriza", "Ana Souza"}, {"TxtObservacao", "Nova"}}};
+    // The window with bank settlement files a title under a group of its own, with a subgroup.
+    JanelaNumerada tituloComSubGrupo = tituloAPagar;
+    tituloComSubGrupo.cadastros.push_back({"GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}}});
+    tituloComSubGrupo.cadastros.push_back(
+        {"SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}}});
+    tituloComSubGrupo.guardada.insert({{"Grupo", "0201"}, {"DescGrupo", "Manutencao"}, {"SubGrupo", "0001"},
+                                       {"DescSubGrupo", "Oficina"}});
+    tituloComSubGrupo.entrada.insert(tituloComSubGrupo.entrada.end(), {{"TxTGrupo", "0201"},
+                                                                      {"LblDescGrupo", "Manutencao"},
+                                                                      {"TxtSubGrupo", "0001"},
+                                                                      {"LblDescSubGrupo", "Oficina"}});
     return {
         {"FrmLancMotorista", "TxtCodigo", "LancMotorista", "Codigo", 6,
          {{"Motorista", {{"codigo", "0012"}, {"nome", "Rui Lopes"}}}, autorizador,
@@ -1062,6 +1092,10 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
           {"TxtAutoriza", "001"}, {"TxtDescAutoriza", "Ana Souza"}, {"TxtColeta", "Santos - Sp"},
           {"TxtFreteEmpresa", "10,00"}},
          "TxtColeta", "coleta", itemEFechamentoDoOrcamento},
+        {"FrmLancCPagar", "TxtControle", "ContaPagar", "Controle", 5, tituloAPagar.cadastros, tituloAPagar.guardada,
+         tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
+        {"FrmLancCPagarS", "TxtControle", "ContaPagar", "Controle", 5, tituloComSubGrupo.cadastros,
+         tituloComSubGrupo.guardada, tituloComSubGrupo.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
         {"FrmMotorista", "TxtCodigo", "Motorista", "codigo", 4, {},
          {{"nome", "GUARDADO"}, {"cpf", "___.___.___-__"}}, {{"TxtNome", "Novo"}}, "TxtNome", "nome"},
         {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, {}, {{"nome", "GUARDADO"}}, {{"TxtCliente", "Novo"}},
@@ -1141,14 +1175,11 @@ std::vector<JanelaNumerada> janelasNumeradas() {
 
 // Numbered windows the two numbered sweeps below do not try, and why: one
 // whose number the clerk never types or whose stored entry is never changed
-// as one, and one whose whole entry is still to be written in the table above
-// (the rows it needs, the boxes a clerk fills, the box changed), which leaves
-// this list with it.
+// as one. Every other numbered window has its whole entry in the table above.
 const std::map<QString, const char*>& numeradasForaDasVarreduras() {
     static const char* const codigoDaJanela =
         "its code box is read-only: the window gives the number, the clerk never types one, and a stored subgroup is "
         "found by its name under its group";
-    static const char* const aEscrever = "its whole entry is still to be written in the table";
     static const std::map<QString, const char*> todas = {
         {"FrmSubGrupoFA", codigoDaJanela},
         {"FrmSubGrupoM", codigoDaJanela},
@@ -1156,8 +1187,6 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
         {"FrmSistema", "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its "
                        "own, so a kit is never changed as one entry"},
         {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
-        {"FrmLancCPagar", aEscrever},
-        {"FrmLancCPagarS", aEscrever},
     };
     return todas;
 }
@@ -1279,8 +1308,10 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
         aberta.botao("CmdGravar").click();
         EXPECT_EQ(aberta.entradas(), 1) << "the number read on the held file was stored as a new entry";
         EXPECT_FALSE(falaDeNumeroTomado(mesa.messageTexts().mid(ditas))) << mesa.messageTexts().join('\n').toStdString();
+        // The number box entered again, emptied and confirmed: the window proposes its next number.
         aberta.controle(j.caixaMudada).setFocus();
         aberta.codigo().setFocus();
+        aberta.codigo().clear();
         typing::press(Qt::Key_Return);
         aberta.preencheAEntrada();
         aberta.antesDeGravar(mesa);
