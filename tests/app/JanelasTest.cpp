@@ -961,6 +961,8 @@ struct JanelaNumerada {
     // What the entry takes besides its boxes and what the window asks the
     // clerk as it saves, answered, right before each save; none: nothing.
     std::function<void(ui::Form&, ui::ScriptedDesktop&)> aoGravar;
+    // Entering the number box again with an entry typed asks whether to drop it.
+    bool perguntaAoDescartar = false;
 };
 
 // A payable title's save offers to go on with the next title of the bill: declined.
@@ -981,12 +983,12 @@ void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa) {
         mesa.queueAnswer(ui::vbYes);
         typing::press(Qt::Key_Return);
     }
-    mesa.onModal(QStringLiteral("FrmFechaOrcamento"), [](ui::Form& f) {
+    mesa.onModal(QStringLiteral("FrmFechaOrcamento"), [&mesa](ui::Form& f) {
         auto& fechamento = static_cast<FrmFechaOrcamento&>(f);
         fechamento.TxtPagamento->setText(QStringLiteral("01"));
+        mesa.queueAnswer(ui::vbNo);
         fechamento.FinalizaOrcamento();
     });
-    mesa.queueAnswer(ui::vbNo);
 }
 
 // What a registry of one key and one description keeps of its numbering.
@@ -1091,7 +1093,7 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"TxtData", "05/03/2026"}, {"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtEmpresa", "004"},
           {"TxtAutoriza", "001"}, {"TxtDescAutoriza", "Ana Souza"}, {"TxtColeta", "Santos - Sp"},
           {"TxtFreteEmpresa", "10,00"}},
-         "TxtColeta", "coleta", itemEFechamentoDoOrcamento},
+         "TxtColeta", "coleta", itemEFechamentoDoOrcamento, true},
         {"FrmLancCPagar", "TxtControle", "ContaPagar", "Controle", 5, tituloAPagar.cadastros, tituloAPagar.guardada,
          tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
         {"FrmLancCPagarS", "TxtControle", "ContaPagar", "Controle", 5, tituloComSubGrupo.cadastros,
@@ -1191,14 +1193,13 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
     return todas;
 }
 
-// STILL TO BE MENDED: numbered windows that still take a number read on a
-// held file for a new one, or do not work once a window opened on a held
-// file is free, each with what is left; each leaves the list once mended.
-const char* numeracaoAParte(const QString& janela) {
+// STILL TO BE MENDED: numbered windows that do not work once a window opened
+// on a held file is free, each with what is left; each leaves the list once
+// mended.
+const char* aberturaAParte(const QString& janela) {
     static const std::map<QString, const char*> todas = {
-        {"FrmOrcamento", "a stored number typed while another desk holds the file stays unread, and Gravar once "
-                         "the file is free stores the quote typed as a new one under another number; opened while "
-                         "another desk holds the file, the worksheet closes"},
+        {"FrmOrcamento", "opened while another desk holds the file, the worksheet closes with the busy message, "
+                         "though the file is let go during its opening"},
     };
     const auto razao = todas.find(janela);
     return razao != todas.end() ? razao->second : nullptr;
@@ -1291,7 +1292,6 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
     RegistraTodasAsJanelas();
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
-        if (numeracaoAParte(j.nome)) continue;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
         NumeradaAberta aberta(j, teste);
@@ -1309,6 +1309,7 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
         EXPECT_EQ(aberta.entradas(), 1) << "the number read on the held file was stored as a new entry";
         EXPECT_FALSE(falaDeNumeroTomado(mesa.messageTexts().mid(ditas))) << mesa.messageTexts().join('\n').toStdString();
         // The number box entered again, emptied and confirmed: the window proposes its next number.
+        if (j.perguntaAoDescartar) mesa.queueAnswer(ui::vbYes);
         aberta.controle(j.caixaMudada).setFocus();
         aberta.codigo().setFocus();
         aberta.codigo().clear();
@@ -1329,7 +1330,7 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
     RegistraTodasAsJanelas();
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
-        if (numeracaoAParte(j.nome)) continue;
+        if (aberturaAParte(j.nome)) continue;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
         NumeradaAberta aberta(j, teste);

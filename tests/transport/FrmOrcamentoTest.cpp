@@ -1044,3 +1044,27 @@ TEST_F(Orcamento, AParcelaSemFormaDePagamentoLevaAFormaUmaVez) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored quote's number typed while another desk holds the file stays
+// unread: nothing is saved until it is read, so the quote typed once the file
+// is free is never stored as a new one under another number; read again, the
+// number shows its quote.
+TEST_F(Orcamento, UmNumeroDigitadoComOArquivoPresoNaoGravaOrcamentoNovo) {
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000005"}, {"Cliente", "0013"}, {"Data", QDate(2009, 1, 10)}});
+    {
+        const ArquivoPreso preso(teste);
+        abre("5");
+    }
+    EXPECT_EQ(janela.TxtCodigo->text(), "000005");
+    preenche({{"1", "2"}});
+    salva();
+    EXPECT_EQ(linhas("Orcamento"), 1) << mesa.messageTexts().join('\n').toStdString();
+    EXPECT_FALSE(mesa.modalWindows().contains("FrmFechaOrcamento"));
+    janela.Alterado = false;
+    abre("5");
+    EXPECT_EQ(janela.TxtCliente->text(), "0013");
+}
+
+}  // namespace
