@@ -899,6 +899,7 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
             return true;
         }
         SCOPED_TRACE(caixa->objectName().toStdString());
+        EXPECT_LE(ditas.count(ArquivoOcupado), 1) << ditas.join('\n').toStdString();
         for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
         EXPECT_FALSE(esvaziada);
         EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
