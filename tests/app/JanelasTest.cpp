@@ -511,6 +511,8 @@ const char* naoEValor(const std::string& janela, const QString& caixa) {
 
 const QString ArquivoOcupado =
     QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+const QString RegistroBloqueado = QStringLiteral(
+    "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
 
 // What a box says or does only of a code it has found not to be stored.
 bool falaDeNaoCadastrado(const QString& texto) {
@@ -731,6 +733,17 @@ QString oQueSeDigita(const ui::TextBox& caixa) {
     return QString(mascara->emptyText().count(ui::MaskEdBox::promptChar), QLatin1Char('1'));
 }
 
+// The boxes whose keys meet the held file only for a next code the window
+// proposes, which a held file leaves to the save without a word, and why.
+const char* leuSoUmaProposta(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmProduto", "TxtObservacao2"},
+         "Enter in an observation line sends the focus on to the code box, which proposes the next code on entry"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
 // STILL TO BE MENDED: the boxes whose Enter seeks the code and whose
 // leaving, where Enter sends the focus, seeks it again, each telling the held
 // file: one key, two messages. Each leaves the list once it says it once.
@@ -869,7 +882,8 @@ const std::map<std::string, std::function<void(ui::Form&)>>& passosQueHabilitam(
 
 // Every box of every window typed into and confirmed by Enter while another
 // desk holds the file: a box whose keys read the file says the file is busy
-// and no more. The code stays in the box, nothing is said or asked about
+// and no more (only a next code a window proposes is left to the save
+// without a word). The code stays in the box, nothing is said or asked about
 // registering it and no registry opens. Where the box's table is known (see
 // guardaUmRegistro) the code is stored beforehand, and once the file is free
 // Enter finds it: the code shown whole, its description beside it, nothing
@@ -920,6 +934,9 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
             return true;
         }
         SCOPED_TRACE(caixa->objectName().toStdString());
+        EXPECT_TRUE(ditas.contains(ArquivoOcupado) || ditas.contains(RegistroBloqueado) ||
+                    leuSoUmaProposta(GetParam(), caixa->objectName()))
+            << "its keys met the held file and said nothing of it: " << ditas.join('\n').toStdString();
         if (ditoDuasVezes(GetParam(), caixa->objectName()))
             EXPECT_EQ(ditas.count(ArquivoOcupado), 2) << "it says it once now: take it off the list";
         else
