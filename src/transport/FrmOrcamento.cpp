@@ -535,9 +535,10 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
         return;
     }
     // Unread, the code may well be stored: it stays, unjudged, and nothing
-    // is saved under it until it is read.
+    // is saved under it until it is read. The window's own proposal is left
+    // to the save, which takes the next free number if another desk took it.
     if (resposta == Resposta::SemResposta) {
-        CmdGravar->setEnabled(false);
+        if (numero != FormataCodigo(proximo, Digitos)) CmdGravar->setEnabled(false);
         return;
     }
     numeroLido();

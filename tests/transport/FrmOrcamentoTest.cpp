@@ -1050,7 +1050,7 @@ namespace {
 // A stored quote's number typed while another desk holds the file stays
 // unread: nothing is saved until it is read, so the quote typed once the file
 // is free is never stored as a new one under another number; read again, the
-// number shows its quote.
+// number shows its quote. The number the window proposes stays the save's.
 TEST_F(Orcamento, UmNumeroDigitadoComOArquivoPresoNaoGravaOrcamentoNovo) {
     grava(teste.banco(), "Orcamento", {{"Codigo", "000005"}, {"Cliente", "0013"}, {"Data", QDate(2009, 1, 10)}});
     {
@@ -1059,12 +1059,24 @@ TEST_F(Orcamento, UmNumeroDigitadoComOArquivoPresoNaoGravaOrcamentoNovo) {
     }
     EXPECT_EQ(janela.TxtCodigo->text(), "000005");
     preenche({{"1", "2"}});
-    salva();
+    fechaCom("03");
+    janela.CmdGravar_Click();
     EXPECT_EQ(linhas("Orcamento"), 1) << mesa.messageTexts().join('\n').toStdString();
     EXPECT_FALSE(mesa.modalWindows().contains("FrmFechaOrcamento"));
     janela.Alterado = false;
     abre("5");
     EXPECT_EQ(janela.TxtCliente->text(), "0013");
+
+    // The number the window proposes, left on a held file, is the save's to take.
+    janela.LimpaCampos();
+    {
+        const ArquivoPreso preso(teste);
+        janela.TxtData->setFocus();
+    }
+    EXPECT_EQ(janela.TxtCodigo->text(), "000006");
+    preenche({{"1", "2"}});
+    salva();
+    EXPECT_EQ(linhas("Orcamento"), 2) << mesa.messageTexts().join('\n').toStdString();
 }
 
 }  // namespace
