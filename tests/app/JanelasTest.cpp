@@ -1042,22 +1042,26 @@ struct RegistroPadraoVisto : RegistroPadrao {
 // The ledgers, the cash book and the receipts, each with a whole entry.
 std::vector<JanelaNumerada> numeradasDeLancamento() {
     const std::pair<QString, QVariantMap> autorizador{"Autorizacao", {{"codigo", "001"}, {"nome", "Ana Souza"}}};
+    // A payable title whole, as the title windows store and type it.
     const JanelaNumerada tituloAPagar{
-        {}, {}, {}, {}, 0,
-        {{"Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva Ltda"}, {"Abreviacao", "Silva"}}},
-         {"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}},
-         {"Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}},
-         {"PlanoConta", {{"Codigo", "0101"}, {"Descricao", "Pneus"}, {"Tipo", "D"}, {"Nivel", 1}}}, autorizador},
-        {{"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Documento", "NF5"}, {"TipoDoc", "001"},
-         {"DescTipoDoc", "Nota Fiscal"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Pneus Sul"}, {"Grupo", "0101"},
-         {"DescGrupo", "Pneus"}, {"Emissao", "01/02/2026"}, {"Processamento", "02/02/2026"}, {"Data", "10/02/2026"},
-         {"Valor", "1.500,00"}, {"ValorAtual", "1.500,00"}, {"Autoriza", "001"}, {"DescAutoriza", "Ana Souza"},
-         {"Observacao", "GUARDADO"}, {"QuantidadeParcelas", "01"}, {"Baixado", "N"}},
-        {{"TxtEmpresa", "001"}, {"LblDescEmpresa", "Silva"}, {"TxtDocumento", "NF12345678"}, {"TxTTipoDoc", "001"},
-         {"LblDescTipoDoc", "Nota Fiscal"}, {"TxtFornecedor", "00012"}, {"LblDescFornecedor", "Pneus Sul"},
-         {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"}, {"TxtEmissao", "05/03/2026"}, {"TxtData", "06/03/2026"},
-         {"TxtVencimento", "10/03/2026"}, {"TxtParcela", "01"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "1.500,00"},
-         {"TxtAutoriza", "001"}, {"LblDescAutoriza", "Ana Souza"}, {"TxtObservacao", "Nova"}}};
+        .cadastros = {{"Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva Ltda"}, {"Abreviacao", "Silva"}}},
+                      {"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}},
+                      {"Fornecedores",
+                       {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}},
+                      {"PlanoConta", {{"Codigo", "0101"}, {"Descricao", "Pneus"}, {"Tipo", "D"}, {"Nivel", 1}}},
+                      autorizador},
+        .guardada = {{"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Documento", "NF5"}, {"TipoDoc", "001"},
+                     {"DescTipoDoc", "Nota Fiscal"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Pneus Sul"},
+                     {"Grupo", "0101"}, {"DescGrupo", "Pneus"}, {"Emissao", "01/02/2026"},
+                     {"Processamento", "02/02/2026"}, {"Data", "10/02/2026"}, {"Valor", "1.500,00"},
+                     {"ValorAtual", "1.500,00"}, {"Autoriza", "001"}, {"DescAutoriza", "Ana Souza"},
+                     {"Observacao", "GUARDADO"}, {"QuantidadeParcelas", "01"}, {"Baixado", "N"}},
+        .entrada = {{"TxtEmpresa", "001"}, {"LblDescEmpresa", "Silva"}, {"TxtDocumento", "NF12345678"},
+                    {"TxTTipoDoc", "001"}, {"LblDescTipoDoc", "Nota Fiscal"}, {"TxtFornecedor", "00012"},
+                    {"LblDescFornecedor", "Pneus Sul"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+                    {"TxtEmissao", "05/03/2026"}, {"TxtData", "06/03/2026"}, {"TxtVencimento", "10/03/2026"},
+                    {"TxtParcela", "01"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "1.500,00"}, {"TxtAutoriza", "001"},
+                    {"LblDescAutoriza", "Ana Souza"}, {"TxtObservacao", "Nova"}}};
     // The window with bank settlement files a title under a group of its own, with a subgroup.
     JanelaNumerada tituloComSubGrupo = tituloAPagar;
     tituloComSubGrupo.cadastros.push_back({"GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}}});
@@ -1065,10 +1069,12 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
         {"SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}}});
     tituloComSubGrupo.guardada.insert({{"Grupo", "0201"}, {"DescGrupo", "Manutencao"}, {"SubGrupo", "0001"},
                                        {"DescSubGrupo", "Oficina"}});
-    tituloComSubGrupo.entrada.insert(tituloComSubGrupo.entrada.end(), {{"TxTGrupo", "0201"},
-                                                                      {"LblDescGrupo", "Manutencao"},
-                                                                      {"TxtSubGrupo", "0001"},
-                                                                      {"LblDescSubGrupo", "Oficina"}});
+    for (auto& [caixa, texto] : tituloComSubGrupo.entrada) {
+        if (caixa == QStringLiteral("TxTGrupo")) texto = QStringLiteral("0201");
+        if (caixa == QStringLiteral("LblDescGrupo")) texto = QStringLiteral("Manutencao");
+    }
+    tituloComSubGrupo.entrada.insert(tituloComSubGrupo.entrada.end(),
+                                     {{"TxtSubGrupo", "0001"}, {"LblDescSubGrupo", "Oficina"}});
     return {
         {"FrmLancMotorista", "TxtCodigo", "LancMotorista", "Codigo", 6,
          {{"Motorista", {{"codigo", "0012"}, {"nome", "Rui Lopes"}}}, autorizador,
@@ -1123,8 +1129,8 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"Cliente", "0001"}, {"DescCliente", "Ana Souza"}, {"Historico", "020"}, {"DescHistorico", "Credito"},
           {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}, {"Observacoes", "GUARDADO"}},
          {{"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtHistorico", "020"},
-          {"LblDescHistorico", "Credito"}, {"TxtData", "05/03/2026"}, {"TxtParcela", "01"}, {"TxtVencimento", "10/04/2026"},
-          {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
+          {"LblDescHistorico", "Credito"}, {"TxtData", "05/03/2026"}, {"TxtParcela", "01"},
+          {"TxtVencimento", "10/04/2026"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
          "TxtObservacao", "Observacoes"},
         {"FrmOrcamento", "TxtCodigo", "Orcamento", "Codigo", 6,
          {{"Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}}}, autorizador,
