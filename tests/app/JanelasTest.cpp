@@ -912,6 +912,8 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         if (escondida) aberto.emplace(*janela, *caixa);
         TeclasDaCaixa teclas(*caixa, escondida || !alcanca(teste.banco(), *janela, *caixa));
         teclas.digita(oQueSeDigita(*caixa));
+        // A box of letters (a state's abbreviation) takes no figure.
+        if (vazia(*caixa)) teclas.digita(QStringLiteral("A"));
         const std::optional<Guardado> registro =
             vazia(*caixa) ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
         const std::size_t mensagensAntes = mesa.messages().size();
