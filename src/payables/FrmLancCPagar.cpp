@@ -111,6 +111,8 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
             return {true, true, false, false, true, false, false, true};
         case EstadoCPagar::Vazia:
             return {true, true, false, false, true, false, false, false};
+        case EstadoCPagar::NumeroNaoLido:
+            return {false, true, false, false, true, false, false, false};
         case EstadoCPagar::TituloAberto:
             return {false, false, true, true, true, false, true, false};
         case EstadoCPagar::TituloParcial:
@@ -505,6 +507,7 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     const qint64 proximo = proximoControle();
     if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
         escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximo, LarguraControle));
+        numeroLido();
         return;
     }
     const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
@@ -514,9 +517,19 @@ void FrmLancCPagar::TxtControle_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the title may well be stored: the number stays as typed.
-    if (resposta == Resposta::SemResposta) return;
+    // Unread, the title may well be stored: the number stays as typed, and
+    // nothing is saved under it until it is read.
+    if (resposta == Resposta::SemResposta) {
+        aplicaEstado(EstadoCPagar::NumeroNaoLido);
+        return;
+    }
+    numeroLido();
     if (numero > proximo) Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+}
+
+// The number on screen is now one the window read, or its own proposal: a new title may be typed under it.
+void FrmLancCPagar::numeroLido() {
+    if (estado_ == EstadoCPagar::NumeroNaoLido) aplicaEstado(EstadoCPagar::Vazia);
 }
 
 void FrmLancCPagar::CmdControle_Click() {

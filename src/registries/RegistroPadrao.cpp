@@ -15,6 +15,7 @@
 #include "registries/Numeracao.h"
 
 #include <QAbstractButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -177,6 +178,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
 }
 
 void RegistroPadrao::TxtChave_LostFocus() {
+    if (chaveJulgada_) return;
     if (numerada() && config_.testeDoCodigoNoEnter) {
         if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
     } else if (numerada())
@@ -202,6 +204,13 @@ void RegistroPadrao::TxtChave_Click() {
     LimpaCampos();
 }
 
+// Enter has judged the code: leaving the box for the description judges it no
+// second time (on a file another desk holds, that would tell it twice).
+void RegistroPadrao::segueDaChaveJulgada() {
+    const QScopedValueRollback julgada(chaveJulgada_, true);
+    TxtDescricao->setFocus();
+}
+
 void RegistroPadrao::confirmaChave() {
     if (numerada() && config_.testeDoCodigoNoEnter)
         confirmaChaveNoEnter();
@@ -216,7 +225,7 @@ void RegistroPadrao::confirmaChaveDigitada() {
         TxtChave->setText(chaveFormatada(TxtChave->text()));
         mostraChaveDigitada();
     }
-    TxtDescricao->setFocus();
+    segueDaChaveJulgada();
 }
 
 void RegistroPadrao::confirmaChaveNumerada() {
@@ -227,7 +236,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
         TxtChave->setText(chaveFormatada(TxtChave->text()));
         mostraCodigo(TxtChave->text());
     }
-    TxtDescricao->setFocus();
+    segueDaChaveJulgada();
 }
 
 void RegistroPadrao::confirmaChaveNoEnter() {
@@ -239,7 +248,7 @@ void RegistroPadrao::confirmaChaveNoEnter() {
         TxtChave->setText(codigo);
         mostraCodigo(codigo);
     }
-    TxtDescricao->setFocus();
+    segueDaChaveJulgada();
 }
 
 // A code beyond the next free one cannot be kept: it would leave a gap.

@@ -190,6 +190,8 @@ protected:
 
 private:
     bool propostaLida_ = false;
+    // While Enter's judgement of the code moves the focus on.
+    bool chaveJulgada_ = false;
 
     void criaControles();
     bool descricaoGravada(const QString& descricao);
@@ -200,6 +202,7 @@ private:
     void confirmaChaveNumerada();
     void confirmaChaveNoEnter();
     void saiChaveNumerada();
+    void segueDaChaveJulgada();
     void mostraEscolha(const QString& escolha);
 
     void ordenaCampos();

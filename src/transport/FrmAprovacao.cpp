@@ -147,6 +147,9 @@ void FrmAprovacao::ligaLinha(int i) {
         }
     });
     connect(valor, &ui::TextBox::lostFocus, this, [this, valor, i] {
+        // Left for the payment form the focus was sent to: the instalments
+        // wait for it, and are judged once it is there.
+        if (TxtPagamento->text().isEmpty()) return;
         const std::optional<Currency> n = ui::amountIn(*valor);
         if (!n || *n <= Currency()) {
             mensagem(QStringLiteral(

@@ -525,6 +525,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     const qint64 proximo = gCodigo();
     if (TxtCodigo->text().isEmpty()) {
         escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
+        numeroLido();
         return;
     }
     const QString numero = CodigoDigitado(TxtCodigo->text(), Digitos);
@@ -535,9 +536,21 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the code may well be stored: it stays, unjudged.
-    if (resposta == Resposta::SemResposta) return;
+    // Unread, the code may well be stored: it stays, unjudged, and nothing
+    // is saved under it until it is read. The window's own proposal is left
+    // to the save, which takes the next free number if another desk took it.
+    if (resposta == Resposta::SemResposta) {
+        if (numero != FormataCodigo(proximo, Digitos)) CmdGravar->setEnabled(false);
+        return;
+    }
+    numeroLido();
     if (numero.toLongLong() > proximo) escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
+}
+
+// A number read not stored, or the window's own proposal, starts a new quote
+// unless one is shown.
+void FrmOrcamento::numeroLido() {
+    if (mostrado_.isEmpty()) CmdGravar->setEnabled(true);
 }
 
 void FrmOrcamento::CmdCodigo_Click() {

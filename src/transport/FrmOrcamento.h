@@ -146,6 +146,8 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    // The number on screen was read or proposed: Gravar comes back for a new quote.
+    void numeroLido();
     void criaControles();
     void criaCabecalho();
     void criaRotaEPreco();

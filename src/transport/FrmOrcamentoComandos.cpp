@@ -25,6 +25,7 @@
 // and approve through the approval window.
 
 void FrmOrcamento::CmdGravar_Click() {
+    if (!CmdGravar->isEnabled()) return;
     if (!VerificaAcesso(Sessao().PermiteIncluir)) {
         LimpaCampos();
         return;

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
 #include "Disposicao.h"
@@ -79,6 +80,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -545,6 +547,8 @@ const char* naoEValor(const std::string& janela, const QString& caixa) {
 
 const QString ArquivoOcupado =
     QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+const QString RegistroBloqueado = QStringLiteral(
+    "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
 
 // What a box says or does only of a code it has found not to be stored.
 bool falaDeNaoCadastrado(const QString& texto) {
@@ -782,6 +786,52 @@ private:
     bool porTras_;
 };
 
+// Whether the box holds nothing typed: a masked box shows its prompts.
+bool vazia(const ui::TextBox& caixa) {
+    const auto* mascara = qobject_cast<const ui::MaskEdBox*>(&caixa);
+    return mascara ? mascara->text() == mascara->emptyText() : caixa.text().isEmpty();
+}
+
+// What the busy sweep types into a box: a code, or in a masked box every
+// place filled, a date one that is a day.
+QString oQueSeDigita(const ui::TextBox& caixa) {
+    const auto* mascara = qobject_cast<const ui::MaskEdBox*>(&caixa);
+    if (!mascara) return QStringLiteral("1");
+    if (mascara->mask() == QStringLiteral("##/##/####")) return QStringLiteral("01022026");
+    return QString(mascara->emptyText().count(ui::MaskEdBox::promptChar), QLatin1Char('1'));
+}
+
+// The boxes whose keys meet the held file only for a next code the window
+// proposes, which a held file leaves to the save without a word, and why.
+const char* leuSoUmaProposta(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmProduto", "TxtObservacao2"},
+         "Enter in an observation line sends the focus on to the code box, which proposes the next code on entry"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+// STILL TO BE MENDED: the boxes whose Enter seeks the code and whose
+// leaving, where Enter sends the focus, seeks it again, each telling the held
+// file: one key, two messages. Each leaves the list once it says it once.
+bool ditoDuasVezes(const std::string& janela, const QString& caixa) {
+    static const std::set<std::pair<std::string, QString>> todas = {
+        {"FrmEmpresa", "TxtCodigo"},
+        {"FrmFuncionario", "TxtCodigo"},
+        {"FrmMotorista", "TxtCodigo"},
+        {"FrmMotorista", "TxtNome"},
+        {"FrmSistema", "TxtCodigo"},
+        {"FrmLancCaixa", "TxtControle"},
+        {"FrmLancFuncionario", "TxtControle"},
+        {"FrmLancCPagarS", "TxtControle"},
+        {"FrmOrdemCarregamento", "TxtCartaFrete"},
+        {"RelFornAbCP", "TxtFornecedor"},
+        {"RelFornBxCP", "TxtFornecedor"},
+    };
+    return todas.contains({janela, caixa});
+}
+
 // The boxes that seek a code which the busy sweep cannot reach as a clerk
 // does, and why.
 const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
@@ -791,6 +841,12 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
          "the history the sweep stores is no debit"},
         {{"FrmLancClienteF", "TxtParcela"},
          "the instalment count seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancCliente", "TxtVencimento"},
+         "the first due date seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancClienteF", "TxtVencimento"},
+         "the first due date seeks no code; it opens only once a debit history's receivables are asked for, and "
          "the history the sweep stores is no debit"},
         {{"RelCPPCA", "TxTGrupo"},
          "the account box stays in sight, usable only once one account is chosen; its lookup is the payables "
@@ -927,24 +983,27 @@ const std::map<std::string, std::function<void(ui::Form&)>>& passosQueHabilitam(
 
 }  // namespace
 
-// Every box of every window that seeks what is typed in it, while another
-// desk holds the file: Enter says the file is busy and no more. The code
-// stays in the box, nothing is said or asked about registering it and no
-// registry opens. Where the box's table is known (see guardaUmRegistro) the
-// code is stored beforehand, and once the file is free Enter finds it: the
-// code shown whole, its description beside it, nothing said about
-// registering and no registry opened. (Whether a stored entry is opened as a
-// new one in a registry's own key box is tried in the windows' own tests.)
-// Every box is reached: a box behind a gate once the clerk has filled the
-// gate, or typed from behind where the sweep cannot tell what the gate
-// takes, a box of a panel a command opens with its panel shown, and a box
-// the window keeps disabled once the window's own steps have enabled it. A
-// code box that never meets the held file, and a disabled box that may seek
-// a code and stays disabled, is named with why.
+// Every box of every window typed into and confirmed by Enter while another
+// desk holds the file: a box whose keys read the file says the file is busy
+// and no more (only a next code a window proposes is left to the save
+// without a word). The code stays in the box, nothing is said or asked about
+// registering it and no registry opens. Where the box's table is known (see
+// guardaUmRegistro) the code is stored beforehand, and once the file is free
+// Enter finds it: the code shown whole, its description beside it, nothing
+// said about registering and no registry opened. (Whether a stored entry is
+// opened as a new one in a registry's own key box is tried in the windows'
+// own tests.) A box whose keys read nothing of the file is seen to read
+// nothing; a registry box must read it. Every box is reached, masked ones
+// too: a box behind a gate once the clerk has filled the gate, or typed
+// from behind where the sweep cannot tell what the gate takes, a box of a
+// panel a command opens with its panel shown, and a box the window keeps
+// disabled once the window's own steps have enabled it. A code box that
+// never meets the held file, and a disabled box that may seek a code and
+// stays disabled, is named with why.
 TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
     // This desk waits for the other no longer than the other desk waits for it.
     Sessao().BancoDados = teste.outraEstacao();
-    if (!janela->load()) return;
+    ASSERT_TRUE(janela->load()) << "closes itself on a new database: its opener must hand it what it needs";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
     QStringList naoAlcancadas;
@@ -955,31 +1014,40 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         std::optional<PainelAberto> aberto;
         if (escondida) aberto.emplace(*janela, *caixa);
         TeclasDaCaixa teclas(*caixa, escondida || !alcanca(teste.banco(), *janela, *caixa));
-        teclas.digita(QStringLiteral("1"));
+        teclas.digita(oQueSeDigita(*caixa));
+        // A box of letters (a state's abbreviation) takes no figure.
+        if (vazia(*caixa)) teclas.digita(QStringLiteral("A"));
         const std::optional<Guardado> registro =
-            caixa->text().isEmpty() ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
+            vazia(*caixa) ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
         const std::size_t mensagensAntes = mesa.messages().size();
         const qsizetype janelasAntes = mesa.modalWindows().size();
-        QString guardado;
-        if (!caixa->text().isEmpty()) {
-            db::Database outra = teste.outraEstacao();
-            outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        int encontros = 0;
+        bool esvaziada = false;
+        if (!vazia(*caixa)) {
+            ArquivoPresoContado preso(teste);
             teclas.enter();
-            guardado = caixa->text();
-            outra.execute(QStringLiteral("ROLLBACK"));
+            encontros = preso.encontros();
+            esvaziada = vazia(*caixa);
         }
         const QStringList ditas = mesa.messageTexts().mid(int(mensagensAntes));
         const bool listada = foraDoAlcance(GetParam(), caixa->objectName());
-        EXPECT_FALSE(listada && ditas.contains(ArquivoOcupado))
+        EXPECT_FALSE(listada && encontros > 0)
             << caixa->objectName().toStdString() << " is reached now: take it off the list";
-        if (!ditas.contains(ArquivoOcupado)) {
+        if (encontros == 0) {
             if (registroDa(*caixa) && !listada)
                 naoAlcancadas << caixa->objectName() + QStringLiteral(" (never met the held file)");
             return true;
         }
         SCOPED_TRACE(caixa->objectName().toStdString());
+        EXPECT_TRUE(ditas.contains(ArquivoOcupado) || ditas.contains(RegistroBloqueado) ||
+                    leuSoUmaProposta(GetParam(), caixa->objectName()))
+            << "its keys met the held file and said nothing of it: " << ditas.join('\n').toStdString();
+        if (ditoDuasVezes(GetParam(), caixa->objectName()))
+            EXPECT_EQ(ditas.count(ArquivoOcupado), 2) << "it says it once now: take it off the list";
+        else
+            EXPECT_LE(ditas.count(ArquivoOcupado), 1) << ditas.join('\n').toStdString();
         for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
-        EXPECT_FALSE(guardado.isEmpty());
+        EXPECT_FALSE(esvaziada);
         EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
         // A panel opened here rather than by its command is looked at only
         // while the file is held: once free its window may take it as closed.
@@ -998,7 +1066,7 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
     };
     std::vector<ui::TextBox*> desabilitadas;
     for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
-        if (caixa->isReadOnly() || qobject_cast<ui::MaskEdBox*>(caixa) || varre(caixa)) continue;
+        if (caixa->isReadOnly() || varre(caixa)) continue;
         if (!naoBuscaPorConstrucao(*caixa)) desabilitadas.push_back(caixa);
     }
     const auto passos = passosQueHabilitam().find(GetParam());
@@ -1037,7 +1105,38 @@ struct JanelaNumerada {
     std::vector<std::pair<QString, QString>> entrada;
     QString caixaMudada;
     QString colunaMudada;
+    // What the entry takes besides its boxes and what the window asks the
+    // clerk as it saves, answered, right before each save; none: nothing.
+    std::function<void(ui::Form&, ui::ScriptedDesktop&)> aoGravar;
+    // Entering the number box again with an entry typed asks whether to drop it.
+    bool perguntaAoDescartar = false;
 };
+
+// A payable title's save offers to go on with the next title of the bill: declined.
+void proximoTituloRecusado(ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }
+
+// A quote saves what its item list holds, through its closing window, and
+// then offers its printout: one item keyed in where the list is empty, the
+// closing finished on cash, the printout declined.
+void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa) {
+    auto& orcamento = static_cast<FrmOrcamento&>(janela);
+    if (orcamento.LstItens->count() == 0) {
+        // The closing window of a save before took the activation.
+        typing::showActive(orcamento);
+        orcamento.TxtServico->setFocus();
+        orcamento.TxtServico->setText(QStringLiteral("001"));
+        typing::press(Qt::Key_Return);
+        orcamento.TxtValor->setText(QStringLiteral("2"));
+        mesa.queueAnswer(ui::vbYes);
+        typing::press(Qt::Key_Return);
+    }
+    mesa.onModal(QStringLiteral("FrmFechaOrcamento"), [&mesa](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaOrcamento&>(f);
+        fechamento.TxtPagamento->setText(QStringLiteral("01"));
+        mesa.queueAnswer(ui::vbNo);
+        fechamento.FinalizaOrcamento();
+    });
+}
 
 // What a registry of one key and one description keeps of its numbering.
 struct RegistroPadraoVisto : RegistroPadrao {
@@ -1048,6 +1147,39 @@ struct RegistroPadraoVisto : RegistroPadrao {
 // The ledgers, the cash book and the receipts, each with a whole entry.
 std::vector<JanelaNumerada> numeradasDeLancamento() {
     const std::pair<QString, QVariantMap> autorizador{"Autorizacao", {{"codigo", "001"}, {"nome", "Ana Souza"}}};
+    // A payable title whole, as the title windows store and type it.
+    const JanelaNumerada tituloAPagar{
+        .cadastros = {{"Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva Ltda"}, {"Abreviacao", "Silva"}}},
+                      {"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}},
+                      {"Fornecedores",
+                       {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}},
+                      {"PlanoConta", {{"Codigo", "0101"}, {"Descricao", "Pneus"}, {"Tipo", "D"}, {"Nivel", 1}}},
+                      autorizador},
+        .guardada = {{"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Documento", "NF5"}, {"TipoDoc", "001"},
+                     {"DescTipoDoc", "Nota Fiscal"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Pneus Sul"},
+                     {"Grupo", "0101"}, {"DescGrupo", "Pneus"}, {"Emissao", "01/02/2026"},
+                     {"Processamento", "02/02/2026"}, {"Data", "10/02/2026"}, {"Valor", "1.500,00"},
+                     {"ValorAtual", "1.500,00"}, {"Autoriza", "001"}, {"DescAutoriza", "Ana Souza"},
+                     {"Observacao", "GUARDADO"}, {"QuantidadeParcelas", "01"}, {"Baixado", "N"}},
+        .entrada = {{"TxtEmpresa", "001"}, {"LblDescEmpresa", "Silva"}, {"TxtDocumento", "NF12345678"},
+                    {"TxTTipoDoc", "001"}, {"LblDescTipoDoc", "Nota Fiscal"}, {"TxtFornecedor", "00012"},
+                    {"LblDescFornecedor", "Pneus Sul"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+                    {"TxtEmissao", "05/03/2026"}, {"TxtData", "06/03/2026"}, {"TxtVencimento", "10/03/2026"},
+                    {"TxtParcela", "01"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "1.500,00"}, {"TxtAutoriza", "001"},
+                    {"LblDescAutoriza", "Ana Souza"}, {"TxtObservacao", "Nova"}}};
+    // The window with bank settlement files a title under a group of its own, with a subgroup.
+    JanelaNumerada tituloComSubGrupo = tituloAPagar;
+    tituloComSubGrupo.cadastros.push_back({"GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}}});
+    tituloComSubGrupo.cadastros.push_back(
+        {"SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}}});
+    tituloComSubGrupo.guardada.insert({{"Grupo", "0201"}, {"DescGrupo", "Manutencao"}, {"SubGrupo", "0001"},
+                                       {"DescSubGrupo", "Oficina"}});
+    for (auto& [caixa, texto] : tituloComSubGrupo.entrada) {
+        if (caixa == QStringLiteral("TxTGrupo")) texto = QStringLiteral("0201");
+        if (caixa == QStringLiteral("LblDescGrupo")) texto = QStringLiteral("Manutencao");
+    }
+    tituloComSubGrupo.entrada.insert(tituloComSubGrupo.entrada.end(),
+                                     {{"TxtSubGrupo", "0001"}, {"LblDescSubGrupo", "Oficina"}});
     return {
         {"FrmLancMotorista", "TxtCodigo", "LancMotorista", "Codigo", 6,
          {{"Motorista", {{"codigo", "0012"}, {"nome", "Rui Lopes"}}}, autorizador,
@@ -1096,6 +1228,29 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
           {"TxtData", "05/03/2026"}, {"TxtParcela", "01"}, {"TxtVencimento", "10/04/2026"},
           {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
          "TxtObservacao", "Observacoes"},
+        {"FrmLancCliente", "TxtControle", "LancCliente", "Codigo", 6,
+         {{"Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}}},
+          {"Historico", {{"Codigo", "020"}, {"Descricao", "Credito"}, {"Tipo", "C"}}}},
+         {{"Cliente", "0001"}, {"DescCliente", "Ana Souza"}, {"Historico", "020"}, {"DescHistorico", "Credito"},
+          {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}, {"Observacoes", "GUARDADO"}},
+         {{"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtHistorico", "020"},
+          {"LblDescHistorico", "Credito"}, {"TxtData", "05/03/2026"}, {"TxtParcela", "01"},
+          {"TxtVencimento", "10/04/2026"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "300,00"}, {"TxtObservacao", "Nova"}},
+         "TxtObservacao", "Observacoes"},
+        {"FrmOrcamento", "TxtCodigo", "Orcamento", "Codigo", 6,
+         {{"Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}}}, autorizador,
+          {"Empresa", {{"Codigo", "004"}, {"Empresa", "Transportes Brasil Ltda"}, {"Abreviacao", "TBL"}}},
+          {"Produtot", {{"Codigo", "001"}, {"Descricao", "Soja em graos"}}},
+          {"Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "01"}}}},
+         {{"Cliente", "0001"}, {"Data", QDate(2026, 2, 1)}, {"Responsavel", "001"}, {"coleta", "GUARDADO"}},
+         {{"TxtData", "05/03/2026"}, {"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtEmpresa", "004"},
+          {"TxtAutoriza", "001"}, {"TxtDescAutoriza", "Ana Souza"}, {"TxtColeta", "Santos - Sp"},
+          {"TxtFreteEmpresa", "10,00"}},
+         "TxtColeta", "coleta", itemEFechamentoDoOrcamento, true},
+        {"FrmLancCPagar", "TxtControle", "ContaPagar", "Controle", 5, tituloAPagar.cadastros, tituloAPagar.guardada,
+         tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
+        {"FrmLancCPagarS", "TxtControle", "ContaPagar", "Controle", 5, tituloComSubGrupo.cadastros,
+         tituloComSubGrupo.guardada, tituloComSubGrupo.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
         {"FrmMotorista", "TxtCodigo", "Motorista", "codigo", 4, {},
          {{"nome", "GUARDADO"}, {"cpf", "___.___.___-__"}}, {{"TxtNome", "Novo"}}, "TxtNome", "nome"},
         {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, {}, {{"nome", "GUARDADO"}}, {{"TxtCliente", "Novo"}},
@@ -1175,16 +1330,11 @@ std::vector<JanelaNumerada> janelasNumeradas() {
 
 // Numbered windows the two numbered sweeps below do not try, and why: one
 // whose number the clerk never types or whose stored entry is never changed
-// as one, and one whose whole entry is still to be written in the table above
-// (the rows it needs, the boxes a clerk fills, the box changed), which leaves
-// this list with it.
+// as one. Every other numbered window has its whole entry in the table above.
 const std::map<QString, const char*>& numeradasForaDasVarreduras() {
     static const char* const codigoDaJanela =
         "its code box is read-only: the window gives the number, the clerk never types one, and a stored subgroup is "
         "found by its name under its group";
-    static const char* const aEscrever = "its whole entry is still to be written in the table";
-    static const char* const emOutroRamo =
-        "its whole entry is still to be written in the table, once the rework of its boxes on another branch is in";
     static const std::map<QString, const char*> todas = {
         {"FrmSubGrupoFA", codigoDaJanela},
         {"FrmSubGrupoM", codigoDaJanela},
@@ -1192,20 +1342,17 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
         {"FrmSistema", "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its "
                        "own, so a kit is never changed as one entry"},
         {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
-        {"FrmLancCliente", emOutroRamo},
-        {"FrmLancCPagar", aEscrever},
-        {"FrmLancCPagarS", aEscrever},
-        {"FrmOrcamento", aEscrever},
     };
     return todas;
 }
 
-// MENDED APART: numbered windows that still take a number read on a held
-// file for a new one, or keep a stale proposal once a window opened on a
-// held file is free, whose mending is under way on another branch; each
-// leaves the list when that branch is merged.
-const char* numeracaoAParte(const QString& janela) {
+// STILL TO BE MENDED: numbered windows that do not work once a window opened
+// on a held file is free, each with what is left; each leaves the list once
+// mended.
+const char* aberturaAParte(const QString& janela) {
     static const std::map<QString, const char*> todas = {
+        {"FrmOrcamento", "opened while another desk holds the file, the worksheet closes with the busy message, "
+                         "though the file is let go during its opening"},
     };
     const auto razao = todas.find(janela);
     return razao != todas.end() ? razao->second : nullptr;
@@ -1252,6 +1399,9 @@ public:
     void preencheAEntrada() const {
         for (const auto& [caixa, texto] : j_.entrada) controle(caixa).setProperty("text", texto);
     }
+    void antesDeGravar(ui::ScriptedDesktop& mesa) const {
+        if (j_.aoGravar) j_.aoGravar(*janela, mesa);
+    }
     int entradas() const { return teste_.banco().openTable(j_.tabela).recordCount(); }
     QVariant guardado(const QString& coluna) const {
         db::Recordset rs = teste_.banco().openRecordset(
@@ -1295,25 +1445,30 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
     RegistraTodasAsJanelas();
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
-        if (numeracaoAParte(j.nome)) continue;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
         NumeradaAberta aberta(j, teste);
         ASSERT_TRUE(aberta.janela->load()) << mesa.messageTexts().join('\n').toStdString();
         ASSERT_TRUE(typing::showActive(*aberta.janela));
         {
-            ArquivoPreso preso(teste);
+            ArquivoPresoContado preso(teste);
             aberta.digitaONumero();
+            ASSERT_GT(preso.encontros(), 0) << "the number typed was never read on the held file";
         }
         aberta.preencheAEntrada();
         const qsizetype ditas = mesa.messageTexts().size();
+        aberta.antesDeGravar(mesa);
         aberta.botao("CmdGravar").click();
         EXPECT_EQ(aberta.entradas(), 1) << "the number read on the held file was stored as a new entry";
         EXPECT_FALSE(falaDeNumeroTomado(mesa.messageTexts().mid(ditas))) << mesa.messageTexts().join('\n').toStdString();
+        // The number box entered again, emptied and confirmed: the window proposes its next number.
+        if (j.perguntaAoDescartar) mesa.queueAnswer(ui::vbYes);
         aberta.controle(j.caixaMudada).setFocus();
         aberta.codigo().setFocus();
+        aberta.codigo().clear();
         typing::press(Qt::Key_Return);
         aberta.preencheAEntrada();
+        aberta.antesDeGravar(mesa);
         aberta.botao("CmdGravar").click();
         EXPECT_EQ(aberta.entradas(), 2) << "the entry typed is not one the window saves: "
                                          << mesa.messageTexts().join('\n').toStdString();
@@ -1328,7 +1483,7 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
     RegistraTodasAsJanelas();
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
-        if (numeracaoAParte(j.nome)) continue;
+        if (aberturaAParte(j.nome)) continue;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
         NumeradaAberta aberta(j, teste);
@@ -1353,6 +1508,7 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
         EXPECT_TRUE(aberta.botao("CmdAlterar").isEnabled());
         aberta.preencheAEntrada();
         aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
+        aberta.antesDeGravar(mesa);
         aberta.botao("CmdAlterar").click();
         EXPECT_EQ(aberta.entradas(), 1) << mesa.messageTexts().join('\n').toStdString();
         EXPECT_EQ(aberta.guardado(j.colunaMudada).toString().toUpper(), QStringLiteral("MUDADA"))

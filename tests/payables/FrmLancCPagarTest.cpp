@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "Janela.h"
 
 #include "platform/ui/CommandButton.h"
@@ -232,4 +233,26 @@ TEST_F(Titulos, TheAmountStoredIsTheOneItsBoxShows) {
     db::Recordset ficha = teste.banco().openRecordset("SELECT Valor FROM LancFornecedor WHERE Historico = '020'");
     ASSERT_FALSE(ficha.eof());
     EXPECT_EQ(ficha["Valor"].toCurrency(), Currency::fromRaw(105600));
+}
+
+// A stored title's number typed while another desk holds the file stays
+// unread: the window saves nothing until it is read, so a title typed once
+// the file is free is never stored as a new one under another number; read
+// again, the number shows its title.
+TEST_F(Titulos, ANumberTypedOnAHeldFileIsNoNewTitleUntilItIsRead) {
+    pagar::titulo(teste.banco(), "00005");
+    abre();
+    {
+        const ArquivoPreso preso(teste);
+        mostra("00005");
+    }
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00005");
+    preenche();
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(pagar::linhas(teste.banco(), "ContaPagar"), 1);
+    EXPECT_TRUE(mesa.messageTexts().mid(ditas).isEmpty()) << mesa.messageTexts().join('\n').toStdString();
+    mostra("00005");
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
+    EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF00005");
 }

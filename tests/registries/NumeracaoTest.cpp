@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Typing.h"
@@ -274,4 +275,34 @@ TEST(Numeracao, NamesWithAPrefixAreThoseTheLikeFinds) {
     }
     EXPECT_EQ(peloLike(QStringLiteral("são")).size(), 2);
     EXPECT_EQ(peloLike("zz").size(), 3);
+}
+
+// A code confirmed by Enter while another desk holds the file, the one the
+// registry proposes or another: the busy message once for the key, though
+// Enter sends the focus on from the code box, and the code stays. Enter in
+// the empty box takes the proposal, which a held file leaves to the save
+// without a word.
+TEST(Numeracao, ACodeConfirmedOnAHeldFileSaysTheFileIsBusyOnce) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    const std::pair<const char*, qsizetype> casos[] = {{"1", 1}, {"7", 1}, {"", 0}};
+    for (const auto& [digitado, vezes] : casos) {
+        SCOPED_TRACE(digitado);
+        FrmMarca janela;
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtCodigo->setFocus();
+        const qsizetype ditas = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            janela.TxtCodigo->clear();
+            typing::type(QString::fromLatin1(digitado));
+            typing::press(Qt::Key_Return);
+        }
+        const QStringList depois = mesa.messageTexts().mid(ditas);
+        EXPECT_EQ(depois.filter(QStringLiteral("Outro usuário está com esta tabela aberta")).size(), vezes)
+            << depois.join('\n').toStdString();
+        EXPECT_FALSE(janela.TxtCodigo->text().isEmpty());
+        janela.unload();
+    }
 }

@@ -8,16 +8,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The database the schema step makes on a new file, made once for the test
+// program: each test's database is a copy of it, as the step would make it
+// again, without the time the step takes.
+const QString& bancoNovo() {
+    static const QTemporaryDir pasta;
+    static const QString caminho = [] {
+        const QString arquivo = pasta.filePath(QStringLiteral("Banco.mdb"));
+        db::OpenOptions criar;
+        criar.create = true;
+        EsquemaDoBanco().create(db::Database::open(arquivo, criar));
+        return arquivo;
+    }();
+    return caminho;
+}
+
+}  // namespace
 
 BancoDeTeste::BancoDeTeste() {
     ReiniciaSessao();
     UsaCustoMinimoDeSenha(true);
     caminho_ = dir_.filePath("Dados/Banco.mdb");
     QDir().mkpath(dir_.filePath("Dados"));
-    db::OpenOptions criar;
-    criar.create = true;
     DeclaraTabelasDeTrabalho();
-    EsquemaDoBanco().create(db::Database::open(caminho_, criar));
+    QFile::copy(bancoNovo(), caminho_);
     report::installDefinitions(QStringLiteral(PASTA_RELATORIOS), dir_.filePath("Dados"));
     QFile ini(dir_.filePath("Servidor.ini"));
     if (ini.open(QIODevice::WriteOnly | QIODevice::Text))

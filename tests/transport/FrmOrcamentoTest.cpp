@@ -1052,3 +1052,64 @@ TEST_F(Orcamento, ComOArquivoPresoNenhumNumeroGravadoEPropostoDeNovo) {
     preso.solta();
     EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
 }
+
+namespace {
+
+// An instalment entered while the payment form's box is empty sends the
+// focus to the form, and leaving the instalment for it judges nothing yet:
+// an empty instalment of a quote without a total is no loop between the two.
+TEST_F(Orcamento, AParcelaSemFormaDePagamentoLevaAFormaUmaVez) {
+    preenche({});
+    janela.FormaPagamento = "03";
+    FrmAprovacao a(janela);
+    a.showModeless();
+    ASSERT_TRUE(typing::showActive(a));
+    ASSERT_EQ(a.TxtValor[0]->text(), QString());
+    a.TxtPagamento->setFocus();
+    a.TxtPagamento->clear();
+    const int mensagens = int(mesa.messages().size());
+    a.TxtValor[0]->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), a.TxtPagamento);
+    EXPECT_EQ(int(mesa.messages().size()), mensagens) << mesa.messageTexts().join('\n').toStdString();
+    janela.Retorno = "x";
+    a.unload();
+    janela.Retorno.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A stored quote's number typed while another desk holds the file stays
+// unread: nothing is saved until it is read, so the quote typed once the file
+// is free is never stored as a new one under another number; read again, the
+// number shows its quote. The number the window proposes stays the save's.
+TEST_F(Orcamento, UmNumeroDigitadoComOArquivoPresoNaoGravaOrcamentoNovo) {
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000005"}, {"Cliente", "0013"}, {"Data", QDate(2009, 1, 10)}});
+    {
+        const ArquivoPreso preso(teste);
+        abre("5");
+    }
+    EXPECT_EQ(janela.TxtCodigo->text(), "000005");
+    preenche({{"1", "2"}});
+    fechaCom("03");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas("Orcamento"), 1) << mesa.messageTexts().join('\n').toStdString();
+    EXPECT_FALSE(mesa.modalWindows().contains("FrmFechaOrcamento"));
+    janela.Alterado = false;
+    abre("5");
+    EXPECT_EQ(janela.TxtCliente->text(), "0013");
+
+    // The number the window proposes, left on a held file, is the save's to take.
+    janela.LimpaCampos();
+    {
+        const ArquivoPreso preso(teste);
+        janela.TxtData->setFocus();
+    }
+    EXPECT_EQ(janela.TxtCodigo->text(), "000006");
+    preenche({{"1", "2"}});
+    salva();
+    EXPECT_EQ(linhas("Orcamento"), 2) << mesa.messageTexts().join('\n').toStdString();
+}
+
+}  // namespace
