@@ -3,18 +3,38 @@
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "core/GuardaDeErros.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageStyle.h"
 #include "platform/ui/ScriptedDesktop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
 const QString ArquivoOcupado =
     QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+const QString RegistroOcupado = QStringLiteral(
+    "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+
+// The windows run inside the program's own guard, as the program runs them.
+class ComAGuardaDoPrograma {
+public:
+    ComAGuardaDoPrograma() : anterior_(ui::currentGuard()) { InstalaGuardaDeErros(); }
+    ~ComAGuardaDoPrograma() { ui::installGuard(anterior_); }
+
+private:
+    ui::Guard anterior_;
+};
 
 class Abertura : public ::testing::Test {
 protected:
@@ -24,7 +44,10 @@ protected:
     }
 
     qsizetype ocupadosDitos() const { return mesa.messageTexts().count(ArquivoOcupado); }
+    // Either way a busy file is told.
+    qsizetype arquivoPresoDito() const { return ocupadosDitos() + mesa.messageTexts().count(RegistroOcupado); }
 
+    ComAGuardaDoPrograma guarda;
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
 };
@@ -72,3 +95,78 @@ TEST_F(Abertura, AfterAnOpeningOnAHeldFileEachLookupSaysItAgain) {
     }
     janela->unload();
 }
+
+namespace {
+
+// The clerk whose file another desk holds for a while: asked whether to try
+// again, he waits until the other desk is done and answers as the box
+// proposes.
+class MesaDoBalconista : public ui::ScriptedDesktop {
+public:
+    std::optional<ArquivoPreso> preso;
+
+    int messageBox(const QString& text, int style, const QString& title) override {
+        const int resposta = ScriptedDesktop::messageBox(text, style, title);
+        if (ui::MessageStyle::decode(style).answers.size() > 1) preso.reset();
+        return resposta;
+    }
+};
+
+bool falaDoArquivoPreso(const QString& texto) { return texto.contains(QStringLiteral("outro usuário"), Qt::CaseInsensitive); }
+
+// What a window whose table could not be opened says when it is used.
+const QString TabelaFechada = QStringLiteral("O objeto é inválido ou não está mais definido.");
+
+class AberturaDeCadaJanela : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { teste.banco(); }
+
+    ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    MesaDoBalconista mesa;
+};
+
+std::vector<std::string> janelasRegistradas() {
+    RegistraTodasAsJanelas();
+    std::vector<std::string> nomes;
+    for (const QString& nome : ui::registeredForms()) nomes.push_back(nome.toStdString());
+    return nomes;
+}
+
+}  // namespace
+
+// Every window opened as a clerk opens it, from an event's handler, while
+// another desk holds the file: the program goes on, and the opening says the
+// file is held once. A window whose opening kept going works once the file
+// is free: the keys a clerk starts with meet no held file and no table left
+// unopened; one that closed on the held file said why.
+TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWorksOnceFree) {
+    const QString nome = QString::fromStdString(GetParam());
+    mesa.preso.emplace(teste);
+    std::optional<QStringList> ditasNaAbertura;
+    QStringList ditasDepois;
+    mesa.onModal(nome, [&](ui::Form& janela) {
+        ditasNaAbertura = mesa.messageTexts();
+        mesa.preso.reset();
+        ASSERT_TRUE(typing::showActive(janela));
+        typing::press(Qt::Key_Tab);
+        ditasDepois = mesa.messageTexts().mid(ditasNaAbertura->size());
+    });
+    bool aberta = false;
+    QTimer::singleShot(0, [&] { aberta = ui::showModalForm(nome); });
+    QElapsedTimer espera;
+    espera.start();
+    while (!aberta && espera.elapsed() < 10000) QCoreApplication::processEvents();
+    ASSERT_TRUE(aberta) << "the opening never ended";
+    const QStringList ditas = ditasNaAbertura.value_or(mesa.messageTexts());
+    const auto ditos = std::count_if(ditas.cbegin(), ditas.cend(), falaDoArquivoPreso);
+    // A window that reads nothing as it opens has nothing to say; one that
+    // closes says why.
+    EXPECT_TRUE(ditos <= 1 && (ditasNaAbertura || !ditas.isEmpty()))
+        << (ditasNaAbertura ? "" : "closed: ") << ditas.join('\n').toStdString();
+    for (const QString& dita : ditasDepois)
+        EXPECT_TRUE(!falaDoArquivoPreso(dita) && dita != TabelaFechada) << dita.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, AberturaDeCadaJanela, ::testing::ValuesIn(janelasRegistradas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
