@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "JanelasSemNome.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
@@ -11,13 +12,22 @@
 #include "platform/ui/ScriptedDesktop.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
 #include <optional>
+#include <set>
+#include <typeinfo>
 
 namespace {
 
@@ -126,11 +136,32 @@ protected:
     MesaDoBalconista mesa;
 };
 
-std::vector<std::string> janelasRegistradas() {
+// Every registered window, and every window another one opens, made as its
+// opener makes it.
+std::vector<std::string> todasAsJanelas() {
     RegistraTodasAsJanelas();
     std::vector<std::string> nomes;
     for (const QString& nome : ui::registeredForms()) nomes.push_back(nome.toStdString());
+    for (const auto* feitas : {&janelasSemNome(), &janelasSoDeOutra()})
+        for (const auto& [nome, fabrica] : *feitas)
+            if (!ui::isFormRegistered(nome)) nomes.push_back(nome.toStdString());
     return nomes;
+}
+
+const ui::FormFactory* fabricaDe(const QString& nome) {
+    for (const auto* feitas : {&janelasSemNome(), &janelasSoDeOutra()})
+        if (const auto achada = feitas->find(nome); achada != feitas->end()) return &achada->second;
+    return nullptr;
+}
+
+// A registered window is opened by its name, as a menu opens it; any other
+// is made first, as its opener makes it (with what it hands over), and then
+// shown.
+std::function<void()> aberturaDe(const QString& nome, std::unique_ptr<ui::Form>& feita) {
+    const ui::FormFactory* fabrica = fabricaDe(nome);
+    if (!fabrica) return [nome] { ui::showModalForm(nome); };
+    feita = (*fabrica)();
+    return [&feita] { feita->showModal(); };
 }
 
 }  // namespace
@@ -142,10 +173,12 @@ std::vector<std::string> janelasRegistradas() {
 // unopened; one that closed on the held file said why.
 TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWorksOnceFree) {
     const QString nome = QString::fromStdString(GetParam());
+    std::unique_ptr<ui::Form> feita;
+    const std::function<void()> abre = aberturaDe(nome, feita);
     mesa.preso.emplace(teste);
     std::optional<QStringList> ditasNaAbertura;
     QStringList ditasDepois;
-    mesa.onModal(nome, [&](ui::Form& janela) {
+    mesa.onModal(feita ? feita->objectName() : nome, [&](ui::Form& janela) {
         ditasNaAbertura = mesa.messageTexts();
         mesa.preso.reset();
         ASSERT_TRUE(typing::showActive(janela));
@@ -153,7 +186,10 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
         ditasDepois = mesa.messageTexts().mid(ditasNaAbertura->size());
     });
     bool aberta = false;
-    QTimer::singleShot(0, [&] { aberta = ui::showModalForm(nome); });
+    QTimer::singleShot(0, [&] {
+        abre();
+        aberta = true;
+    });
     QElapsedTimer espera;
     espera.start();
     while (!aberta && espera.elapsed() < 10000) QCoreApplication::processEvents();
@@ -168,5 +204,76 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
         EXPECT_TRUE(!falaDoArquivoPreso(dita) && dita != TabelaFechada) << dita.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programa, AberturaDeCadaJanela, ::testing::ValuesIn(janelasRegistradas()),
+INSTANTIATE_TEST_SUITE_P(Programa, AberturaDeCadaJanela, ::testing::ValuesIn(todasAsJanelas()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// The window classes the program's sources declare: every class derived, step
+// by step, from ui::Form, but for the bases other windows derive from.
+std::set<QString> classesDeJanela() {
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))"));
+    std::map<QString, QString> baseDe;
+    QDirIterator arquivos(QStringLiteral(PASTA_FONTES), {QStringLiteral("*.h")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile arquivo(arquivos.next());
+        if (!arquivo.open(QIODevice::ReadOnly)) continue;
+        const QString texto = QString::fromUtf8(arquivo.readAll());
+        for (auto achada = declaracao.globalMatch(texto); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            baseDe[m.captured(1)] = m.captured(2);
+        }
+    }
+    const auto eJanela = [&](QString classe) {
+        for (int passo = 0; passo < 10 && baseDe.contains(classe); ++passo)
+            if ((classe = baseDe[classe]) == QStringLiteral("Form")) return true;
+        return false;
+    };
+    std::set<QString> bases;
+    for (const auto& [classe, base] : baseDe) bases.insert(base);
+    std::set<QString> janelas;
+    for (const auto& [classe, base] : baseDe)
+        if (eJanela(classe) && !bases.contains(classe)) janelas.insert(classe);
+    return janelas;
+}
+
+QString classeDa(const ui::Form& janela) {
+    int estado = 0;
+    char* nome = abi::__cxa_demangle(typeid(janela).name(), nullptr, nullptr, &estado);
+    const QString classe = QString::fromUtf8(nome ? nome : typeid(janela).name()).section(QStringLiteral("::"), -1);
+    std::free(nome);
+    return classe;
+}
+
+// The windows the opening sweep cannot open as their opener does, and why.
+const std::map<QString, const char*>& foraDaAbertura() {
+    static const std::map<QString, const char*> todas = {
+        {"PreviewWindow", "the print layer's preview of a document already drawn: it reads no table"},
+    };
+    return todas;
+}
+
+}  // namespace
+
+// No window is left out of the opening sweep unseen: every window class of
+// the sources is one the sweep opens, or is named with why.
+TEST(AberturaDeCadaJanelaNaFonte, EveryWindowOfTheSourcesIsOpenedByTheSweepOrNamedWithWhy) {
+    BancoDeTeste teste;
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    std::set<QString> abertas;
+    for (const std::string& nome : todasAsJanelas()) {
+        std::unique_ptr<ui::Form> feita;
+        aberturaDe(QString::fromStdString(nome), feita);
+        if (!feita) feita = ui::createForm(QString::fromStdString(nome));
+        ASSERT_TRUE(feita) << nome;
+        abertas.insert(classeDa(*feita));
+    }
+    QStringList esquecidas;
+    for (const QString& classe : classesDeJanela())
+        if (!abertas.contains(classe) && !foraDaAbertura().contains(classe)) esquecidas << classe;
+    EXPECT_TRUE(esquecidas.isEmpty()) << esquecidas.join(' ').toStdString();
+    for (const auto& [classe, porque] : foraDaAbertura()) EXPECT_FALSE(abertas.contains(classe)) << classe.toStdString();
+}
