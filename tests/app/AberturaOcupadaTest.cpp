@@ -175,7 +175,8 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
     const QString nome = QString::fromStdString(GetParam());
     std::unique_ptr<ui::Form> feita;
     const std::function<void()> abre = aberturaDe(nome, feita);
-    mesa.preso.emplace(teste);
+    // The file held at once for every read: a short wait for it is enough.
+    mesa.preso.emplace(teste, 5);
     std::optional<QStringList> ditasNaAbertura;
     QStringList ditasDepois;
     mesa.onModal(feita ? feita->objectName() : nome, [&](ui::Form& janela) {
