@@ -1,13 +1,12 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "ComAGuardaDoPrograma.h"
 #include "JanelasSemNome.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
-#include "core/GuardaDeErros.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/MessageStyle.h"
 #include "platform/ui/ScriptedDesktop.h"
 
@@ -35,16 +34,6 @@ const QString ArquivoOcupado =
     QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
 const QString RegistroOcupado = QStringLiteral(
     "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
-
-// The windows run inside the program's own guard, as the program runs them.
-class ComAGuardaDoPrograma {
-public:
-    ComAGuardaDoPrograma() : anterior_(ui::currentGuard()) { InstalaGuardaDeErros(); }
-    ~ComAGuardaDoPrograma() { ui::installGuard(anterior_); }
-
-private:
-    ui::Guard anterior_;
-};
 
 class Abertura : public ::testing::Test {
 protected:

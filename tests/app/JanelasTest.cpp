@@ -1,6 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "JanelasSemNome.h"
 #include "BancoDeTeste.h"
+#include "ComAGuardaDoPrograma.h"
 #include "Disposicao.h"
 #include "Linhas.h"
 #include "NaCaixa.h"
@@ -1105,6 +1106,7 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
         if (numeracaoAParte(j.nome)) continue;
+        const ComAGuardaDoPrograma guarda;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
         NumeradaAberta aberta(j, teste);

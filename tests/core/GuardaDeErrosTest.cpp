@@ -1,13 +1,12 @@
 #include "BancoDeTeste.h"
+#include "ComAGuardaDoPrograma.h"
 #include "Linhas.h"
 
-#include "core/GuardaDeErros.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedDesktop.h"
 
 #include <QCoreApplication>
@@ -43,12 +42,7 @@ protected:
 
 class GuardaDeErros : public ::testing::Test {
 protected:
-    void SetUp() override {
-        anterior_ = ui::currentGuard();
-        InstalaGuardaDeErros();
-        teste.banco();
-    }
-    void TearDown() override { ui::installGuard(anterior_); }
+    void SetUp() override { teste.banco(); }
 
     // Shown modally from an event's handler, as a menu entry shows it; false
     // when what it threw would have ended the program.
@@ -66,11 +60,9 @@ protected:
         return terminou;
     }
 
+    ComAGuardaDoPrograma guarda;
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
-
-private:
-    ui::Guard anterior_;
 };
 
 }  // namespace

@@ -343,8 +343,9 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
                   0);
         EXPECT_EQ(errorOf([&] { EXPECT_FALSE(database.openTableOrDefer(sozinha, "Pessoa")); }), 0);
         EXPECT_EQ(database.deferredOpenings(), adiadas + 3);
+        // Left to open when used, each is one its window goes on with.
         for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) {
-            EXPECT_FALSE(rs->isOpen());
+            EXPECT_TRUE(rs->isOpen());
             EXPECT_TRUE(rs->opensWhenUsed());
         }
         // Used while the file is still held: the file's busy error, and the table still waits.
@@ -356,7 +357,7 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
     EXPECT_FALSE(primeira.noMatch());
     EXPECT_EQ(segunda.index(), "Pessoa2");
     EXPECT_EQ(sozinha["Nome"].toString(), "Ana");
-    for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) EXPECT_TRUE(rs->isOpen());
+    for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) EXPECT_FALSE(rs->opensWhenUsed());
     db::Recordset agora;
     EXPECT_TRUE(database.openTableOrDefer(agora, "Pessoa"));
     // Any other failure leaves nothing to open later.
