@@ -1,5 +1,6 @@
 #include "app/janelas/TodasAsJanelas.h"
 #include "core/FrmSenha.h"
+#include "core/GuardaDeErros.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Application.h"
 #include "registries/PesquisaBase.h"
@@ -25,8 +26,9 @@ void abreMenuPrincipal(const QString& nivel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::setUpApplication();
+    InstalaGuardaDeErros();
     RegistraTodasAsJanelas();
     DeclaraTabelasDeTrabalho();
     DefineConferenciaDaRestauracao(PreparaBancoRestaurado);

@@ -526,7 +526,14 @@ void FrmMovOcorencia::TxtData_KeyPress(int& keyAscii) {
         TxtData->setText(DataVazia);
         return;
     }
-    const Resposta resposta = procuraContato(*chaveNaTela());
+    // No contact is kept without its customer: the day waits for him, as the
+    // day's box sends its focus back to him.
+    const std::optional<Chave> chave = chaveNaTela();
+    if (!chave) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    const Resposta resposta = procuraContato(*chave);
     if (resposta == Resposta::Encontrado) {
         mostraContato();
         return;

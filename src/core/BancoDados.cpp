@@ -85,7 +85,9 @@ void AbreBancoDados() {
     const QString caminho = PathDataBase();
     if (!s.BancoDados.isOpen() || s.BancoDados.name() != caminho)
         s.BancoDados = db::Database::open(caminho);
-    s.BancoDados.openTableOrDefer(s.TabelaParametros, "Parametros", "Parametros1");
+    // Another desk holding the file keeps the title shown until the settings
+    // are read again; the table opens itself when next used.
+    if (!s.BancoDados.openTableOrDefer(s.TabelaParametros, "Parametros", "Parametros1")) return;
     if (!db::moveFirstIfAny(s.TabelaParametros)) {
         s.MsgTitulo = "BRELMAX SOFTWARES";
         return;

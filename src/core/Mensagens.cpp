@@ -44,7 +44,14 @@ bool ArquivoOcupado(int numero) {
 
 void Beep() { ui::Desktop::current().beep(); }
 
+namespace {
+quint64 mostradas = 0;
+}  // namespace
+
+quint64 MensagensMostradas() { return mostradas; }
+
 void MostraMensagem() {
+    ++mostradas;
     Session& sessao = Sessao();
     sessao.MsgResposta = qint16(ui::Desktop::current().messageBox(sessao.MsgTexto, sessao.MsgEstilo, sessao.MsgTitulo));
 }
@@ -64,6 +71,14 @@ bool TrataErro(const db::Error& erro) {
     Beep();
     MostraMensagem();
     return true;
+}
+
+void ContaErro(const db::Error& erro) {
+    if (TrataErro(erro)) return;
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloExclamacao;
+    sessao.MsgTexto = erro.description();
+    MostraMensagem();
 }
 
 bool VerificaAcesso(const QString& permissao) {

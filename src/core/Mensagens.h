@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QString;
 
 namespace db {
@@ -12,6 +14,8 @@ class Error;
 
 void Beep();
 void MostraMensagem();
+// How many messages MostraMensagem has shown so far.
+quint64 MensagensMostradas();
 
 // Reports a database error whose number the system knows and returns true;
 // any other error shows nothing and returns false, so that the caller goes on
@@ -20,6 +24,9 @@ void MostraMensagem();
 // ui::OneAction), and counts as reported; a file another desk holds counts
 // once whether its table, a record or the commit was held.
 bool TrataErro(const db::Error& erro);
+// Tells an engine error as TrataErro does; one it knows no message for in
+// the error's own Portuguese description.
+void ContaErro(const db::Error& erro);
 
 // The permission gate of insert, change and delete: "N" refuses.
 bool VerificaAcesso(const QString& permissao);

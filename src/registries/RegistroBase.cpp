@@ -94,7 +94,7 @@ private:
 
 void RegistroBase::cancelaEdicao(db::Recordset& rs) {
     try {
-        if (rs.isOpen() && rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+        if (rs.isOpen() && !rs.opensWhenUsed() && rs.editMode() != db::EditMode::None) rs.cancelUpdate();
     } catch (const db::Error&) {
         // Nothing was written; the row being prepared is dropped either way.
     }

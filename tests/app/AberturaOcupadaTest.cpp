@@ -1,20 +1,39 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "ComAGuardaDoPrograma.h"
+#include "JanelasSemNome.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MessageStyle.h"
 #include "platform/ui/ScriptedDesktop.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <optional>
+#include <set>
+#include <typeinfo>
 
 namespace {
 
 const QString ArquivoOcupado =
     QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+const QString RegistroOcupado = QStringLiteral(
+    "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
 
 class Abertura : public ::testing::Test {
 protected:
@@ -24,7 +43,10 @@ protected:
     }
 
     qsizetype ocupadosDitos() const { return mesa.messageTexts().count(ArquivoOcupado); }
+    // Either way a busy file is told.
+    qsizetype arquivoPresoDito() const { return ocupadosDitos() + mesa.messageTexts().count(RegistroOcupado); }
 
+    ComAGuardaDoPrograma guarda;
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
 };
@@ -71,4 +93,177 @@ TEST_F(Abertura, AfterAnOpeningOnAHeldFileEachLookupSaysItAgain) {
         EXPECT_EQ(ocupadosDitos(), ditos) << mesa.messageTexts().join('\n').toStdString();
     }
     janela->unload();
+}
+
+namespace {
+
+// The clerk whose file another desk holds for a while: asked whether to try
+// again, he waits until the other desk is done and answers as the box
+// proposes.
+class MesaDoBalconista : public ui::ScriptedDesktop {
+public:
+    std::optional<ArquivoPreso> preso;
+
+    int messageBox(const QString& text, int style, const QString& title) override {
+        const int resposta = ScriptedDesktop::messageBox(text, style, title);
+        if (ui::MessageStyle::decode(style).answers.size() > 1) preso.reset();
+        return resposta;
+    }
+};
+
+bool falaDoArquivoPreso(const QString& texto) { return texto.contains(QStringLiteral("outro usuário"), Qt::CaseInsensitive); }
+
+// What a window whose table could not be opened says when it is used.
+const QString TabelaFechada = QStringLiteral("O objeto é inválido ou não está mais definido.");
+
+class AberturaDeCadaJanela : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { teste.banco(); }
+
+    ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    MesaDoBalconista mesa;
+};
+
+// Every registered window, and every window another one opens, made as its
+// opener makes it.
+std::vector<std::string> todasAsJanelas() {
+    RegistraTodasAsJanelas();
+    std::vector<std::string> nomes;
+    for (const QString& nome : ui::registeredForms()) nomes.push_back(nome.toStdString());
+    for (const auto* feitas : {&janelasSemNome(), &janelasSoDeOutra()})
+        for (const auto& [nome, fabrica] : *feitas)
+            if (!ui::isFormRegistered(nome)) nomes.push_back(nome.toStdString());
+    return nomes;
+}
+
+const ui::FormFactory* fabricaDe(const QString& nome) {
+    for (const auto* feitas : {&janelasSemNome(), &janelasSoDeOutra()})
+        if (const auto achada = feitas->find(nome); achada != feitas->end()) return &achada->second;
+    return nullptr;
+}
+
+// A registered window is opened by its name, as a menu opens it; any other
+// is made first, as its opener makes it (with what it hands over), and then
+// shown.
+std::function<void()> aberturaDe(const QString& nome, std::unique_ptr<ui::Form>& feita) {
+    const ui::FormFactory* fabrica = fabricaDe(nome);
+    if (!fabrica) return [nome] { ui::showModalForm(nome); };
+    feita = (*fabrica)();
+    return [&feita] { feita->showModal(); };
+}
+
+}  // namespace
+
+// Every window opened as a clerk opens it, from an event's handler, while
+// another desk holds the file: the program goes on, and the opening says the
+// file is held once. A window whose opening kept going works once the file
+// is free: the keys a clerk starts with meet no held file and no table left
+// unopened; one that closed on the held file said why.
+TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWorksOnceFree) {
+    const QString nome = QString::fromStdString(GetParam());
+    std::unique_ptr<ui::Form> feita;
+    const std::function<void()> abre = aberturaDe(nome, feita);
+    // The file held at once for every read: a short wait for it is enough.
+    mesa.preso.emplace(teste, 5);
+    std::optional<QStringList> ditasNaAbertura;
+    QStringList ditasDepois;
+    mesa.onModal(feita ? feita->objectName() : nome, [&](ui::Form& janela) {
+        ditasNaAbertura = mesa.messageTexts();
+        mesa.preso.reset();
+        ASSERT_TRUE(typing::showActive(janela));
+        typing::press(Qt::Key_Tab);
+        ditasDepois = mesa.messageTexts().mid(ditasNaAbertura->size());
+    });
+    bool aberta = false;
+    QTimer::singleShot(0, [&] {
+        abre();
+        aberta = true;
+    });
+    QElapsedTimer espera;
+    espera.start();
+    while (!aberta && espera.elapsed() < 10000) QCoreApplication::processEvents();
+    ASSERT_TRUE(aberta) << "the opening never ended";
+    const QStringList ditas = ditasNaAbertura.value_or(mesa.messageTexts());
+    const auto ditos = std::count_if(ditas.cbegin(), ditas.cend(), falaDoArquivoPreso);
+    // A window that reads nothing as it opens has nothing to say; one that
+    // closes says why.
+    EXPECT_TRUE(ditos <= 1 && (ditasNaAbertura || !ditas.isEmpty()))
+        << (ditasNaAbertura ? "" : "closed: ") << ditas.join('\n').toStdString();
+    for (const QString& dita : ditasDepois)
+        EXPECT_TRUE(!falaDoArquivoPreso(dita) && dita != TabelaFechada) << dita.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, AberturaDeCadaJanela, ::testing::ValuesIn(todasAsJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// The window classes the program's sources declare: every class derived, step
+// by step, from ui::Form, but for the bases other windows derive from.
+std::set<QString> classesDeJanela() {
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))"));
+    std::map<QString, QString> baseDe;
+    QDirIterator arquivos(QStringLiteral(PASTA_FONTES), {QStringLiteral("*.h")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile arquivo(arquivos.next());
+        if (!arquivo.open(QIODevice::ReadOnly)) continue;
+        const QString texto = QString::fromUtf8(arquivo.readAll());
+        for (auto achada = declaracao.globalMatch(texto); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            baseDe[m.captured(1)] = m.captured(2);
+        }
+    }
+    const auto eJanela = [&](QString classe) {
+        for (int passo = 0; passo < 10 && baseDe.contains(classe); ++passo)
+            if ((classe = baseDe[classe]) == QStringLiteral("Form")) return true;
+        return false;
+    };
+    std::set<QString> bases;
+    for (const auto& [classe, base] : baseDe) bases.insert(base);
+    std::set<QString> janelas;
+    for (const auto& [classe, base] : baseDe)
+        if (eJanela(classe) && !bases.contains(classe)) janelas.insert(classe);
+    return janelas;
+}
+
+QString classeDa(const ui::Form& janela) {
+    int estado = 0;
+    char* nome = abi::__cxa_demangle(typeid(janela).name(), nullptr, nullptr, &estado);
+    const QString classe = QString::fromUtf8(nome ? nome : typeid(janela).name()).section(QStringLiteral("::"), -1);
+    std::free(nome);
+    return classe;
+}
+
+// The windows the opening sweep cannot open as their opener does, and why.
+const std::map<QString, const char*>& foraDaAbertura() {
+    static const std::map<QString, const char*> todas = {
+        {"PreviewWindow", "the print layer's preview of a document already drawn: it reads no table"},
+    };
+    return todas;
+}
+
+}  // namespace
+
+// No window is left out of the opening sweep unseen: every window class of
+// the sources is one the sweep opens, or is named with why.
+TEST(AberturaDeCadaJanelaNaFonte, EveryWindowOfTheSourcesIsOpenedByTheSweepOrNamedWithWhy) {
+    BancoDeTeste teste;
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    std::set<QString> abertas;
+    for (const std::string& nome : todasAsJanelas()) {
+        std::unique_ptr<ui::Form> feita;
+        aberturaDe(QString::fromStdString(nome), feita);
+        if (!feita) feita = ui::createForm(QString::fromStdString(nome));
+        ASSERT_TRUE(feita) << nome;
+        abertas.insert(classeDa(*feita));
+    }
+    QStringList esquecidas;
+    for (const QString& classe : classesDeJanela())
+        if (!abertas.contains(classe) && !foraDaAbertura().contains(classe)) esquecidas << classe;
+    EXPECT_TRUE(esquecidas.isEmpty()) << esquecidas.join(' ').toStdString();
+    for (const auto& [classe, porque] : foraDaAbertura()) EXPECT_FALSE(abertas.contains(classe)) << classe.toStdString();
 }

@@ -2,6 +2,8 @@
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
+#include "ComAGuardaDoPrograma.h"
+#include "JanelasSemNome.h"
 #include "Disposicao.h"
 #include "Linhas.h"
 #include "NaCaixa.h"
@@ -89,128 +91,6 @@
 // inside it. A window registered by name is looked at without any change here.
 
 namespace {
-
-using Fabrica = ui::FormFactory;
-
-// A window its caller makes as an object, reading the caller's boxes: made
-// here with a caller of its own, which it takes along when it goes.
-template <class Janela, class Chamador>
-Fabrica comChamador() {
-    return [] {
-        auto chamador = std::make_unique<Chamador>();
-        auto janela = std::make_unique<Janela>(*chamador);
-        chamador.release()->setParent(janela.get(), Qt::Window);
-        return janela;
-    };
-}
-
-// A payables report's screen window over its selection window.
-template <class Selecao, class... Membro>
-Fabrica videoDoPagar(Membro... membro) {
-    return [membro...] {
-        auto selecao = std::make_unique<Selecao>(membro...);
-        auto janela = std::make_unique<RelTituloVideoCP>(*selecao);
-        selecao.release()->setParent(janela.get(), Qt::Window);
-        return janela;
-    };
-}
-
-// The instalment grid as an entry window opens it: the grid's mode over that
-// window, both kept by the grid while it lives. `preenche` types into the
-// entry what the grid splits.
-template <class Modo, class Chamador>
-Fabrica gradeDeParcelas(void (*preenche)(Chamador&) = nullptr) {
-    return [preenche] {
-        struct Dono : QObject {
-            Chamador chamador;
-            Modo modo{chamador};
-        };
-        auto* dono = new Dono;
-        if (preenche) preenche(dono->chamador);
-        auto janela = std::make_unique<FrmParcelas>(dono->modo);
-        dono->setParent(janela.get());
-        return janela;
-    };
-}
-
-// The customer ledger hands its grid an amount to split: 300,00 in three
-// instalments a month apart.
-void lancamentoEmTresParcelas(FrmLancCliente& lancamento) {
-    lancamento.TxtValor->setText(QStringLiteral("300,00"));
-    lancamento.TxtParcela->setText(QStringLiteral("3"));
-    lancamento.TxtQtdParcelas->setText(QStringLiteral("30"));
-    lancamento.TxtVencimento->setText(QStringLiteral("10/01/2026"));
-}
-
-// The windows the program opens itself rather than by name, and those that
-// open only on what their opener hands them.
-const std::map<QString, Fabrica>& janelasSemNome() {
-    static const std::map<QString, Fabrica> todas = {
-        {"FrmSenha", [] { return std::make_unique<FrmSenha>([](const QString&) {}); }},
-        {"FrmMenu", [] { return std::make_unique<FrmMenu>([] {}); }},
-        {"FrmMenu2", [] { return std::make_unique<FrmMenu2>([] {}); }},
-        {"FrmParcelasLC", gradeDeParcelas<ParcelasLC, FrmLancCliente>(lancamentoEmTresParcelas)},
-        {"FrmParcelasCP", gradeDeParcelas<ParcelasCP, FrmLancCPagar>()},
-        {"RelExtratoGeralVideo", [] { return std::make_unique<RelExtratoVideo>(TipoExtrato::Geral, SelecaoExtrato{}); }},
-        {"RelExtratoAConciliarVideo",
-         [] { return std::make_unique<RelExtratoVideo>(TipoExtrato::AConciliar, SelecaoExtrato{}); }},
-        {"RelGrupoCCVideo",
-         [] { return std::make_unique<RelContaCorrenteVideo>(TipoRelatorioCC::Grupo, SelecaoContaCorrente{}); }},
-        {"RelHistoricoCCVideo",
-         [] { return std::make_unique<RelContaCorrenteVideo>(TipoRelatorioCC::Historico, SelecaoContaCorrente{}); }},
-        {"RelBalancoVeicPV", comChamador<RelBalancoVeicPV, RelBalancoVeicP>()},
-        {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
-        {"FrmFichaFFuncionarioV", comChamador<FrmFichaFFuncionarioV, FrmFichaFFuncionario>()},
-        {"FrmFichaFornecedorV", comChamador<FrmFichaFornecedorV, FrmFichaFornecedor>()},
-        {"FrmFichaVeiculoV", comChamador<FrmFichaVeiculoV, FrmFichaVeiculo>()},
-        {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
-        {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
-        {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
-        {"RelManutFV", [] { return std::make_unique<RelManutFV>(); }},
-        {"RelManutMediaV", [] { return std::make_unique<RelManutMediaV>(); }},
-        {"RelManutVPV", [] { return std::make_unique<RelManutVPV>(); }},
-        {"RelCManutPV", [] { return std::make_unique<RelCManutPV>(); }},
-        {"RelTituloPagarVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Vencimento)},
-        {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
-        {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
-        {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
-        {"RelEmpAbVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaAberto)},
-        {"RelFornAbVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorAberto)},
-        {"RelEmpBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaPago)},
-        {"RelFornBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorPago)},
-        {"RelGrupoBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::GrupoPago)},
-        {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
-        {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
-        {"RelEmbarqueSV", [] { return std::make_unique<RelEmbarqueCV>(RelEmbarqueCV::Relatorio::Saldo); }},
-        {"RelEmbarqueCESV", [] { return std::make_unique<RelEmbarqueCESV>(); }},
-        {"RelEmbarquePCFV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cartas); }},
-        {"RelEmbarquePCNV",
-         [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Conhecimentos); }},
-        {"RelEmbarquePV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Periodo); }},
-        {"RelEmbarquePRV", [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{}); }},
-        {"RelEmbarqueCPV",
-         [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{false, QString(), "0001"}); }},
-        {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
-        {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
-        {"RelEmbarqueVV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Veiculo); }},
-        {"RelBalancoV", [] { return std::make_unique<RelBalancoV>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
-        {"RelBalanco2V", [] { return std::make_unique<RelBalanco2V>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
-        {"FrmProgFinanV",
-         [] {
-             auto programa = std::make_unique<FrmProgFinanV>();
-             programa->DataInicial = programa->DataFinal = QDate(2026, 1, 2);
-             return programa;
-         }},
-        // The customer sheet opens the sale view for a sale it found stored.
-        {"FrmMostraVenda",
-         [] {
-             grava(Sessao().BancoDados, QStringLiteral("Venda"), {{"Codigo", "000001"}});
-             Sessao().VendaSelecionada = QStringLiteral("000001");
-             return ui::createForm(QStringLiteral("FrmMostraVenda"));
-         }},
-    };
-    return todas;
-}
 
 std::vector<std::string> nomesDasJanelas() {
     RegistraTodasAsJanelas();
@@ -1484,6 +1364,7 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
         if (aberturaAParte(j.nome)) continue;
+        const ComAGuardaDoPrograma guarda;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
         NumeradaAberta aberta(j, teste);

@@ -197,6 +197,18 @@ TEST_F(RegistroDeContato, NothingIsTypedBeforeAKnownCustomer) {
     janela->unload();
 }
 
+// A day that reaches its box before any customer seeks no contact: there is
+// none without a customer, and the customer is asked for.
+TEST_F(RegistroDeContato, ADayEnteredBeforeACustomerAsksForTheCustomer) {
+    auto janela = abre();
+    janela->TxtData->setText(QStringLiteral("10/03/2026"));
+    QTest::keyClick(janela->TxtData, Qt::Key_Return);
+    EXPECT_TRUE(janela->TxtCodigo->hasFocus());
+    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+    EXPECT_EQ(mesa.messageTexts(), QStringList());
+    janela->unload();
+}
+
 // The kind a box kept unread while another desk held the file, or one another
 // desk deleted before the save, stores no contact; what was typed stays.
 TEST_F(RegistroDeContato, AKindNotRegisteredStoresNoContact) {

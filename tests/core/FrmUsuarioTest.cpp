@@ -1,4 +1,6 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "ComAGuardaDoPrograma.h"
 #include "Linhas.h"
 #include "Disposicao.h"
 #include "Typing.h"
@@ -15,10 +17,13 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 
+#include <QCoreApplication>
 #include <QListWidgetItem>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -437,4 +442,32 @@ TEST_F(CadastroDeUsuarios, AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWr
     EXPECT_TRUE(linhas().empty());
     EXPECT_EQ(janela.txtNivel->text(), "2");
     EXPECT_EQ(janela.lblSenha->text(), "Senha Nova..:");
+}
+
+// Opened from the menu while another desk holds the file, the window says so
+// once, stays, and once the file is free follows a stored name as before.
+TEST(CadastroDeUsuariosOcupado, OpenedOnAHeldFileItFollowsAStoredNameOnceFree) {
+    const ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    grava(teste.banco(), "Usuario", {{"Nome", "Maria Souza"}, {"Senha", CifraSenha("abc12")}, {"Nivel", 1}});
+    ui::ScriptedDesktop mesa;
+    std::optional<ArquivoPreso> preso(std::in_place, teste);
+    FrmUsuario janela;
+    std::optional<QString> nivel;
+    mesa.onModal(janela.objectName(), [&](ui::Form&) {
+        preso.reset();
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtNome->setFocus();
+        typing::type(QStringLiteral("maria souza"));
+        nivel = janela.txtNivel->text();
+    });
+    bool fechada = false;
+    QTimer::singleShot(0, [&] {
+        janela.showModal();
+        fechada = true;
+    });
+    for (int volta = 0; volta < 100 && !fechada; ++volta) QCoreApplication::processEvents();
+    EXPECT_EQ(nivel, QStringLiteral("1"));
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
 }

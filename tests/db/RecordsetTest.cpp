@@ -328,21 +328,24 @@ TEST_F(DbTest, ADatabaseHeldByAnotherConnectionKeepsTablesFromOpening) {
 
 // A window opens its tables while another desk holds the file: each table
 // left unopened opens itself, on its index, the first time it is used once the
-// file is free, and the first failure is raised after every opening was made.
+// file is free; the opening goes on, and says that it left them.
 TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
     addPessoa("0001", "Ana");
     db::Recordset primeira, segunda, sozinha;
     {
         db::Database other = second();
         other.execute("BEGIN EXCLUSIVE");
+        const quint64 adiadas = database.deferredOpenings();
         EXPECT_EQ(errorOf([&] {
-                      database.openEach({[&] { database.openTableOrDefer(primeira, "Pessoa", "Pessoa1"); },
-                                         [&] { database.openTableOrDefer(segunda, "Pessoa", "Pessoa2"); }});
+                      database.openEach({[&] { EXPECT_FALSE(database.openTableOrDefer(primeira, "Pessoa", "Pessoa1")); },
+                                         [&] { EXPECT_FALSE(database.openTableOrDefer(segunda, "Pessoa", "Pessoa2")); }});
                   }),
-                  db::ErrTableInUse);
-        EXPECT_EQ(errorOf([&] { database.openTableOrDefer(sozinha, "Pessoa"); }), db::ErrTableInUse);
+                  0);
+        EXPECT_EQ(errorOf([&] { EXPECT_FALSE(database.openTableOrDefer(sozinha, "Pessoa")); }), 0);
+        EXPECT_EQ(database.deferredOpenings(), adiadas + 3);
+        // Left to open when used, each is one its window goes on with.
         for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) {
-            EXPECT_FALSE(rs->isOpen());
+            EXPECT_TRUE(rs->isOpen());
             EXPECT_TRUE(rs->opensWhenUsed());
         }
         // Used while the file is still held: the file's busy error, and the table still waits.
@@ -354,7 +357,9 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
     EXPECT_FALSE(primeira.noMatch());
     EXPECT_EQ(segunda.index(), "Pessoa2");
     EXPECT_EQ(sozinha["Nome"].toString(), "Ana");
-    for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) EXPECT_TRUE(rs->isOpen());
+    for (db::Recordset* rs : {&primeira, &segunda, &sozinha}) EXPECT_FALSE(rs->opensWhenUsed());
+    db::Recordset agora;
+    EXPECT_TRUE(database.openTableOrDefer(agora, "Pessoa"));
     // Any other failure leaves nothing to open later.
     db::Recordset ausente;
     EXPECT_EQ(errorOf([&] { database.openTableOrDefer(ausente, "Ausente"); }), db::ErrObjectNotFound);

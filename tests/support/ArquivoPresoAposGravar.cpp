@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int EsperaDoBanco = 2000;  // what the session's connection waits normally
-constexpr int EsperaCurta = 50;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ struct ArquivoPresoAposGravar::Estado {
     void prende() {
         preso = true;
         outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        sqlite3_busy_timeout(desta, EsperaCurta);
+        sqlite3_busy_timeout(desta, EsperaCurtaPeloArquivo);
     }
 };
 
@@ -60,9 +59,9 @@ void ArquivoPresoAposGravar::solta() {
     estado_->outra = db::Database();
 }
 
-ArquivoPreso::ArquivoPreso(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
+ArquivoPreso::ArquivoPreso(const BancoDeTeste& teste, int esperaMs) : outra_(teste.outraEstacao()) {
     outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaCurta);
+    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), esperaMs);
 }
 
 ArquivoPreso::~ArquivoPreso() { solta(); }

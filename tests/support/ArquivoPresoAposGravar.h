@@ -4,6 +4,9 @@
 
 #include <memory>
 
+// How long this desk waits for a file another desk holds, in milliseconds.
+inline constexpr int EsperaCurtaPeloArquivo = 50;
+
 // Another desk takes the file for itself (a write transaction it holds open)
 // the moment this desk's next write has been committed, before this desk's
 // following statement runs: the window meets a file held by another desk
@@ -29,10 +32,10 @@ private:
 
 // Another desk holds the file for itself (a write transaction it keeps open)
 // from now until the object ends or lets go; meanwhile this desk waits only
-// briefly for it.
+// briefly for it (`esperaMs`: a sweep over every window waits less).
 class ArquivoPreso {
 public:
-    explicit ArquivoPreso(const BancoDeTeste& teste);
+    explicit ArquivoPreso(const BancoDeTeste& teste, int esperaMs = EsperaCurtaPeloArquivo);
     ~ArquivoPreso();
     ArquivoPreso(const ArquivoPreso&) = delete;
     ArquivoPreso& operator=(const ArquivoPreso&) = delete;

@@ -9,7 +9,7 @@
 // sizes and locale), so that tests measure what the user sees.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     // What the program keeps for the user between runs goes to a test place,
     // never into the settings of whoever runs the tests.
     QStandardPaths::setTestModeEnabled(true);

@@ -74,6 +74,10 @@ public:
     // once one of them found the file held by another desk: the rest are left
     // to open when used, without each waiting for the file again.
     bool deferTableOpenings = false;
+    // Grows with every table left to open when used because the file was held
+    // (Database::openTableOrDefer), so that whoever ran an opening can tell
+    // whether it met the held file.
+    quint64 deferredOpenings = 0;
 
 private:
     void close();

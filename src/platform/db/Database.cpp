@@ -34,19 +34,24 @@ bool isBusy(const Error& error) {
 
 }  // namespace
 
-void Database::openTableOrDefer(Recordset& rs, const QString& table, const QString& index) const {
-    if (need(c_).deferTableOpenings) {
-        rs = Recordset::openingWhenUsed(c_, table, index);
-        return;
+bool Database::openTableOrDefer(Recordset& rs, const QString& table, const QString& index) const {
+    Connection& c = need(c_);
+    if (!c.deferTableOpenings) {
+        try {
+            rs = openTable(table);
+            if (!index.isEmpty()) rs.setIndex(index);
+            return true;
+        } catch (const Error& error) {
+            rs = Recordset();
+            if (!isBusy(error)) throw;
+        }
     }
-    try {
-        rs = openTable(table);
-        if (!index.isEmpty()) rs.setIndex(index);
-    } catch (const Error& error) {
-        rs = isBusy(error) ? Recordset::openingWhenUsed(c_, table, index) : Recordset();
-        throw;
-    }
+    rs = Recordset::openingWhenUsed(c_, table, index);
+    ++c.deferredOpenings;
+    return false;
 }
+
+quint64 Database::deferredOpenings() const { return c_ ? c_->deferredOpenings : 0; }
 
 void Database::openEach(const std::vector<std::function<void()>>& openings) const {
     Connection& c = need(c_);
@@ -58,12 +63,14 @@ void Database::openEach(const std::vector<std::function<void()>>& openings) cons
     } restore{c.deferTableOpenings, c.deferTableOpenings};
     std::optional<Error> first;
     for (const std::function<void()>& open : openings) {
+        const quint64 deferred = c.deferredOpenings;
         try {
             open();
         } catch (const Error& error) {
             if (!first) first = error;
             if (isBusy(error)) c.deferTableOpenings = true;
         }
+        if (c.deferredOpenings != deferred) c.deferTableOpenings = true;
     }
     if (first) throw *first;
 }

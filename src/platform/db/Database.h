@@ -35,11 +35,15 @@ public:
 
     // A table record set over the whole table, in the order of its rows until an index is chosen.
     Recordset openTable(const QString& table) const;
-    // The same into `rs`, on `index` when one is named. When another desk
-    // holds the file the error is raised and `rs` is left to open itself the
-    // next time it is used (see Recordset::opensWhenUsed); after any other
-    // failure `rs` is closed.
-    void openTableOrDefer(Recordset& rs, const QString& table, const QString& index = {}) const;
+    // The same into `rs`, on `index` when one is named, now or later: when
+    // another desk holds the file `rs` is left to open itself the next time it
+    // is used (see Recordset::opensWhenUsed), the caller goes on and false
+    // says so (counted in deferredOpenings). Any other failure is raised, and
+    // `rs` is closed.
+    bool openTableOrDefer(Recordset& rs, const QString& table, const QString& index = {}) const;
+    // How many tables this connection has left to open when used so far: an
+    // opening that made it grow met the file held by another desk.
+    quint64 deferredOpenings() const;
     // Runs every opening (of a window's tables, say), each even when one
     // before it failed, and raises the first failure once they all have run.
     // Once one met the file held by another desk, the tables the others open

@@ -66,7 +66,9 @@ public:
     Recordset(Recordset&&) noexcept;
     Recordset& operator=(Recordset&&) noexcept;
 
-    bool isOpen() const { return bool(impl_); }
+    // Open, or left to open itself when next used (opensWhenUsed): a record
+    // set its window can go on with.
+    bool isOpen() const { return impl_ || pending_; }
     void close();
     // Not open yet: a table that could not be opened while another desk held
     // the file, opened (on `index`, when one is named) the next time it is

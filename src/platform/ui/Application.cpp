@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/Guard.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -31,6 +33,14 @@ void loadQtTranslations(const QLocale& brazil) {
 }
 
 }  // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    const Guard& guard = currentGuard();
+    if (!guard.dispatch) return QApplication::notify(receiver, event);
+    bool handled = false;
+    guard.dispatch([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
 
 void setUpApplication() {
     substituteFaces();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QtGlobal>
 
 // What the whole program shares before its first window: the faces and sizes
@@ -18,5 +19,14 @@ constexpr qreal applicationFontPoints = 7.5;
 
 // Call once, after the application object exists.
 void setUpApplication();
+
+// The program's application object: every event it dispatches is handled
+// inside the guard in use (platform/ui/Guard.h), so that an error an event
+// handler lets escape never ends the program.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
@@ -93,9 +94,26 @@ bool Form::load() {
         QSet<QString>* outer;
         ~Restore() { toldDuringLoad = outer; }
     } restore{std::exchange(toldDuringLoad, &told)};
-    Form_Load();
+    const Guard& guard = currentGuard();
+    if (!guard.load) {
+        Form_Load();
+    } else if (!guard.load([this] { Form_Load(); })) {
+        unload();
+        loaded_ = false;
+    }
     return loaded_;
 }
+
+namespace {
+Guard& guardInUse() {
+    static Guard guard;
+    return guard;
+}
+}  // namespace
+
+Guard installGuard(Guard guard) { return std::exchange(guardInUse(), std::move(guard)); }
+
+const Guard& currentGuard() { return guardInUse(); }
 
 bool firstToldDuringLoad(const QString& notice) {
     if (!toldDuringLoad) return true;
