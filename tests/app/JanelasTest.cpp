@@ -618,7 +618,15 @@ bool preencheOPortao(const db::Database& banco, ui::TextBox& portao) {
 
 // Gives the box the focus as a clerk reaches it: each gate that takes the
 // focus back is filled first, a few deep. False when a gate keeps it.
+// The box may hold the focus already while its window takes it as left: a
+// gate filled for an earlier box can pass the focus on to it, and the
+// earlier box, typed from behind, is entered by an event of its own, which
+// leaves every other box of the window while the focus stays where it was.
+// No clerk can leave a window so; the box gives the focus up first, or
+// giving it the focus would enter nothing and leaving it do nothing of what
+// leaving does (an amount box would keep "10,555" unlaid).
 bool alcanca(const db::Database& banco, ui::Form& janela, ui::TextBox& caixa) {
+    if (QApplication::focusWidget() == &caixa) caixa.clearFocus();
     for (int portoes = 0; portoes < 4; ++portoes) {
         caixa.setFocus();
         auto* portao = qobject_cast<ui::TextBox*>(QApplication::focusWidget());
