@@ -120,8 +120,12 @@ Resposta CaixaDeRegistro::busca(const QString& codigo) {
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
     }
-    if (!c_.caixa->text().isEmpty() && completa(c_.caixa->text()) == completa(codigo))
-        guardado_ = resposta == Resposta::SemResposta;
+    // Only the box, showing what it found, reads a kept code: a window's own
+    // check that finds it leaves it unread, for the write to complete. A code
+    // the box already shows stays read, so its rule is not run again.
+    if (resposta == Resposta::SemResposta && !mostrado_ && !c_.caixa->text().isEmpty() &&
+        completa(c_.caixa->text()) == completa(codigo))
+        guardado_ = true;
     return resposta;
 }
 
@@ -164,7 +168,6 @@ bool CaixaDeRegistro::leGuardado() {
 void CaixaDeRegistro::completaComEncontrado(const QString& codigo) {
     c_.caixa->setText(codigoEncontrado(codigo));
     escreveEncontrado();
-    guardado_ = false;
 }
 
 QString CaixaDeRegistro::mensagemNaoCadastrado() const {
@@ -267,6 +270,8 @@ void CaixaDeRegistro::escreveDescricao(const QString& texto) {
 }
 
 void CaixaDeRegistro::escreveEncontrado() {
+    guardado_ = false;
+    mostrado_ = true;
     escreveDescricao(descricaoEncontrada());
     if (!cfg_.campoDaTag.isEmpty()) escreveTag(campoEncontrado(cfg_.campoDaTag));
 }
@@ -335,6 +340,7 @@ QString CaixaDeRegistro::cadastra() {
 
 void CaixaDeRegistro::Change() {
     guardado_ = false;
+    mostrado_ = false;
     const QString texto = c_.caixa->text();
     if (cfg_.largura > 0 && !texto.isEmpty() && !soDigitos(texto)) {
         c_.caixa->clear();
