@@ -121,9 +121,8 @@ Resposta CaixaDeRegistro::busca(const QString& codigo) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
     }
     // Only the box, showing what it found, reads a kept code: a window's own
-    // check that finds it leaves it unread, for the write to complete. A code
-    // the box already shows stays read, so its rule is not run again.
-    if (resposta == Resposta::SemResposta && !mostrado_ && !c_.caixa->text().isEmpty() &&
+    // check that finds it leaves it unread, for the write to complete.
+    if (resposta == Resposta::SemResposta && !c_.caixa->text().isEmpty() &&
         completa(c_.caixa->text()) == completa(codigo))
         guardado_ = true;
     return resposta;
@@ -271,7 +270,6 @@ void CaixaDeRegistro::escreveDescricao(const QString& texto) {
 
 void CaixaDeRegistro::escreveEncontrado() {
     guardado_ = false;
-    mostrado_ = true;
     escreveDescricao(descricaoEncontrada());
     if (!cfg_.campoDaTag.isEmpty()) escreveTag(campoEncontrado(cfg_.campoDaTag));
 }
@@ -340,7 +338,6 @@ QString CaixaDeRegistro::cadastra() {
 
 void CaixaDeRegistro::Change() {
     guardado_ = false;
-    mostrado_ = false;
     const QString texto = c_.caixa->text();
     if (cfg_.largura > 0 && !texto.isEmpty() && !soDigitos(texto)) {
         c_.caixa->clear();

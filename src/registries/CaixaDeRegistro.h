@@ -306,8 +306,6 @@ private:
     // stands there unread, without its name, until the box shows its entry
     // or the code changes; a seek that merely finds it does not read it.
     bool guardado_ = false;
-    // The box shows the entry of the code it holds, as found last.
-    bool mostrado_ = false;
 };
 
 // A code row made before its registry box, whose texts its window gives

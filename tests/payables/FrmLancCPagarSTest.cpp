@@ -1003,3 +1003,38 @@ TEST_F(JanelaCPagarS, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
         }
     }
 }
+
+// Regrouping stores a group or subgroup left by Tab on a held file as Enter
+// stores it, with its name, though the regroup checks them before its write.
+TEST_F(JanelaCPagarS, ARegroupStoresACodeLeftUnreadByTabAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0300"}, {"Descricao", "Impostos"}, {"Tipo", "C"}});
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0300"}, {"CodSubGrupo", "0007"}, {"DescSubGrupo", "Federais"}});
+    for (ui::TextBox* deixada : {janela.Cabecalho->TxTGrupo, janela.TxtSubGrupo}) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(deixada->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM ContaPagar");
+            baixas::titulo(teste.banco(), "00001", "1.000,00");
+            janela.CmdLimpar_Click();
+            mostra("1");
+            janela.CmdGrupo_Click();
+            const qsizetype vistas = mesa.messageTexts().size();
+            const std::pair<ui::TextBox*, const char*> digitados[] = {{janela.Cabecalho->TxTGrupo, "300"},
+                                                                      {janela.TxtSubGrupo, "7"}};
+            for (const auto& [caixa, codigo] : digitados) {
+                caixa->setFocus();
+                caixa->clear();
+                const bool preso = tabNoArquivoPreso && caixa == deixada;
+                std::optional<ArquivoPreso> arquivo;
+                if (preso) arquivo.emplace(teste);
+                typing::type(QString::fromLatin1(codigo));
+                typing::press(preso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            janela.CmdGrupo_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+            db::Recordset t = titulo("00001");
+            EXPECT_EQ(t["Grupo"].toString() + ' ' + t["DescGrupo"].toString(), "0300 Impostos");
+            EXPECT_EQ(t["SubGrupo"].toString() + ' ' + t["DescSubGrupo"].toString(), "0007 Federais");
+        }
+    }
+}
