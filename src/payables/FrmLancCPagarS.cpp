@@ -701,16 +701,17 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         return;
     }
-    const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
-                             TipoGrupoSelecionado,        TxtSubGrupo->text(),
-                             LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
     const QString controle = carregado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     if (escreve([&] {
-            // Only the group and subgroup are written: only theirs are checked.
+            // Only the group and subgroup are written: only theirs are checked,
+            // and their names taken once the check has read a code kept unread.
             db::Transaction escrita(Sessao().BancoDados);
             Grupo->exigeCadastrado();
             SubGrupo->exigeCadastrado();
+            const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
+                                     TipoGrupoSelecionado,        TxtSubGrupo->text(),
+                                     LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
             RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo);
             escrita.commit();
         }))

@@ -120,8 +120,11 @@ Resposta CaixaDeRegistro::busca(const QString& codigo) {
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
     }
-    if (!c_.caixa->text().isEmpty() && completa(c_.caixa->text()) == completa(codigo))
-        guardado_ = resposta == Resposta::SemResposta;
+    // Only the box, showing what it found, reads a kept code: a window's own
+    // check that finds it leaves it unread, for the write to complete.
+    if (resposta == Resposta::SemResposta && !c_.caixa->text().isEmpty() &&
+        completa(c_.caixa->text()) == completa(codigo))
+        guardado_ = true;
     return resposta;
 }
 
@@ -164,7 +167,6 @@ bool CaixaDeRegistro::leGuardado() {
 void CaixaDeRegistro::completaComEncontrado(const QString& codigo) {
     c_.caixa->setText(codigoEncontrado(codigo));
     escreveEncontrado();
-    guardado_ = false;
 }
 
 QString CaixaDeRegistro::mensagemNaoCadastrado() const {
@@ -267,6 +269,7 @@ void CaixaDeRegistro::escreveDescricao(const QString& texto) {
 }
 
 void CaixaDeRegistro::escreveEncontrado() {
+    guardado_ = false;
     escreveDescricao(descricaoEncontrada());
     if (!cfg_.campoDaTag.isEmpty()) escreveTag(campoEncontrado(cfg_.campoDaTag));
 }

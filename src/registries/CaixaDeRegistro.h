@@ -303,7 +303,8 @@ private:
     db::Recordset tabela_;
     bool pelaAlternativa_ = false;
     // The code in the box was sought while another desk held the file: it
-    // stands there unread, without its name, until it is read or changed.
+    // stands there unread, without its name, until the box shows its entry
+    // or the code changes; a seek that merely finds it does not read it.
     bool guardado_ = false;
 };
 

@@ -28,9 +28,11 @@
 #include "shell/Janelas.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -955,4 +957,84 @@ TEST_F(JanelaCPagarS, ATitleMadeHereIsPaidWithoutMovingTheSuppliersSheet) {
     janela.CmdBaixar2_Click();
     ASSERT_EQ(baixas::valor(titulo("00001")["ValorPago"]), "600,00");
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+}
+
+// A code left by Tab while another desk held the file is stored as Enter
+// stores it, with its zeros and its name, though the save's own checks seek
+// it (the subgroup in its group) before the write completes it.
+TEST_F(JanelaCPagarS, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const auto codigosGuardados = [this] {
+        QStringList guardados;
+        db::Recordset t = titulo("00001");
+        for (const char* campo : {"Empresa", "TipoDoc", "Fornecedor", "Grupo", "SubGrupo", "Autoriza"})
+            guardados << t[campo].toString() + ' ' + t[QStringLiteral("Desc") + campo].toString();
+        return guardados;
+    };
+    const QStringList esperados{"001 Silva",       "001 Nota Fiscal", "00012 Pneus Sul",
+                                "0201 Manutencao", "0001 Oficina",    "001 Carlos"};
+    for (ui::TextBox* caixa : {janela.Cabecalho->TxtEmpresa, janela.Cabecalho->TxTTipoDoc,
+                               janela.Cabecalho->TxtFornecedor, janela.Cabecalho->TxTGrupo, janela.TxtSubGrupo,
+                               janela.Cabecalho->TxtAutoriza}) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(caixa->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM ContaPagar");
+            janela.LimpaCamposFoco();
+            janela.TxtControle_LostFocus();
+            preenche();
+            const QString digitado = caixa->text().remove(QRegularExpression(QStringLiteral("^0+")));
+            caixa->clear();
+            caixa->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(digitado);
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            // A group typed anew empties its subgroup, given again as typed.
+            if (janela.TxtSubGrupo->text().isEmpty()) {
+                janela.TxtSubGrupo->setText("0001");
+                janela.LblDescSubGrupo->setText("Oficina");
+            }
+            janela.CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+            EXPECT_EQ(codigosGuardados(), esperados);
+        }
+    }
+}
+
+// Regrouping stores a group or subgroup left by Tab on a held file as Enter
+// stores it, with its name, though the regroup checks them before its write.
+TEST_F(JanelaCPagarS, ARegroupStoresACodeLeftUnreadByTabAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0300"}, {"Descricao", "Impostos"}, {"Tipo", "C"}});
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0300"}, {"CodSubGrupo", "0007"}, {"DescSubGrupo", "Federais"}});
+    for (ui::TextBox* deixada : {janela.Cabecalho->TxTGrupo, janela.TxtSubGrupo}) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(deixada->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM ContaPagar");
+            baixas::titulo(teste.banco(), "00001", "1.000,00");
+            janela.CmdLimpar_Click();
+            mostra("1");
+            janela.CmdGrupo_Click();
+            const qsizetype vistas = mesa.messageTexts().size();
+            const std::pair<ui::TextBox*, const char*> digitados[] = {{janela.Cabecalho->TxTGrupo, "300"},
+                                                                      {janela.TxtSubGrupo, "7"}};
+            for (const auto& [caixa, codigo] : digitados) {
+                caixa->setFocus();
+                caixa->clear();
+                const bool preso = tabNoArquivoPreso && caixa == deixada;
+                std::optional<ArquivoPreso> arquivo;
+                if (preso) arquivo.emplace(teste);
+                typing::type(QString::fromLatin1(codigo));
+                typing::press(preso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            janela.CmdGrupo_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+            db::Recordset t = titulo("00001");
+            EXPECT_EQ(t["Grupo"].toString() + ' ' + t["DescGrupo"].toString(), "0300 Impostos");
+            EXPECT_EQ(t["SubGrupo"].toString() + ' ' + t["DescSubGrupo"].toString(), "0007 Federais");
+        }
+    }
 }
