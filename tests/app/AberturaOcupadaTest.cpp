@@ -131,16 +131,14 @@ std::vector<std::string> todasAsJanelas() {
     RegistraTodasAsJanelas();
     std::vector<std::string> nomes;
     for (const QString& nome : ui::registeredForms()) nomes.push_back(nome.toStdString());
-    for (const auto* feitas : {&janelasSemNome(), &janelasSoDeOutra()})
-        for (const auto& [nome, fabrica] : *feitas)
-            if (!ui::isFormRegistered(nome)) nomes.push_back(nome.toStdString());
+    for (const auto& [nome, fabrica] : janelasSemNome())
+        if (!ui::isFormRegistered(nome)) nomes.push_back(nome.toStdString());
     return nomes;
 }
 
 const ui::FormFactory* fabricaDe(const QString& nome) {
-    for (const auto* feitas : {&janelasSemNome(), &janelasSoDeOutra()})
-        if (const auto achada = feitas->find(nome); achada != feitas->end()) return &achada->second;
-    return nullptr;
+    const auto achada = janelasSemNome().find(nome);
+    return achada != janelasSemNome().end() ? &achada->second : nullptr;
 }
 
 // A registered window is opened by its name, as a menu opens it; any other

@@ -73,24 +73,19 @@
 namespace {
 
 // A window its caller makes as an object, reading the caller's boxes: made
-// here with a caller of its own, which it takes along when it goes.
-template <class Janela, class Chamador>
-ui::FormFactory comChamador() {
-    return [] {
-        auto chamador = std::make_unique<Chamador>();
-        auto janela = std::make_unique<Janela>(*chamador);
-        chamador.release()->setParent(janela.get(), Qt::Window);
-        return janela;
-    };
-}
-
-// A payables report's screen window over its selection window.
-template <class Selecao, class... Membro>
-ui::FormFactory videoDoPagar(Membro... membro) {
+// here with a caller of its own (`membro` its settings), which the window
+// keeps while it lives. The caller is none of the window's parts, as in the
+// program, so a sweep over the window's controls never reaches the caller's.
+template <class Janela, class Chamador, class... Membro>
+ui::FormFactory comChamador(Membro... membro) {
     return [membro...] {
-        auto selecao = std::make_unique<Selecao>(membro...);
-        auto janela = std::make_unique<RelTituloVideoCP>(*selecao);
-        selecao.release()->setParent(janela.get(), Qt::Window);
+        struct Dono : QObject {
+            std::unique_ptr<Chamador> chamador;
+        };
+        auto* dono = new Dono;
+        dono->chamador = std::make_unique<Chamador>(membro...);
+        auto janela = std::make_unique<Janela>(*dono->chamador);
+        dono->setParent(janela.get());
         return janela;
     };
 }
@@ -167,15 +162,15 @@ const std::map<QString, ui::FormFactory>& janelasSemNome() {
         {"RelManutMediaV", [] { return std::make_unique<RelManutMediaV>(); }},
         {"RelManutVPV", [] { return std::make_unique<RelManutVPV>(); }},
         {"RelCManutPV", [] { return std::make_unique<RelCManutPV>(); }},
-        {"RelTituloPagarVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Vencimento)},
-        {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
-        {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
-        {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
-        {"RelEmpAbVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaAberto)},
-        {"RelFornAbVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorAberto)},
-        {"RelEmpBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaPago)},
-        {"RelFornBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorPago)},
-        {"RelGrupoBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::GrupoPago)},
+        {"RelTituloPagarVideoCP", comChamador<RelTituloVideoCP, RelTituloCP>(relcp::Relatorio::Vencimento)},
+        {"RelEntDiaVideoCP", comChamador<RelTituloVideoCP, RelTituloCP>(relcp::Relatorio::Entrada)},
+        {"RelTituloPagoVideoCP", comChamador<RelTituloVideoCP, RelTituloCP>(relcp::Relatorio::Pagamento)},
+        {"RelGrupoAbVideoCP", comChamador<RelTituloVideoCP, RelGrupoABCP>()},
+        {"RelEmpAbVideoCP", comChamador<RelTituloVideoCP, RelParteCP>(relcp::Relatorio::EmpresaAberto)},
+        {"RelFornAbVideoCP", comChamador<RelTituloVideoCP, RelParteCP>(relcp::Relatorio::FornecedorAberto)},
+        {"RelEmpBxVideoCP", comChamador<RelTituloVideoCP, RelParteCP>(relcp::Relatorio::EmpresaPago)},
+        {"RelFornBxVideoCP", comChamador<RelTituloVideoCP, RelParteCP>(relcp::Relatorio::FornecedorPago)},
+        {"RelGrupoBxVideoCP", comChamador<RelTituloVideoCP, RelParteCP>(relcp::Relatorio::GrupoPago)},
         {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
         {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
         {"RelEmbarqueSV", [] { return std::make_unique<RelEmbarqueCV>(RelEmbarqueCV::Relatorio::Saldo); }},
@@ -205,12 +200,6 @@ const std::map<QString, ui::FormFactory>& janelasSemNome() {
              Sessao().VendaSelecionada = QStringLiteral("000001");
              return ui::createForm(QStringLiteral("FrmMostraVenda"));
          }},
-    };
-    return todas;
-}
-
-const std::map<QString, ui::FormFactory>& janelasSoDeOutra() {
-    static const std::map<QString, ui::FormFactory> todas = {
         // A stock entry's item, its note's invoice handed over.
         {"FrmItemEntrada",
          [] {
