@@ -82,7 +82,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -700,26 +699,6 @@ const char* leuSoUmaProposta(const std::string& janela, const QString& caixa) {
     return razao != todas.end() ? razao->second : nullptr;
 }
 
-// STILL TO BE MENDED: the boxes whose Enter seeks the code and whose
-// leaving, where Enter sends the focus, seeks it again, each telling the held
-// file: one key, two messages. Each leaves the list once it says it once.
-bool ditoDuasVezes(const std::string& janela, const QString& caixa) {
-    static const std::set<std::pair<std::string, QString>> todas = {
-        {"FrmEmpresa", "TxtCodigo"},
-        {"FrmFuncionario", "TxtCodigo"},
-        {"FrmMotorista", "TxtCodigo"},
-        {"FrmMotorista", "TxtNome"},
-        {"FrmSistema", "TxtCodigo"},
-        {"FrmLancCaixa", "TxtControle"},
-        {"FrmLancFuncionario", "TxtControle"},
-        {"FrmLancCPagarS", "TxtControle"},
-        {"FrmOrdemCarregamento", "TxtCartaFrete"},
-        {"RelFornAbCP", "TxtFornecedor"},
-        {"RelFornBxCP", "TxtFornecedor"},
-    };
-    return todas.contains({janela, caixa});
-}
-
 // The boxes that seek a code which the busy sweep cannot reach as a clerk
 // does, and why.
 const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
@@ -930,10 +909,7 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         EXPECT_TRUE(ditas.contains(ArquivoOcupado) || ditas.contains(RegistroBloqueado) ||
                     leuSoUmaProposta(GetParam(), caixa->objectName()))
             << "its keys met the held file and said nothing of it: " << ditas.join('\n').toStdString();
-        if (ditoDuasVezes(GetParam(), caixa->objectName()))
-            EXPECT_EQ(ditas.count(ArquivoOcupado), 2) << "it says it once now: take it off the list";
-        else
-            EXPECT_LE(ditas.count(ArquivoOcupado), 1) << ditas.join('\n').toStdString();
+        EXPECT_LE(ditas.count(ArquivoOcupado), 1) << ditas.join('\n').toStdString();
         for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
         EXPECT_FALSE(esvaziada);
         EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());

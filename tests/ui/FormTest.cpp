@@ -165,6 +165,41 @@ TEST(FormTest, EachPressOfAButtonOrOfAFunctionKeyIsOneCommand) {
     EXPECT_EQ(first, (std::vector<bool>{true, true})) << "no press";
 }
 
+// Enter in a box is one action of its window with all it sets off at once:
+// the box's own handling, the focus moved on by the box or by the window, the
+// box left and what its leaving reads tell what they meet once. The box left
+// later, by Tab or by a click, is left by an action of its own.
+TEST(FormTest, EnterInABoxAndTheLeavingItCausesAreOneAction) {
+    ShownWindow window;
+    FrmTeste& form = window.form;
+    std::vector<bool> first;
+    auto tell = [&first] { first.push_back(ui::firstToldDuringAction(QStringLiteral("ocupado"))); };
+    bool boxMovesOn = false;
+    QObject::connect(form.TxtPrimeiro, &ui::TextBox::keyPress, [&](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        tell();
+        if (!boxMovesOn) return;
+        keyAscii = 0;
+        form.TxtSegundo->setFocus();
+    });
+    QObject::connect(form.TxtPrimeiro, &ui::TextBox::lostFocus, tell);
+    QObject::connect(form.TxtSegundo, &ui::TextBox::lostFocus, tell);
+    for (const bool moves : {false, true}) {
+        boxMovesOn = moves;
+        form.TxtPrimeiro->setFocus();
+        first.clear();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), form.TxtSegundo) << moves;
+        EXPECT_EQ(first, (std::vector<bool>{true, false})) << (moves ? "the box moves on" : "the window moves on");
+    }
+    first.clear();
+    QTest::mouseClick(form.TxtPrimeiro, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form.TxtPrimeiro);
+    typing::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.TxtSegundo);
+    EXPECT_EQ(first, (std::vector<bool>{true, true})) << "left by a click, then by Tab";
+}
+
 TEST(FormTest, EscClosesTheWindowThroughUnload) {
     ShownWindow window;
     typing::press(Qt::Key_Escape);

@@ -11,15 +11,14 @@ namespace ui {
 // shows its focus mark.
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
-// The mouse, the keys and the access key (whose click comes on a timer) each
-// run the command inside the event that presses the button.
+// The mouse and the access key (whose click comes on a timer) each run the
+// command inside the event that presses the button; a key that presses it is
+// an action of its window already (Form).
 bool CommandButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::Shortcut:
     case QEvent::Timer: {
         const OneAction command;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSet>
 
@@ -22,7 +23,8 @@
 namespace ui {
 
 // One application-wide filter hands each window the keys meant for its
-// controls before they see them, and the mouse movements over its controls.
+// controls before they see them, each key as one action of the window, and
+// the mouse movements over its controls.
 class FormEventRouter : public QObject {
 public:
     static void ensureInstalled() {
@@ -54,19 +56,36 @@ protected:
             form->showHintOf(widget);
             return false;
         }
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (&key != keyInHand_) return deliverAsOneAction(*widget, key);
         // A key the control ignores travels on to its parents; the window
         // looks at it once, when its first receiver gets it.
         if (widget != firstKeyReceiver(*form)) return false;
-        return form->previewKey(static_cast<QKeyEvent&>(*event));
+        return form->previewKey(key);
     }
 
 private:
     using QObject::QObject;
 
+    // A key pressed, or let go, is one action of its window: the window's
+    // look at it, the control's handling, the parents it travels on to and
+    // all that sets off at once (the focus moved on, a box left and what its
+    // leaving reads) tell what they meet alike once. So the key travels its
+    // whole way here, inside the action, and stops where it arrived.
+    bool deliverAsOneAction(QWidget& receiver, QKeyEvent& key) {
+        const OneAction keyAction;
+        const QScopedValueRollback inHand(keyInHand_, &key);
+        qApp->notify(&receiver, &key);
+        key.accept();
+        return true;
+    }
+
     static QWidget* firstKeyReceiver(Form& form) {
         QWidget* focus = QApplication::focusWidget();
         return focus && focus->window() == &form ? focus : &form;
     }
+
+    QKeyEvent* keyInHand_ = nullptr;
 };
 
 namespace {
@@ -167,8 +186,6 @@ void Form::onEscape() { unload(); }
 bool Form::previewKey(QKeyEvent& event) {
     int keyCode = vbKeyCode(event);
     if (keyCode == 0) return false;
-    // A key the window takes for itself (a function key) is one command.
-    const OneAction command;
     if (event.type() == QEvent::KeyPress)
         Form_KeyDown(keyCode, event.modifiers());
     else

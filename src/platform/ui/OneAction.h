@@ -6,7 +6,8 @@
 namespace ui {
 
 // One command of a window, from the press that starts it to its end (a
-// button clicked or pressed by its keys, a function key): what its steps meet
+// button clicked, a key pressed in the window with all it sets off at once:
+// Enter in a box, the focus it moves on, the box left): what its steps meet
 // alike, a file another desk holds, is told once for the command, not once a
 // step. The innermost one counts, so that a command started inside another
 // tells its own.
