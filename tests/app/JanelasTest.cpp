@@ -1210,18 +1210,6 @@ const std::map<QString, const char*>& numeradasForaDasVarreduras() {
     return todas;
 }
 
-// STILL TO BE MENDED: numbered windows that do not work once a window opened
-// on a held file is free, each with what is left; each leaves the list once
-// mended.
-const char* aberturaAParte(const QString& janela) {
-    static const std::map<QString, const char*> todas = {
-        {"FrmOrcamento", "opened while another desk holds the file, the worksheet closes with the busy message, "
-                         "though the file is let go during its opening"},
-    };
-    const auto razao = todas.find(janela);
-    return razao != todas.end() ? razao->second : nullptr;
-}
-
 // One numbered window on a new database with the rows its entry needs and
 // one entry stored under number 5, for a user who may do everything.
 class NumeradaAberta {
@@ -1347,7 +1335,6 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
     RegistraTodasAsJanelas();
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
-        if (aberturaAParte(j.nome)) continue;
         const ComAGuardaDoPrograma guarda;
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
