@@ -621,10 +621,6 @@ void FrmLancCCorrente::pesquisaDocumento(QWidget* semData) {
 // Every entry of the account, whatever its history. The history on screen
 // stays while the list is open: the list hands back its own with the number.
 void FrmLancCCorrente::PesquisaDocGeral_Click() {
-    if (TxtConta->text().isEmpty()) {
-        TxtConta->setFocus();
-        return;
-    }
     LblDescHistorico->clear();
     TxtDocumento->clear();
     Sessao().CodigoSelecionadoHistorico.clear();
@@ -646,11 +642,10 @@ void FrmLancCCorrente::abreListaDeDocumentos(const QString& lista) {
     sessao.CodigoSelecionadoContaCorrente.clear();
 }
 
-// Nothing chosen empties the history box.
+// Nothing chosen empties the history box. The history handed back stays
+// the one the history's own list filters on next.
 void FrmLancCCorrente::tomaHistoricoEscolhido() {
-    Session& sessao = Sessao();
-    TxtHistorico->setText(sessao.CodigoSelecionadoHistorico);
-    sessao.CodigoSelecionadoHistorico.clear();
+    TxtHistorico->setText(Sessao().CodigoSelecionadoHistorico);
     if (!TxtHistorico->text().isEmpty() && historico_->mostra(TxtHistorico->text()) == Resposta::Encontrado)
         CmdLimpar->setEnabled(true);
 }

@@ -46,7 +46,16 @@ EntradaDeRegistro entradaPeloCodigo(const EntradaPeloCodigo& e) {
                     .pergunta = semNome + cadastrar, .recusa = semNome,
                     .dica = QStringLiteral("Digite aqui o nome do %1 ou pressione <Enter> para consultar.")
                                 .arg(e.singular)};
+    entrada.codigo.esvaziaAposUso = true;
     return entrada;
+}
+
+// The note's code boxes leave no code behind once it is sought: a later
+// caller finds no stale one.
+EntradaDeRegistro VeiculoDaNota() {
+    EntradaDeRegistro veiculo = EntradaDoVeiculo();
+    veiculo.codigo.esvaziaAposUso = true;
+    return veiculo;
 }
 
 }  // namespace
@@ -81,7 +90,7 @@ CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas
     c.nomeFornecedor->proxima = TxtDocumento;
     c.nomeFornecedor->aposCadastro = TxtFornecedor;
 
-    std::tie(c.veiculo, c.nomeVeiculo) = caixas.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, EntradaDoVeiculo());
+    std::tie(c.veiculo, c.nomeVeiculo) = caixas.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
     c.veiculo->anterior = TxtData;
     c.veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
     c.veiculo->proximas = {TxtKilometragem};

@@ -390,6 +390,7 @@ void FrmVeiculoT::criaEnderecos() {
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
     textos.cadastroRecebeNome = true;
+    textos.cadastroDeBairroRecebeCidade = true;
     textos.cadastroDeBairroEsqueceCidade = true;
     textos.pesquisaCanceladaMantem = true;
     endereco_ = std::make_unique<CaixasDeEndereco>(

@@ -256,6 +256,7 @@ void FrmFornecedor::criaEndereco() {
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
     textos.cadastroRecebeNome = true;
+    textos.cadastroDeBairroRecebeCidade = true;
     textos.cadastroDeBairroEsqueceCidade = true;
     endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{.cidade = Txtcidade, .uf = LblEstado,
                                                                                    .cep = txtCep, .bairro = TxtBairro},

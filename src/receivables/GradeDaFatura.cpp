@@ -119,8 +119,8 @@ void GradeDaFatura::criaCobranca() {
     TxtValor = caixa(this, "TxtValor", 0, QString(), 1420, 2820, 1400, true);
     TxtValor->setEnabled(false);
     rotulo(this, QStringLiteral("Percentual Cobrança:"), 3000, 2820, 2200);
-    // Wide enough for every figure the program writes into them.
-    TxtPAdiantamento = caixa(this, "TxtPAdiantamento", 6,
+    // The limit is the typing's: "100,00" written on Enter stays whole.
+    TxtPAdiantamento = caixa(this, "TxtPAdiantamento", 5,
                              QStringLiteral("Digite aqui o percentual de adiantamento do motorista."), 5200, 2820, 700,
                              true);
     rotulo(this, QStringLiteral("%"), 5920, 2820, 200);

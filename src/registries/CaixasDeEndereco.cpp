@@ -230,9 +230,8 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaBairro() {
     return cadastraBairro(digitado);
 }
 
-// The district registry opens on the city of the address.
 CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraBairro(const QString& digitado) {
-    Sessao().CodigoSelecionadoCidade = caixas_.cidade->text();
+    if (textos_.cadastroDeBairroRecebeCidade) Sessao().CodigoSelecionadoCidade = caixas_.cidade->text();
     const QString entrada = textos_.cadastroRecebeNome ? digitado : QString();
     caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("FrmBairro"), &Session::CodigoSelecionadoBairro, entrada));
     if (textos_.cadastroDeBairroEsqueceCidade) Sessao().CodigoSelecionadoCidade.clear();

@@ -50,6 +50,9 @@ public:
         // The city or district registry opened on the spot starts with the
         // name the user typed, and gives it back when nothing is saved.
         bool cadastroRecebeNome = false;
+        // The district registry opened on the spot is handed the city box's
+        // city; otherwise it finds the city the last step left handed over.
+        bool cadastroDeBairroRecebeCidade = false;
         // After the district registry closes, no city is left handed over
         // for the next lookup or registry.
         bool cadastroDeBairroEsqueceCidade = false;

@@ -521,6 +521,39 @@ TEST_F(Lancamentos, TheGeneralListKeepsTheHistoryOnScreenUntilItHandsBackItsOwn)
     }
 }
 
+// The general list opens whatever the account boxes hold; the history it
+// hands back stays the one the history's own list filters on next.
+TEST_F(Lancamentos, TheGeneralListOpensWithoutAnAccountAndLeavesItsHistoryForTheHistorysList) {
+    ui::registerForm("PesquisaDocumentoG", [] {
+        auto lista = std::make_unique<ui::Form>();
+        lista->setObjectName("PesquisaDocumentoG");
+        return lista;
+    });
+    mesa.onModal("PesquisaDocumentoG", [](ui::Form&) {
+        Sessao().CodigoSelecionadoHistorico = "020";
+        Sessao().CodigoSelecionadoDocumento = "7";
+    });
+    QString historicoFiltrado;
+    mesa.onModal("PesquisaDocumento", [&](ui::Form&) { historicoFiltrado = Sessao().CodigoSelecionadoHistorico; });
+    {
+        FrmLancCCorrente vazia;
+        vazia.showModeless();
+        ASSERT_TRUE(typing::showActive(vazia));
+        QTest::mouseClick(vazia.PesquisaDocGeral, Qt::LeftButton);
+        EXPECT_TRUE(mesa.modalWindows().contains("PesquisaDocumentoG"));
+        vazia.unload();
+    }
+    abre();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a", "500-1", "10"});
+    QTest::mouseClick(janela.PesquisaDocGeral, Qt::LeftButton);
+    EXPECT_EQ(janela.TxtHistorico->text(), "020");
+    EXPECT_EQ(Sessao().CodigoSelecionadoHistorico, "020");
+    QTest::mouseClick(janela.CmdDocumento, Qt::LeftButton);
+    EXPECT_EQ(mesa.modalWindows().back(), "PesquisaDocumento");
+    EXPECT_EQ(historicoFiltrado, "020");
+}
+
 // A stored entry shown fills every box below its number from the row, a
 // conciliated one locking them; clearing empties them and keeps the account.
 // Tab keeps its order.

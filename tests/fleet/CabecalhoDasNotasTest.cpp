@@ -110,3 +110,33 @@ TYPED_TEST(CabecalhoDasNotas, TheHistoryLookupWaitsForItsBoxAndAHistoryChosenLea
     }
     EXPECT_TRUE(this->mesa.messageTexts().isEmpty()) << this->mesa.messageTexts().join('\n').toStdString();
 }
+
+// Each lookup button leaves its shared variable empty once the code it handed
+// back has been sought, so that no later caller finds a stale code there.
+TYPED_TEST(CabecalhoDasNotas, EachLookupButtonEmptiesItsVariableOnceItsCodeIsSought) {
+    auto& j = this->janela;
+    j.TxtVeiculo->setText("ABC1234");
+    j.TxtKilometragem->setText("012345");
+    const struct {
+        const char* lista;
+        QString Session::*variavel;
+        const char* codigo;
+        ui::CommandButton* botao;
+        ui::TextBox* caixa;
+        const char* mostrado;
+    } casos[] = {
+        {"PesquisaFornecedor", &Session::CodigoSelecionadoFornecedor, "00001", j.CmdFornecedor, j.TxtFornecedor, "00001"},
+        {"PesquisaVeiculoT", &Session::CodigoSelecionadoVeiculo, "ABC1234", j.CmdVeiculo, j.TxtVeiculo, "ABC1234"},
+        {"PesquisaHistorico", &Session::CodigoSelecionadoHistorico, "060", j.CmdHistorico, j.TxtHistorico, "060"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lista);
+        this->mesa.onModal(c.lista, [&c](ui::Form&) { Sessao().*c.variavel = QString::fromUtf8(c.codigo); });
+        c.caixa->clear();
+        j.TxtDocumento->setFocus();
+        c.botao->click();
+        EXPECT_EQ(this->mesa.modalWindows().back(), c.lista);
+        EXPECT_EQ(c.caixa->text(), c.mostrado);
+        EXPECT_TRUE((Sessao().*c.variavel).isEmpty()) << (Sessao().*c.variavel).toStdString();
+    }
+}

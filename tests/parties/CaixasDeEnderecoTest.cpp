@@ -323,18 +323,20 @@ TEST(CidadeNaoCadastrada, RefusedOrRegisteredOnTheSpotItKeepsTheDistrict) {
     }
 }
 
-// After a district registered on the spot the supplier's and the driver's
-// windows leave no city handed over; the customer's and the employee's keep
-// the address's city there.
+// The district registry opened on the spot gets the address's city from the
+// supplier's window; the others hand it the city the last step left there.
+// After it the supplier's and the driver's windows leave no city handed
+// over; the customer's and the employee's keep the one handed.
 TEST(BairroNaoCadastrado, RegisteredOnTheSpotTheCityHandedOverStaysOnlyWhereTheWindowKeepsIt) {
     const struct {
         JanelaComBairro janela;
+        const char* cidadeEntregue;
         const char* cidadeDepois;
     } casos[] = {
-        {comBairro("FrmCliente", &FrmCliente::TxtCliente, {}), "Curitiba"},
-        {comBairro("FrmFornecedor", &FrmFornecedor::TxtFantasia, {}), ""},
-        {comBairro("FrmMotorista", &FrmMotorista::TxtNome, {}), ""},
-        {comBairro("FrmFuncionario", &FrmFuncionario::TxtFuncionario, {}), "Curitiba"},
+        {comBairro("FrmCliente", &FrmCliente::TxtCliente, {}), "Londrina", "Londrina"},
+        {comBairro("FrmFornecedor", &FrmFornecedor::TxtFantasia, {}), "Curitiba", ""},
+        {comBairro("FrmMotorista", &FrmMotorista::TxtNome, {}), "Londrina", ""},
+        {comBairro("FrmFuncionario", &FrmFuncionario::TxtFuncionario, {}), "Londrina", "Londrina"},
     };
     RegistraJanelasCadastros();
     RegistraJanelasPessoas();
@@ -354,6 +356,8 @@ TEST(BairroNaoCadastrado, RegisteredOnTheSpotTheCityHandedOverStaysOnlyWhereTheW
         ASSERT_TRUE(typing::showActive(*janela)) << j.nome;
         j.guarda(*janela)->setText("Ana");
         j.cidade(*janela)->setText("Curitiba");
+        // A city an earlier step left handed over.
+        Sessao().CodigoSelecionadoCidade = "Londrina";
         ui::TextBox* bairro = j.bairro(*janela);
         bairro->setFocus();
         ASSERT_TRUE(bairro->hasFocus()) << j.nome;
@@ -361,7 +365,7 @@ TEST(BairroNaoCadastrado, RegisteredOnTheSpotTheCityHandedOverStaysOnlyWhereTheW
         mesa.queueAnswer(ui::vbYes);
         typing::press(Qt::Key_Return);
         EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmBairro"}) << j.nome;
-        EXPECT_EQ(cidadeRecebida, QStringLiteral("Curitiba")) << j.nome;
+        EXPECT_EQ(cidadeRecebida, QString::fromUtf8(c.cidadeEntregue)) << j.nome;
         EXPECT_EQ(bairro->text(), QStringLiteral("Batel")) << j.nome;
         EXPECT_EQ(Sessao().CodigoSelecionadoCidade, QString::fromUtf8(c.cidadeDepois)) << j.nome;
         janela->unload();

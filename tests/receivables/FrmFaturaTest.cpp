@@ -734,6 +734,30 @@ TEST_F(FaturaTeste, TheValueToChargeTakesTenCharactersAndShowsItsFigureWhole) {
     EXPECT_TRUE(janela->grade->CmdGravar->hasFocus());
 }
 
+// The percentage takes five characters as typed; the figure written into it
+// on Enter ("100,00") is never cut.
+TEST_F(FaturaTeste, ThePercentageTakesFiveCharactersAndShowsItsFigureWhole) {
+    abre();
+    cabecalho();
+    janela->grade->OptDigitacao->click();
+    janela->grade->TxtDataD->setText("05/03/2026");
+    janela->grade->TxtNumeroD->setText("1");
+    digita(janela->grade->TxtPesoSaidaD, "1000");
+    digita(janela->grade->TxtPesoChegadaD, "1000");
+    digita(janela->grade->TxtFreteD, "10");
+    digita(janela->grade->TxtIcmsD, "");
+    ui::TextBox* percentual = janela->grade->TxtPAdiantamento;
+    ASSERT_TRUE(percentual->hasFocus());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(percentual->text(), "100,00");
+    percentual->setFocus();
+    percentual->selectAll();
+    typing::type("12.3456");
+    EXPECT_EQ(percentual->text(), "12,34");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(percentual->text(), "12,34");
+}
+
 // ---- a number for every item ------------------------------------------------------------
 
 // The invoice lookup closed without a choice starts a new invoice under the
