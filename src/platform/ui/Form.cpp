@@ -108,11 +108,7 @@ QSet<QString>* toldDuringLoad = nullptr;
 bool Form::load() {
     if (loaded_) return true;
     loaded_ = true;
-    QSet<QString> told;
-    struct Restore {
-        QSet<QString>* outer;
-        ~Restore() { toldDuringLoad = outer; }
-    } restore{std::exchange(toldDuringLoad, &told)};
+    const ToldOnce told(toldDuringLoad);
     const Guard& guard = currentGuard();
     if (!guard.load) {
         Form_Load();
@@ -134,12 +130,7 @@ Guard installGuard(Guard guard) { return std::exchange(guardInUse(), std::move(g
 
 const Guard& currentGuard() { return guardInUse(); }
 
-bool firstToldDuringLoad(const QString& notice) {
-    if (!toldDuringLoad) return true;
-    if (toldDuringLoad->contains(notice)) return false;
-    toldDuringLoad->insert(notice);
-    return true;
-}
+bool firstToldDuringLoad(const QString& notice) { return ToldOnce::first(toldDuringLoad, notice); }
 
 void Form::showModal() { Desktop::current().showModal(*this); }
 

@@ -9,19 +9,23 @@ namespace {
 QSet<QString>* toldDuringAction = nullptr;
 }  // namespace
 
-OneAction::OneAction() : outer_(std::exchange(toldDuringAction, &told_)) {}
+ToldOnce::ToldOnce(QSet<QString>*& running) : running_(running), outer_(std::exchange(running, &told_)) {}
 
-OneAction::~OneAction() { toldDuringAction = outer_; }
+ToldOnce::~ToldOnce() { running_ = outer_; }
+
+bool ToldOnce::first(QSet<QString>* running, const QString& notice) {
+    if (!running) return true;
+    if (running->contains(notice)) return false;
+    running->insert(notice);
+    return true;
+}
+
+OneAction::OneAction() : told_(toldDuringAction) {}
 
 OutsideAnyAction::OutsideAnyAction() : outer_(std::exchange(toldDuringAction, nullptr)) {}
 
 OutsideAnyAction::~OutsideAnyAction() { toldDuringAction = outer_; }
 
-bool firstToldDuringAction(const QString& notice) {
-    if (!toldDuringAction) return true;
-    if (toldDuringAction->contains(notice)) return false;
-    toldDuringAction->insert(notice);
-    return true;
-}
+bool firstToldDuringAction(const QString& notice) { return ToldOnce::first(toldDuringAction, notice); }
 
 }  // namespace ui
