@@ -110,7 +110,13 @@ ConfiguracaoFicha ConfiguracaoFicha::doFornecedor() {
     c.moldura = QStringLiteral("Ficha Financeira do Fornecedor");
     c.rotulo = QStringLiteral("Fornecedor");
     c.nomeRotulo = QStringLiteral("LblVeiculo");
-    c.nomes = {"TxtCliente", "CmdCliente", "TxtDescCliente", "Label1", "Label2", "CmdDataInicial", "CmdDataFinal"};
+    c.nomes = {.codigo = "TxtCliente",
+               .pesquisa = "CmdCliente",
+               .nome = "TxtDescCliente",
+               .rotuloInicial = "Label1",
+               .rotuloFinal = "Label2",
+               .calendarioInicial = "CmdDataInicial",
+               .calendarioFinal = "CmdDataFinal"};
     c.codigo.tabela = c.nome.tabela = QStringLiteral("Fornecedores");
     c.codigo.indice = c.nome.indiceChave = QStringLiteral("Fornecedor1");
     c.codigo.campo = c.nome.campoNome = QStringLiteral("Fantasia");
