@@ -371,6 +371,35 @@ QStringList segundasContasDoDevido(const QDir& fontes, const QStringList& permit
     return faltas;
 }
 
+// A base's settings are given by name: a settings type, which its name tells
+// (Configuracao..., Config, Ajustes, Membro), opens with a SoPorNome member,
+// so that a list of settings given by position stops the build. Each type
+// whose first member is not that one may be given by position.
+QStringList tiposSemNomes(const QDir& fontes) {
+    static const QRegularExpression tipo(
+        QStringLiteral(R"(^\s*struct\s+(Configuracao\w*|Config|Ajustes|Membro)\s*(?::[^{]*)?\{\s*$)"));
+    QStringList faltas;
+    for (const QString& arquivo : arquivos(fontes, {"*.h", "*.cpp"})) {
+        QFile file(fontes.filePath(arquivo));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QStringList linhas = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int n = 0; n < linhas.size(); ++n) {
+            const QRegularExpressionMatch achado = tipo.match(linhas[n]);
+            if (!achado.hasMatch()) continue;
+            int primeiro = n + 1;
+            while (primeiro < linhas.size() &&
+                   (linhas[primeiro].trimmed().isEmpty() || linhas[primeiro].trimmed().startsWith(u"//")))
+                ++primeiro;
+            if (primeiro < linhas.size() && linhas[primeiro].trimmed() == u"SoPorNome porNome{};") continue;
+            faltas << QStringLiteral("src/%1:%2: %3 may be given by position: its first member is no SoPorNome")
+                          .arg(arquivo)
+                          .arg(n + 1)
+                          .arg(achado.captured(1));
+        }
+    }
+    return faltas;
+}
+
 void escreve(const QDir& raiz, const QString& arquivo, const QString& texto) {
     QDir().mkpath(QFileInfo(raiz.filePath(arquivo)).absolutePath());
     QFile file(raiz.filePath(arquivo));
@@ -505,5 +534,42 @@ TEST(Camadas, ASecondComputationOfWhatATitleOwesIsNamedWithItsFileAndLine) {
         "src/fleet/Nota.cpp:1: tells by hand whether a title has a payment" + casa,
         "src/payables/Baixa.cpp:2: adds interest to an amount and takes a discount off" + casa,
         "src/payables/Baixa.cpp:3: reads the stored copy of what a title owes" + casa,
+    }));
+}
+
+TEST(Camadas, EverySettingsTypeOfABaseIsGivenByName) {
+    const QStringList faltas = tiposSemNomes(QDir(QStringLiteral(PASTA_FONTES)));
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: settings types that open with another member,
+// or with a comment and then another member, are named; a guarded one, after
+// its comment, and a struct that is no settings type are not.
+TEST(Camadas, ASettingsTypeWithoutSoPorNomeIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "shell/Saida.h",
+            "struct ConfiguracaoSaida {\n"
+            "    // What the window is called.\n"
+            "    SoPorNome porNome{};\n"
+            "    QString nome;\n"
+            "};\n"
+            "class Saida {\n"
+            "    struct Config {\n"
+            "        QString nome;\n"
+            "    };\n"
+            "    struct Linha {\n"
+            "        QString texto;\n"
+            "    };\n"
+            "};\n");
+    escreve(raiz, "fleet/Relatorio.cpp",
+            "struct Membro {\n"
+            "    // Its name.\n"
+            "    const char* nome;\n"
+            "    SoPorNome porNome{};\n"
+            "};\n");
+    EXPECT_EQ(tiposSemNomes(raiz), (QStringList{
+        "src/fleet/Relatorio.cpp:1: Membro may be given by position: its first member is no SoPorNome",
+        "src/shell/Saida.h:7: Config may be given by position: its first member is no SoPorNome",
     }));
 }
