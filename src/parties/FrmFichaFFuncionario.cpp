@@ -111,7 +111,7 @@ ConfiguracaoFicha ConfiguracaoFicha::doFornecedor() {
     c.rotulo = QStringLiteral("Fornecedor");
     c.nomeRotulo = QStringLiteral("LblVeiculo");
     c.nomes = {.codigo = "TxtCliente",
-               .pesquisa = "CmdCliente",
+               .botaoPesquisa = "CmdCliente",
                .nome = "TxtDescCliente",
                .rotuloInicial = "Label1",
                .rotuloFinal = "Label2",
@@ -164,7 +164,7 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     TxtFunc = caixaDeCodigo(nomes.codigo, 1560, 480, 615);
     TxtFunc->setMaxLength(configuracao_.codigo.largura);
     exige({{TxtFunc, {16, false, configuracao_.codigoVazio}}});
-    cmdPesquisa = botaoDePesquisa(nomes.pesquisa, 2220, 480);
+    cmdPesquisa = botaoDePesquisa(nomes.botaoPesquisa, 2220, 480);
     TxtDescFunc = CriaCaixaQueCompleta(this, QString::fromLatin1(nomes.nome), configuracao_.tamanhoNome,
                                        configuracao_.codigo.tabela, configuracao_.nome.campoNome);
     TxtDescFunc->setCaseMode(ui::TextBox::CaseMode::Proper);

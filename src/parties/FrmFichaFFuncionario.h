@@ -21,7 +21,7 @@ struct ConfiguracaoFicha {
     struct Nomes {
         SoPorNome porNome{};
         const char* codigo = "TxtFunc";
-        const char* pesquisa = "cmdPesquisa";
+        const char* botaoPesquisa = "cmdPesquisa";
         const char* nome = "TxtDescFunc";
         const char* rotuloInicial = "LblDataInicial";
         const char* rotuloFinal = "LblDataFinal";
