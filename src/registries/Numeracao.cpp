@@ -60,7 +60,8 @@ bool LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
         codigo = le();
         return true;
     } catch (const db::Error& erro) {
-        if (erro.number() != db::ErrTableInUse) reporta(erro);
+        // A proposal that reserves what it offers begins a write: the record locked.
+        if (erro.number() != db::ErrTableInUse && erro.number() != db::ErrRecordLocked) reporta(erro);
         return false;
     }
 }
