@@ -24,6 +24,8 @@ quint64 MensagensMostradas();
 // ui::OneAction), and counts as reported; a file another desk holds counts
 // once whether its table, a record or the commit was held.
 bool TrataErro(const db::Error& erro);
+// Whether the error is another desk holding the file: its table, a record or the commit.
+bool ArquivoPresoPorOutraMesa(const db::Error& erro);
 // Tells an engine error as TrataErro does; one it knows no message for in
 // the error's own Portuguese description.
 void ContaErro(const db::Error& erro);
