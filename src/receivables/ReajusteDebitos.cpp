@@ -87,7 +87,7 @@ bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
         transacao.commit();
         return true;
     } catch (const db::Error& erro) {
-        mostraFalha(erro);
+        if (!ArquivoPresoPorOutraMesa(erro)) mostraFalha(erro);
         return false;
     }
 }

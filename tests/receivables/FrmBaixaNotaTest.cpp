@@ -603,15 +603,9 @@ TEST_F(FrmBaixaNotaTest, ASettlementStoredGoesOnToClearWhenTheFileIsTakenRightAf
         janela->CmdBaixar_Click();
         EXPECT_TRUE(preso.preso());
     }
-    const QStringList ditas = ditasDesde(mesa, antes);
-    ASSERT_FALSE(ditas.isEmpty());
-    EXPECT_EQ(ditas.last(), QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível "
-                                           "realizar com sucesso o reajuste das notas deste cliente."));
-    for (const QString& dita : ditas) {
-        EXPECT_FALSE(dita.contains(QStringLiteral("Nenhuma nota foi baixada"))) << dita.toStdString();
-        EXPECT_FALSE(dita.contains(QStringLiteral("tentar novamente"))) << dita.toStdString();
-        EXPECT_FALSE(dita.contains(QStringLiteral("será cancelada"))) << dita.toStdString();
-    }
+    EXPECT_EQ(ditasDesde(mesa, antes), QStringList{QStringLiteral("A baixa das notas foi realizada com sucesso. Mas "
+                                                                  "não foi possível realizar com sucesso o reajuste "
+                                                                  "das notas deste cliente.")});
     EXPECT_EQ(baixas(), 1);
     EXPECT_EQ(lancamentos("072").size(), 1u);
     EXPECT_FALSE(janela->CmdBaixar->isEnabled());
