@@ -1,5 +1,6 @@
 #include "receivables/BaixaDeNotas.h"
 
+#include "core/DevidoDaNota.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -213,24 +214,22 @@ private:
     // The note was found as it was listed, in this same transaction.
     void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const QString& codigo, const QString& codigoBaixa) {
         tabela.seek({codigo});
-        auto ler = [&](const char* campo) {
-            const db::Field f = tabela[QString::fromLatin1(campo)];
-            return f.isNull() ? Currency() : f.toCurrency();
-        };
-        const Currency valor = ler("Valor"), desconto = ler("Desconto"), juros = ler("Juros"), pago = ler("ValorPago");
-        const Currency jurosCobrado = dados_.cobraJuros ? juros : Currency();
-        const Currency devido = valor - pago + jurosCobrado;
+        const SomasDaNota somas = SomasDaNotaNaLinha(tabela);
+        const db::Field descontoDado = tabela[QStringLiteral("Desconto")];
+        const Currency desconto = descontoDado.isNull() ? Currency() : descontoDado.toCurrency();
+        const Currency jurosCobrado = dados_.cobraJuros ? somas.juros : Currency();
+        const Currency devido = dados_.cobraJuros ? somas.devido() : somas.aberto();
         Currency aplicado;
         tabela.edit();
         if (devido <= aDistribuir_) {
             tabela["Baixado"] = "S";
             if (dados_.retiraJuros) tabela["Juros"] = Currency();
-            tabela["ValorPago"] = pago + devido;
+            tabela["ValorPago"] = somas.pago + devido;
             aplicado = devido;
         } else {
             // The interest is taken from the money first; only the rest pays principal.
             tabela["Baixado"] = "N";
-            tabela["ValorPago"] = pago + aDistribuir_ - jurosCobrado;
+            tabela["ValorPago"] = somas.pago + aDistribuir_ - jurosCobrado;
             aplicado = aDistribuir_;
         }
         aDistribuir_ -= aplicado;
