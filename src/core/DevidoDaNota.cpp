@@ -14,7 +14,7 @@ SomasDaNota SomasDaNotaNaLinha(const db::Recordset& nota) {
 }
 
 QString AbertoDaNotaNaConsulta(const QString& nota) {
-    return QStringLiteral("(COALESCE(%1.Valor, 0) - COALESCE(%1.ValorPago, 0))").arg(nota);
+    return QStringLiteral("(%1.Valor - COALESCE(%1.ValorPago, 0))").arg(nota);
 }
 
 QString DevidoDaNotaNaConsulta(const QString& nota) {

@@ -29,6 +29,8 @@ struct SomasDaNota {
 SomasDaNota SomasDaNotaNaLinha(const db::Recordset& nota);
 
 // The same over a Nota row, for the queries that select or sum it; `nota`
-// names the table, or its alias in a statement that joins another.
+// names the table, or its alias in a statement that joins another. A row
+// without its amount gives Null, which a sum leaves out: the statements and
+// the cash sums count only the notes stored with an amount.
 QString AbertoDaNotaNaConsulta(const QString& nota);
 QString DevidoDaNotaNaConsulta(const QString& nota);
