@@ -257,7 +257,7 @@ TEST_F(Fechamento, TheSettlementOfTheClosingsNoteLeadsFromTheCustomerSheetToTheS
     baixa.valorBaixado = reais("133,33");
     ui::ScriptedDesktop mesa;
     LancamentosDaBaixa gravados;
-    ASSERT_TRUE(EfetuaBaixa(banco(), baixa, &gravados));
+    ASSERT_EQ(EfetuaBaixa(banco(), baixa, &gravados), FimDaBaixa::Baixada);
 
     QString mostrada;
     mesa.onModal("FrmMostraVenda", [&](ui::Form& janela) { mostrada = janela.windowTitle(); });
