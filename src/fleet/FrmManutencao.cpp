@@ -36,6 +36,7 @@ ui::TextBox* total(QWidget* pai, const char* nome, int x, int y, const QString& 
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
+    ui::makeAmountBox(*c);
     return c;
 }
 
@@ -119,6 +120,7 @@ void FrmManutencao::criaItem() {
     LblPercD->setObjectName("LblPercD");
     TxtValorTotal = CaixaEm(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
     TxtValorTotal->setReadOnly(true);
+    ui::makeAmountBox(*TxtValorTotal);
     for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtDesconto, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
 }
 
@@ -160,6 +162,7 @@ void FrmManutencao::criaDesconto() {
     TxtBase->setReadOnly(true);
     TxtBase->setAlignment(Qt::AlignRight);
     TxtBase->setFocusPolicy(Qt::NoFocus);
+    ui::makeAmountBox(*TxtBase);
     fechaPainel(true);
 }
 
