@@ -780,7 +780,10 @@ void confereMostrada(ui::Form& janela, ui::TextBox& caixa, Currency maiorSoma) {
 // box the window keeps disabled once the window's own steps have enabled it,
 // a box of a panel a command opens with its panel shown, and an amount box
 // the window only shows (disabled or read-only), typed into from behind as
-// though the window had let it be typed.
+// though the window had let it be typed. A box the window only shows a
+// figure in, shown with its panel, is a figure box too, and an amount there
+// stands whole written as the window writes it, at the widest the window
+// works out of what is typed into it, not only at the box's own limit.
 TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
