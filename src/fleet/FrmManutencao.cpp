@@ -254,7 +254,7 @@ void FrmManutencao::IncluiItem() {
     item.quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
     item.descontoReal = LblPercD->text() == QStringLiteral("$");
     item.desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
-    const auto valorTotal = Currency::parse(TxtValorTotal->text());
+    const auto valorTotal = ui::amountIn(*TxtValorTotal);
     // A line without its values would stand in the totals as nothing; nor is
     // a quantity below the box's thousandth one.
     if (item.produto.isEmpty() || !valorTotal || item.quantidade.rounded(3) <= Currency()) return;
