@@ -74,9 +74,9 @@ void pagaEmParte() {
     PagamentoDigitado p;
     p.controle = t["Controle"].toString();
     p.fornecedor = Fornecedor;
-    p.valorAtual = DevidoPeloTitulo(t);
+    p.devidoAgora = DevidoPeloTitulo(t);
     p.pagamento = QDate::currentDate();
-    p.valorPago = p.emDinheiro = std::min(Currency::fromUnits(10), *p.valorAtual);
+    p.valorPago = p.emDinheiro = std::min(Currency::fromUnits(10), *p.devidoAgora);
     try {
         PostaBaixa(b, p);
     } catch (const RecusaNaBaixa&) {

@@ -24,7 +24,6 @@ QString historicoCheque() { return HistoricosFixos::Cheque.Codigo.toString(); }
 
 ContaBancaria contaDo(const ChequeDigitado& c) { return {c.banco, c.agencia, c.conta}; }
 
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 
 void insereCheque(const db::Database& banco, const ChequeDigitado& c) {
     db::Recordset rs = banco.openTable(QStringLiteral("Cheque"));
@@ -98,7 +97,7 @@ void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
     }
     // An entry the bank confirmed already is the bank's word: left as it is.
     if (rs["Conciliacao"].toString() != Aberto) return;
-    const Currency anterior = somaOuZero(rs["Valor"]);
+    const Currency anterior = rs["Valor"].toCurrency();
     rs.edit();
     preencheLancamento(rs, c, c.observacao);
     rs.update();
@@ -133,7 +132,7 @@ PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigit
     p.descAutoriza = t["DescAutoriza"].toString();
     p.observacao = c.observacao;
     p.observacaoOutros = t["Observacao"].toString();
-    p.valorAtual = escolhido.listado;
+    p.devidoAgora = escolhido.listado;
     p.pagamento = Clock::today();
     p.valorPago = escolhido.listado;
     p.juros = Currency();
@@ -162,7 +161,9 @@ void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
 void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido) {
     const PagamentoDigitado p = pagamentoDoTitulo(banco, c, escolhido);
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
-    const QString ficha = NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { return LancaPagamentoFornecedor(banco, p); });
+    const QString ficha = NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] {
+        return LancaPagamentoFornecedor(banco, p, PagamentoNaFicha::Sempre);
+    });
     NaEtapa(EtapaDaBaixa::GravaBaixa, [&] {
         const QString baixa = GravaBaixa(banco, p);
         // Deleting the cheque removes this ledger row and no other of the title.
@@ -251,7 +252,7 @@ void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave) {
         throw RecusaDoCheque(QStringLiteral("Atenção!!! O pagamento desta conta já se encontra conciliado no conta corrente. "
                                             "P/ extornar o pagamento, vá ao conta corrente e extorne o conciliamento do "
                                             "documento."));
-    movimenta(banco, {chave.banco, chave.agencia, chave.conta}, Movimento::Exclusao, somaOuZero(lancamento["Valor"]));
+    movimenta(banco, {chave.banco, chave.agencia, chave.conta}, Movimento::Exclusao, lancamento["Valor"].toCurrency());
     lancamento.remove();
     cheque.remove();
     extornaBaixas(banco, chave);
@@ -263,6 +264,6 @@ std::vector<TituloSelecionado> TitulosSelecionados(const db::Database& banco) {
     for (db::Recordset rs = banco.openRecordset(
              QStringLiteral("SELECT Controle, ValorAtual FROM ContaSelecionada ORDER BY Controle"));
          !rs.eof(); rs.moveNext())
-        titulos.push_back({rs["Controle"].toString(), somaOuZero(rs["ValorAtual"])});
+        titulos.push_back({rs["Controle"].toString(), rs["ValorAtual"].toCurrency()});
     return titulos;
 }

@@ -6,13 +6,12 @@
 
 namespace {
 
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 
 }  // namespace
 
 Currency DevidoPeloTitulo(const db::Recordset& titulo) {
-    return somaOuZero(titulo[QStringLiteral("Valor")]) + somaOuZero(titulo[QStringLiteral("Juros")]) -
-           somaOuZero(titulo[QStringLiteral("Desconto")]) - somaOuZero(titulo[QStringLiteral("ValorPago")]);
+    return titulo[QStringLiteral("Valor")].toCurrency() + titulo[QStringLiteral("Juros")].toCurrency() -
+           titulo[QStringLiteral("Desconto")].toCurrency() - titulo[QStringLiteral("ValorPago")].toCurrency();
 }
 
 Currency DevidoComEncargos(Currency devido, const std::optional<Currency>& juros,

@@ -36,6 +36,7 @@ ui::TextBox* total(QWidget* pai, const char* nome, int x, int y, const QString& 
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
+    ui::makeAmountBox(*c);
     return c;
 }
 
@@ -119,6 +120,7 @@ void FrmManutencao::criaItem() {
     LblPercD->setObjectName("LblPercD");
     TxtValorTotal = CaixaEm(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
     TxtValorTotal->setReadOnly(true);
+    ui::makeAmountBox(*TxtValorTotal);
     for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtDesconto, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
 }
 
@@ -160,6 +162,7 @@ void FrmManutencao::criaDesconto() {
     TxtBase->setReadOnly(true);
     TxtBase->setAlignment(Qt::AlignRight);
     TxtBase->setFocusPolicy(Qt::NoFocus);
+    ui::makeAmountBox(*TxtBase);
     fechaPainel(true);
 }
 
@@ -251,7 +254,7 @@ void FrmManutencao::IncluiItem() {
     item.quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
     item.descontoReal = LblPercD->text() == QStringLiteral("$");
     item.desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
-    const auto valorTotal = Currency::parse(TxtValorTotal->text());
+    const auto valorTotal = ui::amountIn(*TxtValorTotal);
     // A line without its values would stand in the totals as nothing; nor is
     // a quantity below the box's thousandth one.
     if (item.produto.isEmpty() || !valorTotal || item.quantidade.rounded(3) <= Currency()) return;

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HandlersByName.h"
@@ -85,7 +86,10 @@ void FrmVendedor::criaControles() {
                             QStringLiteral("Digite aqui o limite máximo de desconto que o vendedor pode conceder."),
                             4380, 1530, 735);
     criaRotulo(Frame1, QStringLiteral("%"), 5160, 1560, 200);
-    for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) valor->setAlignment(Qt::AlignRight);
+    for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) {
+        valor->setAlignment(Qt::AlignRight);
+        ui::drawFigureWhole(*valor);
+    }
     for (ui::TextBox* livre : {TxtFuncionario, TxtNome}) livre->setDiscardLeadingSpace(true);
 
     ordenaTabulacao(ordemDeEntrada(colunas(*this)));

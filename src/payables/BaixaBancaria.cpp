@@ -89,7 +89,6 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
     if (conciliado) movimenta(banco, l, Movimento::Conciliacao, valor);
 }
 
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 
 // The title's sums over its settlement rows: all a title settled by bank
 // before its settlements were kept in rows was paid besides.
@@ -98,9 +97,9 @@ SomasDoTitulo somasDasOutrasBaixas(const db::Database& banco, const QString& con
     db::Recordset rs = banco.openRecordset(
         QStringLiteral("SELECT Juros, Desconto, Valor FROM ContaPagarBaixa WHERE Controle = ?"), {controle});
     for (; !rs.eof(); rs.moveNext()) {
-        s.juros = s.juros + somaOuZero(rs["Juros"]);
-        s.desconto = s.desconto + somaOuZero(rs["Desconto"]);
-        s.pago = s.pago + somaOuZero(rs["Valor"]);
+        s.juros = s.juros + rs["Juros"].toCurrency();
+        s.desconto = s.desconto + rs["Desconto"].toCurrency();
+        s.pago = s.pago + rs["Valor"].toCurrency();
     }
     return s;
 }
@@ -201,8 +200,7 @@ void exigeLancamentoReversivel(db::Recordset& lancamento) {
 // The account gets back what the entry took from it, in the direction of
 // its own history, and the entry goes.
 void devolveLancamento(const db::Database& banco, db::Recordset& lancamento, const LancamentoDaBaixa& l) {
-    const db::Field valor = lancamento[QStringLiteral("Valor")];
-    movimenta(banco, l, Movimento::Exclusao, valor.isNull() ? Currency() : valor.toCurrency());
+    movimenta(banco, l, Movimento::Exclusao, lancamento[QStringLiteral("Valor")].toCurrency());
     lancamento.remove();
 }
 
@@ -229,7 +227,9 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     pagamento.observacao = titulo[QStringLiteral("Observacao")].toString();
     NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { GravaBaixa(banco, pagamento); });
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { escrevePagamento(banco, titulo, &b); });
-    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, pagamento); });
+    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] {
+        LancaPagamentoFornecedor(banco, pagamento, PagamentoNaFicha::SoDoTituloNaFicha);
+    });
     escrita.commit();
 }
 

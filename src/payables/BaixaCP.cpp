@@ -6,6 +6,7 @@
 #include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -59,6 +60,9 @@ ui::Label* BaixaCP::valor(const Lugar& lugar, const char* nome, const char* dica
 }
 
 ui::TextBox* BaixaCP::informativo(ui::TextBox* caixa) {
+    // A figure the settlement works out shows whole, however wide it grows
+    // beyond what its box would let be typed.
+    ui::makeAmountBox(*caixa);
     caixa->setReadOnly(true);
     caixa->setFocusPolicy(Qt::ClickFocus);
     return caixa;

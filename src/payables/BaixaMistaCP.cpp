@@ -265,7 +265,7 @@ void BaixaMistaCP::esvazia() {
         caixa->clear();
     LblEmNota->hide();
     TxtEmNota->hide();
-    valorAtual_.reset();
+    devidoAgora_.reset();
 }
 
 void BaixaMistaCP::comeca() {
@@ -297,8 +297,8 @@ void BaixaMistaCP::propoeContaDaEmpresa() {
 }
 
 void BaixaMistaCP::mostraValorAtual(const db::Recordset& titulo) {
-    valorAtual_ = DevidoPeloTitulo(titulo);
-    TxtValorAtual->setText(formata(*valorAtual_));
+    devidoAgora_ = DevidoPeloTitulo(titulo);
+    TxtValorAtual->setText(formata(*devidoAgora_));
 }
 
 QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
@@ -361,7 +361,7 @@ void BaixaMistaCP::mostraLinha(const db::Recordset& baixa) {
 // ---- what the payment hands on ---------------------------------------------------------
 
 void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
-    p.valorAtual = valorAtual_;
+    p.devidoAgora = devidoAgora_;
     p.pagamento = br::parseDate(TxtPagamento->text()).value_or(QDate());
     p.juros = ui::amountIn(*TxtJuros);
     p.desconto = ui::amountIn(*TxtDesconto);

@@ -96,7 +96,7 @@ public:
 
 private:
     // What the title shown owed as it was read: the settlement is typed against it.
-    std::optional<Currency> valorAtual_;
+    std::optional<Currency> devidoAgora_;
     void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaValores();

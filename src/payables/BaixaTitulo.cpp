@@ -132,7 +132,7 @@ QVariant DataGravada(const QDate& data) { return data.isValid() ? QVariant(data)
 
 TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p) {
     TotaisDaBaixa t;
-    t.total = DevidoComEncargos(p.valorAtual.value_or(Currency()), p.juros, p.desconto);
+    t.total = DevidoComEncargos(p.devidoAgora.value_or(Currency()), p.juros, p.desconto);
     t.pago = p.emDinheiro.value_or(Currency()) + p.emCheque.value_or(Currency()) + p.emBanco.value_or(Currency()) + p.emOutros.value_or(Currency());
     t.restante = t.total - t.pago;
     return t;
@@ -140,7 +140,7 @@ TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p) {
 
 Currency TotalChequesSelecionados(const db::Database& banco) {
     db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT SUM(CCur(Valor)) AS Total FROM ChequeSelecionado"));
-    return rs.eof() || rs["Total"].isNull() ? Currency() : rs["Total"].toCurrency();
+    return rs.eof() ? Currency() : rs["Total"].toCurrency();
 }
 
 bool DocumentoNaContaCorrente(const db::Database& banco, const QString& bancoCodigo, const QString& agencia,
@@ -188,7 +188,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo.seek({p.controle});
     if (titulo.noMatch())
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
-    if (DevidoPeloTitulo(titulo) != p.valorAtual.value_or(Currency()))
+    if (DevidoPeloTitulo(titulo) != p.devidoAgora.value_or(Currency()))
         throw RecusaNaBaixa(QString::fromUtf8(MensagemTituloAlterado), true);
     titulo.edit();
     SomaPagamentoAoTitulo(titulo, {p.pagamento, p.valorPago.value_or(Currency()), p.juros, p.desconto});
@@ -196,8 +196,8 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo.update();
 }
 
-QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {
-    if (!FichaCarregaTitulo(banco, p.controle)) return {};
+QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p, PagamentoNaFicha quando) {
+    if (quando == PagamentoNaFicha::SoDoTituloNaFicha && !FichaCarregaTitulo(banco, p.controle)) return {};
     return InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraLancamento,
                            InicioDosLancamentos, [&](db::Recordset& rs) {
                                rs["Cliente"] = p.fornecedor;
@@ -223,7 +223,7 @@ BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { EfetivaBaixa(banco, p); });
     if (p.emCheque.has_value()) NaEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
     if (p.emBanco.has_value()) NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
-    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, p); });
+    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, p, PagamentoNaFicha::Sempre); });
     transacao.commit();
     return postada;
 }

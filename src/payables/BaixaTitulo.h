@@ -29,7 +29,7 @@ struct PagamentoDigitado {
     QString autoriza, descAutoriza;  // who authorised the purchase
     QString observacao;              // the title's
     QDate processamento;             // the title's processing date
-    std::optional<Currency> valorAtual;  // what the title owed when the settlement began (DevidoPeloTitulo)
+    std::optional<Currency> devidoAgora;  // what the title owed when the settlement began (DevidoPeloTitulo)
     QDate pagamento;
     std::optional<Currency> valorPago, juros, desconto;
     std::optional<Currency> emDinheiro, emCheque, emBanco, emOutros;
@@ -123,8 +123,7 @@ struct BaixaPostada {
 
 // Posts the payment in one transaction: the settlement row, the cash-book row
 // of the "other" part, the title's sums and flag, the received cheques this
-// desk picked, the bank entry with its account, and the supplier's "021" row
-// (of a title the supplier's sheet carries).
+// desk picked, the bank entry with its account, and the supplier's "021" row.
 // Nothing is written unless all are. Throws FalhaNaEtapa for an engine error,
 // RecusaNaBaixa when the title is gone or changed since it was shown, or when the
 // bank account holds the document already.
@@ -136,9 +135,19 @@ BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& paga
 QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
 // The title's sums and flag; RecusaNaBaixa when it is gone or changed since shown.
 void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
-// The supplier's "021" row; its code. None, writing nothing, for a title
-// whose debt the supplier's sheet does not carry (FichaCarregaTitulo).
-QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& pagamento);
+// Which settlements pay the title down on the supplier's sheet. The payables
+// entry and the cheque issue post every payment there, whatever the title's
+// account or origin; the window with bank settlement only those of a title
+// the sheet carries (FichaCarregaTitulo), since a title it makes alone puts
+// no debt there.
+enum class PagamentoNaFicha {
+    Sempre,
+    SoDoTituloNaFicha,
+};
+// The supplier's "021" row; its code. None, writing nothing, when `quando`
+// leaves the title off the sheet.
+QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& pagamento,
+                                 PagamentoNaFicha quando);
 
 // The receipt of a posted payment: the company pays, the supplier receives.
 // Empty, writing nothing, when either is not registered. Throws db::Error.

@@ -85,7 +85,6 @@ void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte,
                       {parte.banco, parte.agencia, parte.conta, parte.documento});
 }
 
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 std::optional<Currency> opcional(const db::Field& campo) {
     return campo.isNull() ? std::nullopt : std::optional<Currency>(campo.toCurrency());
 }
@@ -100,8 +99,8 @@ Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
 }
 
 // The supplier's "021" row of the settlement, found by its amount; a title
-// the sheet does not carry has none to miss, though an earlier build may
-// have written one, which goes with it.
+// the sheet does not carry may have none, when the window with bank
+// settlement paid it, and then none is missed.
 bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo& e, Currency valor) {
     db::Recordset lancamentos = banco.openTable(QStringLiteral("LancFornecedor"));
     lancamentos.setIndex(QStringLiteral("LancFornecedor14"));
@@ -125,7 +124,7 @@ void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
                                                    {controle, baixa["Codigo"].toString()})["Ultima"]
                                     .value();
     titulo.edit();
-    TiraPagamentoDoTitulo(titulo, {{}, somaOuZero(baixa["Valor"]), opcional(baixa["Juros"]), opcional(baixa["Desconto"])});
+    TiraPagamentoDoTitulo(titulo, {{}, baixa["Valor"].toCurrency(), opcional(baixa["Juros"]), opcional(baixa["Desconto"])});
     titulo["DataPagamento"] = ultimaData.isNull() ? QVariant() : QVariant(QDate::fromString(ultimaData.toString(), Qt::ISODate));
     esqueceBaixaBancaria(titulo, baixa);
     titulo.update();

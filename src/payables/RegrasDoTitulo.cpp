@@ -6,7 +6,6 @@
 
 namespace {
 
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
 
 QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
 
@@ -18,10 +17,10 @@ const char* const MensagemTituloPago =
 const char* const MensagemPagamentoExcede = "Os valores informados ultrapassam o valor total a pargar.";
 
 void SomaPagamentoAoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
-    const Currency pago = somaOuZero(titulo[QStringLiteral("ValorPago")]) + p.valor;
-    titulo[QStringLiteral("Juros")] = somaOuZero(titulo[QStringLiteral("Juros")]) + p.juros.value_or(Currency());
+    const Currency pago = titulo[QStringLiteral("ValorPago")].toCurrency() + p.valor;
+    titulo[QStringLiteral("Juros")] = titulo[QStringLiteral("Juros")].toCurrency() + p.juros.value_or(Currency());
     titulo[QStringLiteral("Desconto")] =
-        somaOuZero(titulo[QStringLiteral("Desconto")]) + p.desconto.value_or(Currency());
+        titulo[QStringLiteral("Desconto")].toCurrency() + p.desconto.value_or(Currency());
     titulo[QStringLiteral("ValorPago")] = pago;
     const Currency devido = DevidoPeloTitulo(titulo);
     titulo[QStringLiteral("ValorAtual")] = pago > Currency() ? QVariant::fromValue(devido) : QVariant();
@@ -39,9 +38,9 @@ void RefazSomasDoTitulo(db::Recordset& titulo, const SomasDoTitulo& s) {
 }
 
 void TiraPagamentoDoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& p) {
-    RefazSomasDoTitulo(titulo, {somaOuZero(titulo[QStringLiteral("Juros")]) - p.juros.value_or(Currency()),
-                                somaOuZero(titulo[QStringLiteral("Desconto")]) - p.desconto.value_or(Currency()),
-                                somaOuZero(titulo[QStringLiteral("ValorPago")]) - p.valor});
+    RefazSomasDoTitulo(titulo, {titulo[QStringLiteral("Juros")].toCurrency() - p.juros.value_or(Currency()),
+                                titulo[QStringLiteral("Desconto")].toCurrency() - p.desconto.value_or(Currency()),
+                                titulo[QStringLiteral("ValorPago")].toCurrency() - p.valor});
 }
 
 bool FichaCarregaTitulo(const db::Database& banco, const QString& controle) {

@@ -39,11 +39,12 @@ void RefazSomasDoTitulo(db::Recordset& titulo, const SomasDoTitulo& somas);
 // One payment taken off the title's sums, as RefazSomasDoTitulo leaves them.
 void TiraPagamentoDoTitulo(db::Recordset& titulo, const PagamentoDoTitulo& pagamento);
 
-// The supplier's sheet carries the title's debt, so that its payments pay it
-// down there: the title has the "020" row the payables entry writes when it
-// makes one, or it is an instalment, whose debt is its bill's. A title the
-// window with bank settlement made has no such row, whichever build stored
-// it: the sheet never owed it. Throws db::Error.
+// The supplier's sheet carries the title's debt: the title has the "020" row
+// the payables entry writes when it makes one, or it is an instalment, whose
+// debt is its bill's. A title the window with bank settlement made has no
+// such row, whichever build stored it: the sheet never owed it, so that
+// window's payments of it leave the sheet alone, and a reversal that finds
+// no "021" row of it misses nothing. Throws db::Error.
 bool FichaCarregaTitulo(const db::Database& banco, const QString& controle);
 
 // Inside the write's transaction, the title sought again on `titulos` (left

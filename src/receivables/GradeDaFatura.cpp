@@ -118,6 +118,7 @@ void GradeDaFatura::criaCobranca() {
     rotulo(this, QStringLiteral("Valor......:"), 120, 2820, 1300);
     TxtValor = caixa(this, "TxtValor", 0, QString(), 1420, 2820, 1400, true);
     TxtValor->setEnabled(false);
+    ui::makeAmountBox(*TxtValor);
     rotulo(this, QStringLiteral("Percentual Cobrança:"), 3000, 2820, 2200);
     // The limit is the typing's: "100,00" written on Enter stays whole.
     TxtPAdiantamento = caixa(this, "TxtPAdiantamento", 5,

@@ -16,7 +16,10 @@ TotaisDaFatura::TotaisDaFatura(QWidget* janela) : QWidget(janela) {
     TxtValorFatura = caixa(this, "TxtValorFatura", 0, QString(), 2720, 6180, 1600, true);
     rotulo(this, QStringLiteral("Valor do Adiantamento..:"), 120, 6600, 2600);
     TxtValorAdiantado = caixa(this, "TxtValorAdiantado", 0, QString(), 2720, 6600, 1600, true);
-    for (ui::TextBox* c : {TxtValorFatura, TxtValorAdiantado}) c->setEnabled(false);
+    for (ui::TextBox* c : {TxtValorFatura, TxtValorAdiantado}) {
+        c->setEnabled(false);
+        ui::makeAmountBox(*c);
+    }
     rotulo(this, QStringLiteral("Outros Acrescimos......:"), 120, 7020, 2600);
     TxtOutros = caixa(this, "TxtOutros", 80, QStringLiteral("Digite aqui o qualquer valor a acrescentar na fatura."),
                       2720, 7020, 4400);

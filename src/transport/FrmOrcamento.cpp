@@ -285,8 +285,10 @@ void FrmOrcamento::criaItens() {
         totais[i].caixa->setLimitTypingOnly(true);
         legenda->setBuddy(totais[i].caixa);
     }
-    TxtSubTotal->setReadOnly(true);
-    TxtTotal->setReadOnly(true);
+    for (ui::TextBox* total : {TxtSubTotal, TxtTotal}) {
+        total->setReadOnly(true);
+        ui::makeAmountBox(*total);
+    }
 
     LblDataPrevisao = rotulo(this, QStringLiteral("Data previs&ta para entrega:"), 120, 6840, 2700);
     TxtDataPrevisao = caixa<ui::MaskEdBox>(this, "TxtDataPrevisao", 10,

@@ -1,6 +1,7 @@
 #include "transport/CamposDaOrdem.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Keys.h"
@@ -191,6 +192,7 @@ void FrmOrdemCarregamento::ligaNumeros() {
     for (Numero& n : numeros_) {
         Numero* num = &n;
         n.caixa->setLimitTypingOnly(true);
+        ui::drawFigureWhole(*n.caixa);
         n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
         connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
         connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {

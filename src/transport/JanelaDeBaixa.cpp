@@ -106,6 +106,8 @@ ui::Label* JanelaDeBaixa::rotulo(QWidget* pai, const QString& texto, int x, int 
 ui::TextBox* JanelaDeBaixa::exibe(QWidget* pai, const char* nome, int x, int y, int largura, bool direita) {
     auto* c = documento::caixa(pai, nome, 32767, QString(), x, y, largura, direita);
     c->setEnabled(false);
+    // A box shown at the right holds one of the document's figures.
+    if (direita) ui::drawFigureWhole(*c);
     return c;
 }
 

@@ -95,6 +95,7 @@ void FrmMostraPreco::criaControles() {
     }
     for (ui::TextBox* tabela : {TxtAVista, TxtAPrazo}) {
         tabela->setReadOnly(true);
+        ui::drawFigureWhole(*tabela);
         tabela->setCursor(Qt::PointingHandCursor);
         connect(&ui::MouseEvents::of(*tabela), &ui::MouseEvents::click, this, [this, tabela] {
             if (!mostraZero(tabela)) escolhe(tabela->text());

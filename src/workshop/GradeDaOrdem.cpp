@@ -57,6 +57,10 @@ int coluna(int posicao) { return EsquerdaLista + 45 + (posicao - 1) * Caractere;
 // line's size: its box takes the list's column of the figure and its unit,
 // under the unit's heading.
 constexpr int LarguraDoAjuste = 9 * Caractere + 8;
+// The widest quantity its ten characters take, laid out ("9.999.999.999",
+// "12.345.678,90"), reads whole in the narrowest cut of the line's face: its
+// box takes the list's column up to the addition's box.
+constexpr int LarguraDaQuantidade = 9 * Caractere;
 
 QFrame* moldura(QWidget* pai, const char* nome) {
     auto* f = new QFrame(pai);
@@ -151,7 +155,7 @@ void GradeDaOrdem::criaEntrada() {
     }
     TxtValorUnitario = CaixaEm(this, "TxtValorUnitario", 10, coluna(86), linha, 10 * Caractere,
                                QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, coluna(97), linha, 8 * Caractere,
+    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, coluna(97), linha, LarguraDaQuantidade,
                             QStringLiteral("Informe a quantidade a orçamentar."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     TxtAcrescimo = CaixaEm(this, "TxtAcrescimo", 10, coluna(106), linha, LarguraDoAjuste,

@@ -29,6 +29,7 @@ ui::TextBox* caixaDeTotal(QWidget* pai, const char* nome, int y, const QString& 
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
+    ui::makeAmountBox(*c);
     return c;
 }
 
@@ -88,6 +89,7 @@ void PainelDeTotais::criaAjuste() {
     TxtBase->setReadOnly(true);
     TxtBase->setEnabled(false);
     TxtBase->setAlignment(Qt::AlignRight);
+    ui::makeAmountBox(*TxtBase);
     fechaAjuste();
     ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(TxtAjuste, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers shift) {

@@ -732,6 +732,40 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
     return razao != todas.end() ? razao->second : nullptr;
 }
 
+// A box the window only shows: disabled or read-only.
+bool soMostrada(const ui::TextBox& caixa) { return !caixa.isEnabled() || caixa.isReadOnly(); }
+
+// The widest figure a window works out of what the clerk types into it: the
+// sum of the widest figure each box it types an amount into takes, as a total
+// of them all would be.
+Currency maiorSomaDigitada(ui::Form& janela) {
+    Currency soma;
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>())
+        if (ui::isAmountBox(*caixa) && !soMostrada(*caixa))
+            soma += Currency::parse(maiorFigura(*caixa)).value_or(Currency());
+    return soma;
+}
+
+// A box the window only shows and aligns to the right holds a figure: it is
+// a figure box, and an amount it shows stands whole in it, written as the
+// window lays its amounts out, at the widest the window works out or the
+// widest of the box's own typing, whichever is wider.
+void confereMostrada(ui::Form& janela, ui::TextBox& caixa, Currency maiorSoma) {
+    const std::string nome = caixa.objectName().toStdString();
+    if (!ui::isAmountBox(caixa)) {
+        EXPECT_TRUE(ui::isNumberBox(caixa) || ui::drawsFigureWhole(caixa))
+            << nome << " shows a figure: an amount box, or a box that draws its figure whole";
+        return;
+    }
+    const PainelAberto aberto(janela, caixa);
+    const QString antes = caixa.text();
+    const QString maior = ui::shownAmount(std::max(*Currency::parse(maiorFigura(caixa, true)), maiorSoma));
+    caixa.setText(maior);
+    EXPECT_EQ(caixa.text(), maior) << nome;
+    EXPECT_TRUE(MostraInteira(caixa)) << nome;
+    caixa.setText(antes);
+}
+
 }  // namespace
 
 // Every amount of every window is kept in an amount box, which the window
@@ -746,7 +780,10 @@ const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
 // box the window keeps disabled once the window's own steps have enabled it,
 // a box of a panel a command opens with its panel shown, and an amount box
 // the window only shows (disabled or read-only), typed into from behind as
-// though the window had let it be typed.
+// though the window had let it be typed. A box the window only shows a
+// figure in, shown with its panel, is a figure box too, and an amount there
+// stands whole written as the window writes it, at the widest the window
+// works out of what is typed into it, not only at the box's own limit.
 TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
@@ -790,6 +827,13 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
             const PainelAberto aberto(*janela, *caixa);
             return std::optional<Digitado>(digitaPorTras(*caixa, texto));
         });
+    }
+    const Currency maiorSoma = maiorSomaDigitada(*janela);
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !soMostrada(*caixa)) continue;
+        if (!ui::isAmountBox(*caixa) && !(caixa->alignment() & Qt::AlignRight)) continue;
+        SCOPED_TRACE("a figure the window works out");
+        confereMostrada(*janela, *caixa, maiorSoma);
     }
     for (ui::MaskEdBox* caixa : janela->findChildren<ui::MaskEdBox*>()) {
         const PainelAberto aberto(*janela, *caixa);

@@ -93,7 +93,9 @@ TEST_F(Emissao, AnAccountNoLongerStoredIsRefused) {
     EXPECT_EQ(linhas(banco(), "Cheque"), 0);
 }
 
-// The title pays what it still owes, interest added: its earlier payment stays counted.
+// The title pays what it still owes, interest added: its earlier payment stays
+// counted. Each title paid gets its row on the supplier's sheet, whether or
+// not the sheet carries its debt.
 TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     titulo(banco(), "00001", "500,00", {{"Juros", "10,00"}, {"ValorPago", "100,00"}, {"ValorAtual", "410,00"}});
     titulo(banco(), "00002", "80,00");
@@ -121,6 +123,11 @@ TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     EXPECT_EQ(f["Cliente"].toString(), "00012");
     EXPECT_EQ(f["Responsavel"].toString(), "001");
     EXPECT_EQ(f["Observacoes"].toString(), "Pagamento de Título");
+    f.moveNext();
+    ASSERT_FALSE(f.eof());
+    EXPECT_EQ(f["Codigo2"].toString(), "400003");
+    EXPECT_EQ(f["Valor"].toCurrency().toString(2), "80,00");
+    EXPECT_EQ(f["CodigoVenda"].toString(), "00002");
 
     db::Recordset b = linha("SELECT * FROM ContaPagarBaixa ORDER BY Codigo");
     EXPECT_EQ(b["Codigo"].toString(), "000001");
@@ -139,6 +146,7 @@ TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     b.moveNext();
     EXPECT_EQ(b["Codigo"].toString(), "000002");
     EXPECT_EQ(b["Valor"].toCurrency().toString(2), "80,00");
+    EXPECT_EQ(b["CodigoFornecedor"].toString(), "400003");
 }
 
 TEST_F(Emissao, CodesFollowTheHighestStored) {
@@ -191,7 +199,7 @@ TEST_F(Emissao, ATitleChangedSincePickedRefusesTheChequeNamingIt) {
         {"paid in part", [](const db::Database& b) {
              PagamentoDigitado p;
              p.controle = "00001";
-             p.valorAtual = Currency::fromUnits(100000);
+             p.devidoAgora = Currency::fromUnits(100000);
              p.pagamento = QDate(2026, 3, 10);
              p.valorPago = Currency::fromUnits(10);
              p.emDinheiro = Currency::fromUnits(10);

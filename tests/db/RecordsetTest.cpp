@@ -190,6 +190,8 @@ TEST_F(DbTest, NullAndEmptyTextStayApart) {
     rs.seek({"0002"});
     EXPECT_EQ(rs["Saldo"].toCurrency(), Currency::fromRaw(12345600));
     EXPECT_TRUE(rs["Peso"].isNull());
+    // A sum never added to reads as nothing.
+    EXPECT_EQ(rs["Peso"].toCurrency(), Currency());
 }
 
 TEST_F(DbTest, AssignedValuesTakeTheColumnsKindAsTheOfficeWritesThem) {

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 
+#include "core/DevidoDoTitulo.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
@@ -28,13 +29,10 @@ public:
         rs.seek({"00001"});
         return rs;
     }
-    QString valorAtual() {
-        const db::Recordset rs = titulo();
-        return baixas::valor(rs["ValorAtual"].isNull() ? rs["Valor"] : rs["ValorAtual"]);
-    }
+    QString devidoAgora() { return DevidoPeloTitulo(titulo()).toString(); }
     // Pays the title in cash, its open amount read as the window shows it.
     BaixaPostada paga(const QString& valor, const QString& juros = "0,00", const QString& desconto = "0,00") {
-        PagamentoDigitado p = baixas::pagamento(valorAtual());
+        PagamentoDigitado p = baixas::pagamento(devidoAgora());
         p.emDinheiro = Currency::parse(valor);
         p.valorPago = Currency::parse(valor);
         p.juros = Currency::parse(juros);
@@ -64,7 +62,7 @@ TEST(TotaisDaBaixa, FollowTheOpenAmountInterestDiscountAndParts) {
     };
     for (const Caso& c : casos) {
         PagamentoDigitado p;
-        p.valorAtual = Currency::parse(c.atual);
+        p.devidoAgora = Currency::parse(c.atual);
         p.juros = Currency::parse(c.juros);
         p.desconto = Currency::parse(c.desconto);
         p.emDinheiro = Currency::parse(c.dinheiro);

@@ -55,7 +55,7 @@ inline void titulo(const db::Database& banco, const QString& controle, const QSt
 }
 
 // A payment of title 00001 on the fixed day, authorised by 001.
-inline PagamentoDigitado pagamento(const QString& valorAtual) {
+inline PagamentoDigitado pagamento(const QString& devido) {
     PagamentoDigitado p;
     p.controle = "00001";
     p.empresa = "001";
@@ -68,7 +68,7 @@ inline PagamentoDigitado pagamento(const QString& valorAtual) {
     p.descAutoriza = "Carlos";
     p.observacao = "NF 123";
     p.processamento = QDate(2026, 12, 1);
-    p.valorAtual = Currency::parse(valorAtual);
+    p.devidoAgora = Currency::parse(devido);
     p.pagamento = Clock::today();
     p.juros = Currency::parse("0,00");
     p.desconto = Currency::parse("0,00");

@@ -486,17 +486,20 @@ Currency naFicha(const db::Database& banco) {
 
 }  // namespace
 
-// The supplier's sheet pays down only a debt it carries: a title made in the
-// payables entry (its "020" row) by each payment in either window, an
-// instalment (its bill's debt) likewise; a title the window with bank
-// settlement made, which wrote no such row, is paid and reversed in either
-// window without moving it, and the entry's reversal of it stands whole.
-TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownOnlyForADebtItCarries) {
+// The payables entry pays down the supplier's sheet by each payment it
+// posts, whatever the title; the window with bank settlement only a debt the
+// sheet carries: a title made in the payables entry (its "020" row) or an
+// instalment (its bill's debt), not a title it made itself or one whose
+// account keeps it off the sheet. Each reversal in the entry takes off the
+// row its settlement put there, and stands whole where there is none.
+TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownByTheEntryAndForADebtItCarriesByBank) {
     baixas::titulo(banco(), "00002", "2.000,00");
     baixas::titulo(banco(), "00003", "2.000,00");
+    baixas::titulo(banco(), "00004", "2.000,00");
     banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao' WHERE Controle <> '00001'");
     banco().execute("UPDATE ContaPagar SET QuantidadeParcelas = '02', Documento = '123/1', DocumentoParcelado = '123' "
                     "WHERE Controle = '00003'");
+    banco().execute("UPDATE ContaPagar SET Grupo = '0253', DescGrupo = 'Impostos' WHERE Controle = '00004'");
     struct Caso {
         const char* controle;
         const char* feito;
@@ -505,18 +508,20 @@ TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownOnlyForADebtItCarries) {
         {"00001", "made in the payables entry", true},
         {"00002", "made in the window with bank settlement", false},
         {"00003", "an instalment", true},
+        {"00004", "of an account kept off the sheet", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.feito);
         controle = c.controle;
         const Currency antes = naFicha(banco());
-        const auto pago = [&](const char* valor) { return c.carrega ? *Currency::parse(valor) : Currency(); };
+        const Currency comBancoPago = c.carrega ? *Currency::parse("1.500,00") : Currency();
+        const Currency naEntradaPago = *Currency::parse("530,00");
         baixaComBanco(QStringLiteral("1612%1").arg(QString::fromLatin1(c.controle).right(2)), "1.500,00");
         ASSERT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
-        EXPECT_EQ(naFicha(banco()), antes - pago("1.500,00"));
+        EXPECT_EQ(naFicha(banco()), antes - comBancoPago);
         baixaNaEntrada("530,00");
         ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
-        EXPECT_EQ(naFicha(banco()), antes - pago("2.030,00"));
+        EXPECT_EQ(naFicha(banco()), antes - comBancoPago - naEntradaPago);
 
         const qsizetype ditas = mesa.messageTexts().size();
         mostraNaEntrada();
@@ -525,7 +530,7 @@ TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownOnlyForADebtItCarries) {
         EXPECT_EQ(mesa.messageTexts().mid(ditas),
                   QStringList{"Confirma o EXTORNO do último pagamento para este título?"});
         EXPECT_EQ(figuras(), (QStringList{"500,00", "N", "1.500,00"}));
-        EXPECT_EQ(naFicha(banco()), antes - pago("1.500,00"));
+        EXPECT_EQ(naFicha(banco()), antes - comBancoPago);
         mostraNaEntrada();
         mesa.queueAnswer(ui::vbYes);
         entrada.CmdExtornar_Click();

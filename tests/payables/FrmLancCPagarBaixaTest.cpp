@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "Impressao.h"
+#include "NaCaixa.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -136,6 +137,18 @@ TEST_F(Pagamento, TheTotalsFollowEveryPartAndRefuseMoreThanIsDue) {
     EXPECT_EQ(int(mesa.messages().size()), mensagens + 1);
     EXPECT_EQ(janela.Baixa->TxtDesconto->text(), "10,00");
     EXPECT_EQ(totais(), QStringList({"92,00", "101,50", "-9,50"}));
+}
+
+// A large interest and its payment show whole in every figure of the area,
+// the totals worked out from them too, cents and all.
+TEST_F(Pagamento, EveryFigureOfALargePaymentShowsWhole) {
+    abreBaixa();
+    digita(janela.Baixa->TxtJuros, "1234567,89");
+    digita(janela.Baixa->TxtEmDinheiro, "1234567,89");
+    EXPECT_EQ(totais(), QStringList({"1.234.667,89", "1.234.567,89", "100,00"}));
+    for (ui::TextBox* caixa : {janela.Baixa->TxtValorAtual, janela.Baixa->TxtJuros, janela.Baixa->TxtEmDinheiro,
+                               janela.Baixa->TxtValorTotal, janela.Baixa->TxtValorPago, janela.Baixa->TxtValorRestante})
+        EXPECT_TRUE(MostraInteira(*caixa)) << caixa->objectName().toStdString();
 }
 
 TEST_F(Pagamento, AmountBoxesTakeDigitsAndOneComma) {

@@ -2,6 +2,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "NaCaixa.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"
 
@@ -343,6 +344,7 @@ TEST_F(CartaFrete, EachFigureIsShownInItsOwnPictureAndAnAmountStoredAsShown) {
         {&FrmCartaFrete::TxtAdiantamento, "123456,895", "123.456,90"},
         {&FrmCartaFrete::TxtIcms, "0,005", "0,01"},
         {&FrmCartaFrete::TxtTolerancia, "0,255", "0,26"},
+        {&FrmCartaFrete::TxtTolerancia, "12345", "12345,00"},
         {&FrmCartaFrete::TxtPSeguro, "1500", "1500,00"},
         {&FrmCartaFrete::TxtSeguro, "10,555", "10,56"},
         {&FrmCartaFrete::TxtSaldoFrete, "2835,555", "2.835,56"},
@@ -358,6 +360,7 @@ TEST_F(CartaFrete, EachFigureIsShownInItsOwnPictureAndAnAmountStoredAsShown) {
         typing::type(QString::fromUtf8(caso.digitado));
         janela.TxtObservacao->setFocus();
         EXPECT_EQ(caixa->text(), QString::fromUtf8(caso.mostrado));
+        EXPECT_TRUE(MostraInteira(*caixa));
     }
     mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();

@@ -2,6 +2,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "NaCaixa.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"
 
@@ -175,6 +176,19 @@ TEST_F(OrdemCarregamento, SavingStoresEveryBoxAsItsTextAndTheTimeOfTheFirstSave)
     EXPECT_EQ(o["Pedido2"].toString(), "NF 9");
     EXPECT_EQ(o["BaixadoRecebido"].toString(), "N");
     EXPECT_EQ(ordens(), 1);
+}
+
+// The widest tolerance its five digits take reads whole once laid out.
+TEST_F(OrdemCarregamento, TheWidestToleranceReadsWhole) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtTolerancia->setFocus();
+    ASSERT_EQ(janela.focusWidget(), janela.TxtTolerancia);
+    janela.TxtTolerancia->selectAll();
+    typing::type("12345");
+    janela.TxtAdiantP->setFocus();
+    EXPECT_EQ(janela.TxtTolerancia->text(), "12345,00");
+    EXPECT_TRUE(MostraInteira(*janela.TxtTolerancia));
 }
 
 // The seven checks run in order, each naming its box and moving the focus to it.

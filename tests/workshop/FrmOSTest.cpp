@@ -677,6 +677,28 @@ TEST_F(OrdemDeServicoJanela, TheLinesAdditionAndDiscountReadAThousandAtTheirOwnS
     EXPECT_TRUE(DisposicaoSemFalhas(janela));
 }
 
+// The line's quantity is laid out grouped when left: the widest its ten
+// characters take, whole or with cents, reads whole in its box.
+TEST_F(OrdemDeServicoJanela, TheLinesWidestQuantityReadsWhole) {
+    cabecalho();
+    ASSERT_TRUE(aceita(TipoItem::Servico, "7"));
+    janela.grade->TxtValorUnitario->setText("1,00");
+    ui::TextBox& quantidade = *janela.grade->TxtQuantidade;
+    const std::pair<const char*, const char*> casos[] = {
+        {"9999999999", "9.999.999.999"},
+        {"12345678,9", "12.345.678,90"},
+    };
+    for (const auto& [digitado, mostrado] : casos) {
+        SCOPED_TRACE(digitado);
+        quantidade.setFocus();
+        quantidade.selectAll();
+        typing::type(digitado);
+        janela.grade->TxtAcrescimo->setFocus();
+        EXPECT_EQ(quantidade.text(), mostrado);
+        EXPECT_TRUE(MostraInteira(quantidade));
+    }
+}
+
 TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysOnScreen) {
     cabecalho();
     item(TipoItem::Produto, "1", "1", "20,00");
