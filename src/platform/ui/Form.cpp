@@ -9,6 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -22,9 +23,26 @@
 
 namespace ui {
 
+namespace {
+
+bool isMouseButton(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+// What a clerk does to a control: a key, a click of the mouse, an access key
+// and the click a button makes of it a moment later.
+bool isGesture(const QWidget& widget, QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || isMouseButton(type) ||
+           type == QEvent::Shortcut || (type == QEvent::Timer && qobject_cast<const QAbstractButton*>(&widget));
+}
+
+}  // namespace
+
 // One application-wide filter hands each window the keys meant for its
-// controls before they see them, each key as one action of the window, and
-// the mouse movements over its controls.
+// controls before they see them, runs every gesture on a control of a window
+// as one action of the window, and shows the hints of the controls the mouse
+// moves over.
 class FormEventRouter : public QObject {
 public:
     static void ensureInstalled() {
@@ -37,11 +55,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-        const bool isMouse = type == QEvent::MouseMove || type == QEvent::Enter;
+        const bool isMouseMove = type == QEvent::MouseMove || type == QEvent::Enter;
         const bool isFocus = type == QEvent::FocusIn;
-        if ((!isKey && !isMouse && !isFocus) || !watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
+        const bool gesture = isGesture(*widget, type);
+        if (!gesture && !isMouseMove && !isFocus) return false;
         auto* form = qobject_cast<Form*>(widget->window());
         if (!form) return false;
         if (isFocus) {
@@ -52,31 +71,47 @@ protected:
             TextBox::focusArrivedAt(*widget);
             return false;
         }
-        if (isMouse) {
+        if (isMouseMove) {
             form->showHintOf(widget);
             return false;
         }
-        auto& key = static_cast<QKeyEvent&>(*event);
-        if (&key != keyInHand_) return deliverAsOneAction(*widget, key);
+        if (!travelsOn(*widget, *event)) return deliverAsOneAction(*widget, *event);
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
         // A key the control ignores travels on to its parents; the window
         // looks at it once, when its first receiver gets it.
         if (widget != firstKeyReceiver(*form)) return false;
-        return form->previewKey(key);
+        return form->previewKey(static_cast<QKeyEvent&>(*event));
     }
 
 private:
     using QObject::QObject;
 
-    // A key pressed, or let go, is one action of its window: the window's
-    // look at it, the control's handling, the parents it travels on to and
-    // all that sets off at once (the focus moved on, a box left and what its
-    // leaving reads) tell what they meet alike once. So the key travels its
-    // whole way here, inside the action, and stops where it arrived.
-    bool deliverAsOneAction(QWidget& receiver, QKeyEvent& key) {
-        const OneAction keyAction;
-        const QScopedValueRollback inHand(keyInHand_, &key);
-        qApp->notify(&receiver, &key);
-        key.accept();
+    // The gesture in hand on its way: a key goes on to the parents of a
+    // control that ignores it as itself, a click as a copy of itself.
+    bool travelsOn(const QWidget& widget, const QEvent& event) const {
+        if (&event == inHand_) return true;
+        return inHand_ && isMouseButton(event.type()) && event.type() == inHand_->type() && receiverInHand_ &&
+               widget.isAncestorOf(receiverInHand_);
+    }
+
+    // A gesture is one action of its window: the window's look at a key, the
+    // control's handling, the parents it travels on to and all that sets off
+    // at once (the focus moved on, a box left and what its leaving reads, an
+    // option chosen and the list it reads) tell what they meet alike once.
+    // So the gesture travels its whole way here, inside the action, and stops
+    // where it arrived. A click is one gesture from its press to its release,
+    // a double click with the click it follows.
+    bool deliverAsOneAction(QWidget& receiver, QEvent& event) {
+        const bool mouse = isMouseButton(event.type());
+        const bool goesOnFromPress = mouse && event.type() != QEvent::MouseButtonPress;
+        const OneAction action(goesOnFromPress ? std::exchange(toldByTheClick_, {}) : QSet<QString>());
+        {
+            const QScopedValueRollback inHand(inHand_, &event);
+            const QScopedValueRollback<QPointer<QWidget>> receiverInHand(receiverInHand_, &receiver);
+            qApp->notify(&receiver, &event);
+        }
+        if (mouse) toldByTheClick_ = action.told();
+        if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) event.accept();
         return true;
     }
 
@@ -85,7 +120,10 @@ private:
         return focus && focus->window() == &form ? focus : &form;
     }
 
-    QKeyEvent* keyInHand_ = nullptr;
+    QEvent* inHand_ = nullptr;
+    QPointer<QWidget> receiverInHand_;
+    // What the click under way told so far, for the rest of it.
+    QSet<QString> toldByTheClick_;
 };
 
 namespace {
@@ -99,16 +137,10 @@ Form::Form(QWidget* parent) : QDialog(parent) { FormEventRouter::ensureInstalled
 
 Form::~Form() = default;
 
-namespace {
-// What was told during the load running now, the innermost one when a
-// window loads another; none outside a load.
-QSet<QString>* toldDuringLoad = nullptr;
-}  // namespace
-
 bool Form::load() {
     if (loaded_) return true;
     loaded_ = true;
-    const ToldOnce told(toldDuringLoad);
+    const OneLoad told;
     const Guard& guard = currentGuard();
     if (!guard.load) {
         Form_Load();
@@ -118,19 +150,6 @@ bool Form::load() {
     }
     return loaded_;
 }
-
-namespace {
-Guard& guardInUse() {
-    static Guard guard;
-    return guard;
-}
-}  // namespace
-
-Guard installGuard(Guard guard) { return std::exchange(guardInUse(), std::move(guard)); }
-
-const Guard& currentGuard() { return guardInUse(); }
-
-bool firstToldDuringLoad(const QString& notice) { return ToldOnce::first(toldDuringLoad, notice); }
 
 void Form::showModal() { Desktop::current().showModal(*this); }
 
