@@ -5,11 +5,9 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
-#include "platform/ui/OneAction.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,32 +15,13 @@
 #include <QLayout>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QSet>
 
 #include <utility>
 
 namespace ui {
 
-namespace {
-
-bool isMouseButton(QEvent::Type type) {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
-}
-
-// What a clerk does to a control: a key, a click of the mouse, an access key
-// and the click a button makes of it a moment later.
-bool isGesture(const QWidget& widget, QEvent::Type type) {
-    return type == QEvent::KeyPress || type == QEvent::KeyRelease || isMouseButton(type) ||
-           type == QEvent::Shortcut || (type == QEvent::Timer && qobject_cast<const QAbstractButton*>(&widget));
-}
-
-}  // namespace
-
 // One application-wide filter hands each window the keys meant for its
-// controls before they see them, runs every gesture on a control of a window
-// as one action of the window, and shows the hints of the controls the mouse
-// moves over.
+// controls before they see them, and the mouse movements over its controls.
 class FormEventRouter : public QObject {
 public:
     static void ensureInstalled() {
@@ -55,12 +34,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        const bool isMouseMove = type == QEvent::MouseMove || type == QEvent::Enter;
+        const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+        const bool isMouse = type == QEvent::MouseMove || type == QEvent::Enter;
         const bool isFocus = type == QEvent::FocusIn;
-        if (!watched->isWidgetType()) return false;
+        if ((!isKey && !isMouse && !isFocus) || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        const bool gesture = isGesture(*widget, type);
-        if (!gesture && !isMouseMove && !isFocus) return false;
         auto* form = qobject_cast<Form*>(widget->window());
         if (!form) return false;
         if (isFocus) {
@@ -71,47 +49,28 @@ protected:
             TextBox::focusArrivedAt(*widget);
             return false;
         }
-        if (isMouseMove) {
+        if (isMouse) {
             form->showHintOf(widget);
             return false;
         }
-        if (!travelsOn(*widget, *event)) return deliverAsOneAction(*widget, *event);
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (&key != keyInHand_) return deliverWhole(*widget, key);
         // A key the control ignores travels on to its parents; the window
         // looks at it once, when its first receiver gets it.
         if (widget != firstKeyReceiver(*form)) return false;
-        return form->previewKey(static_cast<QKeyEvent&>(*event));
+        return form->previewKey(key);
     }
 
 private:
     using QObject::QObject;
 
-    // The gesture in hand on its way: a key goes on to the parents of a
-    // control that ignores it as itself, a click as a copy of itself.
-    bool travelsOn(const QWidget& widget, const QEvent& event) const {
-        if (&event == inHand_) return true;
-        return inHand_ && isMouseButton(event.type()) && event.type() == inHand_->type() && receiverInHand_ &&
-               widget.isAncestorOf(receiverInHand_);
-    }
-
-    // A gesture is one action of its window: the window's look at a key, the
-    // control's handling, the parents it travels on to and all that sets off
-    // at once (the focus moved on, a box left and what its leaving reads, an
-    // option chosen and the list it reads) tell what they meet alike once.
-    // So the gesture travels its whole way here, inside the action, and stops
-    // where it arrived. A click is one gesture from its press to its release,
-    // a double click with the click it follows.
-    bool deliverAsOneAction(QWidget& receiver, QEvent& event) {
-        const bool mouse = isMouseButton(event.type());
-        const bool goesOnFromPress = mouse && event.type() != QEvent::MouseButtonPress;
-        const OneAction action(goesOnFromPress ? std::exchange(toldByTheClick_, {}) : QSet<QString>());
-        {
-            const QScopedValueRollback inHand(inHand_, &event);
-            const QScopedValueRollback<QPointer<QWidget>> receiverInHand(receiverInHand_, &receiver);
-            qApp->notify(&receiver, &event);
-        }
-        if (mouse) toldByTheClick_ = action.told();
-        if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) event.accept();
+    // The key travels its whole way here (the window's look at it, the
+    // control's handling, the parents it travels on to), so that the window
+    // looks at it once, and stops where it arrived.
+    bool deliverWhole(QWidget& receiver, QKeyEvent& key) {
+        const QScopedValueRollback inHand(keyInHand_, &key);
+        qApp->notify(&receiver, &key);
+        key.accept();
         return true;
     }
 
@@ -120,10 +79,7 @@ private:
         return focus && focus->window() == &form ? focus : &form;
     }
 
-    QEvent* inHand_ = nullptr;
-    QPointer<QWidget> receiverInHand_;
-    // What the click under way told so far, for the rest of it.
-    QSet<QString> toldByTheClick_;
+    QKeyEvent* keyInHand_ = nullptr;
 };
 
 namespace {
