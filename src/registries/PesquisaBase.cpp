@@ -133,6 +133,12 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, QStringView texto, quint32 l
     return chave;
 }
 
+// The option checked again without reading the list again.
+void marcaSemReler(ui::OptionButton& opcao) {
+    const QSignalBlocker semReler(opcao);
+    opcao.setChecked(true);
+}
+
 // The chosen filter's caption is underlined, the others not.
 void sublinhaFiltro(const std::vector<ui::OptionButton*>& filtros, int escolhido) {
     for (size_t i = 0; i < filtros.size(); ++i) {
@@ -409,8 +415,7 @@ void PesquisaBase::releLista() {
 // filter shows which they are.
 void PesquisaBase::mostraFiltroDaLista() {
     if (Filtros.empty()) return;
-    const QSignalBlocker semReler(Filtros[size_t(filtroDasLinhas_)]);
-    Filtros[size_t(filtroDasLinhas_)]->setChecked(true);
+    marcaSemReler(*Filtros[size_t(filtroDasLinhas_)]);
     sublinhaFiltro(Filtros, filtroDasLinhas_);
 }
 
@@ -441,8 +446,7 @@ void PesquisaBase::Ordem_Click() {
         preencheLista();
         voltaAEscolha(escolhido);
     } else {
-        const QSignalBlocker semReler(Ordens[size_t(ordem())]);
-        Ordens[size_t(ordem())]->setChecked(true);
+        marcaSemReler(*Ordens[size_t(ordem())]);
     }
     dispoeOrdens(ordem());
     if (config_.ordemLevaFocoALista) Lista->setFocus();

@@ -37,10 +37,6 @@ void loadQtTranslations(const QLocale& brazil) {
         delete translator;  // without the translations Qt's dialogs stay in English
 }
 
-}  // namespace
-
-namespace {
-
 // What a clerk does to a control: a key, a click of the mouse, an access key
 // and the click a button makes of it a moment later.
 bool isGesture(const QObject& receiver, QEvent::Type type) {
