@@ -240,8 +240,6 @@ TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
         {"a box clicked", [&] { QTest::mouseClick(form.TxtSegundo, Qt::LeftButton); }},
         {"an option's access key", [&] {
              outra->setChecked(true);
-             form.TxtPrimeiro->setFocus();
-             first.clear();
              typing::press(Qt::Key_R, Qt::AltModifier);
              QTest::qWait(200);  // the option clicks itself a moment after its key
          }},

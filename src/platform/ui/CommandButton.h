@@ -10,7 +10,7 @@ namespace ui {
 // while it has the focus (in every window, whether or not it is the window's
 // default button); pressed and released as Qt's button. Mouse moves, and the
 // bare release that many close buttons act on, come through MouseEvents.
-// Each press is one command of its window (see OneAction and Form).
+// Each press is one command of its window (see OneAction and Application).
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
