@@ -184,7 +184,7 @@ void FrmChequeC::ligaEventos() {
 // ---- loading and closing ----------------------------------------------------------
 
 void FrmChequeC::Form_Load() {
-    if (!abreBanco() || !abreComTentativas([this] { banco_->abre(); })) {
+    if (!abreBanco() || !abreTabelas([this] { banco_->abre(); })) {
         unload();
         return;
     }

@@ -202,7 +202,7 @@ void FrmLancMotorista::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 bool FrmLancMotorista::AbreTabela() {
-    return abreComTentativas({
+    return abreTabelas({
         [this] { Sessao().BancoDados.openTableOrDefer(TabelaLancamento, QStringLiteral("LancMotorista"), Indice); },
         [this] { motorista_->abre(); },
         [this] { autorizador_->abre(); },

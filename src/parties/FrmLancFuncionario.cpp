@@ -233,7 +233,7 @@ void FrmLancFuncionario::Form_Load() {
 }
 
 bool FrmLancFuncionario::AbreTabela() {
-    return abreComTentativas({
+    return abreTabelas({
         [this] { Sessao().BancoDados.openTableOrDefer(lancamentos_, QStringLiteral("LancFuncionario"), Indice); },
         [this] { funcionario_->abre(); },
         [this] { nome_->abre(); },

@@ -167,7 +167,7 @@ bool FrmLancCPDireto::AbreTabela() {
     }};
     for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
         aberturas.push_back([caixa] { caixa->abre(); });
-    return abreComTentativas(aberturas);
+    return abreTabelas(aberturas);
 }
 
 void FrmLancCPDireto::Form_Load() {

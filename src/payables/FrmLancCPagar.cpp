@@ -359,7 +359,7 @@ bool FrmLancCPagar::AbreTabela() {
     };
     for (CaixaDeRegistro* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get()})
         aberturas.push_back([caixa] { caixa->abre(); });
-    return abreComTentativas(aberturas);
+    return abreTabelas(aberturas);
 }
 
 void FrmLancCPagar::Form_Load() {

@@ -273,7 +273,7 @@ bool FrmLancCPagarS::AbreTabela() {
     for (CaixaDeRegistro* caixa :
          {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(), Autoriza.get()})
         aberturas.push_back([caixa] { caixa->abre(); });
-    return abreComTentativas(aberturas);
+    return abreTabelas(aberturas);
 }
 
 void FrmLancCPagarS::Form_Load() {

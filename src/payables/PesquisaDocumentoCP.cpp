@@ -39,6 +39,7 @@ ConfiguracaoPesquisa configuracao() {
     c.largura = 10800;
     c.altura = 5400;
     c.topoLista = 1200;
+    c.caixasQueTomamEnter = {QStringLiteral("TxtFornecedor")};
     c.filtros = {
         {QStringLiteral("OptNConciliado"), QStringLiteral("Documentos em Aberto"),
          QStringLiteral("Seleciona todos os registros que não foram conciliados."), 120, 540, 2640, 285},
@@ -102,6 +103,7 @@ PesquisaDocumentoCP::PesquisaDocumentoCP(QWidget* parent)
                                    .botao = CmdFornecedor}, caixaDoFornecedor());
     fornecedor_->proximas = {Lista};
     fornecedor_->aoEncontrar = [this] { ListaDocumentos(); };
+    fornecedor_->aoConfirmar = [this] { ListaDocumentos(); };
     fornecedor_->liga();
 }
 

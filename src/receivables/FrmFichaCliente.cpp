@@ -29,8 +29,6 @@
 
 namespace {
 
-// Opening Clientes is tried again this many times before the window gives up.
-constexpr int TentativasDeAbertura = 3;
 // The box was left with Enter: an empty box then takes today's date.
 const char* const SaiuComEnter = "saiuComEnter";
 
@@ -128,14 +126,13 @@ void FrmFichaCliente::Form_Load() {
     LimpaCampos();
 }
 
+// One attempt: the engine has waited its time for a held file already. A
+// table another desk kept from opening opens itself when it is next used.
 void FrmFichaCliente::AbreTabela() {
-    for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
-        try {
-            Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
-            return;
-        } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) avisa(erro.description());
-        }
+    try {
+        Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description());
     }
 }
 

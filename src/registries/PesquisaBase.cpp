@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,9 +34,6 @@
 #include <utility>
 
 namespace {
-
-// Tables held by another desk are usually free again after a moment.
-constexpr int TentativasDeAbertura = 3;
 
 QPixmap figuraFechar() {
     QPixmap figura(ui::twipsToPixels(240), ui::twipsToPixels(240));
@@ -133,6 +131,12 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, QStringView texto, quint32 l
     chave.inteira = n == tamanho;
     chave.semAcento = !acentos && chave.inteira;
     return chave;
+}
+
+// The option checked again without reading the list again.
+void marcaSemReler(ui::OptionButton& opcao) {
+    const QSignalBlocker semReler(opcao);
+    opcao.setChecked(true);
 }
 
 // The chosen filter's caption is underlined, the others not.
@@ -365,9 +369,9 @@ void PesquisaBase::criaOrdens() {
     }
     if (Ordens.empty()) return;
     Ordens.front()->setChecked(true);
-    for (int i = 0; i < int(Ordens.size()); ++i)
-        connect(Ordens[size_t(i)], &QAbstractButton::toggled, this, [this, i](bool ligada) {
-            if (ligada) Ordem_Click(i);
+    for (ui::OptionButton* opcao : Ordens)
+        connect(opcao, &QAbstractButton::toggled, this, [this](bool ligada) {
+            if (ligada) Ordem_Click();
         });
 }
 
@@ -400,7 +404,19 @@ void PesquisaBase::Filtro_Click(int escolhido) {
 }
 
 void PesquisaBase::releLista() {
-    if (listaPronta() && AbreTabela()) preencheLista();
+    if (!listaPronta()) return;
+    if (AbreTabela())
+        preencheLista();
+    else
+        mostraFiltroDaLista();
+}
+
+// The rows could not be read again: the list keeps the rows it had, and its
+// filter shows which they are.
+void PesquisaBase::mostraFiltroDaLista() {
+    if (Filtros.empty()) return;
+    marcaSemReler(*Filtros[size_t(filtroDasLinhas_)]);
+    sublinhaFiltro(Filtros, filtroDasLinhas_);
 }
 
 int PesquisaBase::filtro() const {
@@ -422,35 +438,43 @@ void PesquisaBase::Form_Load() {
 
 // The chosen option moves over the first column and the other over the
 // second; the list is read anew, so that rows saved meanwhile appear, and the
-// line the user had picked stays picked.
-void PesquisaBase::Ordem_Click(int escolhida) {
+// line the user had picked stays picked. A list that could not be read again
+// keeps its rows in their order, and its option shows which.
+void PesquisaBase::Ordem_Click() {
+    const QString escolhido = valorEscolhido();
+    if (AbreTabela()) {
+        preencheLista();
+        voltaAEscolha(escolhido);
+    } else {
+        marcaSemReler(*Ordens[size_t(ordem())]);
+    }
+    dispoeOrdens(ordem());
+    if (config_.ordemLevaFocoALista) Lista->setFocus();
+}
+
+void PesquisaBase::dispoeOrdens(int escolhida) {
     for (size_t i = 0; i < Ordens.size(); ++i) {
         const OrdemPesquisa& o = config_.ordens[i];
         ui::setLeftTwips(*Ordens[i], int(i) == escolhida ? o.esquerdaEscolhida : o.esquerdaSegunda);
     }
-    if (config_.ordemLevaFocoALista) {
-        setTabOrder(Lista, Ordens[size_t(escolhida)]);
-        for (size_t i = 0; i < Ordens.size(); ++i)
-            if (int(i) != escolhida) setTabOrder(Ordens[size_t(escolhida)], Ordens[i]);
-    }
-    const QString escolhido = valorEscolhido();
-    if (AbreTabela()) preencheLista();
-    voltaAEscolha(escolhido);
-    if (config_.ordemLevaFocoALista) Lista->setFocus();
+    if (!config_.ordemLevaFocoALista) return;
+    setTabOrder(Lista, Ordens[size_t(escolhida)]);
+    for (size_t i = 0; i < Ordens.size(); ++i)
+        if (int(i) != escolhida) setTabOrder(Ordens[size_t(escolhida)], Ordens[i]);
 }
 
+// One attempt: the engine has waited its time for a held file already, and
+// another at once would wait it again and tell it again.
 bool PesquisaBase::AbreTabela() {
-    for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
-        try {
-            trocaTabela(config_.consulta.isEmpty()
-                            ? db::openTableRows(Sessao().BancoDados, config_.tabela, config_.indice, config_.campos)
-                            : Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
-            return true;
-        } catch (const db::Error& erro) {
-            TrataErro(erro);
-        }
+    try {
+        trocaTabela(config_.consulta.isEmpty()
+                        ? db::openTableRows(Sessao().BancoDados, config_.tabela, config_.indice, config_.campos)
+                        : Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
+        return true;
+    } catch (const db::Error& erro) {
+        TrataErro(erro);
+        return false;
     }
-    return false;
 }
 
 // The lines made on demand come from the record set: it is not replaced
@@ -477,6 +501,7 @@ void PesquisaBase::preencheLista() {
     ordemDasLinhas_ = 0;
     for (size_t i = 0; i < Ordens.size(); ++i)
         if (Ordens[i]->isChecked()) ordemDasLinhas_ = int(i);
+    filtroDasLinhas_ = filtro();
     if (!config_.ordens.empty() && !config_.ordens[size_t(ordem())].alfabetica) listaArrumada();
     else listaSobDemanda();
     for (const QString& final : linhasFinais()) {
@@ -717,15 +742,17 @@ void PesquisaBase::Lista_DblClick() {
 void PesquisaBase::Image1_Click() { unload(); }
 
 void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    const bool naOrdem = std::find(Ordens.begin(), Ordens.end(), QApplication::focusWidget()) != Ordens.end() ||
-                         std::find(Filtros.begin(), Filtros.end(), QApplication::focusWidget()) != Filtros.end();
+    QWidget* foco = QApplication::focusWidget();
+    if (keyCode == ui::vbKeyReturn && foco && config_.caixasQueTomamEnter.contains(foco->objectName())) return;
+    const bool naOrdem = std::find(Ordens.begin(), Ordens.end(), foco) != Ordens.end() ||
+                         std::find(Filtros.begin(), Filtros.end(), foco) != Filtros.end();
     if (keyCode == ui::vbKeyReturn && naOrdem) {
         keyCode = 0;
         Lista->setFocus();
         return;
     }
     // As in a combo box's edit line, Down picks the first line while none is picked.
-    const bool naLista = QApplication::focusWidget() == Lista || QApplication::focusWidget() == Edicao;
+    const bool naLista = foco == Lista || foco == Edicao;
     if (keyCode == ui::vbKeyDown && naLista && Lista->selectedRow() < 0 && Lista->count() > 0) {
         keyCode = 0;
         Lista->setCurrentRow(0);

@@ -114,6 +114,9 @@ struct ConfiguracaoPesquisa {
     // alphabetical order and the options choose the leading column.
     std::vector<OrdemPesquisa> ordens;
     bool ordemLevaFocoALista = true;  // choosing an order moves the focus to the list
+    // The window's own text boxes (by name) that take Enter themselves, where
+    // Enter elsewhere picks and closes.
+    QStringList caixasQueTomamEnter;
     // The first is chosen when the window opens; listaLinha asks filtro().
     std::vector<FiltroPesquisa> filtros;
     double pontosDaLista = 9;  // the list's fixed-pitch font
@@ -197,7 +200,7 @@ public:
     void Lista_Click();
     void Lista_DblClick();
     void Image1_Click();
-    void Ordem_Click(int escolhida);
+    void Ordem_Click();
     void Filtro_Click(int escolhido);
 
 protected:
@@ -214,7 +217,8 @@ protected:
 
     // The filter in force: the option that is on; 0 where there are none.
     int filtro() const;
-    // Reads the rows anew and lists them, as choosing a filter does.
+    // Reads the rows anew and lists them, as choosing a filter does; rows
+    // that cannot be read leave the list, and its filter, as they were.
     void releLista();
 
     // The values of the statement the rows are read by, as the list is filled.
@@ -259,6 +263,8 @@ private:
     int linhaDoValor(const QString& valor);
     int linhaComValor(const QString& valor) const;
     void voltaAEscolha(const QString& valor);
+    void dispoeOrdens(int escolhida);
+    void mostraFiltroDaLista();
     QString valorEscolhido();
     QString chaveFormatada(const db::Recordset& rs) const;
     QString valorDaEdicao();
@@ -276,6 +282,7 @@ private:
     TextosSeguidos lidas_;
     std::vector<quint32> lidaDoRegistro_;
     int ordemDasLinhas_ = 0;
+    int filtroDasLinhas_ = 0;  // the filter the rows listed were read with
     // Lines made as the list was read, after those made on demand, and what
     // each of them hands back.
     TextosSeguidos textos_;

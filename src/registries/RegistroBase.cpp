@@ -40,9 +40,6 @@
 
 namespace {
 
-// Tables held by another desk are usually free again after a moment.
-constexpr int TentativasDeAbertura = 3;
-
 constexpr int LarguraBotao = 975;
 constexpr int AlturaBotao = 375;
 constexpr int PassoBotao = 1080;
@@ -542,27 +539,24 @@ bool RegistroBase::abreBanco() {
 
 db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& indice) {
     db::Recordset rs;
-    abreComTentativas([&] {
+    abreTabelas([&] {
         Sessao().BancoDados.openTableOrDefer(rs, tabela, indice);
     });
     return rs;
 }
 
-bool RegistroBase::abreComTentativas(const std::function<void()>& abre) {
-    return abreComTentativas(std::vector<std::function<void()>>{abre});
+bool RegistroBase::abreTabelas(const std::function<void()>& abre) {
+    return abreTabelas(std::vector<std::function<void()>>{abre});
 }
 
-bool RegistroBase::abreComTentativas(const std::vector<std::function<void()>>& aberturas) {
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            Sessao().BancoDados.openEach(aberturas);
-            return true;
-        } catch (const db::Error& erro) {
-            const bool conhecido = TrataErro(erro);
-            if (tentativa < TentativasDeAbertura) continue;
-            if (!conhecido) mensagem(erro.description(), 48, true);
-            return false;
-        }
+// One attempt: the engine has waited its time for a held file already.
+bool RegistroBase::abreTabelas(const std::vector<std::function<void()>>& aberturas) {
+    try {
+        Sessao().BancoDados.openEach(aberturas);
+        return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+        return false;
     }
 }
 

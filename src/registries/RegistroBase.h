@@ -178,20 +178,19 @@ protected:
     // error's message, when the database cannot be opened (a file another
     // desk holds is open all the same, its settings read once it is free).
     bool abreBanco();
-    // Opens a table on an index, trying again a few times (each failure
-    // reported). A table another desk kept from opening opens itself when next
-    // used (see db::Recordset::opensWhenUsed); after any other failure the
-    // record set is closed.
+    // Opens a table on an index (a failure reported). A table another desk
+    // kept from opening opens itself when next used (see
+    // db::Recordset::opensWhenUsed); after any other failure the record set
+    // is closed.
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
-    // Runs `abre` (the tables and boxes of a window), again from the start
-    // after a failure, a few times; false once it keeps failing (each
-    // failure reported).
-    bool abreComTentativas(const std::function<void()>& abre);
-    // The same for several openings, each run even when one before it failed
-    // in the same try: a table another desk kept from opening then opens
-    // itself when it is next used (see db::Recordset::opensWhenUsed), and the
-    // window never keeps one that can no longer open.
-    bool abreComTentativas(const std::vector<std::function<void()>>& aberturas);
+    // Runs `abre` (the tables and boxes of a window) once; false when it
+    // fails (the failure reported).
+    bool abreTabelas(const std::function<void()>& abre);
+    // The same for several openings, each run even when one before it
+    // failed: a table another desk kept from opening then opens itself when
+    // it is next used (see db::Recordset::opensWhenUsed), and the window
+    // never keeps one that can no longer open.
+    bool abreTabelas(const std::vector<std::function<void()>>& aberturas);
 
     // The registry numbers its entries by the next free code of `campo` in
     // `tabela`, written `largura` digits wide. With `caixa`, the base ties

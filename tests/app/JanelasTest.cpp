@@ -71,6 +71,10 @@
 #include "shell/FrmMenu2.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -324,10 +328,45 @@ bool dizOcupado(const QString& texto) {
 
 }  // namespace
 
-// Every command of every window clicked while another desk holds the file:
-// the first step that meets the held file says so and the command ends
-// there. One press says the file is busy once, and nothing after it.
-TEST_P(CadaJanela, ACommandClickedWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
+namespace {
+
+// A gesture of the clerk on one control of a window, named for the report;
+// it is made only while the control is there to take it (shown, enabled).
+struct Gesto {
+    std::string nome;
+    QPointer<QWidget> controle;
+    std::function<void()> faz;
+};
+
+// Every click a clerk can make on a window: each command, each option and
+// check box, and a row of each list (the rows of one list answer alike),
+// clicked and double-clicked.
+std::vector<Gesto> gestosDe(ui::Form& janela, const std::string& nome) {
+    std::vector<Gesto> gestos;
+    for (QAbstractButton* botao : janela.findChildren<QAbstractButton*>()) {
+        const bool comando = qobject_cast<ui::CommandButton*>(botao);
+        if (comando && semAcao(nome, botao->objectName())) continue;
+        if (!comando && !qobject_cast<QRadioButton*>(botao) && !qobject_cast<QCheckBox*>(botao)) continue;
+        gestos.push_back({botao->objectName().toStdString(), botao, [botao] { clica(*botao); }});
+    }
+    for (QAbstractItemView* lista : janela.findChildren<QAbstractItemView*>()) {
+        if (!lista->model() || lista->model()->rowCount(lista->rootIndex()) == 0) continue;
+        auto linha = [lista] { return QRectF(lista->visualRect(lista->model()->index(0, 0, lista->rootIndex()))).center(); };
+        const std::string nomeDaLista = lista->objectName().toStdString();
+        gestos.push_back({nomeDaLista + " row clicked", lista, [lista, linha] { clicaEm(*lista->viewport(), linha()); }});
+        gestos.push_back({nomeDaLista + " row double-clicked", lista,
+                          [lista, linha] { clicaDuasVezesEm(*lista->viewport(), linha()); }});
+    }
+    return gestos;
+}
+
+}  // namespace
+
+// Every command, option, check box and list row of every window clicked
+// while another desk holds the file: the first step that meets the held file
+// says so and the gesture ends there. One click says the file is busy once,
+// and nothing after it.
+TEST_P(CadaJanela, AClickWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
     ASSERT_TRUE(janela->load()) << GetParam();
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
@@ -335,16 +374,16 @@ TEST_P(CadaJanela, ACommandClickedWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds)
     // The clerk cancels the printer's choice of a page that prints itself.
     const print::PrinterDialog doSistema = print::replacePrinterDialog(
         [](const print::PrinterChoice&, const QString&) { return std::optional<print::PrinterChoice>(); });
-    const ArquivoPreso preso(teste);
-    for (ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>()) {
-        if (!botao->isVisibleTo(janela.get()) || !botao->isEnabled() || semAcao(GetParam(), botao->objectName()))
-            continue;
+    // The desk gives up at once where the file is held: the sweep waits for nothing.
+    const ArquivoPresoContado preso(teste);
+    for (const Gesto& gesto : gestosDe(*janela, GetParam())) {
+        if (!gesto.controle || !gesto.controle->isVisibleTo(janela.get()) || !gesto.controle->isEnabled()) continue;
         const std::size_t antes = mesa.messages().size();
-        clica(*botao);
+        gesto.faz();
         const QStringList ditas = mesa.messageTexts().mid(int(antes));
         const auto ocupado = std::find_if(ditas.begin(), ditas.end(), dizOcupado);
         if (ocupado == ditas.end()) continue;
-        EXPECT_EQ(ocupado + 1, ditas.end()) << botao->objectName().toStdString() << " went on after the busy file: "
+        EXPECT_EQ(ocupado + 1, ditas.end()) << gesto.nome << " went on after the busy file: "
                                             << QStringList(ocupado, ditas.end()).join(QStringLiteral(" | ")).toStdString();
     }
     print::replacePrinterDialog(doSistema);

@@ -1,4 +1,6 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Listas.h"
 #include "Pagar.h"
 #include "Typing.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "registries/Janelas.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -119,4 +122,69 @@ TEST_F(Pesquisa, AnUnknownSupplierIsRefusedAndEnterOnAnEmptyListChoosesNothing) 
     typing::press(Qt::Key_Return);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_TRUE(Sessao().CodigoSelecionadoDocumento.isEmpty());
+}
+
+// Enter in the supplier box does what leaving it does, and stays in the list:
+// a supplier found shows its name and filters the list, the focus going to
+// it; one not found is refused and the box emptied, the focus staying; Enter
+// in the empty box opens the suppliers' list.
+TEST_F(Pesquisa, EnterInTheSupplierBoxSeeksTheSupplierAndTheListStaysOpen) {
+    RegistraJanelasCadastros();
+    struct Caso {
+        const char* digitado;
+        const char* caixa;
+        const char* nome;
+        QStringList controles;
+        bool focoNaLista;
+        QStringList mensagens;
+        QStringList janelas;
+    };
+    const QStringList todos{"00200", "00100", "00123"};
+    const std::vector<Caso> casos = {
+        {"20", "00020", "Freios Norte", {"00200", "00100"}, true, {}, {}},
+        {"77", "", "", todos, false, {"Atenção!!! Este fornecedor não está cadastrado."}, {}},
+        {"", "", "", todos, false, {}, {"PesquisaFornecedor"}},
+    };
+    for (const Caso& caso : casos) {
+        abre();
+        const qsizetype mensagens = mesa.messageTexts().size();
+        const qsizetype janelas = mesa.modalWindows().size();
+        janela.chkSelecionar->click();
+        ASSERT_EQ(QApplication::focusWidget(), janela.TxtFornecedor);
+        typing::type(caso.digitado);
+        typing::press(Qt::Key_Return);
+        const char* como = caso.digitado;
+        EXPECT_TRUE(janela.isVisible()) << como;
+        EXPECT_EQ(janela.TxtFornecedor->text(), caso.caixa) << como;
+        EXPECT_EQ(janela.LblDescFornecedor->text(), caso.nome) << como;
+        EXPECT_EQ(controles(), caso.controles) << como;
+        EXPECT_EQ(QApplication::focusWidget(), caso.focoNaLista ? static_cast<QWidget*>(janela.Lista)
+                                                                : static_cast<QWidget*>(janela.TxtFornecedor))
+            << como;
+        EXPECT_EQ(mesa.messageTexts().mid(mensagens), caso.mensagens) << como;
+        EXPECT_EQ(mesa.modalWindows().mid(janelas), caso.janelas) << como;
+        janela.TxtFornecedor->clear();
+        janela.unload();
+    }
+}
+
+// A filter clicked while another desk holds the file: the rows are read once,
+// the busy file told once, and the list keeps its rows with the filter they
+// were read with checked.
+TEST_F(Pesquisa, AFilterThatCannotReadTheRowsShowsTheFilterTheListHas) {
+    abre();
+    {
+        ArquivoPresoContado preso(teste);
+        clica(*janela.OptConciliado);
+        EXPECT_EQ(preso.encontros(), 1);
+    }
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_TRUE(janela.OptNConciliado->isChecked());
+    EXPECT_FALSE(janela.OptConciliado->isChecked());
+    EXPECT_TRUE(janela.OptNConciliado->font().underline());
+    EXPECT_FALSE(janela.OptConciliado->font().underline());
+    EXPECT_EQ(controles(), (QStringList{"00200", "00100", "00123"}));
+    clica(*janela.OptConciliado);
+    EXPECT_EQ(controles(), QStringList{"00050"});
 }

@@ -1,4 +1,6 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "Impressao.h"
@@ -401,6 +403,31 @@ TEST_F(Pesquisas, SupplierOrdersSortByTheLeadingNameAndRebuildTheList) {
     janela->OptRazao->click();
     EXPECT_EQ(janela->Lista->count(), 3);
     EXPECT_EQ(janela->Lista->selectedRow(), -1);
+}
+
+// An order clicked while another desk holds the file: the rows are read
+// once, the busy file told once, and the list keeps its rows in the order
+// they have, its option checked and leading; once free the order applies.
+TEST_F(Pesquisas, AnOrderThatCannotReadTheRowsShowsTheOrderTheListHas) {
+    grava(teste.banco(), "Fornecedores", {{"Codigo", "00001"}, {"Fantasia", "Bravo"}, {"Fornecedor", "Alfa Ltda"}});
+    grava(teste.banco(), "Fornecedores", {{"Codigo", "00002"}, {"Fantasia", "Alfa"}, {"Fornecedor", "Zeta Sa"}});
+    auto janela = abre<PesquisaFornecedor>("PesquisaFornecedor");
+    const QStringList porFantasia = linhas(*janela->Lista);
+    {
+        ArquivoPresoContado preso(teste);
+        clica(*janela->OptRazao);
+        EXPECT_EQ(preso.encontros(), 1);
+    }
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_TRUE(janela->OptFantasia->isChecked());
+    EXPECT_FALSE(janela->OptRazao->isChecked());
+    EXPECT_EQ(ui::leftTwips(*janela->OptFantasia), 120);
+    EXPECT_EQ(linhas(*janela->Lista), porFantasia);
+    clica(*janela->OptRazao);
+    EXPECT_TRUE(janela->OptRazao->isChecked());
+    EXPECT_EQ(ui::leftTwips(*janela->OptRazao), 120);
+    EXPECT_EQ(linhas(*janela->Lista).first().left(9), "Alfa Ltda");
 }
 
 // The list's alphabetical order is the collator's (letter case aside, accents

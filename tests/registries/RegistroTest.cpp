@@ -4,6 +4,7 @@
 #include "Impressao.h"
 
 #include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
@@ -430,4 +431,39 @@ TEST(Autorizadores, APositionLeftByTabIsStoredAsEnterStoresIt) {
         EXPECT_EQ(rs["codcargo"].toString() + ' ' + rs["desccargo"].toString(), "004 Gerente");
     }
     janela.unload();
+}
+
+// A window's openings are tried once, whatever failed: the engine has waited
+// its time for a held file already, and another try at once would wait it
+// again and tell the failure again.
+TEST(AberturaDoRegistro, TriesItsOpeningsOnceAndTellsTheFailureOnce) {
+    class Janela : public RegistroBase {
+    public:
+        Janela() : RegistroBase({.nome = QStringLiteral("FrmTeste")}, nullptr) {}
+        using RegistroBase::abreTabelas;
+        void LimpaCampos() override {}
+        void LimpaCamposFoco() override {}
+        void CmdGravar_Click() override {}
+        void CmdAlterar_Click() override {}
+        void CmdExcluir_Click() override {}
+    };
+    BancoDeTeste teste;
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    Janela janela;
+    const std::vector<std::pair<int, QString>> falhas = {
+        {db::ErrTableInUse, QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")},
+        {db::ErrObjectNotFound,
+         QStringLiteral("Atenção!!! Este banco de dados está desatualizado para esta versão do programa.")},
+    };
+    for (const auto& [numero, mensagem] : falhas) {
+        const qsizetype antes = mesa.messageTexts().size();
+        int vezes = 0;
+        EXPECT_FALSE(janela.abreTabelas([&, numero = numero] {
+            ++vezes;
+            throw db::Error(numero, QStringLiteral("falhou"));
+        }));
+        EXPECT_EQ(vezes, 1) << numero;
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{mensagem}) << numero;
+    }
 }

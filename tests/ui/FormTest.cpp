@@ -1,12 +1,15 @@
 #include "Clique.h"
 #include "Typing.h"
 
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/OneAction.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -198,6 +201,58 @@ TEST(FormTest, EnterInABoxAndTheLeavingItCausesAreOneAction) {
     typing::press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.TxtSegundo);
     EXPECT_EQ(first, (std::vector<bool>{true, true})) << "left by a click, then by Tab";
+}
+
+// A click of any control is one action of its window, from its press to its
+// release, a double click with the click it follows, and so is the access
+// key of an option: the box the click leaves and the control's own handling
+// tell what they meet once, and the next gesture tells it again.
+TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
+    ShownWindow window;
+    FrmTeste& form = window.form;
+    auto* opcao = new ui::OptionButton(&form);
+    opcao->setText(QStringLiteral("&Razão"));
+    auto* outra = new ui::OptionButton(&form);
+    auto* marca = new ui::CheckBox(&form);
+    auto* lista = new ui::LongListBox(&form);
+    for (auto [control, y] : {std::pair<QWidget*, int>{opcao, 120}, {outra, 150}, {marca, 180}, {lista, 210}}) {
+        // An option or a check box takes a click on its mark and caption only.
+        control->setGeometry(0, y, control == lista ? 200 : control->sizeHint().width(), control == lista ? 80 : 25);
+        control->show();
+    }
+    outra->setChecked(true);
+    lista->setLines(3, [](int row) { return QStringLiteral("linha %1").arg(row); });
+    std::vector<bool> first;
+    auto tell = [&first] { first.push_back(ui::firstToldDuringAction(QStringLiteral("ocupado"))); };
+    auto tellTwice = [tell] { tell(); tell(); };
+    QObject::connect(form.TxtPrimeiro, &ui::TextBox::lostFocus, tell);
+    QObject::connect(form.TxtSegundo, &ui::TextBox::gotFocus, tell);
+    QObject::connect(opcao, &QAbstractButton::toggled, [tellTwice](bool on) { if (on) tellTwice(); });
+    QObject::connect(marca, &QAbstractButton::clicked, tellTwice);
+    QObject::connect(lista, &ui::LongListBox::Click, tellTwice);
+    QObject::connect(lista, &ui::LongListBox::DblClick, tellTwice);
+    const QPoint secondRow = lista->rowRect(1).center();
+    const std::vector<std::pair<const char*, std::function<void()>>> gestures = {
+        {"an option clicked", [&] { QTest::mouseClick(opcao, Qt::LeftButton); }},
+        {"a check box clicked", [&] { QTest::mouseClick(marca, Qt::LeftButton); }},
+        {"a list row clicked", [&] { clicaEm(*lista->viewport(), secondRow); }},
+        {"a list row double-clicked", [&] { clicaDuasVezesEm(*lista->viewport(), secondRow); }},
+        {"a box clicked", [&] { QTest::mouseClick(form.TxtSegundo, Qt::LeftButton); }},
+        {"an option's access key", [&] {
+             outra->setChecked(true);
+             typing::press(Qt::Key_R, Qt::AltModifier);
+             QTest::qWait(200);  // the option clicks itself a moment after its key
+         }},
+    };
+    for (const auto& [how, gesture] : gestures) {
+        form.TxtPrimeiro->setFocus();
+        first.clear();
+        gesture();
+        ASSERT_GE(first.size(), 2u) << how;
+        std::vector<bool> once(first.size(), false);
+        once.front() = true;
+        EXPECT_EQ(first, once) << how;
+    }
 }
 
 TEST(FormTest, EscClosesTheWindowThroughUnload) {

@@ -1,12 +1,17 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/OneAction.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QTranslator>
+
+#include <utility>
 
 namespace ui {
 
@@ -32,13 +37,55 @@ void loadQtTranslations(const QLocale& brazil) {
         delete translator;  // without the translations Qt's dialogs stay in English
 }
 
+// What a clerk does to a control: a key, a click of the mouse, an access key
+// and the click a button makes of it a moment later.
+bool isGesture(const QObject& receiver, QEvent::Type type) {
+    if (!receiver.isWidgetType()) return false;
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress ||
+           type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::Shortcut || (type == QEvent::Timer && qobject_cast<const QAbstractButton*>(&receiver));
+}
+
 }  // namespace
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (event == gestureInHand_ || !isGesture(*receiver, event->type())) return dispatch(receiver, event);
+    return dispatchAsOneAction(receiver, event);
+}
+
+bool Application::dispatch(QObject* receiver, QEvent* event) {
     const Guard& guard = currentGuard();
     if (!guard.dispatch) return QApplication::notify(receiver, event);
     bool handled = false;
     guard.dispatch([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+// A gesture is one action of its window: the control's handling, the window's
+// look at a key, the parents the event travels on to and all that sets off at
+// once (the focus a click or a key moves, a box left and what its leaving
+// reads, an option chosen and the list it reads again) tell what they meet
+// alike once. A gesture that comes in several events goes on from its earlier
+// ones on the same control: a click from its press to its release, a double
+// click from the click it follows, an access key to the click its button
+// makes of it a moment later.
+bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    QSet<QString> toldBefore;
+    auto goOnFrom = [&](std::optional<GesturePart>& part) {
+        if (part && part->receiver == receiver) toldBefore.unite(part->told);
+        part.reset();
+    };
+    if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) goOnFrom(pressed_);
+    if (type == QEvent::MouseButtonDblClick) goOnFrom(clicked_);
+    if (type == QEvent::Timer) goOnFrom(accessKey_);
+    const OneAction action(std::move(toldBefore));
+    const QScopedValueRollback inHand(gestureInHand_, event);
+    const bool handled = dispatch(receiver, event);
+    const GesturePart done{receiver, action.told()};
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) pressed_ = done;
+    if (type == QEvent::MouseButtonRelease) clicked_ = done;
+    if (type == QEvent::Shortcut) accessKey_ = done;
     return handled;
 }
 

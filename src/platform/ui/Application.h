@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+#include <QSet>
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // What the whole program shares before its first window: the faces and sizes
 // its layouts were measured for, and Brazilian Portuguese for Qt's own dialogs
@@ -22,11 +27,28 @@ void setUpApplication();
 
 // The program's application object: every event it dispatches is handled
 // inside the guard in use (platform/ui/Guard.h), so that an error an event
-// handler lets escape never ends the program.
+// handler lets escape never ends the program, and every gesture on a control
+// (a key, a click, a double click, an access key) is one action
+// (platform/ui/OneAction.h), whatever the control.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool dispatch(QObject* receiver, QEvent* event);
+    bool dispatchAsOneAction(QObject* receiver, QEvent* event);
+
+    QEvent* gestureInHand_ = nullptr;
+    // The earlier part of a gesture a later event may go on from: the control
+    // and what the part told.
+    struct GesturePart {
+        QPointer<QObject> receiver;
+        QSet<QString> told;
+    };
+    std::optional<GesturePart> pressed_;    // a press (or a double click) not yet let go
+    std::optional<GesturePart> clicked_;    // the click last let go
+    std::optional<GesturePart> accessKey_;  // an access key whose click is still to come
 };
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-class QEvent;
 class QKeyEvent;
 
 namespace ui {
@@ -11,14 +10,13 @@ namespace ui {
 // while it has the focus (in every window, whether or not it is the window's
 // default button); pressed and released as Qt's button. Mouse moves, and the
 // bare release that many close buttons act on, come through MouseEvents.
-// Each press is one command (see OneAction).
+// Each press is one command of its window (see OneAction and Application).
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

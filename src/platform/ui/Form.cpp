@@ -5,7 +5,6 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
-#include "platform/ui/OneAction.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -16,15 +15,13 @@
 #include <QLayout>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QSet>
 
 #include <utility>
 
 namespace ui {
 
 // One application-wide filter hands each window the keys meant for its
-// controls before they see them, each key as one action of the window, and
-// the mouse movements over its controls.
+// controls before they see them, and the mouse movements over its controls.
 class FormEventRouter : public QObject {
 public:
     static void ensureInstalled() {
@@ -57,7 +54,7 @@ protected:
             return false;
         }
         auto& key = static_cast<QKeyEvent&>(*event);
-        if (&key != keyInHand_) return deliverAsOneAction(*widget, key);
+        if (&key != keyInHand_) return deliverWhole(*widget, key);
         // A key the control ignores travels on to its parents; the window
         // looks at it once, when its first receiver gets it.
         if (widget != firstKeyReceiver(*form)) return false;
@@ -67,13 +64,10 @@ protected:
 private:
     using QObject::QObject;
 
-    // A key pressed, or let go, is one action of its window: the window's
-    // look at it, the control's handling, the parents it travels on to and
-    // all that sets off at once (the focus moved on, a box left and what its
-    // leaving reads) tell what they meet alike once. So the key travels its
-    // whole way here, inside the action, and stops where it arrived.
-    bool deliverAsOneAction(QWidget& receiver, QKeyEvent& key) {
-        const OneAction keyAction;
+    // The key travels its whole way here (the window's look at it, the
+    // control's handling, the parents it travels on to), so that the window
+    // looks at it once, and stops where it arrived.
+    bool deliverWhole(QWidget& receiver, QKeyEvent& key) {
         const QScopedValueRollback inHand(keyInHand_, &key);
         qApp->notify(&receiver, &key);
         key.accept();
@@ -99,16 +93,10 @@ Form::Form(QWidget* parent) : QDialog(parent) { FormEventRouter::ensureInstalled
 
 Form::~Form() = default;
 
-namespace {
-// What was told during the load running now, the innermost one when a
-// window loads another; none outside a load.
-QSet<QString>* toldDuringLoad = nullptr;
-}  // namespace
-
 bool Form::load() {
     if (loaded_) return true;
     loaded_ = true;
-    const ToldOnce told(toldDuringLoad);
+    const OneLoad told;
     const Guard& guard = currentGuard();
     if (!guard.load) {
         Form_Load();
@@ -118,19 +106,6 @@ bool Form::load() {
     }
     return loaded_;
 }
-
-namespace {
-Guard& guardInUse() {
-    static Guard guard;
-    return guard;
-}
-}  // namespace
-
-Guard installGuard(Guard guard) { return std::exchange(guardInUse(), std::move(guard)); }
-
-const Guard& currentGuard() { return guardInUse(); }
-
-bool firstToldDuringLoad(const QString& notice) { return ToldOnce::first(toldDuringLoad, notice); }
 
 void Form::showModal() { Desktop::current().showModal(*this); }
 

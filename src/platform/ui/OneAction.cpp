@@ -9,18 +9,7 @@ namespace {
 QSet<QString>* toldDuringAction = nullptr;
 }  // namespace
 
-ToldOnce::ToldOnce(QSet<QString>*& running) : running_(running), outer_(std::exchange(running, &told_)) {}
-
-ToldOnce::~ToldOnce() { running_ = outer_; }
-
-bool ToldOnce::first(QSet<QString>* running, const QString& notice) {
-    if (!running) return true;
-    if (running->contains(notice)) return false;
-    running->insert(notice);
-    return true;
-}
-
-OneAction::OneAction() : told_(toldDuringAction) {}
+OneAction::OneAction(QSet<QString> toldBefore) : told_(toldDuringAction, std::move(toldBefore)) {}
 
 OutsideAnyAction::OutsideAnyAction() : outer_(std::exchange(toldDuringAction, nullptr)) {}
 

@@ -1,39 +1,25 @@
 #pragma once
 
+#include "platform/ui/ToldOnce.h"
+
 #include <QSet>
 #include <QString>
 
 namespace ui {
 
-// A span of work (a command, a window's load) within which a notice is told
-// once: it takes the place of the span running in `running` until it ends,
-// so that the innermost span counts.
-class ToldOnce {
-public:
-    explicit ToldOnce(QSet<QString>*& running);
-    ~ToldOnce();
-    ToldOnce(const ToldOnce&) = delete;
-    ToldOnce& operator=(const ToldOnce&) = delete;
-
-    // True the first time `notice` is told in the span held in `running`,
-    // false after; always true outside any span.
-    static bool first(QSet<QString>* running, const QString& notice);
-
-private:
-    QSet<QString>*& running_;
-    QSet<QString> told_;
-    QSet<QString>* outer_;
-};
-
-// One command of a window, from the press that starts it to its end (a
-// button clicked, a key pressed in the window with all it sets off at once:
-// Enter in a box, the focus it moves on, the box left): what its steps meet
-// alike, a file another desk holds, is told once for the command, not once a
-// step. The innermost one counts, so that a command started inside another
-// tells its own.
+// One command of a window, from the gesture that starts it to its end (a
+// click of any control, a key pressed in the window with all it sets off at
+// once: Enter in a box, the focus it moves on, the box left): what its steps
+// meet alike, a file another desk holds, is told once for the command, not
+// once a step. The innermost one counts, so that a command started inside
+// another tells its own. A command may go on from an earlier part of the
+// same gesture (the release of a click after its press), starting with what
+// that part told.
 class OneAction {
 public:
-    OneAction();
+    explicit OneAction(QSet<QString> toldBefore = {});
+
+    const QSet<QString>& told() const { return told_.told(); }
 
 private:
     ToldOnce told_;
