@@ -23,6 +23,14 @@ set(JANELA_PCH_HEADERS ${APP_PCH_HEADERS} <functional> <optional>
     [["platform/ui/MouseEvents.h"]] [["platform/ui/OptionButton.h"]] [["platform/ui/TextBox.h"]]
     [["platform/ui/Twips.h"]] [["core/Formatacao.h"]] [["core/Mensagens.h"]] [["core/Session.h"]])
 
+# The target that builds a precompiled header is cached by its checkout's
+# own paths (see the launchers in the top CMakeLists.txt).
+function(app_pch_launcher name)
+  if(PCH_COMPILER_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${PCH_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
 # Written only when its text changes: a file rewritten on every configure would make
 # the precompiled header, and everything built on it, again on every run.
 function(app_pch_target name)
@@ -36,6 +44,7 @@ function(app_pch_target name)
   # would hide what each window sets.
   target_compile_options(${name} PUBLIC -Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
   target_precompile_headers(${name} PRIVATE ${ARGN})
+  app_pch_launcher(${name})
 endfunction()
 app_pch_target(app_pch ${APP_PCH_HEADERS})
 app_pch_target(janela_pch ${JANELA_PCH_HEADERS})
@@ -82,6 +91,7 @@ function(app_test_pch)
   target_link_libraries(test_pch PUBLIC test_main)
   target_compile_options(test_pch PUBLIC -Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch ${TEST_OPTIMISATION})
   target_precompile_headers(test_pch PRIVATE ${TEST_PCH_HEADERS})
+  app_pch_launcher(test_pch)
 endfunction()
 
 # A test folder's executable: every .cpp of the folder, linked to the
