@@ -86,6 +86,24 @@ void ChecadaNaEscrita::ligaNaEscrita(ui::TextBox& caixa) {
     caixa.setProperty(PropriedadeDaCaixa, QVariant::fromValue(static_cast<void*>(this)));
 }
 
+ConferidaAoSair::ConferidaAoSair(ui::TextBox& caixa, Regra regra) : regra_(std::move(regra)) {
+    ligaNaEscrita(caixa);
+    QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [this] { pendente_ = false; });
+}
+
+Resposta ConferidaAoSair::confere() {
+    const Resposta resposta = regra_.aoSair();
+    pendente_ = resposta == Resposta::SemResposta;
+    return resposta;
+}
+
+void ConferidaAoSair::exigeCadastrado() {
+    if (!pendente_) return;
+    if (std::optional<CodigoNaoCadastrado> recusada = regra_.naEscrita()) throw *recusada;
+}
+
+bool ConferidaAoSair::leGuardado() { return !pendente_ || confere() == Resposta::NaoEncontrado; }
+
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
     : c_(controles), cfg_(std::move(configuracao)) {
     ligaNaEscrita(*c_.caixa);
@@ -145,6 +163,8 @@ void CaixaDeRegistro::exigeCadastrado() {
     const QString codigo = completa(c_.caixa->text());
     if (codigo.isEmpty()) return;
     if (!consulta(codigo)) throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
+    if (regra)
+        if (std::optional<CodigoNaoCadastrado> recusada = regra()) throw *recusada;
     // The write stores what the box shows: a code kept unread stores the
     // zeros and the name of the row this write reads.
     if (guardado_) completaComEncontrado(codigo);
@@ -160,7 +180,17 @@ bool CaixaDeRegistro::leGuardado() {
         return false;
     }
     completaComEncontrado(codigo);
+    if (recusadoPelaRegra()) return false;
     if (aoEncontrar) aoEncontrar();
+    return true;
+}
+
+bool CaixaDeRegistro::recusadoPelaRegra() {
+    const std::optional<CodigoNaoCadastrado> recusada = regra ? regra() : std::nullopt;
+    if (!recusada) return false;
+    AvisaNaoCadastrado(*recusada);
+    c_.caixa->clear();
+    c_.caixa->setFocus();
     return true;
 }
 
@@ -455,6 +485,7 @@ void CaixaDeRegistro::LostFocus() {
     const bool pelaAlternativa = pelaAlternativa_;
     c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
     escreveEncontrado();
+    if (recusadoPelaRegra()) return;
     if (aoEncontrar) aoEncontrar();
     // Found by its second key, the entry's own code now stands in the box and
     // the note goes on where a found code leads.
@@ -472,6 +503,10 @@ void CaixaDeRegistro::Click() {
     } else {
         c_.caixa->setText(codigoEncontrado(codigo));
         escreveEncontrado();
+        if (recusadoPelaRegra()) {
+            if (aposBotao) aposBotao();
+            return;
+        }
         if (aoEncontrarPeloBotao)
             aoEncontrarPeloBotao();
         else if (aoEncontrar)

@@ -921,6 +921,86 @@ TEST_F(JanelaCPagarS, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
     }
 }
 
+// A settlement code left by Tab while another desk held the file is completed
+// and judged by the settlement's own write once the file is free, as Enter on
+// a free file judges it: stored with its name, or a credit history refused in
+// its box's words with nothing paid.
+TEST_F(JanelaCPagarS, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString confirma = QStringLiteral("Confirma a BAIXA?");
+    const QString credito = QStringLiteral(
+        "Histórico inválido. Você selecionou um histórico que foi registrado como crédito, impossibilitando assim a "
+        "baixa de uma conta, pois a mesma deve ser registrada como débito.");
+    const auto guardado = [this] {
+        db::Recordset t = titulo("00001");
+        db::Recordset l = teste.banco().openRecordset(
+            "SELECT Conta, DescConta, Historico, DescHistorico, Valor FROM LancContaCorrente");
+        QStringList linhas{t["Baixado"].toString()};
+        for (const char* campo : {"autorizapag", "descautorizapag", "ContaCorrente", "DescConta", "Historico",
+                                  "DescHistorico"})
+            linhas << t[campo].toString();
+        if (!l.eof())
+            for (const char* campo : {"Conta", "DescConta", "Historico", "DescHistorico"}) linhas << l[campo].toString();
+        return linhas << baixas::figuras(teste.banco());
+    };
+    const QStringList nadaPago{"N", "", "", "", "", "", "", "10.000,00", "8.000,00", "500,00"};
+    struct Caso {
+        ui::TextBox* BaixaCP::*caixa;
+        const char* digitado;
+        const char* nome;  // what Enter on a free file stores with the code
+        bool recusado;
+    };
+    const Caso casos[] = {
+        {&BaixaCP::TxtAutorizaP, "1", "Carlos", false},
+        {&BaixaCP::TxtConta, "500-1", "Transportes Silva", false},
+        {&BaixaCP::TxtHistorico, "1", "CHEQUE", false},
+        {&BaixaCP::TxtHistorico, "10", "CHEQUE", true},
+    };
+    for (const Caso& c : casos) {
+        QStringList peloEnter;
+        for (const bool tabNoArquivoPreso : {false, true}) {
+            ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
+            SCOPED_TRACE(caixa->objectName().toStdString() + ' ' + c.digitado + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM LancContaCorrente");
+            teste.banco().execute("DELETE FROM ContaCorrente");
+            grava(teste.banco(), "ContaCorrente",
+                  {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Transportes Silva"},
+                   {"saldoatual", "10.000,00"}, {"saldocatual", "8.000,00"}, {"totalcredito", "0,00"},
+                   {"totaldebito", "500,00"}});
+            baixaAberta("1.000,00");
+            caixa->setFocus();
+            caixa->clear();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(QString::fromLatin1(c.digitado));
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            // Refused at its box, the history is typed again as the clerk would.
+            if (caixa->text().isEmpty()) {
+                caixa->setText("001");
+                janela.Baixa->LblDescHistorico->setText("CHEQUE");
+            }
+            mesa.queueAnswer(ui::vbYes);
+            janela.CmdBaixar2_Click();
+            const QStringList ditas = mesa.messageTexts().mid(vistas);
+            if (!c.recusado)
+                EXPECT_EQ(ditas, tabNoArquivoPreso ? QStringList({ocupado, confirma}) : QStringList{confirma});
+            else if (tabNoArquivoPreso)
+                EXPECT_EQ(ditas, QStringList({ocupado, confirma, credito}));
+            else
+                EXPECT_EQ(ditas.first(), credito);
+            if (!tabNoArquivoPreso) {
+                peloEnter = guardado();
+                EXPECT_TRUE(peloEnter.contains(QString::fromUtf8(c.nome))) << peloEnter.join('|').toStdString();
+            } else {
+                EXPECT_EQ(guardado(), c.recusado ? nadaPago : peloEnter) << guardado().join('|').toStdString();
+            }
+        }
+    }
+}
+
 // The title's observation typed over and never saved (its change refused)
 // does not reach the supplier's payment row: that row says what the title
 // says as stored.
