@@ -535,18 +535,18 @@ QString FrmFornecedor::documentoRepetido(bool cnpj) {
                 : QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!");
 }
 
-Resposta FrmFornecedor::checaDocumento(bool cnpj) {
+ConferidaAoSair::Conferencia FrmFornecedor::checaDocumento(bool cnpj) {
     QString outro;
     try {
         outro = outroComODocumento(cnpj);
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return Resposta::SemResposta;
+        return ConferidaAoSair::Conferencia::NaoLida;
     }
-    if (outro.isEmpty()) return Resposta::NaoEncontrado;
+    if (outro.isEmpty()) return ConferidaAoSair::Conferencia::Aceita;
     mensagem(documentoRepetido(cnpj), 16, true);
     if (mostraCodigo(outro) == Resposta::Encontrado) emDestaque(*TxtInscricao);
-    return Resposta::Encontrado;
+    return ConferidaAoSair::Conferencia::Recusada;
 }
 
 bool FrmFornecedor::documentoEmCnpj() const { return TxtCnpj->mask() != MascaraCpf; }

@@ -109,9 +109,8 @@ private:
     // left as it was, when no row has it.
     Resposta mostraCodigo(const QString& codigo);
     // Another supplier with the number of the box under the option, said
-    // and shown in its place (Encontrado); SemResposta, once told, on a
-    // held file.
-    Resposta checaDocumento(bool cnpj);
+    // and shown in its place (Recusada).
+    ConferidaAoSair::Conferencia checaDocumento(bool cnpj);
     // The first other supplier stored with the box's number; none: empty.
     // Errors are left to the caller, as it runs inside a write too.
     QString outroComODocumento(bool cnpj);

@@ -583,11 +583,14 @@ Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
 }
 
 // A position, department, bank or agency kept unread while another desk
-// held the file, or deleted since it was shown, stores no employee.
+// held the file, or deleted since it was shown, stores no employee; a
+// position or department found is stored with its zeros and its name.
 void FrmFuncionario::exigeCodigosProprios() {
-    for (const CodigoComDescricao* codigo : {&cargo_, &departamento_})
-        ExigeCadastrado(tabelaDe(*codigo), codigo->indice, {codigo->caixa->text()},
-                        SemOfertaDeCadastro(codigo->pergunta));
+    for (const CodigoComDescricao* codigo : {&cargo_, &departamento_}) {
+        db::Recordset& tabela = tabelaDe(*codigo);
+        ExigeECompletaCadastrado(tabela, codigo->indice, *codigo->caixa, 3, SemOfertaDeCadastro(codigo->pergunta),
+                                 [&] { codigo->descricao->setText(tabela[codigo->campoDescricao].toString()); });
+    }
     banco_->exigeCadastrados();
 }
 

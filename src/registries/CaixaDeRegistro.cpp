@@ -91,18 +91,18 @@ ConferidaAoSair::ConferidaAoSair(ui::TextBox& caixa, Regra regra) : regra_(std::
     QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [this] { pendente_ = false; });
 }
 
-Resposta ConferidaAoSair::confere() {
-    const Resposta resposta = regra_.aoSair();
-    pendente_ = resposta == Resposta::SemResposta;
-    return resposta;
+ConferidaAoSair::Conferencia ConferidaAoSair::confere() {
+    const Conferencia conferencia = regra_.aoSair();
+    pendente_ = conferencia == Conferencia::NaoLida;
+    return conferencia;
 }
 
 void ConferidaAoSair::exigeCadastrado() {
-    if (!pendente_) return;
+    if (!pendente_ || !regra_.naEscrita) return;
     if (std::optional<CodigoNaoCadastrado> recusada = regra_.naEscrita()) throw *recusada;
 }
 
-bool ConferidaAoSair::leGuardado() { return !pendente_ || confere() == Resposta::NaoEncontrado; }
+bool ConferidaAoSair::leGuardado() { return !pendente_ || confere() == Conferencia::Aceita; }
 
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
     : c_(controles), cfg_(std::move(configuracao)) {

@@ -152,20 +152,25 @@ private:
 // forgets it.
 class ConferidaAoSair : public ChecadaNaEscrita {
 public:
+    // What the box's check made of what it holds.
+    enum class Conferencia { Aceita, Recusada, NaoLida };
     struct Regra {
         SoPorNome porNome{};
-        // The box's check as leaving it runs it, saying what it finds:
-        // Encontrado when it found what refuses the entry, SemResposta when
-        // the file could not be read.
-        std::function<Resposta()> aoSair;
+        // The box's check as leaving it runs it, saying what it finds;
+        // NaoLida, once told, when the file could not be read.
+        std::function<Conferencia()> aoSair;
         // The same check inside a write, untold: the box's words when it
-        // refuses the entry; an engine error goes on to the write.
+        // refuses the entry; an engine error goes on to the write. None: the
+        // window's write checks what the box holds whether or not it was read.
         std::function<std::optional<CodigoNaoCadastrado>()> naEscrita;
     };
     ConferidaAoSair(ui::TextBox& caixa, Regra regra);
 
     // Leaving the box: its check, remembered when it could not run.
-    Resposta confere();
+    Conferencia confere();
+    // The box met a held file in a way of its own (Enter's question): the
+    // check is remembered as not run.
+    void naoLida() { pendente_ = true; }
     void exigeCadastrado() override;
     bool leGuardado() override;
 
