@@ -780,3 +780,34 @@ TEST_F(CartaFrete, ADriverLeftUnreadByTabIsStoredAsEnterStoresIt) {
                   QStringLiteral("0001 João Lima ABC1234"));
     }
 }
+
+// A vehicle typed over another and left by Tab while another desk held the
+// file is stored by Gravar once free with its own truck's name, as Enter on
+// the free file stores it, never with the name the box showed before.
+TEST_F(CartaFrete, AVehicleLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const bool tabNoArquivoPreso : {true, false}) {
+        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+        teste.banco().execute("DELETE FROM CartaFrete");
+        janela.CmdLimpar_Click();
+        preenche("12");
+        janela.TxtVeiculo->setFocus();
+        janela.TxtVeiculo->selectAll();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type("XYZ9876");
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        QStringList ditas{QStringLiteral("Deseja imprimir a carta frete?")};
+        if (tabNoArquivoPreso) ditas.prepend(ocupado);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
+        db::Recordset c = carta();
+        ASSERT_EQ(c.recordCount(), 1);
+        EXPECT_EQ(c["Veiculo"].toString() + ' ' + c["DescVeiculo"].toString(), QStringLiteral("XYZ9876 Volvo"));
+    }
+}
