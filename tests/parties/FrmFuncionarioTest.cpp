@@ -314,6 +314,33 @@ TEST_F(Funcionario, TheCpfIsCheckedOnLeavingIt) {
     EXPECT_TRUE(janela->TxtTitulo->hasFocus());
 }
 
+// A CPF another employee has, left while another desk held the file (the
+// search told busy once), is found by Gravar once the file is free with the
+// words and the employee shown that leaving the box on a free file gives.
+TEST_F(Funcionario, ACpfLeftUncheckedOnAHeldFileIsCheckedBySave) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString repetido = QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!");
+    guarda("001", "Ana", {{"cpf", "123.456.789-09"}, {"rg", "RG-1"}});
+    abre();
+    for (const bool noArquivoPreso : {true, false}) {
+        SCOPED_TRACE(noArquivoPreso ? "held" : "free");
+        janela->CmdLimpar_Click();
+        novo("Bia");
+        const qsizetype vistas = mesa.messageTexts().size();
+        janela->TxtCnpj->setFocus();
+        janela->TxtCnpj->setText("123.456.789-09");
+        {
+            std::optional<ArquivoPreso> preso;
+            if (noArquivoPreso) preso.emplace(teste);
+            janela->TxtTitulo->setFocus();
+        }
+        if (noArquivoPreso) janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), noArquivoPreso ? QStringList({ocupado, repetido}) : QStringList{repetido});
+        EXPECT_EQ(janela->TxtFuncionario->text(), "Ana");
+        EXPECT_EQ(quantos(), 1);
+    }
+}
+
 // Going back into the code box offers the next free code and leaves the
 // employee shown in the other boxes, to be saved again as a new one; a
 // click in the box starts the window over.
