@@ -563,15 +563,10 @@ ConferidaAoSair::Conferencia FrmFuncionario::ChecaCpf() {
 // Inside the write the employees' own table is not moved: a change edits the row it stands on.
 void FrmFuncionario::ligaChecagemDoCpf() {
     cpf_ = std::make_unique<ConferidaAoSair>(
-        *TxtCnpj, ConferidaAoSair::Regra{
-                      .aoSair = [this] { return ChecaCpf(); },
-                      .naEscrita = [this]() -> std::optional<CodigoNaoCadastrado> {
-                          if (Sessao().BancoDados.openRecordset(
-                                  QStringLiteral("SELECT codigo FROM Funcionarios WHERE cpf = ? AND codigo <> ?"),
-                                  {TxtCnpj->text(), TxtCodigo->text()}).eof())
-                              return std::nullopt;
-                          return CodigoNaoCadastrado{CpfDeOutroFuncionario, janela().bipaNasMensagens};
-                      }});
+        *TxtCnpj, ConferidaAoSair::Regra{.aoSair = [this] { return ChecaCpf(); }, .naEscrita = [this] {
+            return RecusaSeOutroTem(QStringLiteral("Funcionarios"), QStringLiteral("cpf"), TxtCnpj->text(),
+                                    TxtCodigo->text(), {CpfDeOutroFuncionario, janela().bipaNasMensagens});
+        }});
 }
 
 // Only one of the list's own items is a marital status.

@@ -271,15 +271,10 @@ ConferidaAoSair::Conferencia FrmMotorista::ChecaCpf() {
 // Inside the write the driver's own table is not moved: a change edits the row it stands on.
 void FrmMotorista::ligaChecagemDoCpf() {
     cpf_ = std::make_unique<ConferidaAoSair>(
-        *TxtCnpj, ConferidaAoSair::Regra{
-                      .aoSair = [this] { return ChecaCpf(); },
-                      .naEscrita = [this]() -> std::optional<CodigoNaoCadastrado> {
-                          if (Sessao().BancoDados.openRecordset(
-                                  QStringLiteral("SELECT codigo FROM Motorista WHERE cpf = ? AND codigo <> ?"),
-                                  {TxtCnpj->text(), TxtCodigo->text()}).eof())
-                              return std::nullopt;
-                          return CodigoNaoCadastrado{CpfDeOutroMotorista, janela().bipaNasMensagens};
-                      }});
+        *TxtCnpj, ConferidaAoSair::Regra{.aoSair = [this] { return ChecaCpf(); }, .naEscrita = [this] {
+            return RecusaSeOutroTem(QStringLiteral("Motorista"), QStringLiteral("cpf"), TxtCnpj->text(),
+                                    TxtCodigo->text(), {CpfDeOutroMotorista, janela().bipaNasMensagens});
+        }});
 }
 
 // ---- commands -----------------------------------------------------------------

@@ -102,6 +102,14 @@ void ConferidaAoSair::exigeCadastrado() {
     if (std::optional<CodigoNaoCadastrado> recusada = regra_.naEscrita()) throw *recusada;
 }
 
+std::optional<CodigoNaoCadastrado> RecusaSeOutroTem(const QString& tabela, const QString& campo, const QString& valor,
+                                                    const QString& codigo, const CodigoNaoCadastrado& recusa) {
+    db::Recordset outro = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT codigo FROM %1 WHERE %2 = ? AND codigo <> ?").arg(tabela, campo), {valor, codigo});
+    if (outro.eof()) return std::nullopt;
+    return recusa;
+}
+
 bool ConferidaAoSair::leGuardado() { return !pendente_ || confere() == Conferencia::Aceita; }
 
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)

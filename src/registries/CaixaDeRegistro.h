@@ -179,6 +179,13 @@ private:
     bool pendente_ = false;
 };
 
+// Inside a write, for a check that no other entry holds what a box holds (a
+// CPF): `recusa` when a row of `tabela` other than the one coded `codigo`
+// has `valor` in `campo`; nothing otherwise. An engine error goes on to the
+// write.
+std::optional<CodigoNaoCadastrado> RecusaSeOutroTem(const QString& tabela, const QString& campo, const QString& valor,
+                                                    const QString& codigo, const CodigoNaoCadastrado& recusa);
+
 // A box holding the code of a registry entry, with the entry's description
 // beside it and a lookup button: the code filled with zeros and sought in its
 // table, the description shown on leaving, the lookup on Enter in the empty

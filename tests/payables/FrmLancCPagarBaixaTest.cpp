@@ -584,10 +584,6 @@ TEST_F(Pagamento, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
 // free file judges it: stored with its name, or a credit history refused in
 // its box's words with nothing paid.
 TEST_F(Pagamento, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
-    const QString ocupado = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
-    const QString credito =
-        "Histórico inválido. Você selecionou um histórico que foi registrado como crédito, impossibilitando assim a "
-        "baixa de uma conta, pois a mesma deve ser registrada como débito.";
     const auto guardado = [this] {
         QStringList linhas{banco().openRecordset("SELECT Baixado FROM ContaPagar")["Baixado"].toString()};
         db::Recordset l = banco().openRecordset("SELECT Conta, DescConta, Historico, DescHistorico FROM LancContaCorrente");
@@ -598,29 +594,20 @@ TEST_F(Pagamento, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
         return linhas << baixas::figuras(banco());
     };
     const QStringList nadaPago{"N", "10.000,00", "8.000,00", "500,00"};
-    struct Caso {
-        ui::TextBox* BaixaCP::*caixa;
-        const char* digitado;
-        const char* nome;  // what Enter on a free file stores with the code
-        bool recusado;
-    };
-    const Caso casos[] = {
+    const baixas::CodigoDaBaixa casos[] = {
         {&BaixaCP::TxtAutorizaP, "1", "Carlos", false},
         {&BaixaCP::TxtConta, "500-1", "Transportes Silva", false},
         {&BaixaCP::TxtHistorico, "19", "Baixa Contas a Pagar Outros", false},
         {&BaixaCP::TxtHistorico, "10", "Baixa Contas a Pagar Outros", true},
     };
-    for (const Caso& c : casos) {
+    for (const baixas::CodigoDaBaixa& c : casos) {
         QStringList peloEnter;
         for (const bool tabNoArquivoPreso : {false, true}) {
             ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
             SCOPED_TRACE(caixa->objectName().toStdString() + ' ' + c.digitado + (tabNoArquivoPreso ? " Tab" : " Enter"));
-            for (const char* tabela : {"LancContaCorrente", "LancCaixa", "ContaPagarBaixa", "ContaCorrente", "ContaPagar"})
+            for (const char* tabela : {"LancContaCorrente", "LancCaixa", "ContaPagarBaixa", "ContaPagar"})
                 banco().execute(QStringLiteral("DELETE FROM ") + tabela);
-            pagar::grava(banco(), "ContaCorrente",
-                         {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Transportes Silva"},
-                          {"saldoatual", "10.000,00"}, {"saldocatual", "8.000,00"}, {"totalcredito", "0,00"},
-                          {"totaldebito", "500,00"}});
+            baixas::contaDaEmpresa(banco());
             baixas::titulo(banco(), "00001", "100,00");
             janela.LimpaCamposFoco();
             abreBaixa();
@@ -629,30 +616,12 @@ TEST_F(Pagamento, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
             janela.Baixa->TxtHistorico->setText("019");
             janela.Baixa->LblDescHistorico->setText("Baixa Contas a Pagar Outros");
             janela.Baixa->TxtDocumentoP->setText("4713");
-            caixa->setFocus();
-            caixa->clear();
             const qsizetype vistas = mesa.messageTexts().size();
-            {
-                std::optional<ArquivoPreso> preso;
-                if (tabNoArquivoPreso) preso.emplace(teste);
-                typing::type(QString::fromLatin1(c.digitado));
-                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
-            }
-            // Refused at its box, the history is typed again as the clerk would.
-            if (caixa->text().isEmpty()) {
-                caixa->setText("019");
-                janela.Baixa->LblDescHistorico->setText("Baixa Contas a Pagar Outros");
-            }
+            baixas::digitaOCodigo(teste, *janela.Baixa, c, tabNoArquivoPreso, "019", "Baixa Contas a Pagar Outros");
             mesa.queueAnswer(ui::vbYes);                                       // confirms
             if (!c.recusado || !tabNoArquivoPreso) mesa.queueAnswer(ui::vbNo);  // no receipt
             janela.CmdBaixar_Click();
-            const QStringList ditas = mesa.messageTexts().mid(vistas);
-            if (!c.recusado)
-                EXPECT_EQ(ditas, tabNoArquivoPreso ? QStringList({ocupado, Confirma, Recibo}) : QStringList({Confirma, Recibo}));
-            else if (tabNoArquivoPreso)
-                EXPECT_EQ(ditas, QStringList({ocupado, Confirma, credito}));
-            else
-                EXPECT_EQ(ditas.first(), credito);
+            baixas::confereDitas(mesa.messageTexts().mid(vistas), c, tabNoArquivoPreso, {Confirma, Recibo});
             if (!tabNoArquivoPreso) {
                 peloEnter = guardado();
                 EXPECT_TRUE(peloEnter.contains(QString::fromUtf8(c.nome))) << peloEnter.join('|').toStdString();

@@ -926,11 +926,6 @@ TEST_F(JanelaCPagarS, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
 // a free file judges it: stored with its name, or a credit history refused in
 // its box's words with nothing paid.
 TEST_F(JanelaCPagarS, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
-    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
-    const QString confirma = QStringLiteral("Confirma a BAIXA?");
-    const QString credito = QStringLiteral(
-        "Histórico inválido. Você selecionou um histórico que foi registrado como crédito, impossibilitando assim a "
-        "baixa de uma conta, pois a mesma deve ser registrada como débito.");
     const auto guardado = [this] {
         db::Recordset t = titulo("00001");
         db::Recordset l = teste.banco().openRecordset(
@@ -944,53 +939,25 @@ TEST_F(JanelaCPagarS, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
         return linhas << baixas::figuras(teste.banco());
     };
     const QStringList nadaPago{"N", "", "", "", "", "", "", "10.000,00", "8.000,00", "500,00"};
-    struct Caso {
-        ui::TextBox* BaixaCP::*caixa;
-        const char* digitado;
-        const char* nome;  // what Enter on a free file stores with the code
-        bool recusado;
-    };
-    const Caso casos[] = {
+    const baixas::CodigoDaBaixa casos[] = {
         {&BaixaCP::TxtAutorizaP, "1", "Carlos", false},
         {&BaixaCP::TxtConta, "500-1", "Transportes Silva", false},
         {&BaixaCP::TxtHistorico, "1", "CHEQUE", false},
         {&BaixaCP::TxtHistorico, "10", "CHEQUE", true},
     };
-    for (const Caso& c : casos) {
+    for (const baixas::CodigoDaBaixa& c : casos) {
         QStringList peloEnter;
         for (const bool tabNoArquivoPreso : {false, true}) {
             ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
             SCOPED_TRACE(caixa->objectName().toStdString() + ' ' + c.digitado + (tabNoArquivoPreso ? " Tab" : " Enter"));
             teste.banco().execute("DELETE FROM LancContaCorrente");
-            teste.banco().execute("DELETE FROM ContaCorrente");
-            grava(teste.banco(), "ContaCorrente",
-                  {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Transportes Silva"},
-                   {"saldoatual", "10.000,00"}, {"saldocatual", "8.000,00"}, {"totalcredito", "0,00"},
-                   {"totaldebito", "500,00"}});
+            baixas::contaDaEmpresa(teste.banco());
             baixaAberta("1.000,00");
-            caixa->setFocus();
-            caixa->clear();
             const qsizetype vistas = mesa.messageTexts().size();
-            {
-                std::optional<ArquivoPreso> preso;
-                if (tabNoArquivoPreso) preso.emplace(teste);
-                typing::type(QString::fromLatin1(c.digitado));
-                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
-            }
-            // Refused at its box, the history is typed again as the clerk would.
-            if (caixa->text().isEmpty()) {
-                caixa->setText("001");
-                janela.Baixa->LblDescHistorico->setText("CHEQUE");
-            }
+            baixas::digitaOCodigo(teste, *janela.Baixa, c, tabNoArquivoPreso, "001", "CHEQUE");
             mesa.queueAnswer(ui::vbYes);
             janela.CmdBaixar2_Click();
-            const QStringList ditas = mesa.messageTexts().mid(vistas);
-            if (!c.recusado)
-                EXPECT_EQ(ditas, tabNoArquivoPreso ? QStringList({ocupado, confirma}) : QStringList{confirma});
-            else if (tabNoArquivoPreso)
-                EXPECT_EQ(ditas, QStringList({ocupado, confirma, credito}));
-            else
-                EXPECT_EQ(ditas.first(), credito);
+            baixas::confereDitas(mesa.messageTexts().mid(vistas), c, tabNoArquivoPreso, {"Confirma a BAIXA?"});
             if (!tabNoArquivoPreso) {
                 peloEnter = guardado();
                 EXPECT_TRUE(peloEnter.contains(QString::fromUtf8(c.nome))) << peloEnter.join('|').toStdString();
