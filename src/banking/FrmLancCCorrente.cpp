@@ -7,6 +7,7 @@
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -734,20 +735,26 @@ void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
         campo("DataConciliacao") = LblDataConciliado->text();
 }
 
-std::optional<db::Error> FrmLancCCorrente::escreve(const std::function<void()>& passos) {
+bool FrmLancCCorrente::escreve(const std::function<void()>& passos,
+                               const std::function<void(const db::Error&)>& falhou) {
     variacaoAtual_ = Currency();
     variacaoConciliada_ = Currency();
     try {
         db::Transaction transacao(Sessao().BancoDados);
         passos();
         transacao.commit();
+    } catch (const RecusaDoPrograma& recusa) {
+        cancelaEdicao(lancamentos_);
+        mensagem(recusa.mensagem(), 48, true);
+        return false;
     } catch (const db::Error& erro) {
         cancelaEdicao(lancamentos_);
-        return erro;
+        falhou ? falhou(erro) : reportaErro(erro);
+        return false;
     }
     if (!LblSaldoAtual->text().isEmpty()) mostraSaldo(LblSaldoAtual, saldoDo(LblSaldoAtual) + variacaoAtual_);
     if (!LblSaldoCAtual->text().isEmpty()) mostraSaldo(LblSaldoCAtual, saldoDo(LblSaldoCAtual) + variacaoConciliada_);
-    return std::nullopt;
+    return true;
 }
 
 void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordset&)>& valido) {
@@ -755,7 +762,8 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
     lancamentos_.setIndex(QStringLiteral("lancamento2"));
     lancamentos_.seek({c.banco, c.agencia, c.conta, c.historico, c.documento});
     if (lancamentos_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
-    if (!valido(lancamentos_)) throw db::Error(db::ErrCouldNotUpdateLocked, QString());
+    if (!valido(lancamentos_))
+        throw RecusaDoPrograma(QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
 }
 
 void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {
@@ -781,24 +789,25 @@ void FrmLancCCorrente::CmdGravar_Click() {
     // now, as leaving its box brings it.
     if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
-    std::optional<db::Error> erro;
+    bool gravou = false;
     try {
-        erro = escreve([&] {
-            ExigeCadastradosEm(*this);
-            lancamentos_.addNew();
-            preencheLinha(lancamentos_, true);
-            lancamentos_.update();
-            movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
-        });
+        gravou = escreve(
+            [&] {
+                ExigeCadastradosEm(*this);
+                lancamentos_.addNew();
+                preencheLinha(lancamentos_, true);
+                lancamentos_.update();
+                movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+            },
+            [this](const db::Error& erro) {
+                if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
+                    repeteGravacao();
+            });
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
         return;
     }
-    if (erro) {
-        if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), *erro))
-            repeteGravacao();
-        return;
-    }
+    if (!gravou) return;
     CmdLimpar_Click();
 }
 
@@ -818,9 +827,9 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         return;
     }
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
-    std::optional<db::Error> erro;
+    bool gravou = false;
     try {
-        erro = escreve([&] {
+        gravou = escreve([&] {
             ExigeCadastradosEm(*this);
             releCarregado(
                 [](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
@@ -835,10 +844,7 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         AvisaNaoCadastrado(recusa);
         return;
     }
-    if (erro) {
-        reportaErro(*erro);
-        return;
-    }
+    if (!gravou) return;
     encerra({CmdAlterar, CmdExcluir, CmdLimpar});
 }
 
@@ -860,7 +866,7 @@ void FrmLancCCorrente::CmdConciliar_Click() {
         FocaComCores(TxtHistorico);
         return;
     }
-    const std::optional<db::Error> erro = escreve([this] {
+    const bool gravou = escreve([this] {
         releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
         movimenta(Movimento::Conciliacao, carregado_->chave.historico, lancamentos_[QStringLiteral("Valor")].toCurrency());
         lancamentos_.edit();
@@ -868,10 +874,7 @@ void FrmLancCCorrente::CmdConciliar_Click() {
         lancamentos_[QStringLiteral("DataConciliacao")] = QVariant(Clock::today());
         lancamentos_.update();
     });
-    if (erro) {
-        reportaErro(*erro);
-        return;
-    }
+    if (!gravou) return;
     encerra({CmdExcluir, CmdAlterar, CmdLimpar});
 }
 
@@ -886,7 +889,7 @@ void FrmLancCCorrente::CmdExtorna_Click() {
         encerra({CmdExcluir, CmdLimpar});
         return;
     }
-    const std::optional<db::Error> erro = escreve([this] {
+    const bool gravou = escreve([this] {
         releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Conciliado; });
         movimenta(Movimento::Extorno, carregado_->chave.historico, lancamentos_[QStringLiteral("Valor")].toCurrency());
         lancamentos_.edit();
@@ -894,10 +897,7 @@ void FrmLancCCorrente::CmdExtorna_Click() {
         lancamentos_[QStringLiteral("DataConciliacao")] = QVariant();
         lancamentos_.update();
     });
-    if (erro) {
-        reportaErro(*erro);
-        return;
-    }
+    if (!gravou) return;
     encerra({CmdExcluir, CmdLimpar});
 }
 
@@ -939,7 +939,7 @@ void FrmLancCCorrente::CmdExcluir_Click() {
         encerra({CmdExcluir, CmdAlterar, CmdLimpar});
         return;
     }
-    const std::optional<db::Error> erro = escreve([this] {
+    const bool gravou = escreve([this] {
         releCarregado([](const db::Recordset& rs) {
             return rs[QStringLiteral("Conciliacao")].toString() == Aberto &&
                    rs[QStringLiteral("Controle")].toString().isEmpty();
@@ -948,9 +948,6 @@ void FrmLancCCorrente::CmdExcluir_Click() {
         lancamentos_.remove();
         movimenta(Movimento::Exclusao, carregado_->chave.historico, guardado);
     });
-    if (erro) {
-        reportaErro(*erro);
-        return;
-    }
+    if (!gravou) return;
     encerra({CmdExcluir, CmdAlterar, CmdLimpar});
 }

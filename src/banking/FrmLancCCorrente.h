@@ -153,9 +153,10 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
-    // Runs the steps as one write; the error that undid it, or nothing when
-    // it was stored (the balance labels then move).
-    std::optional<db::Error> escreve(const std::function<void()>& passos);
+    // Runs the steps as one write; true when it was stored (the balance labels
+    // then move). Otherwise, with the write undone, a refusal is told in its
+    // own words and an engine error goes to `falhou` (reportaErro when none).
+    bool escreve(const std::function<void()>& passos, const std::function<void(const db::Error&)>& falhou = {});
     // Inside a write: the loaded entry read again by its key, refused as
     // deleted when it is gone and as changed when `valido` says no.
     void releCarregado(const std::function<bool(const db::Recordset&)>& valido);

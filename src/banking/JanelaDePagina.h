@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -33,6 +34,7 @@ class JanelaDePagina : public ui::Form {
     Q_OBJECT
 public:
     struct Config {
+        SoPorNome porNome{};
         QString nome;
         QString titulo;
         int largura = 11145;

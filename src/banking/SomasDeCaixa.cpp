@@ -1,6 +1,7 @@
 #include "banking/SomasDeCaixa.h"
 
 #include "banking/ConsultasDeCaixa.h"
+#include "core/DevidoDaNota.h"
 #include "core/DevidoDoTitulo.h"
 #include "platform/value/Currency.h"
 #include "registries/HistoricosFixos.h"
@@ -74,8 +75,7 @@ Currency ContasAPagarAte(const QDate& dia) {
 }
 
 Currency ContasAReceberAte(const QDate& dia) {
-    return Soma("Valor + " + Numero("Juros") + " - " + Numero("ValorPago"), "Nota", "Vencimento <= ? AND Baixado = 'N'",
-                {dia});
+    return Soma(DevidoDaNotaNaConsulta(QStringLiteral("Nota")), "Nota", "Vencimento <= ? AND Baixado = 'N'", {dia});
 }
 
 Currency SaldoMovimentoAte(const QDate& dia) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques/ListaDeCheques.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/value/Currency.h"
 
 #include <QString>
@@ -14,13 +15,9 @@ class Database;
 // as received cheques: open, of that customer, entered on the settlement's day.
 
 // Why the cheques were not registered; nothing of them was written.
-class RecusaDosCheques {
+class RecusaDosCheques : public RecusaDoPrograma {
 public:
-    explicit RecusaDosCheques(QString mensagem) : mensagem_(std::move(mensagem)) {}
-    const QString& mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    using RecusaDoPrograma::RecusaDoPrograma;
 };
 
 // The sum of the cheques' amounts (amount texts that are no number add nothing).

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
 #include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
 #include <vector>
 
 namespace db {
@@ -36,13 +36,9 @@ ChequeDigitado ChequeDasColunas(const ValoresDaLinha& colunas);
 
 // What the issuing refuses, with the message the window shows once the
 // transaction is undone (style 16, with a beep).
-class RecusaDoCheque : public std::runtime_error {
+class RecusaDoCheque : public RecusaDoPrograma {
 public:
-    explicit RecusaDoCheque(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
-    const QString& mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    using RecusaDoPrograma::RecusaDoPrograma;
 };
 
 // How a save posts the cheque.

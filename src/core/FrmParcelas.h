@@ -2,6 +2,7 @@
 
 #include "core/DivisaoParcelas.h"
 #include "core/GradeDeParcelas.h"
+#include "core/SoPorNome.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ class Label;
 
 // How a caller's instalment grid looks and answers; each caller keeps its own.
 struct ConfiguracaoParcelas {
+    SoPorNome porNome{};
     QString nome;  // the name the window is opened under: "FrmParcelasCP"
     QString titulo;
     QString dicaJanela;

@@ -1,6 +1,7 @@
 #include "core/GuardaDeErros.h"
 
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -8,12 +9,34 @@
 
 namespace {
 
-// The person reads about the error with nothing of the write held: a write
-// the error cut short, whose own code did not undo it, is undone here.
-void ContaOEscapado(const db::Error& erro) {
+// The person reads about what escaped with nothing of the write held: a
+// write it cut short, whose own code did not undo it, is undone here.
+void DesfazEscritaAberta() {
     const db::Database& banco = Sessao().BancoDados;
     while (banco.transactionDepth() > 0) banco.rollback();
-    ContaErro(erro);
+}
+
+void ContaRecusa(const RecusaDoPrograma& recusa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 48;
+    sessao.MsgTexto = recusa.mensagem();
+    Beep();
+    MostraMensagem();
+}
+
+// False when an engine error or a refusal escaped the work; it has been told.
+bool Guarda(const std::function<void()>& trabalho) {
+    try {
+        trabalho();
+        return true;
+    } catch (const db::Error& erro) {
+        DesfazEscritaAberta();
+        ContaErro(erro);
+    } catch (const RecusaDoPrograma& recusa) {
+        DesfazEscritaAberta();
+        ContaRecusa(recusa);
+    }
+    return false;
 }
 
 // A table left to open when used is the file held by another desk: told
@@ -22,25 +45,14 @@ void ContaOEscapado(const db::Error& erro) {
 bool CarregaJanela(const std::function<void()>& carrega) {
     const quint64 adiadas = Sessao().BancoDados.deferredOpenings();
     const quint64 ditas = MensagensMostradas();
-    try {
-        carrega();
-    } catch (const db::Error& erro) {
-        ContaOEscapado(erro);
-        return false;
-    }
+    if (!Guarda(carrega)) return false;
     if (Sessao().BancoDados.deferredOpenings() != adiadas && MensagensMostradas() == ditas)
         TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
     return true;
 }
 
-void TrataEvento(const std::function<void()>& trata) {
-    try {
-        trata();
-    } catch (const db::Error& erro) {
-        ContaOEscapado(erro);
-    }
-}
-
 }  // namespace
 
-void InstalaGuardaDeErros() { ui::installGuard({.load = CarregaJanela, .dispatch = TrataEvento}); }
+void InstalaGuardaDeErros() {
+    ui::installGuard({.load = CarregaJanela, .dispatch = [](const std::function<void()>& trata) { Guarda(trata); }});
+}

@@ -35,11 +35,6 @@ QString TextoDoErro(int numero) {
     }
 }
 
-// The table, the record or the commit another desk holds up.
-bool ArquivoOcupado(int numero) {
-    return numero == db::ErrTableInUse || numero == db::ErrRecordLocked || numero == db::ErrCouldNotUpdateLocked;
-}
-
 }  // namespace
 
 void Beep() { ui::Desktop::current().beep(); }
@@ -65,7 +60,7 @@ bool TrataErro(const db::Error& erro) {
     // trying again, and a command's steps read and write one after the
     // other: the file held by another desk is told once for all, whichever
     // of its messages comes first.
-    const QString aviso = ArquivoOcupado(erro.number()) ? QStringLiteral("ocupado") : sessao.MsgTexto;
+    const QString aviso = erro.heldByAnotherDesk() ? QStringLiteral("ocupado") : sessao.MsgTexto;
     if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return true;
     if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
     Beep();

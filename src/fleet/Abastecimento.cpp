@@ -9,8 +9,8 @@ SemEstoque::SemEstoque()
     : db::Error(db::ErrNoCurrentRecord, QStringLiteral("Este produto não foi dado entrada no estoque")) {}
 
 NotaDeManutencaoNaoExclui::NotaDeManutencaoNaoExclui()
-    : db::Error(db::ErrCriteriaMismatch,
-                QStringLiteral("Atenção!!! Esta é uma nota de manutenção. Exclua-a na tela de notas de manutenção.")) {}
+    : RecusaDoPrograma(
+          QStringLiteral("Atenção!!! Esta é uma nota de manutenção. Exclua-a na tela de notas de manutenção.")) {}
 
 void MovimentaEstoque(const db::Database& banco, const QString& produto, Currency quantidade) {
     db::Recordset rs = banco.openTable(QStringLiteral("EstoqueAtual"));

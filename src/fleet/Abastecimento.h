@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
 #include "fleet/NotaDeManutencao.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ public:
     SemEstoque();
 };
 // The note under the key is a maintenance note, which this window leaves alone.
-class NotaDeManutencaoNaoExclui : public db::Error {
+class NotaDeManutencaoNaoExclui : public RecusaDoPrograma {
 public:
     NotaDeManutencaoNaoExclui();
 };

@@ -9,7 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
 #include "registries/ControlesDaJanela.h"
-#include "registries/SoPorNome.h"
+#include "core/SoPorNome.h"
 
 #include <tuple>
 

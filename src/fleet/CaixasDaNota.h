@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "registries/CaixaLigada.h"
 #include "registries/ColunasDoRegistro.h"
-#include "registries/SoPorNome.h"
 
 #include <vector>
 

@@ -445,6 +445,9 @@ void FrmAbastecimento::CmdExclui_Click() {
         try {
             const ui::BusyCursor ampulheta;
             ExcluiAbastecimento(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
+        } catch (const NotaDeManutencaoNaoExclui& recusa) {
+            diz(recusa.mensagem(), 48);
+            return;
         } catch (const db::Error& erro) {
             if (!TrataErro(erro)) diz(erro.description(), 48);
             return;

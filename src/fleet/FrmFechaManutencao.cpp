@@ -397,8 +397,8 @@ bool FrmFechaManutencao::FinalizaNota() {
             nota_.Retorno = QStringLiteral("Finalizado");
             nota_.Observacao = cabecalho.observacao;
             return true;
-        } catch (const RecusaDoFechamento& erro) {
-            falha = erro.description();
+        } catch (const RecusaDoFechamento& recusa) {
+            falha = recusa.mensagem();
         } catch (const CodigoNaoCadastrado& recusa) {
             ampulheta.release();
             nota_.Retorno.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Quantity.h"
@@ -120,9 +121,9 @@ public:
     explicit ErroNoLancamento(const db::Error& e) : db::Error(e) {}
 };
 // What a closing refuses to write, with the words the user is told.
-class RecusaDoFechamento : public db::Error {
+class RecusaDoFechamento : public RecusaDoPrograma {
 public:
-    explicit RecusaDoFechamento(const QString& motivo) : db::Error(db::ErrRecordDeleted, motivo) {}
+    using RecusaDoPrograma::RecusaDoPrograma;
 };
 // The note changed or went on another desk since it was shown.
 class NotaAlteradaEmOutraMesa : public RecusaDoFechamento {

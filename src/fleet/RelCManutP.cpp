@@ -8,8 +8,10 @@
 #include "platform/ui/TextBox.h"
 
 RelCManutP::RelCManutP(QWidget* parent)
-    : SelecaoManutencao({"RelCManutP", QStringLiteral("Consulta em Notas de Manutenção"), QStringLiteral("Por Produto"),
-                         false, 1, false},
+    : SelecaoManutencao({.nome = "RelCManutP",
+                         .legenda = QStringLiteral("Consulta em Notas de Manutenção"),
+                         .titulo = QStringLiteral("Por Produto"),
+                         .comPeriodo = false},
                         parent) {
     TxtProduto = new ui::TextBox(this);
     TxtProduto->setObjectName(QStringLiteral("TxtProduto"));

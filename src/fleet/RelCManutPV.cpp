@@ -14,7 +14,9 @@ const QString Titulo = QStringLiteral("Consulta em Notas de Manutenção por Pro
 }  // namespace
 
 RelCManutPV::RelCManutPV(QWidget* parent)
-    : SaidaManutencao({"RelCManutPV", QStringLiteral("Consulta em Notas de Manutenção"), Titulo}, parent) {
+    : SaidaManutencao(
+          {.nome = "RelCManutPV", .trabalho = QStringLiteral("Consulta em Notas de Manutenção"), .titulo = Titulo},
+          parent) {
     setWindowTitle(Titulo);
     LblProduto2 = rotulo("LblProduto2", QStringLiteral("Produto:"), 120, 240, 1000);
     LblDescProduto = rotulo("LblDescProduto", QString(), 1140, 240, 9000);

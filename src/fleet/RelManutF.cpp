@@ -8,8 +8,10 @@
 #include "platform/ui/TextBox.h"
 
 RelManutF::RelManutF(QWidget* parent)
-    : SelecaoManutencao({"RelManutF", QStringLiteral("Relatório de Manutenção de Veículos"),
-                         QStringLiteral("Por Fornecedor"), true},
+    : SelecaoManutencao({.nome = "RelManutF",
+                         .legenda = QStringLiteral("Relatório de Manutenção de Veículos"),
+                         .titulo = QStringLiteral("Por Fornecedor"),
+                         .reabreBanco = true},
                         parent) {
     const Parte p = parte(0, "LblFornecedor", QStringLiteral("Fornecedor....:"), new ui::TextBox(this), "CmdFornecedor",
                           "LblDescFornecedor", Fornecedor());

@@ -6,8 +6,9 @@
 #include "platform/value/BrazilianText.h"
 
 RelManutFV::RelManutFV(QWidget* parent)
-    : SaidaManutencao({"RelManutFV", QStringLiteral("Notas de Manutenção por Fornecedor"),
-                       QStringLiteral("Relatório de Notas de Manutenção por Fornecedor.")},
+    : SaidaManutencao({.nome = "RelManutFV",
+                       .trabalho = QStringLiteral("Notas de Manutenção por Fornecedor"),
+                       .titulo = QStringLiteral("Relatório de Notas de Manutenção por Fornecedor.")},
                       parent) {
     LblVeiculo2 = rotulo("LblVeiculo2", QStringLiteral("Fornecedor:"), 120, 240, 1300);
     LblDescFornecedor = rotulo("LblDescFornecedor", QString(), 1440, 240, 9000);

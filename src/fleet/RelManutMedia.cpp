@@ -9,8 +9,9 @@
 #include "registries/CaixaQueCompleta.h"
 
 RelManutMedia::RelManutMedia(QWidget* parent)
-    : SelecaoManutencao({"RelManutMedia", QStringLiteral("Relatório de Manutenção de Veículos"),
-                         QStringLiteral("Média de Consumo de Produtos")},
+    : SelecaoManutencao({.nome = "RelManutMedia",
+                         .legenda = QStringLiteral("Relatório de Manutenção de Veículos"),
+                         .titulo = QStringLiteral("Média de Consumo de Produtos")},
                         parent) {
     // The plate typed is completed with the first plate on file that begins with it.
     TxtVeiculo = CriaCaixaQueCompleta(this, QStringLiteral("TxtVeiculo"), 7, QStringLiteral("Veiculo"),

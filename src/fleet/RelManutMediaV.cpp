@@ -9,8 +9,9 @@
 #include <QFont>
 
 RelManutMediaV::RelManutMediaV(QWidget* parent)
-    : SaidaManutencao({"RelManutMediaV", QStringLiteral("Média de Consumo de Produtos"),
-                       QStringLiteral("Relatório de Notas de Manutenção. Média de Consumo.")},
+    : SaidaManutencao({.nome = "RelManutMediaV",
+                       .trabalho = QStringLiteral("Média de Consumo de Produtos"),
+                       .titulo = QStringLiteral("Relatório de Notas de Manutenção. Média de Consumo.")},
                       parent) {
     LblVeiculo = rotulo("LblVeiculo", QStringLiteral("Veículo:"), 120, 240, 1000);
     LblDescVeiculo = rotulo("LblDescVeiculo", QString(), 1140, 240, 9000);

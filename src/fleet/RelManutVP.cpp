@@ -16,8 +16,11 @@
 #include <QFont>
 
 RelManutVP::RelManutVP(QWidget* parent)
-    : SelecaoManutencao({"RelManutVP", QStringLiteral("Relatório de Manutenção de Veículos"),
-                         QStringLiteral("Por Veículo e Produto"), true, 4},
+    : SelecaoManutencao({.nome = "RelManutVP",
+                         .legenda = QStringLiteral("Relatório de Manutenção de Veículos"),
+                         .titulo = QStringLiteral("Por Veículo e Produto"),
+                         .reabreBanco = true,
+                         .linhasDeCodigo = 4},
                         parent) {
     GrpSel1 = grupo("GrpSel1", 0, OptTodos, "OptTodos", QStringLiteral("&Todos os Veículos"), OptSelecionar,
                     "OptSelecionar", QStringLiteral("&Selecionar Veículo"));

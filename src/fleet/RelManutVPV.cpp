@@ -4,8 +4,10 @@
 #include "platform/value/BrazilianText.h"
 
 RelManutVPV::RelManutVPV(QWidget* parent)
-    : SaidaManutencao({"RelManutVPV", QStringLiteral("Manutenção por Veículo e Produto"),
-                       QStringLiteral("Relatório de Notas de Manutenção por Veículo e Produto."), true},
+    : SaidaManutencao({.nome = "RelManutVPV",
+                       .trabalho = QStringLiteral("Manutenção por Veículo e Produto"),
+                       .titulo = QStringLiteral("Relatório de Notas de Manutenção por Veículo e Produto."),
+                       .testaAntes = true},
                       parent) {
     titulosDaLista({{QStringLiteral("Fornecedor"), 1},
                     {QStringLiteral("Documento"), 43},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "fleet/RelatoriosDeManutencao.h"
 #include "shell/PaginaDeRelatorio.h"
 #include "shell/SaidaRelatorio.h"
@@ -33,6 +34,7 @@ public:
 
 protected:
     struct Membro {
+        SoPorNome porNome{};
         const char* nome;
         QString trabalho;
         // The first line of the printed header.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "shell/SelecaoRelatorio.h"
 
@@ -32,6 +33,7 @@ public:
 protected:
     // What sets one report's window apart.
     struct Membro {
+        SoPorNome porNome{};
         const char* nome;
         QString legenda;
         QString titulo;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Resposta.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "shell/SelecaoRelatorio.h"
 
@@ -40,6 +41,7 @@ public:
 protected:
     // What the vehicle windows say and do differently.
     struct Configuracao {
+        SoPorNome porNome{};
         QString semVeiculo = QStringLiteral("ATENÇÃO!!! Você deve selecionar um veículo.");
         QString naoCadastrado = QStringLiteral("ATENÇÃO!!! Este veículo não está cadastrado.");
         // The index of a second key under which a vehicle may be typed in

@@ -1,23 +1,20 @@
 #include "gestao/ContasEmAberto.h"
 
-#include "banking/ConsultasDeCaixa.h"
+#include "core/DevidoDaNota.h"
 #include "core/DevidoDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace {
 
-using ConsultasDeCaixa::Numero;
-
 std::vector<ContaReceber> contasReceber(const db::Database& banco, const QDate& dia, bool porCliente) {
     const QString chave = porCliente ? QStringLiteral("C.Uf, N.Cliente") : QStringLiteral("C.Uf");
-    const QString devido = QStringLiteral("N.Valor - ") + Numero(QStringLiteral("N.ValorPago"));
     db::Recordset rs = banco.openRecordset(
-        QStringLiteral("SELECT C.Uf AS Uf, %1 AS Cliente, SUM(%2) AS Total2, SUM(%2 + %3) AS Total "
+        QStringLiteral("SELECT C.Uf AS Uf, %1 AS Cliente, SUM(%2) AS Total2, SUM(%3) AS Total "
                        "FROM Nota AS N LEFT JOIN Clientes AS C ON C.Codigo = N.Cliente "
                        "WHERE N.Baixado = 'N' AND N.Vencimento <= ? GROUP BY %4 ORDER BY %4")
-            .arg(porCliente ? QStringLiteral("N.Cliente") : QStringLiteral("''"), devido,
-                 Numero(QStringLiteral("N.Juros")), chave),
+            .arg(porCliente ? QStringLiteral("N.Cliente") : QStringLiteral("''"),
+                 AbertoDaNotaNaConsulta(QStringLiteral("N")), DevidoDaNotaNaConsulta(QStringLiteral("N")), chave),
         {dia});
     std::vector<ContaReceber> contas;
     for (; !rs.eof(); rs.moveNext())

@@ -110,7 +110,13 @@ ConfiguracaoFicha ConfiguracaoFicha::doFornecedor() {
     c.moldura = QStringLiteral("Ficha Financeira do Fornecedor");
     c.rotulo = QStringLiteral("Fornecedor");
     c.nomeRotulo = QStringLiteral("LblVeiculo");
-    c.nomes = {"TxtCliente", "CmdCliente", "TxtDescCliente", "Label1", "Label2", "CmdDataInicial", "CmdDataFinal"};
+    c.nomes = {.codigo = "TxtCliente",
+               .botaoPesquisa = "CmdCliente",
+               .nome = "TxtDescCliente",
+               .rotuloInicial = "Label1",
+               .rotuloFinal = "Label2",
+               .calendarioInicial = "CmdDataInicial",
+               .calendarioFinal = "CmdDataFinal"};
     c.codigo.tabela = c.nome.tabela = QStringLiteral("Fornecedores");
     c.codigo.indice = c.nome.indiceChave = QStringLiteral("Fornecedor1");
     c.codigo.campo = c.nome.campoNome = QStringLiteral("Fantasia");
@@ -158,7 +164,7 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     TxtFunc = caixaDeCodigo(nomes.codigo, 1560, 480, 615);
     TxtFunc->setMaxLength(configuracao_.codigo.largura);
     exige({{TxtFunc, {16, false, configuracao_.codigoVazio}}});
-    cmdPesquisa = botaoDePesquisa(nomes.pesquisa, 2220, 480);
+    cmdPesquisa = botaoDePesquisa(nomes.botaoPesquisa, 2220, 480);
     TxtDescFunc = CriaCaixaQueCompleta(this, QString::fromLatin1(nomes.nome), configuracao_.tamanhoNome,
                                        configuracao_.codigo.tabela, configuracao_.nome.campoNome);
     TxtDescFunc->setCaseMode(ui::TextBox::CaseMode::Proper);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "parties/FichaDoRazao.h"
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
@@ -15,10 +16,12 @@ class CompletingTextBox;
 // in: the party, its registry and ledger, the texts, the period's rules and
 // the sheet's own buttons.
 struct ConfiguracaoFicha {
+    SoPorNome porNome{};
     // The names of the controls that each selection window names its own way.
     struct Nomes {
+        SoPorNome porNome{};
         const char* codigo = "TxtFunc";
-        const char* pesquisa = "cmdPesquisa";
+        const char* botaoPesquisa = "cmdPesquisa";
         const char* nome = "TxtDescFunc";
         const char* rotuloInicial = "LblDataInicial";
         const char* rotuloFinal = "LblDataFinal";

@@ -51,11 +51,14 @@ void poeNaFicha(ui::TextBox& caixa, const char* objeto, int esquerda, int topo, 
 }  // namespace
 
 ConfiguracaoFamilia FrmMotoristaFamilia::doMotorista() {
-    return {QStringLiteral("FrmMotoristaFamilia"), QStringLiteral("Dados Familiares"), false, false};
+    return {.nome = QStringLiteral("FrmMotoristaFamilia"), .titulo = QStringLiteral("Dados Familiares")};
 }
 
 ConfiguracaoFamilia FrmMotoristaFamilia::doFuncionario() {
-    return {QStringLiteral("FrmFamiliarC"), QStringLiteral("Cadastro de Funcionário"), true, true};
+    return {.nome = QStringLiteral("FrmFamiliarC"),
+            .titulo = QStringLiteral("Cadastro de Funcionário"),
+            .fechaDevolvendo = true,
+            .emFicha = true};
 }
 
 FrmMotoristaFamilia::FrmMotoristaFamilia(Familia& registro, const ConfiguracaoFamilia& configuracao, QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "parties/Familia.h"
 #include "platform/ui/Form.h"
 
@@ -14,6 +15,7 @@ class TextBox;
 
 // How a registry's family window looks and closes.
 struct ConfiguracaoFamilia {
+    SoPorNome porNome{};
     QString nome;
     QString titulo;
     // The driver's hands the fields back only on "&Ok", Esc leaving them as

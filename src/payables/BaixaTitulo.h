@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/db/Error.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <optional>
-#include <stdexcept>
 
 namespace db {
 class Database;
@@ -106,15 +106,12 @@ QString TextoDaFalha(const FalhaNaEtapa& falha);
 
 // What the settlement or the reversal refuses to do, with the message the
 // window shows once its transaction is undone (style 16).
-class RecusaNaBaixa : public std::runtime_error {
+class RecusaNaBaixa : public RecusaDoPrograma {
 public:
-    RecusaNaBaixa(const QString& mensagem, bool beep)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem), beep_(beep) {}
-    const QString& mensagem() const { return mensagem_; }
+    RecusaNaBaixa(const QString& mensagem, bool beep) : RecusaDoPrograma(mensagem), beep_(beep) {}
     bool beep() const { return beep_; }
 
 private:
-    QString mensagem_;
     bool beep_;
 };
 

@@ -342,7 +342,7 @@ void FrmLancCPagar::LimpaSelecao() {
         if (!banco.table(QStringLiteral("ChequeSelecionado"))) return;
         banco.execute(QStringLiteral("DELETE FROM ChequeSelecionado"));
     } catch (const db::Error& erro) {
-        if (erro.number() != db::ErrTableInUse) reportaErro(erro);
+        if (!erro.heldByAnotherDesk()) reportaErro(erro);
     }
 }
 

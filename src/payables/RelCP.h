@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "shell/SelecaoRelatorio.h"
 
 namespace relcp {
@@ -18,6 +19,7 @@ public:
 
     // What a member is: its words, its files, its entry beside the period.
     struct Membro {
+        SoPorNome porNome{};
         QString nome;
         QString legenda;
         QString cabecalho;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
 
@@ -134,6 +135,7 @@ enum class Agrupamento { PorDia, PorParte, PorGrupo };
 
 // A report of the family: its windows, its rows and its lines.
 struct Membro {
+    SoPorNome porNome{};
     Relatorio relatorio;
     QString selecao;  // the selection window
     QString video;    // its screen window

@@ -1,5 +1,6 @@
 #include "receivables/BaixaDeNotas.h"
 
+#include "core/DevidoDaNota.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -60,6 +61,9 @@ public:
         nome_ = cliente.nome;
         cidade_ = cliente.cidade;
     }
+
+    // The customer's name as the settlement read it.
+    const QString& nomeDoCliente() const { return nome_; }
 
     // The customer, the person responsible and the history of the "other"
     // part, as their boxes hold them: a code a box kept unread while another
@@ -210,24 +214,22 @@ private:
     // The note was found as it was listed, in this same transaction.
     void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const QString& codigo, const QString& codigoBaixa) {
         tabela.seek({codigo});
-        auto ler = [&](const char* campo) {
-            const db::Field f = tabela[QString::fromLatin1(campo)];
-            return f.isNull() ? Currency() : f.toCurrency();
-        };
-        const Currency valor = ler("Valor"), desconto = ler("Desconto"), juros = ler("Juros"), pago = ler("ValorPago");
-        const Currency jurosCobrado = dados_.cobraJuros ? juros : Currency();
-        const Currency devido = valor - pago + jurosCobrado;
+        const SomasDaNota somas = SomasDaNotaNaLinha(tabela);
+        const db::Field descontoDado = tabela[QStringLiteral("Desconto")];
+        const Currency desconto = descontoDado.isNull() ? Currency() : descontoDado.toCurrency();
+        const Currency jurosCobrado = dados_.cobraJuros ? somas.juros : Currency();
+        const Currency devido = dados_.cobraJuros ? somas.devido() : somas.aberto();
         Currency aplicado;
         tabela.edit();
         if (devido <= aDistribuir_) {
             tabela["Baixado"] = "S";
             if (dados_.retiraJuros) tabela["Juros"] = Currency();
-            tabela["ValorPago"] = pago + devido;
+            tabela["ValorPago"] = somas.pago + devido;
             aplicado = devido;
         } else {
             // The interest is taken from the money first; only the rest pays principal.
             tabela["Baixado"] = "N";
-            tabela["ValorPago"] = pago + aDistribuir_ - jurosCobrado;
+            tabela["ValorPago"] = somas.pago + aDistribuir_ - jurosCobrado;
             aplicado = aDistribuir_;
         }
         aDistribuir_ -= aplicado;
@@ -254,7 +256,13 @@ private:
     Currency descontoRestante_;
 };
 
-bool posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSaldo, LancamentosDaBaixa& l) {
+// A file another desk holds is told as busy, once for the press.
+bool ditoOcupado(const db::Error& erro) { return erro.heldByAnotherDesk() && TrataErro(erro); }
+
+// The transaction is taken before the first read, so a file another desk
+// holds ends the settlement before anything is read: told once, as busy.
+FimDaBaixa posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSaldo, LancamentosDaBaixa& l,
+                 QString& nomeDoCliente) {
     for (;;) {
         try {
             db::Transaction transacao(banco);
@@ -266,25 +274,28 @@ bool posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSal
             postagem.baixa(creditaSaldo, l);
             postagem.distribui(l.codigoBaixa);
             transacao.commit();
-            return true;
+            nomeDoCliente = postagem.nomeDoCliente();
+            return FimDaBaixa::Baixada;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
-            return false;
+            return FimDaBaixa::NaoBaixada;
         } catch (const NotaMudou& nota) {
             pergunta(48, QStringLiteral("Atenção!!! A nota nº %1 foi baixada, alterada ou excluída em outra estação "
                                         "depois de selecionada. Nenhuma nota foi baixada. Verifique.")
                              .arg(nota.codigo));
-            return false;
+            return FimDaBaixa::NotaMudou;
         } catch (const FalhaNaBaixa& falha) {
+            if (ditoOcupado(falha.erro)) return FimDaBaixa::NaoBaixada;
             // Rolled back already: nobody else waits while the user reads.
             const QString texto = QStringLiteral("Atenção!!!\r\r%1\r\r'%2'\r\rDeseja tentar novamente?")
                                       .arg(falha.frase, falha.erro.description());
-            if (pergunta(52, texto) != Sim) return false;
+            if (pergunta(52, texto) != Sim) return FimDaBaixa::NaoBaixada;
         } catch (const db::Error& erro) {
+            if (ditoOcupado(erro)) return FimDaBaixa::NaoBaixada;
             pergunta(48, QStringLiteral("Atenção!!! Ocorreu um erro na baixa desta(s) nota(s).\r\r'%1'\r\r"
                                         "Esta operação será cancelada.")
                              .arg(erro.description()));
-            return false;
+            return FimDaBaixa::NaoBaixada;
         }
     }
 }
@@ -334,11 +345,12 @@ bool perguntaOutrosEmContaCorrente(const DadosDaBaixa& dados) {
 // The follow-ups of a posted settlement; none of them can undo it. The
 // "other" part's amount goes to the bank once: once its own question sent it
 // there, the general offer is not made for it again.
-void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados, bool outrosEmContaCorrente) {
+void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados, const QString& nomeDoCliente,
+                   bool outrosEmContaCorrente) {
     if (!ReajustarDebitos(banco, dados.cliente))
         pergunta(64, QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com "
                                     "sucesso o reajuste das notas deste cliente."));
-    entrega(dados, BuscaDadosDoCliente(banco, dados.cliente).nome);
+    entrega(dados, nomeDoCliente);
     if (outrosEmContaCorrente)
         abreLancamentoEmConta(ou0(dados.outros));
     else if (dados.comOutros)
@@ -379,12 +391,14 @@ TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
     return t;
 }
 
-bool EfetuaBaixa(const db::Database& banco, const DadosDaBaixa& dados, LancamentosDaBaixa* gravados) {
+FimDaBaixa EfetuaBaixa(const db::Database& banco, const DadosDaBaixa& dados, LancamentosDaBaixa* gravados) {
     const bool creditaSaldo = perguntaSaldo(dados);
     const bool outrosEmContaCorrente = perguntaOutrosEmContaCorrente(dados);
     LancamentosDaBaixa l;
-    if (!posta(banco, dados, creditaSaldo, l)) return false;
+    QString nomeDoCliente;
+    const FimDaBaixa fim = posta(banco, dados, creditaSaldo, l, nomeDoCliente);
+    if (fim != FimDaBaixa::Baixada) return fim;
     if (gravados) *gravados = l;
-    depoisDaBaixa(banco, dados, outrosEmContaCorrente);
-    return true;
+    depoisDaBaixa(banco, dados, nomeDoCliente, outrosEmContaCorrente);
+    return fim;
 }

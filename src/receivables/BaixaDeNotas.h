@@ -62,12 +62,23 @@ struct LancamentosDaBaixa {
     QString codigoBaixa;  // the NotaBaixa row
 };
 
+// How a settlement ended; the user was told why when nothing was posted.
+enum class FimDaBaixa {
+    Baixada,
+    NaoBaixada,
+    // Nothing was posted: a picked note was settled, changed or deleted on
+    // another desk since it was listed.
+    NotaMudou,
+};
+
 // The whole settlement, asked and posted: the question about a leftover
 // balance comes first, and the one about an "other" part under the bank
-// history, then the ledger rows, the settlement row and the
-// spreading over the notes go in one transaction. A failed step is rolled
+// history, then the reads it depends on (the customer, the codes, the picked
+// notes), the ledger rows, the settlement row and the spreading over the
+// notes go in one transaction, taken before the first of them. A file
+// another desk holds is told once and posts nothing. A failed step is rolled
 // back before the user is asked to try again, and Yes runs the whole
 // settlement again. Once committed, the customer's interest is readjusted
-// and the cheque, bank-entry and employee-ledger follow-ups are offered.
-// False when nothing was posted.
-bool EfetuaBaixa(const db::Database& banco, const DadosDaBaixa& dados, LancamentosDaBaixa* gravados = nullptr);
+// and the cheque, bank-entry and employee-ledger follow-ups are offered,
+// none of them reading what the settlement read.
+FimDaBaixa EfetuaBaixa(const db::Database& banco, const DadosDaBaixa& dados, LancamentosDaBaixa* gravados = nullptr);

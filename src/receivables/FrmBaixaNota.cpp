@@ -488,13 +488,14 @@ void FrmBaixaNota::CmdBaixar_Click() {
         return;
     const ui::BusyCursor ampulheta;
     CalculaTotais();
-    if (EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa())) {
+    const FimDaBaixa fim = EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa());
+    if (fim == FimDaBaixa::Baixada) {
         LimpaCamposFoco();
         return;
     }
     // Nothing was posted and what was typed stays; a picked note another
     // desk settled or changed meanwhile sends the user back to the notes.
-    if (selecionadas_->ReleNotas()) voltaAsNotas();
+    if (fim == FimDaBaixa::NotaMudou && selecionadas_->ReleNotas()) voltaAsNotas();
 }
 
 void FrmBaixaNota::voltaAsNotas() {

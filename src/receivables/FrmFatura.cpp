@@ -194,26 +194,27 @@ void FrmFatura::comandosDaFatura(bool guardada) {
 // highest closed invoice, past the numbers other living desks hold. Either is
 // reserved for this desk as it is offered: two desks are never offered one
 // number, and this desk's own empty reservations are given back first, so
-// that it never sits on a number it no longer offers.
-void FrmFatura::BuscaCodigo() {
-    try {
-        Sessao().BancoDados.openTableOrDefer(TabelaFatura, QStringLiteral("Fatura"), QStringLiteral("Fatura1"));
-        db::Transaction transacao(Sessao().BancoDados);
-        Sessao().BancoDados.execute(
-            QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ? AND Numero NOT IN "
-                           "(SELECT Codigo FROM FaturaParametros)"),
-            {estacao()});
-        const qint64 seguinte = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
-        if (const auto deixada = montagemDeixada(seguinte)) {
-            NovoNumero = *deixada;
-        } else {
-            NovoNumero = seguinte;
-            while (!reserva(FormataCodigo(NovoNumero, 6))) ++NovoNumero;
-        }
-        transacao.commit();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
+// that it never sits on a number it no longer offers. It is a proposal only:
+// a file another desk holds leaves the number offered before, which the
+// item's write checks and reserves.
+void FrmFatura::BuscaCodigo() { LeProximoCodigo(NovoNumero, [this] { return reservaOProximo(); }, reportaErro); }
+
+qint64 FrmFatura::reservaOProximo() {
+    Sessao().BancoDados.openTableOrDefer(TabelaFatura, QStringLiteral("Fatura"), QStringLiteral("Fatura1"));
+    db::Transaction transacao(Sessao().BancoDados);
+    Sessao().BancoDados.execute(
+        QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ? AND Numero NOT IN "
+                       "(SELECT Codigo FROM FaturaParametros)"),
+        {estacao()});
+    const qint64 seguinte = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
+    qint64 numero = seguinte;
+    if (const auto deixada = montagemDeixada(seguinte)) {
+        numero = *deixada;
+    } else {
+        while (!reserva(FormataCodigo(numero, 6))) ++numero;
     }
+    transacao.commit();
+    return numero;
 }
 
 // The lowest number with items or a reservation, and no invoice, that this
@@ -265,20 +266,25 @@ bool FrmFatura::reserva(const QString& numero) {
     return true;
 }
 
-// A number this desk closed is done with; one it leaves without an invoice
-// stays listed, held by no desk, to be offered again before a higher one.
 void FrmFatura::liberaReservas() {
     try {
         db::Transaction transacao(Sessao().BancoDados);
-        Sessao().BancoDados.execute(
-            QStringLiteral("DELETE FROM FaturaReserva WHERE Estacao = ? AND Numero IN (SELECT Numero FROM Fatura)"),
-            {estacao()});
-        Sessao().BancoDados.execute(QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ?"),
-                                    {estacao()});
+        devolveReservas();
         transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+// Inside the caller's transaction. A number this desk closed is done with;
+// one it leaves without an invoice stays listed, held by no desk, to be
+// offered again before a higher one.
+void FrmFatura::devolveReservas() {
+    Sessao().BancoDados.execute(
+        QStringLiteral("DELETE FROM FaturaReserva WHERE Estacao = ? AND Numero IN (SELECT Numero FROM Fatura)"),
+        {estacao()});
+    Sessao().BancoDados.execute(QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ?"),
+                                {estacao()});
 }
 
 void FrmFatura::LimpaCampos() {
@@ -453,6 +459,9 @@ void FrmFatura::CmdFecharFatura_Click() {
             nova ? f.addNew() : f.edit();
             GravaFatura(f, nova);
             f.update();
+            // The numbers go back with the invoice that closed one of them:
+            // nothing of the closing is left for a later step to meet.
+            if (nova) devolveReservas();
             transacao.commit();
         }
     } catch (const CodigoNaoCadastrado& recusa) {
@@ -469,7 +478,7 @@ void FrmFatura::CmdFecharFatura_Click() {
                  16, true);
         return;
     }
-    if (nova) liberaReservas();
+    PassaDoGravado(NovoNumero, numero);
     if (!nova && pergunta(QStringLiteral("Deseja gerar o contas a receber da Fatura?"))) entregaAoContasAReceber();
     LimpaCampos();
 }

@@ -120,6 +120,8 @@ private:
     bool reserva(const QString& numero);
     std::optional<qint64> montagemDeixada(qint64 seguinte);
     void liberaReservas();
+    void devolveReservas();
+    qint64 reservaOProximo();
 
     // What the header asks.
     bool recomeca() override;

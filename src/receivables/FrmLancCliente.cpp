@@ -485,13 +485,10 @@ bool FrmLancCliente::excluiMostrado() {
         transacao.commit();
         return true;
     } catch (const RecusaDoLancamento& recusa) {
-        mensagem(recusa.motivo, 16);
+        mensagem(recusa.mensagem(), 16);
         return recusa.apagado;
     } catch (const db::Error& erro) {
-        if (erro.description() == MensagemLancamentoPago())
-            mensagem(erro.description(), 16);
-        else
-            reportaErro(erro);
+        reportaErro(erro);
     }
     return false;
 }

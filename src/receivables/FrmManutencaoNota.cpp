@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
 #include "core/Consultas.h"
+#include "core/DevidoDaNota.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -59,13 +60,11 @@ QString data(const QVariant& valor) { return valor.isNull() ? QString() : Aplica
 QString formatoOuBranco(const QVariant& valor) { return valor.isNull() ? QString() : formato(valor.value<Currency>()); }
 
 QString linhaNota(const db::Recordset& rs, const QString& pedido) {
-    const Currency valor = moeda(rs[QStringLiteral("Valor")]).rounded(2);
-    const Currency juros = moeda(rs[QStringLiteral("Juros")]).rounded(2);
-    const Currency pago = moeda(rs[QStringLiteral("ValorPago")]).rounded(2);
+    const SomasDaNota somas = SomasDaNotaNaLinha(rs).noCentavo();
     return texto(CodigoDigitado(rs[QStringLiteral("Codigo")].toString(), 6), 6) + u' ' + texto(pedido, 8) + u' ' +
-           texto(data(rs[QStringLiteral("Processamento")]), 10) + u' ' + texto(data(rs[QStringLiteral("Vencimento")]), 10) + u' ' + numero(formato(valor), 13) + u' ' +
-           numero(formato(juros), 10) + u' ' + numero(formato(pago), 12) + u' ' +
-           numero(formato(valor + juros - pago), 12) + QStringLiteral("   ") +
+           texto(data(rs[QStringLiteral("Processamento")]), 10) + u' ' + texto(data(rs[QStringLiteral("Vencimento")]), 10) + u' ' + numero(formato(somas.valor), 13) + u' ' +
+           numero(formato(somas.juros), 10) + u' ' + numero(formato(somas.pago), 12) + u' ' +
+           numero(formato(somas.devido()), 12) + QStringLiteral("   ") +
            rs[QStringLiteral("Baixado")].toString().left(1);
 }
 

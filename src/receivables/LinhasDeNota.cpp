@@ -1,5 +1,6 @@
 #include "receivables/LinhasDeNota.h"
 
+#include "core/DevidoDaNota.h"
 #include "platform/db/Recordset.h"
 
 namespace {
@@ -12,7 +13,6 @@ QString codigo(const QString& texto) {
     const qint64 n = texto.trimmed().toLongLong(&numero);
     return numero ? QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')) : texto;
 }
-Currency mostrado(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency().rounded(2); }
 
 }  // namespace
 
@@ -20,10 +20,11 @@ NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido) {
     NotaEmAberto n;
     n.codigo = codigo(nota["Codigo"].toString());
     n.vencimento = nota["Vencimento"].toDate();
-    n.valor = mostrado(nota["Valor"]);
-    n.saldo = n.valor - mostrado(nota["ValorPago"]);
-    n.juros = mostrado(nota["Juros"]);
-    n.total = n.saldo + n.juros;
+    const SomasDaNota mostradas = SomasDaNotaNaLinha(nota).noCentavo();
+    n.valor = mostradas.valor;
+    n.saldo = mostradas.aberto();
+    n.juros = mostradas.juros;
+    n.total = mostradas.devido();
     n.codigoVenda = nota["CodigoVenda"].toString();
     if (comPedido) n.pedido = nota["Pedido"].toString();
     return n;

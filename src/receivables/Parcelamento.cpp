@@ -62,7 +62,7 @@ void GravaParcelas(const db::Database& banco, const ChamadorParcelas& chamador, 
         if (existente > 0 && chamador.quantidadeMostrada() >= i) {
             notas.seek({FormataCodigo(existente, LarguraCodigo)});
             if (!notas.noMatch()) {
-                if (notaPaga(banco, notas)) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
+                if (notaPaga(banco, notas)) throw RecusaDoLancamento(MensagemLancamentoPago());
                 notas.edit();
                 preencheNota(notas, chamador, parcelas[i - 1], i, n);
                 notas.update();
@@ -81,7 +81,7 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
     for (; !excedentes.eof(); excedentes.moveNext()) {
         notas.seek({excedentes["Codigo"].toString()});
         if (notas.noMatch()) continue;
-        if (notaPaga(banco, notas)) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
+        if (notaPaga(banco, notas)) throw RecusaDoLancamento(MensagemLancamentoPago());
         notas.remove();
     }
 }
@@ -97,12 +97,6 @@ void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
     // False when the user is told why and nothing is tried again.
     const auto tentaDeNovo = [](const QString& linha, const db::Error& erro) {
-        if (erro.description() == MensagemLancamentoPago()) {
-            Sessao().MsgEstilo = 16;
-            Sessao().MsgTexto = erro.description();
-            MostraMensagem();
-            return false;
-        }
         Sessao().MsgEstilo = 52;
         Sessao().MsgTexto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?").arg(erro.description());
         MostraMensagem();
@@ -116,7 +110,7 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
             return true;
         } catch (const RecusaDoLancamento& recusa) {
             Sessao().MsgEstilo = 16;
-            Sessao().MsgTexto = recusa.motivo;
+            Sessao().MsgTexto = recusa.mensagem();
             MostraMensagem();
             return false;
         } catch (const CodigoNaoCadastrado& recusa) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DivisaoParcelas.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -46,8 +47,8 @@ public:
 
 // Writes the entry's instalments into Nota: note i of the entry is rewritten
 // in place, further ones are added under fresh codes. Runs inside the caller's
-// transaction, together with its ledger row. Throws db::Error: a note already
-// (partly) paid refuses the whole save, like any failed write.
+// transaction, together with its ledger row. A note already (partly) paid
+// refuses the whole save (RecusaDoLancamento); a failed write throws db::Error.
 void GravaParcelas(const db::Database& banco, const ChamadorParcelas& chamador,
                    const std::vector<ParcelaGravada>& parcelas);
 
@@ -60,9 +61,9 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
 
 // A save refused inside its write for a reason the user is told as it
 // stands (style 16); asking to try again would only meet it again.
-struct RecusaDoLancamento {
-    QString motivo;
-    bool apagado = false;  // the entry itself is gone
+struct RecusaDoLancamento : RecusaDoPrograma {
+    explicit RecusaDoLancamento(const QString& motivo, bool apagado = false) : RecusaDoPrograma(motivo), apagado(apagado) {}
+    bool apagado;  // the entry itself is gone
 };
 
 // Runs one part of a save inside GravaParcelamento: an engine error it meets
@@ -73,8 +74,8 @@ void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte
 // Runs the caller's save (its notes, its ledger row, the surplus notes) in one
 // transaction. A failed write is rolled back before the user is asked
 // "Deseja tentar novamente?", so that no desk waits on the question; Yes runs
-// the whole save again. A paid note, and a RecusaDoLancamento thrown by the
-// save, refuse at once. False: nothing was saved.
+// the whole save again. A RecusaDoLancamento thrown by the save (a paid note
+// among them) refuses at once. False: nothing was saved.
 // The retry question opens with `primeiraLinha`, the save's own words.
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao,
                        const QString& primeiraLinha = QStringLiteral(

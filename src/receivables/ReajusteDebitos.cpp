@@ -1,5 +1,6 @@
 #include "receivables/ReajusteDebitos.h"
 
+#include "core/DevidoDaNota.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -37,15 +38,12 @@ Currency jurosDaNota(Currency aberto, qint64 dias, Quantity taxa) {
 std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& cliente, const QDate& hoje) {
     const std::optional<Quantity> taxa = taxaMensal(banco);
     db::Recordset notas = banco.openRecordset(
-        QStringLiteral("SELECT Codigo, Valor, ValorPago, Vencimento FROM Nota "
+        QStringLiteral("SELECT Codigo, Valor, ValorPago, Juros, Vencimento FROM Nota "
                        "WHERE Cliente = ? AND Baixado = 'N' AND Vencimento < ?"),
         {cliente, hoje});
     std::optional<Currency> total;
     for (; !notas.eof(); notas.moveNext()) {
-        const Currency pago = notas[QStringLiteral("ValorPago")].isNull()
-                                  ? Currency()
-                                  : notas[QStringLiteral("ValorPago")].toCurrency();
-        const Currency aberto = notas[QStringLiteral("Valor")].toCurrency() - pago;
+        const Currency aberto = SomasDaNotaNaLinha(notas).aberto();
         const qint64 dias = notas[QStringLiteral("Vencimento")].toDate().daysTo(hoje);
         const std::optional<Currency> juros = taxa ? std::optional(jurosDaNota(aberto, dias, *taxa)) : std::nullopt;
         banco.execute(QStringLiteral("UPDATE Nota SET Juros = ? WHERE Codigo = ?"),
@@ -87,7 +85,7 @@ bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
         transacao.commit();
         return true;
     } catch (const db::Error& erro) {
-        mostraFalha(erro);
+        if (!erro.heldByAnotherDesk()) mostraFalha(erro);
         return false;
     }
 }

@@ -11,5 +11,7 @@ class Database;
 // rate of the settings row, and the customer's "071" ledger rows are
 // replaced by one carrying the new total (none when nothing is overdue).
 // Runs on the database alone, in a transaction of its own: a failure is
-// reported to the user and changes nothing. True when it completed.
+// reported to the user and changes nothing. It runs after a settlement or a
+// reversal was committed, whose window says the readjustment was left
+// undone: a file another desk holds is not told here. True when it completed.
 bool ReajustarDebitos(const db::Database& banco, const QString& cliente);

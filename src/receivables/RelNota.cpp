@@ -62,28 +62,73 @@ RelNota::Membro RelNota::membro(Relatorio relatorio) {
     Membro m;
     switch (relatorio) {
     case Relatorio::A:
-        m = {"RelNotaA", "Faturas Aberto por Vencimento", "RNotaA.rpt", "Relatório de Notas em Aberto por Vencimento. De ",
-             atencao + vencimentoInicial, atencao + vencimentoFinal, {}, ConsultaNotasAbertas, {}, true, true, true, false};
+        m = {.nome = "RelNotaA",
+             .cabecalho = "Faturas Aberto por Vencimento",
+             .arquivo = "RNotaA.rpt",
+             .titulo = "Relatório de Notas em Aberto por Vencimento. De ",
+             .semDataInicial = atencao + vencimentoInicial,
+             .semDataFinal = atencao + vencimentoFinal,
+             .consulta = ConsultaNotasAbertas,
+             .abreBanco = true,
+             .ctrlEnter = true,
+             .completaData = true,
+             .porCliente = false};
         break;
     case Relatorio::B:
-        m = {"RelNotaB", "Faturas Baixadas por Pagamento", "RNotaB.rpt", "Relatório de Notas Baixadas por Pagamento. De ",
-             pagamentoInicial, pagamentoFinal, {}, ConsultaBaixas, {}, false, true, true, false};
+        m = {.nome = "RelNotaB",
+             .cabecalho = "Faturas Baixadas por Pagamento",
+             .arquivo = "RNotaB.rpt",
+             .titulo = "Relatório de Notas Baixadas por Pagamento. De ",
+             .semDataInicial = pagamentoInicial,
+             .semDataFinal = pagamentoFinal,
+             .consulta = ConsultaBaixas,
+             .abreBanco = false,
+             .ctrlEnter = true,
+             .completaData = true,
+             .porCliente = false};
         break;
     case Relatorio::G:
-        m = {"RelNotaG", "Geral por Vencimento", "RNotaG.rpt", "Relatório Geral de Notas por Vencimento. De ",
-             atencao + vencimentoInicial, atencao + vencimentoFinal, {},
-             QStringLiteral("SELECT Cliente, Vencimento FROM Nota WHERE Vencimento >= ? AND Vencimento <= ?"), {},
-             false, false, true, false};
+        m = {.nome = "RelNotaG",
+             .cabecalho = "Geral por Vencimento",
+             .arquivo = "RNotaG.rpt",
+             .titulo = "Relatório Geral de Notas por Vencimento. De ",
+             .semDataInicial = atencao + vencimentoInicial,
+             .semDataFinal = atencao + vencimentoFinal,
+             .consulta = QStringLiteral("SELECT Cliente, Vencimento FROM Nota WHERE Vencimento >= ? AND Vencimento <= ?"),
+             .abreBanco = false,
+             .ctrlEnter = false,
+             .completaData = true,
+             .porCliente = false};
         break;
     case Relatorio::AC:
-        m = {"RelNotaAC", "Faturas em Aberto por Cliente", "RNotaAC.rpt", "Relatório de Notas em Aberto por Cliente. De ",
-             ATENCAO + vencimentoInicial, ATENCAO + vencimentoFinal, ATENCAO + "Você deve selecionar um cliente.",
-             ConsultaNotasAbertas, "Cliente", true, true, true, true};
+        m = {.nome = "RelNotaAC",
+             .cabecalho = "Faturas em Aberto por Cliente",
+             .arquivo = "RNotaAC.rpt",
+             .titulo = "Relatório de Notas em Aberto por Cliente. De ",
+             .semDataInicial = ATENCAO + vencimentoInicial,
+             .semDataFinal = ATENCAO + vencimentoFinal,
+             .semCliente = ATENCAO + "Você deve selecionar um cliente.",
+             .consulta = ConsultaNotasAbertas,
+             .campoCliente = "Cliente",
+             .abreBanco = true,
+             .ctrlEnter = true,
+             .completaData = true,
+             .porCliente = true};
         break;
     case Relatorio::BC:
-        m = {"RelNotaBC", "Faturas Baixadas por Cliente", "RNotaBC.rpt", "Relatório de Notas Baixadas por Cliente. De ",
-             pagamentoInicial, pagamentoFinal, atencao + "Você deve selecionar um cliente.", ConsultaBaixas, "Cliente",
-             false, false, false, true};
+        m = {.nome = "RelNotaBC",
+             .cabecalho = "Faturas Baixadas por Cliente",
+             .arquivo = "RNotaBC.rpt",
+             .titulo = "Relatório de Notas Baixadas por Cliente. De ",
+             .semDataInicial = pagamentoInicial,
+             .semDataFinal = pagamentoFinal,
+             .semCliente = atencao + "Você deve selecionar um cliente.",
+             .consulta = ConsultaBaixas,
+             .campoCliente = "Cliente",
+             .abreBanco = false,
+             .ctrlEnter = false,
+             .completaData = false,
+             .porCliente = true};
         break;
     }
     return m;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Resposta.h"
+#include "core/SoPorNome.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
@@ -51,6 +52,7 @@ public:
 
     // What each report is: its file, its check, its words.
     struct Membro {
+        SoPorNome porNome{};
         QString nome;
         QString cabecalho;
         QString arquivo;

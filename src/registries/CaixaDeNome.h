@@ -2,8 +2,8 @@
 
 #include "core/Resposta.h"
 #include "core/Session.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
-#include "registries/SoPorNome.h"
 
 #include <QString>
 

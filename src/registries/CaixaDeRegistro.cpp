@@ -281,7 +281,7 @@ void EscreveComCodigos(const QWidget& janela, const std::function<void()>& escri
 
 void AvisaNaoCadastrado(const CodigoNaoCadastrado& recusa) {
     if (recusa.bipa) Beep();
-    diz(recusa.mensagem, 16);
+    diz(recusa.mensagem(), 16);
 }
 
 QString CaixaDeRegistro::descricaoEncontrada() const { return campoEncontrado(cfg_.campo); }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
 #include "core/Resposta.h"
 #include "core/Session.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
-#include "registries/SoPorNome.h"
 
 #include <QPointer>
 #include <QString>
@@ -92,9 +93,9 @@ struct ConfiguracaoCaixa {
 // A write refused because a code typed into one of its boxes is not
 // registered: thrown inside the write's transaction, so that nothing is
 // stored, and told once the write is undone (`AvisaNaoCadastrado`).
-struct CodigoNaoCadastrado {
-    QString mensagem;
-    bool bipa = false;
+struct CodigoNaoCadastrado : RecusaDoPrograma {
+    CodigoNaoCadastrado(const QString& mensagem, bool bipa = false) : RecusaDoPrograma(mensagem), bipa(bipa) {}
+    bool bipa;
 };
 
 // The person responsible for an entry and the entry's history, as the ledger

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
-#include "registries/SoPorNome.h"
 
 #include <memory>
 #include <utility>

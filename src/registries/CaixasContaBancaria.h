@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Resposta.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
-#include "registries/SoPorNome.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Resposta.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "registries/ColunasDoRegistro.h"
-#include "registries/SoPorNome.h"
 
 #include <QString>
 

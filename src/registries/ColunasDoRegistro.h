@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SoPorNome.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -110,6 +112,7 @@ struct ColunaDoRegistro {
 
     // The settings of the row, each said by name with the calls below.
     struct Ajustes {
+        SoPorNome porNome{};
         QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
         QWidget* proximo = nullptr;  // where Enter moves; none: the next box of the table
         Enter enter = Enter::Segue;

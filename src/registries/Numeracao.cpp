@@ -60,7 +60,7 @@ bool LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
         codigo = le();
         return true;
     } catch (const db::Error& erro) {
-        if (erro.number() != db::ErrTableInUse) reporta(erro);
+        if (!erro.heldByAnotherDesk()) reporta(erro);
         return false;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "platform/ui/Form.h"
-#include "registries/SoPorNome.h"
 
 #include <QString>
 #include <array>

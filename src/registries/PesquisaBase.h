@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Session.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -72,6 +73,7 @@ struct FatiaPesquisa {
 // What sets one pick list apart: its table and order, the line it shows for
 // a row and the session variable it answers in.
 struct ConfiguracaoPesquisa {
+    SoPorNome porNome{};
     QString nome;   // object name: "PesquisaEstado"
     QString lista;  // the list's name: "CmbEstado"
     QString tabela;

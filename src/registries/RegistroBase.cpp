@@ -536,8 +536,7 @@ bool RegistroBase::abreBanco() {
         // Another desk holding the file kept only the settings from being
         // read: the file is open, and the window's tables open themselves
         // once it is free.
-        const bool ocupado = erro.number() == db::ErrTableInUse || erro.number() == db::ErrRecordLocked;
-        return ocupado && Sessao().BancoDados.isOpen();
+        return erro.heldByAnotherDesk() && Sessao().BancoDados.isOpen();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/RepeteComando.h"
 #include "core/Resposta.h"
 #include "core/Session.h"
+#include "core/SoPorNome.h"
 #include "platform/ui/Form.h"
 #include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
@@ -42,6 +43,7 @@ enum class EstadoRegistro {
 
 // What a registry window looks like and how it closes.
 struct ConfiguracaoJanela {
+    SoPorNome porNome{};
     QString nome;    // object name: "FrmEstado"
     QString titulo;  // caption
     int largura = 5520;  // client area, in twips

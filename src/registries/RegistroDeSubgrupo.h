@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
@@ -8,6 +9,7 @@
 // width of its codes, the variables it hands groups and subgroups through,
 // the windows it opens and the texts where they differ.
 struct ConfiguracaoSubgrupo {
+    SoPorNome porNome{};
     ConfiguracaoJanela janela;
     QString tabela;          // "SubGrupof"
     QString indicePar;       // group and subgroup code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
@@ -47,6 +48,7 @@ struct MensagensRegistro {
 
 // Everything that sets one registry of a key and a description apart.
 struct ConfiguracaoRegistro {
+    SoPorNome porNome{};
     ConfiguracaoJanela janela;
     QString tabela;
     QString indiceChave;

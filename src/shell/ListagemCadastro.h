@@ -2,6 +2,7 @@
 
 #include "core/Resposta.h"
 #include "core/Session.h"
+#include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -16,6 +17,7 @@ class TextBox;
 
 // What sets one registry listing apart.
 struct ConfiguracaoListagem {
+    SoPorNome porNome{};
     QString nome;    // "FrmListCliente"
     QString titulo;  // caption
     QString nomeCabecalho;  // the heading label: "Info" or "Label2"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -36,6 +37,7 @@ class SaidaRelatorio : public ui::Form {
     Q_OBJECT
 public:
     struct Config {
+        SoPorNome porNome{};
         QString nome;
         QString lista = QStringLiteral("LstDescricao");
         QString imprimir = QStringLiteral("cmdImprimir");

@@ -170,17 +170,11 @@ void exigeParcelasDoTotal(const OrdemDeServico& ordem, const std::vector<Parcela
 }
 
 // Runs one step, naming it in the error an engine failure raises; the
-// closing's own refusals pass as they are.
+// closing's own refusals, no engine errors, pass as they are.
 template <typename Passo>
 auto etapa(EtapaDoFechamento qual, Passo&& passo) {
     try {
         return passo();
-    } catch (const OrdemIndisponivel&) {
-        throw;
-    } catch (const ParcelasForaDoTotal&) {
-        throw;
-    } catch (const EstoqueInsuficiente&) {
-        throw;
     } catch (const FalhaNoFechamento&) {
         throw;
     } catch (const db::Error& erro) {
@@ -191,11 +185,10 @@ auto etapa(EtapaDoFechamento qual, Passo&& passo) {
 }  // namespace
 
 EstoqueInsuficiente::EstoqueInsuficiente(FaltaDeEstoque f)
-    : db::Error(db::ErrCouldNotUpdateLocked, f.mensagem), falta(std::move(f)) {}
+    : RecusaDoPrograma(f.mensagem), falta(std::move(f)) {}
 
 ParcelasForaDoTotal::ParcelasForaDoTotal(Currency soma, Currency total)
-    : db::Error(db::ErrCriteriaMismatch,
-                QStringLiteral("Atenção!!! A soma das parcelas (R$ %1) não confere com o total da venda (R$ %2). "
+    : RecusaDoPrograma(QStringLiteral("Atenção!!! A soma das parcelas (R$ %1) não confere com o total da venda (R$ %2). "
                                "Verifique.")
                     .arg(soma.toString(2, true), total.toString(2, true))) {}
 

@@ -42,14 +42,14 @@ std::optional<FaltaDeEstoque> ConfereEstoque(const db::Database& banco, const st
 
 // An item found short of stock inside the closing: another desk took it
 // since it was checked.
-class EstoqueInsuficiente : public db::Error {
+class EstoqueInsuficiente : public RecusaDoPrograma {
 public:
     explicit EstoqueInsuficiente(FaltaDeEstoque falta);
     FaltaDeEstoque falta;
 };
 
 // Instalments whose sum is not the sale's total: the closing writes nothing.
-class ParcelasForaDoTotal : public db::Error {
+class ParcelasForaDoTotal : public RecusaDoPrograma {
 public:
     ParcelasForaDoTotal(Currency soma, Currency total);
 };

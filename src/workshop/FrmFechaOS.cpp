@@ -562,7 +562,7 @@ bool FrmFechaOS::FinalizaOS() {
         } catch (const EstoqueInsuficiente& erro) {
             // Another desk took the stock since it was checked.
             ampulheta.release();
-            Avisa(erro.description(), 16, false);
+            Avisa(erro.mensagem(), 16, false);
             ordem_->itens.erase(ordem_->itens.begin() + erro.falta.indice);
             Alterado = true;
             encerra(Desfecho::Nenhum);
@@ -570,10 +570,10 @@ bool FrmFechaOS::FinalizaOS() {
         } catch (const ParcelasForaDoTotal& erro) {
             // Nothing was written: the rows stay on screen to be mended.
             ampulheta.release();
-            Avisa(erro.description(), 16, false);
+            Avisa(erro.mensagem(), 16, false);
             return false;
         } catch (const OrdemIndisponivel& erro) {
-            falha = erro.description();
+            falha = erro.mensagem();
         } catch (const FalhaNoFechamento& erro) {
             falha = perguntaDaEtapa(erro);
             if (!falha.isEmpty()) {

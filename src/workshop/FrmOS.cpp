@@ -389,7 +389,7 @@ bool FrmOS::GravaOrdem(bool novo) {
         } catch (const OrdemIndisponivel& recusa) {
             // Finished or deleted at another desk: nothing is written, the
             // screen stays as it is.
-            avisa(recusa.description(), 16);
+            avisa(recusa.mensagem(), 16);
             return false;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
@@ -428,8 +428,11 @@ void FrmOS::CmdExcluir_Click() {
             db::Transaction transacao(banco);
             ExcluiOrdem(banco, cabecalho->LblCodigo->text(), retrato_);
             transacao.commit();
-        } catch (const db::Error& erro) {
+        } catch (const OrdemIndisponivel& recusa) {
             // Nothing was deleted; the order stays on screen.
+            avisa(recusa.mensagem(), 16);
+            return;
+        } catch (const db::Error& erro) {
             avisa(erro.description(), 16);
             return;
         }

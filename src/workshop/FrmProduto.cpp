@@ -1,6 +1,7 @@
 #include "workshop/FrmProduto.h"
 
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -246,16 +247,14 @@ const QString PerguntaEstoque = QStringLiteral("Você deseja dar entrada deste p
 
 // The product on screen is no longer the one stored: another desk changed it
 // after it was shown.
-db::Error ProdutoAlterado() {
-    return db::Error(db::ErrCriteriaMismatch,
-                     QStringLiteral("Atenção!!! Este produto foi alterado em outra estação depois de exibido nesta tela. "
-                                    "Verifique."));
+RecusaDoPrograma ProdutoAlterado() {
+    return RecusaDoPrograma(
+        QStringLiteral("Atenção!!! Este produto foi alterado em outra estação depois de exibido nesta tela. Verifique."));
 }
 
 // The subgroup on screen must be one of the group's when it is written.
-db::Error SubgrupoForaDoGrupo() {
-    return db::Error(db::ErrCriteriaMismatch,
-                     QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
+RecusaDoPrograma SubgrupoForaDoGrupo() {
+    return RecusaDoPrograma(QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
 }
 
 db::Error ProdutoExcluido() {
@@ -314,10 +313,7 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
             ExigeCadastradosEm(*this);
             // A subgroup table that could not be read fails the write as any
             // engine error does, to be tried again: it says nothing of the group.
-            if (!subgrupo_->consulta(TxtSubGrupo->text())) {
-                preparado = true;  // no retry mends it
-                throw SubgrupoForaDoGrupo();
-            }
+            if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
             const auto preenche = [&](db::Recordset& rs) {
                 gravaColunas(rs, colunas(), true, "Codigo");
                 preparado = true;
@@ -342,6 +338,10 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
+            if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
+            return false;
+        } catch (const RecusaDoPrograma& recusa) {
+            mensagem(recusa.mensagem(), 48, true);
             if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
             return false;
         } catch (const db::Error& erro) {
@@ -410,6 +410,9 @@ void FrmProduto::CmdAlterar_Click() {
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
         return;
+    } catch (const RecusaDoPrograma& recusa) {
+        mensagem(recusa.mensagem(), 48, true);
+        return;
     } catch (const db::Error& erro) {
         cancelaEdicao(TabelaProduto);
         reportaErro(erro);
@@ -476,6 +479,9 @@ bool FrmProduto::excluiProduto(const QString& codigo) {
             banco().execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela), {codigo});
         escrita.commit();
         return true;
+    } catch (const RecusaDoPrograma& recusa) {
+        mensagem(recusa.mensagem(), 48, true);
+        return false;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return false;

@@ -169,7 +169,7 @@ QString MensagemOrdemFinalizada(const QString& codigo) {
     return QStringLiteral("Atenção!!! A ordem de serviço %1 já foi finalizada e não pode mais ser alterada.").arg(codigo);
 }
 
-OrdemIndisponivel::OrdemIndisponivel(const QString& motivo) : db::Error(db::ErrCouldNotUpdateLocked, motivo) {}
+OrdemIndisponivel::OrdemIndisponivel(const QString& motivo) : RecusaDoPrograma(motivo) {}
 
 QString LinhaDoItem(const ItemDaOrdem& item) {
     const QString mecanicoOuMarca =

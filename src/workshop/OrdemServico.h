@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 
@@ -103,7 +104,7 @@ QString RetratoDaOrdem(const db::Database& banco, const QString& codigo);
 
 // Why a write over a stored order was refused: it was finished, deleted or
 // changed at another desk by the time the write came.
-class OrdemIndisponivel : public db::Error {
+class OrdemIndisponivel : public RecusaDoPrograma {
 public:
     explicit OrdemIndisponivel(const QString& motivo);
 };

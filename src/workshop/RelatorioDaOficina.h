@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "shell/SelecaoRelatorio.h"
 
 #include <optional>
@@ -17,6 +18,7 @@ class RelatorioDaOficina : public SelecaoRelatorio {
     Q_OBJECT
 public:
     struct Membro {
+        SoPorNome porNome{};
         QString nome;
         QString legenda;
         QString cabecalho;

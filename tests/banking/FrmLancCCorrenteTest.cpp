@@ -9,7 +9,9 @@
 #include "banking/FrmLancCCorrente.h"
 #include "banking/Janelas.h"
 #include "banking/PesquisaDocumentoBancario.h"
+#include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -296,6 +299,25 @@ TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
         EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
         EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
     }
+}
+
+// A command that already told the held file still tells why it refuses to
+// act on an entry conciliated elsewhere: a refusal is no held file.
+TEST_F(Lancamentos, ARefusalIsToldAfterTheHeldFileWasToldInTheSameCommand) {
+    abre();
+    lancamento(teste.banco(), "55", "N");
+    ateODocumento("55");
+    teste.outraEstacao().execute("UPDATE LancContaCorrente SET Conciliacao = 'S'");
+    const qsizetype antes = mesa.messageTexts().size();
+    {
+        const ui::OneAction comando;
+        TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
+        janela.CmdAlterar_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes),
+              (QStringList{QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."),
+                           Trancada}));
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
 }
 
 TEST_F(Lancamentos, AReversalTakesTheEntryOutOfTheReconciledBalance) {

@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The floors of src/, top to bottom. A folder may include its own floor and
@@ -327,24 +329,45 @@ QStringList leiturasAMao(const QDir& fontes, const QStringList& permitidas) {
     return faltas;
 }
 
-// ---- what a payable title owes, computed again ------------------------------------
+// ---- what a payable title and a receivable note owe, computed again ---------------
+
+struct Padrao {
+    QRegularExpression expressao;
+    const char* diz;
+};
+
+// Where, outside its home `casa` (its header first), a figure is worked out
+// again: each line of a file that a pattern matches. `permitidas`: files that
+// read a column of that name of another table, or the home of another figure.
+QStringList contasForaDeCasa(const QDir& fontes, const QStringList& casa, const std::vector<Padrao>& padroes,
+                             const QStringList& permitidas) {
+    QStringList faltas;
+    for (const QString& arquivo : arquivos(fontes, {"*.h", "*.cpp"})) {
+        if (casa.contains(arquivo) || permitidas.contains(arquivo)) continue;
+        QFile file(fontes.filePath(arquivo));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QStringList linhas = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int n = 0; n < linhas.size(); ++n)
+            for (const Padrao& p : padroes)
+                if (p.expressao.match(linhas[n]).hasMatch())
+                    faltas << QStringLiteral("src/%1:%2: %3: ask %4")
+                                  .arg(arquivo)
+                                  .arg(n + 1)
+                                  .arg(QString::fromLatin1(p.diz), casa.first());
+    }
+    return faltas;
+}
 
 // The one home of what a title owes, of whether a payment exceeds it and of
 // whether the title has a payment.
 const QStringList CasaDoDevido = {"core/DevidoDoTitulo.h", "core/DevidoDoTitulo.cpp"};
 
-// Where, outside its home, the figure a title owes is worked out again: an
-// amount with interest added and a discount taken off (what a title owes, or
-// the most a payment of it may be), the stored copy read back as the figure
-// (`ValorAtual`, or its amount while that is empty), or "settled or paid
-// something" tested by hand. `permitidas`: "file" that reads a column of that
-// name of another table.
+// What a title owes worked out again: an amount with interest added and a
+// discount taken off (what a title owes, or the most a payment of it may be),
+// the stored copy read back as the figure (`ValorAtual`, or its amount while
+// that is empty), or "settled or paid something" tested by hand.
 QStringList segundasContasDoDevido(const QDir& fontes, const QStringList& permitidas) {
-    struct Padrao {
-        QRegularExpression expressao;
-        const char* diz;
-    };
-    const Padrao padroes[] = {
+    const std::vector<Padrao> padroes = {
         {QRegularExpression(QStringLiteral(R"(\bvalor\w*\b[^;]*\+[^;]*juros[^;]*-[^;]*desconto)"),
                             QRegularExpression::CaseInsensitiveOption),
          "adds interest to an amount and takes a discount off"},
@@ -354,19 +377,51 @@ QStringList segundasContasDoDevido(const QDir& fontes, const QStringList& permit
                             QRegularExpression::CaseInsensitiveOption),
          "tells by hand whether a title has a payment"},
     };
+    return contasForaDeCasa(fontes, CasaDoDevido, padroes, permitidas);
+}
+
+// The one home of what a receivable note still owes.
+const QStringList CasaDoDevidoDaNota = {"core/DevidoDaNota.h", "core/DevidoDaNota.cpp"};
+
+// What a note owes worked out again: what was paid taken off an amount (the
+// principal still open), or the interest added to that open principal.
+QStringList segundasContasDoDevidoDaNota(const QDir& fontes, const QStringList& permitidas) {
+    const std::vector<Padrao> padroes = {
+        {QRegularExpression(QStringLiteral(R"(\bvalor\b[^;]*-[^;]*\b(valor)?pago\b)"),
+                            QRegularExpression::CaseInsensitiveOption),
+         "takes what was paid off an amount"},
+        {QRegularExpression(QStringLiteral(R"(\b(aberto|saldo)\b\s*\+\s*(\w+\.)?juros\b)"),
+                            QRegularExpression::CaseInsensitiveOption),
+         "adds the interest to what is still open"},
+    };
+    return contasForaDeCasa(fontes, CasaDoDevidoDaNota, padroes, permitidas + CasaDoDevido);
+}
+
+// A base's settings are given by name: a settings type, which its name tells
+// (Configuracao..., Config, Ajustes, Membro), opens with a SoPorNome member,
+// so that a list of settings given by position stops the build. Each type
+// whose first member is not that one may be given by position.
+QStringList tiposSemNomes(const QDir& fontes) {
+    static const QRegularExpression tipo(
+        QStringLiteral(R"(^\s*struct\s+(Configuracao\w*|Config|Ajustes|Membro)\s*(?::[^{]*)?\{\s*$)"));
     QStringList faltas;
     for (const QString& arquivo : arquivos(fontes, {"*.h", "*.cpp"})) {
-        if (CasaDoDevido.contains(arquivo) || permitidas.contains(arquivo)) continue;
         QFile file(fontes.filePath(arquivo));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
         const QStringList linhas = QString::fromUtf8(file.readAll()).split(u'\n');
-        for (int n = 0; n < linhas.size(); ++n)
-            for (const Padrao& p : padroes)
-                if (p.expressao.match(linhas[n]).hasMatch())
-                    faltas << QStringLiteral("src/%1:%2: %3: ask core/DevidoDoTitulo.h")
-                                  .arg(arquivo)
-                                  .arg(n + 1)
-                                  .arg(QString::fromLatin1(p.diz));
+        for (int n = 0; n < linhas.size(); ++n) {
+            const QRegularExpressionMatch achado = tipo.match(linhas[n]);
+            if (!achado.hasMatch()) continue;
+            int primeiro = n + 1;
+            while (primeiro < linhas.size() &&
+                   (linhas[primeiro].trimmed().isEmpty() || linhas[primeiro].trimmed().startsWith(u"//")))
+                ++primeiro;
+            if (primeiro < linhas.size() && linhas[primeiro].trimmed() == u"SoPorNome porNome{};") continue;
+            faltas << QStringLiteral("src/%1:%2: %3 may be given by position: its first member is no SoPorNome")
+                          .arg(arquivo)
+                          .arg(n + 1)
+                          .arg(achado.captured(1));
+        }
     }
     return faltas;
 }
@@ -505,5 +560,69 @@ TEST(Camadas, ASecondComputationOfWhatATitleOwesIsNamedWithItsFileAndLine) {
         "src/fleet/Nota.cpp:1: tells by hand whether a title has a payment" + casa,
         "src/payables/Baixa.cpp:2: adds interest to an amount and takes a discount off" + casa,
         "src/payables/Baixa.cpp:3: reads the stored copy of what a title owes" + casa,
+    }));
+}
+
+TEST(Camadas, EverySettingsTypeOfABaseIsGivenByName) {
+    const QStringList faltas = tiposSemNomes(QDir(QStringLiteral(PASTA_FONTES)));
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: settings types that open with another member,
+// or with a comment and then another member, are named; a guarded one, after
+// its comment, and a struct that is no settings type are not.
+TEST(Camadas, ASettingsTypeWithoutSoPorNomeIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "shell/Saida.h",
+            "struct ConfiguracaoSaida {\n"
+            "    // What the window is called.\n"
+            "    SoPorNome porNome{};\n"
+            "    QString nome;\n"
+            "};\n"
+            "class Saida {\n"
+            "    struct Config {\n"
+            "        QString nome;\n"
+            "    };\n"
+            "    struct Linha {\n"
+            "        QString texto;\n"
+            "    };\n"
+            "};\n");
+    escreve(raiz, "fleet/Relatorio.cpp",
+            "struct Membro {\n"
+            "    // Its name.\n"
+            "    const char* nome;\n"
+            "    SoPorNome porNome{};\n"
+            "};\n");
+    EXPECT_EQ(tiposSemNomes(raiz), (QStringList{
+        "src/fleet/Relatorio.cpp:1: Membro may be given by position: its first member is no SoPorNome",
+        "src/shell/Saida.h:7: Config may be given by position: its first member is no SoPorNome",
+    }));
+}
+
+TEST(Camadas, WhatANoteOwesIsWorkedOutInOnePlace) {
+    const QStringList faltas = segundasContasDoDevidoDaNota(QDir(QStringLiteral(PASTA_FONTES)), {});
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: the open principal and what a note owes worked
+// out again, in a query and in code, are named; the home, the payable
+// title's home and a list that only shows the figures side by side are not.
+TEST(Camadas, ASecondComputationOfWhatANoteOwesIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "core/DevidoDaNota.cpp", "Currency aberto() const { return valor - pago; }\n");
+    escreve(raiz, "core/DevidoDoTitulo.cpp", "return somaOuZero(t[\"Valor\"]) - somaOuZero(t[\"ValorPago\"]);\n");
+    escreve(raiz, "gestao/Contas.cpp",
+            "const QString devido = QStringLiteral(\"N.Valor - \") + Numero(QStringLiteral(\"N.ValorPago\"));\n");
+    escreve(raiz, "receivables/Linhas.cpp",
+            "n.total = n.saldo + n.juros;\n"
+            "return valor(n.saldo, 13) + u' ' + valor(n.juros, 10);\n"
+            "const Currency aberto = notas[QStringLiteral(\"Valor\")].toCurrency() - pago;\n");
+    const QString casa = QStringLiteral(": ask core/DevidoDaNota.h");
+    EXPECT_EQ(segundasContasDoDevidoDaNota(raiz, {}), (QStringList{
+        "src/gestao/Contas.cpp:1: takes what was paid off an amount" + casa,
+        "src/receivables/Linhas.cpp:1: adds the interest to what is still open" + casa,
+        "src/receivables/Linhas.cpp:3: takes what was paid off an amount" + casa,
     }));
 }

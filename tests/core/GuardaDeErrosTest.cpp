@@ -2,6 +2,8 @@
 #include "ComAGuardaDoPrograma.h"
 #include "Linhas.h"
 
+#include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -55,6 +57,8 @@ protected:
         try {
             for (int volta = 0; volta < 100 && !terminou; ++volta) QCoreApplication::processEvents();
         } catch (const db::Error&) {
+            return false;
+        } catch (const RecusaDoPrograma&) {
             return false;
         }
         return terminou;
@@ -112,4 +116,40 @@ TEST_F(GuardaDeErros, AnErrorEscapingAButtonsHandlerUndoesItsWriteAndTheWindowGo
     EXPECT_EQ(mesa.messageTexts(), (QStringList{RegistroBloqueado, RegistroBloqueado}));
     EXPECT_EQ(Sessao().BancoDados.transactionDepth(), 0);
     EXPECT_TRUE(Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM Cor")).eof());
+}
+
+// A refusal of the program's own that escapes a button's handler in the
+// middle of a write: the write is undone and the refusal is told in its own
+// words, even when the same press told the held file before it, since a
+// refusal is no held file.
+TEST_F(GuardaDeErros, ARefusalEscapingAButtonsHandlerUndoesItsWriteAndIsToldInItsOwnWords) {
+    const QString recusa = QStringLiteral("Atenção!!! A ordem de serviço 000001 já foi finalizada e não pode mais ser alterada.");
+    struct Caso {
+        const char* nome;
+        bool ocupadoAntes;
+        QStringList ditas;
+    };
+    const Caso casos[] = {
+        {"refused alone", false, {recusa}},
+        {"refused after the held file was told", true, {ArquivoOcupado, recusa}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaQueFalha janela;
+        janela.aoClicar = [&] {
+            if (caso.ocupadoAntes)
+                TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
+            Sessao().BancoDados.beginTrans();
+            grava(Sessao().BancoDados, QStringLiteral("Cor"), {{"Codigo", "001"}, {"Descricao", "AZUL"}});
+            throw RecusaDoPrograma(recusa);
+        };
+        mesa.onModal(janela.objectName(), [&](ui::Form& aberta) {
+            if (aberta.isVisible()) QTest::mouseClick(janela.CmdGravar, Qt::LeftButton);
+        });
+        const qsizetype antes = mesa.messageTexts().size();
+        ASSERT_TRUE(abreDeUmEvento(janela));
+        EXPECT_EQ(mesa.messageTexts().mid(antes), caso.ditas);
+        EXPECT_EQ(Sessao().BancoDados.transactionDepth(), 0);
+        EXPECT_TRUE(Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM Cor")).eof());
+    }
 }

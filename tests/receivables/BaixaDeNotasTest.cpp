@@ -178,7 +178,7 @@ TEST_F(BaixaDeNotas, ACodeNotRegisteredSettlesNothing) {
         recalcula(d, reais("80,00"));
         d.*c.campo = QStringLiteral("0099").right((d.*c.campo).size());
         ui::ScriptedDesktop mesa;
-        EXPECT_FALSE(EfetuaBaixa(banco(), d));
+        EXPECT_NE(EfetuaBaixa(banco(), d), FimDaBaixa::Baixada);
         EXPECT_EQ(mesa.messageTexts().filter("cadastrado"), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(contagem("NotaBaixa"), 0);
         EXPECT_EQ(contagem("LancCliente"), 0);
@@ -190,7 +190,7 @@ TEST_F(BaixaDeNotas, AnExactPaymentSettlesTheNoteWithoutAQuestion) {
     nota("000001", -5, "250,00");
     ui::ScriptedDesktop mesa;
     LancamentosDaBaixa gravados;
-    ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001"}, "250,00"), &gravados));
+    ASSERT_EQ(EfetuaBaixa(banco(), baixa({"000001"}, "250,00"), &gravados), FimDaBaixa::Baixada);
     EXPECT_TRUE(mesa.messages().empty());
     EXPECT_EQ(razao(), QStringList{"500001|072|250,00"});
     EXPECT_EQ(gravados.baixa, "500001");
@@ -251,7 +251,7 @@ TEST_F(BaixaDeNotas, TheSettlementOfOneSalesNotesCarriesTheSale) {
         }
         ui::ScriptedDesktop mesa;
         LancamentosDaBaixa gravados;
-        ASSERT_TRUE(EfetuaBaixa(banco(), baixa(codigos, codigos.size() == 1 ? "100,00" : "200,00"), &gravados));
+        ASSERT_EQ(EfetuaBaixa(banco(), baixa(codigos, codigos.size() == 1 ? "100,00" : "200,00"), &gravados), FimDaBaixa::Baixada);
         db::Recordset l = banco().openRecordset("SELECT CodigoVenda FROM LancCliente WHERE Codigo2 = ?", {gravados.baixa});
         EXPECT_EQ(l["CodigoVenda"].toString(), c.venda);
     }
@@ -273,7 +273,7 @@ TEST_F(BaixaDeNotas, AnOverpaymentBecomesACreditOnlyWhenTheUserSaysSo) {
         nota("000001", -5, "100,00");
         ui::ScriptedDesktop mesa;
         mesa.queueAnswer(c.resposta);
-        ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001"}, "120,00")));
+        ASSERT_EQ(EfetuaBaixa(banco(), baixa({"000001"}, "120,00")), FimDaBaixa::Baixada);
         ASSERT_EQ(mesa.messages().size(), 1u);
         EXPECT_EQ(mesa.messages()[0].text, "Atenção!!! Há um saldo na baixa de notas de R$ 20,00.\r\r"
                                            "Deseja reverter este saldo em CRÉDITO na ficha do cliente?");
@@ -293,7 +293,7 @@ TEST_F(BaixaDeNotas, MoneyGoesToTheOldestDueDateFirstAndStopsWhereItEnds) {
     nota("000087", 15, "100,00", QVariant(), "0,00");
     nota("000099", 1, "100,00", QVariant(), "0,00");
     ui::ScriptedDesktop mesa;
-    ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000050", "000120", "000087", "000099"}, "210,00")));
+    ASSERT_EQ(EfetuaBaixa(banco(), baixa({"000050", "000120", "000087", "000099"}, "210,00")), FimDaBaixa::Baixada);
     EXPECT_EQ(itens(), (QStringList{"000087|100,00|0,00", "000120|60,00|0,00", "000050|50,00|0,00"}));
     EXPECT_EQ(estado("000087"), "S|100,00|0,00|0,00");
     EXPECT_EQ(estado("000120"), "S|100,00|0,00|0,00");
@@ -327,7 +327,7 @@ TEST_F(BaixaDeNotas, InterestIsChargedFirstOrTakenOff) {
         nota("000001", -10, "100,00", QVariant(), "10,00");
         nota("000002", -20, "100,00", QVariant(), "2,00");
         ui::ScriptedDesktop mesa;
-        ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, c.pago, nullptr, true, c.retira)));
+        ASSERT_EQ(EfetuaBaixa(banco(), baixa({"000001", "000002"}, c.pago, nullptr, true, c.retira)), FimDaBaixa::Baixada);
         EXPECT_EQ(razao(), c.razao) << c.retira;
         EXPECT_EQ(estado("000001"), c.nota1) << c.retira;
         EXPECT_EQ(estado("000002"), c.nota2) << c.retira;
@@ -357,7 +357,7 @@ TEST_F(BaixaDeNotas, TheDiscountIsSpreadWithTheMoney) {
         nota("000001", -1, "60,00");
         nota("000002", -2, "40,00");
         ui::ScriptedDesktop mesa;
-        ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, c.pago, c.desconto, c.emReais)));
+        ASSERT_EQ(EfetuaBaixa(banco(), baixa({"000001", "000002"}, c.pago, c.desconto, c.emReais)), FimDaBaixa::Baixada);
         EXPECT_TRUE(mesa.messages().empty());
         EXPECT_EQ(razao(), c.razao) << c.desconto;
         EXPECT_EQ(itens(), c.itens) << c.desconto;
@@ -376,7 +376,7 @@ TEST_F(BaixaDeNotas, ADiscountInPercentIsTakenToTheCent) {
     ui::ScriptedDesktop mesa;
     const DadosDaBaixa d = baixa({"000001"}, "87,65", "12,345", false);  // 12,345 off
     EXPECT_EQ(d.saldo.toString(4), "0,0000");
-    ASSERT_TRUE(EfetuaBaixa(banco(), d));
+    ASSERT_EQ(EfetuaBaixa(banco(), d), FimDaBaixa::Baixada);
     EXPECT_TRUE(mesa.messages().empty());
     EXPECT_EQ(linhaDaBaixa()["Desconto"].toCurrency().toString(4), "12,3500");
     db::Recordset rs = banco().openRecordset("SELECT Desconto FROM NotaBaixaItens");
@@ -400,7 +400,7 @@ TEST_F(BaixaDeNotas, ADepositOnlyWritesNoSettlementRowAndIsOfferedToTheBank) {
         origem = Sessao().OrigemChamada;
     });
     mesa.queueAnswer(ui::vbYes);
-    ASSERT_TRUE(EfetuaBaixa(banco(), d));
+    ASSERT_EQ(EfetuaBaixa(banco(), d), FimDaBaixa::Baixada);
     EXPECT_EQ(razao(), QStringList{"500001|002|300,00"});
     EXPECT_EQ(linhaDaBaixa()["CodigoL1"].toString(), "");
     EXPECT_EQ(linhaDaBaixa()["Deposito"].toCurrency().toString(), "300,00");
@@ -452,7 +452,7 @@ TEST_F(BaixaDeNotas, AnOtherPaymentIsOfferedToTheBankOnceAndAn082OneToTheEmploye
         mesa.onModal("FrmLancFuncionario", [&](ui::Form&) { entregue = Sessao().BaixaNotaEntregue; });
         for (int resposta : c.respostas) mesa.queueAnswer(resposta);
         const int bipes = mesa.beeps();
-        ASSERT_TRUE(EfetuaBaixa(banco(), d));
+        ASSERT_EQ(EfetuaBaixa(banco(), d), FimDaBaixa::Baixada);
         const QString codigo = QString::fromLatin1(c.historico);
         EXPECT_EQ(razao(), (QStringList{"500001|072|30,00", "500002|" + codigo + "|50,00"}));
         EXPECT_EQ(mesa.messageTexts(), c.perguntas) << c.historico;
@@ -483,7 +483,7 @@ TEST_F(BaixaDeNotas, AChequePaymentOffersTheChequeRegistration) {
     QString cheques;
     mesa.onModal("FrmChequeC", [&](ui::Form&) { cheques = Sessao().BaixaNotaEntregue.ValorCheques; });
     mesa.queueAnswer(ui::vbYes);
-    ASSERT_TRUE(EfetuaBaixa(banco(), d));
+    ASSERT_EQ(EfetuaBaixa(banco(), d), FimDaBaixa::Baixada);
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja cadastrar os cheques referentes a esta baixa agora?"});
     EXPECT_EQ(cheques, "80,00");
 }
@@ -492,7 +492,7 @@ TEST_F(BaixaDeNotas, TheCustomersInterestIsReadjustedAfterwards) {
     nota("000001", 30, "100,00", QVariant(), "1,00");
     nota("000002", 45, "1.000,00", "200,00", "1,00");
     ui::ScriptedDesktop mesa;
-    ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001"}, "100,00", nullptr, true, true)));
+    ASSERT_EQ(EfetuaBaixa(banco(), baixa({"000001"}, "100,00", nullptr, true, true)), FimDaBaixa::Baixada);
     EXPECT_EQ(estado("000001"), "S|100,00|0,00|0,00");
     EXPECT_EQ(juros("000002"), "24,00");
     EXPECT_EQ(lancamentos("071").size(), 1);
@@ -533,11 +533,9 @@ TEST_F(BaixaDeNotas, ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettl
         nota("000002", -6, "100,00");
         const DadosDaBaixa listada = baixa({"000001", "000002"}, "200,00");
         ui::ScriptedDesktop mesa;
-        bool baixou = true;
-        enquantoOutraMesaEscreve(
-            teste, c.outra,
-            [&] { baixou = EfetuaBaixa(banco(), listada); });
-        EXPECT_FALSE(baixou) << c.oQueAOutraFaz;
+        FimDaBaixa fim = FimDaBaixa::Baixada;
+        enquantoOutraMesaEscreve(teste, c.outra, [&] { fim = EfetuaBaixa(banco(), listada); });
+        EXPECT_EQ(fim, FimDaBaixa::NotaMudou) << c.oQueAOutraFaz;
         ASSERT_EQ(mesa.messages().size(), 1u) << c.oQueAOutraFaz;
         EXPECT_EQ(mesa.messages()[0].text,
                   QStringLiteral("Atenção!!! A nota nº %1 foi baixada, alterada ou excluída em outra estação depois de "
@@ -556,7 +554,7 @@ TEST_F(BaixaDeNotas, AFailedStepIsRolledBackBeforeTheQuestionAndYesPostsOnce) {
     {
         ui::ScriptedDesktop mesa;
         mesa.queueAnswer(ui::vbNo);
-        EXPECT_FALSE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, "150,00", "10,00")));
+        EXPECT_NE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, "150,00", "10,00")), FimDaBaixa::Baixada);
         ASSERT_EQ(mesa.messages().size(), 1u);
         EXPECT_EQ(mesa.messages()[0].style, 52);
         EXPECT_TRUE(mesa.messages()[0].text.startsWith(
@@ -577,7 +575,7 @@ TEST_F(BaixaDeNotas, AFailedStepIsRolledBackBeforeTheQuestionAndYesPostsOnce) {
             banco().execute("DROP TRIGGER falha");
         };
         mesa.queueAnswer(ui::vbYes);
-        EXPECT_TRUE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, "150,00", "10,00")));
+        EXPECT_EQ(EfetuaBaixa(banco(), baixa({"000001", "000002"}, "150,00", "10,00")), FimDaBaixa::Baixada);
         EXPECT_EQ(mesa.messages().size(), 1u);
         EXPECT_EQ(linhasNaPergunta, 0);
         EXPECT_EQ(razao(), (QStringList{"500001|072|150,00", "500002|074|10,00"}));

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "CarteiraDeTeste.h"
 #include "Typing.h"
 
@@ -81,6 +82,22 @@ protected:
         typing::type(texto);
     }
     void sai() { janela->CmdBaixar->setFocus(); }
+    // Both picked notes paid in money, today, by the manager.
+    void pagaEmDinheiro() {
+        janela->ChkDinheiro->click();
+        janela->TxtDinheiro->setText("151,50");
+        janela->TxtData->setText(Hoje.toString("dd/MM/yyyy"));
+        janela->TxtAutoriza->setText("003");
+        janela->CalculaTotais();
+    }
+    template <typename Preso>
+    void baixaNoArquivoPreso();
+    int baixas() { return banco().openRecordset("SELECT COUNT(*) AS n FROM NotaBaixa")["n"].toInt(); }
+    static QStringList ditasDesde(const ui::ScriptedDesktop& mesa, std::size_t antes) {
+        QStringList ditas;
+        for (std::size_t i = antes; i < mesa.messages().size(); ++i) ditas << mesa.messages()[i].text;
+        return ditas;
+    }
 
     std::unique_ptr<FrmBaixaNota> janela;
 };
@@ -531,4 +548,67 @@ TEST_F(FrmBaixaNotaTest, TheBoxesAreEnteredInTheirOrderAndClearingEmptiesThemAll
         EXPECT_EQ(rotulo->text(), "") << rotulo->objectName().toStdString();
     EXPECT_EQ(janela->TxtData->text(), "__/__/____");
     EXPECT_EQ(QApplication::focusWidget(), janela->TxtCliente);
+}
+
+// Another desk holds the file when Baixar is pressed (`Preso`: through the
+// whole press, or only until its first statement): the busy message once and
+// nothing after it, nothing stored, the payment stage kept as typed; the
+// same press once the file is free stores the settlement once.
+template <typename Preso>
+void FrmBaixaNotaTest::baixaNoArquivoPreso() {
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    pagaEmDinheiro();
+    const std::size_t antes = mesa.messages().size();
+    {
+        const Preso preso(teste);
+        janela->CmdBaixar_Click();
+        if constexpr (requires { preso.encontrado(); }) {
+            EXPECT_TRUE(preso.encontrado());
+        }
+    }
+    EXPECT_EQ(ditasDesde(mesa, antes),
+              QStringList{QStringLiteral("Atenção!!! Este registro está bloqueado por outro usuário, tente executar "
+                                         "esta operação novamente.")});
+    EXPECT_EQ(baixas(), 0);
+    EXPECT_TRUE(lancamentos("072").empty());
+    EXPECT_TRUE(janela->CmdBaixar->isEnabled());
+    EXPECT_EQ(janela->TxtDinheiro->text(), "151,50");
+    EXPECT_EQ(janela->notasSelecionadas().notas().size(), 2u);
+
+    janela->CmdBaixar_Click();
+    EXPECT_EQ(baixas(), 1);
+    EXPECT_EQ(lancamentos("072").size(), 1u);
+    EXPECT_FALSE(janela->CmdBaixar->isEnabled());
+}
+
+TEST_F(FrmBaixaNotaTest, ASettlementOnAFileHeldThroughThePressIsToldOnceAndStoredOnceFree) {
+    baixaNoArquivoPreso<ArquivoPreso>();
+}
+
+TEST_F(FrmBaixaNotaTest, ASettlementOnAFileHeldUntilItsFirstStatementIsToldOnceAndStoredOnceFree) {
+    baixaNoArquivoPreso<ArquivoPresoUmEncontro>();
+}
+
+// Another desk takes the file the moment the settlement is stored: what is
+// said after it tells only what was left undone, and the window goes on to
+// clear, so that nothing invites the clerk to settle the notes again.
+TEST_F(FrmBaixaNotaTest, ASettlementStoredGoesOnToClearWhenTheFileIsTakenRightAfter) {
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    pagaEmDinheiro();
+    const std::size_t antes = mesa.messages().size();
+    {
+        const ArquivoPresoAposGravar preso(teste);
+        janela->CmdBaixar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_EQ(ditasDesde(mesa, antes), QStringList{QStringLiteral("A baixa das notas foi realizada com sucesso. Mas "
+                                                                  "não foi possível realizar com sucesso o reajuste "
+                                                                  "das notas deste cliente.")});
+    EXPECT_EQ(baixas(), 1);
+    EXPECT_EQ(lancamentos("072").size(), 1u);
+    EXPECT_FALSE(janela->CmdBaixar->isEnabled());
+    EXPECT_TRUE(janela->TxtDinheiro->text().isEmpty());
+    EXPECT_TRUE(janela->TxtCliente->isEnabled());
 }

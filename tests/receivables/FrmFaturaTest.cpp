@@ -1048,3 +1048,31 @@ TEST_F(FaturaTeste, APeriodPickedOnAHeldFileKeepsTheItemsListedAndTheCustomer) {
     EXPECT_EQ(janela->totais->TxtValorFatura->text(), total);
     EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
 }
+
+// Another desk takes the file the moment the invoice is stored: the closing
+// says nothing of it. The number closed is given up in the same write, and
+// the next one is left to the next item, which takes it once the file is free.
+TEST_F(FaturaTeste, AClosingStoredSaysNothingOfTheFileTakenRightAfter) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12");
+    const qsizetype antes = mesa.messageTexts().size();
+    mesa.queueAnswer(ui::vbNo);
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdFecharFatura_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{"Deseja acrescentar Obervação a Fatura?"});
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura WHERE Numero = '000001'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM FaturaReserva WHERE Numero = '000001'"), 0);
+    EXPECT_NE(janela->cabecalho->TxtFatura->text(), "000001");
+    EXPECT_TRUE(janela->cabecalho->TxtCliente->text().isEmpty());
+
+    cabecalho();
+    pegaConhecimento("13");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000002");
+    ASSERT_EQ(itens().size(), 2u);
+    EXPECT_EQ(itens()[1].codigo, "000002");
+    EXPECT_EQ(mesa.messageTexts().size(), antes + 1) << mesa.messageTexts().join(" / ").toStdString();
+}

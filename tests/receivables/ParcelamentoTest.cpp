@@ -196,8 +196,8 @@ TEST_F(GravaParcelasTest, AFailureOnAMiddleNoteLeavesNothing) {
         try {
             GravaParcelas(base.banco(), chamador, parcelas({"25,00", "25,00", "25,00", "25,00"}));
             FAIL() << "a paid note must refuse the save";
-        } catch (const db::Error& erro) {
-            EXPECT_EQ(erro.description(), MensagemLancamentoPago());
+        } catch (const RecusaDoLancamento& recusa) {
+            EXPECT_EQ(recusa.mensagem(), MensagemLancamentoPago());
         }
     }
     const auto lidas = notasDoLancamento(base.banco(), chamador.controle());
@@ -212,7 +212,7 @@ TEST_F(GravaParcelasTest, NotesReachedByASettlementCannotBeRemoved) {
     grava(base.banco(), chamador, parcelas({"33,33", "33,33", "33,34"}));
     base.banco().execute(QStringLiteral("INSERT INTO NotaBaixaItens (Codigo, Nota, Valor) VALUES ('000001', '000003', 5)"));
     mostraNotasGravadas(base.banco(), chamador);
-    EXPECT_THROW(grava(base.banco(), chamador, parcelas({"50,00", "50,00"})), db::Error);
+    EXPECT_THROW(grava(base.banco(), chamador, parcelas({"50,00", "50,00"})), RecusaDoLancamento);
     EXPECT_EQ(notasDoLancamento(base.banco(), chamador.controle()).size(), 3u);
 }
 

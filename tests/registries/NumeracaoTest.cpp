@@ -4,6 +4,7 @@
 #include "Typing.h"
 
 #include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -304,5 +305,31 @@ TEST(Numeracao, ACodeConfirmedOnAHeldFileSaysTheFileIsBusyOnce) {
             << depois.join('\n').toStdString();
         EXPECT_FALSE(janela.TxtCodigo->text().isEmpty());
         janela.unload();
+    }
+}
+
+// The proposal of the next number is no answer while another desk holds the
+// file, whichever part of it is held (a table, a record, the commit): nothing
+// is said and the number stays; any other failure is told.
+TEST(LeProximoCodigo, AHeldFileInAnyOfItsFormsIsNoAnswerAndOnlyOtherFailuresAreTold) {
+    struct Caso {
+        int numero;
+        bool contado;
+    };
+    const Caso casos[] = {
+        {db::ErrTableInUse, false},
+        {db::ErrRecordLocked, false},
+        {db::ErrCouldNotUpdateLocked, false},
+        {db::ErrObjectNotFound, true},
+    };
+    for (const Caso& caso : casos) {
+        qint64 codigo = 7;
+        bool contado = false;
+        const bool lido = LeProximoCodigo(
+            codigo, [&]() -> qint64 { throw db::Error(caso.numero, QStringLiteral("falhou")); },
+            [&](const db::Error&) { contado = true; });
+        EXPECT_FALSE(lido) << caso.numero;
+        EXPECT_EQ(codigo, 7) << caso.numero;
+        EXPECT_EQ(contado, caso.contado) << caso.numero;
     }
 }

@@ -29,3 +29,23 @@ void ArquivoPresoContado::solta() {
     outra_ = db::Database();
     sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaDoBanco);
 }
+
+ArquivoPresoUmEncontro::ArquivoPresoUmEncontro(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
+    outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    sqlite3_busy_handler(
+        Sessao().BancoDados.connection()->handle(),
+        [](void* dados, int) {
+            auto* preso = static_cast<ArquivoPresoUmEncontro*>(dados);
+            if (!preso->encontrado_) {
+                preso->encontrado_ = true;
+                preso->outra_.execute(QStringLiteral("ROLLBACK"));
+            }
+            return 0;
+        },
+        this);
+}
+
+ArquivoPresoUmEncontro::~ArquivoPresoUmEncontro() {
+    if (!encontrado_) outra_.execute(QStringLiteral("ROLLBACK"));
+    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaDoBanco);
+}

@@ -22,3 +22,23 @@ private:
     db::Database outra_;
     int encontros_ = 0;
 };
+
+// Another desk holds the file (a write transaction it keeps open) until this
+// desk's first statement meets it: that statement gives up at once, as on a
+// file held longer than it waits, and the other desk lets go at that very
+// moment, as when its own save ends, so that every later statement of the
+// same key or click finds the file free.
+class ArquivoPresoUmEncontro {
+public:
+    explicit ArquivoPresoUmEncontro(const BancoDeTeste& teste);
+    ~ArquivoPresoUmEncontro();
+    ArquivoPresoUmEncontro(const ArquivoPresoUmEncontro&) = delete;
+    ArquivoPresoUmEncontro& operator=(const ArquivoPresoUmEncontro&) = delete;
+
+    // Whether a statement of this desk met the file.
+    bool encontrado() const { return encontrado_; }
+
+private:
+    db::Database outra_;
+    bool encontrado_ = false;
+};

@@ -70,7 +70,7 @@ inline void ConfereCaixaNoArquivoPreso(BancoDeTeste& teste, ui::ScriptedDesktop&
         try {
             ExigeCadastradosEm(janela);
         } catch (const CodigoNaoCadastrado& recusa) {
-            recusada = recusa.mensagem;
+            recusada = recusa.mensagem();
         }
         EXPECT_EQ(recusada, QString::fromUtf8(c.recusa));
         const qsizetype antesDaGravacao = mesa.messageTexts().size();

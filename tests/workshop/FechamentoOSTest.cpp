@@ -201,7 +201,7 @@ TEST_F(Fechamento, StockAnotherDeskTookAfterTheCheckRefusesTheClosingAndStoresNo
         ADD_FAILURE();
     } catch (const EstoqueInsuficiente& erro) {
         EXPECT_EQ(erro.falta.indice, 1);
-        EXPECT_EQ(erro.description(),
+        EXPECT_EQ(erro.mensagem(),
                   "Atenção!!! O produto 'Kit Revisão' será excluído desta venda, pois não tem estoque suficiente para tal.");
     }
     EXPECT_EQ(tudo(), antes);
@@ -257,7 +257,7 @@ TEST_F(Fechamento, TheSettlementOfTheClosingsNoteLeadsFromTheCustomerSheetToTheS
     baixa.valorBaixado = reais("133,33");
     ui::ScriptedDesktop mesa;
     LancamentosDaBaixa gravados;
-    ASSERT_TRUE(EfetuaBaixa(banco(), baixa, &gravados));
+    ASSERT_EQ(EfetuaBaixa(banco(), baixa, &gravados), FimDaBaixa::Baixada);
 
     QString mostrada;
     mesa.onModal("FrmMostraVenda", [&](ui::Form& janela) { mostrada = janela.windowTitle(); });

@@ -340,7 +340,7 @@ TEST_F(Ordens, AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDele
                     salva(mostrada, false);
                     ADD_FAILURE() << mudanca;
                 } catch (const OrdemIndisponivel& erro) {
-                    EXPECT_EQ(erro.description(), recusa);
+                    EXPECT_EQ(erro.mensagem(), recusa);
                 }
             });
         EXPECT_EQ(linhasDe(banco(), "SELECT Observacao FROM OrdemServico"), QStringList{observacao}) << mudanca;

@@ -26,14 +26,6 @@ Recordset Database::openTable(const QString& table) const {
     return Recordset(RecordsetImpl::openTable(c_, table));
 }
 
-namespace {
-
-bool isBusy(const Error& error) {
-    return error.number() == ErrTableInUse || error.number() == ErrRecordLocked;
-}
-
-}  // namespace
-
 bool Database::openTableOrDefer(Recordset& rs, const QString& table, const QString& index) const {
     Connection& c = need(c_);
     if (!c.deferTableOpenings) {
@@ -43,7 +35,7 @@ bool Database::openTableOrDefer(Recordset& rs, const QString& table, const QStri
             return true;
         } catch (const Error& error) {
             rs = Recordset();
-            if (!isBusy(error)) throw;
+            if (!error.heldByAnotherDesk()) throw;
         }
     }
     rs = Recordset::openingWhenUsed(c_, table, index);
@@ -68,7 +60,7 @@ void Database::openEach(const std::vector<std::function<void()>>& openings) cons
             open();
         } catch (const Error& error) {
             if (!first) first = error;
-            if (isBusy(error)) c.deferTableOpenings = true;
+            if (error.heldByAnotherDesk()) c.deferTableOpenings = true;
         }
         if (c.deferredOpenings != deferred) c.deferTableOpenings = true;
     }

@@ -36,6 +36,11 @@ public:
     int number() const { return number_; }
     const QString& description() const { return description_; }
     const QString& engineText() const { return engineText_; }
+    // Another desk holds the file: its table, a record or the commit. No
+    // answer either way, to be tried again once the file is free.
+    bool heldByAnotherDesk() const {
+        return number_ == ErrTableInUse || number_ == ErrRecordLocked || number_ == ErrCouldNotUpdateLocked;
+    }
 
 private:
     int number_;

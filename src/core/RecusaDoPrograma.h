@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A write the office's rules refuse (the entry was paid, finished or changed
+// at another desk since it was shown, ...), with the words the person is
+// told. It is no engine error: the file held by another desk is told apart,
+// and a refusal is told even after the held file was told in the same press.
+// Thrown inside a write, it leaves the write's transaction undone.
+class RecusaDoPrograma : public std::runtime_error {
+public:
+    explicit RecusaDoPrograma(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    const QString& mensagem() const { return mensagem_; }
+
+private:
+    QString mensagem_;
+};
