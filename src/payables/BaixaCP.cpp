@@ -170,11 +170,10 @@ void BaixaCP::limpa() {
 void BaixaCP::recusaHistoricoDeCredito(CaixaDeRegistro& historico) {
     historico.regra = [this, &historico]() -> std::optional<CodigoNaoCadastrado> {
         if (historico.campoEncontrado(QStringLiteral("Tipo")) != QStringLiteral("C")) return std::nullopt;
-        return CodigoNaoCadastrado{
-            .mensagem = QStringLiteral("Histórico inválido. Você selecionou um histórico que foi registrado como "
-                                       "crédito, impossibilitando assim a baixa de uma conta, pois a mesma deve ser "
-                                       "registrada como débito."),
-            .bipa = bipaNasMensagens()};
+        return CodigoNaoCadastrado(QStringLiteral("Histórico inválido. Você selecionou um histórico que foi "
+                                                  "registrado como crédito, impossibilitando assim a baixa de uma "
+                                                  "conta, pois a mesma deve ser registrada como débito."),
+                                   bipaNasMensagens());
     };
 }
 
