@@ -420,11 +420,15 @@ Resposta FrmMovOcorencia::tomaTipo(const QString& codigo) {
 }
 
 // The customer or kind a box kept unread while another desk held the file,
-// or one deleted since, stores no contact.
+// or one deleted since, stores no contact; found, each is shown with its
+// zeros and its name as leaving its box shows it.
 void FrmMovOcorencia::exigeCodigosProprios() {
-    ExigeCadastrado(clientes_, QStringLiteral("Cliente1"), {TxtCodigo->text()}, ClienteNaoCadastrado);
-    ExigeCadastrado(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()},
-                    QStringLiteral("Atenção!!! Este tipo de contato não está cadastra."));
+    ExigeECompletaCadastrado(clientes_, QStringLiteral("Cliente1"), *TxtCodigo, 4, ClienteNaoCadastrado,
+                             [this] { MostraCliente(); });
+    ExigeECompletaCadastrado(tipos_, QStringLiteral("TipoContato1"), *TxtOcorencia, 3,
+                             QStringLiteral("Atenção!!! Este tipo de contato não está cadastra."), [this] {
+                                 LblDescOcorencia->setText(tipos_[QStringLiteral("Descricao")].toString());
+                             });
 }
 
 void FrmMovOcorencia::escolheTipo() {

@@ -406,10 +406,13 @@ void FrmLancVeiculo::CmdPesquisa4_Click() {
 
 // The vehicle kept unread while another desk held the file, or deleted since
 // it was shown, stores no entry, as the authoriser and the history, which the
-// write checks with every registry box of the window.
+// write checks with every registry box of the window; found, it is stored
+// with the name leaving its box shows.
 void FrmLancVeiculo::exigeCodigosProprios() {
-    ExigeCadastrado(TabelaVeiculo, QStringLiteral("Veiculo1"), {TxtVeiculo->text()},
-                    SemOfertaDeCadastro(VeiculoNaoCadastrado));
+    ExigeECompletaCadastrado(TabelaVeiculo, QStringLiteral("Veiculo1"), *TxtVeiculo, 3,
+                             SemOfertaDeCadastro(VeiculoNaoCadastrado), [this] {
+                                 LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());
+                             });
 }
 
 // ---- amount, date and calendar ----------------------------------------------

@@ -490,10 +490,15 @@ void FrmVeiculoT::confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Re
 }
 
 // A type, chassis model, brand or colour kept unread while another desk held
-// the file, or deleted since it was shown, stores no vehicle.
+// the file, or deleted since it was shown, stores no vehicle; a type or
+// model found is shown with its zeros and its name as leaving its box shows it.
 void FrmVeiculoT::exigeCodigosProprios() {
-    ExigeCadastrado(tipos_, QStringLiteral("TipoVeiculo1"), {TxtTipoVeiculo->text()}, TipoNaoCadastrado);
-    ExigeCadastrado(modelos_, QStringLiteral("ModeloChassi1"), {TxtModeloChassi->text()}, ModeloNaoCadastrado);
+    ExigeECompletaCadastrado(tipos_, QStringLiteral("TipoVeiculo1"), *TxtTipoVeiculo, 3, TipoNaoCadastrado, [this] {
+        LblDescTipoVeiculo->setText(tipos_[QStringLiteral("descricao")].toString());
+    });
+    ExigeECompletaCadastrado(modelos_, QStringLiteral("ModeloChassi1"), *TxtModeloChassi, 3, ModeloNaoCadastrado, [this] {
+        LblModeloChassi->setText(modelos_[QStringLiteral("Descricao")].toString());
+    });
     for (int i = 0; i < Partes; ++i) {
         const Parte p = parte(i);
         ExigeCadastrado(marcas_, QStringLiteral("Marca2"), {p.marca->text()}, SemOfertaDeCadastro(MarcaNaoCadastrada));

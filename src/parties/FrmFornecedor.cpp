@@ -19,6 +19,7 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
@@ -143,6 +144,7 @@ FrmFornecedor::FrmFornecedor(QWidget* parent) : RegistroBase(configuracao(), par
     criaControles();
     numeraPor(QStringLiteral("Fornecedores"), QStringLiteral("Codigo"), LarguraCodigo, TxtCodigo);
     ligaEventos();
+    ligaChecagemDoDocumento();
 }
 
 FrmFornecedor::~FrmFornecedor() = default;
@@ -505,11 +507,11 @@ void FrmFornecedor::TxtCnpj_LostFocus() {
             TxtCnpj->setFocus();
             return;
         }
-        if (!vazia) checaDocumento(!cpf);
+        if (!vazia) documento_->confere();
         emDestaque(*TxtInscricao);
         return;
     }
-    if (!vazia) checaDocumento(!cpf);
+    if (!vazia) documento_->confere();
 }
 
 void FrmFornecedor::ChecaCnpj() { checaDocumento(true); }
@@ -518,26 +520,45 @@ void FrmFornecedor::ChecaCpf() { checaDocumento(false); }
 
 // Only suppliers stored under the same kind of number count: the number a
 // supplier kept from the other kind is no longer its own.
-void FrmFornecedor::checaDocumento(bool cnpj) {
-    const QString numero = TxtCnpj->text();
+QString FrmFornecedor::outroComODocumento(bool cnpj) {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(
+        cnpj ? QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Cgc = ? AND OptCnpj <> 0 AND Codigo <> ? "
+                              "ORDER BY Codigo")
+             : QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Cpf = ? AND OptCnpj = 0 AND Codigo <> ? "
+                              "ORDER BY Codigo"),
+        {TxtCnpj->text(), TxtCodigo->text()});
+    return rs.eof() ? QString() : rs.field(0).toString();
+}
+
+QString FrmFornecedor::documentoRepetido(bool cnpj) {
+    return cnpj ? QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.N.P.J. VERIFIQUE!!!")
+                : QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!");
+}
+
+ConferidaAoSair::Conferencia FrmFornecedor::checaDocumento(bool cnpj) {
     QString outro;
     try {
-        db::Recordset rs = Sessao().BancoDados.openRecordset(
-            cnpj ? QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Cgc = ? AND OptCnpj <> 0 AND Codigo <> ? "
-                                  "ORDER BY Codigo")
-                 : QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Cpf = ? AND OptCnpj = 0 AND Codigo <> ? "
-                                  "ORDER BY Codigo"),
-            {numero, TxtCodigo->text()});
-        if (rs.eof()) return;
-        outro = rs.field(0).toString();
+        outro = outroComODocumento(cnpj);
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return;
+        return ConferidaAoSair::Conferencia::NaoLida;
     }
-    mensagem(cnpj ? QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.N.P.J. VERIFIQUE!!!")
-                  : QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!"),
-             16, true);
+    if (outro.isEmpty()) return ConferidaAoSair::Conferencia::Aceita;
+    mensagem(documentoRepetido(cnpj), 16, true);
     if (mostraCodigo(outro) == Resposta::Encontrado) emDestaque(*TxtInscricao);
+    return ConferidaAoSair::Conferencia::Recusada;
+}
+
+bool FrmFornecedor::documentoEmCnpj() const { return TxtCnpj->mask() != MascaraCpf; }
+
+void FrmFornecedor::ligaChecagemDoDocumento() {
+    documento_ = std::make_unique<ConferidaAoSair>(
+        *TxtCnpj, ConferidaAoSair::Regra{
+                      .aoSair = [this] { return checaDocumento(documentoEmCnpj()); },
+                      .naEscrita = [this]() -> std::optional<CodigoNaoCadastrado> {
+                          if (outroComODocumento(documentoEmCnpj()).isEmpty()) return std::nullopt;
+                          return CodigoNaoCadastrado{documentoRepetido(documentoEmCnpj()), janela().bipaNasMensagens};
+                      }});
 }
 
 // ---- the extra numbers ------------------------------------------------------
@@ -608,7 +629,7 @@ void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
 void FrmFornecedor::exigeCodigosProprios() { banco_->exigeCadastrados(); }
 
 void FrmFornecedor::CmdGravar_Click() {
-    if (!validaCampos()) return;
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     GravaDados();
 }
 
@@ -636,7 +657,7 @@ void FrmFornecedor::recusaNome() {
 // take the name of another supplier. The checks run inside the write: another
 // desk may store the name or delete the supplier between a check and the change.
 void FrmFornecedor::CmdAlterar_Click() {
-    if (!validaCampos()) return;
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const QString codigo = mostrada_.codigo();
     const Alteracao alteracao = alteraNumerado(
         fornecedores_, QStringLiteral("Fornecedor1"), mostrada_, *TxtCodigo,

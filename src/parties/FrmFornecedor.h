@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
@@ -107,8 +108,19 @@ private:
     // The supplier with the code replaces the whole screen; false, the screen
     // left as it was, when no row has it.
     Resposta mostraCodigo(const QString& codigo);
-    // Another supplier with the number of the box under the option, shown in its place.
-    void checaDocumento(bool cnpj);
+    // Another supplier with the number of the box under the option, said
+    // and shown in its place (Recusada).
+    ConferidaAoSair::Conferencia checaDocumento(bool cnpj);
+    // The first other supplier stored with the box's number; none: empty.
+    // Errors are left to the caller, as it runs inside a write too.
+    QString outroComODocumento(bool cnpj);
+    static QString documentoRepetido(bool cnpj);
+    // The box holds a CNPJ rather than a CPF.
+    bool documentoEmCnpj() const;
+    // A number another supplier may have, checked as the box is left and,
+    // when a held file kept that check from running, by the save.
+    void ligaChecagemDoDocumento();
+    std::unique_ptr<ConferidaAoSair> documento_;
     // Some supplier other than the one with `codigo` has the name. Errors are
     // left to the caller, as it runs inside a write.
     bool nomeDeOutro(const QString& codigo);

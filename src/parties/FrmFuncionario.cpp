@@ -114,6 +114,7 @@ FrmFuncionario::FrmFuncionario(QWidget* parent) : RegistroBase(configuracao(), p
     criaControles();
     numeraPor(QStringLiteral("Funcionarios"), QStringLiteral("codigo"), LarguraCodigo, TxtCodigo);
     ligaEventos();
+    ligaChecagemDoCpf();
 }
 
 FrmFuncionario::~FrmFuncionario() = default;
@@ -530,12 +531,12 @@ void FrmFuncionario::cmdPesquisa_Click() {
 // a CPF another employee holds shows that employee instead.
 void FrmFuncionario::TxtCnpj_LostFocus() {
     if (ValidaCpfCnpj(DocumentoSemPontuacao(TxtCnpj->text()))) {
-        if (TxtCnpj->text() != TxtCnpj->emptyText()) ChecaCpf();
+        if (TxtCnpj->text() != TxtCnpj->emptyText()) cpf_->confere();
         return;
     }
     mensagem(QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\""), 68, true);
     if (Sessao().MsgResposta == ui::vbYes) {
-        ChecaCpf();
+        cpf_->confere();
         return;
     }
     TxtCnpj->setText(TxtCnpj->emptyText());
@@ -543,11 +544,29 @@ void FrmFuncionario::TxtCnpj_LostFocus() {
     TxtCnpj->setCursorPosition(0);
 }
 
-void FrmFuncionario::ChecaCpf() {
-    if (procura(funcionarios_, QStringLiteral("funcionario5"), {TxtCnpj->text()}) != Resposta::Encontrado) return;
-    if (funcionarios_[QStringLiteral("codigo")].toString() == TxtCodigo->text()) return;
-    mensagem(QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!"), 16, true);
+namespace {
+
+const QString CpfDeOutroFuncionario = QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!");
+
+}  // namespace
+
+ConferidaAoSair::Conferencia FrmFuncionario::ChecaCpf() {
+    const Resposta resposta = procura(funcionarios_, QStringLiteral("funcionario5"), {TxtCnpj->text()});
+    if (resposta == Resposta::SemResposta) return ConferidaAoSair::Conferencia::NaoLida;
+    if (resposta == Resposta::NaoEncontrado || funcionarios_[QStringLiteral("codigo")].toString() == TxtCodigo->text())
+        return ConferidaAoSair::Conferencia::Aceita;
+    mensagem(CpfDeOutroFuncionario, 16, true);
     mostraFuncionario();
+    return ConferidaAoSair::Conferencia::Recusada;
+}
+
+// Inside the write the employees' own table is not moved: a change edits the row it stands on.
+void FrmFuncionario::ligaChecagemDoCpf() {
+    cpf_ = std::make_unique<ConferidaAoSair>(
+        *TxtCnpj, ConferidaAoSair::Regra{.aoSair = [this] { return ChecaCpf(); }, .naEscrita = [this] {
+            return RecusaSeOutroTem(QStringLiteral("Funcionarios"), QStringLiteral("cpf"), TxtCnpj->text(),
+                                    TxtCodigo->text(), {CpfDeOutroFuncionario, janela().bipaNasMensagens});
+        }});
 }
 
 // Only one of the list's own items is a marital status.
@@ -583,11 +602,14 @@ Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
 }
 
 // A position, department, bank or agency kept unread while another desk
-// held the file, or deleted since it was shown, stores no employee.
+// held the file, or deleted since it was shown, stores no employee; a
+// position or department found is stored with its zeros and its name.
 void FrmFuncionario::exigeCodigosProprios() {
-    for (const CodigoComDescricao* codigo : {&cargo_, &departamento_})
-        ExigeCadastrado(tabelaDe(*codigo), codigo->indice, {codigo->caixa->text()},
-                        SemOfertaDeCadastro(codigo->pergunta));
+    for (const CodigoComDescricao* codigo : {&cargo_, &departamento_}) {
+        db::Recordset& tabela = tabelaDe(*codigo);
+        ExigeECompletaCadastrado(tabela, codigo->indice, *codigo->caixa, 3, SemOfertaDeCadastro(codigo->pergunta),
+                                 [&] { codigo->descricao->setText(tabela[codigo->campoDescricao].toString()); });
+    }
     banco_->exigeCadastrados();
 }
 
@@ -777,7 +799,7 @@ void FrmFuncionario::recusaNome() {
 // stored first is never overwritten: the save takes the next free one.
 void FrmFuncionario::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!validaCampos()) return;
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const Gravacao gravacao =
         gravaRegistroNovo(funcionarios_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
                           QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
@@ -793,7 +815,7 @@ void FrmFuncionario::CmdGravar_Click() {
 // take the name of another employee. The checks run inside the write.
 void FrmFuncionario::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
-    if (!validaCampos()) return;
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const QString codigo = mostrada_.codigo();
     const Alteracao alteracao = alteraNumerado(
         funcionarios_, QStringLiteral("funcionario1"), mostrada_, *TxtCodigo,

@@ -3,6 +3,7 @@
 #include "core/ValidaData.h"
 #include "parties/FrmMotoristaFamilia.h"
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
@@ -73,7 +74,8 @@ public:
     Familia familia;
 
     void MostraDados();
-    void ChecaCpf();
+    // A CPF another employee has: said, and that employee shown instead (Recusada).
+    ConferidaAoSair::Conferencia ChecaCpf();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
     void LimpaCamposSFoco();
@@ -135,6 +137,7 @@ private:
     Resposta mostraCodigo(const QString& codigo);
     void procuraCodigoAoSair();
     void mostraFuncionario();
+    void ligaChecagemDoCpf();
     db::Recordset& tabelaDe(const CodigoComDescricao& codigo);
     Resposta procuraDescricao(const CodigoComDescricao& codigo);
     void confirmaCodigo(const CodigoComDescricao& codigo);
@@ -155,6 +158,9 @@ private:
     std::unique_ptr<CaixasContaBancaria> banco_;
     CodigoComDescricao cargo_{};
     CodigoComDescricao departamento_{};
+    // The CPF checked as its box is left and, when a held file kept that
+    // check from running, by the save.
+    std::unique_ptr<ConferidaAoSair> cpf_;
     // The employee shown, as stored; empty when none is shown.
     LinhaMostrada mostrada_;
 };

@@ -41,6 +41,7 @@ ConfiguracaoJanela configuracao() {
 FrmMotorista::FrmMotorista(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     ligaEventos();
+    ligaChecagemDoCpf();
     ordenaCampos();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "parties/FrmMotoristaFamilia.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
@@ -108,7 +109,8 @@ public:
     // True when the row reached the database (failures were reported).
     bool GravaDados();
     bool AlteraDados();
-    void ChecaCpf();
+    // A CPF another driver has: said, and that driver shown instead (Recusada).
+    ConferidaAoSair::Conferencia ChecaCpf();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
 
@@ -202,6 +204,7 @@ private:
     Resposta procuraCodigo(const QString& codigo);
     Resposta procuraNome(const QString& nome);
     void mostraMotorista();
+    void ligaChecagemDoCpf();
     void mostraSeExistir(const QString& codigo);
     bool procuraNomeDigitado();
     void pesquisaMotorista();
@@ -223,6 +226,9 @@ private:
     void segueAposVeiculo();
 
     db::Recordset motoristas_;
+    // The CPF checked as its box is left and, when a held file kept that
+    // check from running, by the save.
+    std::unique_ptr<ConferidaAoSair> cpf_;
     std::unique_ptr<CaixasDeEndereco> endereco_;  // city, district, state and postcode of the address
     std::unique_ptr<CaixasDeEndereco> nascimento_;  // the birth city and its state
     db::Recordset estados_;

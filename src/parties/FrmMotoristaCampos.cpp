@@ -225,12 +225,12 @@ void FrmMotorista::TxtCnpj_LostFocus() {
     const QString cpf = TxtCnpj->text();
     cgccpf->setText(DocumentoSemPontuacao(cpf));
     if (ValidaCpfCnpj(cgccpf->text())) {
-        if (cpf != CpfVazio) ChecaCpf();
+        if (cpf != CpfVazio) cpf_->confere();
         return;
     }
     mensagem(QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\""), 68, true);
     if (Sessao().MsgResposta == ui::vbYes) {
-        ChecaCpf();
+        cpf_->confere();
         pintaEntrada(*TxtRg);
         return;
     }

@@ -251,12 +251,30 @@ bool FrmMotorista::AlteraDados() {
     return altera(motoristas_, [this](db::Recordset& rs) { preencheLinha(rs, false); });
 }
 
-void FrmMotorista::ChecaCpf() {
-    if (procura(motoristas_, QStringLiteral("motorista5"), {TxtCnpj->text()}) != Resposta::Encontrado) return;
-    if (motoristas_[QStringLiteral("codigo")].toString() == TxtCodigo->text()) return;
-    mensagem(QStringLiteral("ATENÇÃO!!! Já existe um motorista com este C.P.F. VERIFIQUE!!!"), 16, true);
+namespace {
+
+const QString CpfDeOutroMotorista = QStringLiteral("ATENÇÃO!!! Já existe um motorista com este C.P.F. VERIFIQUE!!!");
+
+}  // namespace
+
+ConferidaAoSair::Conferencia FrmMotorista::ChecaCpf() {
+    const Resposta resposta = procura(motoristas_, QStringLiteral("motorista5"), {TxtCnpj->text()});
+    if (resposta == Resposta::SemResposta) return ConferidaAoSair::Conferencia::NaoLida;
+    if (resposta == Resposta::NaoEncontrado || motoristas_[QStringLiteral("codigo")].toString() == TxtCodigo->text())
+        return ConferidaAoSair::Conferencia::Aceita;
+    mensagem(CpfDeOutroMotorista, 16, true);
     mostraMotorista();
     pintaEntrada(*TxtRg);
+    return ConferidaAoSair::Conferencia::Recusada;
+}
+
+// Inside the write the driver's own table is not moved: a change edits the row it stands on.
+void FrmMotorista::ligaChecagemDoCpf() {
+    cpf_ = std::make_unique<ConferidaAoSair>(
+        *TxtCnpj, ConferidaAoSair::Regra{.aoSair = [this] { return ChecaCpf(); }, .naEscrita = [this] {
+            return RecusaSeOutroTem(QStringLiteral("Motorista"), QStringLiteral("cpf"), TxtCnpj->text(),
+                                    TxtCodigo->text(), {CpfDeOutroMotorista, janela().bipaNasMensagens});
+        }});
 }
 
 // ---- commands -----------------------------------------------------------------
@@ -277,7 +295,7 @@ bool FrmMotorista::codigoENomePreenchidos() {
 
 void FrmMotorista::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!haCodigoLivre() || !codigoENomePreenchidos()) return;
+    if (!haCodigoLivre() || !LeCodigosGuardadosEm(*this) || !codigoENomePreenchidos()) return;
     const Resposta mesmoNome = procuraNome(TxtNome->text());
     if (mesmoNome == Resposta::SemResposta) return;
     if (mesmoNome == Resposta::Encontrado) {
@@ -296,7 +314,7 @@ void FrmMotorista::CmdGravar_Click() {
 // A change acts on the driver that was shown, never on a code typed over it.
 void FrmMotorista::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
-    if (!codigoENomePreenchidos()) return;
+    if (!LeCodigosGuardadosEm(*this) || !codigoENomePreenchidos()) return;
     const QString codigo = codigoMostrado_;
     if (codigo.isEmpty() || codigo != TxtCodigo->text()) {
         recusaAlteracaoIlegal();

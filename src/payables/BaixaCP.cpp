@@ -172,14 +172,12 @@ void BaixaCP::limpa() {
 // ---- what the boxes do -----------------------------------------------------------------------
 
 void BaixaCP::recusaHistoricoDeCredito(CaixaDeRegistro& historico) {
-    historico.aoEncontrar = [this, &historico] {
-        if (historico.campoEncontrado(QStringLiteral("Tipo")) != QStringLiteral("C")) return;
-        mensagem(QStringLiteral("Histórico inválido. Você selecionou um histórico que foi registrado como crédito, "
-                                "impossibilitando assim a baixa de uma conta, pois a mesma deve ser registrada como "
-                                "débito."),
-                 EstiloCritico, true);
-        TxtHistorico->clear();
-        TxtHistorico->setFocus();
+    historico.regra = [this, &historico]() -> std::optional<CodigoNaoCadastrado> {
+        if (historico.campoEncontrado(QStringLiteral("Tipo")) != QStringLiteral("C")) return std::nullopt;
+        return CodigoNaoCadastrado(QStringLiteral("Histórico inválido. Você selecionou um histórico que foi "
+                                                  "registrado como crédito, impossibilitando assim a baixa de uma "
+                                                  "conta, pois a mesma deve ser registrada como débito."),
+                                   bipaNasMensagens());
     };
 }
 

@@ -80,7 +80,8 @@ public:
     void abre();
     std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
 
-    // A credit history cannot pay a title: refused as it is found.
+    // A credit history cannot pay a title: refused as it is found, and by
+    // the settlement's write.
     void recusaHistoricoDeCredito(CaixaDeRegistro& historico);
     // A document number already posted with the history on the bank
     // account is said, emptied and typed again.

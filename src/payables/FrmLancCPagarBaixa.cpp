@@ -138,9 +138,9 @@ PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
 bool FrmLancCPagar::BaixaTitulo() {
     for (;;) {
         try {
-            const PagamentoDigitado pagamento = pagamentoDigitado();
             BaixaPostada postada;
-            EscreveComCodigos(*Baixa, [&] { postada = PostaBaixa(Sessao().BancoDados, pagamento); });
+            // Read once the write has completed the codes its boxes kept unread.
+            EscreveComCodigos(*Baixa, [&] { postada = PostaBaixa(Sessao().BancoDados, pagamentoDigitado()); });
             CodigoBaixa = postada.codigoBaixa;
             if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
             break;

@@ -779,8 +779,8 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
     Baixa->ChecaHistorico();
     // Told as busy: the settlement waits for the group's type.
     if (ChecaGrupo() == Resposta::SemResposta) return;
-    const BaixaBancaria baixa = baixaDigitada();
-    if (escreve([&] { EscreveComCodigos(*Baixa, [&] { PostaBaixaBancaria(Sessao().BancoDados, baixa); }); }))
+    // Read once the write has completed the codes its boxes kept unread.
+    if (escreve([&] { EscreveComCodigos(*Baixa, [&] { PostaBaixaBancaria(Sessao().BancoDados, baixaDigitada()); }); }))
         LimpaCamposFoco();
 }
 

@@ -80,6 +80,8 @@ void ParteCP::apagaSeNaoForNumero(ui::TextBox& caixa) { RegistroBase::apagaSeNao
 
 void ParteCP::mensagem(const QString& texto, int estilo, bool bipa) const { janela_.mensagem(texto, estilo, bipa); }
 
+bool ParteCP::bipaNasMensagens() const { return janela_.janela().bipaNasMensagens; }
+
 void ParteCP::reportaErro(const db::Error& erro) const { janela_.reportaErro(erro); }
 
 ParteCP::Codigo ParteCP::codigoEm(const Lugar& lugar, const char* botao, const CaixaDoCodigo& c) {

@@ -114,6 +114,8 @@ protected:
     // The window's message box and its report of a database error.
     void mensagem(const QString& texto, int estilo, bool bipa = false) const;
     void reportaErro(const db::Error& erro) const;
+    // Whether the window's messages beep.
+    bool bipaNasMensagens() const;
 
     RegistroBase& janela_;
 

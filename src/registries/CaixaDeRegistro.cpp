@@ -86,6 +86,32 @@ void ChecadaNaEscrita::ligaNaEscrita(ui::TextBox& caixa) {
     caixa.setProperty(PropriedadeDaCaixa, QVariant::fromValue(static_cast<void*>(this)));
 }
 
+ConferidaAoSair::ConferidaAoSair(ui::TextBox& caixa, Regra regra) : regra_(std::move(regra)) {
+    ligaNaEscrita(caixa);
+    QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [this] { pendente_ = false; });
+}
+
+ConferidaAoSair::Conferencia ConferidaAoSair::confere() {
+    const Conferencia conferencia = regra_.aoSair();
+    pendente_ = conferencia == Conferencia::NaoLida;
+    return conferencia;
+}
+
+void ConferidaAoSair::exigeCadastrado() {
+    if (!pendente_ || !regra_.naEscrita) return;
+    if (std::optional<CodigoNaoCadastrado> recusada = regra_.naEscrita()) throw *recusada;
+}
+
+std::optional<CodigoNaoCadastrado> RecusaSeOutroTem(const QString& tabela, const QString& campo, const QString& valor,
+                                                    const QString& codigo, const CodigoNaoCadastrado& recusa) {
+    db::Recordset outro = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT codigo FROM %1 WHERE %2 = ? AND codigo <> ?").arg(tabela, campo), {valor, codigo});
+    if (outro.eof()) return std::nullopt;
+    return recusa;
+}
+
+bool ConferidaAoSair::leGuardado() { return !pendente_ || confere() == Conferencia::Aceita; }
+
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
     : c_(controles), cfg_(std::move(configuracao)) {
     ligaNaEscrita(*c_.caixa);
@@ -145,6 +171,8 @@ void CaixaDeRegistro::exigeCadastrado() {
     const QString codigo = completa(c_.caixa->text());
     if (codigo.isEmpty()) return;
     if (!consulta(codigo)) throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
+    if (regra)
+        if (std::optional<CodigoNaoCadastrado> recusada = regra()) throw *recusada;
     // The write stores what the box shows: a code kept unread stores the
     // zeros and the name of the row this write reads.
     if (guardado_) completaComEncontrado(codigo);
@@ -160,7 +188,17 @@ bool CaixaDeRegistro::leGuardado() {
         return false;
     }
     completaComEncontrado(codigo);
+    if (recusadoPelaRegra()) return false;
     if (aoEncontrar) aoEncontrar();
+    return true;
+}
+
+bool CaixaDeRegistro::recusadoPelaRegra() {
+    const std::optional<CodigoNaoCadastrado> recusada = regra ? regra() : std::nullopt;
+    if (!recusada) return false;
+    AvisaNaoCadastrado(*recusada);
+    c_.caixa->clear();
+    c_.caixa->setFocus();
     return true;
 }
 
@@ -455,6 +493,7 @@ void CaixaDeRegistro::LostFocus() {
     const bool pelaAlternativa = pelaAlternativa_;
     c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
     escreveEncontrado();
+    if (recusadoPelaRegra()) return;
     if (aoEncontrar) aoEncontrar();
     // Found by its second key, the entry's own code now stands in the box and
     // the note goes on where a found code leads.
@@ -472,6 +511,10 @@ void CaixaDeRegistro::Click() {
     } else {
         c_.caixa->setText(codigoEncontrado(codigo));
         escreveEncontrado();
+        if (recusadoPelaRegra()) {
+            if (aposBotao) aposBotao();
+            return;
+        }
         if (aoEncontrarPeloBotao)
             aoEncontrarPeloBotao();
         else if (aoEncontrar)

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -144,6 +145,48 @@ private:
     std::function<bool()> escritaUsa_;
 };
 
+// A check a box runs against the file when it is left (a document number no
+// other entry may hold), remembered when another desk held the file so that
+// it could not run: a save runs it again before its own checks, as leaving
+// the box does (`leGuardado`), and the write runs it inside its transaction,
+// refusing in the box's words (`exigeCadastrado`). Typing in the box again
+// forgets it.
+class ConferidaAoSair : public ChecadaNaEscrita {
+public:
+    // What the box's check made of what it holds.
+    enum class Conferencia { Aceita, Recusada, NaoLida };
+    struct Regra {
+        SoPorNome porNome{};
+        // The box's check as leaving it runs it, saying what it finds;
+        // NaoLida, once told, when the file could not be read.
+        std::function<Conferencia()> aoSair;
+        // The same check inside a write, untold: the box's words when it
+        // refuses the entry; an engine error goes on to the write. None: the
+        // window's write checks what the box holds whether or not it was read.
+        std::function<std::optional<CodigoNaoCadastrado>()> naEscrita;
+    };
+    ConferidaAoSair(ui::TextBox& caixa, Regra regra);
+
+    // Leaving the box: its check, remembered when it could not run.
+    Conferencia confere();
+    // The box met a held file in a way of its own (Enter's question): the
+    // check is remembered as not run.
+    void naoLida() { pendente_ = true; }
+    void exigeCadastrado() override;
+    bool leGuardado() override;
+
+private:
+    Regra regra_;
+    bool pendente_ = false;
+};
+
+// Inside a write, for a check that no other entry holds what a box holds (a
+// CPF): `recusa` when a row of `tabela` other than the one coded `codigo`
+// has `valor` in `campo`; nothing otherwise. An engine error goes on to the
+// write.
+std::optional<CodigoNaoCadastrado> RecusaSeOutroTem(const QString& tabela, const QString& campo, const QString& valor,
+                                                    const QString& codigo, const CodigoNaoCadastrado& recusa);
+
 // A box holding the code of a registry entry, with the entry's description
 // beside it and a lookup button: the code filled with zeros and sought in its
 // table, the description shown on leaving, the lookup on Enter in the empty
@@ -189,7 +232,14 @@ public:
     // Runs right before the lookup or the registry opens (the agency and the
     // account hand over the bank and agency they belong to).
     std::function<void()> antesDeAbrir;
-    // Runs when a code was found on leaving the box or through the button.
+    // A rule the entry found must keep to stand in the box (a payment's
+    // history must be a debit): what the box says of one that breaks it, or
+    // nothing. Leaving the box or the lookup says it, empties the box and
+    // keeps the focus there; a write refuses such a code in the same words,
+    // whichever way its box was left.
+    std::function<std::optional<CodigoNaoCadastrado>()> regra;
+    // Runs when a code was found on leaving the box or through the button,
+    // and keeps its rule.
     std::function<void()> aoEncontrar;
     // Runs when Enter found the code typed, or the registry Enter opened
     // stored it, before the focus moves on (a list that filters on the code
@@ -244,12 +294,12 @@ public:
     // Seeks the code as `busca` does, but an engine error goes on to the
     // caller untold: a write reports its own failures once it is undone.
     bool consulta(const QString& codigo);
-    // Inside a write: the code the box holds must be registered, or the
-    // write is refused (`CodigoNaoCadastrado`, saying what the box says of a
-    // code not stored). An empty box passes; an engine error goes on to the
-    // write, which reports its own failures. A code the box kept unread while
-    // another desk held the file is checked here, and completed from the row
-    // read here as leaving the box would have: its zeros, its name.
+    // Inside a write: the code the box holds must be registered and keep the
+    // box's rule, or the write is refused (`CodigoNaoCadastrado`, saying what
+    // the box says of it). An empty box passes; an engine error goes on to
+    // the write, which reports its own failures. A code the box kept unread
+    // while another desk held the file is checked here, and completed from
+    // the row read here as leaving the box would have: its zeros, its name.
     void exigeCadastrado() override;
     // A code kept unread, read now: found, the box shows it and applies its
     // rule (`aoEncontrar`) as leaving it does; the file still held, or the
@@ -298,6 +348,8 @@ private:
     void escreveTag(const QString& codigo);
     // The box takes the code found and the entry's name, as a confirmed code.
     void completaComEncontrado(const QString& codigo);
+    // The entry found breaks the box's rule: said, the box emptied and focused.
+    bool recusadoPelaRegra();
 
     Controles c_;
     ConfiguracaoCaixa cfg_;

@@ -491,7 +491,8 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita, bool confe
 
 bool FrmConhecimento::gravaComLancamentos(const QString& numero, bool novo) {
     return transacao([&] {
-        exigeVeiculo(veiculos_, *TxtVeiculo, QStringLiteral("Atanção!!! Este veículo não está cadastrado."));
+        exigeVeiculo(veiculos_, *TxtVeiculo, *LblDescVeiculo,
+                     QStringLiteral("Atanção!!! Este veículo não está cadastrado."));
         const Viagem lancamentos = viagem(numero);
         SalvaConhecimento(numero, novo);
         RemoveLancamentosDaViagem(Sessao().BancoDados, numero);

@@ -677,9 +677,9 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
         // The exchange place is the one code the settlement stores, kept by
         // this window's own box: one read while another desk held the file
         // is checked here.
-        ExigeCadastrado(fornecedores_, QStringLiteral("Fornecedor1"), {CodigoDigitado(TxtFornecedor->text(), 5)},
-                        QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."));
-        if (!TxtFornecedor->text().isEmpty()) LblDescFornecedor->setText(campo(fornecedores_, "Fantasia"));
+        ExigeECompletaCadastrado(fornecedores_, QStringLiteral("Fornecedor1"), *TxtFornecedor, 5,
+                                 QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."),
+                                 [this] { LblDescFornecedor->setText(campo(fornecedores_, "Fantasia")); });
         GravaDados();
         banco.commitTrans();
         return Gravacao::Gravada;

@@ -204,12 +204,15 @@ ConfiguracaoCaixa JanelaDeTransporte::caixaDoLocal(const char* pergunta, const c
             .recusa = QString::fromUtf8(recusa)};
 }
 
-void JanelaDeTransporte::exigeVeiculoDaViagem() const {
-    if (veiculo_.caixa) exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, VeiculoNaoCadastrado);
+void JanelaDeTransporte::exigeVeiculoDaViagem() {
+    if (veiculo_.caixa) exigeVeiculo(*veiculo_.veiculos, *veiculo_.caixa, *veiculo_.rotulo, VeiculoNaoCadastrado);
 }
 
-void JanelaDeTransporte::exigeVeiculo(db::Recordset& veiculos, const ui::TextBox& caixa, const QString& aviso) {
-    ExigeCadastrado(veiculos, QStringLiteral("Veiculo1"), {caixa.text().toUpper()}, aviso);
+void JanelaDeTransporte::exigeVeiculo(db::Recordset& veiculos, ui::TextBox& caixa, ui::Label& rotulo,
+                                      const QString& aviso) {
+    caixa.setText(caixa.text().toUpper());
+    ExigeECompletaCadastrado(veiculos, QStringLiteral("Veiculo1"), caixa, 0, aviso,
+                             [&] { rotulo.setText(veiculos[QStringLiteral("Caminhao")].toString()); });
 }
 
 void JanelaDeTransporte::ligaCampos(ColunasDoRegistro campos, std::initializer_list<QWidget*> depois) {

@@ -143,15 +143,16 @@ protected:
     static ConfiguracaoCaixa caixaDoLocal(const char* pergunta, const char* recusa);
     // Inside a write: the plate in the trip's vehicle box, when the window
     // has one, is a registered one (see exigeVeiculo).
-    void exigeVeiculoDaViagem() const;
+    void exigeVeiculoDaViagem();
 
     // Enter taken by the box: true, and the key dropped, when it is Enter.
     static bool enter(int& keyAscii);
     // Inside a write: the plate in the vehicle box is a registered one, or
     // the write is refused with `aviso`, what the box says of a vehicle not
     // stored. The plate is what the write stores, so a fleet number left
-    // unread in the box is refused too: Enter turns it into its plate.
-    static void exigeVeiculo(db::Recordset& veiculos, const ui::TextBox& caixa, const QString& aviso);
+    // unread in the box is refused too: Enter turns it into its plate. The
+    // plate found is stored with its truck's name, shown in `rotulo`.
+    static void exigeVeiculo(db::Recordset& veiculos, ui::TextBox& caixa, ui::Label& rotulo, const QString& aviso);
     // The vehicle box of a trip: a plate typed in capitals, or the fleet
     // number a vehicle is also known by, with the truck's name beside it,
     // its lookup button and quick registration. A vehicle accepted is

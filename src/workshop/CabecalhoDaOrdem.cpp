@@ -133,6 +133,8 @@ CabecalhoDaOrdem::CabecalhoDaOrdem(QWidget* janela) : QWidget(janela) {
     for (ui::TextBox* c : {static_cast<ui::TextBox*>(TxtCliente), static_cast<ui::TextBox*>(TxtDescCliente),
                            static_cast<ui::TextBox*>(TxtDescVeiculo)})
         c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    cliente_ = std::make_unique<ConferidaAoSair>(*TxtCliente,
+                                                 ConferidaAoSair::Regra{.aoSair = [this] { return confereCliente(); }});
 }
 
 CabecalhoDaOrdem::~CabecalhoDaOrdem() = default;
@@ -194,12 +196,13 @@ ColunasDoRegistro CabecalhoDaOrdem::colunasDaData() const { return soColunas(lin
 
 void CabecalhoDaOrdem::exigeCadastrados() {
     ExigeCadastradosEm(*this);
-    ExigeCadastrado(clientes_, QStringLiteral("Cliente1"), {TxtCliente->text()},
-                    QStringLiteral("Atenção!!! Este cliente não está cadastrado"));
+    ExigeECompletaCadastrado(clientes_, QStringLiteral("Cliente1"), *TxtCliente, 4,
+                             QStringLiteral("Atenção!!! Este cliente não está cadastrado"),
+                             [this] { TxtDescCliente->setText(clientes_[QStringLiteral("Nome")].toString()); });
 }
 
 bool CabecalhoDaOrdem::VerificaCampos() {
-    if (!leClienteGuardado()) return false;
+    if (!cliente_->leGuardado()) return false;
     // The date is asked for first, wherever Tab reaches it.
     for (const std::vector<Linha>& tabela : {linhasDaData(), linhas()}) {
         for (const Linha& l : tabela) {
@@ -312,7 +315,6 @@ bool CabecalhoDaOrdem::teclaDeFuncao(int keyCode, Qt::KeyboardModifiers shift) {
 void CabecalhoDaOrdem::ligaCliente() {
     AceitaNumeros(*TxtCliente, false);
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
-        clienteGuardado_ = false;
         if (!TxtCliente->text().isEmpty()) return;
         TxtDescCliente->clear();
         LimiteVenda = Currency();
@@ -329,7 +331,7 @@ void CabecalhoDaOrdem::TxtCliente_KeyPress(int& keyAscii) {
     case CodigoDigitadoCliente::Vazio: TxtDescCliente->setFocus(); return;
     case CodigoDigitadoCliente::Achado: TxtVendedor->setFocus(); return;
     // Unread, the customer may well be stored: nothing is asked, the code stays.
-    case CodigoDigitadoCliente::SemResposta: clienteGuardado_ = true; return;
+    case CodigoDigitadoCliente::SemResposta: cliente_->naoLida(); return;
     case CodigoDigitadoCliente::NaoCadastrado: break;
     }
     if (Avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"), 36, false) == ui::vbYes)
@@ -339,23 +341,20 @@ void CabecalhoDaOrdem::TxtCliente_KeyPress(int& keyAscii) {
 }
 
 void CabecalhoDaOrdem::TxtCliente_LostFocus() {
-    if (TxtCliente->text().isEmpty()) return;
+    if (!TxtCliente->text().isEmpty()) cliente_->confere();
+}
+
+ConferidaAoSair::Conferencia CabecalhoDaOrdem::confereCliente() {
     const CodigoDigitadoCliente achado = ProcuraCodigoDoCliente(clientes_, *TxtCliente, *TxtDescCliente);
-    clienteGuardado_ = achado == CodigoDigitadoCliente::SemResposta;
-    if (clienteGuardado_) return;
+    if (achado == CodigoDigitadoCliente::SemResposta) return ConferidaAoSair::Conferencia::NaoLida;
     if (achado == CodigoDigitadoCliente::NaoCadastrado) {
         Avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado"), 16, false);
         TxtCliente->clear();
         TxtCliente->setFocus();
-        return;
+        return ConferidaAoSair::Conferencia::Recusada;
     }
     clienteAceito(TxtCliente, TxtCliente);
-}
-
-bool CabecalhoDaOrdem::leClienteGuardado() {
-    if (!clienteGuardado_) return true;
-    TxtCliente_LostFocus();
-    return !clienteGuardado_ && !TxtCliente->text().isEmpty();
+    return TxtCliente->text().isEmpty() ? ConferidaAoSair::Conferencia::Recusada : ConferidaAoSair::Conferencia::Aceita;
 }
 
 void CabecalhoDaOrdem::TxtDescCliente_KeyPress(int& keyAscii) {

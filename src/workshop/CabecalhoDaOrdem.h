@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaLigada.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/OrdemServico.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -132,10 +134,8 @@ private:
     Janela* janela_ = nullptr;
     CaixasLigadas caixas_;
     db::Recordset clientes_;
-    // The customer's code was sought while another desk held the file: it
-    // stands unread until it is read or changed.
-    bool clienteGuardado_ = false;
-    // The customer kept unread, read now as leaving its box reads it; false,
-    // once told, when it is still unread or was refused.
-    bool leClienteGuardado();
+    // The customer's check as leaving its box runs it: registered, then the
+    // window's rule for the customer; remembered when the file was held.
+    ConferidaAoSair::Conferencia confereCliente();
+    std::unique_ptr<ConferidaAoSair> cliente_;
 };

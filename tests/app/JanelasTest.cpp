@@ -56,6 +56,7 @@
 #include "platform/report/Definition.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -1449,6 +1450,162 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
         EXPECT_EQ(aberta.guardado(j.colunaMudada).toString().toUpper(), QStringLiteral("MUDADA"))
             << mesa.messageTexts().join('\n').toStdString();
     }
+}
+
+namespace {
+
+// What one save of a numbered window said and stored: the rows it added to
+// the window's table, each column but the number as it reads, and the
+// messages from the press on.
+struct SalvoUmaVez {
+    QStringList ditas;
+    QStringList linhas;
+};
+
+// The rows of the window's table by their number, each column but the
+// number as it reads.
+std::map<QString, QString> linhasDa(BancoDeTeste& teste, const JanelaNumerada& j) {
+    std::map<QString, QString> linhas;
+    for (db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT * FROM ") + j.tabela); !rs.eof();
+         rs.moveNext()) {
+        QStringList colunas;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            if (rs.field(i).name().compare(j.campo, Qt::CaseInsensitive) != 0)
+                colunas << rs.field(i).name() + '=' + rs.field(i).toString();
+        linhas[rs[j.campo].toString()] = colunas.join('|');
+    }
+    return linhas;
+}
+
+// The rows a save added to the window's table.
+QStringList novasLinhas(const std::map<QString, QString>& antes, const std::map<QString, QString>& depois) {
+    QStringList novas;
+    for (const auto& [numero, linha] : depois)
+        if (!antes.contains(numero)) novas << linha;
+    return novas;
+}
+
+// A desk that drops the entry on screen whenever the window asks, as the
+// clerk starting a new entry does, whether or not the window thinks it changed.
+class MesaQueDescarta : public ui::ScriptedDesktop {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (text == QStringLiteral("Atenção!!! Deseja cancelar as alterações realizadas neste registro?")) {
+            ScriptedDesktop::messageBox(text, style, title);
+            return ui::vbYes;
+        }
+        return ScriptedDesktop::messageBox(text, style, title);
+    }
+};
+
+// Boxes of the entries the kept-code sweep below does not compare, and why.
+const char* foraDaComparacao(const QString& janela, const QString& caixa) {
+    static const std::map<std::pair<QString, QString>, const char*> todas = {
+        {{"FrmPlanoConta", "TxtDescricao"},
+         "Tab goes from the description to the code box, which starts a new account (the entry cleared, the next "
+         "number proposed), where Enter goes on to the parent: the two keys lead to different entries whether or "
+         "not the file is held, and the description is no code"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+// The boxes of the window's entry whose Tab reads the file: each plain box
+// of the entry typed again in one window and left by Tab on a held file.
+// Masked boxes (dates, phones, documents) and the name boxes that find an
+// entry by its name as it is typed are left to the windows' own tests.
+std::vector<std::size_t> caixasQueLeemAoSair(const JanelaNumerada& j) {
+    BancoDeTeste teste;
+    MesaQueDescarta mesa;
+    NumeradaAberta aberta(j, teste);
+    const bool abriu = aberta.janela->load() && typing::showActive(*aberta.janela);
+    EXPECT_TRUE(abriu) << "does not open: " << mesa.messageTexts().join('\n').toStdString();
+    if (!abriu) return {};
+    aberta.preencheAEntrada();
+    std::vector<std::size_t> leem;
+    for (std::size_t i = 0; i < j.entrada.size(); ++i) {
+        auto* caixa = aberta.janela->findChild<ui::TextBox*>(j.entrada[i].first);
+        if (!caixa || qobject_cast<ui::MaskEdBox*>(caixa) || qobject_cast<ui::CompletingTextBox*>(caixa) ||
+            caixa->isReadOnly())
+            continue;
+        caixa->setFocus();
+        if (!caixa->hasFocus()) continue;
+        caixa->clear();
+        ArquivoPresoContado preso(teste);
+        typing::type(j.entrada[i].second);
+        typing::press(Qt::Key_Tab);
+        if (preso.encontros() > 0 && !foraDaComparacao(j.nome, caixa->objectName())) leem.push_back(i);
+    }
+    return leem;
+}
+
+}  // namespace
+
+// In every numbered window with a whole entry, each box of the entry whose
+// leaving reads the file (a code, a document's check) typed again and left
+// by Tab while another desk holds the file, the file let go and the entry
+// saved: the save says and stores what it says and stores when the same box
+// is confirmed by Enter on the free file. A box whose Tab reads nothing of
+// the file has nothing left unread and is passed by (see caixasQueLeemAoSair).
+TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesIt) {
+    RegistraTodasAsJanelas();
+    // One new entry of the window on a file of its own, the entry's box `i`
+    // typed again and left by Tab on a held file or by Enter on a free one,
+    // then saved; none when the box cannot be entered or its Tab read nothing.
+    const auto salva = [](const JanelaNumerada& j, std::size_t i, bool tabNoArquivoPreso) -> std::optional<SalvoUmaVez> {
+        BancoDeTeste teste;
+        MesaQueDescarta mesa;
+        NumeradaAberta aberta(j, teste);
+        EXPECT_TRUE(aberta.janela->load()) << mesa.messageTexts().join('\n').toStdString();
+        EXPECT_TRUE(typing::showActive(*aberta.janela));
+        aberta.controle(j.caixaMudada).setFocus();
+        aberta.codigo().setFocus();
+        aberta.codigo().clear();
+        typing::press(Qt::Key_Return);
+        aberta.preencheAEntrada();
+        auto& caixa = aberta.controle<ui::TextBox>(j.entrada[i].first);
+        // The name beside the code, shown by the code confirmed, starts empty as the code does.
+        auto* nome = i + 1 < j.entrada.size() ? aberta.janela->findChild<ui::Label*>(j.entrada[i + 1].first) : nullptr;
+        caixa.setFocus();
+        // A box that waits for one before it is the window's own affair.
+        if (!caixa.hasFocus()) return std::nullopt;
+        caixa.clear();
+        if (nome) nome->clear();
+        {
+            std::optional<ArquivoPresoContado> preso;
+            if (tabNoArquivoPreso) preso.emplace(teste);
+            typing::type(j.entrada[i].second);
+            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            if (preso && preso->encontros() == 0) return std::nullopt;
+        }
+        // What the code emptied as it was confirmed (a group's subgroup) is typed again.
+        for (const auto& [outra, texto] : j.entrada)
+            if (outra != caixa.objectName() && (!nome || outra != nome->objectName()) &&
+                aberta.controle(outra).property("text").toString().isEmpty())
+                aberta.controle(outra).setProperty("text", texto);
+        const qsizetype ditas = mesa.messageTexts().size();
+        const std::map<QString, QString> antes = linhasDa(teste, j);
+        aberta.antesDeGravar(mesa);
+        aberta.botao("CmdGravar").click();
+        return SalvoUmaVez{mesa.messageTexts().mid(ditas), novasLinhas(antes, linhasDa(teste, j))};
+    };
+    int comparadas = 0;
+    for (const JanelaNumerada& j : janelasNumeradas()) {
+        SCOPED_TRACE(j.nome.toStdString());
+        for (const std::size_t i : caixasQueLeemAoSair(j)) {
+            SCOPED_TRACE(j.entrada[i].first.toStdString());
+            const std::optional<SalvoUmaVez> peloTab = salva(j, i, true);
+            const std::optional<SalvoUmaVez> peloEnter = salva(j, i, false);
+            ASSERT_TRUE(peloTab && peloEnter);
+            ++comparadas;
+            EXPECT_FALSE(peloEnter->linhas.isEmpty())
+                << "the entry typed is not one the window saves: " << peloEnter->ditas.join('\n').toStdString();
+            EXPECT_EQ(peloTab->ditas, peloEnter->ditas) << peloTab->ditas.join('\n').toStdString();
+            EXPECT_EQ(peloTab->linhas, peloEnter->linhas) << "by Tab:   " << peloTab->linhas.join('\n').toStdString()
+                                                          << "\nby Enter: " << peloEnter->linhas.join('\n').toStdString();
+        }
+    }
+    EXPECT_GT(comparadas, 0);
 }
 
 namespace {

@@ -43,9 +43,6 @@ struct Razao {
     // The columns of the holder's, the authoriser's and the history's code
     // and name, in the order of their boxes.
     std::vector<const char*> colunas;
-    // The holder's box is a registry code box, as the authoriser's and the
-    // history's are; the vehicle's plate is read by the window itself.
-    bool titularDeRegistro;
 };
 
 Razao doMotorista() {
@@ -67,8 +64,7 @@ Razao doMotorista() {
             "LancMotorista",
             "LancMotorista1",
             [&j] { razoes::preenche(j); },
-            {"Motorista", "DescMotorista", "Responsavel", "DescResponsavel", "Historico", "DescHistorico"},
-            true};
+            {"Motorista", "DescMotorista", "Responsavel", "DescResponsavel", "Historico", "DescHistorico"}};
 }
 
 Razao doVeiculo() {
@@ -90,8 +86,7 @@ Razao doVeiculo() {
             "LancVeiculo",
             "LancVeiculo1",
             [&j] { razoes::preenche(j); },
-            {"Placa", "DescVeiculo", "Responsavel", "DescResponsavel", "Historico", "DescHistorico"},
-            false};
+            {"Placa", "DescVeiculo", "Responsavel", "DescResponsavel", "Historico", "DescHistorico"}};
 }
 
 class Razoes : public ::testing::Test {
@@ -227,7 +222,7 @@ TEST_F(Razoes, AnEntrySavedComesBackWhenCalledUpByItsCode) {
 }
 
 // The same entry stores the same row whichever key left a registry code
-// box: the driver, the authoriser or the history left by Tab while another desk held the file
+// box: the driver or vehicle, the authoriser or the history left by Tab while another desk held the file
 // (one busy message, the code kept unread), the file then let go, is stored
 // by Gravar with its zeros and the name its registry holds, as Enter on the
 // free file stores it.
@@ -239,7 +234,7 @@ TEST_F(Razoes, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
         r.preenche();
         QStringList esperados;
         for (size_t i = 1; i <= 3; ++i) esperados << r.caixas[i]->text() + ' ' + r.nomes[i - 1]->text();
-        for (size_t i = r.titularDeRegistro ? 1 : 2; i <= 3; ++i) {
+        for (size_t i = 1; i <= 3; ++i) {
             for (const bool tabNoArquivoPreso : {true, false}) {
                 ui::TextBox* caixa = r.caixas[i];
                 SCOPED_TRACE(std::string(r.nome) + ' ' + caixa->objectName().toStdString() +

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -26,6 +27,7 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 
@@ -465,6 +467,46 @@ TEST_F(Fornecedor, AChangeActsOnTheSupplierShown) {
     EXPECT_NE(fornecedor("00002")["Fantasia"].toString(), "Nova");
     EXPECT_EQ(janela->TxtFantasia->text(), "Nova");
     EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
+}
+
+// A number another supplier has, left while another desk held the file (the
+// search told busy once), is found by Gravar once the file is free, with the
+// words and the supplier shown that leaving the box on a free file gives: no
+// second supplier with that number is stored.
+TEST_F(Fornecedor, ANumberLeftUncheckedOnAHeldFileIsCheckedBySave) {
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Alfa"}, {"Fantasia", "Alfa"}, {"OptCnpj", true}, {"Cgc", "11.222.333/0001-81"}});
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00002"}, {"Fornecedor", "Beta"}, {"Fantasia", "Beta"}, {"OptCnpj", false}, {"Cpf", "529.982.247-25"}});
+    reabre();
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        bool cnpj;
+        const char *digitado, *repetido, *mostrado;
+    };
+    const Caso casos[] = {
+        {true, "11222333000181", "ATENÇÃO!!! Já existe um fornecedor com este C.N.P.J. VERIFIQUE!!!", "00001"},
+        {false, "52998224725", "ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!", "00002"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool noArquivoPreso : {true, false}) {
+            SCOPED_TRACE(std::string(c.digitado) + (noArquivoPreso ? " held" : " free"));
+            janela->CmdLimpar_Click();
+            novoFornecedor("Gama", "Gama");
+            const qsizetype vistas = mesa.messageTexts().size();
+            digitaDocumento(c.cnpj, QString::fromLatin1(c.digitado));
+            {
+                std::optional<ArquivoPreso> preso;
+                if (noArquivoPreso) preso.emplace(teste);
+                janela->TxtContato->setFocus();
+            }
+            if (noArquivoPreso) janela->CmdGravar_Click();
+            const QString repetido = QString::fromUtf8(c.repetido);
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), noArquivoPreso ? QStringList({ocupado, repetido}) : QStringList{repetido});
+            EXPECT_EQ(janela->TxtCodigo->text(), QString::fromLatin1(c.mostrado));
+            EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS N FROM Fornecedores")["N"].toInt(), 2);
+        }
+    }
 }
 
 // Leaving the CNPJ or CPF box: the check digits, then another supplier stored

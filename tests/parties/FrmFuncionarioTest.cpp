@@ -38,6 +38,7 @@
 #include <QMap>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -311,6 +312,33 @@ TEST_F(Funcionario, TheCpfIsCheckedOnLeavingIt) {
     EXPECT_EQ(janela->TxtInscricao->text(), "RG-1");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
     EXPECT_TRUE(janela->TxtTitulo->hasFocus());
+}
+
+// A CPF another employee has, left while another desk held the file (the
+// search told busy once), is found by Gravar once the file is free with the
+// words and the employee shown that leaving the box on a free file gives.
+TEST_F(Funcionario, ACpfLeftUncheckedOnAHeldFileIsCheckedBySave) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString repetido = QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!");
+    guarda("001", "Ana", {{"cpf", "123.456.789-09"}, {"rg", "RG-1"}});
+    abre();
+    for (const bool noArquivoPreso : {true, false}) {
+        SCOPED_TRACE(noArquivoPreso ? "held" : "free");
+        janela->CmdLimpar_Click();
+        novo("Bia");
+        const qsizetype vistas = mesa.messageTexts().size();
+        janela->TxtCnpj->setFocus();
+        janela->TxtCnpj->setText("123.456.789-09");
+        {
+            std::optional<ArquivoPreso> preso;
+            if (noArquivoPreso) preso.emplace(teste);
+            janela->TxtTitulo->setFocus();
+        }
+        if (noArquivoPreso) janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), noArquivoPreso ? QStringList({ocupado, repetido}) : QStringList{repetido});
+        EXPECT_EQ(janela->TxtFuncionario->text(), "Ana");
+        EXPECT_EQ(quantos(), 1);
+    }
 }
 
 // Going back into the code box offers the next free code and leaves the
@@ -778,6 +806,48 @@ TEST_F(Funcionario, APositionOrDepartmentNotRegisteredStoresNoEmployee) {
         EXPECT_EQ(quantos(), 0);
         EXPECT_EQ(janela->TxtCargo->text(), c.cargo);
         EXPECT_EQ(janela->TxtDepartamento->text(), c.departamento);
+    }
+}
+
+// A position or department typed over another and left by Tab while another
+// desk held the file (one busy message, the code kept unread) is stored by
+// Gravar once the file is free with its zeros and its own name, as Enter on
+// the free file stores it, never with the name the box showed before.
+TEST_F(Funcionario, APositionOrDepartmentLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    grava(teste.banco(), "Cargo", {{"Codigo", "003"}, {"Descricao", "Mecanico"}});
+    grava(teste.banco(), "Departamento", {{"codigo", "004"}, {"descricao", "Oficina"}});
+    abre();
+    for (ui::TextBox* FrmFuncionario::*membro : {&FrmFuncionario::TxtCargo, &FrmFuncionario::TxtDepartamento}) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            ui::TextBox* caixa = (*janela).*membro;
+            SCOPED_TRACE(caixa->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM Funcionarios");
+            janela->CmdLimpar_Click();
+            novo("Ana");
+            janela->TxtCargo->setText("001");
+            janela->LblDescCargo->setText("Motorista");
+            janela->TxtDepartamento->setText("002");
+            janela->LblDescDepartamento->setText("Frota");
+            caixa->setFocus();
+            caixa->clear();
+            const qsizetype ditas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(caixa == janela->TxtCargo ? "3" : "4");
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            janela->CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});
+            db::Recordset rs = teste.banco().openRecordset("SELECT codcargo, desccargo, coddep, descdep FROM Funcionarios");
+            ASSERT_FALSE(rs.eof());
+            const bool cargo = caixa == janela->TxtCargo;
+            EXPECT_EQ(QStringList({rs["codcargo"].toString(), rs["desccargo"].toString(), rs["coddep"].toString(),
+                                   rs["descdep"].toString()}),
+                      cargo ? QStringList({"003", "Mecanico", "002", "Frota"})
+                            : QStringList({"001", "Motorista", "004", "Oficina"}));
+        }
     }
 }
 

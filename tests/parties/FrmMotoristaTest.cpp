@@ -405,6 +405,31 @@ TEST_F(Motorista, TheCpfIsCheckedAndACpfOfAnotherDriverShowsThatDriver) {
     EXPECT_TRUE(botoes(janela, false, true, true, true, true));
 }
 
+// A CPF another driver has, left while another desk held the file (the
+// search told busy once), is found by Gravar once the file is free with the
+// words and the driver shown that leaving the box on a free file gives.
+TEST_F(Motorista, ACpfLeftUncheckedOnAHeldFileIsCheckedBySave) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const QString repetido = QStringLiteral("ATENÇÃO!!! Já existe um motorista com este C.P.F. VERIFIQUE!!!");
+    guarda("0001", "Ana", {{"cpf", "123.456.789-09"}, {"rg", "111"}});
+    for (const bool noArquivoPreso : {true, false}) {
+        SCOPED_TRACE(noArquivoPreso ? "held" : "free");
+        janela.CmdLimpar_Click();
+        novo("Bia");
+        const qsizetype vistas = mesa.messageTexts().size();
+        digitaEm(janela.TxtCnpj, "12345678909");
+        {
+            std::optional<ArquivoPreso> preso;
+            if (noArquivoPreso) preso.emplace(teste);
+            janela.TxtRg->setFocus();
+        }
+        if (noArquivoPreso) janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), noArquivoPreso ? QStringList({ocupado, repetido}) : QStringList{repetido});
+        EXPECT_EQ(janela.TxtCodigo->text(), "0001");
+        EXPECT_EQ(quantos(), 1);
+    }
+}
+
 TEST_F(Motorista, DatesAreCompletedAndCheckedOnEnter) {
     struct Caso {
         ui::MaskEdBox* caixa;

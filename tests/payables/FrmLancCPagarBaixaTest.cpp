@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "Impressao.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -587,6 +589,59 @@ TEST_F(Pagamento, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
         EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
         EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(baixas::figuras(banco()), QStringList({"10.000,00", "8.000,00", "500,00"}));
+    }
+}
+
+// A settlement code left by Tab while another desk held the file is completed
+// and judged by the payment's own write once the file is free, as Enter on a
+// free file judges it: stored with its name, or a credit history refused in
+// its box's words with nothing paid.
+TEST_F(Pagamento, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const auto guardado = [this] {
+        QStringList linhas{banco().openRecordset("SELECT Baixado FROM ContaPagar")["Baixado"].toString()};
+        db::Recordset l = banco().openRecordset("SELECT Conta, DescConta, Historico, DescHistorico FROM LancContaCorrente");
+        if (!l.eof())
+            for (const char* campo : {"Conta", "DescConta", "Historico", "DescHistorico"}) linhas << l[campo].toString();
+        db::Recordset c = banco().openRecordset("SELECT Responsavel, DescResponsavel FROM LancCaixa");
+        if (!c.eof()) linhas << c["Responsavel"].toString() << c["DescResponsavel"].toString();
+        return linhas << baixas::figuras(banco());
+    };
+    const QStringList nadaPago{"N", "10.000,00", "8.000,00", "500,00"};
+    const baixas::CodigoDaBaixa casos[] = {
+        {&BaixaCP::TxtAutorizaP, "1", "Carlos", false},
+        {&BaixaCP::TxtConta, "500-1", "Transportes Silva", false},
+        {&BaixaCP::TxtHistorico, "19", "Baixa Contas a Pagar Outros", false},
+        {&BaixaCP::TxtHistorico, "10", "Baixa Contas a Pagar Outros", true},
+    };
+    for (const baixas::CodigoDaBaixa& c : casos) {
+        QStringList peloEnter;
+        for (const bool tabNoArquivoPreso : {false, true}) {
+            ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
+            SCOPED_TRACE(caixa->objectName().toStdString() + ' ' + c.digitado + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            for (const char* tabela : {"LancContaCorrente", "LancCaixa", "ContaPagarBaixa", "ContaPagar"})
+                banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+            baixas::contaDaEmpresa(banco());
+            baixas::titulo(banco(), "00001", "100,00");
+            janela.LimpaCamposFoco();
+            abreBaixa();
+            digita(janela.Baixa->TxtEmBanco, "60");
+            digita(janela.Baixa->TxtEmOutros, "40");
+            janela.Baixa->TxtHistorico->setText("019");
+            janela.Baixa->LblDescHistorico->setText("Baixa Contas a Pagar Outros");
+            janela.Baixa->TxtDocumentoP->setText("4713");
+            const qsizetype vistas = mesa.messageTexts().size();
+            baixas::digitaOCodigo(teste, *janela.Baixa, c, tabNoArquivoPreso, "019", "Baixa Contas a Pagar Outros");
+            mesa.queueAnswer(ui::vbYes);                                       // confirms
+            if (!c.recusado || !tabNoArquivoPreso) mesa.queueAnswer(ui::vbNo);  // no receipt
+            janela.CmdBaixar_Click();
+            baixas::confereDitas(mesa.messageTexts().mid(vistas), c, tabNoArquivoPreso, {Confirma, Recibo});
+            if (!tabNoArquivoPreso) {
+                peloEnter = guardado();
+                EXPECT_TRUE(peloEnter.contains(QString::fromUtf8(c.nome))) << peloEnter.join('|').toStdString();
+            } else {
+                EXPECT_EQ(guardado(), c.recusado ? nadaPago : peloEnter) << guardado().join('|').toStdString();
+            }
+        }
     }
 }
 

@@ -921,6 +921,53 @@ TEST_F(JanelaCPagarS, ACodeNotRegisteredLeftInASettlementBoxPostsNothing) {
     }
 }
 
+// A settlement code left by Tab while another desk held the file is completed
+// and judged by the settlement's own write once the file is free, as Enter on
+// a free file judges it: stored with its name, or a credit history refused in
+// its box's words with nothing paid.
+TEST_F(JanelaCPagarS, ASettlementCodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const auto guardado = [this] {
+        db::Recordset t = titulo("00001");
+        db::Recordset l = teste.banco().openRecordset(
+            "SELECT Conta, DescConta, Historico, DescHistorico, Valor FROM LancContaCorrente");
+        QStringList linhas{t["Baixado"].toString()};
+        for (const char* campo : {"autorizapag", "descautorizapag", "ContaCorrente", "DescConta", "Historico",
+                                  "DescHistorico"})
+            linhas << t[campo].toString();
+        if (!l.eof())
+            for (const char* campo : {"Conta", "DescConta", "Historico", "DescHistorico"}) linhas << l[campo].toString();
+        return linhas << baixas::figuras(teste.banco());
+    };
+    const QStringList nadaPago{"N", "", "", "", "", "", "", "10.000,00", "8.000,00", "500,00"};
+    const baixas::CodigoDaBaixa casos[] = {
+        {&BaixaCP::TxtAutorizaP, "1", "Carlos", false},
+        {&BaixaCP::TxtConta, "500-1", "Transportes Silva", false},
+        {&BaixaCP::TxtHistorico, "1", "CHEQUE", false},
+        {&BaixaCP::TxtHistorico, "10", "CHEQUE", true},
+    };
+    for (const baixas::CodigoDaBaixa& c : casos) {
+        QStringList peloEnter;
+        for (const bool tabNoArquivoPreso : {false, true}) {
+            ui::TextBox* caixa = (*janela.Baixa).*c.caixa;
+            SCOPED_TRACE(caixa->objectName().toStdString() + ' ' + c.digitado + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM LancContaCorrente");
+            baixas::contaDaEmpresa(teste.banco());
+            baixaAberta("1.000,00");
+            const qsizetype vistas = mesa.messageTexts().size();
+            baixas::digitaOCodigo(teste, *janela.Baixa, c, tabNoArquivoPreso, "001", "CHEQUE");
+            mesa.queueAnswer(ui::vbYes);
+            janela.CmdBaixar2_Click();
+            baixas::confereDitas(mesa.messageTexts().mid(vistas), c, tabNoArquivoPreso, {"Confirma a BAIXA?"});
+            if (!tabNoArquivoPreso) {
+                peloEnter = guardado();
+                EXPECT_TRUE(peloEnter.contains(QString::fromUtf8(c.nome))) << peloEnter.join('|').toStdString();
+            } else {
+                EXPECT_EQ(guardado(), c.recusado ? nadaPago : peloEnter) << guardado().join('|').toStdString();
+            }
+        }
+    }
+}
+
 // The title's observation typed over and never saved (its change refused)
 // does not reach the supplier's payment row: that row says what the title
 // says as stored.

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -750,36 +751,52 @@ TEST_F(CartaFrete, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
     }
 }
 
-// The same letter stores the same row whichever key left the driver's box: a
-// driver left by Tab while another desk held the file (one busy message, the
-// code kept unread), the file then let go, brings his vehicle at Gravar, as
-// Enter on the free file brings it, and is stored with his zeros and name.
-TEST_F(CartaFrete, ADriverLeftUnreadByTabIsStoredAsEnterStoresIt) {
+// The same letter stores the same row whichever key left the driver's or
+// the vehicle's box: one left by Tab while another desk held the file (one
+// busy message, the code kept unread), the file then let go, is stored by
+// Gravar as Enter on the free file stores it: the driver with his zeros,
+// name and vehicle, a vehicle typed over another with its own truck's name,
+// never with the name the box showed before.
+TEST_F(CartaFrete, ADriverOrVehicleLeftUnreadByTabIsStoredAsEnterStoresIt) {
     const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
     ASSERT_TRUE(typing::showActive(janela));
-    for (const bool tabNoArquivoPreso : {true, false}) {
-        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
-        teste.banco().execute("DELETE FROM CartaFrete");
-        janela.CmdLimpar_Click();
-        preenche("12");
-        janela.TxtMotorista->clear();
-        janela.TxtVeiculo->clear();
-        janela.TxtMotorista->setFocus();
-        const qsizetype vistas = mesa.messageTexts().size();
-        {
-            std::optional<ArquivoPreso> preso;
-            if (tabNoArquivoPreso) preso.emplace(teste);
-            typing::type("1");
-            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+    struct Caso {
+        ui::TextBox* caixa;
+        std::vector<ui::TextBox*> esvaziadas;
+        const char* digitado;
+        std::vector<const char*> colunas;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {janela.TxtMotorista, {janela.TxtMotorista, janela.TxtVeiculo}, "1", {"Motorista", "DescMotorista", "Veiculo"},
+         "0001 João Lima ABC1234"},
+        {janela.TxtVeiculo, {janela.TxtVeiculo}, "XYZ9876", {"Veiculo", "DescVeiculo"}, "XYZ9876 Volvo"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(c.caixa->objectName().toStdString() + (tabNoArquivoPreso ? " Tab" : " Enter"));
+            teste.banco().execute("DELETE FROM CartaFrete");
+            janela.CmdLimpar_Click();
+            preenche("12");
+            for (ui::TextBox* caixa : c.esvaziadas) caixa->clear();
+            c.caixa->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(QString::fromUtf8(c.digitado));
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            mesa.queueAnswer(ui::vbNo);
+            janela.CmdGravar_Click();
+            QStringList ditas{QStringLiteral("Deseja imprimir a carta frete?")};
+            if (tabNoArquivoPreso) ditas.prepend(ocupado);
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
+            db::Recordset guardada = carta();
+            ASSERT_EQ(guardada.recordCount(), 1);
+            QStringList guardados;
+            for (const char* coluna : c.colunas) guardados << guardada[coluna].toString();
+            EXPECT_EQ(guardados.join(' '), QString::fromUtf8(c.guardado));
         }
-        mesa.queueAnswer(ui::vbNo);
-        janela.CmdGravar_Click();
-        QStringList ditas{QStringLiteral("Deseja imprimir a carta frete?")};
-        if (tabNoArquivoPreso) ditas.prepend(ocupado);
-        EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
-        db::Recordset c = carta();
-        ASSERT_EQ(c.recordCount(), 1);
-        EXPECT_EQ(c["Motorista"].toString() + ' ' + c["DescMotorista"].toString() + ' ' + c["Veiculo"].toString(),
-                  QStringLiteral("0001 João Lima ABC1234"));
     }
 }

@@ -747,7 +747,8 @@ TEST_F(Conhecimento, EveryBoxIsStoredInItsColumnAndShownBack) {
     }
     EXPECT_EQ(c["Data"].toDate(), QDate(2026, 3, 5));
     EXPECT_EQ(c["DescRemetente"].toString(), "Ana Souza");
-    EXPECT_EQ(c["DescVeiculo"].toString(), QStringLiteral("Caminhão ABC1234"));
+    // The truck's name is the one its registry holds, read by the write that checks the plate.
+    EXPECT_EQ(c["DescVeiculo"].toString(), QStringLiteral("Scania"));
 
     ASSERT_TRUE(janela.TxtPSeguro->text().isEmpty());
     mostra("12");
