@@ -1,6 +1,9 @@
 #include "AberturaContada.h"
 #include "BancoDeTeste.h"
 
+#include "core/Session.h"
+#include "platform/db/Connection.h"
+
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
@@ -11,10 +14,35 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <memory>
 
 namespace {
+
+// Another desk holds the file until the first statement of this desk meets
+// it, and lets it go then: that statement gives up, the next ones find the
+// file free.
+class PresoAteOPrimeiroEncontro {
+public:
+    explicit PresoAteOPrimeiroEncontro(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
+        outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        sqlite3_busy_handler(
+            Sessao().BancoDados.connection()->handle(),
+            [](void* outra, int) {
+                *static_cast<db::Database*>(outra) = db::Database();
+                return 0;
+            },
+            &outra_);
+    }
+    ~PresoAteOPrimeiroEncontro() { sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), 2000); }
+    PresoAteOPrimeiroEncontro(const PresoAteOPrimeiroEncontro&) = delete;
+    PresoAteOPrimeiroEncontro& operator=(const PresoAteOPrimeiroEncontro&) = delete;
+
+private:
+    db::Database outra_;
+};
 
 class AberturaNoArquivoPreso : public ::testing::Test {
 protected:
@@ -59,4 +87,18 @@ TEST_F(AberturaNoArquivoPreso, EachOpeningAnswersAsTheOneBefore) {
             janela->unload();
         }
     }
+}
+
+// The file held only while the waybill reads its settings: asked as when
+// every table meets it.
+TEST_F(AberturaNoArquivoPreso, TheWaybillAsksAlsoWhenOnlyItsSettingsMetTheHeldFile) {
+    FrmConhecimento janela;
+    {
+        const ComAGuardaDoPrograma guarda;
+        const PresoAteOPrimeiroEncontro preso(teste);
+        janela.showModeless();
+    }
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages().back().style, 308);
+    EXPECT_FALSE(janela.isVisible());
 }
