@@ -78,13 +78,18 @@ QString PastaBancoDados() {
     return ultima < 0 ? QString() : nome.left(ultima + 1);
 }
 
-void AbreBancoDados() {
-    const ui::BusyCursor espera;
+namespace {
+
+void AbreArquivo() {
     Session& s = Sessao();
     QDir::setCurrent(PastaPrograma());
     const QString caminho = PathDataBase();
     if (!s.BancoDados.isOpen() || s.BancoDados.name() != caminho)
         s.BancoDados = db::Database::open(caminho);
+}
+
+void LeParametros() {
+    Session& s = Sessao();
     // Another desk holding the file keeps the title shown until the settings
     // are read again; the table opens itself when next used.
     if (!s.BancoDados.openTableOrDefer(s.TabelaParametros, "Parametros", "Parametros1")) return;
@@ -93,4 +98,20 @@ void AbreBancoDados() {
         return;
     }
     s.MsgTitulo = s.TabelaParametros["Titulo"].toString();
+}
+
+}  // namespace
+
+void AbreBancoDados() {
+    const ui::BusyCursor espera;
+    AbreArquivo();
+    LeParametros();
+}
+
+void AbreBancoDadosETabelas(const std::vector<std::function<void()>>& tabelas) {
+    const ui::BusyCursor espera;
+    AbreArquivo();
+    std::vector<std::function<void()>> aberturas{LeParametros};
+    aberturas.insert(aberturas.end(), tabelas.begin(), tabelas.end());
+    Sessao().BancoDados.openEach(aberturas);
 }

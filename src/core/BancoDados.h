@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 // Opens the database named in Servidor.ini (beside the program) and reads the
 // settings row. Keeps the open connection when the path has not changed, so
 // the windows already open keep working on it.
 void AbreBancoDados();
+// The same, and then a window's tables opened one after another as
+// db::Database::openEach opens them: a file another desk holds is waited for
+// once, and what could not be opened then opens itself when used. Throws the
+// first failure once every opening has run.
+void AbreBancoDadosETabelas(const std::vector<std::function<void()>>& tabelas);
 // The database path from Servidor.ini, [DataBase] PathName; "ArqXXX.mdb" when absent.
 QString PathDataBase();
 // The database path from Servidor.ini made whole against the program's folder,

@@ -74,8 +74,7 @@ void RelTituloCP::Form_Load() {
 }
 
 void RelTituloCP::abreTabelas() {
-    ContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
-    ContaPagar.setIndex(membro_.indiceCarga);
+    Sessao().BancoDados.openTableOrDefer(ContaPagar, QStringLiteral("ContaPagar"), membro_.indiceCarga);
 }
 
 QWidget* RelTituloCP::primeiroCampo() const { return TxtDataInicial; }

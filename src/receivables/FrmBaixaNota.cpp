@@ -243,7 +243,6 @@ void FrmBaixaNota::ligaEventos() {
 void FrmBaixaNota::Form_Load() {
     {
         const ui::BusyCursor ampulheta;
-        AbreBancoDados();
         AbreTabela();
     }
     if (!TabelaClientes.isOpen() || !TabelaHistorico.isOpen() || !TabelaAutorizacao.isOpen()) {
@@ -257,11 +256,14 @@ void FrmBaixaNota::Form_Load() {
 // The settlement itself reads and writes through the database; the window
 // keeps open only the tables its fields seek in.
 void FrmBaixaNota::AbreTabela() {
+    const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         try {
-            Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
-            Sessao().BancoDados.openTableOrDefer(TabelaHistorico, QStringLiteral("Historico"));
-            Sessao().BancoDados.openTableOrDefer(TabelaAutorizacao, QStringLiteral("Autorizacao"));
+            AbreBancoDadosETabelas({
+                [&] { banco.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes")); },
+                [&] { banco.openTableOrDefer(TabelaHistorico, QStringLiteral("Historico")); },
+                [&] { banco.openTableOrDefer(TabelaAutorizacao, QStringLiteral("Autorizacao")); },
+            });
             return;
         } catch (const db::Error& erro) {
             TabelaClientes.close();

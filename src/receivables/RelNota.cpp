@@ -342,7 +342,7 @@ void RelNota::Form_Load() {
     }
     if (membro_.porCliente) {
         try {
-            TabelaClientes = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
+            Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
         } catch (const db::Error& erro) {
             if (!TrataErro(erro)) mensagem(erro.description(), 48);
             unload();

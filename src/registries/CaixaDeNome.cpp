@@ -29,7 +29,7 @@ CaixaDeNome::CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, Config
     if (!cfg_.dica.isEmpty()) ui::setHint(*caixa_, cfg_.dica);
 }
 
-void CaixaDeNome::abre() { tabela_ = Sessao().BancoDados.openTable(cfg_.tabela); }
+void CaixaDeNome::abre() { Sessao().BancoDados.openTableOrDefer(tabela_, cfg_.tabela); }
 
 void CaixaDeNome::liga() {
     QObject::connect(caixa_, &QLineEdit::textChanged, caixa_, [this] { Change(); });

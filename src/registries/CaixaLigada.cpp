@@ -53,15 +53,20 @@ std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasLigadas::liga(ui::TextBox* codig
     return {codigos.back().get(), nomeLigado};
 }
 
-void CaixasLigadas::abre() {
-    for (auto& c : codigos) c->abre();
-    for (auto& n : nomes) n->abre();
+// Once one table meets the file another desk holds, the others are left to
+// open when first used instead of each waiting for the file in turn.
+void CaixasLigadas::abre() { Sessao().BancoDados.openEach(aberturas()); }
+
+std::vector<std::function<void()>> CaixasLigadas::aberturas() {
+    std::vector<std::function<void()>> todas;
+    for (auto& c : codigos) todas.emplace_back([&c] { c->abre(); });
+    for (auto& n : nomes) todas.emplace_back([&n] { n->abre(); });
+    return todas;
 }
 
 void CaixasLigadas::abreNaCarga() {
-    AbreBancoDados();
     try {
-        abre();
+        AbreBancoDadosETabelas(aberturas());
     } catch (const db::Error& erro) {
         if (TrataErro(erro)) return;
         Sessao().MsgEstilo = 48;

@@ -4,6 +4,7 @@
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,10 +39,14 @@ struct CaixasLigadas {
     // box goes to the name box, and a name found writes its key beside.
     std::pair<CaixaDeRegistro*, CaixaDeNome*> liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,
                                                    ui::CommandButton* botao, EntradaDeRegistro entrada);
-    // Opens every box's table; throws db::Error when one cannot.
+    // Opens every box's table, a table the file held by another desk keeps
+    // from opening left to open when used; throws db::Error when one cannot.
     void abre();
     // The database and every box's table opened as the window loads; a table
     // that cannot be opened is said, and its boxes open it again on their
     // first search.
     void abreNaCarga();
+
+private:
+    std::vector<std::function<void()>> aberturas();
 };

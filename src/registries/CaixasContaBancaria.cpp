@@ -69,8 +69,8 @@ bool CaixasContaBancaria::abreTabelas() {
 db::Recordset CaixasContaBancaria::abreTabela(const QString& tabela, const QString& indice) {
     if (registro_) return registro_->abreTabela(tabela, indice);
     try {
-        db::Recordset rs = Sessao().BancoDados.openTable(tabela);
-        rs.setIndex(indice);
+        db::Recordset rs;
+        Sessao().BancoDados.openTableOrDefer(rs, tabela, indice);
         return rs;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);

@@ -182,8 +182,11 @@ void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
     QWidget* seguinte = caixa == inicial_ ? static_cast<QWidget*>(final_) : CmdVideo;
     switch (datas_.enter) {
     case Enter::HojeAoSair:
-        seguinte->setFocus();
+        // The box is left as the focus moves, so it must know the Enter first;
+        // the mark ends with this key, and a later Tab or click leaves a blank box blank.
         pressionouEnter_ = true;
+        seguinte->setFocus();
+        pressionouEnter_ = false;
         return;
     case Enter::SoAvanca:
         seguinte->setFocus();

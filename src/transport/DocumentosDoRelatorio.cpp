@@ -24,8 +24,8 @@ ConfiguracaoCaixa CaixaDoCliente() {
 }
 
 void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {
-    cartas = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDaCarta.tabela));
-    conhecimentos = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDoConhecimento.tabela));
+    Sessao().BancoDados.openTableOrDefer(cartas, QString::fromLatin1(CamposDaCarta.tabela));
+    Sessao().BancoDados.openTableOrDefer(conhecimentos, QString::fromLatin1(CamposDoConhecimento.tabela));
 }
 
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,

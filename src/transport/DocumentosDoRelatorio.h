@@ -42,7 +42,8 @@ extern const CamposDoDocumento CamposDoConhecimento;
 // beside it, refused with a beep when not registered.
 ConfiguracaoCaixa CaixaDoCliente();
 
-// Opens the two tables of documents, freight letters and waybills.
+// Opens the two tables of documents, freight letters and waybills; on a file
+// another desk holds, each opens itself when first used.
 void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos);
 
 // Reads the whole table in the order of the index (as stored without one),

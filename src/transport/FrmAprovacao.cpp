@@ -335,7 +335,8 @@ void FrmAprovacao::Form_Load() {
     if (!abreTabelas({{TabelaPagamento, "Pagamento"},
                       {TabelaOrcamento, "Orcamento"},
                       {TabelaLancCliente, "LancCliente"},
-                      {TabelaNota, "Nota"}})) {
+                      {TabelaNota, "Nota"}},
+                     NaAberturaOcupada::AbreQuandoUsada)) {
         unload();
         return;
     }

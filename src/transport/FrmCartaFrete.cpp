@@ -252,7 +252,8 @@ void FrmCartaFrete::Form_Load() {
 
 bool FrmCartaFrete::AbreTabela() {
     return abreTabelas({{clientes_, "Clientes"}, {produtos_, "Produtot"}, {motoristas_, "Motorista"},
-                        {veiculos_, "Veiculo"}, {cartas_, "CartaFrete"}, {locais_, "LocalEC"}});
+                        {veiculos_, "Veiculo"}, {cartas_, "CartaFrete"}, {locais_, "LocalEC"}},
+                       NaAberturaOcupada::AbreQuandoUsada);
 }
 
 void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

@@ -343,7 +343,8 @@ void FrmConhecimento::Form_Load() {
 // reported when the window opens and not halfway through a save.
 bool FrmConhecimento::AbreTabela() {
     return abreTabelas({{conhecimentos_, "Conhecimento"}, {motoristas_, "Motorista"}, {lancVeiculos_, "LancVeiculo"},
-                        {lancMotoristas_, "LancMotorista"}, {veiculos_, "Veiculo"}});
+                        {lancMotoristas_, "LancMotorista"}, {veiculos_, "Veiculo"}},
+                       NaAberturaOcupada::Pergunta);
 }
 
 void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

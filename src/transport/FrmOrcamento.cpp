@@ -326,7 +326,8 @@ void FrmOrcamento::Form_Load() {
         [this] {
             return abreTabelas({{TabelaOrcamento, "Orcamento"}, {TabelaClientes, "Clientes"},
                                 {TabelaAutorizacao, "Autorizacao"},
-                                {TabelaProdutot, "Produtot"}, {TabelaLocalEC, "LocalEC"}});
+                                {TabelaProdutot, "Produtot"}, {TabelaLocalEC, "LocalEC"}},
+                               NaAberturaOcupada::AbreQuandoUsada);
         },
         210);
     if (!aberta) return;

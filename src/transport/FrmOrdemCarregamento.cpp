@@ -317,7 +317,8 @@ void FrmOrdemCarregamento::Form_Load() {
     const bool aberta = carrega([this] {
         return abreTabelas({{clientes_, "Clientes"}, {produtos_, "Produtot"}, {motoristas_, "Motorista"},
                             {veiculos_, "Veiculo"}, {especies_, "Especie"}, {cidades_, "Cidade"},
-                            {ordens_, "OrdemCarregamento"}, {locais_, "LocalEC"}});
+                            {ordens_, "OrdemCarregamento"}, {locais_, "LocalEC"}},
+                           NaAberturaOcupada::AbreQuandoUsada);
     });
     if (aberta) LimpaTela();
 }

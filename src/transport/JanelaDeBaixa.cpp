@@ -49,7 +49,7 @@ JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, int largura, const Disp
 
 void JanelaDeBaixa::Form_Load() {
     const char* documentos = cartaFrete() ? "CartaFrete" : "Conhecimento";
-    if (!abreTabelas({{fornecedores_, "Fornecedores"}, {documentos_, documentos}})) {
+    if (!abreTabelas({{fornecedores_, "Fornecedores"}, {documentos_, documentos}}, NaAberturaOcupada::AbreQuandoUsada)) {
         unload();
         return;
     }

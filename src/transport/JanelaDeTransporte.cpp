@@ -27,25 +27,32 @@
 #include "transport/CamposDeTransporte.h"
 
 #include <QApplication>
+#include <algorithm>
 
-bool JanelaDeTransporte::abreTabelas(std::initializer_list<Tabela> tabelas) {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+bool JanelaDeTransporte::abreTabelas(std::initializer_list<Tabela> tabelas, NaAberturaOcupada ocupada) {
+    std::vector<std::function<void()>> aberturas;
+    for (const Tabela& t : tabelas)
+        aberturas.emplace_back([&t] { Sessao().BancoDados.openTableOrDefer(t.rs, QString::fromUtf8(t.nome)); });
+    const auto adiada = [&] {
+        return Sessao().TabelaParametros.opensWhenUsed() ||
+               std::any_of(tabelas.begin(), tabelas.end(), [](const Tabela& t) { return t.rs.opensWhenUsed(); });
+    };
     for (;;) {
         try {
-            for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
-            return true;
+            AbreBancoDadosETabelas(aberturas);
+            if (ocupada == NaAberturaOcupada::AbreQuandoUsada || !adiada()) return true;
+            if (!tentaDeNovo(QStringLiteral("A tabela está em uso por outro usuário."))) return false;
         } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela do banco de dados.\n") +
-                         erro.description() + QStringLiteral("\nDeseja tentar novamente?"),
-                     308);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+            if (!tentaDeNovo(erro.description())) return false;
         }
     }
+}
+
+bool JanelaDeTransporte::tentaDeNovo(const QString& porque) {
+    mensagem(QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela do banco de dados.\n") + porque +
+                 QStringLiteral("\nDeseja tentar novamente?"),
+             308);
+    return Sessao().MsgResposta == ui::vbYes;
 }
 
 bool JanelaDeTransporte::carrega(const std::function<bool()>& abreTabela, int alturaDoMenu) {

@@ -54,9 +54,15 @@ protected:
         db::Recordset& rs;
         const char* nome;
     };
-    // Reopens the database and the window's tables, offering to try again;
-    // false, the user told why, when the window cannot work.
-    bool abreTabelas(std::initializer_list<Tabela> tabelas);
+    // What a window opened while another desk holds the file does.
+    enum class NaAberturaOcupada {
+        Pergunta,         // asks whether to try again, as for any other failure
+        AbreQuandoUsada,  // goes on: the tables open when first used, and the file is said to be held once
+    };
+    // Reopens the database and the window's tables, the file held by another
+    // desk waited for once, offering to try again on a failure; false, the
+    // user told why, when the window cannot work.
+    bool abreTabelas(std::initializer_list<Tabela> tabelas, NaAberturaOcupada ocupada);
     // The window's loading: its tables opened under the hourglass and the
     // window centred below the menu bar; false, the window unloaded, when
     // the tables cannot be opened.
@@ -174,6 +180,8 @@ protected:
     void veiculoDoMotorista(const CaixaDeRegistro& motorista);
 
 private:
+    // Whether the user answers Yes to trying the opening again, told why it failed.
+    bool tentaDeNovo(const QString& porque);
     void mostraVeiculo();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();

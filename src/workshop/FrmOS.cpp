@@ -163,10 +163,8 @@ ColunasDoRegistro FrmOS::colunas() const {
 
 void FrmOS::Form_Load() {
     const ui::BusyCursor ampulheta;
-    AbreBancoDados();
     try {
-        cabecalho->abre();
-        grade->abre();
+        AbreBancoDadosETabelas({[this] { cabecalho->abre(); }, [this] { grade->abre(); }});
     } catch (const db::Error& erro) {
         // The boxes open their tables again on their first search.
         falhaDoBanco(erro);

@@ -1,6 +1,8 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "ComAGuardaDoPrograma.h"
+#include "Linhas.h"
 #include "JanelasSemNome.h"
 #include "Typing.h"
 
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -102,11 +105,19 @@ namespace {
 // proposes.
 class MesaDoBalconista : public ui::ScriptedDesktop {
 public:
-    std::optional<ArquivoPreso> preso;
+    std::optional<ArquivoPresoContado> preso;
+    // How many times this desk met the file while it was held.
+    int encontros = 0;
+
+    void solta() {
+        if (!preso) return;
+        encontros = preso->encontros();
+        preso.reset();
+    }
 
     int messageBox(const QString& text, int style, const QString& title) override {
         const int resposta = ScriptedDesktop::messageBox(text, style, title);
-        if (ui::MessageStyle::decode(style).answers.size() > 1) preso.reset();
+        if (ui::MessageStyle::decode(style).answers.size() > 1) solta();
         return resposta;
     }
 };
@@ -118,7 +129,12 @@ const QString TabelaFechada = QStringLiteral("O objeto é inválido ou não est�
 
 class AberturaDeCadaJanela : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { teste.banco(); }
+    void SetUp() override {
+        // A contact still to make, for the main menu's agenda to list.
+        grava(teste.banco(), "MovOcorrencia",
+              {{"cliente", "0001"}, {"ocorrencia", "001"}, {"data", "01/12/2026"}, {"dataproximo", "20/12/2026"},
+               {"proximocontato", "Carlos"}, {"feito", false}});
+    }
 
     ComAGuardaDoPrograma guarda;
     BancoDeTeste teste;
@@ -151,28 +167,32 @@ std::function<void()> aberturaDe(const QString& nome, std::unique_ptr<ui::Form>&
     return [&feita] { feita->showModal(); };
 }
 
-}  // namespace
+// What a window shows a clerk of the file: what its boxes and lists hold.
+QStringList textosDa(const ui::Form& janela) {
+    QStringList textos;
+    for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>())
+        textos << caixa->objectName() + QStringLiteral(": ") + caixa->text();
+    for (const QListWidget* lista : janela.findChildren<QListWidget*>())
+        for (int i = 0; i < lista->count(); ++i) textos << lista->objectName() + QStringLiteral(": ") + lista->item(i)->text();
+    return textos;
+}
 
-// Every window opened as a clerk opens it, from an event's handler, while
-// another desk holds the file: the program goes on, and the opening says the
-// file is held once. A window whose opening kept going works once the file
-// is free: the keys a clerk starts with meet no held file and no table left
-// unopened; one that closed on the held file said why.
-TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWorksOnceFree) {
-    const QString nome = QString::fromStdString(GetParam());
+// The clerk goes to another window and comes back.
+void voltaA(QWidget& janela) {
+    QWidget outra;
+    ASSERT_TRUE(typing::showActive(outra));
+    ASSERT_TRUE(typing::showActive(janela));
+}
+
+// Opens the window as a clerk opens it, from an event's handler, `naJanela`
+// running while it is shown; `antes` runs once the window is made, before
+// it opens. False when the opening never ended.
+bool abreComoOBalconista(MesaDoBalconista& mesa, const QString& nome, const std::function<void()>& antes,
+                         const std::function<void(ui::Form&)>& naJanela) {
     std::unique_ptr<ui::Form> feita;
     const std::function<void()> abre = aberturaDe(nome, feita);
-    // The file held at once for every read: a short wait for it is enough.
-    mesa.preso.emplace(teste, 5);
-    std::optional<QStringList> ditasNaAbertura;
-    QStringList ditasDepois;
-    mesa.onModal(feita ? feita->objectName() : nome, [&](ui::Form& janela) {
-        ditasNaAbertura = mesa.messageTexts();
-        mesa.preso.reset();
-        ASSERT_TRUE(typing::showActive(janela));
-        typing::press(Qt::Key_Tab);
-        ditasDepois = mesa.messageTexts().mid(ditasNaAbertura->size());
-    });
+    antes();
+    mesa.onModal(feita ? feita->objectName() : nome, naJanela);
     bool aberta = false;
     QTimer::singleShot(0, [&] {
         abre();
@@ -181,15 +201,83 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
     QElapsedTimer espera;
     espera.start();
     while (!aberta && espera.elapsed() < 10000) QCoreApplication::processEvents();
-    ASSERT_TRUE(aberta) << "the opening never ended";
+    return aberta;
+}
+
+// The windows that close on a held file, and why: any other opens, as the
+// others of its kind do, and works once the file is free.
+const std::map<QString, const char*>& fechamNoArquivoPreso() {
+    static const std::map<QString, const char*> todas = {
+        {"FrmConhecimento", "asks whether to try the opening again; No, the answer proposed, closes it"},
+        {"FrmMostraVenda", "shows one sale, read as it opens: without it there is nothing to show"},
+        {"PesquisaNota", "lists the customer's open notes, read as it opens, to pick from"},
+        {"PesquisaUsuario", "lists the users, read as it opens, to pick from"},
+        {"FrmAcertoEstoque", "opens its tables with tries of its own, and closes when they fail"},
+        {"FrmEstoqueRapido", "opens its table with tries of its own, and closes when they fail"},
+        {"FrmPreco", "opens its tables with tries of its own, and closes when they fail"},
+        {"FrmSistema", "opens its table with tries of its own, and closes when they fail"},
+    };
+    return todas;
+}
+
+// The windows that meet a held file as they open and say nothing of it, and
+// how they come whole: each shows, once the file is free and the clerk comes
+// back to it, what it shows opened on a free file.
+const std::map<QString, const char*>& caladasNoArquivoPreso() {
+    static const std::map<QString, const char*> todas = {
+        {"FrmMenu", "its agenda reports nothing, and is read again when the clerk comes back to the menu"},
+    };
+    return todas;
+}
+
+}  // namespace
+
+// Every window opened as a clerk opens it while another desk holds the file:
+// the program goes on, and the opening says the file is held once. A window
+// whose opening kept going works once the file is free: the keys a clerk
+// starts with meet no held file and no table left unopened; one that closed
+// on the held file said why, and is one of those named. A window that met
+// the held file and said nothing is named, and shows, once the file is free
+// and the clerk comes back to it, all it shows opened on a free file.
+TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWorksOnceFree) {
+    const QString nome = QString::fromStdString(GetParam());
+    std::optional<QStringList> ditasNaAbertura;
+    QStringList ditasDepois;
+    std::optional<QStringList> mostradosDepois;
+    ASSERT_TRUE(abreComoOBalconista(mesa, nome, [&] { mesa.preso.emplace(teste); }, [&](ui::Form& janela) {
+        ditasNaAbertura = mesa.messageTexts();
+        const bool calada = mesa.preso && mesa.preso->encontros() > 0 &&
+                            std::none_of(ditasNaAbertura->cbegin(), ditasNaAbertura->cend(), falaDoArquivoPreso);
+        mesa.solta();
+        ASSERT_TRUE(typing::showActive(janela));
+        if (calada) {
+            voltaA(janela);
+            mostradosDepois = textosDa(janela);
+        }
+        typing::press(Qt::Key_Tab);
+        ditasDepois = mesa.messageTexts().mid(ditasNaAbertura->size());
+    })) << "the opening never ended";
+    mesa.solta();
     const QStringList ditas = ditasNaAbertura.value_or(mesa.messageTexts());
     const auto ditos = std::count_if(ditas.cbegin(), ditas.cend(), falaDoArquivoPreso);
     // A window that reads nothing as it opens has nothing to say; one that
     // closes says why.
     EXPECT_TRUE(ditos <= 1 && (ditasNaAbertura || !ditas.isEmpty()))
         << (ditasNaAbertura ? "" : "closed: ") << ditas.join('\n').toStdString();
+    EXPECT_EQ(!ditasNaAbertura, fechamNoArquivoPreso().contains(nome))
+        << (ditasNaAbertura ? "opens now: take it off the list"
+                            : "closed on the held file where the others of its kind open: " + ditas.join('\n').toStdString());
     for (const QString& dita : ditasDepois)
         EXPECT_TRUE(!falaDoArquivoPreso(dita) && dita != TabelaFechada) << dita.toStdString();
+    EXPECT_EQ(mostradosDepois.has_value(), caladasNoArquivoPreso().contains(nome))
+        << "met the held file as it opened and said nothing of it";
+    if (!mostradosDepois) return;
+    std::optional<QStringList> mostradosNoLivre;
+    ASSERT_TRUE(abreComoOBalconista(mesa, nome, [] {}, [&](ui::Form& janela) {
+        ASSERT_TRUE(typing::showActive(janela));
+        mostradosNoLivre = textosDa(janela);
+    }));
+    EXPECT_EQ(mostradosDepois, mostradosNoLivre) << "shows less once the file is free than opened on a free file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programa, AberturaDeCadaJanela, ::testing::ValuesIn(todasAsJanelas()),

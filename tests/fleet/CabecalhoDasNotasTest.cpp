@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "JanelaDeNota.h"
 
 #include "fleet/FrmAbastecimento.h"
@@ -139,4 +140,26 @@ TYPED_TEST(CabecalhoDasNotas, EachLookupButtonEmptiesItsVariableOnceItsCodeIsSou
         EXPECT_EQ(c.caixa->text(), c.mostrado);
         EXPECT_TRUE((Sessao().*c.variavel).isEmpty()) << (Sessao().*c.variavel).toStdString();
     }
+}
+
+// A note opened while another desk holds the file waits for it once, not
+// once per box, and says so once; once the file is free its boxes find their
+// codes without a word.
+TYPED_TEST(CabecalhoDasNotas, OpenedOnAHeldFileItWaitsOnceAndWorksOnceFree) {
+    TypeParam nota;
+    const AberturaContada aberta = abreNoArquivoPreso(nota, this->teste, this->mesa);
+    EXPECT_EQ(aberta.encontros, 1);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    ASSERT_TRUE(typing::showActive(nota));
+    const qsizetype ditas = this->mesa.messageTexts().size();
+    nota.TxtFornecedor->setText("00001");
+    nota.TxtDocumento->setText("77");
+    nota.TxtData->setText("15/01/2009");
+    nota.TxtVeiculo->setFocus();
+    typing::type("f07");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(nota.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(nota.TxtDescVeiculo->text(), "Scania 113");
+    EXPECT_EQ(this->mesa.messageTexts().mid(ditas), QStringList());
+    nota.unload();
 }

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "DatasPorEnter.h"
 #include "Lancamentos.h"
 #include "Typing.h"
 
@@ -85,6 +86,17 @@ TEST_F(Balanco, ThePeriodSelectionRefusesInItsOrder) {
     }
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
     EXPECT_EQ(mesa.beeps(), 0);
+    janela.unload();
+}
+
+// Enter in a blank date box gives today's date and moves on, Tab leaves it blank.
+TEST_F(Balanco, EnterInABlankDateGivesTodayAndTabLeavesItBlank) {
+    RelBalancoVeicP janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtVeiculo->setText("ABC1234");
+    confereEnterETabNasDatasVazias(*janela.TxtDataInicial, *janela.TxtDataFinal, *janela.CmdVideo, "10/02/2026");
+    EXPECT_TRUE(mesa.messages().empty());
     janela.unload();
 }
 

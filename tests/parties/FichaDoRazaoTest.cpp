@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "DatasPorEnter.h"
 #include "Impressao.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -180,6 +181,25 @@ TEST_F(FichaDoRazao, APeriodEndingBeforeItStartsIsRefused) {
         selecao.unload();
     }
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
+}
+
+// The employee's and the driver's selections: Enter in a blank date box
+// gives today's date and moves on, Tab leaves it blank.
+TEST_F(FichaDoRazao, EnterInABlankDateGivesTodayAndTabLeavesItBlank) {
+    grava(banco(), "Motorista", {{"Codigo", "0007"}, {"Nome", "Beto"}});
+    const std::pair<ConfiguracaoFicha, const char*> fichas[] = {{ConfiguracaoFicha::doFuncionario(), "007"},
+                                                               {ConfiguracaoFicha::doMotorista(), "0007"}};
+    for (const auto& [ficha, codigo] : fichas) {
+        SCOPED_TRACE(codigo);
+        FrmFichaFFuncionario selecao(ficha);
+        selecao.showModeless();
+        ASSERT_TRUE(typing::showActive(selecao));
+        selecao.TxtFunc->setText(QString::fromLatin1(codigo));
+        confereEnterETabNasDatasVazias(*selecao.TxtDataInicial, *selecao.TxtDataFinal, *selecao.CmdVideo,
+                                       "14/07/2026");
+        selecao.unload();
+    }
+    EXPECT_TRUE(mesa.messages().empty());
 }
 
 // No movement in the period: the selection says so and shows no sheet.

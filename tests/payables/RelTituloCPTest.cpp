@@ -1,4 +1,5 @@
 #include "RelatoriosCP.h"
+#include "AberturaContada.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Pagar.h"
@@ -96,6 +97,24 @@ TEST_F(Relatorios, PorVencimentoNoPapelENaTela) {
                            titulos(2) + fimTela + " 1.234.567,89", macrons(108), titulos(4) + fimTela + " 1.234.867,90",
                            macrons(108)}));
     EXPECT_TRUE(mesa.messageTexts().isEmpty());
+}
+
+// Opened while another desk holds the file, a selection says so once and
+// stays open, as the other selections do; once the file is free it lists.
+TEST_F(Relatorios, OpenedOnAHeldFileItSaysSoOnceAndListsOnceFree) {
+    titulo("00001", {{"Valor", "100,00"}});
+    for (const Relatorio relatorio : {Relatorio::Vencimento, Relatorio::Entrada}) {
+        RelTituloCP janela(relatorio);
+        const AberturaContada aberta = abreNoArquivoPreso(janela, teste, mesa);
+        EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+        ASSERT_TRUE(janela.isVisible());
+        ASSERT_TRUE(typing::showActive(janela));
+        const qsizetype ditas = mesa.messageTexts().size();
+        periodo(janela, "01/01/2026", "31/12/2026");
+        EXPECT_EQ(tela(janela).filter("00001").size(), 1);
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList());
+        janela.unload();
+    }
 }
 
 // Entered by processing date: its own widths and closing items; paid by

@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoContado.h"
 #include "CarteiraDeTeste.h"
@@ -114,6 +115,21 @@ TEST_F(FrmBaixaNotaTest, OpensInTheSelectionStage) {
     EXPECT_EQ(janela->TxtData->text(), "__/__/____");
     EXPECT_FALSE(janela->OptP1->isChecked());
     EXPECT_FALSE(janela->OptR1->isChecked());
+}
+
+// Opened while another desk holds the file, the window waits for it once,
+// not once per table, and says so once; once free it finds its customer.
+TEST_F(FrmBaixaNotaTest, OpenedOnAHeldFileItWaitsOnceAndWorksOnceFree) {
+    ui::ScriptedDesktop mesa;
+    janela->unload();
+    janela = std::make_unique<FrmBaixaNota>();
+    const AberturaContada aberta = abreNoArquivoPreso(*janela, teste, mesa);
+    EXPECT_EQ(aberta.encontros, 1);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    ASSERT_TRUE(typing::showActive(*janela));
+    escolheCliente();
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Transportes Lima");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{ArquivoOcupadoDito});
 }
 
 TEST_F(FrmBaixaNotaTest, PickingNotesShowsTheirTotalAndTheInterestBox) {

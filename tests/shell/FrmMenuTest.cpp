@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -424,4 +425,30 @@ TEST_F(Agenda, ADoubleClickWithoutALineFindsNothing) {
     EXPECT_FALSE(Sessao().BaixaOcorrencia);
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
     EXPECT_EQ(menu->LstDados->count(), 1);
+}
+
+// An agenda read while another desk held the file is read again, without a
+// word, once the clerk comes back to the menu; one read whole stays as it is
+// until its follow-up sheet closes.
+TEST_F(Agenda, OneReadOnAHeldFileIsReadAgainWhenTheClerkComesBackToTheMenu) {
+    contato("0001", "001", "01/12/2026", "20/12/2026", "Carlos", false);
+    std::unique_ptr<FrmMenu> menu;
+    {
+        const ArquivoPreso preso(teste);
+        menu = abre<FrmMenu>();
+        ASSERT_TRUE(typing::showActive(*menu));
+    }
+    EXPECT_TRUE(linhas(*menu).isEmpty());
+    QWidget outraJanela;
+    const auto voltaAoMenu = [&] {
+        ASSERT_TRUE(typing::showActive(outraJanela));
+        ASSERT_TRUE(typing::showActive(*menu));
+    };
+    voltaAoMenu();
+    EXPECT_EQ(linhas(*menu).size(), 1);
+
+    contato("0002", "", "02/12/2026", "18/12/2026", "Ana", false);
+    voltaAoMenu();
+    EXPECT_EQ(linhas(*menu).size(), 1);
+    EXPECT_TRUE(mesa.messages().empty());
 }

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "DatasPorEnter.h"
 #include "Impressao.h"
 #include "Linhas.h"
 
@@ -193,6 +194,16 @@ TEST_F(RelatorioDeCancelados, TheInsuranceReportListsLiveDocumentsWithTheirInsur
 
 // The period reports: freight letters, waybills, or both, live ones only,
 // letters before waybills whatever their dates.
+// Enter in a blank date box gives today's date and moves on, Tab leaves it blank.
+TEST_F(RelatorioDeCancelados, EnterInABlankDateGivesTodayAndTabLeavesItBlank) {
+    RelDocumentos janela(RelDocumentos::Relatorio::Periodo);
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    confereEnterETabNasDatasVazias(*janela.TxtDataInicial, *janela.TxtDataFinal, *janela.CmdVideo, "10/02/2026");
+    EXPECT_TRUE(mesa.messages().empty());
+    janela.unload();
+}
+
 TEST_F(RelatorioDeCancelados, ThePeriodReportsListTheLiveDocumentsOfTheirKind) {
     grava(teste.banco(), "Conhecimento",
           {{"Conhecimento", "8"}, {"Data", QDate(2026, 1, 1)}, {"Cancelada", false}, {"Quantidade", 1000},

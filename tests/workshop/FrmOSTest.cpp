@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
@@ -201,6 +202,25 @@ TEST_F(OrdemDeServicoJanela, ANewOrderHasTheNextNumberTodayAndOnlyItsNewOrderCom
     EXPECT_FALSE(janela.CmdDesconto->isEnabled());
     EXPECT_FALSE(janela.grade->TxtProduto->isVisible());
     EXPECT_FALSE(janela.Alterado);
+}
+
+// An order opened while another desk holds the file waits for it at the
+// settings and at the next number it proposes, not once more per box, and
+// says so once; once the file is free its boxes find their codes.
+TEST_F(OrdemDeServicoJanela, OpenedOnAHeldFileItWaitsOnlyForTheSettingsAndTheNextNumber) {
+    FrmOS ordem;
+    const AberturaContada aberta = abreNoArquivoPreso(ordem, teste, mesa);
+    EXPECT_EQ(aberta.encontros, 2);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    ASSERT_TRUE(typing::showActive(ordem));
+    const qsizetype ditas = mesa.messageTexts().size();
+    ordem.cabecalho->TxtVeiculo->setFocus();
+    typing::type("ABC1234");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(ordem.cabecalho->TxtDescVeiculo->text(), "Scania 113");
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList());
+    ordem.Alterado = false;
+    ordem.unload();
 }
 
 TEST_F(OrdemDeServicoJanela, TheHeaderIsCheckedInOrderAndTheFirstGapIsNamed) {
