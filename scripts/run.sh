@@ -2,9 +2,10 @@
 # Installs what is missing, builds, creates the database on the first run,
 # checks and upgrades it, and starts the program on it.
 #
-# The firm's data lives outside the build folder, which a clean build removes:
-# in the user's own data folder. The program finds it through the Servidor.ini
-# beside it, written here, with the new database, whenever there is none.
+# The firm's data and the desk's choice of database live outside the build
+# folder, which a clean build removes: in the user's own data folder. The
+# program finds its database through the Servidor.ini beside it, written
+# from the desk's choice (scripts/desk-database.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Said before anything is asked (sudo's password, the new database's
@@ -19,32 +20,7 @@ fi
 BUILD_TARGETS="transportes novobanco relatorios" "$root/scripts/build.sh"
 bin="${BUILD_DIR:-$root/build}/bin"
 ini="$bin/Servidor.ini"
-if [ ! -f "$ini" ]; then
-  dados="${XDG_DATA_HOME:-$HOME/.local/share}/Transportes"
-  banco="$dados/ArqXXX.mdb"
-  # The program reads no more of the name than that.
-  if [ ${#banco} -gt 79 ]; then
-    echo "O caminho $banco passa de 79 caracteres: escreva $ini à mão (veja o README)." >&2
-    exit 1
-  fi
-  # A database an earlier run made beside the program moves out, its
-  # journal with it, before a clean build can take it.
-  if [ -f "$bin/ArqXXX.mdb" ] && [ -e "$banco" ]; then
-    echo "Há dois bancos de dados, $bin/ArqXXX.mdb e $banco: guarde o que não vale noutra pasta, fora de $bin e de $dados, com o seu -journal, e execute de novo: o que ficar em $bin vai para $dados (veja o README)." >&2
-    exit 1
-  fi
-  mkdir -p "$dados"
-  if [ -f "$bin/ArqXXX.mdb" ]; then
-    echo "Levando o banco de dados para fora da pasta de compilação: $banco"
-    [ ! -f "$bin/ArqXXX.mdb-journal" ] || mv "$bin/ArqXXX.mdb-journal" "$banco-journal"
-    mv "$bin/ArqXXX.mdb" "$banco"
-  elif [ ! -e "$banco" ]; then
-    echo "Primeira execução: criando o banco de dados $banco"
-    "$bin/novobanco" "$banco"
-  fi
-  printf '[DataBase]\nPathName=%s\n' "$banco" >"$ini"
-  echo "$ini aponta para o banco de dados $banco"
-fi
+"$root/scripts/desk-database.sh" "$bin"
 # The report viewer reads its definitions beside the database that
 # Servidor.ini names (a relative name is taken from the program's folder).
 nome=$(sed -n 's/^[[:space:]]*PathName[[:space:]]*=[[:space:]]*//p' "$ini" | tr -d '\r' | head -n 1)

@@ -69,7 +69,7 @@ Lugar lugarDe(const db::Recordset& rs, TipoExtrato tipo, const SelecaoExtrato& s
 Lancamento leLancamento(const db::Recordset& rs, const db::Database& banco) {
     Lancamento l;
     l.data = dataDe(rs[QStringLiteral("Data")]);
-    l.conciliacao = dataDe(rs[QStringLiteral("DataConciliacao")]);
+    l.conciliacao = DataDaConciliacao(rs[QStringLiteral("DataConciliacao")]);
     l.descHistorico = rs[QStringLiteral("DescHistorico")].toString();
     l.documento = rs[QStringLiteral("Documento")].toString();
     l.observacao = rs[QStringLiteral("Observacao")].toString();

@@ -878,7 +878,8 @@ void FrmLancCCorrente::CmdConciliar_Click() {
     encerra({CmdExcluir, CmdAlterar, CmdLimpar});
 }
 
-// The reconciliation date goes back to none, as on an entry never conciliated.
+// The entry is open again; its reconciliation date is the one every reader
+// takes for none.
 void FrmLancCCorrente::CmdExtorna_Click() {
     if (!carregado_ || !carregado_->conciliado) return;
     if (!VerificaAcesso(Sessao().PermiteExcluir)) {
@@ -894,7 +895,7 @@ void FrmLancCCorrente::CmdExtorna_Click() {
         movimenta(Movimento::Extorno, carregado_->chave.historico, lancamentos_[QStringLiteral("Valor")].toCurrency());
         lancamentos_.edit();
         lancamentos_[QStringLiteral("Conciliacao")] = Aberto;
-        lancamentos_[QStringLiteral("DataConciliacao")] = QVariant();
+        lancamentos_[QStringLiteral("DataConciliacao")] = DataDeConciliacaoDesfeita();
         lancamentos_.update();
     });
     if (!gravou) return;

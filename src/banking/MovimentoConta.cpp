@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
+#include <QDate>
+
 namespace {
 
 // The account keeps its figures as amount text ("1.234,56"); an empty one is zero.
@@ -82,4 +84,11 @@ FigurasConta MovimentaContaNoSentido(const db::Database& banco, const ContaBanca
     contas.update();
     transacao.commit();
     return v;
+}
+
+QDate DataDeConciliacaoDesfeita() { return QDate(1899, 12, 30); }
+
+QDate DataDaConciliacao(const db::Field& campo) {
+    const QDate dia = campo.isNull() ? QDate() : campo.toDate();
+    return dia == DataDeConciliacaoDesfeita() ? QDate() : dia;
 }

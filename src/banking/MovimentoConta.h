@@ -4,8 +4,11 @@
 
 #include <QString>
 
+class QDate;
+
 namespace db {
 class Database;
+class Field;
 }
 
 // The running figures of a bank account (a ContaCorrente row) and the one
@@ -59,3 +62,11 @@ FigurasConta MovimentaConta(const db::Database& banco, const ContaBancaria& cont
 // account, whatever the type of its history.
 FigurasConta MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                                      bool credito, Currency valor);
+
+// Undoing a reconciliation leaves, as the entry's reconciliation date, the
+// date of the number 0 (30/12/1899), as the office's files have always held
+// it; every reader takes it for no date.
+QDate DataDeConciliacaoDesfeita();
+// An entry's reconciliation date: none while it has none, nor once its
+// reconciliation was undone.
+QDate DataDaConciliacao(const db::Field& campo);

@@ -37,7 +37,7 @@ PaginaDoExtrato::PaginaDoExtrato(QTextStream& saida) : saida_(saida) {}
 void PaginaDoExtrato::linha(const QString& texto) { html::Linha(saida_, texto); }
 
 void PaginaDoExtrato::MontaLancamentoDia(const QDate& dia) {
-    const std::vector<ContaDoDia> contas = html::ContasDoDia();
+    const std::vector<ContaDoDia> contas = html::ContasDoDia(dia);
     cabecalho(dia);
     lancamentosDiarios(dia);
     contasEPosicao(dia, contas);

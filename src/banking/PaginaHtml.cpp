@@ -1,9 +1,11 @@
 #include "banking/PaginaHtml.h"
 
+#include "banking/ConsultasDeCaixa.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <QDate>
 #include <QTextStream>
 
 namespace html {
@@ -25,9 +27,33 @@ QString Valor(Currency valor) { return valor.toString(); }
 QString Cor(Currency valor) { return valor < Currency() ? QStringLiteral("red") : QStringLiteral("black"); }
 QString CorDaLinha(int contador) { return contador % 2 == 0 ? QStringLiteral("silver") : QStringLiteral("#EAEAEA"); }
 
-std::vector<ContaDoDia> ContasDoDia() {
+namespace {
+
+// What the account's entries moved a balance by after the day, each entry
+// signed by its own history (one not stored counts as a debit): the book
+// balance moved as each entry was processed, the reconciled one as each was
+// reconciled.
+QString MovidoDepois(const QString& condicao) {
+    using namespace ConsultasDeCaixa;
+    return QStringLiteral("COALESCE((SELECT SUM(%1 * %2) FROM LancContaCorrente AS L "
+                          "LEFT JOIN Historico AS H ON L.Historico = H.Codigo "
+                          "WHERE L.Banco = C.Banco AND L.Agencia = C.Agencia AND L.Conta = C.Conta AND %3), 0)")
+        .arg(Numero(QStringLiteral("L.Valor")), Sinal(QStringLiteral("H.Tipo")), condicao);
+}
+
+}  // namespace
+
+std::vector<ContaDoDia> ContasDoDia(const QDate& dia) {
     std::vector<ContaDoDia> contas;
-    db::Recordset rs = Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM FinanDia_CC"));
+    // The accounts keep only their balances of now: those of the end of the
+    // day are what the entries after it have not yet moved.
+    const QString sql =
+        QStringLiteral("SELECT C.Banco, C.DescBanco, C.Agencia, C.Conta, C.Correntista, C.LimiteC, C.LimiteT, "
+                       "C.SaldoAtual - %1 AS SaldoAtual, C.SaldoCAtual - %2 AS SaldoCAtual FROM FinanDia_CC AS C "
+                       "ORDER BY C.Banco, C.Agencia, C.Conta")
+            .arg(MovidoDepois(QStringLiteral("L.Processamento > ?")),
+                 MovidoDepois(QStringLiteral("L.Conciliacao = 'S' AND L.DataConciliacao > ?")));
+    db::Recordset rs = Sessao().BancoDados.openRecordset(sql, {dia, dia});
     for (; !rs.eof(); rs.moveNext()) {
         contas.push_back({rs["Banco"].toString(), rs["DescBanco"].toString(), rs["Agencia"].toString(),
                           rs["Conta"].toString(), rs["Correntista"].toString(), rs["SaldoAtual"].toCurrency().rounded(2),

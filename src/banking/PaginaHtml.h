@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QDate;
 class QTextStream;
 namespace db {
 class Field;
@@ -33,13 +34,14 @@ QString Cor(Currency valor);
 // Even rows "silver", odd ones "#EAEAEA".
 QString CorDaLinha(int contador);
 
-// A row of FinanDia_CC, its amounts rounded to the cent, Null as 0.
+// A row of FinanDia_CC with its balances at the end of a day, its amounts
+// rounded to the cent, Null as 0.
 struct ContaDoDia {
     QString banco, descBanco, agencia, conta, correntista;
     Currency saldoAtual, saldoCAtual, limiteC, limiteT;
     // An account with no balance at all is left off the pages.
     bool listada() const { return !saldoAtual.isZero() || !saldoCAtual.isZero(); }
 };
-std::vector<ContaDoDia> ContasDoDia();
+std::vector<ContaDoDia> ContasDoDia(const QDate& dia);
 
 }  // namespace html

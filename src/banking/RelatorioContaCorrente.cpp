@@ -77,7 +77,7 @@ Lancamento leLancamento(const db::Recordset& rs, const db::Database& banco) {
     l.documento = texto("Documento");
     l.observacao = texto("Observacao");
     l.data = dataDe(rs[QStringLiteral("Data")]);
-    l.conciliacao = dataDe(rs[QStringLiteral("DataConciliacao")]);
+    l.conciliacao = DataDaConciliacao(rs[QStringLiteral("DataConciliacao")]);
     // To the cent the line shows, so that totals and balances add up on it.
     l.valor = rs[QStringLiteral("Valor")].toCurrency().rounded(2);
     l.credito = HistoricoDeCredito(TipoDoHistorico(banco, l.historico));

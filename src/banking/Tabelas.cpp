@@ -181,9 +181,9 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .uniqueIndex("FechamentoCaixa1", {"Data"});
 
     // The bank accounts with their balances, in bank, agency and account
-    // order. The accounts keep no daily history, so the balances are those
-    // stored now, whatever the day the caller shows; amounts that hold no
-    // number read as Null.
+    // order. The accounts keep no daily history: the balances are those
+    // stored now, and a page of a day takes back what the entries after it
+    // moved (html::ContasDoDia); amounts that hold no number read as Null.
     schema.query("FinanDia_CC",
                  "SELECT codigo AS Banco, descbanco AS DescBanco, agencia AS Agencia, conta AS Conta, "
                  "correntista AS Correntista, "

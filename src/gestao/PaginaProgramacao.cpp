@@ -98,7 +98,7 @@ Currency PaginaProgramacao::bancos() {
         linha(QStringLiteral("<td align='center'><b>") + QString::fromUtf8(titulo) + QStringLiteral("</b></td>"));
     linha(QStringLiteral("</tr>"));
     Currency total;
-    for (const html::ContaDoDia& conta : html::ContasDoDia()) {
+    for (const html::ContaDoDia& conta : html::ContasDoDia(hoje_)) {
         if (conta.saldoAtual.isZero()) continue;
         abreLinha();
         linha(QStringLiteral("<td>") + Html(conta.descBanco) + QStringLiteral("</td>"));

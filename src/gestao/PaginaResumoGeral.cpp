@@ -60,7 +60,7 @@ void PaginaResumoGeral::MontaResumo() {
 }
 
 void PaginaResumoGeral::bancos() {
-    const std::vector<html::ContaDoDia> contas = html::ContasDoDia();
+    const std::vector<html::ContaDoDia> contas = html::ContasDoDia(DataResumo);
     linha(Tabela);
     linha(Cinza + QStringLiteral("<td colspan=7><span style='font: bold 16pt'>") + Html(Sessao().MsgTitulo) +
           QStringLiteral("</span></td><td colspan=2 align=right><span style='font: bold 12pt'>") +

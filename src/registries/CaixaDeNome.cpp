@@ -66,6 +66,20 @@ Resposta CaixaDeNome::buscaChave(const QString& chave) {
     }
 }
 
+// Two entries may bear one name (two trucks described alike): the entry the
+// code box beside already holds, when it bears the name shown, stays the one
+// named; only a name no entry of that key bears is sought by name.
+Resposta CaixaDeNome::buscaNomeDaChave(const QString& nome) {
+    const QString chave = codigo_ ? codigo_->text() : QString();
+    if (!chave.isEmpty()) {
+        const Resposta daChave = buscaChave(chave);
+        if (daChave == Resposta::SemResposta) return daChave;
+        if (daChave == Resposta::Encontrado && campo(cfg_.campoNome).compare(nome, Qt::CaseInsensitive) == 0)
+            return daChave;
+    }
+    return buscaNome(nome);
+}
+
 QString CaixaDeNome::campo(const QString& nome) const {
     try {
         return tabela_[nome].toString();
@@ -132,7 +146,7 @@ void CaixaDeNome::enterNaVazia() {
 }
 
 void CaixaDeNome::enterNoNome() {
-    const Resposta resposta = buscaNome(caixa_->text());
+    const Resposta resposta = buscaNomeDaChave(caixa_->text());
     if (resposta == Resposta::Encontrado) {
         if (codigo_) codigo_->setText(chaveEncontrada());
         foca(proxima);
@@ -160,7 +174,7 @@ void CaixaDeNome::enterNoNome() {
 
 void CaixaDeNome::LostFocus() {
     if (caixa_->text().isEmpty()) return;
-    if (const Resposta resposta = buscaNome(caixa_->text()); resposta != Resposta::Encontrado) {
+    if (const Resposta resposta = buscaNomeDaChave(caixa_->text()); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
         if (cfg_.saiSemAviso) {
             caixa_->clear();

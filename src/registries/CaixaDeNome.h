@@ -74,6 +74,7 @@ public:
 
 private:
     Resposta buscaNome(const QString& nome);
+    Resposta buscaNomeDaChave(const QString& nome);
     Resposta buscaChave(const QString& chave);
     QString chaveEncontrada() const;
     QString campo(const QString& nome) const;

@@ -178,12 +178,11 @@ void RegistroPadrao::TxtChave_GotFocus() {
 }
 
 void RegistroPadrao::TxtChave_LostFocus() {
-    if (chaveJulgada_) return;
     if (numerada() && config_.testeDoCodigoNoEnter) {
         if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
     } else if (numerada())
         saiChaveNumerada();
-    else if (config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
+    else if (!chaveJulgada_ && config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
         mostraChaveDigitada();
 }
 
@@ -204,7 +203,7 @@ void RegistroPadrao::TxtChave_Click() {
     LimpaCampos();
 }
 
-// Enter has judged the code: leaving the box for the description judges it no
+// Enter has judged the code: leaving the box for the description seeks it no
 // second time (on a file another desk holds, that would tell it twice).
 void RegistroPadrao::segueDaChaveJulgada() {
     const QScopedValueRollback julgada(chaveJulgada_, true);
@@ -251,16 +250,19 @@ void RegistroPadrao::confirmaChaveNoEnter() {
     segueDaChaveJulgada();
 }
 
-// A code beyond the next free one cannot be kept: it would leave a gap.
+// A code beyond the next free one cannot be kept: it would leave a gap, and
+// the save would store the entry under the next free code instead. A code
+// Enter has just sought is only compared, never read again.
 void RegistroPadrao::saiChaveNumerada() {
     TxtChave->setText(chaveFormatada(TxtChave->text()));
     const QString codigo = TxtChave->text();
-    if (codigo.isEmpty() || acimaDaProposta(codigo)) {
+    const bool alemDaProposta = chaveJulgada_ ? propostaLida_ && codigo > proposta() : acimaDaProposta(codigo);
+    if (codigo.isEmpty() || alemDaProposta) {
         escreveProposta(*TxtChave, proposta());
         marcaNovo();
         return;
     }
-    mostraCodigo(codigo);
+    if (!chaveJulgada_) mostraCodigo(codigo);
 }
 
 // The code this window proposed was free when it was proposed; found stored

@@ -431,7 +431,8 @@ void FrmEstoque::CmdGravar_Click() {
             rs["Atual"] = 0;
         },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, semRegistro);
-    if (gravacao == Gravacao::Repetir) return;
+    // Nothing stored and the clerk told why: what was typed stays to try again.
+    if (gravacao == Gravacao::Repetir || gravacao == Gravacao::NaoGravada) return;
     if (gravacao == Gravacao::Recusada) mensagem(MontadoEmOutraEstacao, 64, true);
     encerra();
 }
@@ -463,7 +464,9 @@ void FrmEstoque::CmdAlterar_Click() {
             if (rs["Atual"].isNull()) rs["Atual"] = 0;
         },
         mesmoRegistro);
-    if (!alterado && !recusa.isEmpty()) mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    // A write that failed has told why and stored nothing: what was typed stays.
+    if (!alterado && recusa.isEmpty()) return;
+    if (!alterado) mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
     encerra();
 }
 
@@ -482,7 +485,13 @@ void FrmEstoque::CmdExcluir_Click() {
         else if (quantidadesGravadas() != quantidadesMostradas_) recusa = AlteradoEmOutraEstacao;
         return recusa.isEmpty();
     };
-    if (!exclui(TabelaEstoque, mesmoRegistro) && !recusa.isEmpty()) mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    if (exclui(TabelaEstoque, mesmoRegistro)) {
+        encerra();
+        return;
+    }
+    // A delete that failed has told why: the record stays on screen.
+    if (recusa.isEmpty()) return;
+    mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
     encerra();
 }
 

@@ -7,6 +7,7 @@
 #include "Disposicao.h"
 #include "Linhas.h"
 #include "NaCaixa.h"
+#include "PainelAberto.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
@@ -511,30 +512,6 @@ const char* naoAceitaOGuardado(const std::string& janela, const QString& caixa) 
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
 }
-
-// A box in a panel hidden until a command opens it, shown with its panel and
-// enabled while it is typed into, then put back as it was.
-class PainelAberto {
-public:
-    PainelAberto(ui::Form& janela, QWidget& caixa) {
-        for (QWidget* w = &caixa; w && w != &janela; w = w->parentWidget()) {
-            if (w->isHidden()) escondidos_.push_back(w);
-            if (!w->isEnabled() && w->parentWidget() && w->parentWidget()->isEnabled()) desligados_.push_back(w);
-        }
-        for (QWidget* w : desligados_) w->setEnabled(true);
-        for (auto w = escondidos_.rbegin(); w != escondidos_.rend(); ++w) (*w)->show();
-    }
-    ~PainelAberto() {
-        for (QWidget* w : escondidos_) w->hide();
-        for (QWidget* w : desligados_) w->setEnabled(false);
-    }
-    PainelAberto(const PainelAberto&) = delete;
-    PainelAberto& operator=(const PainelAberto&) = delete;
-
-private:
-    std::vector<QWidget*> escondidos_;
-    std::vector<QWidget*> desligados_;
-};
 
 // The boxes a window keeps in panels it opens by a command.
 std::vector<ui::TextBox*> caixasEscondidas(ui::Form& janela) {

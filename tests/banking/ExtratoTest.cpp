@@ -193,6 +193,18 @@ TEST_F(Extrato, TheReconciledStatementTakesOnlyAnExactSByItsReconciliationDate) 
     EXPECT_FALSE(ExisteNoExtrato(teste.banco(), TipoExtrato::Conciliado, {"001", "12a", "500-1", Fim.addDays(5), Fim.addDays(9)}));
 }
 
+// An entry whose reconciliation was undone holds the date of the number 0:
+// the general statement shows it with no reconciliation date, on screen and
+// on paper, and the reconciled statement leaves it out.
+TEST_F(Extrato, AnUndoneReconciliationShowsNoDate) {
+    lanca({"05/03/2026", "010", "Deposito", "D1", "10,00", "N", "30/12/1899"});
+    EXPECT_EQ(tela(TipoExtrato::Geral).value(0),
+              "05/03/2026 | " + texto("Deposito", 30) + " |                | " + direita("10,00", 13) + " | ");
+    EXPECT_TRUE(imprime(TipoExtrato::Geral).texts(0).contains("05/03/2026   " + texto("Deposito", 30) + "  " +
+                                                              direita("D1", 10) + "  " + direita("10,00", 13) + "+  "));
+    EXPECT_FALSE(ExisteNoExtrato(teste.banco(), TipoExtrato::Conciliado, {"001", "12a", "500-1", QDate(1899, 1, 1), Fim}));
+}
+
 // ---- the statement to reconcile ----------------------------------------------
 
 QString saldoNaTela(const char* rotulo, const char* valor) {

@@ -333,7 +333,7 @@ TEST_F(Lancamentos, AReversalTakesTheEntryOutOfTheReconciledBalance) {
     janela.CmdExtorna_Click();
     db::Recordset rs = entrada(teste.banco(), "55");
     EXPECT_EQ(rs["Conciliacao"].toString(), "N");
-    EXPECT_TRUE(rs["DataConciliacao"].isNull());
+    EXPECT_EQ(rs["DataConciliacao"].toDate(), QDate(1899, 12, 30));
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "-20,00", "10,00", "5,00"}));
     EXPECT_EQ(janela.LblSaldoCAtual->text(), "-20,00");
     // Nothing is loaded now: pressing it again does nothing.

@@ -187,3 +187,68 @@ TEST(PaginaDoExtrato, TheTotalsAddTheCentsTheLinesShow) {
               "<td align='right' style='color:black'><b>1,02</b></td>");
 }
 
+
+// The accounts keep only their balances of now: a page of a day shows each
+// account's balance at the end of that day, taking back what the entries
+// processed after it moved, credits and debits each by its history. An
+// account without balances now that had one on the day is shown on that
+// day's page; the reconciled balance moves by the reconciliation's date.
+TEST(PaginaDoExtrato, EachAccountShowsItsBalanceAtTheEndOfTheDayShown) {
+    BancoDeTeste teste;
+    const db::Database& banco = teste.banco();
+    grava(banco, "Historico", {{"Codigo", "050"}, {"Descricao", "Deposito"}, {"Tipo", "C"}});
+    grava(banco, "Historico", {{"Codigo", "051"}, {"Descricao", "Tarifa"}, {"Tipo", "D"}});
+    grava(banco, "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "1"}, {"conta", "2"},
+                                   {"correntista", "Souza"}, {"saldoatual", "1.000,00"}, {"saldocatual", "0,00"}});
+    grava(banco, "ContaCorrente", {{"codigo", "002"}, {"descbanco", "Caixa"}, {"agencia", "1"}, {"conta", "3"},
+                                   {"correntista", "Lima"}, {"saldoatual", "0,00"}, {"saldocatual", "0,00"}});
+    const struct {
+        const char* banco;
+        const char* conta;
+        const char* historico;
+        int processadoDepois;  // days after the day shown
+        const char* valor;
+        int conciliadoDepois = -99;  // none
+    } lancamentos[] = {
+        {"001", "2", "050", -1, "50,00"},
+        {"001", "2", "051", 0, "30,00"},
+        {"001", "2", "050", 1, "200,00"},
+        {"001", "2", "051", 2, "80,00"},
+        // The second account's debit, reconciled two days after it was processed.
+        {"002", "3", "051", 1, "40,00", 3},
+    };
+    int documento = 0;
+    for (const auto& l : lancamentos) {
+        QVariantMap campos{{"Banco", l.banco}, {"Agencia", "1"}, {"Conta", l.conta}, {"Historico", l.historico},
+                           {"Documento", QString::number(++documento)}, {"Data", Dia},
+                           {"Processamento", Dia.addDays(l.processadoDepois)}, {"Valor", reais(l.valor)},
+                           {"Conciliacao", l.conciliadoDepois == -99 ? "N" : "S"}};
+        if (l.conciliadoDepois != -99) campos["DataConciliacao"] = Dia.addDays(l.conciliadoDepois);
+        grava(banco, "LancContaCorrente", campos);
+    }
+    banco.execute("UPDATE ContaCorrente SET saldocatual = '-40,00' WHERE codigo = '002'");
+
+    const auto saldoDe = [](const QStringList& escrito, const char* correntista) {
+        const qsizetype i = escrito.indexOf(QStringLiteral("<td>%1</td>").arg(QString::fromLatin1(correntista)));
+        return i < 0 ? QString() : escrito.value(i + 1);
+    };
+    const struct {
+        int dia;  // days after the day the entries start from
+        const char* souza;
+        const char* lima;  // empty: not listed
+    } casos[] = {
+        {-1, "<td align='right' style='color:black'><b>910,00</b></td>",
+         "<td align='right' style='color:black'><b>40,00</b></td>"},
+        {0, "<td align='right' style='color:black'><b>880,00</b></td>",
+         "<td align='right' style='color:black'><b>40,00</b></td>"},
+        {1, "<td align='right' style='color:black'><b>1.080,00</b></td>", ""},
+        {3, "<td align='right' style='color:black'><b>1.000,00</b></td>",
+         "<td align='right' style='color:black'><b>0,00</b></td>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia);
+        const QStringList escrito = pagina(Dia.addDays(c.dia));
+        EXPECT_EQ(saldoDe(escrito, "Souza"), c.souza);
+        EXPECT_EQ(saldoDe(escrito, "Lima"), c.lima);
+    }
+}

@@ -137,6 +137,15 @@ TEST_F(RelatorioCC, AllGroupsOnScreenCloseEachSubgroupAndGroupAndNeverMixTwoGrou
     EXPECT_EQ(LinhasDoRelatorioCC(teste.banco(), TipoRelatorioCC::Grupo, selecao()), esperado);
 }
 
+// An entry whose reconciliation was undone holds the date of the number 0,
+// which the report shows as no date.
+TEST_F(RelatorioCC, AnUndoneReconciliationShowsNoDate) {
+    lanca({"10/03/2026", "010", "Deposito", "D1", "30,00", "0001", "Despesas", "0011", "Combustivel", "30/12/1899"});
+    teste.banco().execute("UPDATE LancContaCorrente SET Conciliacao = 'N'");
+    EXPECT_TRUE(LinhasDoRelatorioCC(teste.banco(), TipoRelatorioCC::Grupo, selecao())
+                    .contains(itemDoGrupo("10/03/2026", "Deposito", "30,00", true)));
+}
+
 // Entries stored past the cent are totalled as they are shown: three debits
 // of 0,3350 show 0,34 each and total 1,02 in the subgroup, the group and the whole.
 TEST_F(RelatorioCC, TotalsAddTheCentsTheEntriesShow) {

@@ -163,3 +163,35 @@ TYPED_TEST(CabecalhoDasNotas, OpenedOnAHeldFileItWaitsOnceAndWorksOnceFree) {
     EXPECT_EQ(this->mesa.messageTexts().mid(ditas), QStringList());
     nota.unload();
 }
+
+// Two vehicles described alike: the description box keeps the plate chosen
+// when its vehicle bears the description shown, whichever key leaves it, and
+// seeks by the description only a vehicle the plate box does not hold.
+TYPED_TEST(CabecalhoDasNotas, ADescriptionTwoVehiclesShareKeepsThePlateChosen) {
+    auto& j = this->janela;
+    lancamentos::veiculo(this->teste.banco(), "XYZ9999", "Scania 113");
+    lancamentos::veiculo(this->teste.banco(), "DEF5678", "Volvo FH");
+    const struct {
+        const char* descricao;  // none: as the plate's Enter showed it
+        Qt::Key tecla;
+        const char* placa;
+    } casos[] = {
+        {nullptr, Qt::Key_Tab, "XYZ9999"},
+        {nullptr, Qt::Key_Return, "XYZ9999"},
+        {"Volvo FH", Qt::Key_Tab, "DEF5678"},
+        {"Volvo FH", Qt::Key_Return, "DEF5678"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.descricao ? c.descricao : "as shown") + (c.tecla == Qt::Key_Tab ? " Tab" : " Enter"));
+        j.TxtVeiculo->setFocus();
+        j.TxtVeiculo->clear();
+        typing::type("XYZ9999");
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(j.TxtDescVeiculo->text(), "Scania 113");
+        j.TxtDescVeiculo->setFocus();
+        if (c.descricao) j.TxtDescVeiculo->setText(c.descricao);
+        typing::press(c.tecla);
+        EXPECT_EQ(j.TxtVeiculo->text(), c.placa);
+    }
+    EXPECT_TRUE(this->mesa.messageTexts().isEmpty()) << this->mesa.messageTexts().join('\n').toStdString();
+}

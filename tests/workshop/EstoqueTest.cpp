@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
@@ -320,6 +321,42 @@ TEST_F(RegistroDeEstoque, ARecordMadeElsewhereAfterTheProductWasShownIsNotAddedT
     EXPECT_EQ(mesa.messageTexts().last(),
               "Atenção!!! Este produto já foi montado no estoque por outro usuário. Verifique!!!");
     EXPECT_EQ(estoques().first(), "00000001|Vela|6||1|10|");
+}
+
+// A save, a change or a delete that meets a file another desk holds says so
+// once and stores nothing; the record and what was typed stay on screen to
+// try again.
+TEST_F(RegistroDeEstoque, ACommandOnAHeldFileKeepsWhatWasTyped) {
+    struct Caso {
+        const char* comando;
+        const char* codigo;
+        void (FrmEstoque::*clique)();
+        bool perguntado = false;  // the delete asks first
+    };
+    const Caso casos[] = {
+        {"Gravar", "1", &FrmEstoque::CmdGravar_Click},
+        {"Alterar", "2", &FrmEstoque::CmdAlterar_Click},
+        {"Excluir", "2", &FrmEstoque::CmdExcluir_Click, true},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando);
+        digitaCodigo(c.codigo);
+        janela->TxtMaximo->setText("7");
+        janela->TxtMinimo->setText("3");
+        const qsizetype ditas = mesa.messageTexts().size();
+        if (c.perguntado) mesa.queueAnswer(Sim);
+        {
+            const ArquivoPreso preso(teste);
+            (janela.get()->*c.clique)();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(ditas).filter("bloqueado por outro usuário").size(), 1)
+            << mesa.messageTexts().mid(ditas).join('\n').toStdString();
+        EXPECT_EQ(estoques(), QStringList({"00000002|Lona|4||2|8|"}));
+        EXPECT_EQ(janela->TxtCodigo->text(), QString("0000000") + c.codigo);
+        EXPECT_EQ(janela->TxtProduto->text(), c.codigo == QString("1") ? "Vela" : "Lona");
+        EXPECT_EQ(janela->TxtMaximo->text() + ' ' + janela->TxtMinimo->text(), "7 3");
+    }
 }
 
 // ---------------------------------------------------------------- quick stock

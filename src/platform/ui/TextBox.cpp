@@ -4,6 +4,7 @@
 #include "platform/ui/QBColor.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QFocusEvent>
@@ -191,6 +192,13 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         selectAll();
         selectOnMousePress_ = event->reason() == Qt::MouseFocusReason;
     }
+    // The box's entry handlers may send the focus on (to a box to be filled
+    // first), and the box's leaving handlers send it back (what it holds is
+    // refused): given back while its entry handlers still run, the box takes
+    // the focus without being entered again, which would send it on again,
+    // and again.
+    if (entering_) return;
+    const QScopedValueRollback entrando(entering_, true);
     emit gotFocus();
 }
 

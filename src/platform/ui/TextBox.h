@@ -20,7 +20,8 @@ namespace ui {
 //   black on white, or stays as it is for the window to decide.
 // - Events: gotFocus and lostFocus (not for a switch to another window and
 //   back; a box that had the focus when its window was left is left when the
-//   focus comes back to another control of the window), keyDown and keyPress before the box acts on the key (set the code
+//   focus comes back to another control of the window; no second gotFocus for
+//   a box given the focus back while its gotFocus handlers run), keyDown and keyPress before the box acts on the key (set the code
 //   to 0 to drop the key; a changed character code types that character
 //   instead), and Qt's textChanged as the change event.
 // - Length: the limit cuts what the program writes as well, unless the box
@@ -101,6 +102,7 @@ private:
     bool discardLeadingSpace_ = false;
     bool focusHighlight_ = true;
     bool holdsFocus_ = false;
+    bool entering_ = false;  // while the gotFocus handlers run
     bool selectOnMousePress_ = false;
 };
 

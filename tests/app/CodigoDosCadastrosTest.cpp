@@ -1,0 +1,103 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "app/janelas/TodasAsJanelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/RegistroPadrao.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A registry that proposes its codes and always saves a new entry under the
+// next free one, wherever its window lives.
+struct Cadastro {
+    const char* janela;
+    const char* tabela;
+    const char* campoChave;
+    const char* campoDescricao;
+    int largura = 3;
+    // Further boxes a save needs, with what is typed into them.
+    std::vector<std::pair<const char*, const char*>> extras = {};
+    const char* preparo = nullptr;  // rows the extras refer to
+};
+
+const Cadastro Cadastros[] = {
+    {"FrmAutorizadores", "Autorizacao", "codigo", "nome", 3, {{"TxtCodCargo", "004"}},
+     "INSERT INTO Cargo (Codigo, Descricao) VALUES ('004', 'Gerente')"},
+    {"FrmDepartamento", "Departamento", "codigo", "descricao"},
+    {"FrmFormaPagamento", "Pagamento", "Codigo", "Tipo", 2, {{"TxtParcela", "01"}, {"TxtDias1", "30"}}},
+    {"FrmGrupoM", "GrupoM", "codigo", "descricao"},
+    {"FrmMarca", "Marca", "Codigo", "Descricao"},
+    {"FrmProdutoM", "ProdutoM", "Codigo", "Descricao", 8},
+    {"FrmProdutoT", "Produtot", "Codigo", "Descricao"},
+    {"FrmTipoContato", "TipoContato", "Codigo", "Descricao"},
+    {"FrmTipoDocumento", "TipoDocumento", "codigo", "descricao"},
+    {"FrmTipoVeiculo", "TipoVeiculo", "codigo", "descricao"},
+};
+
+// How the clerk leaves the code box, and what it then holds: a code beyond
+// the next free one takes the next free one, whichever key left the box; a
+// stored code shows its entry.
+struct Saida {
+    const char* digitado;
+    Qt::Key tecla;
+    bool proposta;  // the box takes the next free code, a new entry
+};
+const Saida Saidas[] = {
+    {"10", Qt::Key_Return, true},
+    {"10", Qt::Key_Tab, true},
+    {"1", Qt::Key_Return, false},
+    {"1", Qt::Key_Tab, false},
+};
+
+QString codigo(int numero, int largura) { return QStringLiteral("%1").arg(numero, largura, 10, QChar(u'0')); }
+
+}  // namespace
+
+// One entry stored under 1, so the box proposes 2.
+TEST(CodigoDosCadastros, TheCodeLeftInTheBoxIsTheCodeTheSaveStores) {
+    RegistraTodasAsJanelas();
+    for (const Cadastro& c : Cadastros) {
+        SCOPED_TRACE(c.janela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        teste.banco().execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('%4', 'Antiga')")
+                                  .arg(c.tabela, c.campoChave, c.campoDescricao, codigo(1, c.largura)));
+        if (c.preparo) teste.banco().execute(c.preparo);
+        std::unique_ptr<ui::Form> form = ui::createForm(c.janela);
+        auto* janela = dynamic_cast<RegistroPadrao*>(form.get());
+        ASSERT_TRUE(janela);
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        for (const Saida& s : Saidas) {
+            SCOPED_TRACE(std::string(s.digitado) + (s.tecla == Qt::Key_Tab ? " Tab" : " Enter"));
+            janela->TxtChave->setFocus();
+            typing::type(s.digitado);
+            typing::press(s.tecla);
+            EXPECT_EQ(janela->TxtChave->text(), codigo(s.proposta ? 2 : 1, c.largura));
+            EXPECT_EQ(janela->estado(), s.proposta ? EstadoRegistro::Novo : EstadoRegistro::Existente);
+        }
+
+        janela->TxtChave->setFocus();
+        typing::type("10");
+        typing::press(Qt::Key_Return);
+        const QString mostrado = janela->TxtChave->text();
+        janela->TxtDescricao->setText("Nova");
+        for (const auto& [caixa, texto] : c.extras) janela->findChild<QLineEdit*>(caixa)->setText(texto);
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts(), QStringList());
+        db::Recordset rs = teste.banco().openRecordset(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'Nova'").arg(c.campoChave, c.tabela, c.campoDescricao));
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs[c.campoChave].toString(), mostrado);
+        janela->unload();
+    }
+}

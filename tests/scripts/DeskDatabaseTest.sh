@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The desk's choice of database, as scripts/run.sh makes and keeps it: each
+# case on a build folder and a data folder of its own, a stand-in for the
+# database tool noting what it was asked to make.
+set -uo pipefail
+script=$1
+base=$(mktemp -d)
+trap 'rm -rf "$base"' EXIT
+falhas=0
+
+prepara() {
+  t="$base/$1"
+  mkdir -p "$t/bin" "$t/xdg"
+  bin="$t/bin"
+  dados="$t/xdg/Transportes"
+  printf '#!/bin/sh\necho "$@" >>"%s/feitos"\n: >"$1"\n' "$t" >"$bin/novobanco"
+  chmod +x "$bin/novobanco"
+}
+executa() { XDG_DATA_HOME="$t/xdg" bash "$script" "$bin" >"$t/saida" 2>&1; status=$?; }
+confere() {
+  if ! eval "$2"; then
+    echo "FALHOU: $1: $2"
+    sed 's/^/    /' "$t/saida"
+    falhas=$((falhas + 1))
+  fi
+}
+aponta() { printf '[DataBase]\nPathName=%s\n' "$2" >"$1"; }
+antigo() { touch -d '2 minutes ago' "$1"; }
+
+# The first run makes the database and the desk's choice naming it.
+prepara primeira
+executa
+confere primeira '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && grep -qx "$dados/ArqXXX.mdb" "$t/feitos"'
+confere primeira 'grep -qx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
+
+# A clean build: the desk stays on the shared database it chose, its own
+# old database beside the choice untouched, and nothing is made.
+prepara limpa
+mkdir -p "$dados" && : >"$dados/ArqXXX.mdb"
+aponta "$dados/Servidor.ini" /srv/escritorio/Dados.mdb
+executa
+confere limpa '[ $status = 0 ] && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini" && [ ! -e "$t/feitos" ]'
+confere limpa 'grep -q /srv/escritorio/Dados.mdb "$t/saida"'
+
+# A desk pointed by hand beside the program before the choice was kept
+# beside its data keeps its database, and is told where the choice is now.
+prepara apontada
+aponta "$bin/Servidor.ini" /srv/escritorio/Dados.mdb
+executa
+confere apontada '[ $status = 0 ] && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini" && grep -q "$dados/Servidor.ini" "$t/saida"'
+confere apontada 'grep -qx PathName=/srv/escritorio/Dados.mdb "$bin/Servidor.ini"'
+
+# The choice changed since it was copied beside the program: the program
+# follows it, and the move is said.
+prepara mudada
+mkdir -p "$dados"
+aponta "$bin/Servidor.ini" "$dados/ArqXXX.mdb" && antigo "$bin/Servidor.ini"
+aponta "$dados/Servidor.ini" /srv/escritorio/Dados.mdb
+executa
+confere mudada '[ $status = 0 ] && grep -qx PathName=/srv/escritorio/Dados.mdb "$bin/Servidor.ini"'
+confere mudada 'grep -q /srv/escritorio/Dados.mdb "$t/saida" && grep -q "$dados/ArqXXX.mdb" "$t/saida"'
+
+# The one beside the program changed by hand since: neither is written over,
+# and the program does not start.
+prepara amao
+mkdir -p "$dados"
+aponta "$dados/Servidor.ini" "$dados/ArqXXX.mdb" && antigo "$dados/Servidor.ini"
+aponta "$bin/Servidor.ini" /srv/escritorio/Dados.mdb
+executa
+confere amao '[ $status != 0 ] && grep -qx PathName=/srv/escritorio/Dados.mdb "$bin/Servidor.ini"'
+confere amao 'grep -qx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini" && grep -q "$dados/Servidor.ini" "$t/saida"'
+
+# The desk's own database and no choice kept (the desk may have been pointed
+# elsewhere beside the program, gone with a clean build): said, and the
+# program waits for the next run; that one starts it on the desk's own.
+prepara semescolha
+mkdir -p "$dados" && : >"$dados/ArqXXX.mdb"
+executa
+confere semescolha '[ $status != 0 ] && [ ! -e "$bin/Servidor.ini" ] && grep -q "$dados/ArqXXX.mdb" "$t/saida"'
+executa
+confere semescolha '[ $status = 0 ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && [ ! -e "$t/feitos" ]'
+
+# A database an earlier script left beside the program goes to the data
+# folder, its journal with it.
+prepara aolado
+: >"$bin/ArqXXX.mdb" && : >"$bin/ArqXXX.mdb-journal"
+executa
+confere aolado '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ -f "$dados/ArqXXX.mdb-journal" ] && [ ! -e "$bin/ArqXXX.mdb" ]'
+confere aolado 'grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && [ ! -e "$t/feitos" ]'
+
+# Two databases: neither is moved, nothing is chosen.
+prepara duas
+mkdir -p "$dados" && : >"$dados/ArqXXX.mdb" && : >"$bin/ArqXXX.mdb"
+executa
+confere duas '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && [ ! -e "$dados/Servidor.ini" ] && [ ! -e "$bin/Servidor.ini" ]'
+
+# A data folder whose database path the program could not read whole.
+prepara longa
+longa="$t/xdg/$(printf 'p%.0s' {1..60})"
+mkdir -p "$longa"
+XDG_DATA_HOME="$longa" bash "$script" "$bin" >"$t/saida" 2>&1; status=$?
+confere longa '[ $status != 0 ] && [ ! -e "$bin/Servidor.ini" ] && grep -q "79 caracteres" "$t/saida"'
+
+[ $falhas = 0 ] && echo "todos os casos passaram"
+exit $((falhas > 0))
