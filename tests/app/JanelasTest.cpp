@@ -488,10 +488,12 @@ const char* refeitaAoEntrar(const std::string& janela, const QString& caixa) {
     return razao != todas.end() ? razao->second : nullptr;
 }
 
-// The registry box that keeps a text box, if one does.
+// The registry box that keeps a text box, if one does: the check a write
+// runs of a box may be another kind of check (a document no other entry holds).
 CaixaDeRegistro* registroDa(const ui::TextBox& caixa) {
     const QVariant ligada = caixa.property("caixaDeRegistro");
-    return ligada.isValid() ? static_cast<CaixaDeRegistro*>(ligada.value<void*>()) : nullptr;
+    return ligada.isValid() ? dynamic_cast<CaixaDeRegistro*>(static_cast<ChecadaNaEscrita*>(ligada.value<void*>()))
+                            : nullptr;
 }
 
 // A row the box's table holds under the code typed, and the description the
