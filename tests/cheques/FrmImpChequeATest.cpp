@@ -635,8 +635,8 @@ TEST_F(Janela, ASaveThatMeetsAHeldFileStoresNothingAndOnceFreeStoresTheAccountsT
             EXPECT_TRUE(preso.encontrou());
         }
         const QStringList ditas = mesa.messageTexts().mid(vistas);
-        ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
-        EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
+        EXPECT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas.value(0))) << ditas.value(0).toStdString();
         EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(janela.TxtCheque->text(), "000123");
