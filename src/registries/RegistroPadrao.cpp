@@ -555,7 +555,11 @@ void RegistroPadrao::CmdExcluir_Click() {
         aposComando(true);
         return;
     }
-    if (!chaveMostrada_.isEmpty() && buscaChave(chaveMostrada_) == Resposta::Encontrado && !exclui(tabela_)) return;
+    if (!chaveMostrada_.isEmpty()) {
+        const Resposta mostrada = buscaChave(chaveMostrada_);
+        // Unread on a held file, the entry stays on screen to be deleted once it is free.
+        if (mostrada == Resposta::SemResposta || (mostrada == Resposta::Encontrado && !exclui(tabela_))) return;
+    }
     aposComando(true);
 }
 

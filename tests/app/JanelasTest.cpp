@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
@@ -59,6 +60,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MessageStyle.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -1370,6 +1372,151 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
 
 namespace {
 
+// Every row of every table of the file, table by table, in the order stored.
+QStringList conteudoDo(const db::Database& banco) {
+    QStringList tabelas;
+    for (db::Recordset rs = banco.openRecordset(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+         !rs.eof(); rs.moveNext())
+        tabelas << rs["name"].toString();
+    QStringList linhas;
+    for (const QString& tabela : tabelas) {
+        for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela));
+             !rs.eof(); rs.moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
+            linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
+        }
+    }
+    return linhas;
+}
+
+// The commands of a numbered window that write: a new entry under the
+// number proposed, and the change and the delete of the entry stored.
+enum class Escrita { Gravar, Alterar, Excluir };
+
+const char* nomeDa(Escrita e) {
+    switch (e) {
+    case Escrita::Gravar: return "CmdGravar";
+    case Escrita::Alterar: return "CmdAlterar";
+    case Escrita::Excluir: return "CmdExcluir";
+    }
+    return "";
+}
+
+// What one press did: what it said, the file before and after it, and
+// where its steps began.
+struct Pressao {
+    bool alcancou = false;
+    QStringList ditas;
+    QStringList antes;
+    QStringList depois;
+    std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+};
+
+bool falaDeOcupado(const QStringList& ditas) { return std::any_of(ditas.begin(), ditas.end(), DizArquivoPreso); }
+
+bool perguntaSeTentaDeNovo(const QStringList& ditas) {
+    return std::any_of(ditas.begin(), ditas.end(),
+                       [](const QString& dita) { return dita.contains(QStringLiteral("Deseja tentar")); });
+}
+
+// The desk of the sweep: a retry question is answered No.
+class MesaQueNaoTentaDeNovo : public ui::ScriptedDesktop {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override {
+        const int resposta = ScriptedDesktop::messageBox(text, style, title);
+        if (!text.contains(QStringLiteral("Deseja tentar"))) return resposta;
+        const std::vector<int> botoes = ui::MessageStyle::decode(style).answers;
+        return std::find(botoes.begin(), botoes.end(), ui::vbNo) != botoes.end() ? ui::vbNo : ui::vbCancel;
+    }
+};
+
+// One command of a numbered window freshly opened over its entry 5, the
+// entry typed as a clerk types it; another desk takes the file as the
+// press's step `presoEm` begins (NuncaPreso: never) and lets it go the
+// moment this desk meets it.
+Pressao pressiona(const JanelaNumerada& j, Escrita escrita, int presoEm) {
+    BancoDeTeste teste;
+    MesaQueNaoTentaDeNovo mesa;
+    mesa.answerQuestionsOnly(true);
+    NumeradaAberta aberta(j, teste);
+    Pressao p;
+    if (!aberta.janela->load() || !typing::showActive(*aberta.janela)) return p;
+    if (escrita == Escrita::Gravar) {
+        if (j.perguntaAoDescartar) mesa.queueAnswer(ui::vbYes);
+        aberta.controle(j.caixaMudada).setFocus();
+        aberta.codigo().setFocus();
+        aberta.codigo().clear();
+        typing::press(Qt::Key_Return);
+    } else {
+        aberta.digitaONumero();
+    }
+    if (escrita != Escrita::Excluir) aberta.preencheAEntrada();
+    if (escrita == Escrita::Alterar) aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
+    auto* botao = aberta.janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+    if (!botao || !botao->isVisibleTo(aberta.janela.get()) || !botao->isEnabled()) return p;
+    // What the press takes besides its boxes, and the answers it is asked for.
+    aberta.antesDeGravar(mesa);
+    if (escrita == Escrita::Excluir) mesa.queueAnswer(ui::vbYes);
+    p.alcancou = true;
+    p.antes = conteudoDo(teste.banco());
+    const qsizetype vistas = mesa.messages().size();
+    {
+        ArquivoPresoAteEncontrar preso(teste, presoEm);
+        clica(*botao);
+        p.passos = preso.passos();
+    }
+    p.ditas = mesa.messageTexts().mid(vistas);
+    p.depois = conteudoDo(teste.banco());
+    return p;
+}
+
+// What a press that met the held file did wrong against the same press on
+// a free file; empty when nothing. A retry question is answered No: the
+// press then ends there, told as failed.
+QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
+    const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
+    const bool ocupado = falaDeOcupado(presa.ditas);
+    if (!ocupado && !perguntaSeTentaDeNovo(presa.ditas))
+        return presa.depois == livre.depois ? QString()
+                                            : QStringLiteral("stored otherwise than on a free file") + ditas;
+    if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
+    const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
+    if (ocupado && dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
+    return {};
+}
+
+}  // namespace
+
+// Every write of every numbered window (a new entry, a change, a delete)
+// pressed while another desk holds the file until the press's first step
+// meets it, and free from the next one on, and again with the hold arriving
+// where the write begins and right after its commit: a press told busy, or
+// asked to try again (and answering No), has stored nothing and says
+// nothing after the busy message; a press that stored says nothing of the
+// held file nor asks to try again, and stores what a press on a free file
+// stores.
+TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
+    RegistraTodasAsJanelas();
+    for (const JanelaNumerada& j : janelasNumeradas()) {
+        for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir}) {
+            const Pressao livre = pressiona(j, escrita, NuncaPreso);
+            if (!livre.alcancou) continue;
+            for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
+                // The press's first step, where its write begins, and right after its commit.
+                if (passo.numero != livre.passos.front().numero && !passo.comecaEscrita && !passo.aposGravar) continue;
+                const Pressao presa = pressiona(j, escrita, passo.numero);
+                const QString falta = faltaDaPressao(livre, presa);
+                EXPECT_TRUE(falta.isEmpty()) << j.nome.toStdString() << " " << nomeDa(escrita) << ", held at step "
+                                             << passo.numero << ": " << falta.toStdString();
+            }
+        }
+    }
+}
+
+namespace {
+
 // What a report would read from a row or a caller: none of it is fixed text.
 struct NadaFixo {};
 class SoTextoFixo : public report::Scope {
@@ -1425,3 +1572,5 @@ TEST(CadaRelatorio, PrintsEveryFixedTextWhole) {
         }
     }
 }
+
+
