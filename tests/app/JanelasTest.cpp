@@ -1408,6 +1408,7 @@ const char* nomeDa(Escrita e) {
 // where its steps began.
 struct Pressao {
     bool alcancou = false;
+    bool encontrou = false;
     QStringList ditas;
     QStringList antes;
     QStringList depois;
@@ -1466,6 +1467,7 @@ Pressao pressiona(const JanelaNumerada& j, Escrita escrita, int presoEm) {
         ArquivoPresoAteEncontrar preso(teste, presoEm);
         clica(*botao);
         p.passos = preso.passos();
+        p.encontrou = preso.encontrou();
     }
     p.ditas = mesa.messageTexts().mid(vistas);
     p.depois = conteudoDo(teste.banco());
@@ -1507,6 +1509,10 @@ TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
                 // The press's first step, where its write begins, and right after its commit.
                 if (passo.numero != livre.passos.front().numero && !passo.comecaEscrita && !passo.aposGravar) continue;
                 const Pressao presa = pressiona(j, escrita, passo.numero);
+                if (passo.numero == livre.passos.front().numero) {
+                    EXPECT_TRUE(presa.encontrou) << j.nome.toStdString() << " " << nomeDa(escrita)
+                                                 << ": the press never met the held file";
+                }
                 const QString falta = faltaDaPressao(livre, presa);
                 EXPECT_TRUE(falta.isEmpty()) << j.nome.toStdString() << " " << nomeDa(escrita) << ", held at step "
                                              << passo.numero << ": " << falta.toStdString();

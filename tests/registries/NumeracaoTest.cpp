@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Typing.h"
@@ -305,4 +306,38 @@ TEST(Numeracao, ACodeConfirmedOnAHeldFileSaysTheFileIsBusyOnce) {
         EXPECT_FALSE(janela.TxtCodigo->text().isEmpty());
         janela.unload();
     }
+}
+
+// The delete of an entry shown, pressed while another desk holds the file
+// until the delete's first step meets it: said once, nothing deleted, and
+// the entry stays on screen, so that the same press once free deletes it.
+TEST(Numeracao, ADeleteThatMeetsAHeldFileKeepsTheEntryOnScreen) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    grava(teste.banco(), "Marca", "007", "Bosch");
+    FrmMarca janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtCodigo->setFocus();
+    janela.TxtCodigo->clear();
+    typing::type("7");
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela.TxtDescricao->text(), "Bosch");
+    mesa.queueAnswer(ui::vbYes);
+    {
+        ArquivoPresoAteEncontrar preso(teste);
+        janela.CmdExcluir_Click();
+        EXPECT_TRUE(preso.encontrou());
+    }
+    const QStringList ditas = mesa.messageTexts();
+    ASSERT_EQ(ditas.size(), 2) << ditas.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas.back())) << ditas.back().toStdString();
+    EXPECT_EQ(descricaoDe(teste.banco(), "Marca", "Marca1", "007"), "Bosch");
+    EXPECT_EQ(janela.TxtCodigo->text(), "007");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Bosch");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(descricaoDe(teste.banco(), "Marca", "Marca1", "007").isEmpty());
+    janela.unload();
 }
