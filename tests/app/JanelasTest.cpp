@@ -1433,33 +1433,27 @@ public:
     }
 };
 
-// One command of a numbered window freshly opened over its entry 5, the
-// entry typed as a clerk types it; another desk takes the file as the
-// press's step `presoEm` begins (NuncaPreso: never) and lets it go the
-// moment this desk meets it.
-Pressao pressiona(const JanelaNumerada& j, Escrita escrita, int presoEm) {
+// A window made ready for one write on a new file: the rows it needs
+// stored, the window opened into `janela` and filled as a clerk fills it,
+// the answers its questions take queued; the command to press, or none
+// when the window does not offer it.
+using Preparo = std::function<ui::CommandButton*(BancoDeTeste&, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>&)>;
+
+// One write made ready by `prepara` and pressed; another desk takes the
+// file as the press's step `presoEm` begins (NuncaPreso: never) and lets it
+// go the moment this desk meets it.
+Pressao pressiona(const Preparo& prepara, int presoEm) {
     BancoDeTeste teste;
     MesaQueNaoTentaDeNovo mesa;
     mesa.answerQuestionsOnly(true);
-    NumeradaAberta aberta(j, teste);
+    const print::PrinterDiversion impressora;
+    std::unique_ptr<ui::Form> janela;
     Pressao p;
-    if (!aberta.janela->load() || !typing::showActive(*aberta.janela)) return p;
-    if (escrita == Escrita::Gravar) {
-        if (j.perguntaAoDescartar) mesa.queueAnswer(ui::vbYes);
-        aberta.controle(j.caixaMudada).setFocus();
-        aberta.codigo().setFocus();
-        aberta.codigo().clear();
-        typing::press(Qt::Key_Return);
-    } else {
-        aberta.digitaONumero();
-    }
-    if (escrita != Escrita::Excluir) aberta.preencheAEntrada();
-    if (escrita == Escrita::Alterar) aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
-    auto* botao = aberta.janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
-    if (!botao || !botao->isVisibleTo(aberta.janela.get()) || !botao->isEnabled()) return p;
-    // What the press takes besides its boxes, and the answers it is asked for.
-    aberta.antesDeGravar(mesa);
-    if (escrita == Escrita::Excluir) mesa.queueAnswer(ui::vbYes);
+    ui::CommandButton* botao = prepara(teste, mesa, janela);
+    if (!botao || !botao->isVisibleTo(janela.get()) || !botao->isEnabled()) return p;
+    // The clerk's click takes the focus to the button first: the box left
+    // does what leaving it does before the command starts.
+    botao->setFocus();
     p.alcancou = true;
     p.antes = conteudoDo(teste.banco());
     const qsizetype vistas = mesa.messages().size();
@@ -1471,7 +1465,109 @@ Pressao pressiona(const JanelaNumerada& j, Escrita escrita, int presoEm) {
     }
     p.ditas = mesa.messageTexts().mid(vistas);
     p.depois = conteudoDo(teste.banco());
+    if (janela && janela->isVisible()) janela->unload();
     return p;
+}
+
+// A command of a numbered window opened over its entry 5: a new entry under
+// the number proposed, or the entry shown changed or deleted.
+Preparo daNumerada(const JanelaNumerada& j, Escrita escrita) {
+    return [&j, escrita](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                         std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+        NumeradaAberta aberta(j, teste);
+        if (!aberta.janela->load() || !typing::showActive(*aberta.janela)) return nullptr;
+        if (escrita == Escrita::Gravar) {
+            if (j.perguntaAoDescartar) mesa.queueAnswer(ui::vbYes);
+            aberta.controle(j.caixaMudada).setFocus();
+            aberta.codigo().setFocus();
+            aberta.codigo().clear();
+            typing::press(Qt::Key_Return);
+        } else {
+            aberta.digitaONumero();
+        }
+        if (escrita != Escrita::Excluir) aberta.preencheAEntrada();
+        if (escrita == Escrita::Alterar) aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
+        aberta.antesDeGravar(mesa);
+        if (escrita == Escrita::Excluir) mesa.queueAnswer(ui::vbYes);
+        janela = std::move(aberta.janela);
+        return janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+    };
+}
+
+// The boxes of a window filled as a clerk fills them.
+void preenche(ui::Form& janela, const std::vector<std::pair<QString, QString>>& caixas) {
+    for (const auto& [caixa, texto] : caixas) {
+        auto* controle = janela.findChild<QWidget*>(caixa);
+        if (!controle) throw std::logic_error(caixa.toStdString() + " is no control of the window");
+        controle->setProperty("text", texto);
+    }
+}
+
+ui::CommandButton* abreEPreenche(std::unique_ptr<ui::Form>& janela, const QString& nome,
+                                 const std::vector<std::pair<QString, QString>>& caixas) {
+    janela = ui::createForm(nome);
+    if (!janela->load() || !typing::showActive(*janela)) return nullptr;
+    preenche(*janela, caixas);
+    return janela->findChild<ui::CommandButton*>(QStringLiteral("CmdGravar"));
+}
+
+const std::pair<QString, QVariantMap> EmpresaSilva{
+    "Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva Ltda"}, {"Abreviacao", "Silva"}}};
+const std::pair<QString, QVariantMap> ContaPneus{
+    "PlanoConta", {{"Codigo", "0101"}, {"Descricao", "Pneus"}, {"Tipo", "D"}, {"Nivel", 1}}};
+const std::pair<QString, QVariantMap> AutorizadorCarlos{"Autorizacao", {{"Codigo", "001"}, {"Nome", "Carlos"}}};
+const std::pair<QString, QVariantMap> FornecedorPneusSul{
+    "Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}};
+
+// Writes of windows that are not numbered, each with a whole entry: the
+// bill a maintenance note hands to the direct payables, and a cheque issued
+// on its own.
+std::vector<std::pair<QString, Preparo>> escritasAvulsas() {
+    return {
+        {"FrmLancCPDireto Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+             for (const auto& [tabela, campos] :
+                  {EmpresaSilva, ContaPneus, AutorizadorCarlos, FornecedorPneusSul,
+                   std::pair<QString, QVariantMap>{"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}}})
+                 grava(teste.banco(), tabela, campos);
+             Sessao().OrigemChamada = QStringLiteral("ManutencaoVeiculo");
+             Sessao().NotaAPagarEntregue = {"NF321", "00012", "Pneus Sul", QDate(2026, 12, 10),
+                                            Currency::parse("1234,5").value()};
+             ui::CommandButton* botao =
+                 abreEPreenche(janela, QStringLiteral("FrmLancCPDireto"),
+                               {{"TxtEmpresa", "001"}, {"LblDescEmpresa", "Silva"}, {"TxTTipoDoc", "001"},
+                                {"LblDescTipoDoc", "Nota Fiscal"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+                                {"TxtAutoriza", "001"}, {"LblDescAutoriza", "Carlos"},
+                                {"TxtObservacao", "Oficina Central"}, {"TxtVencimento", "10/01/2027"}});
+             Sessao().OrigemChamada.clear();
+             mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
+             return botao;
+         }},
+        {"FrmImpChequeA Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+             for (const auto& [tabela, campos] :
+                  {EmpresaSilva, ContaPneus, AutorizadorCarlos,
+                   std::pair<QString, QVariantMap>{"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+                   std::pair<QString, QVariantMap>{
+                       "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}, {"cidade", "Porto Alegre"}}},
+                   std::pair<QString, QVariantMap>{
+                       "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "12a"}, {"descagencia", "Centro"},
+                                         {"conta", "500-1"}, {"correntista", "Transportes Silva"}, {"saldoatual", "1.000,00"},
+                                         {"totaldebito", "0,00"}, {"balancofinal", true}}}})
+                 grava(teste.banco(), tabela, campos);
+             ui::CommandButton* botao = abreEPreenche(
+                 janela, QStringLiteral("FrmImpChequeA"),
+                 {{"TxtConta", ""}, {"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtAgencia", "12a"},
+                  {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Transportes Silva"},
+                  {"TxtCheque", "000123"}, {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"}, {"TxtEmpresa", "001"},
+                  {"LblDescEmpresa", "Silva"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+                  {"TxtNominal", "Pneus Sul Ltda"}});
+             if (botao) botao->setEnabled(true);
+             // The print questions: nothing printed, no customer-ledger entry.
+             for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbNo);
+             return botao;
+         }},
+    };
 }
 
 // What a press that met the held file did wrong against the same press on
@@ -1501,22 +1597,32 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
 // stores.
 TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
     RegistraTodasAsJanelas();
-    for (const JanelaNumerada& j : janelasNumeradas()) {
-        for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir}) {
-            const Pressao livre = pressiona(j, escrita, NuncaPreso);
-            if (!livre.alcancou) continue;
-            for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
-                // The press's first step, where its write begins, and right after its commit.
-                if (passo.numero != livre.passos.front().numero && !passo.comecaEscrita && !passo.aposGravar) continue;
-                const Pressao presa = pressiona(j, escrita, passo.numero);
-                if (passo.numero == livre.passos.front().numero) {
-                    EXPECT_TRUE(presa.encontrou) << j.nome.toStdString() << " " << nomeDa(escrita)
-                                                 << ": the press never met the held file";
-                }
-                const QString falta = faltaDaPressao(livre, presa);
-                EXPECT_TRUE(falta.isEmpty()) << j.nome.toStdString() << " " << nomeDa(escrita) << ", held at step "
-                                             << passo.numero << ": " << falta.toStdString();
+    std::vector<std::pair<QString, Preparo>> escritas = escritasAvulsas();
+    const std::size_t avulsas = escritas.size();
+    const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
+    for (const JanelaNumerada& j : numeradas)
+        for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
+            escritas.emplace_back(j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), daNumerada(j, escrita));
+    for (std::size_t i = 0; i < escritas.size(); ++i) {
+        const auto& [nome, prepara] = escritas[i];
+        const Pressao livre = pressiona(prepara, NuncaPreso);
+        // A write of its own entry must store it; a numbered window may not offer every command.
+        if (i < avulsas) {
+            EXPECT_TRUE(livre.alcancou && livre.depois != livre.antes)
+                << nome.toStdString() << ": the entry typed is not one the window saves";
+        }
+        if (!livre.alcancou) continue;
+        for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
+            // The press's first step, where its write begins, and right after its commit.
+            const bool primeiro = passo.numero == livre.passos.front().numero;
+            if (!primeiro && !passo.comecaEscrita && !passo.aposGravar) continue;
+            const Pressao presa = pressiona(prepara, passo.numero);
+            if (primeiro) {
+                EXPECT_TRUE(presa.encontrou) << nome.toStdString() << ": the press never met the held file";
             }
+            const QString falta = faltaDaPressao(livre, presa);
+            EXPECT_TRUE(falta.isEmpty()) << nome.toStdString() << ", held at step " << passo.numero << ": "
+                                         << falta.toStdString();
         }
     }
 }
