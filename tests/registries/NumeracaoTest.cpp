@@ -1,6 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -326,7 +327,8 @@ TEST(Numeracao, ADeleteThatMeetsAHeldFileKeepsTheEntryOnScreen) {
     mesa.queueAnswer(ui::vbYes);
     {
         ArquivoPresoAteEncontrar preso(teste);
-        janela.CmdExcluir_Click();
+        janela.CmdExcluir->setFocus();
+        clica(*janela.CmdExcluir);
         EXPECT_TRUE(preso.encontrou());
     }
     const QStringList ditas = mesa.messageTexts();
@@ -337,7 +339,7 @@ TEST(Numeracao, ADeleteThatMeetsAHeldFileKeepsTheEntryOnScreen) {
     EXPECT_EQ(janela.TxtDescricao->text(), "Bosch");
 
     mesa.queueAnswer(ui::vbYes);
-    janela.CmdExcluir_Click();
+    clica(*janela.CmdExcluir);
     EXPECT_TRUE(descricaoDe(teste.banco(), "Marca", "Marca1", "007").isEmpty());
     janela.unload();
 }
