@@ -555,12 +555,16 @@ void RegistroPadrao::CmdExcluir_Click() {
         aposComando(true);
         return;
     }
-    if (!chaveMostrada_.isEmpty()) {
-        const Resposta mostrada = buscaChave(chaveMostrada_);
-        // Unread on a held file, the entry stays on screen to be deleted once it is free.
-        if (mostrada == Resposta::SemResposta || (mostrada == Resposta::Encontrado && !exclui(tabela_))) return;
-    }
+    if (!excluiChaveMostrada()) return;
     aposComando(true);
+}
+
+bool RegistroPadrao::excluiChaveMostrada() {
+    if (chaveMostrada_.isEmpty()) return true;
+    const Resposta mostrada = buscaChave(chaveMostrada_);
+    // Unread on a held file, the entry stays on screen to be deleted once it is free.
+    if (mostrada == Resposta::SemResposta) return false;
+    return mostrada == Resposta::NaoEncontrado || exclui(tabela_);
 }
 
 void RegistroPadrao::entregaChave(const QString& chave) {

@@ -156,6 +156,10 @@ protected:
     virtual void pesquisaPelaDescricao();
 
     Resposta buscaChave(const QString& chave);
+    // The delete of the entry shown, sought again by its key: false, once
+    // told, when the entry stays on screen (unread on a file another desk
+    // holds, or not deleted); true when it is gone, or none was shown.
+    bool excluiChaveMostrada();
     Resposta buscaDescricao(const QString& descricao);
     // Shows the current row, every field cleared first: state existing entry.
     void mostraRegistro();
