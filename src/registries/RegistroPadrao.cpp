@@ -560,11 +560,7 @@ void RegistroPadrao::CmdExcluir_Click() {
 }
 
 bool RegistroPadrao::excluiChaveMostrada() {
-    if (chaveMostrada_.isEmpty()) return true;
-    const Resposta mostrada = buscaChave(chaveMostrada_);
-    // Unread on a held file, the entry stays on screen to be deleted once it is free.
-    if (mostrada == Resposta::SemResposta) return false;
-    return mostrada == Resposta::NaoEncontrado || exclui(tabela_);
+    return chaveMostrada_.isEmpty() || excluiAchada(buscaChave(chaveMostrada_), tabela_);
 }
 
 void RegistroPadrao::entregaChave(const QString& chave) {

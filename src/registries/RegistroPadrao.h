@@ -156,9 +156,7 @@ protected:
     virtual void pesquisaPelaDescricao();
 
     Resposta buscaChave(const QString& chave);
-    // The delete of the entry shown, sought again by its key: false, once
-    // told, when the entry stays on screen (unread on a file another desk
-    // holds, or not deleted); true when it is gone, or none was shown.
+    // The delete of the entry shown, as excluiAchada; true when none was shown.
     bool excluiChaveMostrada();
     Resposta buscaDescricao(const QString& descricao);
     // Shows the current row, every field cleared first: state existing entry.

@@ -1404,14 +1404,16 @@ const char* nomeDa(Escrita e) {
     return "";
 }
 
-// What one press did: what it said, the file before and after it, and
-// where its steps began.
+// What one press did: what it said, the file before and after it (and,
+// for a press told it failed, after the same press once free), and where
+// its steps began.
 struct Pressao {
     bool alcancou = false;
     bool encontrou = false;
     QStringList ditas;
     QStringList antes;
     QStringList depois;
+    QStringList depoisDeNovo;
     std::vector<ArquivoPresoAteEncontrar::Passo> passos;
 };
 
@@ -1434,23 +1436,32 @@ public:
 };
 
 // A window made ready for one write on a new file: the rows it needs
-// stored, the window opened into `janela` and filled as a clerk fills it,
-// the answers its questions take queued; the command to press, or none
-// when the window does not offer it.
+// stored, the window opened into `janela` and filled as a clerk fills it;
+// the command to press, or none when the window does not offer it.
 using Preparo = std::function<ui::CommandButton*(BancoDeTeste&, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>&)>;
+// What the press takes besides the boxes, and the answers its questions
+// take, queued right before each press.
+using Respostas = std::function<void(ui::Form&, ui::ScriptedDesktop&)>;
 
-// One write made ready by `prepara` and pressed; another desk takes the
-// file as the press's step `presoEm` begins (NuncaPreso: never) and lets it
-// go the moment this desk meets it.
-Pressao pressiona(const Preparo& prepara, int presoEm) {
+struct EscritaVarrida {
+    QString nome;
+    Preparo prepara;
+    Respostas respostas;
+};
+
+// One write made ready and pressed; another desk takes the file as the
+// press's step `presoEm` begins (NuncaPreso: never) and lets it go the
+// moment this desk meets it.
+Pressao pressiona(const EscritaVarrida& escrita, int presoEm) {
     BancoDeTeste teste;
     MesaQueNaoTentaDeNovo mesa;
     mesa.answerQuestionsOnly(true);
     const print::PrinterDiversion impressora;
     std::unique_ptr<ui::Form> janela;
     Pressao p;
-    ui::CommandButton* botao = prepara(teste, mesa, janela);
+    ui::CommandButton* botao = escrita.prepara(teste, mesa, janela);
     if (!botao || !botao->isVisibleTo(janela.get()) || !botao->isEnabled()) return p;
+    escrita.respostas(*janela, mesa);
     // The clerk's click takes the focus to the button first: the box left
     // does what leaving it does before the command starts.
     botao->setFocus();
@@ -1465,14 +1476,27 @@ Pressao pressiona(const Preparo& prepara, int presoEm) {
     }
     p.ditas = mesa.messageTexts().mid(vistas);
     p.depois = conteudoDo(teste.banco());
+    // Told it failed, the clerk presses again once the file is free, on what the window still shows.
+    if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
+        QApplication::processEvents();
+        escrita.respostas(*janela, mesa);
+        botao->setFocus();
+        clica(*botao);
+        p.depoisDeNovo = conteudoDo(teste.banco());
+    }
     if (janela && janela->isVisible()) janela->unload();
     return p;
 }
 
 // A command of a numbered window opened over its entry 5: a new entry under
-// the number proposed, or the entry shown changed or deleted.
-Preparo daNumerada(const JanelaNumerada& j, Escrita escrita) {
-    return [&j, escrita](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+// the number proposed, or the entry shown changed or deleted, its question
+// answered Yes.
+EscritaVarrida daNumerada(const JanelaNumerada& j, Escrita escrita) {
+    const auto respostas = [&j, escrita](ui::Form& janela, ui::ScriptedDesktop& mesa) {
+        if (j.aoGravar) j.aoGravar(janela, mesa);
+        if (escrita == Escrita::Excluir) mesa.queueAnswer(ui::vbYes);
+    };
+    const auto prepara = [&j, escrita](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
                          std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
         NumeradaAberta aberta(j, teste);
         if (!aberta.janela->load() || !typing::showActive(*aberta.janela)) return nullptr;
@@ -1487,11 +1511,10 @@ Preparo daNumerada(const JanelaNumerada& j, Escrita escrita) {
         }
         if (escrita != Escrita::Excluir) aberta.preencheAEntrada();
         if (escrita == Escrita::Alterar) aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
-        aberta.antesDeGravar(mesa);
-        if (escrita == Escrita::Excluir) mesa.queueAnswer(ui::vbYes);
         janela = std::move(aberta.janela);
         return janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
     };
+    return {j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara, respostas};
 }
 
 // The boxes of a window filled as a clerk fills them.
@@ -1522,10 +1545,10 @@ const std::pair<QString, QVariantMap> FornecedorPneusSul{
 // Writes of windows that are not numbered, each with a whole entry: the
 // bill a maintenance note hands to the direct payables, and a cheque issued
 // on its own.
-std::vector<std::pair<QString, Preparo>> escritasAvulsas() {
+std::vector<EscritaVarrida> escritasAvulsas() {
     return {
         {"FrmLancCPDireto Gravar",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
              for (const auto& [tabela, campos] :
                   {EmpresaSilva, ContaPneus, AutorizadorCarlos, FornecedorPneusSul,
                    std::pair<QString, QVariantMap>{"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}}})
@@ -1540,11 +1563,12 @@ std::vector<std::pair<QString, Preparo>> escritasAvulsas() {
                                 {"TxtAutoriza", "001"}, {"LblDescAutoriza", "Carlos"},
                                 {"TxtObservacao", "Oficina Central"}, {"TxtVencimento", "10/01/2027"}});
              Sessao().OrigemChamada.clear();
-             mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
              return botao;
-         }},
+         },
+         // No customer-ledger entry.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
         {"FrmImpChequeA Gravar",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
              for (const auto& [tabela, campos] :
                   {EmpresaSilva, ContaPneus, AutorizadorCarlos,
                    std::pair<QString, QVariantMap>{"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
@@ -1563,9 +1587,11 @@ std::vector<std::pair<QString, Preparo>> escritasAvulsas() {
                   {"LblDescEmpresa", "Silva"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
                   {"TxtNominal", "Pneus Sul Ltda"}});
              if (botao) botao->setEnabled(true);
-             // The print questions: nothing printed, no customer-ledger entry.
-             for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbNo);
              return botao;
+         },
+         // The print questions: nothing printed, no customer-ledger entry.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) {
+             for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbNo);
          }},
     };
 }
@@ -1582,6 +1608,9 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
     if (ocupado && dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
+    if (presa.depoisDeNovo != livre.depois)
+        return QStringLiteral("told it failed, then pressed again once free, it stored otherwise than on a free file") +
+               ditas;
     return {};
 }
 
@@ -1597,31 +1626,32 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
 // stores.
 TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
     RegistraTodasAsJanelas();
-    std::vector<std::pair<QString, Preparo>> escritas = escritasAvulsas();
+    std::vector<EscritaVarrida> escritas = escritasAvulsas();
     const std::size_t avulsas = escritas.size();
     const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
     for (const JanelaNumerada& j : numeradas)
         for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
-            escritas.emplace_back(j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), daNumerada(j, escrita));
+            escritas.push_back(daNumerada(j, escrita));
     for (std::size_t i = 0; i < escritas.size(); ++i) {
-        const auto& [nome, prepara] = escritas[i];
-        const Pressao livre = pressiona(prepara, NuncaPreso);
+        const EscritaVarrida& escrita = escritas[i];
+        const std::string nome = escrita.nome.toStdString();
+        const Pressao livre = pressiona(escrita, NuncaPreso);
         // A write of its own entry must store it; a numbered window may not offer every command.
         if (i < avulsas) {
             EXPECT_TRUE(livre.alcancou && livre.depois != livre.antes)
-                << nome.toStdString() << ": the entry typed is not one the window saves";
+                << nome << ": the entry typed is not one the window saves";
         }
         if (!livre.alcancou) continue;
         for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
             // The press's first step, where its write begins, and right after its commit.
             const bool primeiro = passo.numero == livre.passos.front().numero;
             if (!primeiro && !passo.comecaEscrita && !passo.aposGravar) continue;
-            const Pressao presa = pressiona(prepara, passo.numero);
+            const Pressao presa = pressiona(escrita, passo.numero);
             if (primeiro) {
-                EXPECT_TRUE(presa.encontrou) << nome.toStdString() << ": the press never met the held file";
+                EXPECT_TRUE(presa.encontrou) << nome << ": the press never met the held file";
             }
             const QString falta = faltaDaPressao(livre, presa);
-            EXPECT_TRUE(falta.isEmpty()) << nome.toStdString() << ", held at step " << passo.numero << ": "
+            EXPECT_TRUE(falta.isEmpty()) << nome << ", held at step " << passo.numero << ": "
                                          << falta.toStdString();
         }
     }
