@@ -647,7 +647,8 @@ void FrmEmpresa::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    // A delete that did not reach the database leaves the company on screen.
-    if (buscaEmpresa(TxtCodigo->text()) == Resposta::Encontrado && !exclui(empresas_)) return;
+    // A delete that did not reach the database, or a company the file held
+    // by another desk left unread, stays on screen.
+    if (!excluiAchada(buscaEmpresa(TxtCodigo->text()), empresas_)) return;
     encerraComando(true);
 }

@@ -472,9 +472,11 @@ void FrmPlanoConta::CmdExcluir_Click() {
         LimpaCamposFoco();
         return;
     }
+    // A delete that did not reach the database, or an account the file held
+    // by another desk left unread, stays on screen.
+    bool comFilhos = false;
     try {
-        const QString pai = BuscaCampo("Pai", "PlanoConta", "Codigo", codigo, QVariant()).toString();
-        const bool comFilhos = PossuiFilhos();
+        comFilhos = PossuiFilhos();
         if (comFilhos) {
             mensagem(QStringLiteral("Atenção!!! Esta conta possui filhos que também serão excluídos. Deseja excluir mesmo "
                                     "assim?"),
@@ -484,23 +486,28 @@ void FrmPlanoConta::CmdExcluir_Click() {
                 return;
             }
         }
-        excluiConta(codigo, pai, comFilhos);
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return;
     }
+    if (!excluiConta(codigo, comFilhos)) return;
     LimpaCamposFoco();
 }
 
-// The subtree goes and the family closes ranks in one transaction.
-void FrmPlanoConta::excluiConta(const QString& codigo, const QString& pai, bool comFilhos) {
+// The subtree goes and the family closes ranks in one transaction, which
+// reads the parent it renumbers; false, once told, when nothing was deleted.
+bool FrmPlanoConta::excluiConta(const QString& codigo, bool comFilhos) {
     try {
         db::Transaction transacao(banco());
+        const QString pai = BuscaCampo("Pai", "PlanoConta", "Codigo", codigo, QVariant()).toString();
         if (comFilhos) ExcluiFilhos(codigo);
         banco().execute(QStringLiteral("DELETE FROM PlanoConta WHERE Codigo = ?"), {codigo});
         RenumeraContabil(pai);
         transacao.commit();
+        return true;
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return false;
     }
 }
 

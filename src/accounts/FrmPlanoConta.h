@@ -82,7 +82,7 @@ private:
     // false as gravaLinha.
     bool gravaComAFamilia(bool inclui, const QString& pai);
     bool acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui);
-    void excluiConta(const QString& codigo, const QString& pai, bool comFilhos);
+    bool excluiConta(const QString& codigo, bool comFilhos);
     void focaTipo();
     bool confirmaPai();
 

@@ -255,7 +255,6 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     empresa_->proximas = {TxTGrupo, TxtAutoriza};
     grupo_->anterior = TxtEmpresa;
     grupo_->proximas = {TxtAutoriza};
-    grupo_->aoEncontrar = [this] { TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo")); };
     autoriza_->anterior = TxtValor;
     autoriza_->proximas = {TxtNominal};
     // The company's and the authoriser's lookup buttons start from an empty
@@ -410,7 +409,6 @@ void FrmImpChequeA::limpaCheque() { limpaDesde(TxtCheque); }
 void FrmImpChequeA::limpaDesde(const QWidget* primeiro) {
     limpaColunas(linhasDesde(colunas_, primeiro));
     LblProcessamento->setText(br::formatDate(Clock::today()));
-    TipoGrupoAtual.clear();
     carregado_.reset();
 }
 
@@ -625,7 +623,6 @@ void FrmImpChequeA::ListaDados() {
 void FrmImpChequeA::mostraTitulo(const db::Recordset& titulo) {
     TxTGrupo->setText(titulo["Grupo"].toString());
     LblDescGrupo->setText(titulo["DescGrupo"].toString());
-    TipoGrupoAtual.clear();
     TxtObservacao->setPlainText(titulo["Observacao"].toString());
     db::Recordset fornecedor = Sessao().BancoDados.openTable(QStringLiteral("Fornecedores"));
     fornecedor.setIndex(QStringLiteral("Fornecedor3"));
@@ -654,7 +651,6 @@ void FrmImpChequeA::TxtCheque_GotFocus() {
     for (ui::TextBox* caixa : {TxtEmpresa, TxtAutoriza}) caixa->clear();
     TxtObservacao->clear();
     for (ui::Label* rotulo : {LblDescEmpresa, LblDescAutoriza}) rotulo->clear();
-    TipoGrupoAtual.clear();
     numero_->novoCheque();
 }
 
@@ -716,11 +712,6 @@ void FrmImpChequeA::TxtData_LostFocus() {
     SaiDoVencimento(*TxtData, dataComEnter_, [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); });
 }
 
-void FrmImpChequeA::ChecaGrupo() {
-    if (grupo_->busca(TxTGrupo->text()) == Resposta::Encontrado)
-        TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));
-}
-
 // ---- saving and deleting ---------------------------------------------------------
 
 bool FrmImpChequeA::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
@@ -748,23 +739,42 @@ bool FrmImpChequeA::validaCampos() {
            !campoVazio(TxTGrupo->text().isEmpty(), QStringLiteral("O campo referente à conta não deve ficar vazio."), TxTGrupo);
 }
 
+// Inside the write, once its codes are checked: the account's type ("C" or
+// "D", what the period balance sorts the cheque by) read from the account
+// as it stands now.
 ChequeDigitado FrmImpChequeA::chequeDigitado() {
-    if (TipoGrupoAtual.isEmpty()) ChecaGrupo();
     ChequeDigitado c = ChequeDasColunas(valoresDasColunas(colunas_, true, nullptr));
     c.extenso = ValorPorExtenso(TxtValor->text(), true);
-    c.tipoGrupo = TipoGrupoAtual;
+    if (grupo_->consulta(TxTGrupo->text())) c.tipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo"));
     return c;
 }
 
-// Everything the save writes is one write; a failure is asked about once it
-// is undone, and Yes runs it all again.
+// The city the cheque is printed with, inside the write: the print after it
+// reads nothing of the file.
+void FrmImpChequeA::leCidadeDaAgencia(const db::Database& banco) {
+    const db::Recordset agencia =
+        banco.openRecordset(QStringLiteral("SELECT cidade FROM Agencia WHERE codigo = ? AND agencia = ?"),
+                            {TxtBanco->text(), TxtAgencia->text()});
+    if (!agencia.eof()) CidadeAgenciaAtual = agencia["cidade"].toString();
+}
+
+// Everything the save writes is one write, and everything it stores is read
+// inside it: a file another desk holds ends it before anything is read, and
+// is told so; any other failure is asked about once it is undone, and Yes
+// runs it all again.
 bool FrmImpChequeA::grava() {
-    const ChequeDigitado cheque = chequeDigitado();
     const ModoDaEmissao modo{!pelaBaixa_, OptSim->isChecked()};
     for (;;) {
         try {
-            EscreveComCodigos(*this, [&] { GravaCheque(Sessao().BancoDados, cheque, modo); });
-            TxtBanco->setText(cheque.banco);
+            const db::Database& banco = Sessao().BancoDados;
+            QString gravado;
+            EscreveComCodigos(*this, [&] {
+                const ChequeDigitado cheque = chequeDigitado();
+                leCidadeDaAgencia(banco);
+                GravaCheque(banco, cheque, modo);
+                gravado = cheque.banco;
+            });
+            TxtBanco->setText(gravado);
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
@@ -777,10 +787,8 @@ bool FrmImpChequeA::grava() {
         } catch (const FalhaNaEtapa& falha) {
             mensagem(TextoDaFalha(falha), EstiloRepetirBaixa);
         } catch (const db::Error& erro) {
-            if (erro.number() == db::ErrDuplicateKey) {
-                TrataErro(erro);
-                return false;
-            }
+            // A duplicate key or a held file: told in the system's words.
+            if (TrataErro(erro)) return false;
             mensagem(retry(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro,
                            QStringLiteral("Deseja tentar a gravação novamente?")),
                      EstiloRepetir);
@@ -791,10 +799,10 @@ bool FrmImpChequeA::grava() {
 
 void FrmImpChequeA::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    // A group kept unread while another desk held the file brings its type
-    // now, as leaving its box brings it.
+    // A code kept unread while another desk held the file is read now, as
+    // leaving its box reads it.
     if (!LeCodigosGuardadosEm(*this) || !validaCampos() || !grava()) return;
-    cmdImprimir_Click();
+    imprime();
     CmdLimpar_Click();
 }
 
@@ -833,6 +841,10 @@ void FrmImpChequeA::exclui() {
 void FrmImpChequeA::cmdImprimir_Click() {
     if (chaves_->buscaAgencia() == Resposta::Encontrado)
         CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
+    imprime();
+}
+
+void FrmImpChequeA::imprime() {
     ChequeNaTela cheque;
     cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
     cheque.valor = TxtValor->text();

@@ -51,7 +51,6 @@ public:
     // Set by a caller that filled the window before showing it: the bank box
     // then hands the focus to the due date, keeping what was filled.
     bool ParaExterno = false;
-    QString TipoGrupoAtual;
     int QtdeSelecionada = 0;
     // Kept for the copy page: the bank's full name and the agency's city.
     QString NomeBancoAtual;
@@ -62,7 +61,6 @@ public:
     void LimpaCamposFoco() override;
     void LimpaSelecao();
     void MostraCheque();
-    void ChecaGrupo();
     void ListaDados();
 
     void CmdGravar_Click() override;
@@ -119,7 +117,10 @@ private:
     bool validaCampos();
     bool campoVazio(bool vazio, const QString& texto, QWidget* caixa);
     ChequeDigitado chequeDigitado();
+    void leCidadeDaAgencia(const db::Database& banco);
     bool grava();
+    // The cheque on screen printed, its questions asked, with the city kept.
+    void imprime();
     void exclui();
 
     // The cheque's boxes in the order the user goes through them.

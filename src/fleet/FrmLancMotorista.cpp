@@ -355,26 +355,12 @@ bool FrmLancMotorista::validaCampos() {
 void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) { gravaColunas(rs, colunas(), true, nullptr); }
 
 // The code on screen, or the next free one when another desk took it; the
-// codes end at 999999.
+// codes end at 999999. Which code is free is read inside the write, so that
+// a file another desk holds ends the save before anything is read.
 bool FrmLancMotorista::GravaDados() {
     // Each Yes to the retry question is one more turn.
     for (;;) {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
-        const QString mostrado = TxtCodigo->text();
-        // A refused code leaves the box as it was, so that nothing typed is lost.
-        if (procura(TabelaLancamento, Indice, {TxtCodigo->text()}) == Resposta::Encontrado) {
-            const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
-            if (codigo.isEmpty()) {
-                mensagem(MensagemCodigosEsgotados(), 16, true);
-                return false;
-            }
-            TxtCodigo->setText(codigo);
-        }
-        Numerada numerada =
-            numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo, proximoCodigo_);
-        // The code shown is tried first: taken by another desk, the entry
-        // goes under the next free one and the user is told.
-        numerada.primeiro = mostrado;
         const Gravacao gravacao = insere(
             TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
             [this](const db::Error& erro) {
@@ -383,7 +369,8 @@ bool FrmLancMotorista::GravaDados() {
                          52);
                 return Sessao().MsgResposta == ui::vbYes;
             },
-            numerada);
+            numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo,
+                         proximoCodigo_));
         if (gravacao != Gravacao::Repetir) return gravacao == Gravacao::Gravada;
     }
 }

@@ -1,6 +1,7 @@
 #include "payables/FrmLancCPDireto.h"
 
 #include "core/Formatacao.h"
+#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/TitulosDoDocumento.h"
 #include "core/ValidaData.h"
@@ -238,15 +239,15 @@ void FrmLancCPDireto::confereControle() {
 
 // ---- document number and duplicates ----------------------------------------------------------
 
-bool FrmLancCPDireto::ChecaDocumento() {
+Resposta FrmLancCPDireto::ChecaDocumento() {
     try {
-        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return false;
+        if (!Cabecalho->outroTituloDoDocumento(TabContaPagar)) return Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return false;
+        return Resposta::SemResposta;
     }
     avisaDocumentoCadastrado(TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("N"));
-    return true;
+    return Resposta::Encontrado;
 }
 
 void FrmLancCPDireto::avisaDocumentoCadastrado(bool baixado) {
@@ -342,6 +343,9 @@ bool FrmLancCPDireto::GravaTitulo(const QString& proposto) {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const db::Error& erro) {
+            // A file another desk holds undid the write: told so, and the
+            // bill stays on screen to be saved once it is free.
+            if (TrataErro(erro)) return false;
             if (!naFicha) {
                 if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
                                              erro))
@@ -362,14 +366,14 @@ void FrmLancCPDireto::ofereceFichaDeCliente() {
 
 void FrmLancCPDireto::CmdGravar_Click() {
     if (!CmdGravar->isEnabled() || !CmdGravar->isVisible() || !ValidaTitulo()) return;
-    // Checked again here: leaving the control box may have enabled the save
-    // over a document already stored.
-    if (ChecaDocumento()) return;
     // The number this window proposed is tried first, so that the user hears
-    // when another desk took it; the box shows the next free one meanwhile.
+    // when another desk took it; the write takes the next free one otherwise.
     const QString proposto = numeroProposto(*Cabecalho->TxtControle);
-    Cabecalho->TxtControle->setText(FormataCodigo(proximoControle(), LarguraControle));
     if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
+        // The grid is filled in by hand: a document stored already is told
+        // before it opens, and one the file held by another desk left
+        // unchecked opens nothing. Its write checks the document again.
+        if (ChecaDocumento() != Resposta::NaoEncontrado) return;
         ParcelasCP modo(*this);
         FrmParcelas grade(modo);
         grade.showModal();

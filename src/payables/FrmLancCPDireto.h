@@ -23,9 +23,10 @@ public:
     bool AbreTabela();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
-    // True, after saying so, when another title holds this supplier's
-    // document: the save is disabled (an open title) or hidden (a settled one).
-    bool ChecaDocumento();
+    // Encontrado, after saying so, when another title holds this supplier's
+    // document: the save is disabled (an open title) or hidden (a settled
+    // one); SemResposta, once told, when the file could not be read.
+    Resposta ChecaDocumento();
 
     void CmdGravar_Click() override;
     // A bill is only ever added here: those buttons stay hidden.

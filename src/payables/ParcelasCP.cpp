@@ -116,7 +116,8 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
         } catch (const FalhaNaParcela& falha) {
             if (!repeteAposFalha(falha.erro)) return false;
         } catch (const db::Error& erro) {
-            avisaFalha(erro);
+            // A file another desk holds is told in the system's words.
+            if (!TrataErro(erro)) avisaFalha(erro);
             return false;
         }
     }

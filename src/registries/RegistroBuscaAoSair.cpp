@@ -136,8 +136,7 @@ void RegistroBuscaAoSair::CmdExcluir_Click() {
     if (Sessao().MsgResposta == ui::vbYes) {
         if (TxtChave->text().isEmpty())
             mensagem(textos().exclusaoIlegal, 16);
-        else if (!chaveMostrada().isEmpty() && buscaChave(chaveMostrada()) == Resposta::Encontrado &&
-                 !exclui(tabela()))
+        else if (!excluiChaveMostrada())
             return;
     }
     LimpaCamposFoco();

@@ -557,8 +557,12 @@ void RegistroPadrao::CmdExcluir_Click() {
         aposComando(true);
         return;
     }
-    if (!chaveMostrada_.isEmpty() && buscaChave(chaveMostrada_) == Resposta::Encontrado && !exclui(tabela_)) return;
+    if (!excluiChaveMostrada()) return;
     aposComando(true);
+}
+
+bool RegistroPadrao::excluiChaveMostrada() {
+    return chaveMostrada_.isEmpty() || excluiAchada(buscaChave(chaveMostrada_), tabela_);
 }
 
 void RegistroPadrao::entregaChave(const QString& chave) {

@@ -270,12 +270,12 @@ db::Recordset RegistroDoProduto(const QString& tabela, const QString& codigo) {
 
 }  // namespace
 
-bool FrmProduto::temEstoque(const QString& codigo) {
+std::optional<bool> FrmProduto::temEstoque(const QString& codigo) {
     try {
         return !RegistroDoProduto(QStringLiteral("EstoqueAtual"), codigo).noMatch();
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -293,11 +293,13 @@ void FrmProduto::CmdGravar_Click() {
         if (caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
     mensagem(PerguntaEstoque, 36);
     const bool comEstoque = Sessao().MsgResposta == ui::vbYes;
-    const bool estoqueJaExistia = comEstoque && temEstoque(TxtCodigo->text());
+    const std::optional<bool> estoqueJaExistia = comEstoque ? temEstoque(TxtCodigo->text()) : false;
+    // Unread on a held file, nothing is known of the stock: the product stays typed.
+    if (!estoqueJaExistia) return;
     if (comEstoque)
         ui::showModalForm(QStringLiteral("FrmEstoqueRapido"),
                           {{QStringLiteral("Codigo"), TxtCodigo->text()}, {QStringLiteral("Produto"), TxtProduto->text()}});
-    if (!gravaNovo(comEstoque, estoqueJaExistia)) return;
+    if (!gravaNovo(comEstoque, *estoqueJaExistia)) return;
     Sessao().CodigoSelecionadoProduto = TxtCodigo->text();
     LimpaCamposFoco();
     CmdGravar->setEnabled(false);
@@ -446,7 +448,10 @@ void FrmProduto::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    if (temEstoque(codigo)) {
+    const std::optional<bool> estoque = temEstoque(codigo);
+    // Unread on a held file, the product stays on screen to be deleted once it is free.
+    if (!estoque) return;
+    if (*estoque) {
         mensagem(QStringLiteral("ATENÇÃO!!! Para excluir um produto, você deve exclui-lo também do estoque. Deseja excluir "
                                 "o produto do estoque agora?"),
                  20);
@@ -456,7 +461,7 @@ void FrmProduto::CmdExcluir_Click() {
         }
         Sessao().CodigoSelecionadoProduto = codigo;
         ui::showModalForm(QStringLiteral("FrmEstoque"));
-        if (temEstoque(codigo)) {
+        if (temEstoque(codigo) != false) {
             encerraComando(true);
             return;
         }

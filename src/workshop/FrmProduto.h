@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CaixaDeRegistro;
 
@@ -98,7 +99,9 @@ private:
     bool gravaNovo(bool comEstoque, bool estoqueJaExistia);
     void gravaEstoqueEPreco();
     void desfazEstoqueRapido();
-    bool temEstoque(const QString& codigo);
+    // Whether the product has a stock row; none, once told, when the file
+    // could not be read.
+    std::optional<bool> temEstoque(const QString& codigo);
     bool excluiProduto(const QString& codigo);
     QStringList linhaGravada() const;
 

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
@@ -61,6 +62,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MessageStyle.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -1428,6 +1430,293 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
         EXPECT_EQ(aberta.entradas(), 1) << mesa.messageTexts().join('\n').toStdString();
         EXPECT_EQ(aberta.guardado(j.colunaMudada).toString().toUpper(), QStringLiteral("MUDADA"))
             << mesa.messageTexts().join('\n').toStdString();
+    }
+}
+
+namespace {
+
+// Every row of every table of the file, table by table, in the order stored.
+QStringList conteudoDo(const db::Database& banco) {
+    QStringList tabelas;
+    for (db::Recordset rs = banco.openRecordset(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+         !rs.eof(); rs.moveNext())
+        tabelas << rs["name"].toString();
+    QStringList linhas;
+    for (const QString& tabela : tabelas) {
+        for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela));
+             !rs.eof(); rs.moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
+            linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
+        }
+    }
+    return linhas;
+}
+
+// The commands of a numbered window that write: a new entry under the
+// number proposed, and the change and the delete of the entry stored.
+enum class Escrita { Gravar, Alterar, Excluir };
+
+const char* nomeDa(Escrita e) {
+    switch (e) {
+    case Escrita::Gravar: return "CmdGravar";
+    case Escrita::Alterar: return "CmdAlterar";
+    case Escrita::Excluir: return "CmdExcluir";
+    }
+    return "";
+}
+
+// What one press did: what it said, the file before and after it (and,
+// for a press told it failed, after the same press once free), and where
+// its steps began.
+struct Pressao {
+    bool alcancou = false;
+    bool encontrou = false;
+    QStringList ditas;
+    QStringList antes;
+    QStringList depois;
+    QStringList depoisDeNovo;
+    std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+};
+
+bool falaDeOcupado(const QStringList& ditas) { return std::any_of(ditas.begin(), ditas.end(), DizArquivoPreso); }
+
+bool perguntaSeTentaDeNovo(const QStringList& ditas) {
+    return std::any_of(ditas.begin(), ditas.end(),
+                       [](const QString& dita) { return dita.contains(QStringLiteral("Deseja tentar")); });
+}
+
+// The desk of the sweep: a retry question is answered No.
+class MesaQueNaoTentaDeNovo : public ui::ScriptedDesktop {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override {
+        const int resposta = ScriptedDesktop::messageBox(text, style, title);
+        if (!text.contains(QStringLiteral("Deseja tentar"))) return resposta;
+        const std::vector<int> botoes = ui::MessageStyle::decode(style).answers;
+        return std::find(botoes.begin(), botoes.end(), ui::vbNo) != botoes.end() ? ui::vbNo : ui::vbCancel;
+    }
+};
+
+// A window made ready for one write on a new file: the rows it needs
+// stored, the window opened into `janela` and filled as a clerk fills it;
+// the command to press, or none when the window does not offer it.
+using Preparo = std::function<ui::CommandButton*(BancoDeTeste&, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>&)>;
+// What the press takes besides the boxes, and the answers its questions
+// take, queued right before each press.
+using Respostas = std::function<void(ui::Form&, ui::ScriptedDesktop&)>;
+
+struct EscritaVarrida {
+    QString nome;
+    Preparo prepara;
+    Respostas respostas;
+};
+
+// One write made ready and pressed; another desk takes the file as the
+// press's step `presoEm` begins (NuncaPreso: never) and lets it go the
+// moment this desk meets it.
+Pressao pressiona(const EscritaVarrida& escrita, int presoEm) {
+    BancoDeTeste teste;
+    MesaQueNaoTentaDeNovo mesa;
+    mesa.answerQuestionsOnly(true);
+    const print::PrinterDiversion impressora;
+    std::unique_ptr<ui::Form> janela;
+    Pressao p;
+    ui::CommandButton* botao = escrita.prepara(teste, mesa, janela);
+    if (!botao || !botao->isVisibleTo(janela.get()) || !botao->isEnabled()) return p;
+    escrita.respostas(*janela, mesa);
+    // The clerk's click takes the focus to the button first: the box left
+    // does what leaving it does before the command starts.
+    botao->setFocus();
+    p.alcancou = true;
+    p.antes = conteudoDo(teste.banco());
+    const qsizetype vistas = mesa.messages().size();
+    {
+        ArquivoPresoAteEncontrar preso(teste, presoEm);
+        clica(*botao);
+        p.passos = preso.passos();
+        p.encontrou = preso.encontrou();
+    }
+    p.ditas = mesa.messageTexts().mid(vistas);
+    p.depois = conteudoDo(teste.banco());
+    // Told it failed, the clerk presses again once the file is free, on what the window still shows.
+    if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
+        QApplication::processEvents();
+        escrita.respostas(*janela, mesa);
+        botao->setFocus();
+        clica(*botao);
+        p.depoisDeNovo = conteudoDo(teste.banco());
+    }
+    if (janela && janela->isVisible()) janela->unload();
+    return p;
+}
+
+// A command of a numbered window opened over its entry 5: a new entry under
+// the number proposed, or the entry shown changed or deleted, its question
+// answered Yes.
+EscritaVarrida daNumerada(const JanelaNumerada& j, Escrita escrita) {
+    const auto respostas = [&j, escrita](ui::Form& janela, ui::ScriptedDesktop& mesa) {
+        if (j.aoGravar) j.aoGravar(janela, mesa);
+        if (escrita == Escrita::Excluir) mesa.queueAnswer(ui::vbYes);
+    };
+    const auto prepara = [&j, escrita](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                         std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+        NumeradaAberta aberta(j, teste);
+        if (!aberta.janela->load() || !typing::showActive(*aberta.janela)) return nullptr;
+        if (escrita == Escrita::Gravar) {
+            if (j.perguntaAoDescartar) mesa.queueAnswer(ui::vbYes);
+            aberta.controle(j.caixaMudada).setFocus();
+            aberta.codigo().setFocus();
+            aberta.codigo().clear();
+            typing::press(Qt::Key_Return);
+        } else {
+            aberta.digitaONumero();
+        }
+        if (escrita != Escrita::Excluir) aberta.preencheAEntrada();
+        if (escrita == Escrita::Alterar) aberta.controle(j.caixaMudada).setProperty("text", QStringLiteral("Mudada"));
+        janela = std::move(aberta.janela);
+        return janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+    };
+    return {j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara, respostas};
+}
+
+// The boxes of a window filled as a clerk fills them.
+void preenche(ui::Form& janela, const std::vector<std::pair<QString, QString>>& caixas) {
+    for (const auto& [caixa, texto] : caixas) {
+        auto* controle = janela.findChild<QWidget*>(caixa);
+        if (!controle) throw std::logic_error(caixa.toStdString() + " is no control of the window");
+        controle->setProperty("text", texto);
+    }
+}
+
+ui::CommandButton* abreEPreenche(std::unique_ptr<ui::Form>& janela, const QString& nome,
+                                 const std::vector<std::pair<QString, QString>>& caixas) {
+    janela = ui::createForm(nome);
+    if (!janela->load() || !typing::showActive(*janela)) return nullptr;
+    preenche(*janela, caixas);
+    return janela->findChild<ui::CommandButton*>(QStringLiteral("CmdGravar"));
+}
+
+const std::pair<QString, QVariantMap> EmpresaSilva{
+    "Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva Ltda"}, {"Abreviacao", "Silva"}}};
+const std::pair<QString, QVariantMap> ContaPneus{
+    "PlanoConta", {{"Codigo", "0101"}, {"Descricao", "Pneus"}, {"Tipo", "D"}, {"Nivel", 1}}};
+const std::pair<QString, QVariantMap> AutorizadorCarlos{"Autorizacao", {{"Codigo", "001"}, {"Nome", "Carlos"}}};
+const std::pair<QString, QVariantMap> FornecedorPneusSul{
+    "Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}};
+
+// Writes of windows that are not numbered, each with a whole entry: the
+// bill a maintenance note hands to the direct payables, and a cheque issued
+// on its own.
+std::vector<EscritaVarrida> escritasAvulsas() {
+    return {
+        {"FrmLancCPDireto Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+             for (const auto& [tabela, campos] :
+                  {EmpresaSilva, ContaPneus, AutorizadorCarlos, FornecedorPneusSul,
+                   std::pair<QString, QVariantMap>{"TipoDocumento", {{"Codigo", "001"}, {"Descricao", "Nota Fiscal"}}}})
+                 grava(teste.banco(), tabela, campos);
+             Sessao().OrigemChamada = QStringLiteral("ManutencaoVeiculo");
+             Sessao().NotaAPagarEntregue = {"NF321", "00012", "Pneus Sul", QDate(2026, 12, 10),
+                                            Currency::parse("1234,5").value()};
+             ui::CommandButton* botao =
+                 abreEPreenche(janela, QStringLiteral("FrmLancCPDireto"),
+                               {{"TxtEmpresa", "001"}, {"LblDescEmpresa", "Silva"}, {"TxTTipoDoc", "001"},
+                                {"LblDescTipoDoc", "Nota Fiscal"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+                                {"TxtAutoriza", "001"}, {"LblDescAutoriza", "Carlos"},
+                                {"TxtObservacao", "Oficina Central"}, {"TxtVencimento", "10/01/2027"}});
+             Sessao().OrigemChamada.clear();
+             return botao;
+         },
+         // No customer-ledger entry.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmImpChequeA Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+             for (const auto& [tabela, campos] :
+                  {EmpresaSilva, ContaPneus, AutorizadorCarlos,
+                   std::pair<QString, QVariantMap>{"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+                   std::pair<QString, QVariantMap>{
+                       "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}, {"cidade", "Porto Alegre"}}},
+                   std::pair<QString, QVariantMap>{
+                       "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "12a"}, {"descagencia", "Centro"},
+                                         {"conta", "500-1"}, {"correntista", "Transportes Silva"}, {"saldoatual", "1.000,00"},
+                                         {"totaldebito", "0,00"}, {"balancofinal", true}}}})
+                 grava(teste.banco(), tabela, campos);
+             ui::CommandButton* botao = abreEPreenche(
+                 janela, QStringLiteral("FrmImpChequeA"),
+                 {{"TxtConta", ""}, {"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtAgencia", "12a"},
+                  {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Transportes Silva"},
+                  {"TxtCheque", "000123"}, {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"}, {"TxtEmpresa", "001"},
+                  {"LblDescEmpresa", "Silva"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+                  {"TxtNominal", "Pneus Sul Ltda"}});
+             if (botao) botao->setEnabled(true);
+             return botao;
+         },
+         // The print questions: nothing printed, no customer-ledger entry.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) {
+             for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbNo);
+         }},
+    };
+}
+
+// What a press that met the held file did wrong against the same press on
+// a free file; empty when nothing. A retry question is answered No: the
+// press then ends there, told as failed.
+QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
+    const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
+    const bool ocupado = falaDeOcupado(presa.ditas);
+    if (!ocupado && !perguntaSeTentaDeNovo(presa.ditas))
+        return presa.depois == livre.depois ? QString()
+                                            : QStringLiteral("stored otherwise than on a free file") + ditas;
+    if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
+    const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
+    if (ocupado && dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
+    if (presa.depoisDeNovo != livre.depois)
+        return QStringLiteral("told it failed, then pressed again once free, it stored otherwise than on a free file") +
+               ditas;
+    return {};
+}
+
+}  // namespace
+
+// Every write of every numbered window (a new entry, a change, a delete)
+// pressed while another desk holds the file until the press's first step
+// meets it, and free from the next one on, and again with the hold arriving
+// where the write begins and right after its commit: a press told busy, or
+// asked to try again (and answering No), has stored nothing and says
+// nothing after the busy message; a press that stored says nothing of the
+// held file nor asks to try again, and stores what a press on a free file
+// stores.
+TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
+    RegistraTodasAsJanelas();
+    std::vector<EscritaVarrida> escritas = escritasAvulsas();
+    const std::size_t avulsas = escritas.size();
+    const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
+    for (const JanelaNumerada& j : numeradas)
+        for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
+            escritas.push_back(daNumerada(j, escrita));
+    for (std::size_t i = 0; i < escritas.size(); ++i) {
+        const EscritaVarrida& escrita = escritas[i];
+        const std::string nome = escrita.nome.toStdString();
+        const Pressao livre = pressiona(escrita, NuncaPreso);
+        // A write of its own entry must store it; a numbered window may not offer every command.
+        if (i < avulsas) {
+            EXPECT_TRUE(livre.alcancou && livre.depois != livre.antes)
+                << nome << ": the entry typed is not one the window saves";
+        }
+        if (!livre.alcancou) continue;
+        for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
+            // The press's first step, where its write begins, and right after its commit.
+            const bool primeiro = passo.numero == livre.passos.front().numero;
+            if (!primeiro && !passo.comecaEscrita && !passo.aposGravar) continue;
+            const Pressao presa = pressiona(escrita, passo.numero);
+            if (primeiro) {
+                EXPECT_TRUE(presa.encontrou) << nome << ": the press never met the held file";
+            }
+            const QString falta = faltaDaPressao(livre, presa);
+            EXPECT_TRUE(falta.isEmpty()) << nome << ", held at step " << passo.numero << ": "
+                                         << falta.toStdString();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Cheques.h"
 #include "Impressao.h"
@@ -610,4 +611,63 @@ TEST_F(Janela, AGroupLeftUnreadByTabIsStoredAsEnterStoresIt) {
                 << tabela;
         }
     }
+}
+
+// Another desk holds the file as Gravar is pressed, until the save's first
+// step meets it or through the whole press: the save says so once, and
+// nothing else, and stores nothing; the cheque stays typed. Once free the
+// same press stores the cheque with its account's type, on the cheque and
+// on the bank entry alike.
+TEST_F(Janela, ASaveThatMeetsAHeldFileStoresNothingAndOnceFreeStoresTheAccountsType) {
+    for (const bool todaAPressao : {false, true}) {
+        SCOPED_TRACE(todaAPressao ? "held through the press" : "held until met");
+        teste.banco().execute("DELETE FROM Cheque");
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        abre();
+        preenche();
+        const qsizetype vistas = mesa.messages().size();
+        if (todaAPressao) {
+            ArquivoPreso preso(teste);
+            janela.CmdGravar_Click();
+        } else {
+            ArquivoPresoAteEncontrar preso(teste);
+            janela.CmdGravar_Click();
+            EXPECT_TRUE(preso.encontrou());
+        }
+        const QStringList ditas = mesa.messageTexts().mid(vistas);
+        EXPECT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas.value(0))) << ditas.value(0).toStdString();
+        EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+        EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(janela.TxtCheque->text(), "000123");
+        EXPECT_EQ(janela.TxTGrupo->text(), "0101");
+
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(mesa.messageTexts().mid(vistas + 1).filter("outro usuário").isEmpty());
+        for (const char* tabela : {"Cheque", "LancContaCorrente"}) {
+            const db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT TipoGrupo FROM %1").arg(tabela));
+            ASSERT_FALSE(rs.eof()) << tabela;
+            EXPECT_EQ(rs["TipoGrupo"].toString(), "D") << tabela;
+        }
+        janela.unload();
+    }
+}
+
+// Another desk takes the file the moment the cheque is committed: the print
+// that follows reads nothing of the file, says nothing of it, and prints
+// the agency's city the write read.
+TEST_F(Janela, AFileHeldRightAfterTheSaveLeavesThePrintAsOnAFreeFile) {
+    abre();
+    preenche();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_TRUE(mesa.messageTexts().filter("outro usuário").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(mesa.messageTexts().value(0), "Preencher o nominal do cheque?");
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    ASSERT_FALSE(impressora.printed().empty());
+    EXPECT_TRUE(impressora.printed()[0].texts(0).join(" ").contains("PORTO ALEGRE", Qt::CaseInsensitive))
+        << impressora.printed()[0].texts(0).join(" ").toStdString();
 }

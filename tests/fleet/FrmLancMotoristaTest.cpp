@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "CaixaNoArquivoPreso.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
@@ -276,4 +277,28 @@ TEST_F(LancMotorista, ACodeTypedOnAHeldFileIsNoAnswerAndTheWriteChecksIt) {
             novoLancamento();
             preenche();
         });
+}
+
+// Another desk holds the file as Gravar is pressed and lets it go a moment
+// later: the save's first step meets it, the save says so once and stores
+// nothing, the entry stays typed, and the same press once free stores it
+// once, with nothing said.
+TEST_F(LancMotorista, ASaveThatMeetsAHeldFileStoresNothingAndTheNextPressStoresItOnce) {
+    novoLancamento();
+    preenche();
+    {
+        ArquivoPresoAteEncontrar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.encontrou());
+    }
+    ASSERT_EQ(mesa.messageTexts().size(), 1) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().front()));
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancMotorista").field(0).toInt(), 0);
+    EXPECT_EQ(janela.TxtMotorista->text(), "0012");
+    EXPECT_EQ(janela.TxtValor->text(), "1.234,50");
+
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().size(), 1) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancMotorista").field(0).toInt(), 1);
+    EXPECT_EQ(linha("000001")["Motorista"].toString(), "0012");
 }

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -206,6 +207,49 @@ TEST_F(Direto, ASavedBillIsOneTitleWithItsLedgerRowThenTheOfferAndAClearWindow) 
     mesa.queueAnswer(ui::vbNo);
     janela->CmdGravar_Click();
     EXPECT_EQ(tabela("LancFornecedor", "LancFornecedor7", "00002")["Codigo2"].toString(), "500002");
+}
+
+// Another desk holds the file as Gravar is pressed, until the save's first
+// step meets it or through the whole press, the bill whole or split: the
+// save says so once, and nothing else, stores nothing and keeps the bill on
+// screen. Once free the same press stores it once.
+TEST_F(Direto, ASaveThatMeetsAHeldFileStoresNothingAndOnceFreeStoresTheBillOnce) {
+    for (const bool todaAPressao : {false, true}) {
+        for (const char* parcelas : {"01", "02"}) {
+            SCOPED_TRACE(std::string(todaAPressao ? "held through the press, " : "held until met, ") + parcelas);
+            teste.banco().execute("DELETE FROM ContaPagar");
+            teste.banco().execute("DELETE FROM LancFornecedor");
+            guardaAberta("NF321");
+            janela->Cabecalho->TxtParcela->setText(parcelas);
+            mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+            novasMensagens();
+            if (todaAPressao) {
+                ArquivoPreso preso(teste);
+                janela->CmdGravar_Click();
+            } else {
+                ArquivoPresoAteEncontrar preso(teste);
+                janela->CmdGravar_Click();
+                EXPECT_TRUE(preso.encontrou());
+            }
+            const QStringList ditas = novasMensagens();
+            EXPECT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+            EXPECT_TRUE(DizArquivoPreso(ditas.value(0))) << ditas.value(0).toStdString();
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+            EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+            EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "NF321");
+            EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00001");
+
+            // A split bill is the grid's, and offers no customer sheet.
+            const bool inteira = parcelas == std::string("01");
+            if (inteira) mesa.queueAnswer(ui::vbNo);
+            janela->CmdGravar_Click();
+            const QStringList oferta = inteira
+                                           ? QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"}
+                                           : QStringList{};
+            EXPECT_EQ(novasMensagens(), oferta);
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), QString::fromLatin1(parcelas).toInt());
+        }
+    }
 }
 
 // Another desk takes the file the moment the bill is committed: the bill is

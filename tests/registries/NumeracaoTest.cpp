@@ -1,5 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -332,4 +334,48 @@ TEST(LeProximoCodigo, AHeldFileInAnyOfItsFormsIsNoAnswerAndOnlyOtherFailuresAreT
         EXPECT_EQ(codigo, 7) << caso.numero;
         EXPECT_EQ(contado, caso.contado) << caso.numero;
     }
+}
+
+// The delete of an entry shown, pressed while another desk holds the file
+// until the delete's first step meets it: said once, nothing deleted, and
+// the entry stays on screen, so that the same press once free deletes it.
+// Both bases of the simple registries, each with a delete of its own.
+TEST(Numeracao, ADeleteThatMeetsAHeldFileKeepsTheEntryOnScreen) {
+    const auto confere = [](auto& janela, const char* tabela, const char* indice) {
+        SCOPED_TRACE(tabela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        grava(teste.banco(), tabela, "007", "Bosch");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->clear();
+        typing::type("7");
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(janela.TxtDescricao->text(), "Bosch");
+        // The click takes the focus to the button first: the box left does
+        // what leaving it does before the delete starts.
+        janela.CmdExcluir->setFocus();
+        mesa.queueAnswer(ui::vbYes);
+        {
+            ArquivoPresoAteEncontrar preso(teste);
+            clica(*janela.CmdExcluir);
+            EXPECT_TRUE(preso.encontrou());
+        }
+        const QStringList ditas = mesa.messageTexts();
+        ASSERT_EQ(ditas.size(), 2) << ditas.join('\n').toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas.back())) << ditas.back().toStdString();
+        EXPECT_EQ(descricaoDe(teste.banco(), tabela, indice, "007"), "Bosch");
+        EXPECT_EQ(janela.TxtCodigo->text(), "007");
+        EXPECT_EQ(janela.TxtDescricao->text(), "Bosch");
+
+        mesa.queueAnswer(ui::vbYes);
+        clica(*janela.CmdExcluir);
+        EXPECT_TRUE(descricaoDe(teste.banco(), tabela, indice, "007").isEmpty());
+        janela.unload();
+    };
+    FrmMarca marca;
+    confere(marca, "Marca", "Marca1");
+    FrmCor cor;
+    confere(cor, "Cor", "Cor1");
 }

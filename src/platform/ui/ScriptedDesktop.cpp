@@ -33,7 +33,7 @@ int ScriptedDesktop::messageBox(const QString& text, int style, const QString& t
     messages_.push_back({text, style, title});
     if (closingKey_) afterClosingKey(closingKey_);
     const MessageStyle decoded = MessageStyle::decode(style);
-    if (answers_.empty()) return decoded.defaultAnswer;
+    if (answers_.empty() || (questionsOnly_ && decoded.answers.size() < 2)) return decoded.defaultAnswer;
     const int answer = answers_.front();
     answers_.pop_front();
     if (std::find(decoded.answers.begin(), decoded.answers.end(), answer) == decoded.answers.end())

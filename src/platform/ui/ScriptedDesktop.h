@@ -53,6 +53,11 @@ public:
     QString saveFileName(const QString& title, const QString& filter, const QString& proposed) override;
 
     void queueAnswer(int answer);
+    // Queued answers go only to boxes that ask (more than one button): a
+    // message said in between, whose one button closes it, takes none, so
+    // that answers queued for a command's questions still reach them when
+    // the command also tells something it did not plan to tell.
+    void answerQuestionsOnly(bool only) { questionsOnly_ = only; }
     // Every message from now on closed by this key (Qt::Key_Return,
     // Qt::Key_Escape, Qt::Key_Space); 0, the default, models no key.
     void closeMessagesWithKey(int key) { closingKey_ = key; }
@@ -79,6 +84,7 @@ private:
     QStringList proposedFileNames_;
     int beeps_ = 0;
     int closingKey_ = 0;
+    bool questionsOnly_ = false;
     QStringList modalWindows_;
     QHash<QString, Script> scripts_;
 };
