@@ -1,6 +1,9 @@
 #include "core/PesquisaUsuario.h"
 
+#include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "core/TeclaAtalho.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/HandlersByName.h"
@@ -104,11 +107,24 @@ void PesquisaUsuario::criaControles() {
 }
 
 void PesquisaUsuario::Form_Load() {
-    Sessao().BancoDados.openTableOrDefer(usuarios_, "Usuario", "Usuario2");
     if (windowState() == Qt::WindowNoState) centreOnScreen(0, AcimaDoCentro);
     // A caller may have left the hourglass on.
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    for (; !usuarios_.eof(); usuarios_.moveNext()) CmbUsuario->Lista->addItem(usuarios_["Nome"].toString());
+    listaUsuarios();
+}
+
+// One try: the engine has waited out a file another desk holds already.
+// Users the file could not give are none to pick: the list is left empty,
+// the window open, and opened again it reads them anew.
+void PesquisaUsuario::listaUsuarios() {
+    try {
+        db::Recordset usuarios = Sessao().BancoDados.openTable("Usuario");
+        usuarios.setIndex("Usuario2");
+        for (; !usuarios.eof(); usuarios.moveNext()) CmbUsuario->Lista->addItem(usuarios["Nome"].toString());
+    } catch (const db::Error& erro) {
+        CmbUsuario->Lista->clear();
+        ContaErro(erro);
+    }
 }
 
 void PesquisaUsuario::CmbUsuario_Click() { Sessao().UsuarioSelecionado = CmbUsuario->text(); }

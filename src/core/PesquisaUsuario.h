@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
 #include <QWidget>
@@ -62,6 +61,5 @@ protected:
 
 private:
     void criaControles();
-
-    db::Recordset usuarios_;
+    void listaUsuarios();
 };

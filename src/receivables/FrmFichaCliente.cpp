@@ -116,23 +116,25 @@ void FrmFichaCliente::criaControles() {
 }
 
 void FrmFichaCliente::Form_Load() {
-    AbreBancoDados();
     centreOnScreen();
-    AbreTabela();
-    if (!TabelaClientes.isOpen()) {
+    if (!AbreTabela()) {
         unload();
         return;
     }
     LimpaCampos();
 }
 
-// One attempt: the engine has waited its time for a held file already. A
-// table another desk kept from opening opens itself when it is next used.
-void FrmFichaCliente::AbreTabela() {
+// The database and the customers in one go: a file another desk holds is
+// waited for once, at the settings, and the customers then open themselves
+// when they are next used.
+bool FrmFichaCliente::AbreTabela() {
     try {
-        Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
+        AbreBancoDadosETabelas(
+            {[this] { Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes")); }});
+        return true;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) avisa(erro.description());
+        return false;
     }
 }
 

@@ -60,7 +60,7 @@ private:
     bool escolheNaPesquisa();
     void limpaCliente();
     bool recusa(const QString& texto, QWidget* foco);
-    void AbreTabela();
+    bool AbreTabela();
 
     db::Recordset TabelaClientes;
 };

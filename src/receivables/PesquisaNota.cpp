@@ -1,6 +1,8 @@
 #include "receivables/PesquisaNota.h"
 
+#include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
@@ -39,18 +41,27 @@ void PesquisaNota::Form_Load() {
     LstDados->clear();
     notas_.clear();
     Currency valor, juros, geral;
-    db::Recordset rs = Sessao().BancoDados.openRecordset(
-        QStringLiteral("SELECT Nota.*, Venda.Pedido AS Pedido FROM Nota LEFT JOIN Venda ON Venda.Codigo = Nota.CodigoVenda "
-                       "WHERE Nota.Cliente = ? AND Nota.Baixado = 'N' ORDER BY Nota.Vencimento, Nota.Codigo"),
-        {Sessao().CodigoSelecionadoCliente});
-    for (; !rs.eof(); rs.moveNext()) {
-        const NotaEmAberto n = LeNotaEmAberto(rs, true);
-        if (VerificaSelecao && selecionadas && selecionadas->NotaEstaInserida(n.codigo)) continue;
-        LstDados->addItem(LinhaNotaEmAberto(n));
-        notas_.push_back(n);
-        valor += n.saldo;
-        juros += n.juros;
-        geral += n.total;
+    try {
+        db::Recordset rs = Sessao().BancoDados.openRecordset(
+            QStringLiteral("SELECT Nota.*, Venda.Pedido AS Pedido FROM Nota LEFT JOIN Venda ON Venda.Codigo = Nota.CodigoVenda "
+                           "WHERE Nota.Cliente = ? AND Nota.Baixado = 'N' ORDER BY Nota.Vencimento, Nota.Codigo"),
+            {Sessao().CodigoSelecionadoCliente});
+        for (; !rs.eof(); rs.moveNext()) {
+            const NotaEmAberto n = LeNotaEmAberto(rs, true);
+            if (VerificaSelecao && selecionadas && selecionadas->NotaEstaInserida(n.codigo)) continue;
+            LstDados->addItem(LinhaNotaEmAberto(n));
+            notas_.push_back(n);
+            valor += n.saldo;
+            juros += n.juros;
+            geral += n.total;
+        }
+    } catch (const db::Error& erro) {
+        // Notes the file could not give are no notes to pick: the list is
+        // left empty, the window open, and opened again it reads them anew.
+        LstDados->clear();
+        notas_.clear();
+        valor = juros = geral = Currency();
+        ContaErro(erro);
     }
     mostraTotais(valor, juros, geral);
     if (LstDados->count() > 0) LstDados->setCurrentRow(0);

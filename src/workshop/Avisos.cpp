@@ -10,6 +10,8 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 
+#include <functional>
+
 int Avisa(const QString& texto, int estilo, bool bipa) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = qint16(estilo);
@@ -31,22 +33,33 @@ bool PerguntaRepetirGravacao(const db::Error& erro, const QString& primeiraLinha
     return sessao.MsgResposta == ui::vbYes;
 }
 
-db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice) {
-    constexpr int Tentativas = 3;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            db::Recordset rs = Sessao().BancoDados.openTable(tabela);
-            rs.setIndex(indice);
-            return rs;
-        } catch (const db::Error& erro) {
-            if (tentativa < Tentativas) {
-                TrataErro(erro);
-                continue;
-            }
-            AvisaFalha(erro);
-            return {};
-        }
+namespace {
+
+std::vector<std::function<void()>> aberturasDe(const std::vector<TabelaDaJanela>& tabelas) {
+    std::vector<std::function<void()>> aberturas;
+    for (const TabelaDaJanela& t : tabelas)
+        aberturas.emplace_back([&t] { Sessao().BancoDados.openTableOrDefer(t.rs, t.tabela, t.indice); });
+    return aberturas;
+}
+
+bool AbreContando(const std::function<void()>& abre) {
+    try {
+        abre();
+        return true;
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
     }
+}
+
+}  // namespace
+
+bool AbreTabelas(const std::vector<TabelaDaJanela>& tabelas) {
+    return AbreContando([&tabelas] { Sessao().BancoDados.openEach(aberturasDe(tabelas)); });
+}
+
+bool AbreBancoETabelas(const std::vector<TabelaDaJanela>& tabelas) {
+    return AbreContando([&tabelas] { AbreBancoDadosETabelas(aberturasDe(tabelas)); });
 }
 
 Resposta Procura(db::Recordset& rs, const QString& chave) {

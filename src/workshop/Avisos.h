@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace db {
 class Error;
 class Recordset;
@@ -28,9 +30,18 @@ bool AbreBanco();
 // Seeks the key on the record set's index; a failed seek is reported and
 // answers SemResposta.
 Resposta Procura(db::Recordset& rs, const QString& chave);
-// A table opened on an index, tried again a few times; each failure is
-// reported, and a closed record set comes back when it keeps failing.
-db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice);
+// A table a window keeps open while it is loaded, on its index.
+struct TabelaDaJanela {
+    db::Recordset& rs;
+    QString tabela;
+    QString indice;
+};
+// The window's tables opened in one go: a file another desk holds is waited
+// for once, and the tables it kept closed open themselves when first used
+// (the window's loading says so once). Any other failure is told: false.
+bool AbreTabelas(const std::vector<TabelaDaJanela>& tabelas);
+// The same after the database itself, its settings read as AbreBanco reads them.
+bool AbreBancoETabelas(const std::vector<TabelaDaJanela>& tabelas);
 // The manager's password asked for a step beyond the user's level: true when
 // it was confirmed by a user of one of `niveis`; another level is refused
 // with `recusa`.

@@ -218,10 +218,6 @@ void FrmAcertoEstoque::conecta() {
 }
 
 void FrmAcertoEstoque::Form_Load() {
-    if (!AbreBanco()) {
-        unload();
-        return;
-    }
     if (!AbreTabela()) {
         unload();
         return;
@@ -232,10 +228,10 @@ void FrmAcertoEstoque::Form_Load() {
 }
 
 bool FrmAcertoEstoque::AbreTabela() {
-    TabelaProduto = AbreTabelaComTentativas(QStringLiteral("Produto"), QStringLiteral("Produto1"));
-    TabelaEstoque = AbreTabelaComTentativas(QStringLiteral("EstoqueAtual"), QStringLiteral("EstoqueAtual1"));
-    TabelaUsuario = AbreTabelaComTentativas(QStringLiteral("Usuario"), QStringLiteral("Usuario1"));
-    return TabelaProduto.isOpen() && TabelaEstoque.isOpen() && TabelaUsuario.isOpen();
+    return AbreBancoETabelas(
+        {{.rs = TabelaProduto, .tabela = QStringLiteral("Produto"), .indice = QStringLiteral("Produto1")},
+         {.rs = TabelaEstoque, .tabela = QStringLiteral("EstoqueAtual"), .indice = QStringLiteral("EstoqueAtual1")},
+         {.rs = TabelaUsuario, .tabela = QStringLiteral("Usuario"), .indice = QStringLiteral("Usuario1")}});
 }
 
 // Enter on a direction goes on to the product.

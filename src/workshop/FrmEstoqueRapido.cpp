@@ -60,8 +60,9 @@ FrmEstoqueRapido::FrmEstoqueRapido(QWidget* parent) : ui::Form(parent) {
 FrmEstoqueRapido::~FrmEstoqueRapido() = default;
 
 void FrmEstoqueRapido::Form_Load() {
-    TabelaEstoque = AbreTabelaComTentativas(QStringLiteral("EstoqueAtual"), QStringLiteral("EstoqueAtual1"));
-    if (!TabelaEstoque.isOpen()) {
+    if (!AbreTabelas({{.rs = TabelaEstoque,
+                       .tabela = QStringLiteral("EstoqueAtual"),
+                       .indice = QStringLiteral("EstoqueAtual1")}})) {
         unload();
         return;
     }

@@ -1,6 +1,8 @@
 #include "workshop/FrmMostraPreco.h"
 
 #include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
@@ -173,8 +175,16 @@ void FrmMostraPreco::mostraPrecos() {
     TxtAVista->setText(Zero);
     TxtAPrazo->setText(Zero);
     TxtOutro->setText(Zero);
-    db::Recordset precos = AbreTabelaComTentativas(QStringLiteral("TabelaPreco"), QStringLiteral("TabelaPreco1"));
-    if (!precos.isOpen() || Procura(precos, chamador_.produto) != Resposta::Encontrado) return;
+    db::Recordset precos;
+    // One try: the engine has waited out a held file already, and told it once.
+    try {
+        precos = Sessao().BancoDados.openTable(QStringLiteral("TabelaPreco"));
+        precos.setIndex(QStringLiteral("TabelaPreco1"));
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    if (Procura(precos, chamador_.produto) != Resposta::Encontrado) return;
     TxtAPrazo->setText(precoDoCampo(precos["ValorUnitario"]));
     TxtAVista->setText(precoDoCampo(precos["Preco2"]));
     TxtOutro->clear();

@@ -11,7 +11,10 @@
 #include "workshop/ContaDoItem.h"
 #include "workshop/VendaGravada.h"
 
+#include <QEvent>
 #include <QFont>
+
+#include <utility>
 
 namespace {
 
@@ -114,25 +117,49 @@ void FrmMostraVenda::criaControles() {
 // A number no sale is stored under (an invoice's, or a sale deleted since)
 // or a sale that cannot be read opens no empty window: the message says why.
 void FrmMostraVenda::Form_Load() {
-    const QString codigo = Sessao().VendaSelecionada.trimmed();
+    codigo_ = Sessao().VendaSelecionada.trimmed();
+    if (codigo_.isEmpty()) {
+        avisa(64, QStringLiteral("Nenhuma venda foi indicada."));
+        unload();
+        return;
+    }
+    setWindowTitle(QStringLiteral("Venda N.º ") + codigo_);
+    centreOnScreen();
+    LstItens->setFocus();
+    if (!leVenda()) unload();
+}
+
+// A file another desk holds is no answer: the window stays, empty, and the
+// sale is read again when the clerk comes back to it (see changeEvent).
+bool FrmMostraVenda::leVenda() {
     std::optional<VendaGravada> venda;
     try {
-        if (!codigo.isEmpty()) venda = LeVenda(Sessao().BancoDados, codigo);
+        venda = LeVenda(Sessao().BancoDados, codigo_);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) avisa(48, erro.description());
-        unload();
-        return;
+        porLer_ = erro.heldByAnotherDesk();
+        return porLer_;
     }
+    porLer_ = false;
     if (!venda) {
-        avisa(64, codigo.isEmpty() ? QStringLiteral("Nenhuma venda foi indicada.")
-                                   : QStringLiteral("Não há venda cadastrada com o número %1.").arg(codigo));
-        unload();
+        avisa(64, QStringLiteral("Não há venda cadastrada com o número %1.").arg(codigo_));
+        return false;
+    }
+    mostra(*venda);
+    return true;
+}
+
+// Read again the next time the window becomes active after the clerk left
+// it, not on the activation that follows the load: the other desk's save is
+// over by then, and the file is not waited for twice in one opening.
+void FrmMostraVenda::changeEvent(QEvent* event) {
+    ui::Form::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        releAoVoltar_ = porLer_;
         return;
     }
-    setWindowTitle(QStringLiteral("Venda N.º ") + codigo);
-    centreOnScreen();
-    mostra(*venda);
-    LstItens->setFocus();
+    if (std::exchange(releAoVoltar_, false) && !leVenda()) unload();
 }
 
 void FrmMostraVenda::mostra(const VendaGravada& v) {

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QString>
+
 namespace ui {
 class CommandButton;
 class Label;
@@ -34,8 +36,17 @@ public:
 
 protected:
     void Form_Load() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void criaControles();
     void mostra(const VendaGravada& venda);
+    // Shows the sale of the number handed over: false, once said, when there
+    // is none to show.
+    bool leVenda();
+
+    QString codigo_;
+    // The sale met a file another desk held: it is still to be read.
+    bool porLer_ = false;
+    bool releAoVoltar_ = false;
 };

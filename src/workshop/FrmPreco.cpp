@@ -216,13 +216,7 @@ void FrmPreco::conecta() {
 }
 
 void FrmPreco::Form_Load() {
-    if (!AbreBanco()) {
-        unload();
-        return;
-    }
-    AbreTabela();
-    if (!TabelaPreco.isOpen() || !TabelaProduto.isOpen() || !TabelaEstoque.isOpen() || !TabelaAtualizar.isOpen() ||
-        !TabelaInfo.isOpen()) {
+    if (!AbreBancoETabelas(tabelas())) {
         unload();
         return;
     }
@@ -234,12 +228,14 @@ void FrmPreco::Form_Load() {
     OptGeral->setFocus();
 }
 
-void FrmPreco::AbreTabela() {
-    TabelaPreco = AbreTabelaComTentativas(QStringLiteral("TabelaPreco"), QStringLiteral("TabelaPreco1"));
-    TabelaProduto = AbreTabelaComTentativas(QStringLiteral("Produto"), QStringLiteral("Produto1"));
-    TabelaAtualizar = AbreTabelaComTentativas(QStringLiteral("ProdutoAtualizar"), QStringLiteral("ProdutoAtualizar1"));
-    TabelaInfo = AbreTabelaComTentativas(QStringLiteral("InfoProduto"), QStringLiteral("InfoProduto1"));
-    TabelaEstoque = AbreTabelaComTentativas(QStringLiteral("EstoqueAtual"), QStringLiteral("EstoqueAtual1"));
+void FrmPreco::AbreTabela() { AbreTabelas(tabelas()); }
+
+std::vector<TabelaDaJanela> FrmPreco::tabelas() {
+    return {{.rs = TabelaPreco, .tabela = QStringLiteral("TabelaPreco"), .indice = QStringLiteral("TabelaPreco1")},
+            {.rs = TabelaProduto, .tabela = QStringLiteral("Produto"), .indice = QStringLiteral("Produto1")},
+            {.rs = TabelaAtualizar, .tabela = QStringLiteral("ProdutoAtualizar"), .indice = QStringLiteral("ProdutoAtualizar1")},
+            {.rs = TabelaInfo, .tabela = QStringLiteral("InfoProduto"), .indice = QStringLiteral("InfoProduto1")},
+            {.rs = TabelaEstoque, .tabela = QStringLiteral("EstoqueAtual"), .indice = QStringLiteral("EstoqueAtual1")}};
 }
 
 // The review-queue check runs as the general mode takes the focus, but not
@@ -261,7 +257,9 @@ void FrmPreco::checaarquivo() {
         comFila = !banco().openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoAtualizar")).eof();
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
-        AbreTabela();
+        // A held file is not waited for again: the tables it keeps closed
+        // open themselves when used.
+        if (!erro.heldByAnotherDesk()) AbreTabela();
         return;
     }
     if (!comFila) return;

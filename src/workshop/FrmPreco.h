@@ -4,9 +4,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "registries/ColunasDoRegistro.h"
+#include "workshop/Avisos.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace ui {
 class CommandButton;
@@ -82,6 +85,8 @@ protected:
 
 private:
     enum class Modo { Nenhum, Geral, Atualizar, Preco };
+    // The tables the window keeps open while it is loaded.
+    std::vector<TabelaDaJanela> tabelas();
     // Which prices a save writes, and from where.
     struct Gravacao {
         QString aPrazo;

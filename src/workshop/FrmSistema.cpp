@@ -183,8 +183,7 @@ void FrmSistema::conecta() {
 
 void FrmSistema::Form_Load() {
     botoes(false, false, false);
-    AbreTabela();
-    if (!TabelaProduto.isOpen()) {
+    if (!AbreTabela()) {
         unload();
         return;
     }
@@ -192,8 +191,8 @@ void FrmSistema::Form_Load() {
     TxtCodigo->setFocus();
 }
 
-void FrmSistema::AbreTabela() {
-    TabelaProduto = AbreTabelaComTentativas(QStringLiteral("Produto"), QStringLiteral("Produto1"));
+bool FrmSistema::AbreTabela() {
+    return AbreTabelas({{.rs = TabelaProduto, .tabela = QStringLiteral("Produto"), .indice = QStringLiteral("Produto1")}});
 }
 
 void FrmSistema::botoes(bool gravar, bool excluir, bool limpar) {

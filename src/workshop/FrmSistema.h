@@ -42,7 +42,7 @@ public:
     ui::CommandButton* CmdFechar;
     ui::Label* Mensagem;
 
-    void AbreTabela();
+    bool AbreTabela();
     void LimpaCampos();
     void LimpaCampos2();
     void MostraDados();

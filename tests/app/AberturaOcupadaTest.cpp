@@ -209,13 +209,6 @@ bool abreComoOBalconista(MesaDoBalconista& mesa, const QString& nome, const std:
 const std::map<QString, const char*>& fechamNoArquivoPreso() {
     static const std::map<QString, const char*> todas = {
         {"FrmConhecimento", "asks whether to try the opening again; No, the answer proposed, closes it"},
-        {"FrmMostraVenda", "shows one sale, read as it opens: without it there is nothing to show"},
-        {"PesquisaNota", "lists the customer's open notes, read as it opens, to pick from"},
-        {"PesquisaUsuario", "lists the users, read as it opens, to pick from"},
-        {"FrmAcertoEstoque", "opens its tables with tries of its own, and closes when they fail"},
-        {"FrmEstoqueRapido", "opens its table with tries of its own, and closes when they fail"},
-        {"FrmPreco", "opens its tables with tries of its own, and closes when they fail"},
-        {"FrmSistema", "opens its table with tries of its own, and closes when they fail"},
     };
     return todas;
 }

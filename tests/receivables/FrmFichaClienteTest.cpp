@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "CarteiraDeTeste.h"
 #include "Linhas.h"
 #include "NoPapel.h"
@@ -244,6 +245,21 @@ TEST_F(FrmFichaClienteTest, PrintedPagesBreakWithTheContinuationLine) {
     QFile arquivo(pdf);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
+}
+
+// Opened while another desk holds the file, the sheet waits for it once and
+// says so once; once the file is free the customer typed is found.
+TEST_F(FrmFichaClienteTest, OpenedOnAHeldFileItWaitsOnceAndFindsTheCustomerOnceFree) {
+    ui::ScriptedDesktop mesa;
+    janela->unload();
+    janela = std::make_unique<FrmFichaCliente>();
+    const AberturaContada aberta = abreNoArquivoPreso(*janela, teste, mesa);
+    EXPECT_EQ(aberta.encontros, 1);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    ASSERT_TRUE(typing::showActive(*janela));
+    escolhe("1", "01/05/2026", "31/05/2026");
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Transportes Lima");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{ArquivoOcupadoDito});
 }
 
 TEST_F(FrmFichaClienteTest, AnUnreadableLedgerIsToldNotShownAsComplete) {

@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -10,6 +11,7 @@
 #include "workshop/VendaGravada.h"
 
 #include <QDate>
+#include <QWidget>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,26 @@ TEST_F(MostraVenda, ShowsTheSaleReadOnly) {
     EXPECT_EQ(janela.LstParcelas->count(), 2);
     EXPECT_EQ(janela.LblObservacao->text(), "Cliente Aguarda");
     EXPECT_TRUE(mesa.messages().empty());
+}
+
+// Opened while another desk holds the file, the view says so once and stays;
+// once the clerk has left it and comes back, with the file free, it shows
+// the sale.
+TEST_F(MostraVenda, OpenedOnAHeldFileItShowsTheSaleWhenTheClerkComesBack) {
+    Sessao().VendaSelecionada = "000042";
+    const AberturaContada aberta = abreNoArquivoPreso(janela, teste, mesa);
+    EXPECT_EQ(aberta.encontros, 1);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    ASSERT_TRUE(janela.isLoaded());
+    ASSERT_TRUE(typing::showActive(janela));
+    EXPECT_EQ(janela.windowTitle(), "Venda N.º 000042");
+    EXPECT_EQ(janela.LblCliente->text(), "");
+    QWidget outra;
+    ASSERT_TRUE(typing::showActive(outra));
+    ASSERT_TRUE(typing::showActive(janela));
+    EXPECT_EQ(janela.LblCliente->text(), "0007 - Joao Da Silva");
+    EXPECT_EQ(janela.LstItens->count(), 2);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{ArquivoOcupadoDito});
 }
 
 // A number no sale is stored under (an invoice's) or none at all: the message
