@@ -30,6 +30,8 @@
 #include <QFocusEvent>
 #include <QFrame>
 
+#include <utility>
+
 namespace {
 
 constexpr int Largura = 9000;
@@ -220,6 +222,7 @@ void FrmPreco::Form_Load() {
         unload();
         return;
     }
+    abertaNoArquivoPreso_ = TabelaAtualizar.opensWhenUsed();
     centreOnScreen();
     expande(false);
     habilitaPesquisa(false);
@@ -252,6 +255,9 @@ bool FrmPreco::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmPreco::checaarquivo() {
+    // The opening met a file another desk holds and said so: the check it
+    // runs is not waited for again, the next return to the modes runs it.
+    if (std::exchange(abertaNoArquivoPreso_, false)) return;
     bool comFila = false;
     try {
         comFila = !banco().openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoAtualizar")).eof();

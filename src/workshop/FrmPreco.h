@@ -135,6 +135,8 @@ private:
     db::Recordset TabelaAtualizar;
     db::Recordset TabelaInfo;
     QString codigoMostrado_;
+    // The window opened while another desk held the file: its queue is unread.
+    bool abertaNoArquivoPreso_ = false;
     QStringList linhasMostradas_;
     // A Yes to the retry question runs the save's command again.
     RepeteComando repeteGravacao_;
