@@ -42,7 +42,7 @@ std::vector<std::function<void()>> aberturasDe(const std::vector<TabelaDaJanela>
     return aberturas;
 }
 
-bool AbreContando(const std::function<void()>& abre) {
+bool AbreDizendoAFalha(const std::function<void()>& abre) {
     try {
         abre();
         return true;
@@ -55,11 +55,11 @@ bool AbreContando(const std::function<void()>& abre) {
 }  // namespace
 
 bool AbreTabelas(const std::vector<TabelaDaJanela>& tabelas) {
-    return AbreContando([&tabelas] { Sessao().BancoDados.openEach(aberturasDe(tabelas)); });
+    return AbreDizendoAFalha([&tabelas] { Sessao().BancoDados.openEach(aberturasDe(tabelas)); });
 }
 
 bool AbreBancoETabelas(const std::vector<TabelaDaJanela>& tabelas) {
-    return AbreContando([&tabelas] { AbreBancoDadosETabelas(aberturasDe(tabelas)); });
+    return AbreDizendoAFalha([&tabelas] { AbreBancoDadosETabelas(aberturasDe(tabelas)); });
 }
 
 Resposta Procura(db::Recordset& rs, const QString& chave) {

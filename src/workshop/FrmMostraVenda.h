@@ -16,7 +16,8 @@ struct VendaGravada;
 // seller, the service order it closed, its items, totals and instalments.
 // The customer's ledger sheet opens it for the sale number it hands over in
 // the session (VendaSelecionada); for a number no sale is stored under it
-// says so and does not open.
+// says so and does not open. Opened while another desk holds the file it
+// says so, stays empty and reads the sale when the clerk comes back to it.
 class FrmMostraVenda : public ui::Form {
     Q_OBJECT
 public:
