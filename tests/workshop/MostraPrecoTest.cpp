@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -88,6 +89,18 @@ TEST_F(Chooser, AnItemWithoutAPriceRowShowsZeroEverywhere) {
     EXPECT_EQ(janela.TxtAPrazo->text(), "0,0000");
     EXPECT_EQ(janela.TxtOutro->text(), "0,0000");
     EXPECT_EQ(QApplication::focusWidget(), janela.TxtOutro);
+}
+
+// Opened while another desk holds the file, the chooser waits for it once,
+// says so once and offers zero prices.
+TEST_F(Chooser, OpenedOnAHeldFileItWaitsOnceAndShowsZero) {
+    precos("12,50", "13,00");
+    janela.setChamador({Codigo, {}, &mensagem});
+    const AberturaContada aberta = abreNoArquivoPreso(janela, teste, mesa);
+    EXPECT_EQ(aberta.encontros, 1);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    EXPECT_EQ(janela.TxtAVista->text(), "0,0000");
+    EXPECT_EQ(janela.TxtAPrazo->text(), "0,0000");
 }
 
 TEST_F(Chooser, TheKeysChooseAPriceOrKeepTheWindowOpen) {
