@@ -95,15 +95,28 @@ function(app_test_pch)
 endfunction()
 
 # A test folder's executable: every .cpp of the folder, linked to the
-# libraries named after the test's name.
+# libraries named after the test's name. A program that runs far longer than
+# the others (SHARDS n) runs as n parts, each a test of its own taken first,
+# so that ctest spreads it over the cores instead of leaving one core to it
+# after the others are done.
 function(app_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_pch test_main ${ARGN})
+  target_link_libraries(${name} PRIVATE test_pch test_main ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name} REUSE_FROM test_pch)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT arg_SHARDS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
+  math(EXPR last "${arg_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name})
+    set_tests_properties(${name}_${shard} PROPERTIES COST 1000 ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
