@@ -1660,17 +1660,18 @@ std::vector<EscritaVarrida> escritasAvulsas() {
 }
 
 // What a press that met the held file did wrong against the same press on
-// a free file; empty when nothing. A retry question is answered No: the
-// press then ends there, told as failed.
+// a free file; empty when nothing. A held file is no failure of the write,
+// to be asked about: a retry question on it is a fault (answered No, the
+// press ends there).
 QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
-    const bool ocupado = falaDeOcupado(presa.ditas);
-    if (!ocupado && !perguntaSeTentaDeNovo(presa.ditas))
+    if (perguntaSeTentaDeNovo(presa.ditas)) return QStringLiteral("asked to try again on a held file") + ditas;
+    if (!falaDeOcupado(presa.ditas))
         return presa.depois == livre.depois ? QString()
                                             : QStringLiteral("stored otherwise than on a free file") + ditas;
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
-    if (ocupado && dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
+    if (dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
     if (presa.depoisDeNovo != livre.depois)
         return QStringLiteral("told it failed, then pressed again once free, it stored otherwise than on a free file") +
                ditas;
@@ -1682,11 +1683,10 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
 // Every write of every numbered window (a new entry, a change, a delete)
 // pressed while another desk holds the file until the press's first step
 // meets it, and free from the next one on, and again with the hold arriving
-// where the write begins and right after its commit: a press told busy, or
-// asked to try again (and answering No), has stored nothing and says
-// nothing after the busy message; a press that stored says nothing of the
-// held file nor asks to try again, and stores what a press on a free file
-// stores.
+// where the write begins and right after its commit: no press asks to try
+// again; a press told busy has stored nothing and says nothing after the
+// busy message; a press that stored says nothing of the held file and
+// stores what a press on a free file stores.
 TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
     RegistraTodasAsJanelas();
     std::vector<EscritaVarrida> escritas = escritasAvulsas();
