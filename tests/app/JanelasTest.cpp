@@ -60,6 +60,7 @@
 #include "platform/print/PrinterChoice.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/AmountBox.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Form.h"
@@ -1480,6 +1481,7 @@ struct Pressao {
     QStringList antes;
     QStringList depois;
     QStringList depoisDeNovo;
+    QStringList ditasDeNovo;
     std::vector<ArquivoPresoAteEncontrar::Passo> passos;
 };
 
@@ -1547,7 +1549,9 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm) {
         QApplication::processEvents();
         escrita.respostas(*janela, mesa);
         botao->setFocus();
+        const qsizetype ditas = mesa.messages().size();
         clica(*botao);
+        p.ditasDeNovo = mesa.messageTexts().mid(ditas);
         p.depoisDeNovo = conteudoDo(teste.banco());
     }
     if (janela && janela->isVisible()) janela->unload();
@@ -1733,11 +1737,9 @@ std::vector<EscritaVarrida> baixasEExtornos() {
              baixaDigitada(titulos);
              return titulos.CmdBaixar;
          },
-         // Confirmed, no receipt.
-         [](ui::Form&, ui::ScriptedDesktop& mesa) {
-             mesa.queueAnswer(ui::vbYes);
-             mesa.queueAnswer(ui::vbNo);
-         }},
+         // Confirmed; the receipt's question takes its default, No, so that a
+         // press that ended before it leaves no answer for the next one.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
         {"FrmLancCPagar Extornar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
@@ -1757,18 +1759,30 @@ std::vector<EscritaVarrida> baixasEExtornos() {
 // a free file; empty when nothing. A held file is no failure of the write,
 // to be asked about: a retry question on it is a fault (answered No, the
 // press ends there).
+// The rows one file holds and the other does not, each way.
+QString diferenca(const QStringList& esperado, const QStringList& achado) {
+    QStringList linhas;
+    for (const QString& linha : esperado)
+        if (!achado.contains(linha)) linhas << QStringLiteral("- ") + linha;
+    for (const QString& linha : achado)
+        if (!esperado.contains(linha)) linhas << QStringLiteral("+ ") + linha;
+    return QStringLiteral("\n") + linhas.join(QLatin1Char('\n'));
+}
+
 QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
     if (perguntaSeTentaDeNovo(presa.ditas)) return QStringLiteral("asked to try again on a held file") + ditas;
     if (!falaDeOcupado(presa.ditas))
-        return presa.depois == livre.depois ? QString()
-                                            : QStringLiteral("stored otherwise than on a free file") + ditas;
+        return presa.depois == livre.depois
+                   ? QString()
+                   : QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
     if (dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
     if (presa.depoisDeNovo != livre.depois)
         return QStringLiteral("told it failed, then pressed again once free, it stored otherwise than on a free file") +
-               ditas;
+               ditas + QStringLiteral(", then said: ") + presa.ditasDeNovo.join(QStringLiteral(" | ")) +
+               diferenca(livre.depois, presa.depoisDeNovo);
     return {};
 }
 
