@@ -403,6 +403,7 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
                 reportaErro(erro);
                 return false;
             }
+            if (TrataArquivoOcupado(erro)) return false;
             mensagem(QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.\r\r") + erro.description() +
                          QStringLiteral("\r\rDeseja tentar novamente?"),
                      52);

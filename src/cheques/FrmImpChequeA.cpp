@@ -785,6 +785,7 @@ bool FrmImpChequeA::grava() {
             if (modo.baixaTitulos) ListaDados();
             return false;
         } catch (const FalhaNaEtapa& falha) {
+            if (TrataArquivoOcupado(falha.erro)) return false;
             mensagem(TextoDaFalha(falha), EstiloRepetirBaixa);
         } catch (const db::Error& erro) {
             // A duplicate key or a held file: told in the system's words.

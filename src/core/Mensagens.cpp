@@ -76,6 +76,8 @@ void ContaErro(const db::Error& erro) {
     MostraMensagem();
 }
 
+bool TrataArquivoOcupado(const db::Error& erro) { return erro.heldByAnotherDesk() && TrataErro(erro); }
+
 bool VerificaAcesso(const QString& permissao) {
     if (permissao != QStringLiteral("N")) return true;
     Session& sessao = Sessao();

@@ -27,6 +27,11 @@ bool TrataErro(const db::Error& erro);
 // Tells an engine error as TrataErro does; one it knows no message for in
 // the error's own Portuguese description.
 void ContaErro(const db::Error& erro);
+// A write that met a file another desk holds stored nothing and did not
+// fail: it is told once with the busy message (as TrataErro tells it), never
+// with a retry question, and the same press once the file is free stores it.
+// True when the error was so told; any other error is left to the caller.
+bool TrataArquivoOcupado(const db::Error& erro);
 
 // The permission gate of insert, change and delete: "N" refuses.
 bool VerificaAcesso(const QString& permissao);

@@ -611,6 +611,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);
+            if (TrataArquivoOcupado(erro)) return false;
             const QString pergunta =
                 passo == Passo::Ficha
                     ? PerguntaDaFicha(erro)

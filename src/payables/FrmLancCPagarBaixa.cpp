@@ -152,10 +152,12 @@ bool FrmLancCPagar::BaixaTitulo() {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
+            if (TrataArquivoOcupado(falha.erro)) return false;
             mensagem(TextoDaFalha(falha), EstiloRepetir);
             if (Sessao().MsgResposta == ui::vbYes) continue;
             return false;
         } catch (const db::Error& erro) {
+            if (TrataArquivoOcupado(erro)) return false;
             mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() + '\'' +
                          erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
                      EstiloAviso);
@@ -244,12 +246,15 @@ bool FrmLancCPagar::ExtornaTitulo() {
             if (recusa.beep()) Beep();
             mensagem(recusa.mensagem(), EstiloCritico);
         } catch (const FalhaNaEtapa& falha) {
-            mensagem(TextoDaFalha(falha), EstiloRepetir);
-            if (Sessao().MsgResposta == ui::vbYes) continue;
+            if (!TrataArquivoOcupado(falha.erro)) {
+                mensagem(TextoDaFalha(falha), EstiloRepetir);
+                if (Sessao().MsgResposta == ui::vbYes) continue;
+            }
         } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() + '\'' +
-                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                     EstiloAviso);
+            if (!TrataArquivoOcupado(erro))
+                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() + '\'' +
+                             erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
+                         EstiloAviso);
         }
         CmdLimpar->setFocus();
         return false;

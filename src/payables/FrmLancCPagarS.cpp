@@ -760,6 +760,7 @@ bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
+            if (TrataArquivoOcupado(falha.erro)) return false;
             mensagem(TextoDaFalha(falha), EstiloRepetir, true);
             if (Sessao().MsgResposta != ui::vbYes) return false;
         } catch (const db::Error& erro) {

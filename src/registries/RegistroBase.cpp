@@ -620,6 +620,7 @@ RegistroBase::Numerada RegistroBase::numeradaPela(ui::TextBox& caixa, const QStr
 
 bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                            const QString& pergunta) {
+    if (TrataArquivoOcupado(erro)) return false;
     mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") +
                  (pergunta.isEmpty() ? janela_.perguntaRepetir : pergunta),
              20);

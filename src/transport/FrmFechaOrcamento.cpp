@@ -292,6 +292,8 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             AvisaNaoCadastrado(recusa);
             return;
         } catch (const db::Error& erro) {
+            // Nothing was stored: the window stays with what was typed, to be closed once the file is free.
+            if (TrataArquivoOcupado(erro)) return;
             // The question comes only once nothing of the attempt holds the database.
             const bool itens = dynamic_cast<const ErroNosItens*>(&erro) != nullptr;
             mensagem((itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos itens deste orçamento.\r")

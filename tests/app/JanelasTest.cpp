@@ -10,6 +10,7 @@
 #include "NaCaixa.h"
 #include "PainelAberto.h"
 #include "Typing.h"
+#include "../payables/Baixas.h"
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "banking/RelContaCorrenteVideo.h"
@@ -39,7 +40,9 @@
 #include "parties/FrmFichaFFuncionarioV.h"
 #include "parties/FrmFichaFornecedor.h"
 #include "parties/FrmFichaFornecedorV.h"
+#include "receivables/FrmBaixaNota.h"
 #include "receivables/FrmLancCliente.h"
+#include "receivables/PesquisaNota.h"
 #include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
@@ -57,6 +60,7 @@
 #include "platform/print/PrinterChoice.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/AmountBox.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Form.h"
@@ -1477,6 +1481,7 @@ struct Pressao {
     QStringList antes;
     QStringList depois;
     QStringList depoisDeNovo;
+    QStringList ditasDeNovo;
     std::vector<ArquivoPresoAteEncontrar::Passo> passos;
 };
 
@@ -1544,7 +1549,9 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm) {
         QApplication::processEvents();
         escrita.respostas(*janela, mesa);
         botao->setFocus();
+        const qsizetype ditas = mesa.messages().size();
         clica(*botao);
+        p.ditasDeNovo = mesa.messageTexts().mid(ditas);
         p.depoisDeNovo = conteudoDo(teste.banco());
     }
     if (janela && janela->isVisible()) janela->unload();
@@ -1659,21 +1666,123 @@ std::vector<EscritaVarrida> escritasAvulsas() {
     };
 }
 
+// Title 00001 of 100,00 to pay, shown in the entry window.
+FrmLancCPagar& tituloMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    baixas::cadastros(teste.banco());
+    baixas::titulo(teste.banco(), "00001", "100,00");
+    auto titulos = std::make_unique<FrmLancCPagar>();
+    FrmLancCPagar& mostrado = *titulos;
+    janela = std::move(titulos);
+    mostrado.showModeless();
+    if (!typing::showActive(mostrado)) throw std::logic_error("the payables window does not show");
+    mostrado.Cabecalho->TxtControle->setText("00001");
+    mostrado.TxtControle_LostFocus();
+    return mostrado;
+}
+
+// Its settlement typed after the first press of Baixar: paid in cash today, authorised by 001.
+void baixaDigitada(FrmLancCPagar& titulos) {
+    titulos.CmdBaixar_Click();
+    titulos.Baixa->TxtPagamento->setText(br::formatDate(Clock::today()));
+    titulos.Baixa->TxtAutorizaP->setText("001");
+    titulos.Baixa->LblDescAutorizaP->setText("Carlos");
+    titulos.Baixa->TxtEmDinheiro->setText("100");
+    emit titulos.Baixa->TxtEmDinheiro->lostFocus();
+}
+
+// Customer 0001's notes 000001 of 100,00 and 000002 of 50,00, both still to
+// fall due, picked for settlement and paid in money today by authoriser 003.
+ui::CommandButton* notasParaBaixar(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Parametros", {{"Juros", 0}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Transportes Lima"}, {"Cidade", "Curitiba"}});
+    grava(banco, "Autorizacao", {{"codigo", "003"}, {"nome", "Gerente"}});
+    for (const auto& [codigo, valor] : {std::pair{"000001", "100,00"}, std::pair{"000002", "50,00"}})
+        grava(banco, "Nota",
+              {{"Codigo", codigo}, {"Cliente", "0001"}, {"Vencimento", Clock::today().addDays(10)},
+               {"Valor", QVariant::fromValue(*Currency::parse(valor))}, {"Baixado", "N"}});
+    auto notas = std::make_unique<FrmBaixaNota>();
+    FrmBaixaNota& baixa = *notas;
+    janela = std::move(notas);
+    baixa.showModeless();
+    if (!typing::showActive(baixa)) return nullptr;
+    baixa.TxtCliente->setFocus();
+    baixa.TxtCliente->setText("1");
+    typing::press(Qt::Key_Return);
+    mesa.onModal("PesquisaNota", [](ui::Form& f) {
+        auto& lista = static_cast<PesquisaNota&>(f);
+        for (int i = 0; i < lista.LstDados->count(); ++i) lista.LstDados->item(i)->setSelected(true);
+        lista.LstDados_DblClick();
+    });
+    // No more notes to pick.
+    mesa.queueAnswer(ui::vbNo);
+    baixa.CmdSelecionaNota_Click();
+    baixa.CmdEfetuarBaixa_Click();
+    baixa.ChkDinheiro->click();
+    baixa.TxtDinheiro->setText("150,00");
+    baixa.TxtData->setText(br::formatDate(Clock::today()));
+    baixa.TxtAutoriza->setText("003");
+    baixa.CalculaTotais();
+    return baixa.CmdBaixar;
+}
+
+// Settlements and their reversals, each of a whole entry: the title paid, and
+// the payment undone; the customer's notes settled.
+std::vector<EscritaVarrida> baixasEExtornos() {
+    return {
+        {"FrmBaixaNota Baixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
+        {"FrmLancCPagar Baixar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCPagar& titulos = tituloMostrado(teste, janela);
+             baixaDigitada(titulos);
+             return titulos.CmdBaixar;
+         },
+         // Confirmed; the receipt's question takes its default, No, so that a
+         // press that ended before it leaves no answer for the next one.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
+        {"FrmLancCPagar Extornar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCPagar& titulos = tituloMostrado(teste, janela);
+             baixaDigitada(titulos);
+             mesa.queueAnswer(ui::vbYes);
+             mesa.queueAnswer(ui::vbNo);
+             titulos.CmdBaixar_Click();
+             titulos.Cabecalho->TxtControle->setText("00001");
+             titulos.TxtControle_LostFocus();
+             return titulos.CmdExtornar;
+         },
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
+    };
+}
+
 // What a press that met the held file did wrong against the same press on
-// a free file; empty when nothing. A retry question is answered No: the
-// press then ends there, told as failed.
+// a free file; empty when nothing. A held file is no failure of the write,
+// to be asked about: a retry question on it is a fault (answered No, the
+// press ends there).
+// The rows one file holds and the other does not, each way.
+QString diferenca(const QStringList& esperado, const QStringList& achado) {
+    QStringList linhas;
+    for (const QString& linha : esperado)
+        if (!achado.contains(linha)) linhas << QStringLiteral("- ") + linha;
+    for (const QString& linha : achado)
+        if (!esperado.contains(linha)) linhas << QStringLiteral("+ ") + linha;
+    return QStringLiteral("\n") + linhas.join(QLatin1Char('\n'));
+}
+
 QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
-    const bool ocupado = falaDeOcupado(presa.ditas);
-    if (!ocupado && !perguntaSeTentaDeNovo(presa.ditas))
-        return presa.depois == livre.depois ? QString()
-                                            : QStringLiteral("stored otherwise than on a free file") + ditas;
+    if (perguntaSeTentaDeNovo(presa.ditas)) return QStringLiteral("asked to try again on a held file") + ditas;
+    if (!falaDeOcupado(presa.ditas))
+        return presa.depois == livre.depois
+                   ? QString()
+                   : QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
-    if (ocupado && dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
+    if (dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
     if (presa.depoisDeNovo != livre.depois)
         return QStringLiteral("told it failed, then pressed again once free, it stored otherwise than on a free file") +
-               ditas;
+               ditas + QStringLiteral(", then said: ") + presa.ditasDeNovo.join(QStringLiteral(" | ")) +
+               diferenca(livre.depois, presa.depoisDeNovo);
     return {};
 }
 
@@ -1682,14 +1791,14 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
 // Every write of every numbered window (a new entry, a change, a delete)
 // pressed while another desk holds the file until the press's first step
 // meets it, and free from the next one on, and again with the hold arriving
-// where the write begins and right after its commit: a press told busy, or
-// asked to try again (and answering No), has stored nothing and says
-// nothing after the busy message; a press that stored says nothing of the
-// held file nor asks to try again, and stores what a press on a free file
-// stores.
+// where the write begins and right after its commit: no press asks to try
+// again; a press told busy has stored nothing and says nothing after the
+// busy message; a press that stored says nothing of the held file and
+// stores what a press on a free file stores.
 TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
     RegistraTodasAsJanelas();
     std::vector<EscritaVarrida> escritas = escritasAvulsas();
+    for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
     const std::size_t avulsas = escritas.size();
     const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
     for (const JanelaNumerada& j : numeradas)

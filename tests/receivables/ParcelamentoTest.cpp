@@ -224,7 +224,7 @@ TEST_F(GravaParcelasTest, AFailedSaveIsRolledBackBeforeAskingAndRunsWholeAgainOn
         GravaParcelas(base.banco(), chamador, parcelas({"50,00", "50,00"}));
         if (tentativas == 1) {
             EXPECT_EQ(base.banco().transactionDepth(), 1);
-            throw db::Error(db::ErrRecordLocked, QStringLiteral("travado"));
+            throw db::Error(db::ErrFieldTooSmall, QStringLiteral("grande demais"));
         }
     };
     mesa.queueAnswer(ui::vbYes);
@@ -232,13 +232,33 @@ TEST_F(GravaParcelasTest, AFailedSaveIsRolledBackBeforeAskingAndRunsWholeAgainOn
     EXPECT_EQ(tentativas, 2);
     EXPECT_EQ(notasDoLancamento(base.banco(), chamador.controle()).size(), 2u);
     EXPECT_EQ(mesa.messageTexts().last(),
-              "Atenção!!! Ocorreu um erro na gravação de uma conta a receber.\r\rtravado\r\rDeseja tentar novamente?");
+              "Atenção!!! Ocorreu um erro na gravação de uma conta a receber.\r\rgrande demais\r\rDeseja tentar novamente?");
 
     chamador.codigoLancamento = QStringLiteral("000009");
     tentativas = 0;
     mesa.queueAnswer(ui::vbNo);
     EXPECT_FALSE(GravaParcelamento(base.banco(), gravacao));
     EXPECT_TRUE(notasDoLancamento(base.banco(), chamador.controle()).empty()) << "No leaves nothing";
+}
+
+// A file another desk holds is no failure to ask about: told busy once,
+// nothing stored, nothing asked.
+TEST_F(GravaParcelasTest, AHeldFileIsToldBusyOnceAndAsksNothing) {
+    ui::ScriptedDesktop mesa;
+    // A retry question, were one asked, is answered No.
+    mesa.answerQuestionsOnly(true);
+    mesa.queueAnswer(ui::vbNo);
+    int tentativas = 0;
+    auto gravacao = [&] {
+        ++tentativas;
+        GravaParcelas(base.banco(), chamador, parcelas({"50,00", "50,00"}));
+        throw db::Error(db::ErrRecordLocked, QStringLiteral("travado"));
+    };
+    EXPECT_FALSE(GravaParcelamento(base.banco(), gravacao));
+    EXPECT_EQ(tentativas, 1);
+    EXPECT_TRUE(notasDoLancamento(base.banco(), chamador.controle()).empty());
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este registro está bloqueado por outro usuário, tente "
+                                               "executar esta operação novamente."});
 }
 
 }  // namespace
