@@ -581,17 +581,6 @@ TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
     }
 }
 
-// Every row of a table, each column named, for two saves to be compared whole.
-QStringList linhasDe(const db::Database& banco, const QString& tabela) {
-    QStringList linhas;
-    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM ") + tabela); !rs.eof(); rs.moveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).name() + '=' + rs.field(i).toString();
-        linhas << campos.join(u'|');
-    }
-    return linhas;
-}
-
 // The same cheque stores the same rows whichever key left a code box: the
 // code left by Tab while another desk held the file (one busy message, the
 // code kept unread), the file then let go, is stored by Gravar with its

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <initializer_list>
@@ -36,4 +37,16 @@ inline void grava(const db::Database& banco, const QString& tabela, const QVaria
     rs.addNew();
     for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
     rs.update();
+}
+
+// Every row of a table, each column named, for what two saves stored to be
+// compared whole.
+inline QStringList linhasDe(const db::Database& banco, const QString& tabela) {
+    QStringList linhas;
+    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM ") + tabela); !rs.eof(); rs.moveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).name() + '=' + rs.field(i).toString();
+        linhas << campos.join(u'|');
+    }
+    return linhas;
 }
