@@ -618,7 +618,8 @@ TEST_F(Janela, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
             }
             janela.CmdGravar_Click();
             EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
-            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "Cheque") + linhasDe(teste.banco(), "LancContaCorrente");
+            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "SELECT * FROM Cheque") +
+                                            linhasDe(teste.banco(), "SELECT * FROM LancContaCorrente");
         }
         ASSERT_EQ(gravadas[false].size(), 2) << gravadas[false].join("\n").toStdString();
         EXPECT_EQ(gravadas[true], gravadas[false]);

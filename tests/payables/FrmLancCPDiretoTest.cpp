@@ -800,7 +800,8 @@ TEST_F(Direto, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
             }
             mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
             janela->CmdGravar_Click();
-            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "ContaPagar") + linhasDe(teste.banco(), "LancFornecedor");
+            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "SELECT * FROM ContaPagar") +
+                                            linhasDe(teste.banco(), "SELECT * FROM LancFornecedor");
         }
         ASSERT_EQ(gravadas[false].size(), 2) << gravadas[false].join("\n").toStdString();
         EXPECT_EQ(gravadas[true], gravadas[false]);

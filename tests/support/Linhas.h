@@ -39,14 +39,13 @@ inline void grava(const db::Database& banco, const QString& tabela, const QVaria
     rs.update();
 }
 
-// Every row of a table, each column named, for what two saves stored to be
-// compared whole.
-inline QStringList linhasDe(const db::Database& banco, const QString& tabela) {
-    QStringList linhas;
-    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM ") + tabela); !rs.eof(); rs.moveNext()) {
+// The rows a query reads, each as its fields' text joined by "|".
+inline QStringList linhasDe(const db::Database& banco, const QString& sql) {
+    QStringList todas;
+    for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) {
         QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).name() + '=' + rs.field(i).toString();
-        linhas << campos.join(u'|');
+        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
+        todas << campos.join("|");
     }
-    return linhas;
+    return todas;
 }
