@@ -429,7 +429,7 @@ bool FrmLancFuncionario::AlteraDados() {
 
 void FrmLancFuncionario::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!validaCampos() || !GravaDados()) return;
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos() || !GravaDados()) return;
     if (pergunta(QStringLiteral("Deseja imprimir o comprovante de lançamento?"))) cmdImprimir_Click();
     // The code just stored is no longer the one to propose.
     BuscaCodigo();
@@ -439,7 +439,7 @@ void FrmLancFuncionario::CmdGravar_Click() {
 
 void FrmLancFuncionario::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
-    if (!validaCampos() || !AlteraDados()) return;
+    if (!LeCodigosGuardadosEm(*this) || !validaCampos() || !AlteraDados()) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCampos();
 }

@@ -36,6 +36,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 using namespace apoioDaFatura;
 using namespace desenhoDaFatura;
 
@@ -484,11 +486,14 @@ void FrmFatura::CmdFecharFatura_Click() {
 }
 
 // Inside the closing's write: a customer a box kept unread while another desk
-// held the file, or one deleted since, closes nothing.
+// held the file, or one deleted since, closes nothing; one kept unread and
+// found here is written with its name, as leaving its box would have shown it.
 void FrmFatura::exigeClientes() {
-    for (const ui::TextBox* caixa : {cabecalho->TxtCliente, cabecalho->TxtClienteP})
-        ExigeCadastrado(TabelaClientes, QStringLiteral("Cliente1"), {caixa->text()},
-                        QStringLiteral("Cliente não cadastrado. Verifique!!!"));
+    for (auto [caixa, nome] : {std::pair{cabecalho->TxtCliente, cabecalho->LblDescCliente},
+                               std::pair{cabecalho->TxtClienteP, cabecalho->LbldescClienteP}})
+        ExigeECompletaCadastrado(TabelaClientes, QStringLiteral("Cliente1"), *caixa, 4,
+                                 QStringLiteral("Cliente não cadastrado. Verifique!!!"),
+                                 [this, nome] { nome->setText(TabelaClientes["Nome"].toString()); });
 }
 
 // The ledger entry takes the invoice from the session, not from this window.

@@ -26,6 +26,7 @@ void foca(QWidget* destino) {
 
 CaixaDeNome::CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, ConfiguracaoNome configuracao)
     : caixa_(caixa), codigo_(codigo), cfg_(std::move(configuracao)) {
+    ligaNaEscrita(*caixa_);
     if (!cfg_.dica.isEmpty()) ui::setHint(*caixa_, cfg_.dica);
 }
 
@@ -38,46 +39,48 @@ void CaixaDeNome::liga() {
     QObject::connect(caixa_, &ui::TextBox::lostFocus, caixa_, [this] { LostFocus(); });
 }
 
-Resposta CaixaDeNome::buscaNome(const QString& nome) {
+Resposta CaixaDeNome::lida(const std::function<bool()>& acha) {
     try {
         if (!tabela_.isOpen()) abre();
-        tabela_.setIndex(cfg_.indiceNome);
-        tabela_.seek({nome});
-        return tabela_.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
+        return acha() ? Resposta::Encontrado : Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
         return Resposta::SemResposta;
     }
 }
 
-Resposta CaixaDeNome::buscaChave(const QString& chave) {
-    try {
-        if (!tabela_.isOpen()) abre();
-        tabela_.setIndex(cfg_.indiceChave);
+bool CaixaDeNome::achaNome(const QString& nome) {
+    tabela_.setIndex(cfg_.indiceNome);
+    tabela_.seek({nome});
+    return !tabela_.noMatch();
+}
+
+bool CaixaDeNome::achaChave(const QString& chave) {
+    tabela_.setIndex(cfg_.indiceChave);
+    tabela_.seek({chave});
+    if (tabela_.noMatch() && !cfg_.indiceAlternativo.isEmpty()) {
+        tabela_.setIndex(cfg_.indiceAlternativo);
         tabela_.seek({chave});
-        if (tabela_.noMatch() && !cfg_.indiceAlternativo.isEmpty()) {
-            tabela_.setIndex(cfg_.indiceAlternativo);
-            tabela_.seek({chave});
-        }
-        return tabela_.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
-        return Resposta::SemResposta;
     }
+    return !tabela_.noMatch();
 }
 
 // Two entries may bear one name (two trucks described alike): the entry the
 // code box beside already holds, when it bears the name shown, stays the one
 // named; only a name no entry of that key bears is sought by name.
-Resposta CaixaDeNome::buscaNomeDaChave(const QString& nome) {
+bool CaixaDeNome::achaNomeDaChave(const QString& nome) {
     const QString chave = codigo_ ? codigo_->text() : QString();
-    if (!chave.isEmpty()) {
-        const Resposta daChave = buscaChave(chave);
-        if (daChave == Resposta::SemResposta) return daChave;
-        if (daChave == Resposta::Encontrado && campo(cfg_.campoNome).compare(nome, Qt::CaseInsensitive) == 0)
-            return daChave;
-    }
-    return buscaNome(nome);
+    if (!chave.isEmpty() && achaChave(chave) && campo(cfg_.campoNome).compare(nome, Qt::CaseInsensitive) == 0)
+        return true;
+    return achaNome(nome);
+}
+
+Resposta CaixaDeNome::buscaChave(const QString& chave) {
+    return lida([&] { return achaChave(chave); });
+}
+
+Resposta CaixaDeNome::buscaNomeDaChave(const QString& nome) {
+    return lida([&] { return achaNomeDaChave(nome); });
 }
 
 QString CaixaDeNome::campo(const QString& nome) const {
@@ -108,6 +111,7 @@ void CaixaDeNome::mostraEncontrada() {
 }
 
 void CaixaDeNome::Change() {
+    guardado_ = false;
     if (!caixa_->text().isEmpty()) return;
     if (aoEsvaziar)
         aoEsvaziar();
@@ -153,7 +157,10 @@ void CaixaDeNome::enterNoNome() {
         return;
     }
     // Unread, the name may well be stored: it stays, and nothing is asked.
-    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::SemResposta) {
+        guardado_ = true;
+        return;
+    }
     // Without a registry to offer, the name is refused as leaving the box refuses it.
     if (cfg_.cadastro.isEmpty()) {
         foca(proxima);
@@ -175,7 +182,10 @@ void CaixaDeNome::enterNoNome() {
 void CaixaDeNome::LostFocus() {
     if (caixa_->text().isEmpty()) return;
     if (const Resposta resposta = buscaNomeDaChave(caixa_->text()); resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::SemResposta) return;
+        if (resposta == Resposta::SemResposta) {
+            guardado_ = true;
+            return;
+        }
         if (cfg_.saiSemAviso) {
             caixa_->clear();
             return;
@@ -189,8 +199,43 @@ void CaixaDeNome::LostFocus() {
         caixa_->setFocus();
         return;
     }
+    entregaChave();
+}
+
+void CaixaDeNome::entregaChave() {
     if (aoEncontrar)
         aoEncontrar(chaveEncontrada());
     else if (codigo_)
         codigo_->setText(chaveEncontrada());
+}
+
+QString CaixaDeNome::recusaNaEscrita() const {
+    return cfg_.recusa.isEmpty() ? SemOfertaDeCadastro(cfg_.pergunta) : cfg_.recusa;
+}
+
+void CaixaDeNome::exigeCadastrado() {
+    if (!guardado_) return;
+    if (!tabela_.isOpen()) abre();
+    if (!achaNomeDaChave(caixa_->text())) throw CodigoNaoCadastrado(recusaNaEscrita());
+    guardado_ = false;
+    entregaChave();
+}
+
+bool CaixaDeNome::leGuardado() {
+    if (!guardado_) return true;
+    const Resposta resposta = buscaNomeDaChave(caixa_->text());
+    if (resposta == Resposta::SemResposta) return false;
+    if (resposta == Resposta::NaoEncontrado) {
+        // Emptied as leaving the box empties it: the save's own checks say what is missing.
+        if (cfg_.saiSemAviso) {
+            caixa_->clear();
+            return true;
+        }
+        AvisaNaoCadastrado(CodigoNaoCadastrado(recusaNaEscrita()));
+        caixa_->setFocus();
+        return false;
+    }
+    guardado_ = false;
+    entregaChave();
+    return true;
 }

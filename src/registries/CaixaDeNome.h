@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QString>
 
@@ -43,8 +44,11 @@ struct ConfiguracaoNome {
 // table, opens the lookup on Enter in the empty box, finds a typed name on
 // Enter, offers to register a name not stored, and is never left holding an
 // unknown name. When it takes a name it hands the entry's key to the code box
-// beside it (`codigo`), or to the window through `aoEncontrar`.
-class CaixaDeNome {
+// beside it (`codigo`), or to the window through `aoEncontrar`. A name left
+// while another desk held the file stands unread, its key not handed over:
+// a save reads it before its own checks (`leGuardado`), and the write inside
+// its transaction (`exigeCadastrado`), as leaving the box would have.
+class CaixaDeNome : public ChecadaNaEscrita {
 public:
     CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, ConfiguracaoNome configuracao);
 
@@ -67,13 +71,22 @@ public:
     void abre();
     void liga();
 
+    void exigeCadastrado() override;
+    bool leGuardado() override;
+
     void Change();
     void GotFocus();
     void KeyPress(int& keyAscii);
     void LostFocus();
 
 private:
-    Resposta buscaNome(const QString& nome);
+    // A seek of the box's table: an engine error (another desk holding the
+    // file) is told and answers SemResposta.
+    Resposta lida(const std::function<bool()>& acha);
+    // The seeks themselves, found or not; an engine error goes on untold.
+    bool achaNome(const QString& nome);
+    bool achaChave(const QString& chave);
+    bool achaNomeDaChave(const QString& nome);
     Resposta buscaNomeDaChave(const QString& nome);
     Resposta buscaChave(const QString& chave);
     QString chaveEncontrada() const;
@@ -82,9 +95,15 @@ private:
     void mostraEncontrada();
     void enterNaVazia();
     void enterNoNome();
+    // The key of the entry the name found goes where leaving the box sends it.
+    void entregaChave();
+    // What the box says of a name not stored when a save refuses it.
+    QString recusaNaEscrita() const;
 
     ui::CompletingTextBox* caixa_;
     QLineEdit* codigo_;
     ConfiguracaoNome cfg_;
     db::Recordset tabela_;
+    // The name was sought while another desk held the file; typing forgets it.
+    bool guardado_ = false;
 };

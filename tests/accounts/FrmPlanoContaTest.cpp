@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "Typing.h"
@@ -446,4 +447,21 @@ TEST_F(PlanoDeContas, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
     EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join("\n").toStdString();
     const Arvore a = arvore(teste.banco());
     EXPECT_EQ(a.keys(), (QList<QString>{"0001", "0002", "0003"}));
+}
+
+// The description left by Tab for the code box on a held file: the box starts
+// a new account, and Gravar pressed while the file is still held stores
+// nothing and says why, as it does once the file is free.
+TEST_F(PlanoDeContas, AGravarOnAHeldFileAfterTheDescriptionSaysWhyItStoresNothing) {
+    ASSERT_EQ(QApplication::focusWidget(), janela.TxtDescricao);
+    typing::type("receitas");
+    {
+        const ArquivoPreso preso(teste);
+        typing::press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), janela.TxtCodigo);
+        const qsizetype antes = mesa.messageTexts().size();
+        clica(*janela.CmdGravar);
+        EXPECT_GT(mesa.messageTexts().size(), antes) << "a press that stores nothing says why";
+    }
+    EXPECT_TRUE(arvore(teste.banco()).isEmpty());
 }

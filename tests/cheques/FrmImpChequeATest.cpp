@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -580,37 +581,52 @@ TEST_F(Janela, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
     }
 }
 
-// The same cheque stores the same row whichever key left the group box: the
-// group left by Tab while another desk held the file (one busy message, the
+// The same cheque stores the same rows whichever key left a code box: the
+// code left by Tab while another desk held the file (one busy message, the
 // code kept unread), the file then let go, is stored by Gravar with its
-// zeros, its name and the type its registry gives it, as Enter on the free
-// file stores it.
-TEST_F(Janela, AGroupLeftUnreadByTabIsStoredAsEnterStoresIt) {
+// zeros, its name and what its registry gives it (the group's type), as
+// Enter on the free file stores it.
+TEST_F(Janela, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
     const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        ui::TextBox* FrmImpChequeA::*caixa;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {&FrmImpChequeA::TxTGrupo, "101"},
+        {&FrmImpChequeA::TxtEmpresa, "1"},
+        {&FrmImpChequeA::TxtAutoriza, "1"},
+    };
     abre();
-    for (const bool tabNoArquivoPreso : {true, false}) {
-        SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
-        for (const char* tabela : {"Cheque", "LancContaCorrente"}) teste.banco().execute(QStringLiteral("DELETE FROM ") + tabela);
-        preenche();
-        janela.TxTGrupo->clear();
-        janela.TxTGrupo->setFocus();
-        const qsizetype vistas = mesa.messageTexts().size();
-        {
-            std::optional<ArquivoPreso> preso;
-            if (tabNoArquivoPreso) preso.emplace(teste);
-            typing::type("101");
-            typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        std::map<bool, QStringList> gravadas;
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+            for (const char* tabela : {"Cheque", "LancContaCorrente"})
+                teste.banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+            preenche();
+            caixa->clear();
+            caixa->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(c.digitado);
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            janela.CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
+            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "SELECT * FROM Cheque") +
+                                            linhasDe(teste.banco(), "SELECT * FROM LancContaCorrente");
         }
-        janela.CmdGravar_Click();
-        EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
-        for (const char* tabela : {"Cheque", "LancContaCorrente"}) {
-            db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT * FROM ") + tabela);
-            ASSERT_FALSE(rs.eof()) << tabela;
-            EXPECT_EQ(rs["Grupo"].toString() + ' ' + rs["DescGrupo"].toString() + ' ' + rs["TipoGrupo"].toString(),
-                      "0101 Pneus D")
-                << tabela;
-        }
+        ASSERT_EQ(gravadas[false].size(), 2) << gravadas[false].join("\n").toStdString();
+        EXPECT_EQ(gravadas[true], gravadas[false]);
     }
+    db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT Grupo, DescGrupo, TipoGrupo FROM Cheque"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Grupo"].toString() + ' ' + rs["DescGrupo"].toString() + ' ' + rs["TipoGrupo"].toString(), "0101 Pneus D");
 }
 
 // Another desk holds the file as Gravar is pressed, until the save's first

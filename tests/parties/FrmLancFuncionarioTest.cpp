@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
@@ -336,5 +337,46 @@ TEST_F(LancFuncionario, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) 
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(linha("000005")["Valor"].toCurrency(), Currency::fromUnits(50));
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+    }
+}
+
+// The employee's name typed and left by Tab while another desk holds the
+// file hands no code to the box beside it; the save, once the file is free,
+// reads the name as leaving the box would have: a stored name is saved with
+// its employee, an unknown one is refused as the emptied box is.
+TEST_F(LancFuncionario, ANameLeftUnreadOnAHeldFileIsSavedAsLeavingItOnAFreeFile) {
+    struct Caso {
+        const char* nome;
+        const char* funcionario;  // none: refused
+    };
+    const Caso casos[] = {{"Ana Lima", "007"}, {"Zé Ninguém", nullptr}};
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM LancFuncionario");
+        novo();
+        preenche();
+        janela->TxtCliente->clear();
+        janela->TxtDescCliente->setFocus();
+        janela->TxtDescCliente->setText(QString::fromUtf8(c.nome));
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Tab);
+        }
+        ASSERT_TRUE(janela->TxtCliente->text().isEmpty());
+        if (c.funcionario) mesa.queueAnswer(ui::vbNo);  // no voucher
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela->CmdGravar_Click();
+        db::Recordset rs = teste.banco().openRecordset("SELECT Funcionario, DescFuncionario FROM LancFuncionario");
+        if (!c.funcionario) {
+            EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                      QStringList{"O campo referente ao funcionario não deve ficar vazio."});
+            EXPECT_TRUE(rs.eof());
+            continue;
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Deseja imprimir o comprovante de lançamento?"});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["Funcionario"].toString(), c.funcionario);
+        EXPECT_EQ(rs["DescFuncionario"].toString(), QString::fromUtf8(c.nome));
     }
 }

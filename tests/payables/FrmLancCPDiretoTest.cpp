@@ -31,7 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -763,5 +765,45 @@ TEST_F(Direto, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSaveWholeOrSplit) {
             EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
             EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
         }
+    }
+}
+
+// The same bill stores the same rows whichever key left a code box: the code
+// left by Tab while another desk held the file, the file then let go, is
+// stored by Gravar with its zeros and its name, as Enter on the free file
+// stores it.
+TEST_F(Direto, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    struct Caso {
+        ui::TextBox* CabecalhoCP::*caixa;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {&CabecalhoCP::TxtEmpresa, "1"},  {&CabecalhoCP::TxTTipoDoc, "1"},  {&CabecalhoCP::TxtFornecedor, "12"},
+        {&CabecalhoCP::TxTGrupo, "101"}, {&CabecalhoCP::TxtAutoriza, "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        std::map<bool, QStringList> gravadas;
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+            teste.banco().execute("DELETE FROM ContaPagar");
+            teste.banco().execute("DELETE FROM LancFornecedor");
+            guardaAberta("NF321");
+            ui::TextBox* caixa = janela->Cabecalho->*c.caixa;
+            caixa->clear();
+            caixa->setFocus();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(c.digitado);
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
+            janela->CmdGravar_Click();
+            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "SELECT * FROM ContaPagar") +
+                                            linhasDe(teste.banco(), "SELECT * FROM LancFornecedor");
+        }
+        ASSERT_EQ(gravadas[false].size(), 2) << gravadas[false].join("\n").toStdString();
+        EXPECT_EQ(gravadas[true], gravadas[false]);
     }
 }

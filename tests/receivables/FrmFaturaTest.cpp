@@ -16,6 +16,7 @@
 #include "registries/Numeracao.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -1075,4 +1076,35 @@ TEST_F(FaturaTeste, AClosingStoredSaysNothingOfTheFileTakenRightAfter) {
     ASSERT_EQ(itens().size(), 2u);
     EXPECT_EQ(itens()[1].codigo, "000002");
     EXPECT_EQ(mesa.messageTexts().size(), antes + 1) << mesa.messageTexts().join(" / ").toStdString();
+}
+
+// Both customers typed and left by Tab while another desk holds the file keep
+// their codes unread; the closing, once the file is free, stores each with
+// its name, as Enter on a free file would have shown it.
+TEST_F(FaturaTeste, CustomersLeftUnreadOnAHeldFileAreClosedWithTheirNames) {
+    abre();
+    janela->cabecalho->OptOrigem->setChecked(true);
+    {
+        const ArquivoPreso preso(teste);
+        for (auto [caixa, digitado] : {std::pair{janela->cabecalho->TxtClienteP, "2"},
+                                       std::pair{janela->cabecalho->TxtCliente, "1"}}) {
+            caixa->setFocus();
+            typing::type(digitado);
+            typing::press(Qt::Key_Tab);
+        }
+    }
+    ASSERT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
+    ASSERT_TRUE(janela->cabecalho->LblDescCliente->text().isEmpty());
+    janela->cabecalho->TxtData->setText("31/03/2026");
+    pegaConhecimento("12");
+    ASSERT_EQ(itens().size(), 1u);
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdFecharFatura_Click();
+    db::Recordset f = teste.banco().openRecordset(
+        QStringLiteral("SELECT Cliente, DescCliente, ClienteP, DescClienteP FROM Fatura"));
+    ASSERT_FALSE(f.eof());
+    EXPECT_EQ(f["Cliente"].toString(), "0001");
+    EXPECT_EQ(f["DescCliente"].toString(), "Ana Souza");
+    EXPECT_EQ(f["ClienteP"].toString(), "0002");
+    EXPECT_EQ(f["DescClienteP"].toString(), "Cerealista Bom Grão");
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <initializer_list>
@@ -36,4 +37,15 @@ inline void grava(const db::Database& banco, const QString& tabela, const QVaria
     rs.addNew();
     for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
     rs.update();
+}
+
+// The rows a query reads, each as its fields' text joined by "|".
+inline QStringList linhasDe(const db::Database& banco, const QString& sql) {
+    QStringList todas;
+    for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
+        todas << campos.join("|");
+    }
+    return todas;
 }

@@ -1,6 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
-#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"

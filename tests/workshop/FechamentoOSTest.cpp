@@ -1,7 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "ItensDaOrdem.h"
-#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "OutraMesa.h"
 #include "Typing.h"

@@ -1,7 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "ItensDaOrdem.h"
-#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "Typing.h"

@@ -3,7 +3,6 @@
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Linhas.h"
-#include "LinhasDaTabela.h"
 #include "NaCaixa.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"

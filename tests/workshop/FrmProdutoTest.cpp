@@ -1,6 +1,5 @@
 #include "BancoDeTeste.h"
 #include "LeituraFalhaNaEscrita.h"
-#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"

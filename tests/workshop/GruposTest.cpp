@@ -1,5 +1,5 @@
 #include "BancoDeTeste.h"
-#include "LinhasDaTabela.h"
+#include "Linhas.h"
 #include "Listas.h"
 #include "Typing.h"
 

@@ -1,6 +1,5 @@
 #include "BancoDeTeste.h"
 #include "ItensDaOrdem.h"
-#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "OutraMesa.h"
 

@@ -1,5 +1,4 @@
 #include "BancoDeTeste.h"
-#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
