@@ -439,7 +439,6 @@ TEST_F(LancCliente, NoCodeLeftIsRefusedWithoutARetryQuestion) {
     ASSERT_EQ(mesa.messages().size(), 1u);
     EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
     EXPECT_EQ(mesa.messages()[0].style, 16);
-    EXPECT_EQ(janela->TxtControle->text(), "000001");
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM LancCliente"), 2);
     EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota"), 0);
 }

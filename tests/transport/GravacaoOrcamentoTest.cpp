@@ -249,7 +249,7 @@ TEST_F(AprovacaoOrcamento, FalhaNoMeioNaoDeixaNada) {
     grava(teste.banco(), "Nota", {{"Codigo", "999997"}, {"Cliente", "0001"}});
     {
         db::Transaction t(teste.banco());
-        EXPECT_THROW(GravaAprovacao(teste.banco(), a), db::Error);
+        EXPECT_THROW(GravaAprovacao(teste.banco(), a), CodigosEsgotados);
     }
     EXPECT_EQ(notas().size(), 1);
     EXPECT_EQ(aprovacaoGravada(), "N||Null|Null");
