@@ -397,8 +397,9 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             AvisaNaoCadastrado(recusa);
             TxtPai->setFocus();
             return false;
+        } catch (const CodigosEsgotados&) {
+            return tomaProximoCodigo(*TxtCodigo, QString());
         } catch (const db::Error& erro) {
-            if (SaoCodigosEsgotados(erro)) return tomaProximoCodigo(*TxtCodigo, QString());
             if (erro.number() == db::ErrRecordDeleted) {
                 reportaErro(erro);
                 return false;

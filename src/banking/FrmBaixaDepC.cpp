@@ -387,7 +387,7 @@ void FrmBaixaDepC::grava() {
     db::Transaction transacao(banco);
     ExigeCadastradosEm(*this);
     const std::optional<qint64> numero = TiraGeraCodigo(banco);
-    if (!numero) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+    if (!numero) ErroCodigosEsgotados();
     const QString documento = DocumentoGerado(Clock::today(), *numero);
 
     lancamentos_.addNew();

@@ -84,10 +84,9 @@ QVariantList PesquisaCheque::parametrosDaConsulta() const {
 }
 
 QString PesquisaCheque::textoDaLinha(const db::Recordset& rs) const {
-    const db::Field valor = rs[QStringLiteral("Valor")];
     return rs[QStringLiteral("Cheque")].toString().left(LarguraCheque).leftJustified(LarguraCheque) + Espaco +
            dataDe(rs, QStringLiteral("Processamento")) + Espaco + dataDe(rs, QStringLiteral("Vencimento")) + Espaco +
-           valorNaColuna(valor.isNull() ? Currency() : valor.toCurrency());
+           valorNaColuna(rs[QStringLiteral("Valor")].toCurrency());
 }
 
 // The number as stored, padded to its column: never cut back out of the line.
@@ -99,8 +98,7 @@ QStringList PesquisaCheque::linhasFinais() const {
     db::Recordset soma = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT SUM(Valor) AS Total FROM %1 WHERE %2").arg(origem_.tabela, origem_.condicao),
         parametrosDaConsulta());
-    const Currency total = soma.eof() || soma[QStringLiteral("Total")].isNull() ? Currency()
-                                                                                : soma[QStringLiteral("Total")].toCurrency();
+    const Currency total = soma.eof() ? Currency() : soma[QStringLiteral("Total")].toCurrency();
     return {QString(), QString(31, u' ') + QStringLiteral("Valor Total.: ") + valorNaColuna(total)};
 }
 

@@ -2,15 +2,9 @@
 
 #include "platform/db/Recordset.h"
 
-namespace {
-
-Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
-
-}  // namespace
-
 SomasDaNota SomasDaNotaNaLinha(const db::Recordset& nota) {
-    return {somaOuZero(nota[QStringLiteral("Valor")]), somaOuZero(nota[QStringLiteral("ValorPago")]),
-            somaOuZero(nota[QStringLiteral("Juros")])};
+    return {nota[QStringLiteral("Valor")].toCurrency(), nota[QStringLiteral("ValorPago")].toCurrency(),
+            nota[QStringLiteral("Juros")].toCurrency()};
 }
 
 QString AbertoDaNotaNaConsulta(const QString& nota) {

@@ -284,15 +284,11 @@ void DefineExtornoDasBaixasPorNota() {
         return true;
     };
     extorno.extorna = [=](const db::Database& banco, const QString& notaBaixa) {
-        for (const QString& codigo : baixasDaNota(banco, notaBaixa)) {
-            try {
-                ExtornarBaixa(banco, codigo, excluiCheque->value(codigo, false));
-            } catch (const RecusaNaBaixa& recusa) {
-                // Another desk reconciled or removed the bank entry after the
-                // question: the caller reports it once its transaction is undone.
-                throw db::Error(0, recusa.mensagem());
-            }
-        }
+        // Another desk may have reconciled or removed the bank entry after the
+        // question: the refusal reaches the caller, which tells it once its
+        // transaction is undone.
+        for (const QString& codigo : baixasDaNota(banco, notaBaixa))
+            ExtornarBaixa(banco, codigo, excluiCheque->value(codigo, false));
         return true;
     };
     DefineExtornoContasPagar(std::move(extorno));

@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "core/TitulosDoDocumento.h"
 #include "core/ValidaData.h"
@@ -341,6 +342,9 @@ bool FrmLancCPDireto::GravaTitulo(const QString& proposto) {
             return false;
         } catch (const CodigoNaoCadastrado& codigo) {
             AvisaNaoCadastrado(codigo);
+            return false;
+        } catch (const RecusaDoPrograma& recusa) {
+            mensagem(recusa.mensagem(), 16, true);
             return false;
         } catch (const db::Error& erro) {
             // A file another desk holds undid the write: told so, and the

@@ -6,6 +6,7 @@
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/TeclaAtalho.h"
 #include "core/ValidaData.h"
 #include "payables/BaixaTitulo.h"
@@ -608,6 +609,9 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             return false;
         } catch (const CodigoNaoCadastrado& codigo) {
             AvisaNaoCadastrado(codigo);
+            return false;
+        } catch (const RecusaDoPrograma& recusa) {
+            mensagem(recusa.mensagem(), 16, true);
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);

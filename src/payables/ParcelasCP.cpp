@@ -1,6 +1,7 @@
 #include "payables/ParcelasCP.h"
 
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "core/TitulosDoDocumento.h"
 #include "payables/TituloCP.h"
@@ -112,6 +113,12 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
             return false;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
+            return false;
+        } catch (const RecusaDoPrograma& recusa) {
+            Sessao().MsgEstilo = 16;
+            Sessao().MsgTexto = recusa.mensagem();
+            Beep();
+            MostraMensagem();
             return false;
         } catch (const FalhaNaParcela& falha) {
             if (!repeteAposFalha(falha.erro)) return false;

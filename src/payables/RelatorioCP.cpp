@@ -355,8 +355,7 @@ QString detalhe(const Membro& m, const db::Recordset& l, bool papel) {
 // The sums add each amount as its column shows it, to the cent; an empty
 // amount adds nothing.
 Currency comoMostrada(const db::Recordset& linha, const char* campo) {
-    const db::Field f = linha[QString::fromLatin1(campo)];
-    return f.isNull() ? Currency() : f.toCurrency().rounded(2);
+    return linha[QString::fromLatin1(campo)].toCurrency().rounded(2);
 }
 
 QString codigo(const db::Recordset& l, const QString& campo, int digitos) {

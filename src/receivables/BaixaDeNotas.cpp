@@ -215,8 +215,7 @@ private:
     void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const QString& codigo, const QString& codigoBaixa) {
         tabela.seek({codigo});
         const SomasDaNota somas = SomasDaNotaNaLinha(tabela);
-        const db::Field descontoDado = tabela[QStringLiteral("Desconto")];
-        const Currency desconto = descontoDado.isNull() ? Currency() : descontoDado.toCurrency();
+        const Currency desconto = tabela[QStringLiteral("Desconto")].toCurrency();
         const Currency jurosCobrado = dados_.cobraJuros ? somas.juros : Currency();
         const Currency devido = dados_.cobraJuros ? somas.devido() : somas.aberto();
         Currency aplicado;

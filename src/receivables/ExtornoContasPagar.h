@@ -20,7 +20,8 @@ struct ExtornoContasPagar {
     // Inside the caller's open transaction: reverses the payable settlements
     // paid through one note settlement (ContaPagarBaixa.NotaBaixa). False,
     // after its own message, refuses: the caller rolls the whole reversal
-    // back. An engine error may be thrown; the caller reports it and rolls back.
+    // back. An engine error or a RecusaDoPrograma may be thrown; the caller
+    // rolls back and reports it.
     std::function<bool(const db::Database& banco, const QString& notaBaixa)> extorna;
 };
 

@@ -1,5 +1,6 @@
 #include "core/Consultas.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -93,8 +94,9 @@ bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
 }
 
 // The payables side, when the payables subsystem has filled it in; a
-// refusal there has shown its own message. Engine errors reach the caller,
-// which reports them once the transaction is rolled back.
+// refusal there has shown its own message. Engine errors and the program's
+// refusals reach the caller, which reports them once the transaction is
+// rolled back.
 bool FrmManutencaoNota::ExtornarContasPagar(const QString& codigo) {
     const ExtornoContasPagar& extorno = ExtornoContasPagarDefinido();
     return !extorno.extorna || extorno.extorna(Sessao().BancoDados, codigo);
@@ -142,6 +144,8 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
                 recusado = !ExtornarContasPagar(codigo);
             } catch (const db::Error& erro) {
                 recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + erro.description()};
+            } catch (const RecusaDoPrograma& recusaDoExtorno) {
+                recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + recusaDoExtorno.mensagem()};
             }
         }
         if (!recusa && !recusado) banco.commitTrans();

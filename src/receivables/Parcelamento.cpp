@@ -109,13 +109,15 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
             gravacao();
             transacao.commit();
             return true;
-        } catch (const RecusaDoLancamento& recusa) {
+        } catch (const CodigoNaoCadastrado& recusa) {
+            AvisaNaoCadastrado(recusa);
+            return false;
+        } catch (const RecusaDoPrograma& recusa) {
+            // The entry paid meanwhile, no code left for a note: trying again
+            // is refused the same way.
             Sessao().MsgEstilo = 16;
             Sessao().MsgTexto = recusa.mensagem();
             MostraMensagem();
-            return false;
-        } catch (const CodigoNaoCadastrado& recusa) {
-            AvisaNaoCadastrado(recusa);
             return false;
         } catch (const FalhaNaParte& falha) {
             if (!tentaDeNovo(falha.primeiraLinha, falha.erro)) return false;

@@ -123,11 +123,7 @@ QString MensagemCodigosEsgotados() {
     return QStringLiteral("Atenção!!! Não há mais códigos livres neste cadastro: o próximo código não cabe no campo.");
 }
 
-void ErroCodigosEsgotados() { throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados()); }
-
-bool SaoCodigosEsgotados(const db::Error& erro) {
-    return erro.number() == db::ErrNumericOverflow && erro.description() == MensagemCodigosEsgotados();
-}
+void ErroCodigosEsgotados() { throw CodigosEsgotados(); }
 
 QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,
                             const QString& prefixo, int limite, const CampoIgual& onde) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -63,8 +65,9 @@ QString RegistraNumeroGravado(qint64& proposta, const NomesDoNumero& nomes, cons
 // Adds one row to the table under the next free code of the field (as
 // ProximoCodigo gives it, zero-padded to the width), filled by `preenche`.
 // When another desk stores that code first, the next one is taken, a bounded
-// number of times. Returns the code stored. Throws db::Error: the duplicate
-// key once the tries run out, ErroCodigosEsgotados, or what the filling raises.
+// number of times. Returns the code stored. Throws db::Error (the duplicate
+// key once the tries run out, or what the filling raises), or
+// CodigosEsgotados when the series has no code of its width left.
 QString InsereComProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, int largura,
                                qint64 inicio, const std::function<void(db::Recordset&)>& preenche);
 
@@ -96,10 +99,14 @@ QString CodigoDigitado(const QString& texto, int largura);
 // Shown when a numbered registry has no code of its width left.
 QString MensagemCodigosEsgotados();
 
-// The error every insert raises when its series has no code of its width
-// left: the engine's overflow with the message above.
+// What every insert raises when its series has no code of its width left,
+// with the message above: the registry refuses the entry, the file itself
+// is sound.
+class CodigosEsgotados : public RecusaDoPrograma {
+public:
+    CodigosEsgotados() : RecusaDoPrograma(MensagemCodigosEsgotados()) {}
+};
 [[noreturn]] void ErroCodigosEsgotados();
-bool SaoCodigosEsgotados(const db::Error& erro);
 
 // A further condition on the names sought: the field holds the value.
 struct CampoIgual {

@@ -599,13 +599,14 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
         desfaz(banco);
         AvisaNaoCadastrado(recusa);
         return Gravacao::NaoGravada;
+    } catch (const CodigosEsgotados&) {
+        cancelaEdicao(rs);
+        desfaz(banco);
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return Gravacao::NaoGravada;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
         desfaz(banco);
-        if (SaoCodigosEsgotados(erro)) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return Gravacao::NaoGravada;
-        }
         if (!preparada) return perguntaRepetir(erro) ? Gravacao::Repetir : Gravacao::NaoGravada;
         reportaErro(erro);
         return Gravacao::NaoGravada;

@@ -1,5 +1,6 @@
 #include "transport/CamposDaCartaFrete.h"
 
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
@@ -282,6 +283,9 @@ bool FrmCartaFrete::transacao(const std::function<void()>& escrita) {
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
         return false;
+    } catch (const RecusaDoPrograma& recusa) {
+        mensagem(recusa.mensagem(), 48, true);
+        return false;
     } catch (const db::Error& erro) {
         if (cartas_.editMode() != db::EditMode::None) cartas_.cancelUpdate();
         reportaErro(erro);
@@ -436,7 +440,7 @@ void FrmCartaFrete::CmdAlterar_Click() {
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
         if (cartas_.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("A carta frete foi excluída."));
-        if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw db::Error(0, MensagemBaixada);
+        if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
         AlteraDados();
     });
     if (alterada) LimpaCamposFoco();
@@ -463,7 +467,7 @@ void FrmCartaFrete::CmdExcluir_Click() {
         cartas_.seek({numero});
         achou = !cartas_.noMatch();
         if (!achou) return;
-        if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw db::Error(0, MensagemBaixada);
+        if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
         cartas_.remove();
     });
     if (!excluida) return;

@@ -1,6 +1,7 @@
 #include "transport/CamposDoConhecimento.h"
 
 #include "core/Formatacao.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Error.h"
@@ -483,6 +484,9 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita, bool confe
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
             return false;
+        } catch (const RecusaDoPrograma& recusa) {
+            mensagem(recusa.mensagem(), 48, true);
+            return false;
         } catch (const db::Error& erro) {
             reportaErro(erro);
             return false;
@@ -507,14 +511,12 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
     conhecimentos_.seek({numero});
     const bool existe = !conhecimentos_.noMatch();
-    // Raised under no engine number, so that this text and not the generic
-    // duplicate-key one is what the desk reads.
-    if (novo && existe) throw db::Error(0, QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
+    if (novo && existe) throw RecusaDoPrograma(QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
     if (!novo && !existe) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O conhecimento foi excluído."));
     // Another desk may have settled or cancelled it since it was shown here.
     if (!novo && conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
-        throw db::Error(0, MensagemBaixado);
-    if (!novo && conhecimentos_[QStringLiteral("Cancelada")].toBool()) throw db::Error(0, MensagemCancelado);
+        throw RecusaDoPrograma(MensagemBaixado);
+    if (!novo && conhecimentos_[QStringLiteral("Cancelada")].toBool()) throw RecusaDoPrograma(MensagemCancelado);
     try {
         if (novo)
             conhecimentos_.addNew();

@@ -252,13 +252,17 @@ void JanelaDeTransporte::imprime(const QString& trabalho, const std::function<vo
                                  const QString& impressoraRecusou) {
     const ui::BusyCursor ampulheta;
     print::Printer impressora(print::toSystemPrinter(trabalho));
+    const auto falha = [&](const QString& motivo) {
+        impressora.killDoc();
+        mensagem(QStringLiteral("ERRO: ") + motivo + u'.', 48);
+    };
     try {
         desenha(impressora);
-        if (!impressora.endDoc()) throw db::Error(0, impressoraRecusou);
     } catch (const db::Error& erro) {
-        impressora.killDoc();
-        mensagem(QStringLiteral("ERRO: ") + erro.description() + u'.', 48);
+        falha(erro.description());
+        return;
     }
+    if (!impressora.endDoc()) falha(impressoraRecusou);
 }
 
 // ---- the vehicle box ---------------------------------------------------------------

@@ -76,7 +76,7 @@ std::vector<ParteDoKit> partesDoKit(const db::Database& banco, const QString& ki
         {kit});
     for (; !rs.eof(); rs.moveNext())
         partes.push_back({rs["CodProduto"].toString(), Currency::parse(rs["Quantidade"].toString()),
-                          rs["Atual"].isNull() ? Currency() : rs["Atual"].toCurrency()});
+                          rs["Atual"].toCurrency()});
     return partes;
 }
 

@@ -348,8 +348,8 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabelaProduto);
-            if (!preparado && !SaoCodigosEsgotados(erro) && perguntaRepetirGravacao(ErroDeGravacao, erro)) continue;
-            if (preparado || SaoCodigosEsgotados(erro)) reportaErro(erro);
+            if (!preparado && perguntaRepetirGravacao(ErroDeGravacao, erro)) continue;
+            if (preparado) reportaErro(erro);
             if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
             return false;
         }

@@ -564,9 +564,7 @@ bool GradeDaOrdem::aceitaProdutoOuSistema(const QString& chave, bool peloNome) {
     if (!peloNome) TxtDescProduto->setText(produto["Produto"].toString());
     TxtAplicacao->setText(produto["Aplicacao"].toString());
     TxtDescMarca->setText(produto["DescMarca"].toString());
-    const Currency limite = ehSistema                    ? DescontoSistema(codigo)
-                            : produto["Desconto"].isNull() ? Currency()
-                                                           : produto["Desconto"].toCurrency();
+    const Currency limite = ehSistema ? DescontoSistema(codigo) : produto["Desconto"].toCurrency();
     DescontoMaximo_ = Quantity::fromCurrencyColumn(limite);
 
     db::Recordset estoque = consulta(QStringLiteral("SELECT Atual FROM EstoqueAtual WHERE Codigo = ?"), {codigo});

@@ -222,7 +222,7 @@ int QtdeDisponivelSistema(const db::Database& banco, const QString& kit) {
         // A part without a quantity makes no kit; one without stock has none.
         const auto porKit = Currency::parse(rs["Quantidade"].toString());
         if (!porKit || *porKit <= Currency()) return 0;
-        const Currency estoque = rs["Atual"].isNull() ? Currency() : rs["Atual"].toCurrency();
+        const Currency estoque = rs["Atual"].toCurrency();
         kits = std::min(kits, KitsDoEstoque(estoque, *porKit));
     }
     return int(std::min<qint64>(kits, std::numeric_limits<int>::max()));

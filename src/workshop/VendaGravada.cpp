@@ -9,10 +9,6 @@ namespace {
 // A sale keeps at most twelve instalments side by side in its row.
 constexpr int MaximoParcelas = 12;
 
-Currency quantia(const db::Recordset& rs, const QString& campo) {
-    return rs[campo].isNull() ? Currency() : rs[campo].toCurrency();
-}
-
 QString primeiroCampo(const db::Database& banco, const QString& sql, const QVariantList& parametros) {
     db::Recordset rs = banco.openRecordset(sql, parametros);
     return rs.eof() ? QString() : rs.field(0).toString();
@@ -25,9 +21,9 @@ std::vector<ItemVendido> itensDaVenda(const db::Database& banco, const QString& 
     for (; !rs.eof(); rs.moveNext()) {
         ItemVendido item;
         item.codigo = rs["Item"].toString();
-        item.quantidade = quantia(rs, QStringLiteral("Quantidade"));
-        item.valorUnitario = quantia(rs, QStringLiteral("ValorUnitario"));
-        item.valorTotal = quantia(rs, QStringLiteral("ValorTotal"));
+        item.quantidade = rs[QStringLiteral("Quantidade")].toCurrency();
+        item.valorUnitario = rs[QStringLiteral("ValorUnitario")].toCurrency();
+        item.valorTotal = rs[QStringLiteral("ValorTotal")].toCurrency();
         itens.push_back(item);
     }
     for (ItemVendido& item : itens) {
@@ -48,7 +44,7 @@ std::vector<ParcelaDaVenda> parcelasDaVenda(const db::Recordset& venda) {
         const QString valor = QStringLiteral("Valor%1").arg(i);
         const QString vencimento = QStringLiteral("Vencimento%1").arg(i);
         if (venda[valor].isNull() && venda[vencimento].isNull()) continue;
-        parcelas.push_back({venda[vencimento].toDate(), quantia(venda, valor)});
+        parcelas.push_back({venda[vencimento].toDate(), venda[valor].toCurrency()});
     }
     return parcelas;
 }
@@ -65,10 +61,10 @@ std::optional<VendaGravada> LeVenda(const db::Database& banco, const QString& co
     v.cliente = rs["Cliente"].toString();
     v.vendedor = rs["Vendedor"].toString();
     v.formaDePagamento = rs["DescParcelas"].toString();
-    v.subTotal = quantia(rs, QStringLiteral("SubTotal"));
-    v.acrescimos = quantia(rs, QStringLiteral("Acrescimos"));
-    v.descontos = quantia(rs, QStringLiteral("Descontos"));
-    v.total = quantia(rs, QStringLiteral("Total"));
+    v.subTotal = rs[QStringLiteral("SubTotal")].toCurrency();
+    v.acrescimos = rs[QStringLiteral("Acrescimos")].toCurrency();
+    v.descontos = rs[QStringLiteral("Descontos")].toCurrency();
+    v.total = rs[QStringLiteral("Total")].toCurrency();
     v.observacao = rs["Observacao"].toString();
     v.parcelas = parcelasDaVenda(rs);
     v.nomeCliente = primeiroCampo(banco, QStringLiteral("SELECT Nome FROM Clientes WHERE Codigo = ?"), {v.cliente});

@@ -231,7 +231,7 @@ TEST_F(Extorno, TheNoteMaintenanceAsksFirstThenReversesInItsTransaction) {
     ASSERT_TRUE(gancho.prepara(banco(), {"000011"}));
     teste.outraEstacao().execute("UPDATE LancContaCorrente SET Conciliacao = 'S'");
     banco().beginTrans();
-    EXPECT_THROW(gancho.extorna(banco(), "000011"), db::Error);
+    EXPECT_THROW(gancho.extorna(banco(), "000011"), RecusaNaBaixa);
     banco().rollback();
     EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1);
 }

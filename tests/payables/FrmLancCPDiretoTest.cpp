@@ -25,6 +25,7 @@
 #include "platform/value/Currency.h"
 #include "receivables/Janelas.h"
 #include "registries/Janelas.h"
+#include "registries/Numeracao.h"
 #include "shell/Janelas.h"
 
 #include <QApplication>
@@ -358,19 +359,16 @@ TEST_F(Direto, ThreeAccountsKeepNoLedgerRow) {
     }
 }
 
+// The ledger has no six-digit code left: refused once, with no question to
+// try again that would meet the same refusal.
 TEST_F(Direto, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheBillOnScreen) {
-    // The ledger has no six-digit code left.
     pagar::fichaDoTitulo(teste.banco(), "999999", "00077");
     abre();
     completa();
-    mesa.queueAnswer(ui::vbYes);  // try again: fails again
-    mesa.queueAnswer(ui::vbNo);
     janela->CmdGravar_Click();
-    ASSERT_EQ(mesa.messages().size(), 2u);
-    for (const auto& m : mesa.messages()) {
-        EXPECT_TRUE(m.text.startsWith("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor."));
-        EXPECT_EQ(m.style, 52);
-    }
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
+    EXPECT_EQ(mesa.messages()[0].style, 16);
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
     EXPECT_EQ(janela->Cabecalho->TxtDocumento->text(), "NF321");
     EXPECT_EQ(janela->Cabecalho->TxtValor->text(), "1.234,50");

@@ -7,6 +7,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
 
 #include <functional>
 
@@ -113,17 +114,14 @@ TEST_F(Parcelas, ClosingAsksWhetherToSplitAndNoSavesOneTitle) {
 }
 
 TEST_F(Parcelas, AFailedWriteAnsweredNoStoresNothingAndKeepsTheTitleOnScreen) {
-    pagar::titulo(teste.banco(), "99998");  // room for one number only
+    // Room for one number only: the second instalment is refused once, with
+    // no question to try again that would meet the same refusal.
+    pagar::titulo(teste.banco(), "99998");
     abre();
-    mesa.queueAnswer(ui::vbYes);  // try again: fails again
-    mesa.queueAnswer(ui::vbNo);
     gravaEm("02", [](FrmParcelas& grade) { grade.CmdFinalizar_MouseUp(); });
-    ASSERT_EQ(mesa.messages().size(), 2u);
-    for (const auto& m : mesa.messages()) {
-        EXPECT_TRUE(m.text.startsWith("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r"));
-        EXPECT_TRUE(m.text.endsWith("\r\rDeseja tentar novamente?"));
-        EXPECT_EQ(m.style, 52);
-    }
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
+    EXPECT_EQ(mesa.messages()[0].style, 16);
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF12345678");
     EXPECT_EQ(janela.Cabecalho->TxtParcela->text(), "02");

@@ -13,6 +13,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -153,18 +154,15 @@ TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
 }
 
 TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen) {
-    // The ledger has no six-digit code left.
+    // The ledger has no six-digit code left: refused once, with no question
+    // to try again that would meet the same refusal.
     pagar::fichaDoTitulo(teste.banco(), "999999", "00077");
     abre();
     preenche();
-    mesa.queueAnswer(ui::vbYes);
-    mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();
-    ASSERT_EQ(mesa.messages().size(), 2u);
-    EXPECT_TRUE(
-        mesa.messages()[0].text.startsWith("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor."));
-    EXPECT_TRUE(mesa.messages()[0].text.endsWith("Deseja tentar novamente?"));
-    EXPECT_EQ(mesa.messages()[0].style, 52);
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
+    EXPECT_EQ(mesa.messages()[0].style, 16);
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF12345678");
     EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");

@@ -25,6 +25,7 @@
 #include "receivables/Janelas.h"
 #include "receivables/Parcelamento.h"
 #include "registries/Janelas.h"
+#include "registries/Numeracao.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +424,23 @@ TEST_F(LancCliente, ACodeTakenByAnotherDeskMovesTheWholeSave) {
     EXPECT_EQ(notas("000002").size(), 1);
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! O código 000001 foi usado por outro usuário. Este lançamento "
                                                "foi gravado com o código 000002."});
+}
+
+// The code shown taken meanwhile and no code of its width left after the last
+// one stored: the entry is refused once, without a question to try again that
+// could only meet the same refusal, and nothing is stored.
+TEST_F(LancCliente, NoCodeLeftIsRefusedWithoutARetryQuestion) {
+    abre();
+    ASSERT_EQ(janela->TxtControle->text(), "000001");
+    grava(teste.outraEstacao(), "LancCliente", {{"Codigo", "000001"}, {"Cliente", "0002"}});
+    grava(teste.outraEstacao(), "LancCliente", {{"Codigo", "999999"}, {"Cliente", "0002"}});
+    preenche("010", true);
+    janela->CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
+    EXPECT_EQ(mesa.messages()[0].style, 16);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM LancCliente"), 2);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota"), 0);
 }
 
 // Another desk takes the file the moment an entry is stored and keeps it: the

@@ -3,8 +3,8 @@
 #include "Typing.h"
 
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
-#include "platform/db/Error.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -273,7 +273,7 @@ TEST_F(ManutencaoNota, APayablesRefusalRollsTheWholeReversalBack) {
     // A refusal met inside the transaction (another desk reconciled the
     // payment meanwhile) is told with its reason once everything is undone.
     DefineExtornoContasPagar({{}, [&](const db::Database&, const QString&) -> bool {
-                                  throw db::Error(0, "Pagamento conciliado por outra estação.");
+                                  throw RecusaDoPrograma("Pagamento conciliado por outra estação.");
                               }});
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExtornar_Click();

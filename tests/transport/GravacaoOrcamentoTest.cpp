@@ -118,8 +118,7 @@ TEST_F(GravacaoOrcamento, SemNumeroLivreNadaEGravado) {
     try {
         fecha(o, teste.banco());
         FAIL() << "a quote was stored with no number left";
-    } catch (const db::Error& erro) {
-        EXPECT_TRUE(SaoCodigosEsgotados(erro));
+    } catch (const CodigosEsgotados&) {
     }
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM Orcamento")["n"].toInt(), 1);
     EXPECT_TRUE(itens("999999").isEmpty());
@@ -250,7 +249,7 @@ TEST_F(AprovacaoOrcamento, FalhaNoMeioNaoDeixaNada) {
     grava(teste.banco(), "Nota", {{"Codigo", "999997"}, {"Cliente", "0001"}});
     {
         db::Transaction t(teste.banco());
-        EXPECT_THROW(GravaAprovacao(teste.banco(), a), db::Error);
+        EXPECT_THROW(GravaAprovacao(teste.banco(), a), CodigosEsgotados);
     }
     EXPECT_EQ(notas().size(), 1);
     EXPECT_EQ(aprovacaoGravada(), "N||Null|Null");
