@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -103,8 +104,8 @@ FrmFichaAFuncionario::~FrmFichaAFuncionario() = default;
 
 void FrmFichaAFuncionario::Form_Load() {
     try {
-        codigo_->abre();
-        nome_->abre();
+        // One wait for a file another desk holds: the second table opens when used.
+        Sessao().BancoDados.openEach({[this] { codigo_->abre(); }, [this] { nome_->abre(); }});
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
         unload();

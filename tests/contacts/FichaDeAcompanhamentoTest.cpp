@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -177,4 +178,21 @@ TEST_F(Ficha, TheChoiceChecksThePeriodAndOpensTheSheet) {
     EXPECT_EQ(janela.TxtFuncionario->text(), "");
     EXPECT_FALSE(Sessao().BaixaOcorrencia);
     janela.unload();
+}
+
+// Opened while another desk holds the file, the selection waits for it once,
+// says so once and stays; once the file is free its boxes find the customer.
+TEST_F(Ficha, OpenedOnAHeldFileItWaitsOnceAndFindsTheCustomerOnceFree) {
+    FrmFichaAFuncionario janela;
+    const AberturaContada aberta = abreNoArquivoPreso(janela, teste, mesa);
+    EXPECT_EQ(aberta.encontros, 1);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
+    ASSERT_TRUE(janela.isLoaded());
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtFuncionario->setFocus();
+    typing::type("7");
+    janela.TxtDataInicial->setFocus();
+    EXPECT_EQ(janela.TxtFuncionario->text(), "0007");
+    EXPECT_EQ(janela.TxtDescFuncionario->text(), "Transportes Norte");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{ArquivoOcupadoDito});
 }
