@@ -816,24 +816,27 @@ void FrmImpChequeA::CmdExcluir_Click() {
         CmdLimpar_Click();
         return;
     }
-    if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?"))) exclui();
+    if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?")) && !exclui()) return;
     CmdLimpar_Click();
 }
 
-void FrmImpChequeA::exclui() {
+bool FrmImpChequeA::exclui() {
     for (;;) {
         try {
             ExcluiCheque(Sessao().BancoDados, *carregado_);
-            return;
+            return true;
         } catch (const RecusaDoCheque& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, true);
-            return;
+            return true;
         } catch (const db::Error& erro) {
+            // Another desk holds the file: told once, the cheque stays shown
+            // for the same press once the file is free.
+            if (TrataArquivoOcupado(erro)) return false;
             mensagem(retry(QStringLiteral("Atenção!!! Ocorreu um erro na exclusão deste registro."), erro,
                            QStringLiteral("Deseja tentar novamente?")),
                      EstiloRepetir);
         }
-        if (Sessao().MsgResposta != ui::vbYes) return;
+        if (Sessao().MsgResposta != ui::vbYes) return true;
     }
 }
 

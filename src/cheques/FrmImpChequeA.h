@@ -121,7 +121,8 @@ private:
     bool grava();
     // The cheque on screen printed, its questions asked, with the city kept.
     void imprime();
-    void exclui();
+    // False when the file was held and nothing was deleted: the cheque stays shown.
+    bool exclui();
 
     // The cheque's boxes in the order the user goes through them.
     ColunasDoRegistro colunas_;

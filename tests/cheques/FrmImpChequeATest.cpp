@@ -687,3 +687,32 @@ TEST_F(Janela, AFileHeldRightAfterTheSaveLeavesThePrintAsOnAFreeFile) {
     EXPECT_TRUE(impressora.printed()[0].texts(0).join(" ").contains("PORTO ALEGRE", Qt::CaseInsensitive))
         << impressora.printed()[0].texts(0).join(" ").toStdString();
 }
+
+// The delete of a cheque shown, pressed while another desk holds the file:
+// the busy message once and no retry question, nothing deleted, the cheque
+// still shown; the same press once the file is free deletes it.
+TEST_F(Janela, ADeleteOnAHeldFileKeepsTheChequeShownAndDeletesItOnceFree) {
+    GravaCheque(teste.banco(), cheque(), {});
+    abre();
+    preenche("");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    ASSERT_TRUE(janela.CmdExcluir->isEnabled());
+    const qsizetype vistas = mesa.messages().size();
+    {
+        ArquivoPreso preso(teste);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir_Click();
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 2) << ditas.join("\n").toStdString();
+    EXPECT_EQ(ditas[0], "Atenção!!! Deseja realmente excluir este cheque?");
+    EXPECT_TRUE(DizArquivoPreso(ditas[1])) << ditas[1].toStdString();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+}
