@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -60,6 +61,7 @@ private:
 // and its amount, and what the holder, the amount and the observation wait for.
 struct LancamentoDaFicha {
     struct Codigo {
+        SoPorNome porNome{};
         bool comZeros;  // kept with the zeros of its code; false: as typed
         ui::TextBox* caixa;
         ui::CommandButton* botao;
