@@ -467,9 +467,16 @@ void FrmBaixaCheque::BaixaDados() {
         confereData();
         return;
     }
+    // A place the box kept unread while another desk held the file is read
+    // now, as leaving the box reads it: one not registered settles nothing.
+    if (!LeCodigosGuardadosEm(*this)) return;
     std::vector<ChaveChequeRecebido> jaBaixados;
     try {
-        jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, TxtDestino->text());
+        EscreveComCodigos(*this,
+                          [&] { jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, TxtDestino->text()); });
+    } catch (const CodigoNaoCadastrado& recusa) {
+        AvisaNaoCadastrado(recusa);
+        return;
     } catch (const db::Error& erro) {
         // Nothing was settled: the picks and the fields stay for another try.
         if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);

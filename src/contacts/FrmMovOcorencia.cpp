@@ -139,7 +139,8 @@ void FrmMovOcorencia::ligaEventos() {
     using J = FrmMovOcorencia;
     ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtCodigo,
-                 {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus, .KeyPress = &J::TxtCodigo_KeyPress});
+                 {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus, .KeyPress = &J::TxtCodigo_KeyPress,
+                  .LostFocus = &J::TxtCodigo_LostFocus});
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
     ligaCaixa<J>(*this, TxtOcorencia, {.KeyPress = &J::TxtOcorencia_KeyPress, .LostFocus = &J::TxtOcorencia_LostFocus});
     connect(TxtOcorencia, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtOcorencia); });
@@ -389,6 +390,27 @@ void FrmMovOcorencia::tomaCliente(const QString& codigo, const QString& recusa) 
     TxtFalou->setFocus();
 }
 
+Resposta FrmMovOcorencia::leCliente() {
+    TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), 4));
+    const Resposta resposta = procuraCliente(TxtCodigo->text());
+    if (resposta == Resposta::Encontrado) MostraCliente();
+    return resposta;
+}
+
+// Left by Tab or a click, the customer is sought as Enter seeks it, so that
+// the contact is then sought under the same key; one not registered is left
+// for the save to refuse in Enter's words.
+void FrmMovOcorencia::TxtCodigo_LostFocus() {
+    if (!TxtCodigo->text().isEmpty()) leCliente();
+}
+
+bool FrmMovOcorencia::leCodigosGuardados() {
+    if (!TxtCodigo->text().isEmpty() && TxtFuncionario->text().isEmpty() && leCliente() == Resposta::SemResposta)
+        return false;
+    return TxtOcorencia->text().isEmpty() || !LblDescOcorencia->text().isEmpty() ||
+           tomaTipo(TxtOcorencia->text()) != Resposta::SemResposta;
+}
+
 void FrmMovOcorencia::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
@@ -532,11 +554,13 @@ void FrmMovOcorencia::TxtData_KeyPress(int& keyAscii) {
     }
     // No contact is kept without its customer: the day waits for him, as the
     // day's box sends its focus back to him.
-    const std::optional<Chave> chave = chaveNaTela();
-    if (!chave) {
+    if (TxtCodigo->text().isEmpty()) {
         TxtCodigo->setFocus();
         return;
     }
+    if (!leCodigosGuardados()) return;
+    const std::optional<Chave> chave = chaveNaTela();
+    if (!chave) return;
     const Resposta resposta = procuraContato(*chave);
     if (resposta == Resposta::Encontrado) {
         mostraContato();

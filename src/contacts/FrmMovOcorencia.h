@@ -62,6 +62,7 @@ public:
     void TxtCodigo_GotFocus();
     void TxtCodigo_Click();
     void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
     void TxtOcorencia_KeyPress(int& keyAscii);
     void TxtOcorencia_LostFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
@@ -91,6 +92,12 @@ private:
     std::optional<Chave> chaveNaTela() const;
     Resposta procuraContato(const Chave& chave);
     Resposta procuraCliente(const QString& codigo);
+    // The customer in the box with its zeros, sought, and his name shown when found.
+    Resposta leCliente();
+    // A customer or kind left in its box unread (another desk held the file)
+    // is read now, as leaving the box reads it; false, once told, while the
+    // file is still held.
+    bool leCodigosGuardados();
     // The customer typed or picked: shown, and the entry goes on with who was spoken to.
     void tomaCliente(const QString& codigo, const QString& recusa);
     Resposta tomaTipo(const QString& codigo);

@@ -53,9 +53,19 @@ CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas)
 CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao)
     : janela_(janela), registro_(&janela), caixas_(caixas), configuracao_(std::move(configuracao)) {
     if (configuracao_.checadasNaEscrita) ligaNaEscrita(*caixas_.banco);
+    esqueceAoDigitar();
 }
 
-CaixasContaBancaria::CaixasContaBancaria(ui::Form& janela, Caixas caixas) : janela_(janela), caixas_(caixas) {}
+CaixasContaBancaria::CaixasContaBancaria(ui::Form& janela, Caixas caixas) : janela_(janela), caixas_(caixas) {
+    esqueceAoDigitar();
+}
+
+void CaixasContaBancaria::esqueceAoDigitar() {
+    for (auto [caixa, guardado] : {std::pair{caixas_.banco, &Guardados::banco},
+                                   std::pair{caixas_.agencia, &Guardados::agencia},
+                                   std::pair{caixas_.conta, &Guardados::conta}})
+        QObject::connect(caixa, &QLineEdit::textChanged, &janela_, [this, guardado] { guardados_.*guardado = false; });
+}
 
 bool CaixasContaBancaria::abreTabelas() {
     bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
@@ -107,22 +117,37 @@ void CaixasContaBancaria::avisa(const QString& texto, int estilo, bool bipa) {
 Resposta CaixasContaBancaria::buscaBanco() {
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
     const Resposta resposta = procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()});
-    if (resposta == Resposta::Encontrado) caixas_.descBanco->setText(bancos_[configuracao_.campoDoBanco].toString());
+    guardados_.banco = resposta == Resposta::SemResposta;
+    if (resposta == Resposta::Encontrado) completaBanco(caixas_.banco->text());
     return resposta;
 }
 
 Resposta CaixasContaBancaria::buscaAgencia() {
     const Resposta resposta =
         procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()});
-    if (resposta == Resposta::Encontrado) caixas_.descAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
+    guardados_.agencia = resposta == Resposta::SemResposta;
+    if (resposta == Resposta::Encontrado) completaAgencia();
     return resposta;
 }
 
 Resposta CaixasContaBancaria::buscaConta() {
     const Resposta resposta = procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text());
-    if (resposta == Resposta::Encontrado && caixas_.descConta)
-        caixas_.descConta->setText(contas_[QStringLiteral("correntista")].toString());
+    guardados_.conta = resposta == Resposta::SemResposta;
+    if (resposta == Resposta::Encontrado) completaConta();
     return resposta;
+}
+
+void CaixasContaBancaria::completaBanco(const QString& banco) {
+    caixas_.banco->setText(banco);
+    caixas_.descBanco->setText(bancos_[configuracao_.campoDoBanco].toString());
+}
+
+void CaixasContaBancaria::completaAgencia() {
+    caixas_.descAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
+}
+
+void CaixasContaBancaria::completaConta() {
+    if (caixas_.descConta) caixas_.descConta->setText(contas_[QStringLiteral("correntista")].toString());
 }
 
 void CaixasContaBancaria::exigeCadastrados(const QString& contaRecusada) {
@@ -140,12 +165,28 @@ void CaixasContaBancaria::exigeCadastrado() {
 
 void CaixasContaBancaria::exigeCadastrados(const QString& bancoRecusado, const QString& agenciaRecusada,
                                            const QString& contaRecusada) {
-    const QString banco = caixas_.banco->text(), agencia = caixas_.agencia->text();
+    // Each code is sought as Enter seeks it: the bank with its zeros.
+    const QString banco = caixas_.banco->text().isEmpty() ? QString() : CodigoDigitado(caixas_.banco->text(), 3);
+    const QString agencia = caixas_.agencia->text(), conta = caixas_.conta->text();
     ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {banco}, bancoRecusado);
+    if (guardados_.banco && !banco.isEmpty()) {
+        completaBanco(banco);
+        guardados_.banco = false;
+        // What the window keeps of the bank it shows (the name the cheque's copy prints).
+        if (conducao_.bancoMostrado) conducao_.bancoMostrado();
+    }
     ExigeCadastrado(agencias_, QStringLiteral("Agencia2"), {banco, agencia}, agenciaRecusada);
-    if (!contaRecusada.isEmpty())
-        ExigeCadastrado(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, caixas_.conta->text()},
-                        contaRecusada);
+    if (guardados_.agencia && !agencia.isEmpty()) {
+        completaAgencia();
+        guardados_.agencia = false;
+        if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
+    }
+    if (contaRecusada.isEmpty()) return;
+    ExigeCadastrado(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta}, contaRecusada);
+    if (guardados_.conta && !conta.isEmpty()) {
+        completaConta();
+        guardados_.conta = false;
+    }
 }
 
 Resposta CaixasContaBancaria::procuraConta(const QString& banco, const QString& agencia, const QString& conta) {

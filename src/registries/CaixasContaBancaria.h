@@ -179,8 +179,11 @@ public:
     // Inside a write: the bank and the agency of that bank the boxes hold
     // are registered, or the write is refused (CodigoNaoCadastrado) with
     // what leaving the box says; with `contaRecusada`, the window's words
-    // for an account, the account of that agency too. A code kept unread
-    // while another desk held the file, or deleted since, stores nothing.
+    // for an account, the account of that agency too. A code deleted since
+    // stores nothing; one kept unread while another desk held the file is
+    // completed from the row read here as Enter completes it (the bank's
+    // zeros, each box's name beside it), so that the entry stores the
+    // names Enter would have shown.
     void exigeCadastrados(const QString& contaRecusada = {});
     // The bank and agency alike, refused with what Enter in their boxes asks
     // of a code not stored, without the offer to register: for a window
@@ -279,8 +282,22 @@ private:
     bool saiDaConta();
     Resposta mostraConta();
 
+    // A box's code sought while another desk held the file: it stands
+    // unread, without its name, until it is found or typed over.
+    struct Guardados {
+        bool banco = false;
+        bool agencia = false;
+        bool conta = false;
+    };
+    void esqueceAoDigitar();
+    // The row a write just found stands in its box as Enter would show it.
+    void completaBanco(const QString& banco);
+    void completaAgencia();
+    void completaConta();
+
     ui::Form& janela_;
     RegistroBase* registro_ = nullptr;  // none in a report window
+    Guardados guardados_;
     Caixas caixas_;
     Configuracao configuracao_;
     Conducao conducao_;

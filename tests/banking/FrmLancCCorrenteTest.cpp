@@ -832,6 +832,41 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
 }
 
+// The same entry stores the same names whichever key left each of the
+// account's three boxes: the bank, the agency or the account left by Tab
+// while another desk held the file (one busy message, the code kept unread),
+// the file then let go and the rest typed with Enter, is stored by Gravar
+// with the bank's zeros and the names Enter on the free file shows beside
+// the three boxes.
+TEST_F(Lancamentos, AnAccountsBoxLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    ui::TextBox* FrmLancCCorrente::* const caixas[] = {&FrmLancCCorrente::TxtBanco, &FrmLancCCorrente::TxtAgencia,
+                                                       &FrmLancCCorrente::TxtConta};
+    const char* const digitados[] = {"1", "12a", "500-1"};
+    abre();
+    for (std::size_t presa = 0; presa < std::size(caixas); ++presa) {
+        SCOPED_TRACE((janela.*caixas[presa])->objectName().toStdString());
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        janela.LimpaCampos();
+        const qsizetype vistas = mesa.messageTexts().size();
+        for (std::size_t i = 0; i < std::size(caixas); ++i) {
+            (janela.*caixas[i])->setFocus();
+            typing::type(QString::fromLatin1(digitados[i]));
+            std::optional<ArquivoPreso> preso;
+            if (i == presa) preso.emplace(teste);
+            typing::press(i == presa ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.TxtHistorico->setFocus();
+        digita({"10", "77", "", "100", "1", "101"});
+        janela.CmdGravar->click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{Ocupada})
+            << mesa.messageTexts().mid(vistas).join("\n").toStdString();
+        db::Recordset rs = entrada(teste.banco(), "77");
+        ASSERT_FALSE(rs.noMatch());
+        EXPECT_EQ(QStringList({rs["DescBanco"].toString(), rs["DescAgencia"].toString(), rs["DescConta"].toString()}),
+                  QStringList({"BB", "Centro", "Transportes Silva"}));
+    }
+}
+
 // The same entry stores the same row whichever key left the group box: a
 // group left by Tab while another desk held the file (one busy message, the
 // code kept unread), the file then let go, is stored by Gravar, or by

@@ -1,3 +1,4 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Impressao.h"
@@ -120,6 +121,51 @@ TEST_F(Baixa, PicksAndSettlesWithDateAndDestination) {
     EXPECT_FALSE(janela->CmdBaixar->isEnabled());
     EXPECT_EQ(janela->TxtDataBaixa->text(), "__/__/____");
     EXPECT_TRUE(janela->TxtDestino->text().isEmpty());
+}
+
+// A destination typed and left by Tab while another desk holds the file
+// (one busy message, the place kept unread) is read by Baixar once the file
+// is free: a place not registered settles nothing and is refused in the
+// box's words, as Enter on a free file refuses it, the cheque staying
+// picked and the place typed; a registered one settles the cheque to it.
+TEST_F(Baixa, ADestinationLeftUnreadByTabIsCheckedBySettling) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const struct {
+        const char* destino;
+        QStringList ditas;
+        const char* baixado;
+    } casos[] = {
+        {"Lugar Nenhum", {"Atenção!!! Este local não está cadastro."}, "N"},
+        {"Banco Do Brasil", {}, "S"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.destino);
+        teste.banco().execute("UPDATE ChequeC SET Baixado = 'N', Destino = NULL");
+        abre();
+        escolhe("101");
+        int enter = ui::vbKeyReturn;
+        janela->TxtDataBaixa_KeyPress(enter);
+        ASSERT_TRUE(janela->TxtDestino->hasFocus());
+        typing::type(QString::fromUtf8(c.destino));
+        {
+            ArquivoPresoContado preso(teste);
+            const qsizetype vistas = mesa.messageTexts().size();
+            typing::press(Qt::Key_Tab);
+            ASSERT_GT(preso.encontros(), 0);
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado});
+        }
+        const qsizetype vistas = mesa.messageTexts().size();
+        janela->CmdBaixar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), c.ditas);
+        EXPECT_EQ(campo(teste.banco(), "101", "Baixado"), c.baixado);
+        if (QString::fromLatin1(c.baixado) == "N") {
+            EXPECT_EQ(selecionados(), 1);
+            EXPECT_EQ(janela->TxtDestino->text(), QString::fromUtf8(c.destino));
+        } else {
+            EXPECT_EQ(campo(teste.banco(), "101", "Destino"), QString::fromUtf8(c.destino));
+        }
+        janela->unload();
+    }
 }
 
 // Both lists, long enough for their scroll bars, still show the amount at the

@@ -24,6 +24,7 @@
 #include "registries/Janelas.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
@@ -627,6 +628,74 @@ TEST_F(Janela, ACodeLeftUnreadByTabIsStoredAsEnterStoresIt) {
     db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT Grupo, DescGrupo, TipoGrupo FROM Cheque"));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["Grupo"].toString() + ' ' + rs["DescGrupo"].toString() + ' ' + rs["TipoGrupo"].toString(), "0101 Pneus D");
+}
+
+// The account's three boxes the same way: the bank, the agency or the
+// account left by Tab while another desk held the file, the file let go, is
+// stored by Gravar with the bank's zeros and the names Enter shows beside
+// them, on the cheque and on its bank entry, and the copy prints the bank's
+// name as after Enter.
+TEST_F(Janela, AnAccountsBoxLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    struct Caso {
+        ui::TextBox* FrmImpChequeA::*caixa;
+        ui::Label* FrmImpChequeA::*nome;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {&FrmImpChequeA::TxtBanco, &FrmImpChequeA::LblDescBanco, "1"},
+        {&FrmImpChequeA::TxtAgencia, &FrmImpChequeA::LblDescAgencia, "12a"},
+        {&FrmImpChequeA::TxtConta, &FrmImpChequeA::LblDescConta, "500-1"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        ui::TextBox* caixa = janela.*c.caixa;
+        ui::Label* nome = janela.*c.nome;
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        std::map<bool, QStringList> gravadas;
+        for (const bool tabNoArquivoPreso : {true, false}) {
+            SCOPED_TRACE(tabNoArquivoPreso ? "Tab" : "Enter");
+            for (const char* tabela : {"Cheque", "LancContaCorrente"})
+                teste.banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+            preenche();
+            janela.NomeBancoAtual.clear();
+            caixa->clear();
+            caixa->setFocus();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                std::optional<ArquivoPreso> preso;
+                if (tabNoArquivoPreso) preso.emplace(teste);
+                typing::type(c.digitado);
+                typing::press(tabNoArquivoPreso ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            // What entering and leaving the chain emptied is typed again, but
+            // for the box and the name it shows; the focus stays where it went.
+            const QString digitado = caixa->text();
+            const QString mostrado = nome->text();
+            const QString nomeDoBanco = janela.NomeBancoAtual;
+            {
+                const QSignalBlocker banco(janela.TxtBanco), agencia(janela.TxtAgencia), conta(janela.TxtConta);
+                for (const auto& [campo, texto] : std::initializer_list<std::pair<QWidget*, const char*>>{
+                         {janela.TxtBanco, "001"}, {janela.LblDescBanco, "BB"}, {janela.TxtAgencia, "12a"},
+                         {janela.LblDescAgencia, "Centro"}, {janela.TxtConta, "500-1"},
+                         {janela.LblDescConta, "Transportes Silva"}, {janela.TxtCheque, "000123"},
+                         {janela.TxtData, "20/03/2026"}, {janela.TxtValor, "150,50"}, {janela.TxtEmpresa, "001"},
+                         {janela.LblDescEmpresa, "Silva"}, {janela.TxTGrupo, "0101"}, {janela.LblDescGrupo, "Pneus"},
+                         {janela.TxtNominal, "Pneus Sul Ltda"}})
+                    campo->setProperty("text", QString::fromUtf8(texto));
+                caixa->setText(digitado);
+            }
+            nome->setText(mostrado);
+            janela.NomeBancoAtual = nomeDoBanco;
+            janela.CmdGravar_Click();
+            EXPECT_EQ(mesa.messageTexts().mid(vistas).count(ocupado), tabNoArquivoPreso ? 1 : 0);
+            gravadas[tabNoArquivoPreso] = linhasDe(teste.banco(), "SELECT * FROM Cheque") +
+                                          linhasDe(teste.banco(), "SELECT * FROM LancContaCorrente") +
+                                          QStringList{janela.NomeBancoAtual};
+        }
+        ASSERT_EQ(gravadas[false].size(), 3) << gravadas[false].join("\n").toStdString();
+        EXPECT_EQ(gravadas[true], gravadas[false]);
+    }
 }
 
 // Another desk holds the file as Gravar is pressed, until the save's first

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -288,5 +289,53 @@ TEST_F(RegistroDeContato, AChangeStoppedBeforeItsCheckSaysOnlyWhy) {
         EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Outra conversa");
         EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - 05/12/2026"}));
         janela->unload();
+    }
+}
+
+// The same contact is found, begun and stored whichever key left the
+// customer and kind boxes: Enter on a free file, Tab on a free file, or Tab
+// while another desk holds the file (the code kept unread, told once), the
+// file then let go. The day's Enter then shows the stored contact of that
+// customer, kind and day to be changed, or begins a new one, with the
+// customer's zeros and both names on screen, and the save stores it so.
+TEST_F(RegistroDeContato, TheCustomerAndKindLeftByAnyKeyNameTheSameContact) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    enum class Saida { EnterLivre, TabLivre, TabPreso };
+    for (const bool guardado : {false, true}) {
+        for (const Saida saida : {Saida::EnterLivre, Saida::TabLivre, Saida::TabPreso}) {
+            SCOPED_TRACE(std::string(guardado ? "stored, " : "new, ") +
+                         (saida == Saida::EnterLivre ? "Enter" : saida == Saida::TabLivre ? "Tab" : "Tab on a held file"));
+            teste.banco().execute("DELETE FROM MovOcorrencia");
+            if (guardado) grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Antiga", QDate()});
+            auto janela = abre();
+            const qsizetype vistas = mesa.messageTexts().size();
+            for (auto [caixa, texto] : {std::pair{janela->TxtCodigo, "7"}, std::pair{janela->TxtOcorencia, "1"}}) {
+                caixa->setFocus();
+                typing::type(texto);
+                std::optional<ArquivoPresoContado> preso;
+                if (saida == Saida::TabPreso) preso.emplace(teste);
+                typing::press(saida == Saida::EnterLivre ? Qt::Key_Return : Qt::Key_Tab);
+            }
+            const QStringList ditas = saida == Saida::TabPreso ? QStringList{ocupado, ocupado} : QStringList{};
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), ditas);
+            janela->TxtData->setFocus();
+            typing::type("01122026");
+            typing::press(Qt::Key_Return);
+            EXPECT_EQ(QStringList({janela->TxtCodigo->text(), janela->TxtFuncionario->text(),
+                                   janela->TxtOcorencia->text(), janela->LblDescOcorencia->text()}),
+                      QStringList({"0007", "Transportes Norte", "001", "Visita"}));
+            EXPECT_EQ(janela->estado(), guardado ? EstadoRegistro::Existente : EstadoRegistro::Novo);
+            EXPECT_EQ(janela->CmdGravar->isEnabled(), !guardado);
+            EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), guardado ? "Antiga" : "");
+            janela->TxtParecerSuperior->setPlainText("Conversa");
+            if (guardado)
+                janela->CmdAlterar_Click();
+            else
+                janela->CmdGravar_Click();
+            EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - "}));
+            db::Recordset rs = teste.banco().openRecordset("SELECT parecersuperior FROM MovOcorrencia");
+            EXPECT_EQ(rs["parecersuperior"].toString(), "Conversa");
+            janela->unload();
+        }
     }
 }
