@@ -93,6 +93,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -1113,6 +1114,23 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
     }
     tituloComSubGrupo.entrada.insert(tituloComSubGrupo.entrada.end(),
                                      {{"TxtSubGrupo", "0001"}, {"LblDescSubGrupo", "Oficina"}});
+    // A bank account's chained boxes as the registries of parties type them:
+    // the bank, its agency under it, each with the name shown beside it.
+    const std::vector<std::pair<QString, QVariantMap>> bancoEAgencia = {
+        {"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+        {"Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}}}};
+    const auto comBancoEAgencia = [&bancoEAgencia](std::vector<std::pair<QString, QVariantMap>> cadastros) {
+        cadastros.insert(cadastros.end(), bancoEAgencia.begin(), bancoEAgencia.end());
+        return cadastros;
+    };
+    const auto descricaoDoBanco = [](const char* nome) {
+        return std::vector<std::pair<QString, QString>>{
+            {"TxtBanco", "001"}, {"LblDescBanco", nome}, {"TxtAgencia", "12a"}, {"LblDescAgencia", "Centro"}};
+    };
+    const auto junta = [](std::vector<std::pair<QString, QString>> a, const std::vector<std::pair<QString, QString>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     return {
         {"FrmLancMotorista", "TxtCodigo", "LancMotorista", "Codigo", 6,
          {{"Motorista", {{"codigo", "0012"}, {"nome", "Rui Lopes"}}}, autorizador,
@@ -1174,6 +1192,7 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}}}, autorizador,
           {"Empresa", {{"Codigo", "004"}, {"Empresa", "Transportes Brasil Ltda"}, {"Abreviacao", "TBL"}}},
           {"Produtot", {{"Codigo", "001"}, {"Descricao", "Soja em graos"}}},
+          {"LocalEC", {{"Codigo", "0001"}, {"Descricao", "Santos - Sp"}}},
           {"Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "01"}}}},
          {{"Cliente", "0001"}, {"Data", QDate(2026, 2, 1)}, {"Responsavel", "001"}, {"coleta", "GUARDADO"}},
          {{"TxtData", "05/03/2026"}, {"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtEmpresa", "004"},
@@ -1186,10 +1205,12 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          tituloComSubGrupo.guardada, tituloComSubGrupo.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
         {"FrmMotorista", "TxtCodigo", "Motorista", "codigo", 4, {},
          {{"nome", "GUARDADO"}, {"cpf", "___.___.___-__"}}, {{"TxtNome", "Novo"}}, "TxtNome", "nome"},
-        {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, {}, {{"nome", "GUARDADO"}}, {{"TxtCliente", "Novo"}},
-         "TxtCliente", "nome"},
-        {"FrmFornecedor", "TxtCodigo", "Fornecedores", "Codigo", 5, {},
-         {{"Fornecedor", "GUARDADO"}, {"Fantasia", "GUARDADO"}}, {{"TxtFornecedor", "Novo"}, {"TxtFantasia", "Novo"}},
+        {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, comBancoEAgencia({}), {{"nome", "GUARDADO"}},
+         junta({{"TxtCliente", "Novo"}}, descricaoDoBanco("Banco Do Brasil")), "TxtCliente", "nome"},
+        {"FrmFornecedor", "TxtCodigo", "Fornecedores", "Codigo", 5, comBancoEAgencia({}),
+         {{"Fornecedor", "GUARDADO"}, {"Fantasia", "GUARDADO"}},
+         junta({{"TxtFornecedor", "Novo"}, {"TxtFantasia", "Novo"}, {"TxtCnpj", "11.222.333/0001-81"}},
+               descricaoDoBanco("BB")),
          "TxtFantasia", "Fantasia"},
         {"FrmVendedor", "TxtCodigo", "Vendedor", "codigo", 3, {}, {{"nome", "GUARDADO"}}, {{"TxtNome", "Novo"}},
          "TxtNome", "nome"},
@@ -1882,15 +1903,19 @@ const char* foraDaComparacao(const QString& janela, const QString& caixa) {
          "Tab goes from the description to the code box, which starts a new account (the entry cleared, the next "
          "number proposed), where Enter goes on to the parent: the two keys lead to different entries whether or "
          "not the file is held, and the description is no code"},
+        {{"FrmLancCliente", "TxtData"},
+         "Tab goes from the date to the number box, which starts a new entry (the entry cleared, the next number "
+         "proposed), where Enter goes on to the instalment: the two keys lead to different entries whether or not "
+         "the file is held, and the date is no code"},
     };
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
 }
 
-// The boxes of the window's entry whose Tab reads the file: each plain box
-// of the entry typed again in one window and left by Tab on a held file.
-// Masked boxes (dates, phones, documents) and the name boxes that find an
-// entry by its name as it is typed are left to the windows' own tests.
+// The boxes of the window's entry whose Tab reads the file: each box of the
+// entry (a code, a bank account's chained boxes, a masked document, a name
+// box that finds its entry by the name typed) typed again in one window and
+// left by Tab on a held file.
 std::vector<std::size_t> caixasQueLeemAoSair(const JanelaNumerada& j) {
     BancoDeTeste teste;
     MesaQueDescarta mesa;
@@ -1902,9 +1927,7 @@ std::vector<std::size_t> caixasQueLeemAoSair(const JanelaNumerada& j) {
     std::vector<std::size_t> leem;
     for (std::size_t i = 0; i < j.entrada.size(); ++i) {
         auto* caixa = aberta.janela->findChild<ui::TextBox*>(j.entrada[i].first);
-        if (!caixa || qobject_cast<ui::MaskEdBox*>(caixa) || qobject_cast<ui::CompletingTextBox*>(caixa) ||
-            caixa->isReadOnly())
-            continue;
+        if (!caixa || caixa->isReadOnly()) continue;
         caixa->setFocus();
         if (!caixa->hasFocus()) continue;
         caixa->clear();
@@ -1919,10 +1942,12 @@ std::vector<std::size_t> caixasQueLeemAoSair(const JanelaNumerada& j) {
 }  // namespace
 
 // In every numbered window with a whole entry, each box of the entry whose
-// leaving reads the file (a code, a document's check) typed again and left
-// by Tab while another desk holds the file, the file let go and the entry
-// saved: the save says and stores what it says and stores when the same box
-// is confirmed by Enter on the free file. A box whose Tab reads nothing of
+// leaving reads the file (a code, a bank account's chained boxes, a masked
+// document's check, a name box) typed again, the name shown beside it
+// emptied, and left by Tab while another desk holds the file, the file let
+// go and the entry saved: the save says and stores what it says and stores
+// when the same box is confirmed by Enter on the free file, so that a write
+// that stores a name it did not fill stores it empty and fails here. A box whose Tab reads nothing of
 // the file has nothing left unread and is passed by (see caixasQueLeemAoSair).
 TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesIt) {
     RegistraTodasAsJanelas();
@@ -1964,9 +1989,13 @@ TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesI
         const std::map<QString, QString> antes = linhasDa(teste, j);
         aberta.antesDeGravar(mesa);
         aberta.botao("CmdGravar").click();
-        return SalvoUmaVez{mesa.messageTexts().mid(ditas), novasLinhas(antes, linhasDa(teste, j))};
+        // Each run has a folder of its own, which a message may name.
+        QStringList ditasDaGravacao = mesa.messageTexts().mid(ditas);
+        ditasDaGravacao.replaceInStrings(teste.pasta(), QStringLiteral("<pasta>"));
+        return SalvoUmaVez{ditasDaGravacao, novasLinhas(antes, linhasDa(teste, j))};
     };
     int comparadas = 0;
+    std::set<std::pair<QString, QString>> alcancadas;
     for (const JanelaNumerada& j : janelasNumeradas()) {
         SCOPED_TRACE(j.nome.toStdString());
         for (const std::size_t i : caixasQueLeemAoSair(j)) {
@@ -1975,6 +2004,7 @@ TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesI
             const std::optional<SalvoUmaVez> peloEnter = salva(j, i, false);
             ASSERT_TRUE(peloTab && peloEnter);
             ++comparadas;
+            alcancadas.insert({j.nome, j.entrada[i].first});
             EXPECT_FALSE(peloEnter->linhas.isEmpty())
                 << "the entry typed is not one the window saves: " << peloEnter->ditas.join('\n').toStdString();
             EXPECT_EQ(peloTab->ditas, peloEnter->ditas) << peloTab->ditas.join('\n').toStdString();
@@ -1983,6 +2013,15 @@ TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesI
         }
     }
     EXPECT_GT(comparadas, 0);
+    // Among them the boxes that are no single code box: a bank account's
+    // chained bank and agency, a masked document checked on leaving, a name
+    // box that finds its entry by the name typed.
+    for (const auto& [janela, caixa] : {std::pair<QString, QString>{"FrmFornecedor", "TxtBanco"},
+                                        {"FrmFornecedor", "TxtAgencia"}, {"FrmFornecedor", "TxtCnpj"},
+                                        {"FrmLancFuncionario", "TxtDescCliente"}}) {
+        EXPECT_TRUE(alcancadas.contains({janela, caixa}))
+            << janela.toStdString() << " " << caixa.toStdString() << " is not compared";
+    }
 }
 
 namespace {
