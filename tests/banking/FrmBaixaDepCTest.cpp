@@ -503,3 +503,38 @@ TEST_F(BaixaDepC, AGroupLeftUnreadByTabIsStoredAsEnterStoresIt) {
                   "0101 Despesas Bancarias D");
     }
 }
+
+// The account's three boxes the same way: the bank, the agency or the
+// account left by Tab while another desk held the file (one busy message,
+// the code kept unread), the file then let go and the rest typed with Enter,
+// is stored by Gravar with the names Enter on the free file shows beside them.
+TEST_F(BaixaDepC, AnAccountsBoxLeftUnreadByTabIsStoredAsEnterStoresIt) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    ui::TextBox* FrmBaixaDepC::* const caixas[] = {&FrmBaixaDepC::TxtBanco, &FrmBaixaDepC::TxtAgencia,
+                                                   &FrmBaixaDepC::TxtConta};
+    const char* const digitados[] = {"1", "12a", "500-1"};
+    abre();
+    for (std::size_t presa = 0; presa < std::size(caixas); ++presa) {
+        SCOPED_TRACE((janela.*caixas[presa])->objectName().toStdString());
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        janela.LimpaCampos();
+        const qsizetype vistas = mesa.messageTexts().size();
+        for (std::size_t i = 0; i < std::size(caixas); ++i) {
+            (janela.*caixas[i])->setFocus();
+            typing::type(QString::fromLatin1(digitados[i]));
+            std::optional<ArquivoPreso> preso;
+            if (i == presa) preso.emplace(teste);
+            typing::press(i == presa ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        janela.TxtHistorico->setFocus();
+        preencheAposConta();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado})
+            << mesa.messageTexts().mid(vistas).join("\n").toStdString();
+        db::Recordset rs = entradas();
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(QStringList({rs["Banco"].toString(), rs["DescBanco"].toString(), rs["DescAgencia"].toString(),
+                               rs["DescConta"].toString()}),
+                  QStringList({"001", "BB", "Centro", "Transportes Silva"}));
+    }
+}
