@@ -28,7 +28,10 @@ CaixaDeNome::CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, Config
     : caixa_(caixa), codigo_(codigo), cfg_(std::move(configuracao)) {
     ligaNaEscrita(*caixa_);
     if (!cfg_.dica.isEmpty()) ui::setHint(*caixa_, cfg_.dica);
+    QObject::connect(caixa_, &QLineEdit::textEdited, caixa_, [this] { digitado_ = true; });
 }
+
+bool CaixaDeNome::porConferir() const { return (guardado_ || digitado_) && !caixa_->text().isEmpty(); }
 
 void CaixaDeNome::abre() { Sessao().BancoDados.openTableOrDefer(tabela_, cfg_.tabela); }
 
@@ -105,6 +108,7 @@ QString CaixaDeNome::abreJanela(const QString& nome) {
 
 // The entry sought last takes the box: its key beside, its name here.
 void CaixaDeNome::mostraEncontrada() {
+    digitado_ = false;
     const QString chave = chaveEncontrada();
     if (codigo_) codigo_->setText(chave);
     caixa_->setText(campo(cfg_.campoNome));
@@ -152,6 +156,7 @@ void CaixaDeNome::enterNaVazia() {
 void CaixaDeNome::enterNoNome() {
     const Resposta resposta = buscaNomeDaChave(caixa_->text());
     if (resposta == Resposta::Encontrado) {
+        digitado_ = false;
         if (codigo_) codigo_->setText(chaveEncontrada());
         foca(proxima);
         return;
@@ -203,6 +208,7 @@ void CaixaDeNome::LostFocus() {
 }
 
 void CaixaDeNome::entregaChave() {
+    digitado_ = false;
     if (aoEncontrar)
         aoEncontrar(chaveEncontrada());
     else if (codigo_)
@@ -214,7 +220,7 @@ QString CaixaDeNome::recusaNaEscrita() const {
 }
 
 void CaixaDeNome::exigeCadastrado() {
-    if (!guardado_) return;
+    if (!porConferir()) return;
     if (!tabela_.isOpen()) abre();
     if (!achaNomeDaChave(caixa_->text())) throw CodigoNaoCadastrado(recusaNaEscrita());
     guardado_ = false;
@@ -222,7 +228,7 @@ void CaixaDeNome::exigeCadastrado() {
 }
 
 bool CaixaDeNome::leGuardado() {
-    if (!guardado_) return true;
+    if (!porConferir()) return true;
     const Resposta resposta = buscaNomeDaChave(caixa_->text());
     if (resposta == Resposta::SemResposta) return false;
     if (resposta == Resposta::NaoEncontrado) {

@@ -47,7 +47,9 @@ struct ConfiguracaoNome {
 // beside it (`codigo`), or to the window through `aoEncontrar`. A name left
 // while another desk held the file stands unread, its key not handed over:
 // a save reads it before its own checks (`leGuardado`), and the write inside
-// its transaction (`exigeCadastrado`), as leaving the box would have.
+// its transaction (`exigeCadastrado`), as leaving the box would have; so is
+// a name typed and never found, when the write is clicked before the box
+// is left. A name the window shows from a stored row is not judged again.
 class CaixaDeNome : public ChecadaNaEscrita {
 public:
     CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, ConfiguracaoNome configuracao);
@@ -106,4 +108,9 @@ private:
     db::Recordset tabela_;
     // The name was sought while another desk held the file; typing forgets it.
     bool guardado_ = false;
+    // A name typed that neither leaving the box nor Enter has found since:
+    // a write clicked before the box was left checks it all the same.
+    bool digitado_ = false;
+    // Whether a write has to find the name the box holds.
+    bool porConferir() const;
 };

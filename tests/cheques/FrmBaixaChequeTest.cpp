@@ -124,22 +124,25 @@ TEST_F(Baixa, PicksAndSettlesWithDateAndDestination) {
 }
 
 // A destination typed and left by Tab while another desk holds the file
-// (one busy message, the place kept unread) is read by Baixar once the file
-// is free: a place not registered settles nothing and is refused in the
-// box's words, as Enter on a free file refuses it, the cheque staying
-// picked and the place typed; a registered one settles the cheque to it.
+// (one busy message, the place kept unread), or typed and never left, is
+// read by Baixar once the file is free: a place not registered settles
+// nothing and is refused in the box's words, as Enter on a free file
+// refuses it, the cheque staying picked and the place typed; a registered
+// one settles the cheque to it.
 TEST_F(Baixa, ADestinationLeftUnreadByTabIsCheckedBySettling) {
     const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
     const struct {
         const char* destino;
+        bool tabNoArquivoPreso;
         QStringList ditas;
         const char* baixado;
     } casos[] = {
-        {"Lugar Nenhum", {"Atenção!!! Este local não está cadastro."}, "N"},
-        {"Banco Do Brasil", {}, "S"},
+        {"Lugar Nenhum", true, {"Atenção!!! Este local não está cadastro."}, "N"},
+        {"Banco Do Brasil", true, {}, "S"},
+        {"Lugar Nenhum", false, {"Atenção!!! Este local não está cadastro."}, "N"},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.destino);
+        SCOPED_TRACE(std::string(c.destino) + (c.tabNoArquivoPreso ? ", Tab on a held file" : ", never left"));
         teste.banco().execute("UPDATE ChequeC SET Baixado = 'N', Destino = NULL");
         abre();
         escolhe("101");
@@ -147,7 +150,7 @@ TEST_F(Baixa, ADestinationLeftUnreadByTabIsCheckedBySettling) {
         janela->TxtDataBaixa_KeyPress(enter);
         ASSERT_TRUE(janela->TxtDestino->hasFocus());
         typing::type(QString::fromUtf8(c.destino));
-        {
+        if (c.tabNoArquivoPreso) {
             ArquivoPresoContado preso(teste);
             const qsizetype vistas = mesa.messageTexts().size();
             typing::press(Qt::Key_Tab);
