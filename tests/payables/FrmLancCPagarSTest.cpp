@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "Impressao.h"
@@ -679,6 +680,36 @@ TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
     }
+}
+
+// A reversal told busy reverses nothing and leaves the title on screen as it
+// was shown: the same press once the file is free reverses it.
+TEST_F(JanelaCPagarS, AReversalToldBusyKeepsTheTitleForTheSamePressOnceFree) {
+    baixaAberta("100.000,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    mostra("1");
+    ASSERT_TRUE(janela.CmdExtorna->isVisible());
+    const QString valor = janela.Cabecalho->TxtValor->text();
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtorna_Click();
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 2) << ditas.join(" / ").toStdString();
+    EXPECT_EQ(ditas[0], "Confirma o EXTORNO?");
+    EXPECT_TRUE(DizArquivoPreso(ditas[1])) << ditas[1].toStdString();
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), valor);
+    EXPECT_TRUE(janela.CmdExtorna->isVisible());
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtorna_Click();
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
 }
 
 // Another desk takes the file the moment a title is stored: the next number is
