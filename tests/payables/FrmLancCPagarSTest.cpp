@@ -476,6 +476,32 @@ TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
     EXPECT_EQ(codigos, (QStringList{"000001", "000002"}));
 }
 
+// Another desk takes the file the moment the number drawn for the payment is
+// recorded: nothing is said of it, and the number is checked against the
+// account by the write that recorded it, refused in this window's words when
+// the account holds it.
+TEST_F(JanelaCPagarS, APaymentNumberDrawnIsCheckedWithNothingSaidOfTheFileTakenRightAfter) {
+    for (const bool guardado : {false, true}) {
+        SCOPED_TRACE(guardado ? "in the account" : "new");
+        teste.banco().execute("DELETE FROM GeraCodigo");
+        if (guardado)
+            grava(teste.banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"},
+                                                       {"Historico", "001"}, {"Documento", "16121"}, {"Conciliacao", "N"}});
+        baixaAberta("1.000,00");
+        janela.Baixa->TxtDocumentoP->clear();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            ArquivoPresoAposGravar preso(teste);
+            janela.Baixa->CmdGeraCodigo_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas),
+                  guardado ? QStringList{"ATENÇÃO!!! Este histórico com este número de documento já existe no conta "
+                                         "corrente. Verifique."}
+                           : QStringList{});
+        EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), guardado ? "" : "16121");
+    }
+}
+
 TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     grava(teste.banco(), "GrupoF", {{"Codigo", "0300"}, {"Descricao", "Impostos"}, {"Tipo", "C"}});
