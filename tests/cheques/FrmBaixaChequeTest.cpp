@@ -123,13 +123,17 @@ TEST_F(Baixa, PicksAndSettlesWithDateAndDestination) {
     EXPECT_TRUE(janela->TxtDestino->text().isEmpty());
 }
 
-// Another desk takes the file the moment a pick given back or the settlement
-// is stored: nothing is said of it, and both lists show what is left.
+// Another desk takes the file the moment a pick, a pick given back or the
+// settlement is stored: nothing is said of it, and both lists show what is left.
 TEST_F(Baixa, ChangesOfThePicksAreListedWithNothingSaidOfTheFileTakenRightAfter) {
     abre();
-    escolhe("103");
-    escolhe("101");
     const qsizetype antes = mesa.messageTexts().size();
+    for (const char* cheque : {"103", "101"}) {
+        ArquivoPresoAposGravar preso(teste);
+        escolhe(cheque);
+    }
+    EXPECT_GE(linhaDoCheque(*janela->LstSelecionado, "101"), 0);
+    EXPECT_EQ(linhaDoCheque(*janela->LstDescricao, "101"), -1);
     {
         ArquivoPresoAposGravar preso(teste);
         janela->LstSelecionado->setCurrentRow(linhaDoCheque(*janela->LstSelecionado, "101"));
