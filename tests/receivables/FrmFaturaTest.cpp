@@ -1051,9 +1051,9 @@ TEST_F(FaturaTeste, APeriodPickedOnAHeldFileKeepsTheItemsListedAndTheCustomer) {
     EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
 }
 
-// Another desk takes the file the moment a pick is stored: nothing is said of
-// it, and the list shows what it showed with the items just stored, its
-// totals theirs, so that nothing leads the clerk to pick them again.
+// Another desk takes the file the moment a pick or a delete is stored: nothing
+// is said of it, and the list shows what it showed with the change just
+// stored, its totals theirs, so that nothing leads the clerk to pick again.
 TEST_F(FaturaTeste, APickStoredIsListedWithNothingSaidOfTheFileTakenRightAfter) {
     abre();
     cabecalho();
@@ -1081,6 +1081,17 @@ TEST_F(FaturaTeste, APickStoredIsListedWithNothingSaidOfTheFileTakenRightAfter) 
               mostrado);
     EXPECT_EQ(janela->grade->LstDados->count(), 6);
     EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
+
+    // An item deleted: the list shows the five left.
+    comOArquivoTomadoAoGravar([this] {
+        janela->grade->LstDados->setCurrentRow(0);
+        janela->grade->LstDados_Click();
+        mesa.queueAnswer(ui::vbYes);
+        janela->grade->CmdExcluir_Click();
+    });
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{"Elimina o documento selecionado?"});
+    EXPECT_EQ(itens().size(), 5u);
+    EXPECT_EQ(janela->grade->LstDados->count(), 5);
 }
 
 // Another desk takes the file the moment the invoice is stored: the closing
