@@ -4,6 +4,7 @@
 #include "banking/QuadroDeLancamento.h"
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
+#include "core/AposGravar.h"
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
@@ -380,6 +381,7 @@ void FrmLancCCorrente::limpaDocumento() { limpaDesde(TxtData); }
 
 // A new entry starts below the rows left: the date and the value are open again.
 void FrmLancCCorrente::limpaDesde(const QWidget* primeiro) {
+    decidida_.reset();
     limpaColunas(linhasDesde(primeiro));
     TipoGrupoAtual.clear();
     TxtData->setEnabled(true);
@@ -522,7 +524,7 @@ void FrmLancCCorrente::TxtDocumento_KeyPress(int& keyAscii) {
 // conciliated entry is no leaving.
 void FrmLancCCorrente::TxtDocumento_LostFocus() {
     emRepouso(*TxtDocumento);
-    if (!TxtDocumento->isEnabled()) return;
+    if (!TxtDocumento->isEnabled() || decidida_ == chaveNaTela()) return;
     const Resposta resposta =
         TxtDocumento->text().isEmpty() ? Resposta::NaoEncontrado : procuraLancamento(chaveNaTela());
     if (resposta == Resposta::Encontrado) {
@@ -535,15 +537,19 @@ void FrmLancCCorrente::TxtDocumento_LostFocus() {
     TxtValor->setEnabled(true);
 }
 
-void FrmLancCCorrente::decideDocumento(QWidget* semData) {
-    const Resposta resposta = procuraLancamento(chaveNaTela());
-    if (resposta == Resposta::Encontrado)
+void FrmLancCCorrente::decideDocumento(QWidget* semData) { decide(procuraLancamento(chaveNaTela()), semData); }
+
+void FrmLancCCorrente::decide(Resposta lancamento, QWidget* semData) {
+    if (lancamento == Resposta::SemResposta) return;
+    // Set first: the focus leaves the number box on the way.
+    decidida_ = chaveNaTela();
+    if (lancamento == Resposta::Encontrado)
         MostraLancamento(semData);
-    else if (resposta == Resposta::NaoEncontrado)
+    else
         marcaNovo();
 }
 
-void FrmLancCCorrente::ChecaNumero() { decideDocumento(TxTGrupo); }
+void FrmLancCCorrente::ChecaNumero(Resposta lancamento) { decide(lancamento, TxTGrupo); }
 
 // A free number: a new entry, its fields as they stand.
 void FrmLancCCorrente::marcaNovo() {
@@ -675,11 +681,21 @@ void FrmLancCCorrente::CmdGeraCodigo_Click() {
         return;
     }
     // A value is used only once it is recorded, so that no other desk is given it.
+    // Whether the number drawn is a stored entry's is read by the write that
+    // records it: a file another desk takes right after says nothing of it.
     std::optional<qint64> valor;
+    std::optional<Resposta> lancamento;
+    Chave chave = chaveNaTela();
     // Each Yes to the retry question is one more turn.
     for (;;) {
         try {
-            valor = TiraGeraCodigo(Sessao().BancoDados);
+            lancamento = GravaELe(
+                Sessao().BancoDados, [&] { valor = TiraGeraCodigo(Sessao().BancoDados); },
+                [&] {
+                    if (!valor) return Resposta::NaoEncontrado;
+                    chave.documento = DocumentoGerado(Clock::today(), *valor);
+                    return procuraLancamento(chave);
+                });
             break;
         } catch (const db::Error& erro) {
             if (!perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
@@ -691,8 +707,8 @@ void FrmLancCCorrente::CmdGeraCodigo_Click() {
         mensagem(MensagemCodigosEsgotados(), 16, true);
         return;
     }
-    TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
-    ChecaNumero();
+    TxtDocumento->setText(chave.documento);
+    ChecaNumero(*lancamento);
 }
 
 // ---- commands ---------------------------------------------------------------------

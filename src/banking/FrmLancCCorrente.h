@@ -69,8 +69,9 @@ public:
     void LimpaCamposFoco() override;
     // The entry the entries table stands on, on screen: open or conciliated.
     void MostraLancamento(QWidget* semData);
-    // The document number just drawn: the stored entry, or a new one.
-    void ChecaNumero();
+    // The document number just drawn, as its write found it: the stored
+    // entry, or a new one.
+    void ChecaNumero(Resposta lancamento);
 
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
@@ -141,6 +142,7 @@ private:
     std::optional<bool> semLancamentos();
     // The number on screen sought: the stored entry shown, or a new one.
     void decideDocumento(QWidget* semData);
+    void decide(Resposta lancamento, QWidget* semData);
     void marcaNovo();
     // The entries of the account and history, chosen from the pick list.
     void pesquisaDocumento(QWidget* semData);
@@ -173,6 +175,9 @@ private:
     std::unique_ptr<CaixaDeRegistro> grupo_;
     db::Recordset lancamentos_;
     std::optional<Carregado> carregado_;
+    // The key the window last stood on as its number decided (the stored
+    // entry or a new one): leaving the number box on it seeks nothing again.
+    std::optional<Chave> decidida_;
     // Label moves of the write in progress, shown once it is stored.
     Currency variacaoAtual_;
     Currency variacaoConciliada_;

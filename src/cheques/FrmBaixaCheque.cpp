@@ -1,6 +1,7 @@
 #include "cheques/FrmBaixaCheque.h"
 
 #include "cheques/BaixaDeCheques.h"
+#include "core/AposGravar.h"
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
 #include "core/Consultas.h"
@@ -34,6 +35,7 @@
 #include <QFont>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -314,11 +316,7 @@ void FrmBaixaCheque::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 // Picks left standing stay for the next opening, unless the user clears
 // them; in selection mode they are the payables window's answer.
 void FrmBaixaCheque::Form_Unload(bool& cancel) {
-    if (!ParaSelecao && perguntaLimpar()) {
-        ExcluiCheque();
-        ListaChequeSelecionado();
-        ListaCheque();
-    }
+    if (!ParaSelecao && perguntaLimpar()) ExcluiCheque();
     ui::Form::Form_Unload(cancel);
 }
 
@@ -358,14 +356,18 @@ void FrmBaixaCheque::focaComCores(ui::TextBox* caixa) {
 
 // ---- the lists -----------------------------------------------------------------
 
+// A list that could not be read shows what it showed.
 void FrmBaixaCheque::ListaCheque() {
     const ui::BusyCursor ampulheta;
     try {
         abertos_ = ChequesEmAberto(Sessao().BancoDados);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
-        abertos_.clear();
     }
+    mostraAbertos();
+}
+
+void FrmBaixaCheque::mostraAbertos() {
     preenche(*LstDescricao, ListaParaBaixa(abertos_, ValorNaLista::Formatado));
     setWindowTitle(QStringLiteral("Relação de Cheques em Aberto."));
     centreOnScreen(0, -200);
@@ -378,10 +380,35 @@ void FrmBaixaCheque::ListaChequeSelecionado() {
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
     }
+    mostraSelecionados(escolhidos);
+}
+
+void FrmBaixaCheque::mostraSelecionados(const std::vector<ChequeRecebido>& escolhidos) {
     preenche(*LstSelecionado, ListaParaBaixa(escolhidos, ValorNaLista::ComoGuardado));
     if (ultimaDataTemValor(escolhidos)) habilitaBaixar(true);
     LstSelecionado->setCurrentRow(LstSelecionado->count() - 1);
     LstSelecionado->setCurrentRow(LstSelecionado->count() - 2);
+}
+
+// The picks changed and both lists read again by the same write: a file
+// another desk takes once it is committed keeps nothing of it off the lists.
+// False, once told, when nothing was changed.
+bool FrmBaixaCheque::mudaSelecao(const std::function<void()>& escrita) {
+    const db::Database& banco = Sessao().BancoDados;
+    struct Listas {
+        std::vector<ChequeRecebido> abertos, escolhidos;
+    };
+    std::optional<Listas> listas;
+    try {
+        listas = GravaELe(banco, escrita, [&] { return Listas{ChequesEmAberto(banco), ChequesSelecionados(banco)}; });
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        return false;
+    }
+    mostraSelecionados(listas->escolhidos);
+    abertos_ = std::move(listas->abertos);
+    mostraAbertos();
+    return true;
 }
 
 void FrmBaixaCheque::LstDescricao_Click() {
@@ -430,13 +457,7 @@ void FrmBaixaCheque::LstDescricao_DblClick() {
 void FrmBaixaCheque::LstSelecionado_DblClick() {
     const std::optional<ChaveChequeRecebido> chave = chaveDaLinha(*LstSelecionado);
     if (!chave) return;
-    try {
-        RetiraSelecao(Sessao().BancoDados, *chave);
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
-    }
-    ListaChequeSelecionado();
-    ListaCheque();
+    mudaSelecao([&] { RetiraSelecao(Sessao().BancoDados, *chave); });
 }
 
 // ---- settling and clearing -----------------------------------------------------------
@@ -471,15 +492,15 @@ void FrmBaixaCheque::BaixaDados() {
     // now, as leaving the box reads it: one not registered settles nothing.
     if (!LeCodigosGuardadosEm(*this)) return;
     std::vector<ChaveChequeRecebido> jaBaixados;
+    // Nothing settled, once told: the picks and the fields stay for another try.
     try {
-        EscreveComCodigos(*this,
-                          [&] { jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, TxtDestino->text()); });
+        if (!mudaSelecao([&] {
+                EscreveComCodigos(*this,
+                                  [&] { jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, TxtDestino->text()); });
+            }))
+            return;
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
-        return;
-    } catch (const db::Error& erro) {
-        // Nothing was settled: the picks and the fields stay for another try.
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
         return;
     }
     if (!jaBaixados.empty()) {
@@ -490,18 +511,12 @@ void FrmBaixaCheque::BaixaDados() {
                      nomes.join(QStringLiteral("\r\n")),
                  EstiloAviso, true);
     }
-    ListaChequeSelecionado();
-    ListaCheque();
     LimpaCampos();
     habilitaBaixar(false);
 }
 
 void FrmBaixaCheque::ExcluiCheque() {
-    try {
-        LimpaChequesSelecionados(Sessao().BancoDados);
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
-    }
+    mudaSelecao([] { LimpaChequesSelecionados(Sessao().BancoDados); });
 }
 
 void FrmBaixaCheque::LimpaCampos() {
@@ -515,8 +530,6 @@ void FrmBaixaCheque::LimpaCampos() {
 void FrmBaixaCheque::CmdLimpar_Click() {
     if (perguntaLimpar()) {
         ExcluiCheque();
-        ListaChequeSelecionado();
-        ListaCheque();
         habilitaBaixar(false);
     }
     LimpaCampos();

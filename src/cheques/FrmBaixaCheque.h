@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "registries/ColunasDoRegistro.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     bool AbreTabela();
     void ListaCheque();
     void ListaChequeSelecionado();
+    void mostraAbertos();
+    void mostraSelecionados(const std::vector<ChequeRecebido>& escolhidos);
+    bool mudaSelecao(const std::function<void()>& escrita);
     void BaixaDados();
     void ExcluiCheque();
     void LimpaCampos();

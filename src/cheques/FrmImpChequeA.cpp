@@ -6,6 +6,7 @@
 #include "cheques/CamposDoCheque.h"
 #include "cheques/NumeroDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
+#include "core/AposGravar.h"
 #include "core/Calendario.h"
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
@@ -514,37 +515,48 @@ bool FrmImpChequeA::tituloSelecionado(const QString& controle) {
 }
 
 // A title typed is refused with the reason; one picked in the lookup that is
-// not open is said to be so as well, since the lookup lists settled titles too.
+// not open is said to be so as well, since the lookup lists settled titles
+// too. The pick and the list it leaves are one write.
 void FrmImpChequeA::pegaTitulo(const QString& controle, bool digitado) {
-    auto recusa = [this](const QString& texto) {
-        mensagem(texto, EstiloCritico, true);
-        TxtCp->clear();
-        TxtCp->setFocus();
-    };
+    const db::Database& banco = Sessao().BancoDados;
+    QString recusa;
+    bool jaEscolhido = false;
+    std::optional<TitulosEscolhidos> escolhidos;
     try {
-        const db::Database& banco = Sessao().BancoDados;
-        db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
-        titulo.setIndex(QStringLiteral("ContaPagar1"));
-        titulo.seek({controle});
-        if (titulo.noMatch())
-            return recusa(QStringLiteral("Atenção!!! Esta codigo de conta não está cadastrado no sistema. Verifique!!!"));
-        if (titulo["Baixado"].toString() != QStringLiteral("N"))
-            return recusa(QStringLiteral("Atenção!!! Este conta já foi baixada."));
-        if (tituloSelecionado(controle)) {
-            recusa(digitado ? QStringLiteral("Atenção!!! Este codigo de conta já foi selecionado para baixa.")
-                            : QStringLiteral("Atenção!!! Este código de conta já foi selecionado para baixa."));
-            ListaDados();
-            return;
-        }
-        banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) VALUES (?, ?)"),
-                      {controle, QVariant::fromValue(DevidoPeloTitulo(titulo))});
-        ++QtdeSelecionada;
+        escolhidos = GravaELe(
+            banco,
+            [&] {
+                db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+                titulo.setIndex(QStringLiteral("ContaPagar1"));
+                titulo.seek({controle});
+                if (titulo.noMatch())
+                    recusa = QStringLiteral("Atenção!!! Esta codigo de conta não está cadastrado no sistema. Verifique!!!");
+                else if (titulo["Baixado"].toString() != QStringLiteral("N"))
+                    recusa = QStringLiteral("Atenção!!! Este conta já foi baixada.");
+                else if (tituloSelecionado(controle)) {
+                    jaEscolhido = true;
+                    recusa = digitado ? QStringLiteral("Atenção!!! Este codigo de conta já foi selecionado para baixa.")
+                                      : QStringLiteral("Atenção!!! Este código de conta já foi selecionado para baixa.");
+                }
+                if (!recusa.isEmpty()) return false;
+                banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) VALUES (?, ?)"),
+                              {controle, QVariant::fromValue(DevidoPeloTitulo(titulo))});
+                return true;
+            },
+            [this] { return leEscolhidos(); });
     } catch (const db::Error& erro) {
         // Nothing was picked: the number stays as typed, to be tried again.
         if (!TrataErro(erro)) reportaErro(erro);
         return;
     }
-    ListaDados();
+    if (!escolhidos) {
+        mensagem(recusa, EstiloCritico, true);
+        TxtCp->clear();
+        TxtCp->setFocus();
+        if (jaEscolhido) ListaDados();
+        return;
+    }
+    mostraEscolhidos(*escolhidos);
     TxtCp->clear();
     TxtCp->setFocus();
 }
@@ -554,52 +566,69 @@ void FrmImpChequeA::LstDados_DblClick() {
     if (!linha) return;
     const QString controle = linha->data(Qt::UserRole).toString();
     if (controle.isEmpty()) return;
+    const db::Database& banco = Sessao().BancoDados;
     try {
-        Sessao().BancoDados.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle});
-        --QtdeSelecionada;
+        mostraEscolhidos(*GravaELe(
+            banco,
+            [&] { banco.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle}); },
+            [this] { return leEscolhidos(); }));
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) reportaErro(erro);
+        return;
+    }
+    TxtCp->clear();
+}
+
+// A list that could not be read stays as it was.
+void FrmImpChequeA::ListaDados() {
+    try {
+        mostraEscolhidos(leEscolhidos());
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) reportaErro(erro);
     }
-    ListaDados();
-    TxtCp->clear();
+}
+
+// Each title is read as it stands now: the amount listed is the one the
+// save holds it to, and a title deleted since it was picked leaves the
+// selection.
+FrmImpChequeA::TitulosEscolhidos FrmImpChequeA::leEscolhidos() {
+    TitulosEscolhidos escolhidos;
+    const db::Database& banco = Sessao().BancoDados;
+    db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+    titulo.setIndex(QStringLiteral("ContaPagar1"));
+    for (const TituloSelecionado& escolhido : TitulosSelecionados(banco)) {
+        const QString& controle = escolhido.controle;
+        titulo.seek({controle});
+        if (titulo.noMatch()) {
+            banco.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle});
+            continue;
+        }
+        const Currency valor = DevidoPeloTitulo(titulo);
+        banco.execute(QStringLiteral("UPDATE ContaSelecionada SET ValorAtual = ? WHERE Controle = ?"),
+                      {QVariant::fromValue(valor), controle});
+        escolhidos.linhas.push_back({controle, controle + QStringLiteral(" - ") +
+                                                   titulo["DescFornecedor"].toString().left(40).leftJustified(40) +
+                                                   QStringLiteral(" -") + valor.toString(2).rightJustified(13)});
+        escolhidos.total += valor;
+        if (escolhidos.linhas.size() == 1) escolhidos.unico = dadosDoTitulo(titulo);
+    }
+    if (escolhidos.linhas.size() != 1) escolhidos.unico.reset();
+    return escolhidos;
 }
 
 // One title gives the cheque its value (open to change), its budget
 // account, observation and payee; several give it their sum, fixed, and
-// leave the budget account to the user. Each title is read as it stands now:
-// the amount listed is the one the save holds it to, and a title deleted
-// since it was picked leaves the selection.
-void FrmImpChequeA::ListaDados() {
+// leave the budget account to the user.
+void FrmImpChequeA::mostraEscolhidos(const TitulosEscolhidos& escolhidos) {
     LstDados->clear();
-    Currency total;
-    int listados = 0;
-    try {
-        const db::Database& banco = Sessao().BancoDados;
-        db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
-        titulo.setIndex(QStringLiteral("ContaPagar1"));
-        for (const TituloSelecionado& escolhido : TitulosSelecionados(banco)) {
-            const QString& controle = escolhido.controle;
-            titulo.seek({controle});
-            if (titulo.noMatch()) {
-                banco.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle});
-                --QtdeSelecionada;
-                continue;
-            }
-            const Currency valor = DevidoPeloTitulo(titulo);
-            banco.execute(QStringLiteral("UPDATE ContaSelecionada SET ValorAtual = ? WHERE Controle = ?"),
-                          {QVariant::fromValue(valor), controle});
-            auto* linha = new QListWidgetItem(controle + QStringLiteral(" - ") +
-                                              titulo["DescFornecedor"].toString().left(40).leftJustified(40) +
-                                              QStringLiteral(" -") + valor.toString(2).rightJustified(13));
-            linha->setData(Qt::UserRole, controle);
-            LstDados->addItem(linha);
-            total += valor;
-            ++listados;
-            if (listados == 1) mostraTitulo(titulo);
-        }
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) reportaErro(erro);
+    for (const auto& [controle, texto] : escolhidos.linhas) {
+        auto* linha = new QListWidgetItem(texto);
+        linha->setData(Qt::UserRole, controle);
+        LstDados->addItem(linha);
     }
+    const qsizetype listados = escolhidos.linhas.size();
+    QtdeSelecionada = int(listados);
+    if (escolhidos.unico) mostraTitulo(*escolhidos.unico);
     if (listados == 0) {
         for (ui::TextBox* caixa : {TxtValor, TxTGrupo, TxtNominal}) caixa->clear();
         LblDescGrupo->clear();
@@ -615,19 +644,25 @@ void FrmImpChequeA::ListaDados() {
         TxTGrupo->setEnabled(true);
         CmdGrupo->setEnabled(true);
     }
-    if (listados > 0) TxtValor->setText(total.toString(2));
+    if (listados > 0) TxtValor->setText(escolhidos.total.toString(2));
     CmdLimpar->setEnabled(true);
 }
 
-// The one title picked: its account fixed, its supplier the payee.
-void FrmImpChequeA::mostraTitulo(const db::Recordset& titulo) {
-    TxTGrupo->setText(titulo["Grupo"].toString());
-    LblDescGrupo->setText(titulo["DescGrupo"].toString());
-    TxtObservacao->setPlainText(titulo["Observacao"].toString());
+// The one title picked: its account, its observation and its supplier, the payee.
+FrmImpChequeA::DadosDoTitulo FrmImpChequeA::dadosDoTitulo(const db::Recordset& titulo) {
     db::Recordset fornecedor = Sessao().BancoDados.openTable(QStringLiteral("Fornecedores"));
     fornecedor.setIndex(QStringLiteral("Fornecedor3"));
     fornecedor.seek({titulo["DescFornecedor"].toString()});
-    TxtNominal->setText(fornecedor.noMatch() ? QString() : fornecedor["Fornecedor"].toString());
+    return {titulo["Grupo"].toString(), titulo["DescGrupo"].toString(), titulo["Observacao"].toString(),
+            fornecedor.noMatch() ? QString() : fornecedor["Fornecedor"].toString()};
+}
+
+// Its account fixed.
+void FrmImpChequeA::mostraTitulo(const DadosDoTitulo& titulo) {
+    TxTGrupo->setText(titulo.grupo);
+    LblDescGrupo->setText(titulo.descGrupo);
+    TxtObservacao->setPlainText(titulo.observacao);
+    TxtNominal->setText(titulo.nominal);
     TxtValor->setEnabled(true);
     TxTGrupo->setEnabled(false);
     CmdGrupo->setEnabled(false);

@@ -2,12 +2,16 @@
 
 #include "cheques/CamposDoCheque.h"
 #include "cheques/EmissaoCheque.h"
+#include "platform/value/Currency.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
+#include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CaixaDeRegistro;
 class NumeroDoCheque;
@@ -111,7 +115,19 @@ private:
 
 
     void pegaTitulo(const QString& controle, bool digitado);
-    void mostraTitulo(const db::Recordset& titulo);
+    // The titles picked, read as they stand now, the work table kept in step.
+    struct DadosDoTitulo {
+        QString grupo, descGrupo, observacao, nominal;
+    };
+    struct TitulosEscolhidos {
+        std::vector<std::pair<QString, QString>> linhas;  // the control number, the line
+        Currency total;
+        std::optional<DadosDoTitulo> unico;  // when there is one alone
+    };
+    TitulosEscolhidos leEscolhidos();
+    void mostraEscolhidos(const TitulosEscolhidos& escolhidos);
+    DadosDoTitulo dadosDoTitulo(const db::Recordset& titulo);
+    void mostraTitulo(const DadosDoTitulo& titulo);
     bool tituloSelecionado(const QString& controle);
 
     bool validaCampos();

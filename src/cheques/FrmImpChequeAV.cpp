@@ -419,11 +419,13 @@ void FrmImpChequeAV::CmdExcluir_Click() {
     }
     if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?"))) {
         bool sumiu = false;
-        exclui(cheques_, [&] {
-            const Resposta resposta = procura(cheques_, QStringLiteral("Cheque1"), {naTela.banco, naTela.cheque});
-            sumiu = resposta == Resposta::NaoEncontrado;
-            return resposta == Resposta::Encontrado;
-        });
+        // Told why nothing was deleted, the cheque stays on screen for the same press.
+        if (!excluiConferida(cheques_, [&] {
+                const Resposta resposta = procura(cheques_, QStringLiteral("Cheque1"), {naTela.banco, naTela.cheque});
+                sumiu = resposta == Resposta::NaoEncontrado;
+                return resposta == Resposta::Encontrado;
+            }))
+            return;
         if (sumiu) mensagem(QStringLiteral("Atenção!!! Este cheque já foi excluído por outro usuário."), EstiloCritico, true);
     }
     CmdLimpar_Click();

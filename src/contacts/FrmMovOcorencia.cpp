@@ -351,9 +351,10 @@ void FrmMovOcorencia::CmdExcluir_Click() {
         return;
     }
     const std::optional<Chave> chave = chaveNaTela();
-    exclui(ocorrencias_,
-           [&] { return chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado; });
-    encerraComando(true);
+    if (excluiConferida(ocorrencias_, [&] {
+            return chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado;
+        }))
+        encerraComando(true);
 }
 
 void FrmMovOcorencia::CmdLimpar_Click() {

@@ -1,6 +1,7 @@
 #include "payables/BaixaCP.h"
 
 #include "banking/GeraCodigo.h"
+#include "core/AposGravar.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
@@ -181,16 +182,27 @@ void BaixaCP::recusaHistoricoDeCredito(CaixaDeRegistro& historico) {
     };
 }
 
+QStringList BaixaCP::chaveDoDocumento(const QString& documento) const {
+    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), documento};
+}
+
 void BaixaCP::ChecaNumero() {
     if (TxtDocumentoP->text().isEmpty()) return;
-    try {
-        if (!DocumentoNaContaCorrente(Sessao().BancoDados, TxtBanco->text(), TxtAgencia->text(), TxtConta->text(),
-                                      TxtHistorico->text(), TxtDocumentoP->text()))
-            return;
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
+    const QStringList chave = chaveDoDocumento(TxtDocumentoP->text());
+    if (conferido_ && conferido_->chave == chave) {
+        avisaSeRepetido(conferido_->repetido);
         return;
     }
+    conferido_.reset();
+    try {
+        avisaSeRepetido(DocumentoNaContaCorrente(Sessao().BancoDados, chave[0], chave[1], chave[2], chave[3], chave[4]));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void BaixaCP::avisaSeRepetido(bool repetido) {
+    if (!repetido) return;
     // Beeps whether or not the window's messages do.
     Beep();
     mensagem(numeroRepetido_, EstiloCritico);
@@ -206,9 +218,18 @@ bool BaixaCP::geraNumero() {
         return false;
     }
     if (!TxtDocumentoP->text().isEmpty()) return false;
+    const db::Database& banco = Sessao().BancoDados;
     std::optional<qint64> valor;
+    QStringList chave;
     try {
-        valor = TiraGeraCodigo(Sessao().BancoDados);
+        const std::optional<bool> repetido = GravaELe(
+            banco, [&] { valor = TiraGeraCodigo(banco); },
+            [&] {
+                if (!valor) return false;
+                chave = chaveDoDocumento(DocumentoGerado(Clock::today(), *valor));
+                return DocumentoNaContaCorrente(banco, chave[0], chave[1], chave[2], chave[3], chave[4]);
+            });
+        if (valor) conferido_ = Conferido{chave, *repetido};
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return false;
@@ -217,7 +238,7 @@ bool BaixaCP::geraNumero() {
         mensagem(MensagemCodigosEsgotados(), EstiloCritico, true);
         return false;
     }
-    TxtDocumentoP->setText(DocumentoGerado(Clock::today(), *valor));
+    TxtDocumentoP->setText(chave[4]);
     if (aoGerarNumero) aoGerarNumero();
     return true;
 }

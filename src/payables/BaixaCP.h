@@ -3,9 +3,12 @@
 #include "payables/ParteCP.h"
 #include "registries/ColunasDoRegistro.h"
 
+#include <QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CabecalhoCP;
 
@@ -145,6 +148,15 @@ protected:
 
 private:
     QString numeroRepetido_;
+    // A number drawn, checked against the account by the write that records
+    // it: leaving the box on it checks nothing again.
+    struct Conferido {
+        QStringList chave;
+        bool repetido = false;
+    };
+    std::optional<Conferido> conferido_;
+    QStringList chaveDoDocumento(const QString& documento) const;
+    void avisaSeRepetido(bool repetido);
 
     ui::TextBox* caixaEm(const Lugar& lugar, const char* nome, int maximo, const char* dica, int largura,
                          ui::Label*& rotulo);

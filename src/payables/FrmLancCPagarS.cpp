@@ -795,8 +795,8 @@ void FrmLancCPagarS::CmdExtorna_Click() {
     Baixa->ChecaHistorico();
     const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
-    escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento); });
-    LimpaCamposFoco();
+    // Told why nothing was reversed, the title stays on screen for the same press.
+    if (escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento); })) LimpaCamposFoco();
 }
 
 // ---- what the settlement asks -------------------------------------------------------

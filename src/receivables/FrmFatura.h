@@ -12,6 +12,7 @@
 #include "registries/ColunasDoRegistro.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -153,7 +154,16 @@ private:
     void preencheItem(Documento d);
     Currency valorACobrarNoPeriodo();
     void pegaPeriodo(Documento d);
-    bool gravaNaFatura(const std::function<void()>& grava);
+    // The item list as the invoice's stored items give it.
+    struct ItensDaFatura {
+        QStringList linhas;
+        Currency valores;
+        Currency cobrado;
+        bool digitado = false;
+    };
+    ItensDaFatura leItens();
+    void mostraItens(const ItensDaFatura& itens);
+    std::optional<ItensDaFatura> gravaNaFatura(const std::function<void()>& grava);
     void gravaItem(db::Recordset& rs, bool comCFCO);
 
     // Closing and deleting.

@@ -1,5 +1,6 @@
 #include "receivables/FrmFatura.h"
 
+#include "core/AposGravar.h"
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -89,33 +90,37 @@ void FrmFatura::preencheItem(Documento d) {
 // Items go under the closed invoice on screen or under a number this desk
 // holds, checked in the same write that saves them, so that no item lands on
 // a number another desk closed or holds, nor under none. Such a number moves
-// the assembly on to the next free one, and the items are saved there.
-bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
+// the assembly on to the next free one, and the items are saved there. The
+// list the window shows next is read by the same write: nothing after its
+// commit can leave the items stored off the list or say the save failed.
+std::optional<FrmFatura::ItensDaFatura> FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         try {
-            db::Transaction transacao(Sessao().BancoDados);
-            const QString numero = numeroFatura();
-            const bool nossa =
-                !numero.isEmpty() &&
-                ((!mostrada_.isEmpty() && mostrada_ == numero) ||
-                 (!existeNaEscrita(TabelaFatura, QStringLiteral("Fatura1"), {numero}) && reserva(numero)));
-            if (nossa) {
-                grava();
-                transacao.commit();
-                return true;
-            }
+            const std::optional<ItensDaFatura> itens = GravaELe(
+                Sessao().BancoDados,
+                [&] {
+                    const QString numero = numeroFatura();
+                    const bool nossa =
+                        !numero.isEmpty() &&
+                        ((!mostrada_.isEmpty() && mostrada_ == numero) ||
+                         (!existeNaEscrita(TabelaFatura, QStringLiteral("Fatura1"), {numero}) && reserva(numero)));
+                    if (nossa) grava();
+                    return nossa;
+                },
+                [this] { return leItens(); });
+            if (itens) return itens;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
-            return false;
+            return std::nullopt;
         } catch (const db::Error& erro) {
             if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
             reportaErro(erro);
-            return false;
+            return std::nullopt;
         }
         BuscaCodigo();
         cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
     }
-    return false;
+    return std::nullopt;
 }
 
 void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
@@ -136,7 +141,7 @@ void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
 // another desk may have deleted it since.
 void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Currency cobrado) {
     const GradeDaFatura::Fonte& f = GradeDaFatura::fonte(d);
-    const bool gravado = gravaNaFatura([&] {
+    const std::optional<ItensDaFatura> itens = gravaNaFatura([&] {
         ExigeCadastrado(tabelaDo(d), campo(f.indice), {numeroDoDocumento}, campo(f.naoCadastrado));
         preencheItem(d);
         Item.ValorCobrado = cobrado;
@@ -147,26 +152,36 @@ void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Cu
         gravaItem(TabelaFaturaParametros, true);
         TabelaFaturaParametros.update();
     });
-    if (!gravado) return;
+    if (!itens) return;
     cabecalho->travaCliente(true);
     grade->OptDigitacao->setEnabled(false);
     grade->LimpaCampos2();
-    ListaDados();
+    mostraItens(*itens);
 }
 
 // Every document of the customer within the period, freight letters first;
-// one unit, so that a failure leaves no part of the pick behind.
+// one unit, so that a failure leaves no part of the pick behind, and the
+// screen as it was: the period typed, the list and its totals.
 void FrmFatura::gravaPeriodo() {
     const ui::BusyCursor ampulheta;
-    gravaNaFatura([this] { BuscaFaturaCF(); });
+    const Currency valores = SomaValores;
+    const Currency cobrado = SomaCobrado;
+    const std::optional<ItensDaFatura> itens = gravaNaFatura([this] { BuscaFaturaCF(); });
+    if (!itens) {
+        SomaValores = valores;
+        SomaCobrado = cobrado;
+        mostraTotais();
+        return;
+    }
     grade->LimpaCampos2();
-    ListaDados();
+    mostraItens(*itens);
 }
 
+// The list is not emptied here: the write that stores the pick reads it
+// whole again.
 void FrmFatura::BuscaFaturaCF() {
     SomaValores = Currency();
     SomaCobrado = Currency();
-    grade->LstDados->clear();
     pegaPeriodo(Documento::CartaFrete);
     BuscaFaturaCN();
 }
@@ -222,7 +237,7 @@ void FrmFatura::GravaDadosPeriodo() {
 void FrmFatura::gravaDigitado() {
     const ui::BusyCursor ampulheta;
     const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
-    const bool gravado = gravaNaFatura([&] {
+    const std::optional<ItensDaFatura> itens = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
         existeNaEscrita(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit()
                                                                                                : rs.addNew();
@@ -239,8 +254,8 @@ void FrmFatura::gravaDigitado() {
         rs["ValorCobrado"] = quantia(grade->TxtValorCobrar->text()).rounded(2);
         rs.update();
     });
-    if (!gravado) return;
-    ListaDados();
+    if (!itens) return;
+    mostraItens(*itens);
     grade->LimpaCampos4();
     cabecalho->travaCliente(true);
     grade->OptPesquisa->setEnabled(false);
@@ -250,41 +265,45 @@ void FrmFatura::gravaDigitado() {
 // customer's lock as they were: a file another desk holds says nothing of
 // the items stored.
 void FrmFatura::ListaDados() {
-    QStringList linhas;
-    Currency valores;
-    Currency cobrado;
-    bool digitado = false;
     try {
-        ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
-            const TipoItem tipo = TipoDoItem(item);
-            if (tipo == TipoItem::Nenhum) return;
-            const QDate dia = item["Data"].toDate();
-            const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
-            const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
-            ValorDocumento = ValorDoItem(item);
-            valores += ValorDocumento;
-            const QString chegada =
-                item["PesoChegada"].isNull() ? QString()
-                                             : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
-            linhas << ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
-                          ColunaFixa(CodigoDoItem(item), 10) + u' ' +
-                          item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' + coluna(saida, 10) +
-                          u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
-                          coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
-                          coluna(mostra(ValorDocumento), 10);
-            cobrado += CobradoDoItem(item);
-            digitado = tipo == TipoItem::Digitado;
-        });
+        mostraItens(leItens());
     } catch (const db::Error& erro) {
         reportaErro(erro);
-        return;
     }
-    SomaValores = valores;
-    SomaCobrado = cobrado;
+}
+
+FrmFatura::ItensDaFatura FrmFatura::leItens() {
+    ItensDaFatura itens;
+    ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
+        const TipoItem tipo = TipoDoItem(item);
+        if (tipo == TipoItem::Nenhum) return;
+        const QDate dia = item["Data"].toDate();
+        const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
+        const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
+        const Currency valor = ValorDoItem(item);
+        itens.valores += valor;
+        const QString chegada =
+            item["PesoChegada"].isNull() ? QString()
+                                         : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
+        itens.linhas << ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
+                            ColunaFixa(CodigoDoItem(item), 10) + u' ' +
+                            item["NotaFiscal"].toString().rightJustified(14, u' ', true) + u' ' + coluna(saida, 10) +
+                            u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
+                            coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
+                            coluna(mostra(valor), 10);
+        itens.cobrado += CobradoDoItem(item);
+        itens.digitado = tipo == TipoItem::Digitado;
+    });
+    return itens;
+}
+
+void FrmFatura::mostraItens(const ItensDaFatura& itens) {
+    SomaValores = itens.valores;
+    SomaCobrado = itens.cobrado;
     grade->LstDados->clear();
-    grade->LstDados->addItems(linhas);
-    cabecalho->travaCliente(!linhas.isEmpty());
-    grade->formaDaMontagem(!linhas.isEmpty(), digitado);
+    grade->LstDados->addItems(itens.linhas);
+    cabecalho->travaCliente(!itens.linhas.isEmpty());
+    grade->formaDaMontagem(!itens.linhas.isEmpty(), itens.digitado);
     mostraTotais();
 }
 
@@ -303,13 +322,16 @@ void FrmFatura::excluiItem(const QString& linha) {
         // A file another desk holds removed nothing: the list stays as it is.
         const Resposta resposta = procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero});
         if (resposta == Resposta::SemResposta) return;
-        try {
-            if (resposta == Resposta::Encontrado) {
-                TabelaFaturaParametros.remove();
+        if (resposta == Resposta::Encontrado) {
+            try {
+                const std::optional<ItensDaFatura> itens = GravaELe(
+                    Sessao().BancoDados, [this] { TabelaFaturaParametros.remove(); }, [this] { return leItens(); });
                 item.tipo == QStringLiteral("DC-") ? grade->LimpaCampos4() : grade->LimpaCampos2();
+                mostraItens(*itens);
+            } catch (const db::Error& erro) {
+                reportaErro(erro);
             }
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
+            return;
         }
     }
     ListaDados();

@@ -778,6 +778,16 @@ bool RegistroBase::excluiAchada(Resposta achada, db::Recordset& rs) {
     return achada == Resposta::NaoEncontrado || exclui(rs);
 }
 
+bool RegistroBase::excluiConferida(db::Recordset& rs, const Conferencia& confere) {
+    std::optional<bool> conferida;
+    if (exclui(rs, [&] {
+            conferida = confere();
+            return *conferida;
+        }))
+        return true;
+    return conferida == false;
+}
+
 bool RegistroBase::exclui(db::Recordset& rs, const Conferencia& confere) {
     if (!confere) {
         try {

@@ -409,6 +409,12 @@ protected:
     // the entry stays on screen, unread on a file another desk holds or not
     // deleted; true when it is gone, or was gone already.
     bool excluiAchada(Resposta achada, db::Recordset& rs);
+    // The delete of the entry on screen, checked by `confere` in the same
+    // write as `exclui` checks it: true when the command ran its course (the
+    // entry deleted, or `confere` found it no longer the one shown), false,
+    // once told, when the write failed, a file another desk holds among
+    // them: the entry stays on screen for the same press once free.
+    bool excluiConferida(db::Recordset& rs, const Conferencia& confere);
 
     // Opens a window by name for the user to choose or register an entry, and
     // returns what it left in the selected-code variable; `entrada` is put there

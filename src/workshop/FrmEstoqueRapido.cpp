@@ -59,13 +59,16 @@ FrmEstoqueRapido::FrmEstoqueRapido(QWidget* parent) : ui::Form(parent) {
 
 FrmEstoqueRapido::~FrmEstoqueRapido() = default;
 
+// Limits kept for the registry's write read nothing here.
 void FrmEstoqueRapido::Form_Load() {
-    if (!AbreTabelas({{.rs = TabelaEstoque,
-                       .tabela = QStringLiteral("EstoqueAtual"),
-                       .indice = QStringLiteral("EstoqueAtual1")}})) {
+    if (!comOProduto && !AbreTabelas({{.rs = TabelaEstoque,
+                                       .tabela = QStringLiteral("EstoqueAtual"),
+                                       .indice = QStringLiteral("EstoqueAtual1")}})) {
         unload();
         return;
     }
+    TxtMinimo->setText(property("Minimo").toString());
+    TxtMaximo->setText(property("Maximo").toString());
     centreOnScreen();
     TxtMinimo->setFocus();
 }
@@ -98,15 +101,16 @@ void FrmEstoqueRapido::TxtMaximo_KeyPress(int& keyAscii) {
 // The row is added only when the product has none yet: a stock record made
 // meanwhile by another desk stays as it is, and the user is told.
 void FrmEstoqueRapido::grava() {
-    const QString codigo = property("Codigo").toString();
+    const ValoresDaLinha limites = valoresDasColunas(colunas(*this), true, nullptr);
+    if (comOProduto) {
+        limites_ = limites;
+        return;
+    }
     for (;;) {
         bool preparado = false;
         try {
             TabelaEstoque.addNew();
-            TabelaEstoque["Codigo"] = codigo;
-            TabelaEstoque["Produto"] = property("Produto").toString();
-            gravaColunas(TabelaEstoque, colunas(*this), true, nullptr);
-            TabelaEstoque["Atual"] = 0;
+            PreencheEstoqueRapido(TabelaEstoque, property("Codigo").toString(), property("Produto").toString(), limites);
             preparado = true;
             TabelaEstoque.update();
             return;
@@ -119,4 +123,12 @@ void FrmEstoqueRapido::grava() {
             if (!PerguntaRepetirGravacao(erro)) return;
         }
     }
+}
+
+void PreencheEstoqueRapido(db::Recordset& estoque, const QString& codigo, const QString& produto,
+                           const ValoresDaLinha& limites) {
+    estoque["Codigo"] = codigo;
+    estoque["Produto"] = produto;
+    gravaValores(estoque, limites);
+    estoque["Atual"] = 0;
 }

@@ -7,7 +7,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/FormComValores.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Hint.h"
@@ -21,6 +20,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "workshop/CaixaDeNumero.h"
+#include "workshop/FrmEstoqueRapido.h"
 #include "workshop/FrmObsProduto.h"
 
 #include <QApplication>
@@ -280,8 +280,9 @@ std::optional<bool> FrmProduto::temEstoque(const QString& codigo) {
 }
 
 // A new product is saved once the stock question is answered and the quick
-// stock window has closed: the product, its first quantity and its price in
-// one write, or none of them.
+// stock window has closed: the product, its stock record with the limits
+// confirmed there, its first quantity and its price in one write, or none of
+// them, what was typed staying (the limits too, shown again by the next save).
 void FrmProduto::CmdGravar_Click() {
     if (faltaObrigatorio({TxtCodigo, TxtProduto, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem})) return;
     const bool livre = codigoParaGravar(*TxtCodigo, [this] {
@@ -293,20 +294,32 @@ void FrmProduto::CmdGravar_Click() {
         if (caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
     mensagem(PerguntaEstoque, 36);
     const bool comEstoque = Sessao().MsgResposta == ui::vbYes;
-    const std::optional<bool> estoqueJaExistia = comEstoque ? temEstoque(TxtCodigo->text()) : false;
-    // Unread on a held file, nothing is known of the stock: the product stays typed.
-    if (!estoqueJaExistia) return;
-    if (comEstoque)
-        ui::showModalForm(QStringLiteral("FrmEstoqueRapido"),
-                          {{QStringLiteral("Codigo"), TxtCodigo->text()}, {QStringLiteral("Produto"), TxtProduto->text()}});
-    if (!gravaNovo(comEstoque, *estoqueJaExistia)) return;
+    const std::optional<ValoresDaLinha> limites = comEstoque ? confirmaEstoque() : std::nullopt;
+    if (!gravaNovo(comEstoque, limites)) return;
+    codigoDosLimites_.clear();
+    limitesDigitados_.clear();
     Sessao().CodigoSelecionadoProduto = TxtCodigo->text();
     LimpaCamposFoco();
     CmdGravar->setEnabled(false);
     CmdLimpar->setEnabled(false);
 }
 
-bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
+std::optional<ValoresDaLinha> FrmProduto::confirmaEstoque() {
+    FrmEstoqueRapido rapido;
+    rapido.comOProduto = true;
+    rapido.setProperty("Codigo", TxtCodigo->text());
+    rapido.setProperty("Produto", TxtProduto->text());
+    if (codigoDosLimites_ == TxtCodigo->text())
+        for (const ValorDaColuna& limite : limitesDigitados_) rapido.setProperty(limite.campo.toUtf8().constData(), limite.valor);
+    rapido.showModal();
+    if (rapido.limites()) {
+        codigoDosLimites_ = TxtCodigo->text();
+        limitesDigitados_ = *rapido.limites();
+    }
+    return rapido.limites();
+}
+
+bool FrmProduto::gravaNovo(bool comEstoque, const std::optional<ValoresDaLinha>& limites) {
     const QString mostrado = TxtCodigo->text();
     for (;;) {
         bool preparado = false;
@@ -321,12 +334,12 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
                 preparado = true;
             };
             if (comEstoque) {
-                // The stock row waits under this code: no other code will do.
+                // The stock row goes under this code: no other code will do.
                 TabelaProduto.addNew();
                 TabelaProduto["Codigo"] = TxtCodigo->text();
                 preenche(TabelaProduto);
                 TabelaProduto.update();
-                gravaEstoqueEPreco();
+                gravaEstoqueEPreco(limites);
             } else {
                 InsereComProximoCodigo(banco(), TabelaProduto,
                                        {QStringLiteral("Produto"), QStringLiteral("Codigo"), LarguraCodigo},
@@ -340,29 +353,33 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
-            if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
             return false;
         } catch (const RecusaDoPrograma& recusa) {
             mensagem(recusa.mensagem(), 48, true);
-            if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabelaProduto);
             if (!preparado && perguntaRepetirGravacao(ErroDeGravacao, erro)) continue;
             if (preparado) reportaErro(erro);
-            if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
             return false;
         }
     }
 }
 
-// The quantity typed goes onto the stock row the quick stock window made;
-// the price typed becomes the cash and the wholesale price.
-void FrmProduto::gravaEstoqueEPreco() {
+// The stock record gets the limits confirmed (one another desk made
+// meanwhile keeps its own), the quantity typed and the supplier's name; the
+// price typed becomes the cash and the wholesale price.
+void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites) {
     const QString codigo = TxtCodigo->text();
     db::Recordset estoque = RegistroDoProduto(QStringLiteral("EstoqueAtual"), codigo);
-    if (!estoque.noMatch()) {
-        estoque.edit();
+    const bool novo = estoque.noMatch();
+    if (!novo || limites) {
+        if (novo) {
+            estoque.addNew();
+            PreencheEstoqueRapido(estoque, codigo, TxtProduto->text(), *limites);
+        } else {
+            estoque.edit();
+        }
         estoque["Atual"] = estoque["Atual"].toCurrency() + Currency::parse(TxtEstoque->text()).value_or(Currency());
         estoque["DescFornecedor"] = LblDescFornecedor->text();
         estoque.update();
@@ -374,16 +391,6 @@ void FrmProduto::gravaEstoqueEPreco() {
     preco["ValorAtacado"] = ValorOuNulo(TxtPVenda->text());
     preco["ValorUnitario"] = ValorOuNulo(TxtPVenda->text());
     preco.update();
-}
-
-// The stock row the quick stock window made for a product that was not
-// saved goes with it.
-void FrmProduto::desfazEstoqueRapido() {
-    try {
-        banco().execute(QStringLiteral("DELETE FROM EstoqueAtual WHERE Codigo = ?"), {TxtCodigo->text()});
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
 }
 
 // A change acts on the product that was shown, as it was shown, and keeps

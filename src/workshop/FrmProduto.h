@@ -96,9 +96,11 @@ private:
     void resolveCodigo();
     bool faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas);
     void atualizaCopias(const QString& codigo);
-    bool gravaNovo(bool comEstoque, bool estoqueJaExistia);
-    void gravaEstoqueEPreco();
-    void desfazEstoqueRapido();
+    // The quick stock window for the product on screen: the limits it
+    // confirmed, none after No.
+    std::optional<ValoresDaLinha> confirmaEstoque();
+    bool gravaNovo(bool comEstoque, const std::optional<ValoresDaLinha>& limites);
+    void gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites);
     // Whether the product has a stock row; none, once told, when the file
     // could not be read.
     std::optional<bool> temEstoque(const QString& codigo);
@@ -113,4 +115,8 @@ private:
     QStringList linhaMostrada_;
     // The group the subgroup on screen belongs to.
     QString grupoDoSubgrupo_;
+    // The stock limits confirmed for a new product not stored yet, under its
+    // code: its next save shows them again.
+    QString codigoDosLimites_;
+    ValoresDaLinha limitesDigitados_;
 };

@@ -1,5 +1,6 @@
 #include "workshop/FrmSistema.h"
 
+#include "core/AposGravar.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -278,29 +279,33 @@ void FrmSistema::MostraDados() {
     botoes(true, true, true);
 }
 
-void FrmSistema::ListaProdutos() {
-    if (listaSistema(false)) TxtCodProduto->setFocus();
-}
-
 bool FrmSistema::listaSistema(bool comDesconto) {
-    LstDados->clear();
     try {
-        db::Recordset partes = banco().openRecordset(
-            QStringLiteral("SELECT Codigo, Descricao, CodProduto, DescProduto, Quantidade, Desconto FROM Sistema "
-                           "WHERE Codigo = ? ORDER BY CodProduto"),
-            {TxtCodigo->text()});
-        if (partes.eof()) return false;
-        // Every part repeats the kit's columns: the first one shows them.
-        mostraColunas(partes, doSistema());
-        if (comDesconto) mostraColunas(partes, {desconto()});
-        for (; !partes.eof(); partes.moveNext())
-            LstDados->addItem(LinhaDaParte(partes["CodProduto"].toString(), partes["DescProduto"].toString(),
-                                           partes["Quantidade"].toString()));
-        return true;
+        db::Recordset partes = leSistema(TxtCodigo->text());
+        return mostraSistema(partes, comDesconto);
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return false;
     }
+}
+
+db::Recordset FrmSistema::leSistema(const QString& codigo) {
+    return banco().openRecordset(
+        QStringLiteral("SELECT Codigo, Descricao, CodProduto, DescProduto, Quantidade, Desconto FROM Sistema "
+                       "WHERE Codigo = ? ORDER BY CodProduto"),
+        {codigo});
+}
+
+bool FrmSistema::mostraSistema(db::Recordset& partes, bool comDesconto) {
+    LstDados->clear();
+    if (partes.eof()) return false;
+    // Every part repeats the kit's columns: the first one shows them.
+    mostraColunas(partes, doSistema());
+    if (comDesconto) mostraColunas(partes, {desconto()});
+    for (; !partes.eof(); partes.moveNext())
+        LstDados->addItem(LinhaDaParte(partes["CodProduto"].toString(), partes["DescProduto"].toString(),
+                                       partes["Quantidade"].toString()));
+    return true;
 }
 
 // An empty description looks the kit up; a description another kit has
@@ -456,44 +461,50 @@ void FrmSistema::CmdGravar_Click() {
         TxtQuantidade->setFocus();
         return;
     }
-    if (!GravaDados()) return;
-    ListaProdutos();
+    std::optional<db::Recordset> partes = GravaDados();
+    if (!partes) return;
+    if (mostraSistema(*partes, false)) TxtCodProduto->setFocus();
     LimpaCampos2();
     botoes(true, true, true);
 }
 
-bool FrmSistema::GravaDados() {
+std::optional<db::Recordset> FrmSistema::GravaDados() {
     const QString parte = TxtCodProduto->text();
     if (parte == TxtCodigo->text()) {
         Avisa(SistemaNoSistema, 16, false);
-        return false;
+        return std::nullopt;
     }
     for (;;) {
         try {
-            db::Transaction escrita(banco());
-            const QString codigo = codigoDaGravacao();
-            if (!gravaCabeca(codigo)) return false;
-            db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
-            sistema.setIndex(QStringLiteral("SISTEMA3"));
-            sistema.seek({codigo, parte});
-            const bool nova = sistema.noMatch();
-            if (nova)
-                sistema.addNew();
-            else
-                sistema.edit();
-            ColunasDoRegistro linha = daLinha();
-            // A part added keeps no discount: the kit's own save writes it on every part.
-            if (!nova) linha.push_back(desconto());
-            gravaColunas(sistema, linha, nova, nullptr);
-            sistema.update();
-            escrita.commit();
-            produtoMostrado_ = codigo;
-            return true;
+            QString codigo;
+            std::optional<db::Recordset> partes = GravaELe(
+                banco(),
+                [&] {
+                    codigo = codigoDaGravacao();
+                    if (!gravaCabeca(codigo)) return false;
+                    db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
+                    sistema.setIndex(QStringLiteral("SISTEMA3"));
+                    sistema.seek({codigo, parte});
+                    const bool nova = sistema.noMatch();
+                    if (nova)
+                        sistema.addNew();
+                    else
+                        sistema.edit();
+                    ColunasDoRegistro linha = daLinha();
+                    // A part added keeps no discount: the kit's own save writes it on every part.
+                    if (!nova) linha.push_back(desconto());
+                    gravaColunas(sistema, linha, nova, nullptr);
+                    sistema.update();
+                    return true;
+                },
+                [&] { return leSistema(codigo); });
+            if (partes) produtoMostrado_ = codigo;
+            return partes;
         } catch (const db::Error& erro) {
             // Rolled back by now: the question keeps no desk waiting.
             if (!PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
                                          QStringLiteral("Deseja tentar a gravação novamente?")))
-                return false;
+                return std::nullopt;
         }
     }
 }
@@ -598,15 +609,24 @@ void FrmSistema::excluiParte() {
         LimpaCampos();
         return;
     }
+    const QString codigo = TxtCodigo->text();
+    std::optional<db::Recordset> partes;
     try {
-        banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ? AND CodProduto = ?"),
-                        {TxtCodigo->text(), TxtCodProduto->text()});
+        partes = GravaELe(
+            banco(),
+            [&] {
+                banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ? AND CodProduto = ?"),
+                                {codigo, TxtCodProduto->text()});
+            },
+            [&] { return leSistema(codigo); });
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return;
     }
     LimpaCampos2();
-    MostraDados();
+    if (!mostraSistema(*partes, true)) return;
+    TxtCodProduto->setFocus();
+    botoes(true, true, true);
 }
 
 void FrmSistema::CmdLimpar_Click() {

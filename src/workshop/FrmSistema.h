@@ -6,6 +6,7 @@
 #include "registries/PropostaDeCodigo.h"
 
 #include <QString>
+#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -46,7 +47,6 @@ public:
     void LimpaCampos();
     void LimpaCampos2();
     void MostraDados();
-    void ListaProdutos();
 
     Q_SLOT void CmdGravar_Click();
     Q_SLOT void CmdExcluir_Click();
@@ -78,13 +78,18 @@ private:
     void conecta();
     void botoes(bool gravar, bool excluir, bool limpar);
     void limpa();
-    // The kit's parts listed, its description and (with `comDesconto`) discount shown.
+    // The kit's parts listed, its description and (with `comDesconto`) discount
+    // shown; a list that could not be read stays as it was.
     bool listaSistema(bool comDesconto);
+    // The rows of the kit under the code, and the same shown: false when it has none.
+    db::Recordset leSistema(const QString& codigo);
+    bool mostraSistema(db::Recordset& partes, bool comDesconto);
     void escolheSistema();
     void escolheParte();
     void mostraParte(const QString& codigo);
-    // The part on screen and the kit's head row, in one write.
-    bool GravaDados();
+    // The part on screen and the kit's head row, in one write, which reads
+    // the kit's rows again to be listed; none when nothing was stored.
+    std::optional<db::Recordset> GravaDados();
     // The code the part is saved under, read inside that write.
     QString codigoDaGravacao();
     // The kit's head row under the code: false, after saying why, when the

@@ -406,6 +406,34 @@ TEST_F(Lancamentos, TheCounterGivesANewNumberForToday) {
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM GeraCodigo").field(0).toInt(), 1);
 }
 
+// Another desk takes the file the moment the number drawn is recorded: the
+// window says nothing of it and stands as that number decides, a new entry
+// or the entry stored under it.
+TEST_F(Lancamentos, ANumberDrawnDecidesTheWindowWithNothingSaidOfTheFileTakenRightAfter) {
+    const QString gerado = Clock::today().toString("ddMM") + "1";
+    abre();
+    for (const bool guardado : {false, true}) {
+        SCOPED_TRACE(guardado ? "stored" : "new");
+        teste.banco().execute("DELETE FROM GeraCodigo");
+        if (guardado) lancamento(teste.banco(), gerado, "N");
+        janela.CmdLimpar->click();
+        janela.TxtBanco->setFocus();
+        digita({"1", "12a", "500-1", "10"});
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            ArquivoPresoAposGravar preso(teste);
+            janela.CmdGeraCodigo_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{});
+        EXPECT_EQ(janela.TxtDocumento->text(), gerado);
+        EXPECT_EQ(janela.CmdGravar->isEnabled(), !guardado);
+        EXPECT_EQ(janela.CmdAlterar->isEnabled(), guardado);
+        EXPECT_EQ(janela.TxtValor->text(), guardado ? "40,00" : "");
+        EXPECT_EQ(janela.LblDescConciliado->text(), "N");
+        EXPECT_EQ(focado(), "TxtData");
+    }
+}
+
 // One line per entry of the account and history, in the order recorded,
 // the unconciliated ones first; the line's first ten characters go back.
 TEST_F(Lancamentos, TheDocumentListShowsTheAccountsEntriesAndHandsBackTheNumber) {

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
@@ -169,6 +170,40 @@ TEST_F(Baixa, ADestinationLeftUnreadByTabIsCheckedBySettling) {
         }
         janela->unload();
     }
+}
+
+// Another desk takes the file the moment a pick, a pick given back or the
+// settlement is stored: nothing is said of it, and both lists show what is left.
+TEST_F(Baixa, ChangesOfThePicksAreListedWithNothingSaidOfTheFileTakenRightAfter) {
+    abre();
+    const qsizetype antes = mesa.messageTexts().size();
+    for (const char* cheque : {"103", "101"}) {
+        ArquivoPresoAposGravar preso(teste);
+        escolhe(cheque);
+    }
+    EXPECT_GE(linhaDoCheque(*janela->LstSelecionado, "101"), 0);
+    EXPECT_EQ(linhaDoCheque(*janela->LstDescricao, "101"), -1);
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->LstSelecionado->setCurrentRow(linhaDoCheque(*janela->LstSelecionado, "101"));
+        janela->LstSelecionado_DblClick();
+    }
+    EXPECT_EQ(linhaDoCheque(*janela->LstSelecionado, "101"), -1);
+    EXPECT_GE(linhaDoCheque(*janela->LstDescricao, "101"), 0);
+    EXPECT_EQ(selecionados(), 1);
+
+    janela->TxtDataBaixa->setText("10/03/2026");
+    janela->TxtDestino->setText("Banco Do Brasil");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdBaixar_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{});
+    EXPECT_EQ(campo(teste.banco(), "103", "Baixado"), "S");
+    EXPECT_EQ(selecionados(), 0);
+    EXPECT_EQ(linhaDoCheque(*janela->LstDescricao, "103"), -1);
+    for (const char* aberto : {"101", "102"}) EXPECT_GE(linhaDoCheque(*janela->LstDescricao, aberto), 0) << aberto;
+    EXPECT_EQ(janela->LstSelecionado->count(), 2);
 }
 
 // Both lists, long enough for their scroll bars, still show the amount at the

@@ -466,6 +466,34 @@ TEST_F(Janela, ATitlePaidElsewhereAfterThePickIsRefusedAndTheListRefreshed) {
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM ContaPagar WHERE Baixado = 'S'")["n"].toInt(), 2);
 }
 
+// Another desk takes the file the moment a title is picked or given back:
+// nothing is said of it, and the list, the amount and the payee show the
+// picks as stored.
+TEST_F(Janela, APickStoredIsListedWithNothingSaidOfTheFileTakenRightAfter) {
+    titulo(teste.banco(), "00001", "100,00");
+    titulo(teste.banco(), "00002", "50,00");
+    abre();
+    janela.OptSim->setChecked(true);
+    const qsizetype vistas = mesa.messageTexts().size();
+    for (const char* controle : {"1", "2"}) {
+        ArquivoPresoAposGravar preso(teste);
+        janela.TxtCp->setText(controle);
+        enter(&FrmImpChequeA::TxtCp_KeyPress);
+    }
+    ASSERT_EQ(janela.LstDados->count(), 2);
+    EXPECT_EQ(janela.TxtValor->text(), "150,00");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.LstDados->setCurrentRow(1);
+        janela.LstDados_DblClick();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{});
+    EXPECT_EQ(linhas(teste.banco(), "ContaSelecionada"), 1);
+    ASSERT_EQ(janela.LstDados->count(), 1);
+    EXPECT_EQ(janela.TxtValor->text(), "100,00");
+    EXPECT_EQ(janela.TxtNominal->text(), "Pneus Sul Ltda");
+}
+
 TEST_F(Janela, ClosingLeavesNoPickBehind) {
     titulo(teste.banco(), "00001", "100,00");
     abre();

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
 #include "Impressao.h"
@@ -254,6 +255,35 @@ TEST_F(Avulso, AStoredChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
     enter(&FrmImpChequeAV::TxtCheque_KeyPress);
     EXPECT_TRUE(janela.TxtData->isEnabled());
     EXPECT_EQ(focado(), "TxtData");
+}
+
+// A delete told busy deletes nothing and leaves the cheque on screen: the
+// same press once the file is free deletes it.
+TEST_F(Avulso, ADeleteToldBusyKeepsTheChequeForTheSamePressOnceFree) {
+    guardado("001", "000123", "150,50");
+    abre();
+    janela.CmdFechar->setFocus();
+    janela.TxtBanco->setText("001");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir_Click();
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 2) << ditas.join(" / ").toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas[1])) << ditas[1].toStdString();
+    EXPECT_EQ(cheques(), 1);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123") << ditas.join(" / ").toStdString();
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+    EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(vistas).size(), 3);
+    EXPECT_EQ(cheques(), 0);
 }
 
 // Every box a save writes comes back when the number is typed again; an

@@ -339,3 +339,33 @@ TEST_F(RegistroDeContato, TheCustomerAndKindLeftByAnyKeyNameTheSameContact) {
         }
     }
 }
+
+// A delete told busy deletes nothing and leaves the contact on screen, so
+// that the same press once the file is free deletes it.
+TEST_F(RegistroDeContato, ADeleteToldBusyKeepsTheContactForTheSamePressOnceFree) {
+    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Conversa", QDate(2026, 12, 5), false});
+    auto janela = abre();
+    chave(*janela, "01122026");
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    const qsizetype ditas = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdExcluir_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(ditas),
+              QStringList({"Elimina o registro atual?",
+                           "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação "
+                           "novamente."}));
+    EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - 05/12/2026"}));
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Conversa");
+    EXPECT_EQ(janela->TxtData->text(), "01/12/2026");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas).size(), 3);
+    EXPECT_EQ(contatos(teste.banco()), QStringList());
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    janela->unload();
+}

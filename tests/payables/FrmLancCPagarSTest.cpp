@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "Impressao.h"
@@ -475,6 +476,32 @@ TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
     EXPECT_EQ(codigos, (QStringList{"000001", "000002"}));
 }
 
+// Another desk takes the file the moment the number drawn for the payment is
+// recorded: nothing is said of it, and the number is checked against the
+// account by the write that recorded it, refused in this window's words when
+// the account holds it.
+TEST_F(JanelaCPagarS, APaymentNumberDrawnIsCheckedWithNothingSaidOfTheFileTakenRightAfter) {
+    for (const bool guardado : {false, true}) {
+        SCOPED_TRACE(guardado ? "in the account" : "new");
+        teste.banco().execute("DELETE FROM GeraCodigo");
+        if (guardado)
+            grava(teste.banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"},
+                                                       {"Historico", "001"}, {"Documento", "16121"}, {"Conciliacao", "N"}});
+        baixaAberta("1.000,00");
+        janela.Baixa->TxtDocumentoP->clear();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            ArquivoPresoAposGravar preso(teste);
+            janela.Baixa->CmdGeraCodigo_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas),
+                  guardado ? QStringList{"ATENÇÃO!!! Este histórico com este número de documento já existe no conta "
+                                         "corrente. Verifique."}
+                           : QStringList{});
+        EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), guardado ? "" : "16121");
+    }
+}
+
 TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
     baixas::titulo(teste.banco(), "00001", "1.000,00");
     grava(teste.banco(), "GrupoF", {{"Codigo", "0300"}, {"Descricao", "Impostos"}, {"Tipo", "C"}});
@@ -679,6 +706,36 @@ TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
     }
+}
+
+// A reversal told busy reverses nothing and leaves the title on screen as it
+// was shown: the same press once the file is free reverses it.
+TEST_F(JanelaCPagarS, AReversalToldBusyKeepsTheTitleForTheSamePressOnceFree) {
+    baixaAberta("100.000,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    mostra("1");
+    ASSERT_TRUE(janela.CmdExtorna->isVisible());
+    const QString valor = janela.Cabecalho->TxtValor->text();
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtorna_Click();
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 2) << ditas.join(" / ").toStdString();
+    EXPECT_EQ(ditas[0], "Confirma o EXTORNO?");
+    EXPECT_TRUE(DizArquivoPreso(ditas[1])) << ditas[1].toStdString();
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), valor);
+    EXPECT_TRUE(janela.CmdExtorna->isVisible());
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtorna_Click();
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
 }
 
 // Another desk takes the file the moment a title is stored: the next number is

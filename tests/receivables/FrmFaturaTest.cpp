@@ -16,6 +16,7 @@
 #include "registries/Numeracao.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -1048,6 +1049,49 @@ TEST_F(FaturaTeste, APeriodPickedOnAHeldFileKeepsTheItemsListedAndTheCustomer) {
     EXPECT_EQ(janela->grade->LstDados->count(), 1);
     EXPECT_EQ(janela->totais->TxtValorFatura->text(), total);
     EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
+}
+
+// Another desk takes the file the moment a pick or a delete is stored: nothing
+// is said of it, and the list shows what it showed with the change just
+// stored, its totals theirs, so that nothing leads the clerk to pick again.
+TEST_F(FaturaTeste, APickStoredIsListedWithNothingSaidOfTheFileTakenRightAfter) {
+    abre();
+    cabecalho();
+    const qsizetype antes = mesa.messageTexts().size();
+    const auto comOArquivoTomadoAoGravar = [this](const std::function<void()>& pega) {
+        ArquivoPresoAposGravar preso(teste);
+        pega();
+    };
+    comOArquivoTomadoAoGravar([this] { pegaConhecimento("12", "100"); });
+    EXPECT_EQ(janela->grade->LstDados->count(), 1);
+    // The whole period over it: three freight letters and two waybills more.
+    comOArquivoTomadoAoGravar([this] {
+        janela->grade->OptPeriodo->click();
+        janela->grade->TxtDataInicial->setText("01/03/2026");
+        janela->grade->TxtDataFinal->setText("31/03/2026");
+        janela->grade->TxtPAdiantamento->setText("100");
+        janela->grade->CmdGravar_Click();
+    });
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{});
+    ASSERT_EQ(itens().size(), 6u);
+    EXPECT_EQ(janela->grade->LstDados->count(), 6);
+    const QStringList mostrado = {janela->totais->TxtValorFatura->text(), janela->totais->TxtValorAdiantado->text()};
+    janela->ListaDados();
+    EXPECT_EQ(QStringList({janela->totais->TxtValorFatura->text(), janela->totais->TxtValorAdiantado->text()}),
+              mostrado);
+    EXPECT_EQ(janela->grade->LstDados->count(), 6);
+    EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
+
+    // An item deleted: the list shows the five left.
+    comOArquivoTomadoAoGravar([this] {
+        janela->grade->LstDados->setCurrentRow(0);
+        janela->grade->LstDados_Click();
+        mesa.queueAnswer(ui::vbYes);
+        janela->grade->CmdExcluir_Click();
+    });
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{"Elimina o documento selecionado?"});
+    EXPECT_EQ(itens().size(), 5u);
+    EXPECT_EQ(janela->grade->LstDados->count(), 5);
 }
 
 // Another desk takes the file the moment the invoice is stored: the closing

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "LeituraFalhaNaEscrita.h"
 #include "Linhas.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -254,6 +256,47 @@ TEST_F(Produtos, AFailureAtThePriceRowLeavesNothingAndKeepsTheScreen) {
     EXPECT_TRUE(precos().isEmpty());
     EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
     EXPECT_EQ(janela.TxtProduto->text(), "Vela de ignição");
+}
+
+// The file held as the stock limits are confirmed, until this desk meets it:
+// the product, its stock record and its price are stored in one write or not
+// at all. Told busy once, what was typed stays, the limits too, shown again
+// by the next save, which stores all three once the file is free.
+TEST_F(Produtos, ANewProductWithItsStockIsStoredWholeOrToldBusyWithNothingStored) {
+    std::optional<ArquivoPresoAteEncontrar> preso;
+    QStringList limitesMostrados;
+    mesa.onModal("FrmEstoqueRapido", [&](ui::Form& tela) {
+        auto& rapido = dynamic_cast<FrmEstoqueRapido&>(tela);
+        limitesMostrados << rapido.TxtMinimo->text() + '/' + rapido.TxtMaximo->text();
+        if (!preso) {
+            rapido.TxtMinimo->setText("2");
+            rapido.TxtMaximo->setText("4");
+            preso.emplace(teste);
+        }
+        mesa.queueAnswer(Sim);
+        int enter = ui::vbKeyReturn;
+        rapido.TxtMaximo_KeyPress(enter);
+    });
+    digitaNovo("Vela de ignição");
+    grava(Sim);
+    EXPECT_TRUE(preso->encontrou());
+    const QStringList ditas = mesa.messageTexts();
+    ASSERT_EQ(ditas.size(), 3) << ditas.join(" / ").toStdString();
+    EXPECT_EQ(ditas[1], "Confirma a gravação?");
+    EXPECT_TRUE(DizArquivoPreso(ditas[2])) << ditas[2].toStdString();
+    EXPECT_TRUE(produtos().isEmpty());
+    EXPECT_TRUE(estoque().isEmpty());
+    EXPECT_TRUE(precos().isEmpty());
+    EXPECT_EQ(janela.TxtProduto->text(), "Vela de ignição");
+    EXPECT_EQ(janela.TxtEstoque->text(), "5");
+
+    grava(Sim);
+    EXPECT_EQ(mesa.messageTexts().size(), 5);
+    EXPECT_EQ(limitesMostrados, QStringList({"/", "2/4"}));
+    EXPECT_EQ(produtos().size(), 1);
+    EXPECT_EQ(estoque(), QStringList{"00000001|Vela de ignição|5|Auto Peças"});
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Minimo, Maximo FROM EstoqueAtual"), QStringList{"2|4"});
+    EXPECT_EQ(precos(), QStringList{"00000001|Vela de ignição|12,5|12,5|"});
 }
 
 TEST_F(Produtos, AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown) {

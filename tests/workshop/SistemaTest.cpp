@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -253,6 +254,34 @@ TEST_F(Sistemas, APartOrTheWholeKitIsDeleted) {
     EXPECT_TRUE(partes().isEmpty());
     EXPECT_TRUE(produto("00000005").isEmpty());
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM TabelaPreco").size(), 1);  // the price row stays
+}
+
+// Another desk takes the file the moment a part is stored or deleted: nothing
+// is said of it, the list shows the kit's parts as stored, and the kit's own
+// save goes on from there.
+TEST_F(Sistemas, APartStoredOrDeletedIsListedWithNothingSaidOfTheFileTakenRightAfter) {
+    abreSistema("5");
+    janela.TxtSistema->setText("Kit Freio");
+    parte("1", "2,00");
+    const qsizetype antes = mesa.messageTexts().size();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        parte("2", "1,50");
+    }
+    EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 2);
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.LstDados->setCurrentRow(0);
+        mesa.queueAnswer(Sim);
+        janela.CmdExcluir_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{"Elimina o registro atual?"});
+    EXPECT_EQ(listas::linhas(*janela.LstDados), QStringList({"00000002 " + listas::pad("Lona", 50) + " -   1,50"}));
+
+    janela.TxtDesconto->setText("12,5");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{"Elimina o registro atual?"});
+    EXPECT_EQ(partes(), QStringList({"00000005|Kit Freio|00000002|Lona|1,50|12,5"}));
 }
 
 TEST_F(Sistemas, ANewDescriptionWantsACodeAndAKnownOneBringsTheKitBack) {
