@@ -188,6 +188,24 @@ TEST_F(Motorista, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     EXPECT_EQ(linha("0002")["nome"].toString(), "Bia");
 }
 
+// A free code typed while a driver is shown leaves that driver's name
+// selected in the name box: a space typed first there is not the name's
+// first character, nor one typed before the name's first letter.
+TEST_F(Motorista, TheNameNeverBeginsWithATypedSpace) {
+    guarda("0001", "Ana");
+    abre("1");
+    abre("2");
+    EXPECT_EQ(janela.TxtNome->selectedText(), "Ana");
+    typing::type(QStringLiteral(" joão da silva"));
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João Da Silva"));
+    janela.TxtNome->setCursorPosition(0);
+    typing::type(" ");
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João Da Silva"));
+    janela.TxtNome->setCursorPosition(4);
+    typing::type(" ");
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João  Da Silva"));
+}
+
 TEST_F(Motorista, TheCodeBoxFindsADriverOrProposesTheNextCode) {
     for (int i = 1; i <= 11; ++i) guarda(QStringLiteral("%1").arg(i, 4, 10, QChar('0')), QStringLiteral("Motorista %1").arg(i));
     entraNoCodigo();
