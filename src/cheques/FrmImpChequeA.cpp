@@ -124,8 +124,8 @@ void FrmImpChequeA::criaControles() {
     OptNao->setChecked(true);
     Label44 = quadro.legenda(QStringLiteral("Codigo no C.Pagar.:"), 4680, linha(3), 2160);
     Label44->setObjectName("Label44");
-    TxtCp = quadro.caixa(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 615);
-    CmdPesquisaCP = quadro.pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7470, linha(3));
+    TxtCp = quadro.caixa(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 645);
+    CmdPesquisaCP = quadro.pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7500, linha(3));
 
     quadro.legenda(QStringLiteral("N.º Cheque.....:"), Quadro::Legenda, linha(4), 1800);
     TxtCheque = quadro.numero(QStringLiteral("TxtCheque"),
