@@ -7,44 +7,132 @@
 # whenever it is missing (after a clean build) or the desk's was changed
 # since. On the first run the desk's is made, with the new database it
 # names. Nothing here points the desk at another database without saying so,
-# and a Servidor.ini beside the program changed by hand is never written over.
+# and a Servidor.ini beside the program changed by hand to another database
+# is never written over. The two files are compared by the database each
+# names; the other settings (the cheques' city) go with the desk's choice.
 set -euo pipefail
 bin=$1
 ini="$bin/Servidor.ini"
 dados="${XDG_DATA_HOME:-$HOME/.local/share}/Transportes"
 escolha="$dados/Servidor.ini"
 
+# The database a Servidor.ini names, as the program reads it: [DataBase]
+# PathName, sections and keys without regard to case, whatever the line ends
+# and whatever other sections it holds; nothing when it names none.
+nome_em() {
+  awk '{ sub(/\r$/, ""); l = $0; gsub(/^[ \t]+|[ \t]+$/, "", l) }
+    l ~ /^\[/ { s = l; sub(/^\[[ \t]*/, "", s); sub(/[ \t]*\].*$/, "", s); na = (tolower(s) == "database"); next }
+    na && index(l, "=") {
+      k = substr(l, 1, index(l, "=") - 1); gsub(/[ \t]+$/, "", k)
+      if (tolower(k) != "pathname") next
+      v = substr(l, index(l, "=") + 1); gsub(/^[ \t]+/, "", v)
+      if (length(v) >= 2 && v ~ /^".*"$/) v = substr(v, 2, length(v) - 2)
+      print v; exit
+    }' "$1"
+}
+# The database the program beside it opens: without a name ArqXXX.mdb, and a
+# relative name, in the program's folder.
 banco_de() {
-  sed -n 's/^[[:space:]]*PathName[[:space:]]*=[[:space:]]*//p' "$1" | tr -d '\r' | head -n 1
+  local nome
+  nome=$(nome_em "$1")
+  case "$nome" in
+    "") realpath -m -- "$bin/ArqXXX.mdb" ;;
+    /*) realpath -m -- "$nome" ;;
+    *) realpath -m -- "$bin/$nome" ;;
+  esac
+}
+# A Servidor.ini naming the database given, its other settings kept as they
+# are; its lines end as the program's own folder expects.
+com_banco() {
+  if [ -n "$1" ] && grep -qiE '^[[:space:]]*\[[[:space:]]*database[[:space:]]*\]' "$1"; then
+    awk -v banco="$2" '{ sub(/\r$/, ""); l = $0; gsub(/^[ \t]+|[ \t]+$/, "", l) }
+      l ~ /^\[/ {
+        if (na && !posto) { print "PathName=" banco; posto = 1 }
+        s = l; sub(/^\[[ \t]*/, "", s); sub(/[ \t]*\].*$/, "", s); na = (tolower(s) == "database")
+        print; next
+      }
+      na && index(l, "=") {
+        k = substr(l, 1, index(l, "=") - 1); gsub(/[ \t]+$/, "", k)
+        if (tolower(k) == "pathname") { if (!posto) print "PathName=" banco; posto = 1; next }
+      }
+      { print }
+      END { if (!posto) print "PathName=" banco }' "$1"
+  else
+    printf '[DataBase]\nPathName=%s\n' "$2"
+    [ -z "$1" ] || tr -d '\r' <"$1"
+  fi
 }
 
+# A choice that names no database, or names it relatively (taken from the
+# build folder, which a clean build removes), is never the desk's choice.
+# One an earlier version of this script copied from beside the program is
+# that file again: the desk is taken as one that kept no choice.
 if [ -f "$escolha" ]; then
+  nome=$(nome_em "$escolha")
+  case "$nome" in
+    /*) ;;
+    *)
+      if [ -f "$ini" ] && cmp -s "$escolha" "$ini"; then
+        rm -- "$escolha"
+      else
+        echo "$escolha não diz o caminho completo do banco de dados desta mesa (${nome:-nenhum banco de dados}): escreva nele, em [DataBase], PathName= com o caminho completo do banco de dados, a começar por /, e execute de novo (veja o README)." >&2
+        exit 1
+      fi
+      ;;
+  esac
+fi
+
+if [ -f "$escolha" ]; then
+  banco=$(realpath -m -- "$nome")
   if [ ! -f "$ini" ]; then
     cp "$escolha" "$ini"
-    echo "$ini aponta para o banco de dados $(banco_de "$ini"), como esta mesa escolheu em $escolha"
+    echo "$ini aponta para o banco de dados $banco, como esta mesa escolheu em $escolha"
   elif cmp -s "$escolha" "$ini"; then
     :
+  elif [ "$(banco_de "$ini")" = "$banco" ]; then
+    # The same database: only the other settings, or the line ends, differ.
+    # The one changed last holds them.
+    if [ "$escolha" -nt "$ini" ]; then
+      cp "$escolha" "$ini"
+      echo "$ini foi escrito de novo de $escolha, mudado depois (o mesmo banco de dados, $banco)"
+    else
+      com_banco "$ini" "$banco" >"$escolha.novo" && mv -- "$escolha.novo" "$escolha"
+      cp "$escolha" "$ini"
+      echo "As configurações de $ini, mudadas depois, ficam guardadas na escolha desta mesa em $escolha, onde uma compilação limpa não chega (o mesmo banco de dados, $banco)"
+    fi
   elif [ "$escolha" -nt "$ini" ]; then
     antes=$(banco_de "$ini")
     cp "$escolha" "$ini"
-    echo "$ini foi escrito de novo de $escolha, mudado depois: aponta para o banco de dados $(banco_de "$ini") (antes: $antes)"
+    echo "$ini foi escrito de novo de $escolha, mudado depois: aponta para o banco de dados $banco (antes: $antes)"
   else
-    echo "$ini foi mudado à mão e não é o que esta mesa escolheu em $escolha: para ficar com ele, copie-o para $escolha; para voltar à escolha da mesa, apague $ini. Depois execute de novo (veja o README)." >&2
+    echo "$ini foi mudado à mão e aponta para o banco de dados $(banco_de "$ini"), não para $banco, o que esta mesa escolheu em $escolha: para ficar com ele, copie-o para $escolha; para voltar à escolha da mesa, apague $ini. Depois execute de novo (veja o README)." >&2
     exit 1
   fi
   exit 0
 fi
 
 mkdir -p "$dados"
-# A desk pointed at its database before the choice was kept beside its data
-# stays on that database.
+# The database an earlier version left beside the program: ArqXXX.mdb, or
+# the one its Servidor.ini names inside the build folder (relatively, or by
+# no name at all). Its other settings stay with the desk's choice.
+antigo="$bin/ArqXXX.mdb"
+anterior=""
 if [ -f "$ini" ]; then
-  cp "$ini" "$escolha"
-  echo "A escolha do banco de dados desta mesa ($(banco_de "$ini")) fica guardada em $escolha: é lá que se muda (veja o README)."
-  exit 0
+  antigo=$(banco_de "$ini")
+  case "$antigo" in
+    "$(realpath -m -- "$bin")"/*) anterior=$ini ;;
+    *)
+      # A desk pointed at its database before the choice was kept beside
+      # its data stays on that database.
+      com_banco "$ini" "$antigo" >"$escolha"
+      cp "$escolha" "$ini"
+      echo "A escolha do banco de dados desta mesa ($antigo) fica guardada em $escolha: é lá que se muda (veja o README)."
+      exit 0
+      ;;
+  esac
 fi
 
-banco="$dados/ArqXXX.mdb"
+banco="$dados/$(basename -- "$antigo")"
 # The program reads no more of the name than that.
 if [ ${#banco} -gt 79 ]; then
   echo "O caminho $banco passa de 79 caracteres: escreva $escolha à mão (veja o README)." >&2
@@ -52,24 +140,24 @@ if [ ${#banco} -gt 79 ]; then
 fi
 # A database an earlier run made beside the program moves out, its journal
 # with it, before a clean build can take it.
-if [ -f "$bin/ArqXXX.mdb" ] && [ -e "$banco" ]; then
-  echo "Há dois bancos de dados, $bin/ArqXXX.mdb e $banco: guarde o que não vale noutra pasta, fora de $bin e de $dados, com o seu -journal, e execute de novo: o que ficar em $bin vai para $dados (veja o README)." >&2
+if [ -f "$antigo" ] && [ -e "$banco" ]; then
+  echo "Há dois bancos de dados, $antigo e $banco: guarde o que não vale noutra pasta, fora de $bin e de $dados, com o seu -journal, e execute de novo: o que ficar em $bin vai para $dados (veja o README)." >&2
   exit 1
 fi
-if [ -f "$bin/ArqXXX.mdb" ]; then
-  echo "Levando o banco de dados para fora da pasta de compilação: $banco"
-  [ ! -f "$bin/ArqXXX.mdb-journal" ] || mv "$bin/ArqXXX.mdb-journal" "$banco-journal"
-  mv "$bin/ArqXXX.mdb" "$banco"
+if [ -f "$antigo" ]; then
+  echo "Levando o banco de dados $antigo para fora da pasta de compilação: $banco"
+  [ ! -f "$antigo-journal" ] || mv -- "$antigo-journal" "$banco-journal"
+  mv -- "$antigo" "$banco"
 elif [ -e "$banco" ]; then
   # The desk's own database, and no choice kept: the desk may have been
   # pointed at another one beside the program, gone with the build folder.
-  printf '[DataBase]\nPathName=%s\n' "$banco" >"$escolha"
+  com_banco "$anterior" "$banco" >"$escolha"
   echo "Esta mesa não tinha guardada a escolha do seu banco de dados: $escolha escolhe agora o banco de dados desta mesa, $banco. Se ela usava outro (o banco partilhado do escritório), escreva-o em $escolha; depois execute de novo (veja o README)." >&2
   exit 1
 else
   echo "Primeira execução: criando o banco de dados $banco"
   "$bin/novobanco" "$banco"
 fi
-printf '[DataBase]\nPathName=%s\n' "$banco" >"$escolha"
+com_banco "$anterior" "$banco" >"$escolha"
 cp "$escolha" "$ini"
 echo "$ini aponta para o banco de dados $banco, a escolha desta mesa em $escolha"

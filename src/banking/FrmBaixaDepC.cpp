@@ -67,14 +67,14 @@ void FrmBaixaDepC::criaControles() {
     const Quadro quadro(*this, Frame1);
     criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
-    TxtHistorico = quadro.codigo({"Histórico......:",
-                                  "TxtHistorico",
-                                  3,
-                                  495,
-                                  CmdHistorico,
-                                  "CmdHistorico",
-                                  LblDescHistorico,
-                                  "LblDescHistorico"},
+    TxtHistorico = quadro.codigo({.legenda = "Histórico......:",
+                                  .caixa = "TxtHistorico",
+                                  .maximo = 3,
+                                  .largura = 495,
+                                  .botao = CmdHistorico,
+                                  .nomeBotao = "CmdHistorico",
+                                  .descricao = LblDescHistorico,
+                                  .nomeDescricao = "LblDescHistorico"},
                                  linha(3));
 
     quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1}, linha(4));
@@ -89,12 +89,25 @@ void FrmBaixaDepC::criaControles() {
     TxtConciliar->setText(QStringLiteral("N"));
 
     TxtValor = quadro.valor(linha(5));
-    TxtEmpresa = quadro.codigo(
-        {"Empresa.:", "TxtEmpresa", 3, 495, CmdEmpresa, "CmdEmpresa", LblDescEmpresa, "LblDescEmpresa"},
-        linha(5), 3600, 1080, 4680);
+    TxtEmpresa = quadro.codigo({.legenda = "Empresa.:",
+                                .caixa = "TxtEmpresa",
+                                .maximo = 3,
+                                .largura = 495,
+                                .botao = CmdEmpresa,
+                                .nomeBotao = "CmdEmpresa",
+                                .descricao = LblDescEmpresa,
+                                .nomeDescricao = "LblDescEmpresa"},
+                               linha(5), 3600, 1080, 4680);
 
-    TxTGrupo = quadro.codigo(
-        {"Conta..........:", "TxTGrupo", 4, 615, CmdGrupo, "CmdGrupo", LblDescGrupo, "LblDescGrupo"}, linha(6));
+    TxTGrupo = quadro.codigo({.legenda = "Conta..........:",
+                              .caixa = "TxTGrupo",
+                              .maximo = 4,
+                              .largura = 615,
+                              .botao = CmdGrupo,
+                              .nomeBotao = "CmdGrupo",
+                              .descricao = LblDescGrupo,
+                              .nomeDescricao = "LblDescGrupo"},
+                             linha(6));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(7), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,

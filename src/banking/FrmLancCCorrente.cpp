@@ -103,8 +103,15 @@ void FrmLancCCorrente::criaControles() {
     const Quadro quadro(*this, Frame1);
     criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
-    TxtHistorico = quadro.codigo({"Histórico......:", "TxtHistorico", 3, 495, CmdHistorico, "CmdHistorico",
-                                  LblDescHistorico, "LblDescHistorico", 2640},
+    TxtHistorico = quadro.codigo({.legenda = "Histórico......:",
+                                  .caixa = "TxtHistorico",
+                                  .maximo = 3,
+                                  .largura = 495,
+                                  .botao = CmdHistorico,
+                                  .nomeBotao = "CmdHistorico",
+                                  .descricao = LblDescHistorico,
+                                  .nomeDescricao = "LblDescHistorico",
+                                  .larguraDescricao = 2640},
                                  linha(3));
     // The lookup over all histories of the account comes with the loose cheques.
     PesquisaDocGeral =
@@ -129,12 +136,25 @@ void FrmLancCCorrente::criaControles() {
     TxtValor = quadro.valor(linha(6));
     // The value lets a leading space in: the number rule then empties the box.
     TxtValor->setDiscardLeadingSpace(false);
-    TxtEmpresa = quadro.codigo(
-        {"Empresa.:", "TxtEmpresa", 3, 495, CmdEmpresa, "CmdEmpresa", LblDescEmpresa, "LblDescEmpresa"},
-        linha(6), 3600, 1080, 4680);
+    TxtEmpresa = quadro.codigo({.legenda = "Empresa.:",
+                                .caixa = "TxtEmpresa",
+                                .maximo = 3,
+                                .largura = 495,
+                                .botao = CmdEmpresa,
+                                .nomeBotao = "CmdEmpresa",
+                                .descricao = LblDescEmpresa,
+                                .nomeDescricao = "LblDescEmpresa"},
+                               linha(6), 3600, 1080, 4680);
 
-    TxTGrupo = quadro.codigo(
-        {"Conta..........:", "TxTGrupo", 4, 615, CmdGrupo, "CmdGrupo", LblDescGrupo, "LblDescGrupo"}, linha(7));
+    TxTGrupo = quadro.codigo({.legenda = "Conta..........:",
+                              .caixa = "TxTGrupo",
+                              .maximo = 4,
+                              .largura = 615,
+                              .botao = CmdGrupo,
+                              .nomeBotao = "CmdGrupo",
+                              .descricao = LblDescGrupo,
+                              .nomeDescricao = "LblDescGrupo"},
+                             linha(7));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(8), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,

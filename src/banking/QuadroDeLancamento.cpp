@@ -71,16 +71,35 @@ ui::TextBox* QuadroDeLancamento::codigo(const Codigo& c, int topo, int esquerdaL
 
 // The account's boxes answer through their own lookups, so their hints are given here.
 void QuadroDeLancamento::conta(const Conta& c, int topoBanco, int topoAgencia, int topoConta) const {
-    c.banco = codigo({"Banco....:", "TxtBanco", 3, 495, c.pesquisaBanco, c.nomePesquisaBanco, c.descBanco,
-                      "LblDescBanco", 2640},
+    c.banco = codigo({.legenda = "Banco....:",
+                      .caixa = "TxtBanco",
+                      .maximo = 3,
+                      .largura = 495,
+                      .botao = c.pesquisaBanco,
+                      .nomeBotao = c.nomePesquisaBanco,
+                      .descricao = c.descBanco,
+                      .nomeDescricao = "LblDescBanco",
+                      .larguraDescricao = 2640},
                      topoBanco);
     c.pesquisaContas =
         botaoLargo(QStringLiteral("CmdPesquisaContaC"), QStringLiteral("Pesquisa Contas"), 5760, topoBanco);
-    c.agencia = codigo({"Agência..:", "TxtAgencia", 10, 1335, c.pesquisaAgencia, c.nomePesquisaAgencia,
-                        c.descAgencia, "LblDescAgencia"},
+    c.agencia = codigo({.legenda = "Agência..:",
+                        .caixa = "TxtAgencia",
+                        .maximo = 10,
+                        .largura = 1335,
+                        .botao = c.pesquisaAgencia,
+                        .nomeBotao = c.nomePesquisaAgencia,
+                        .descricao = c.descAgencia,
+                        .nomeDescricao = "LblDescAgencia"},
                        topoAgencia);
-    c.conta = codigo({"Conta....:", "TxtConta", 15, 1935, c.pesquisaConta, c.nomePesquisaConta, c.descConta,
-                      "LblDescConta"},
+    c.conta = codigo({.legenda = "Conta....:",
+                      .caixa = "TxtConta",
+                      .maximo = 15,
+                      .largura = 1935,
+                      .botao = c.pesquisaConta,
+                      .nomeBotao = c.nomePesquisaConta,
+                      .descricao = c.descConta,
+                      .nomeDescricao = "LblDescConta"},
                      topoConta);
     const std::pair<QWidget*, const char*> dicas[] = {
         {c.banco, "Digite aqui o banco ou Pressione <Enter> p/ consultar."},

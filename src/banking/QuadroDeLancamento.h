@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "registries/RegistroBase.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ public:
     // of the box and its button, are the registry box's that keeps it
     // (`CaixaDeRegistro`).
     struct Codigo {
+        SoPorNome porNome{};
         const char* legenda;
         const char* caixa;
         int maximo;

@@ -13,7 +13,10 @@ constexpr int Rotulo = 360;
 constexpr int Caixa = 2160;
 
 SelecaoRelatorio::Datas datasDaConta() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdCalendario2", "SSCommand1"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdCalendario2",
+                              .calendarioFinal = "SSCommand1"};
     d.ano = AnoDigitado::CompletaPeloDia;
     d.enter = SelecaoRelatorio::Enter::SoAvanca;
     d.pendente = SelecaoRelatorio::DiaPendente::NaPropria;

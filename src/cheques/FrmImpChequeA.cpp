@@ -125,8 +125,8 @@ void FrmImpChequeA::criaControles() {
     OptNao->setChecked(true);
     Label44 = quadro.legenda(QStringLiteral("Codigo no C.Pagar.:"), 4680, linha(3), 2160);
     Label44->setObjectName("Label44");
-    TxtCp = quadro.caixa(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 615);
-    CmdPesquisaCP = quadro.pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7470, linha(3));
+    TxtCp = quadro.caixa(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 645);
+    CmdPesquisaCP = quadro.pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7500, linha(3));
 
     quadro.legenda(QStringLiteral("N.º Cheque.....:"), Quadro::Legenda, linha(4), 1800);
     TxtCheque = quadro.numero(QStringLiteral("TxtCheque"),
@@ -139,21 +139,34 @@ void FrmImpChequeA::criaControles() {
 
     TxtValor = quadro.valor(linha(6));
 
-    TxtEmpresa = quadro.codigo(
-        {"Empresa.:", "TxtEmpresa", 3, 495, CmdEmpresa, "CmdEmpresa", LblDescEmpresa, "LblDescEmpresa"},
-        linha(7));
+    TxtEmpresa = quadro.codigo({.legenda = "Empresa.:",
+                                .caixa = "TxtEmpresa",
+                                .maximo = 3,
+                                .largura = 495,
+                                .botao = CmdEmpresa,
+                                .nomeBotao = "CmdEmpresa",
+                                .descricao = LblDescEmpresa,
+                                .nomeDescricao = "LblDescEmpresa"},
+                               linha(7));
 
-    TxTGrupo = quadro.codigo(
-        {"Conta..........:", "TxTGrupo", 4, 615, CmdGrupo, "CmdGrupo", LblDescGrupo, "LblDescGrupo"}, linha(8));
+    TxTGrupo = quadro.codigo({.legenda = "Conta..........:",
+                              .caixa = "TxTGrupo",
+                              .maximo = 4,
+                              .largura = 615,
+                              .botao = CmdGrupo,
+                              .nomeBotao = "CmdGrupo",
+                              .descricao = LblDescGrupo,
+                              .nomeDescricao = "LblDescGrupo"},
+                             linha(8));
 
-    TxtAutoriza = quadro.codigo({"Autoriza Pag...:",
-                                 "TxtAutoriza",
-                                 3,
-                                 495,
-                                 CmdAutoriza,
-                                 "CmdAutoriza",
-                                 LblDescAutoriza,
-                                 "LblDescAutoriza"},
+    TxtAutoriza = quadro.codigo({.legenda = "Autoriza Pag...:",
+                                 .caixa = "TxtAutoriza",
+                                 .maximo = 3,
+                                 .largura = 495,
+                                 .botao = CmdAutoriza,
+                                 .nomeBotao = "CmdAutoriza",
+                                 .descricao = LblDescAutoriza,
+                                 .nomeDescricao = "LblDescAutoriza"},
                                 linha(9));
 
     quadro.legenda(QStringLiteral("Nominal........:"), Quadro::Legenda, linha(10), 1800);

@@ -2,6 +2,7 @@
 
 #include "cheques/CamposDoCheque.h"
 #include "cheques/EmissaoCheque.h"
+#include "core/SoPorNome.h"
 #include "platform/value/Currency.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/ColunasDoRegistro.h"
@@ -120,6 +121,7 @@ private:
         QString grupo, descGrupo, observacao, nominal;
     };
     struct TitulosEscolhidos {
+        SoPorNome porNome{};
         std::vector<std::pair<QString, QString>> linhas;  // the control number, the line
         Currency total;
         std::optional<DadosDoTitulo> unico;  // when there is one alone

@@ -2,6 +2,7 @@
 
 #include "cheques/CamposDoCheque.h"
 #include "core/Resposta.h"
+#include "core/SoPorNome.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ class TextBox;
 class NumeroDoCheque {
 public:
     struct Janela {
+        SoPorNome porNome{};
         ui::TextBox* banco = nullptr;
         ui::TextBox* numero = nullptr;
         QWidget* dados = nullptr;                   // the first box of a new cheque's data

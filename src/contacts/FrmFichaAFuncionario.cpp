@@ -44,7 +44,10 @@ ConfiguracaoNome nomeDoCliente() {
 }
 
 SelecaoRelatorio::Datas datasDaFicha() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdDataInicial", "CmdDataFinal"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdDataInicial",
+                              .calendarioFinal = "CmdDataFinal"};
     d.ano = AnoDigitado::CompletaPeloDia;
     d.enter = SelecaoRelatorio::Enter::HojeJa;
     d.inicialVazia = {16, false, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};

@@ -14,7 +14,10 @@ constexpr int Altura = 3255;
 // A year typed short follows the usual pivot; a period is typed afresh from
 // the box entered on.
 SelecaoRelatorio::Datas datasDaFicha() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdDataInicial", "CmdDataFinal"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdDataInicial",
+                              .calendarioFinal = "CmdDataFinal"};
     d.ano = AnoDigitado::PeloPivo;
     d.pivo = 30;
     d.enter = SelecaoRelatorio::Enter::HojeJa;

@@ -13,7 +13,10 @@ constexpr int Altura = 3255;
 
 // A year typed short is completed in the current century; messages without a beep.
 SelecaoRelatorio::Datas datasDoBalanco() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdDataInicial", "CmdDataFinal"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdDataInicial",
+                              .calendarioFinal = "CmdDataFinal"};
     d.ano = AnoDigitado::SeculoAtual;
     d.enter = SelecaoRelatorio::Enter::HojeAoSair;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'")};

@@ -10,7 +10,10 @@
 namespace {
 
 SelecaoRelatorio::Datas datasDoSaldo() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdDataInicial", "CmdDataFinal"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdDataInicial",
+                              .calendarioFinal = "CmdDataFinal"};
     d.ano = AnoDigitado::CompletaPeloDia;
     d.enter = SelecaoRelatorio::Enter::HojeJa;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};

@@ -133,7 +133,7 @@ void FrmMotorista::criaDocumentos() {
     SSCommand10 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand10"), QString(), 2235, 1860);
     rotulo(QStringLiteral("Categoria"), 2700, 1860, 900);
     TxtCategoria = criaCaixa(Frame1, QStringLiteral("TxtCategoria"), 5,
-                             QStringLiteral("Digite aqui a categoria da C.N.H."), 3600, 1860, 615);
+                             QStringLiteral("Digite aqui a categoria da C.N.H."), 3600, 1860, 645);
     rotulo(QStringLiteral("Estado Civil"), 4320, 1860, 1080);
     CmbEstadoCivil = new ui::ComboBox(Frame1);
     CmbEstadoCivil->setObjectName("CmbEstadoCivil");

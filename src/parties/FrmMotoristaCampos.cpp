@@ -178,6 +178,10 @@ void FrmMotorista::TxtNome_Change() {
 }
 
 void FrmMotorista::TxtNome_KeyPress(int& keyAscii) {
+    // A name never begins with a space: not over a name left selected, nor
+    // before its first letter.
+    const int ondeEntra = TxtNome->hasSelectedText() ? TxtNome->selectionStart() : TxtNome->cursorPosition();
+    if (keyAscii == ui::vbKeySpace && ondeEntra == 0) keyAscii = 0;
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtNome->text().isEmpty()) {

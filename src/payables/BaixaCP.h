@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "payables/ParteCP.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -69,6 +70,7 @@ public:
     // order: the bank's agency and account follow the bank, the bank the
     // authoriser.
     struct CaixasDoPagamento {
+        SoPorNome porNome{};
         TextosDaCaixa autorizador, banco, agencia, conta, historico;
         QWidget* antesDoAutorizador;
         QWidget* depoisDoAutorizador;

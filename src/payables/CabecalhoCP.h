@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "payables/ParcelasCP.h"
 #include "payables/ParteCP.h"
 #include "payables/TituloCP.h"
@@ -67,6 +68,7 @@ public:
 
     // What the windows show otherwise.
     struct Estilo {
+        SoPorNome porNome{};
         std::optional<QColor> corDasLegendas;  // none: the system's
         QString dicaControle;
         int maximoObservacao;
@@ -124,6 +126,7 @@ public:
     // What the title's code boxes say, and where the account and the
     // authoriser stand in the Enter order.
     struct CaixasDoTitulo {
+        SoPorNome porNome{};
         TextosDaCaixa empresa, tipoDoc, fornecedor, grupo, autoriza;
         CodigoCP codigoDoGrupo;  // a plan account or a group
         std::vector<QWidget*> depoisDoGrupo;

@@ -80,7 +80,7 @@ PesquisaDocumentoCP::PesquisaDocumentoCP(QWidget* parent)
     LblFornecedor->setObjectName(QStringLiteral("LblFornecedor"));
     LblFornecedor->setText(QStringLiteral("Fornecedor....:"));
     LblFornecedor->setFont(fixa);
-    ui::setGeometryTwips(*LblFornecedor, 2760, 150, 1560, 255);
+    ui::setGeometryTwips(*LblFornecedor, 2670, 150, 1650, 255);
     TxtFornecedor = new ui::TextBox(this);
     TxtFornecedor->setObjectName(QStringLiteral("TxtFornecedor"));
     TxtFornecedor->setFont(fixa);
@@ -144,17 +144,20 @@ QVariantList PesquisaDocumentoCP::parametrosDaConsulta() const {
     return {baixado, fornecedor, fornecedor};
 }
 
-// An amount wider than its column is shown whole: the line runs on.
+// An amount wider than its column is shown whole: the line runs on. One as
+// wide as its column or wider keeps a second blank from the due date, so that
+// the two never read as one figure.
 QString PesquisaDocumentoCP::textoDaLinha(const db::Recordset& rs) const {
     auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].value(); };
-    QString valor = FormataCampo(campo("Valor"), QStringLiteral("##,##0.00"));
+    const QString valor = FormataCampo(campo("Valor"), QStringLiteral("##,##0.00"));
+    const QString antesDoValor = valor.size() >= LarguraValor ? QStringLiteral("  ") : QStringLiteral(" ");
     return ColunaFixa(FormataCampo(campo("Controle"), QStringLiteral("00000")), LarguraControle) +
            QStringLiteral("  ") +
            campo("Documento").toString().left(LarguraDocumento).rightJustified(LarguraDocumento) +
            QStringLiteral("  ") + ColunaFixa(FormataCampo(campo("Fornecedor"), QStringLiteral("00000")), 5) +
            QStringLiteral(" - ") + ColunaFixa(campo("DescFornecedor").toString(), LarguraNome) + QStringLiteral(" ") +
            ColunaFixa(AplicaMascara(campo("Data"), 6).replace(QStringLiteral("__/__/____"), QString()), 10) +
-           QStringLiteral(" ") + valor.rightJustified(LarguraValor);
+           antesDoValor + valor.rightJustified(LarguraValor);
 }
 
 QString PesquisaDocumentoCP::valorDaLinha(const db::Recordset& rs) const { return valorDigitado(textoDaLinha(rs)); }

@@ -122,6 +122,7 @@ public:
     // The bank waits for `portao`, the holder for `portaoDoCorrentista`;
     // Enter in the bank, the agency and the holder is their own.
     struct Linhas {
+        SoPorNome porNome{};
         ui::TextBox* banco;
         ui::Label* descBanco;
         ui::CommandButton* pesquisaBanco;
@@ -143,6 +144,7 @@ public:
 
     // What a report window's boxes answer once `conduzRelatorio` hands them over.
     struct Relatorio {
+        SoPorNome porNome{};
         ui::CommandButton* pesquisaBanco = nullptr;
         ui::CommandButton* pesquisaAgencia = nullptr;
         ui::CommandButton* pesquisaConta = nullptr;

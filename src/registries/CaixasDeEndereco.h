@@ -43,6 +43,7 @@ public:
         ui::TextBox* bairro = nullptr;  // none where the address has no district
     };
     struct Textos {
+        SoPorNome porNome{};
         QString perguntaCidade = QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?");
         QString perguntaBairro = QStringLiteral("ATENÇÃO!!! Este bairro não está cadastro. Deseja cadastrar?");
         // Enter on a typed city writes its postcode even when it has none.
@@ -90,6 +91,7 @@ public:
     // postcode. The street and the city wait for `portao`; Enter in the city
     // and the district is their own (they are confirmed).
     struct Linhas {
+        SoPorNome porNome{};
         ui::TextBox* endereco;
         ui::TextBox* cidade;
         ui::CommandButton* pesquisaCidade;

@@ -272,9 +272,18 @@ void mostraNumero(const ColunaDoRegistro& c, const db::Field& campo) {
     }
 }
 
-// The stored value in its control; Null leaves the control as clearing left it.
+// Whether the row is shown through the phone or the postcode mask, which
+// shows a Null as its empty form, as it does an empty text.
+bool pelaMascara(const ColunaDoRegistro& c) {
+    const Exibicao::Modo modo = c.ajustes.formato.modo;
+    return c.tipo == TipoColuna::Texto && c.tipoDeControle == Controle::Mascara &&
+           (modo == Exibicao::Telefone || modo == Exibicao::Cep);
+}
+
+// The stored value in its control; Null leaves the control as clearing left
+// it, but for a row shown through a mask.
 void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
-    if (campo.isNull()) return;
+    if (campo.isNull() && !pelaMascara(c)) return;
     switch (c.tipo) {
     case TipoColuna::Texto: mostraTexto(c, campo); break;
     case TipoColuna::Codigo: mostraCodigo(c, campo.toString()); break;

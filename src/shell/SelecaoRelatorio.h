@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "core/ValidaData.h"
 #include "platform/ui/Form.h"
 #include "registries/CaixaDeRegistro.h"
@@ -75,6 +76,7 @@ public:
     };
 
     struct Datas {
+        SoPorNome porNome{};
         const char* inicial;
         const char* final;
         const char* calendarioInicial;

@@ -107,7 +107,8 @@ bool CanceladoNoPeriodo(const db::Recordset& linha, const QDate& inicio, const Q
 bool MesmoTexto(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final) {
-    SelecaoRelatorio::Datas d{inicial, final, "CmdInicial", "CmdFinal"};
+    SelecaoRelatorio::Datas d{
+        .inicial = inicial, .final = final, .calendarioInicial = "CmdInicial", .calendarioFinal = "CmdFinal"};
     d.ano = AnoDigitado::PeloPivo;
     d.pivo = 85;
     d.enter = SelecaoRelatorio::Enter::ChecaJa;
@@ -119,7 +120,10 @@ SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final) {
 }
 
 SelecaoRelatorio::Datas DatasDoCliente() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdInicial", "CmdFinal"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdInicial",
+                              .calendarioFinal = "CmdFinal"};
     d.ano = AnoDigitado::PeloPivo;
     d.pivo = 30;
     d.enter = SelecaoRelatorio::Enter::HojeJa;

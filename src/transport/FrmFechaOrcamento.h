@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoPorNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "transport/JanelaDeTransporte.h"
 
@@ -54,6 +55,7 @@ protected:
 private:
     // One of the four boxes that name a registry row by its code.
     struct Codigo {
+        SoPorNome porNome{};
         std::unique_ptr<CaixaDeRegistro> caixa;
         // Emptied when the code changes: the agency and account of a bank.
         std::vector<ui::TextBox*> dependentes;

@@ -2,6 +2,7 @@
 
 #include "core/Resposta.h"
 #include "core/Session.h"
+#include "core/SoPorNome.h"
 #include "platform/ui/Form.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
@@ -164,6 +165,7 @@ protected:
     // its lookup button and quick registration. A vehicle accepted is
     // checked for a negative balance and brings the driver registered to it.
     struct CaixaDeVeiculo {
+        SoPorNome porNome{};
         ui::TextBox* caixa = nullptr;
         ui::Label* rotulo = nullptr;
         ui::CommandButton* botao = nullptr;

@@ -12,7 +12,10 @@
 namespace {
 
 SelecaoRelatorio::Datas datasDoPeriodo() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdCalen", "CmdCalen2"};
+    SelecaoRelatorio::Datas d{.inicial = "TxtDataInicial",
+                              .final = "TxtDataFinal",
+                              .calendarioInicial = "CmdCalen",
+                              .calendarioFinal = "CmdCalen2"};
     d.ano = AnoDigitado::SeculoAtual;
     d.enter = SelecaoRelatorio::Enter::HojeAoSair;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")};

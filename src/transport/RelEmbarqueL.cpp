@@ -34,7 +34,8 @@ ConfiguracaoCaixa caixaDoLocal() {
 }
 
 SelecaoRelatorio::Datas datasDoLocal() {
-    SelecaoRelatorio::Datas d{"txtInicial", "txtFinal", "CmdInicial", "CmdFinal"};
+    SelecaoRelatorio::Datas d{
+        .inicial = "txtInicial", .final = "txtFinal", .calendarioInicial = "CmdInicial", .calendarioFinal = "CmdFinal"};
     d.ano = AnoDigitado::PeloPivo;
     d.pivo = 85;
     d.enter = SelecaoRelatorio::Enter::ChecaJa;

@@ -59,7 +59,9 @@ int coluna(int posicao) { return EsquerdaLista + 45 + (posicao - 1) * Caractere;
 constexpr int LarguraDoAjuste = 9 * Caractere + 8;
 // The widest quantity its ten characters take, laid out ("9.999.999.999",
 // "12.345.678,90"), reads whole in the narrowest cut of the line's face: its
-// box takes the list's column up to the addition's box.
+// box starts a character before the list's column, where the unit price's
+// box leaves off, and ends short of the addition's box, keeping from each the
+// room every box of the line keeps from the next.
 constexpr int LarguraDaQuantidade = 9 * Caractere;
 
 QFrame* moldura(QWidget* pai, const char* nome) {
@@ -153,9 +155,9 @@ void GradeDaOrdem::criaEntrada() {
         c->setReadOnly(true);
         c->setFocusPolicy(Qt::NoFocus);
     }
-    TxtValorUnitario = CaixaEm(this, "TxtValorUnitario", 10, coluna(86), linha, 10 * Caractere,
+    TxtValorUnitario = CaixaEm(this, "TxtValorUnitario", 10, coluna(86), linha, 9 * Caractere,
                                QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, coluna(97), linha, LarguraDaQuantidade,
+    TxtQuantidade = CaixaEm(this, "TxtQuantidade", 10, coluna(96), linha, LarguraDaQuantidade,
                             QStringLiteral("Informe a quantidade a orçamentar."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     TxtAcrescimo = CaixaEm(this, "TxtAcrescimo", 10, coluna(106), linha, LarguraDoAjuste,

@@ -397,30 +397,89 @@ QStringList segundasContasDoDevidoDaNota(const QDir& fontes, const QStringList& 
     return contasForaDeCasa(fontes, CasaDoDevidoDaNota, padroes, permitidas + CasaDoDevido);
 }
 
-// A base's settings are given by name: a settings type, which its name tells
-// (Configuracao..., Config, Ajustes, Membro), opens with a SoPorNome member,
-// so that a list of settings given by position stops the build. Each type
-// whose first member is not that one may be given by position.
+// A base's settings are given by name: a settings type opens with a
+// SoPorNome member, so that a list of settings given by position stops the
+// build. A settings type is found by its use, whatever it is called: a struct
+// a class takes, in a constructor or a member function it declares beside it
+// (a struct of its own) or in its constructor (a struct declared apart), that
+// some file gives by name, with `.member =` in its braces or member by member.
+// The platform lies below core, where SoPorNome is, and is not read.
 QStringList tiposSemNomes(const QDir& fontes) {
-    static const QRegularExpression tipo(
-        QStringLiteral(R"(^\s*struct\s+(Configuracao\w*|Config|Ajustes|Membro)\s*(?::[^{]*)?\{\s*$)"));
-    QStringList faltas;
+    static const QRegularExpression tipo(QStringLiteral(R"(^(\s*)struct\s+(\w+)\s*(?::[^{]*)?\{\s*$)"));
+    static const QRegularExpression classe(QStringLiteral(R"(\b(?:class|struct)\s+(\w+))"));
+    QMap<QString, QString> textos;
     for (const QString& arquivo : arquivos(fontes, {"*.h", "*.cpp"})) {
+        if (arquivo.startsWith(u"platform/")) continue;
         QFile file(fontes.filePath(arquivo));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-        const QStringList linhas = QString::fromUtf8(file.readAll()).split(u'\n');
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) textos.insert(arquivo, QString::fromUtf8(file.readAll()));
+    }
+    // Whether some file gives `nome` by name: through its own name, through
+    // one of the functions that take it, or a variable of it member by
+    // member. Outside the files of its own class (`dono`, its header and
+    // source), a struct of a class is named with the class.
+    const auto dadoPorNome = [&textos](const QString& nome, const QString& dono, const QString& casa,
+                                       const QStringList& funcoes) {
+        const QString designado = QStringLiteral(R"(\{\s*\.\w+\s*=)");
+        // A call of one of them: its own, or its class's (a function of
+        // that name in another scope is another function).
+        QStringList chamadas;
+        const QString escopo = dono.isEmpty() ? QString() : QStringLiteral(R"(|\b%1::)").arg(dono);
+        for (const QString& f : funcoes)
+            chamadas << QStringLiteral(R"((?:(?<![\w:])%1)%2\s*\((?:[^(){};]|\([^()]*\))*?)").arg(escopo, f) +
+                            designado;
+        const QRegularExpression chamada(chamadas.join(u'|'));
+        for (auto t = textos.cbegin(); t != textos.cend(); ++t) {
+            const bool daCasa = t.key().section(u'.', 0, -2) == casa;
+            const QString tipo = daCasa || dono.isEmpty() ? QStringLiteral(R"(\b%1)").arg(nome)
+                                                          : QStringLiteral(R"(\b%1::%2)").arg(dono, nome);
+            const QRegularExpression direto(tipo + QStringLiteral(R"(\s*(?:\w+\s*)?)") + designado);
+            if (direto.match(t.value()).hasMatch() || chamada.match(t.value()).hasMatch()) return true;
+            const QRegularExpression variavel(tipo + QStringLiteral(R"(\s+(\w+)\s*(?:\{\s*\})?;)"));
+            for (auto v = variavel.globalMatch(t.value()); v.hasNext();) {
+                const QRegularExpressionMatch achado = v.next();
+                const QRegularExpression membro(QStringLiteral(R"((?<![\w.])%1\.\w+\s*=[^=])").arg(achado.captured(1)));
+                if (membro.match(t.value(), achado.capturedEnd()).hasMatch()) return true;
+            }
+        }
+        return false;
+    };
+    // The class a struct written at `n` with that indentation lies in.
+    const auto donoDe = [](const QStringList& linhas, int n, qsizetype recuo) {
+        static const QRegularExpression abre(QStringLiteral(R"(^(\s*)(?:class|struct)\s+(\w+))"));
+        for (int k = n - 1; k >= 0; --k) {
+            const QRegularExpressionMatch achado = abre.match(linhas[k]);
+            if (achado.hasMatch() && achado.capturedLength(1) < recuo) return achado.captured(2);
+        }
+        return QString();
+    };
+    QStringList faltas;
+    for (auto t = textos.cbegin(); t != textos.cend(); ++t) {
+        const QStringList linhas = t.value().split(u'\n');
+        QSet<QString> classes;
+        for (auto c = classe.globalMatch(t.value()); c.hasNext();) classes.insert(c.next().captured(1));
         for (int n = 0; n < linhas.size(); ++n) {
             const QRegularExpressionMatch achado = tipo.match(linhas[n]);
             if (!achado.hasMatch()) continue;
+            const QString nome = achado.captured(2);
+            const bool proprio = !achado.captured(1).isEmpty();
+            const QRegularExpression quemToma(
+                QStringLiteral(R"((\w+)\s*\([^()]*?(?:const\s+)?\b%1\s*&?\s+\w+\s*[,)=])").arg(nome));
+            QStringList funcoes;
+            for (auto f = quemToma.globalMatch(t.value()); f.hasNext();) {
+                const QString funcao = f.next().captured(1);
+                if (proprio || classes.contains(funcao)) funcoes << funcao;
+            }
+            const QString dono = proprio ? donoDe(linhas, n, achado.capturedLength(1)) : QString();
+            if (funcoes.isEmpty() || !dadoPorNome(nome, dono, t.key().section(u'.', 0, -2), funcoes)) continue;
             int primeiro = n + 1;
             while (primeiro < linhas.size() &&
                    (linhas[primeiro].trimmed().isEmpty() || linhas[primeiro].trimmed().startsWith(u"//")))
                 ++primeiro;
             if (primeiro < linhas.size() && linhas[primeiro].trimmed() == u"SoPorNome porNome{};") continue;
             faltas << QStringLiteral("src/%1:%2: %3 may be given by position: its first member is no SoPorNome")
-                          .arg(arquivo)
+                          .arg(t.key())
                           .arg(n + 1)
-                          .arg(achado.captured(1));
+                          .arg(nome);
         }
     }
     return faltas;
@@ -587,16 +646,83 @@ TEST(Camadas, ASettingsTypeWithoutSoPorNomeIsNamedWithItsFileAndLine) {
             "    struct Linha {\n"
             "        QString texto;\n"
             "    };\n"
+            "    explicit Saida(ConfiguracaoSaida configuracao);\n"
+            "    explicit Saida(Config config);\n"
+            "    void mostra(const Linha& linha);\n"
             "};\n");
+    escreve(raiz, "shell/Uso.cpp",
+            "Saida a(ConfiguracaoSaida{.nome = \"Clientes\"});\n"
+            "Saida b(Saida::Config{.nome = \"Veículos\"});\n");
     escreve(raiz, "fleet/Relatorio.cpp",
             "struct Membro {\n"
             "    // Its name.\n"
             "    const char* nome;\n"
             "    SoPorNome porNome{};\n"
-            "};\n");
+            "};\n"
+            "class Relatorio {\n"
+            "public:\n"
+            "    explicit Relatorio(const Membro& membro);\n"
+            "};\n"
+            "const Relatorio relatorio(Membro{.nome = \"Placa\"});\n");
     EXPECT_EQ(tiposSemNomes(raiz), (QStringList{
         "src/fleet/Relatorio.cpp:1: Membro may be given by position: its first member is no SoPorNome",
         "src/shell/Saida.h:7: Config may be given by position: its first member is no SoPorNome",
+    }));
+}
+
+// Settings types found by their use, whatever they are called: given member
+// by member or through the braces of the function that takes them. A struct
+// a class takes only by position, data a free function takes, and the
+// platform's own settings (below SoPorNome's floor) are not named.
+TEST(Camadas, ASettingsTypeIsFoundByItsUseNotItsName) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "shell/Selecao.h",
+            "class Selecao {\n"
+            "public:\n"
+            "    struct Datas {\n"
+            "        const char* inicial;\n"
+            "    };\n"
+            "    void criaDatas(const Datas& datas);\n"
+            "    struct Aviso {\n"
+            "        QString texto;\n"
+            "    };\n"
+            "    void avisa(const Aviso& aviso);\n"
+            "};\n");
+    escreve(raiz, "gestao/Programa.cpp",
+            "void FrmProgFinan::criaControles() {\n"
+            "    Selecao::Datas d{};\n"
+            "    d.inicial = \"TxtDataI\";\n"
+            "    criaDatas(d);\n"
+            "    avisa({\"Data inválida\"});\n"
+            "}\n");
+    escreve(raiz, "registries/Caixas.h",
+            "class Caixas {\n"
+            "public:\n"
+            "    struct Linhas {\n"
+            "        ui::TextBox* banco;\n"
+            "    };\n"
+            "    static ColunasDoRegistro colunas(const Linhas& linhas);\n"
+            "};\n");
+    escreve(raiz, "parties/Cliente.cpp", "return Caixas::colunas({.banco = TxtBanco});\n");
+    escreve(raiz, "payables/Baixa.h",
+            "struct PagamentoDigitado {\n"
+            "    QDate data;\n"
+            "};\n"
+            "void GravaBaixa(const PagamentoDigitado& p);\n");
+    escreve(raiz, "payables/Baixa.cpp", "PagamentoDigitado p;\np.data = hoje;\nGravaBaixa(p);\n");
+    escreve(raiz, "platform/ui/Caixa.h",
+            "class Caixa {\n"
+            "public:\n"
+            "    struct Config {\n"
+            "        int largura;\n"
+            "    };\n"
+            "    explicit Caixa(Config config);\n"
+            "};\n"
+            "const Caixa caixa(Caixa::Config{.largura = 1});\n");
+    EXPECT_EQ(tiposSemNomes(raiz), (QStringList{
+        "src/registries/Caixas.h:3: Linhas may be given by position: its first member is no SoPorNome",
+        "src/shell/Selecao.h:3: Datas may be given by position: its first member is no SoPorNome",
     }));
 }
 

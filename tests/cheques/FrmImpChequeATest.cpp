@@ -3,6 +3,7 @@
 #include "BancoDeTeste.h"
 #include "Cheques.h"
 #include "Impressao.h"
+#include "NaCaixa.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"
 
@@ -175,6 +176,14 @@ TEST_F(Janela, TheDueDateIsCompletedAndNeverBeforeToday) {
             EXPECT_EQ(mesa.messages().size(), antes);
         }
     }
+}
+
+// A control number, the five digits the title's lookup writes, reads whole in its box.
+TEST_F(Janela, TheControlNumberReadsWholeInItsBox) {
+    abre();
+    janela.OptSim->setChecked(true);
+    janela.TxtCp->setText("00123");
+    EXPECT_TRUE(MostraInteira(*janela.TxtCp));
 }
 
 // A failure is asked about once the write is undone; Yes writes it all once.

@@ -176,6 +176,24 @@ TEST_F(Veiculo, SavingNeedsAPlateAndAnOwnerAndNeverOverwritesAStoredPlate) {
     EXPECT_TRUE(botoes(janela, false, false, false, false, false));
 }
 
+// The owner's postcode through its mask: no value at all shows the mask's
+// empty form, as an empty text does; one saved from an untouched box shows
+// as it was saved.
+TEST_F(Veiculo, AnOwnersPostcodeWithoutValueShowsTheEmptyMask) {
+    guarda("AAA1111", "Sem Cep");
+    guarda("BBB2222", "Cep Vazio", {{"cep", ""}});
+    guarda("CCC3333", "Cep Intocado", {{"cep", "0__.___-___"}});
+    guarda("DDD4444", "Com Cep", {{"cep", "080.010-000"}});
+    ASSERT_TRUE(linha("AAA1111")["cep"].isNull());
+    const std::pair<const char*, const char*> casos[] = {
+        {"aaa1111", "___.___-___"}, {"bbb2222", "___.___-___"}, {"ccc3333", "0__.___-___"}, {"ddd4444", "080.010-000"},
+        {"aaa1111", "___.___-___"}};
+    for (const auto& [placa, cep] : casos) {
+        abre(placa);
+        EXPECT_EQ(janela.txtCep->text(), cep) << placa;
+    }
+}
+
 TEST_F(Veiculo, AStoredVehicleIsShownWholeAndItsChangeKeepsTheOtherDocument) {
     guarda("AAA1111", "MARIA",
            {{"optcpf", true}, {"cpf", "123.456.789-09"}, {"cep", ""}, {"telefone", "(11)3456-7890"},

@@ -3,6 +3,7 @@
 #include "Linhas.h"
 #include "Botoes.h"
 #include "Impressao.h"
+#include "NaCaixa.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -186,6 +187,32 @@ TEST_F(Motorista, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     janela.CmdGravar_Click();
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(linha("0002")["nome"].toString(), "Bia");
+}
+
+// The licence's category, as many letters as the box takes, reads whole.
+TEST_F(Motorista, TheLicenceCategoryReadsWholeInItsBox) {
+    novo("Ana");
+    digitaEm(janela.TxtCategoria, "abcde");
+    EXPECT_EQ(janela.TxtCategoria->text(), "ABCDE");
+    EXPECT_TRUE(MostraInteira(*janela.TxtCategoria));
+}
+
+// A free code typed while a driver is shown leaves that driver's name
+// selected in the name box: a space typed first there is not the name's
+// first character, nor one typed before the name's first letter.
+TEST_F(Motorista, TheNameNeverBeginsWithATypedSpace) {
+    guarda("0001", "Ana");
+    abre("1");
+    abre("2");
+    EXPECT_EQ(janela.TxtNome->selectedText(), "Ana");
+    typing::type(QStringLiteral(" joão da silva"));
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João Da Silva"));
+    janela.TxtNome->setCursorPosition(0);
+    typing::type(" ");
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João Da Silva"));
+    janela.TxtNome->setCursorPosition(4);
+    typing::type(" ");
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João  Da Silva"));
 }
 
 TEST_F(Motorista, TheCodeBoxFindsADriverOrProposesTheNextCode) {

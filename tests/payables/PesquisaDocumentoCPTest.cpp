@@ -1,4 +1,5 @@
 #include "ArquivoPresoContado.h"
+#include "Disposicao.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
 #include "Listas.h"
@@ -187,4 +188,21 @@ TEST_F(Pesquisa, AFilterThatCannotReadTheRowsShowsTheFilterTheListHas) {
     EXPECT_EQ(controles(), (QStringList{"00200", "00100", "00123"}));
     clica(*janela.OptConciliado);
     EXPECT_EQ(controles(), QStringList{"00050"});
+}
+
+// A figure as wide as its column keeps a second blank from the due date, so
+// that the date and the figure never read as one; the supplier's row, shown
+// once the box is ticked, draws its caption whole.
+TEST_F(Pesquisa, AFigureFillingItsColumnStandsApartFromTheDueDateAndTheSupplierRowFits) {
+    pagar::titulo(teste.banco(), "00300", "0101", "12.345.678,90",
+                  {{"Documento", "GRANDE"}, {"Fornecedor", "00020"}, {"DescFornecedor", "Freios Norte"},
+                   {"Data", "15/12/2026"}, {"Baixado", "N"}});
+    abre();
+    const QStringList linhas = listas::linhas(*janela.Lista);
+    ASSERT_EQ(controles().last(), "00300");
+    EXPECT_TRUE(linhas.last().endsWith(QStringLiteral(" 15/12/2026  12.345.678,90"))) << linhas.last().toStdString();
+    EXPECT_EQ(linhas[2].size(), 92);
+
+    janela.chkSelecionar->click();
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
 }

@@ -94,6 +94,68 @@ mkdir -p "$dados" && : >"$dados/ArqXXX.mdb" && : >"$bin/ArqXXX.mdb"
 executa
 confere duas '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && [ ! -e "$dados/Servidor.ini" ] && [ ! -e "$bin/Servidor.ini" ]'
 
+# An earlier version's desk whose database is still beside the program and
+# whose Servidor.ini there names it by no name (it holds only the cheques'
+# city), or relatively, with Windows line ends or not: the database moves to
+# the data folder, the choice names it by its whole path and keeps the city,
+# and a clean build then finds both.
+cidade='[Cheques]\nCidadeEmissao=Curitiba\n'
+for caso in "semnome:$cidade" "relativa:[DataBase]\nPathName=ArqXXX.mdb\n$cidade" "crlf:[Cheques]\r\nCidadeEmissao=Curitiba\r\n" \
+            "minusculas:[database]\r\n pathname = \"ArqXXX.mdb\"\r\n$cidade"; do
+  prepara "antiga-${caso%%:*}"
+  : >"$bin/ArqXXX.mdb" && : >"$bin/ArqXXX.mdb-journal"
+  printf "${caso#*:}" >"$bin/Servidor.ini"
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ -f "$dados/ArqXXX.mdb-journal" ] && [ ! -e "$bin/ArqXXX.mdb" ] && [ ! -e "$t/feitos" ]'
+  confere "$(basename "$t")" 'grep -qx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini" && grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
+  rm "$bin/Servidor.ini"
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && grep -qx CidadeEmissao=Curitiba "$bin/Servidor.ini"'
+done
+
+# The same desk after an earlier version of this script copied that file
+# into the data folder as the desk's choice: the copy is no choice, and the
+# database still goes to the data folder.
+prepara copiada
+mkdir -p "$dados" && : >"$bin/ArqXXX.mdb"
+printf "$cidade" >"$bin/Servidor.ini" && cp "$bin/Servidor.ini" "$dados/Servidor.ini"
+executa
+confere copiada '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ ! -e "$bin/ArqXXX.mdb" ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini"'
+confere copiada 'grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
+
+# A choice that names no database, or names it relatively (from the build
+# folder a clean build removes), is refused, naming the file: nothing is
+# written, made or started.
+for caso in "semnome:$cidade" "relativa:[DataBase]\nPathName=ArqXXX.mdb\n"; do
+  prepara "escolha-${caso%%:*}"
+  mkdir -p "$dados" && printf "${caso#*:}" >"$dados/Servidor.ini"
+  executa
+  confere "$(basename "$t")" '[ $status != 0 ] && [ ! -e "$bin/Servidor.ini" ] && [ ! -e "$t/feitos" ] && grep -q "$dados/Servidor.ini" "$t/saida"'
+done
+
+# The choice and the file beside the program name the same database, with
+# other settings or other line ends: the program starts on it, the settings
+# of the one changed last are kept in both, the database's whole path with
+# them, and nothing is said to be changed by hand.
+mesmo() { printf "[DataBase]${2}PathName=%s${2}${3}" "$dados/ArqXXX.mdb" >"$1"; }
+for caso in crlf cidade ambos escolha; do
+  prepara "mesmo-$caso"
+  mkdir -p "$dados"
+  case $caso in
+    crlf) mesmo "$dados/Servidor.ini" '\n' "" && mesmo "$bin/Servidor.ini" '\r\n' "[Cheques]\r\nCidadeEmissao=Curitiba\r\n" ;;
+    cidade) mesmo "$dados/Servidor.ini" '\n' "" && mesmo "$bin/Servidor.ini" '\n' "$cidade" ;;
+    ambos) mesmo "$dados/Servidor.ini" '\n' "[Relatorios]\nSenha=\n" && mesmo "$bin/Servidor.ini" '\r\n' "[Cheques]\r\nCidadeEmissao=Curitiba\r\n" ;;
+    escolha) mesmo "$bin/Servidor.ini" '\r\n' "" && mesmo "$dados/Servidor.ini" '\n' "$cidade" ;;
+  esac
+  if [ $caso = escolha ]; then antigo "$bin/Servidor.ini"; else antigo "$dados/Servidor.ini"; fi
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini" && ! grep -q "à mão" "$t/saida"'
+  confere "$(basename "$t")" 'grep -qx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini" && grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini"'
+  rm "$bin/Servidor.ini"
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && grep -qx CidadeEmissao=Curitiba "$bin/Servidor.ini"'
+done
+
 # A data folder whose database path the program could not read whole.
 prepara longa
 longa="$t/xdg/$(printf 'p%.0s' {1..60})"

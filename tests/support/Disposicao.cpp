@@ -119,6 +119,15 @@ bool olhaDentro(const QWidget& w) {
     return !ehEntrada(w) && !qobject_cast<const QMenuBar*>(&w);
 }
 
+// Two boxes of one row with no room between them, the first on the left:
+// their frames read as one box.
+bool encostam(const QWidget& esquerda, const QWidget& direita) {
+    const QRect a = esquerda.geometry();
+    const QRect b = direita.geometry();
+    const bool mesmaLinha = a.top() <= b.bottom() && b.top() <= a.bottom();
+    return mesmaLinha && a.left() < b.left() && a.right() + 1 >= b.left();
+}
+
 void examina(const QWidget& pai, QStringList& falhas) {
     QList<const QWidget*> visiveis;
     for (const QObject* o : pai.children()) {
@@ -145,6 +154,10 @@ void examina(const QWidget& pai, QStringList& falhas) {
                 if (!texto.isEmpty() && ehEntrada(*outro) && outro->geometry().intersects(texto))
                     falhas << QStringLiteral("%1: caption runs under %2").arg(nomeDe(*l), nomeDe(*outro));
         }
+        if (qobject_cast<const QLineEdit*>(w))
+            for (const QWidget* outro : visiveis)
+                if (outro != w && qobject_cast<const QLineEdit*>(outro) && encostam(*w, *outro))
+                    falhas << QStringLiteral("%1 touches %2").arg(nomeDe(*w), nomeDe(*outro));
         if (auto* b = qobject_cast<const QAbstractButton*>(w)) legendaDoBotao(*b, falhas);
         if (auto* g = qobject_cast<const QGroupBox*>(w)) tituloDoQuadro(*g, falhas);
         if (olhaDentro(*w)) examina(*w, falhas);

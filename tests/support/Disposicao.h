@@ -11,5 +11,6 @@ class QWidget;
 //   than its control, but for captions cut on purpose (ui::setCutsCaption);
 // - a control that lies outside its container, and so outside the window,
 //   but for controls kept out of sight on purpose (ui::setOutOfSight);
-// - a label whose caption runs under a box, list or button beside it.
+// - a label whose caption runs under a box, list or button beside it;
+// - two boxes of one row with no room between them.
 ::testing::AssertionResult DisposicaoSemFalhas(const QWidget& janela);
