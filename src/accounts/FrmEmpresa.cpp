@@ -291,13 +291,15 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
             mostra(TxtCodigo);
         } else if (resposta == Resposta::NaoEncontrado) {
             Sessao().MostrandoDados = 0;
+            mostraCodigoDaGravacao(*TxtCodigo, proposta());
             setEstado(EstadoRegistro::Novo);
         }
     }
     TxtEmpresa->setFocus();
 }
 
-// A code beyond the next free one never stays in the box.
+// A code beyond the next free one never stays in the box, nor one that is not
+// stored: the save stores the next free code.
 void FrmEmpresa::TxtCodigo_LostFocus() {
     const bool proposto = codigoProposto(TxtCodigo->text());
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
@@ -315,6 +317,7 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
         mostra(TxtCodigo);
     } else if (resposta == Resposta::NaoEncontrado) {
         Sessao().MostrandoDados = 0;
+        mostraCodigoDaGravacao(*TxtCodigo, proposta());
         setEstado(EstadoRegistro::Novo);
     }
 }

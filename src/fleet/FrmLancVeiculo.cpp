@@ -303,7 +303,9 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         codigoNaoLido();
         return;
     }
+    // A free code below the next one is not the code the save stores.
     mostrada_.esquece();
+    mostraCodigoDaGravacao(*TxtControle, codigoNovo());
     setEstado(EstadoRegistro::Novo);
 }
 

@@ -211,6 +211,7 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado) {
         codigoMostrado_.clear();
+        mostraCodigoDaGravacao(*TxtCodigo, codigoNovo());
         setEstado(EstadoRegistro::Novo);
         TxtFuncionario->setFocus();
         return;
@@ -241,6 +242,7 @@ void FrmVendedor::TxtCodigo_LostFocus() {
         return;
     }
     codigoMostrado_.clear();
+    mostraCodigoDaGravacao(*TxtCodigo, codigoNovo());
     setEstado(EstadoRegistro::Novo);
 }
 

@@ -379,6 +379,10 @@ bool RegistroBase::codigoParaGravar(ui::TextBox& caixa, const std::function<QStr
     return tomaProximoCodigo(caixa, proximo);
 }
 
+void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa, const QString& proximo) {
+    if (!proximo.isEmpty()) escreveProposta(caixa, proximo);
+}
+
 bool RegistroBase::permite(QString Session::*permissao) {
     if (VerificaAcesso(Sessao().*permissao)) return true;
     LimpaCampos();

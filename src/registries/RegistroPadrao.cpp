@@ -280,6 +280,7 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
         return;
     }
     if (resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::NaoEncontrado) daLugarAoGravado();
         marcaNovo();
         return;
     }
@@ -295,6 +296,12 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
     TxtChave->clear();
     esqueceRegistro();
     setEstado(EstadoRegistro::Ocioso);
+}
+
+// A proposal left from a file another desk held is read again first; still
+// unread, the code stays, and the save reads it.
+void RegistroPadrao::daLugarAoGravado() {
+    if (config_.renumeraAoGravar && (propostaLida_ || BuscaCodigo())) mostraCodigoDaGravacao(*TxtChave, proposta());
 }
 
 // ---- the description box ----------------------------------------------------
