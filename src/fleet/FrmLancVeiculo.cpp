@@ -305,7 +305,10 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
     }
     // A free code below the next one is not the code the save stores.
     mostrada_.esquece();
-    mostraCodigoDaGravacao(*TxtControle, codigoNovo());
+    mostraCodigoDaGravacao(*TxtControle, [this] {
+        BuscaCodigo();
+        return codigoNovo();
+    });
     setEstado(EstadoRegistro::Novo);
 }
 

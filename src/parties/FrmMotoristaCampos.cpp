@@ -159,7 +159,10 @@ void FrmMotorista::mostraSeExistir(const QString& codigo) {
         if (resposta == Resposta::Encontrado) mostraMotorista();
         return;
     } else {
-        mostraCodigoDaGravacao(*TxtCodigo, proximoCodigo());
+        mostraCodigoDaGravacao(*TxtCodigo, [this] {
+            BuscaCodigo();
+            return proximoCodigo();
+        });
     }
     setEstado(EstadoRegistro::Novo);
 }

@@ -211,7 +211,7 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado) {
         codigoMostrado_.clear();
-        mostraCodigoDaGravacao(*TxtCodigo, codigoNovo());
+        mostraCodigoDaGravacao(*TxtCodigo, [this] { return BuscaCodigo() ? codigoNovo() : QString(); });
         setEstado(EstadoRegistro::Novo);
         TxtFuncionario->setFocus();
         return;
@@ -242,7 +242,7 @@ void FrmVendedor::TxtCodigo_LostFocus() {
         return;
     }
     codigoMostrado_.clear();
-    mostraCodigoDaGravacao(*TxtCodigo, codigoNovo());
+    mostraCodigoDaGravacao(*TxtCodigo, [this] { return BuscaCodigo() ? codigoNovo() : QString(); });
     setEstado(EstadoRegistro::Novo);
 }
 

@@ -379,7 +379,8 @@ bool RegistroBase::codigoParaGravar(ui::TextBox& caixa, const std::function<QStr
     return tomaProximoCodigo(caixa, proximo);
 }
 
-void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa, const QString& proximo) {
+void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa, const std::function<QString()>& proximoLido) {
+    const QString proximo = proximoLido();
     if (!proximo.isEmpty()) escreveProposta(caixa, proximo);
 }
 

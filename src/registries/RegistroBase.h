@@ -321,11 +321,12 @@ protected:
     // when no code fits the box.
     bool codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
     // A code that is not stored, left in the code box of such a window: the
-    // box shows the next free code, `proximo` as last read, in its place, as
-    // proposed there, so that the code on screen is the code the save stores
-    // and the save says so when another desk took it meanwhile. No code read
-    // (none fits the box) leaves the box as it is, for the save to refuse.
-    void mostraCodigoDaGravacao(ui::TextBox& caixa, const QString& proximo);
+    // box shows the next free code, read again by `proximoLido`, in its place,
+    // as proposed there, so that the code on screen is the code the save
+    // stores and the save says so when another desk took it meanwhile. No
+    // code read (none fits the box, or a file another desk held) leaves the
+    // box as it is, for the save to judge.
+    void mostraCodigoDaGravacao(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
     // The numbering of the window's own series, shown in `caixa`: the code
     // taken there, and kept as the next one proposed.
     Numerada proximoCodigoEm(ui::TextBox& caixa);

@@ -298,10 +298,9 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
     setEstado(EstadoRegistro::Ocioso);
 }
 
-// A proposal left from a file another desk held is read again first; still
-// unread, the code stays, and the save reads it.
 void RegistroPadrao::daLugarAoGravado() {
-    if (config_.renumeraAoGravar && (propostaLida_ || BuscaCodigo())) mostraCodigoDaGravacao(*TxtChave, proposta());
+    if (!config_.renumeraAoGravar) return;
+    mostraCodigoDaGravacao(*TxtChave, [this] { return BuscaCodigo() ? proposta() : QString(); });
 }
 
 // ---- the description box ----------------------------------------------------

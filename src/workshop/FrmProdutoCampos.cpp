@@ -256,8 +256,7 @@ void FrmProduto::resolveCodigo() {
     }
     // Unread, the product may well be stored: the code stays, never opened as a new product.
     if (resposta == Resposta::SemResposta) return;
-    if (proposto) BuscaCodigo();
-    mostraCodigoDaGravacao(*TxtCodigo, codigoNovo());
+    mostraCodigoDaGravacao(*TxtCodigo, [this] { return BuscaCodigo() ? codigoNovo() : QString(); });
     estadoNovo();
 }
 

@@ -79,7 +79,8 @@ TEST_F(Financeiros, ADocumentTypeTakesTheNextFreeCodeWhateverCodeWasTyped) {
     auto janela = abre<FrmTipoDocumento>();
     EXPECT_EQ(janela->TxtCodigo->text(), "012");
     digita(janela->TxtCodigo, "5");
-    EXPECT_EQ(janela->TxtCodigo->text(), "005");
+    // The box shows the code the save stores.
+    EXPECT_EQ(janela->TxtCodigo->text(), "012");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
     digita(janela->TxtDescricao, "nota fiscal", false);
     janela->CmdGravar_Click();
