@@ -303,8 +303,8 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         codigoNaoLido();
         return;
     }
-    // A free code below the next one is not the code the save stores.
     mostrada_.esquece();
+    // A free code below the next one is not the code the save stores.
     mostraCodigoDaGravacao(*TxtControle, [this] {
         BuscaCodigo();
         return codigoNovo();

@@ -384,6 +384,10 @@ void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa, const std::functio
     if (!proximo.isEmpty()) escreveProposta(caixa, proximo);
 }
 
+void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa) {
+    mostraCodigoDaGravacao(caixa, [this] { return BuscaCodigo() ? codigoNovo() : QString(); });
+}
+
 bool RegistroBase::permite(QString Session::*permissao) {
     if (VerificaAcesso(Sessao().*permissao)) return true;
     LimpaCampos();

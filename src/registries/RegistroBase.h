@@ -327,6 +327,8 @@ protected:
     // code read (none fits the box, or a file another desk held) leaves the
     // box as it is, for the save to judge.
     void mostraCodigoDaGravacao(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
+    // The same for the window's own series (see numeraPor).
+    void mostraCodigoDaGravacao(ui::TextBox& caixa);
     // The numbering of the window's own series, shown in `caixa`: the code
     // taken there, and kept as the next one proposed.
     Numerada proximoCodigoEm(ui::TextBox& caixa);

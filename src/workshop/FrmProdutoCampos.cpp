@@ -256,7 +256,7 @@ void FrmProduto::resolveCodigo() {
     }
     // Unread, the product may well be stored: the code stays, never opened as a new product.
     if (resposta == Resposta::SemResposta) return;
-    mostraCodigoDaGravacao(*TxtCodigo, [this] { return BuscaCodigo() ? codigoNovo() : QString(); });
+    mostraCodigoDaGravacao(*TxtCodigo);
     estadoNovo();
 }
 
