@@ -243,6 +243,11 @@ void FrmEmpresa::BuscaCodigo() {
 
 QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
 
+QString FrmEmpresa::propostaRelida() {
+    BuscaCodigo();
+    return proposta();
+}
+
 // ---- clearing ---------------------------------------------------------------
 
 void FrmEmpresa::limpaTela() {
@@ -291,13 +296,15 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
             mostra(TxtCodigo);
         } else if (resposta == Resposta::NaoEncontrado) {
             Sessao().MostrandoDados = 0;
+            mostraCodigoDaGravacao(*TxtCodigo, [this] { return propostaRelida(); });
             setEstado(EstadoRegistro::Novo);
         }
     }
     TxtEmpresa->setFocus();
 }
 
-// A code beyond the next free one never stays in the box.
+// A code beyond the next free one never stays in the box, nor one that is not
+// stored: the save stores the next free code.
 void FrmEmpresa::TxtCodigo_LostFocus() {
     const bool proposto = codigoProposto(TxtCodigo->text());
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
@@ -315,6 +322,7 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
         mostra(TxtCodigo);
     } else if (resposta == Resposta::NaoEncontrado) {
         Sessao().MostrandoDados = 0;
+        mostraCodigoDaGravacao(*TxtCodigo, [this] { return propostaRelida(); });
         setEstado(EstadoRegistro::Novo);
     }
 }
@@ -558,10 +566,7 @@ void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo, bool no
 // The code stored is the next free one at the moment of saving; another desk
 // that takes it first moves this company on to the next.
 bool FrmEmpresa::proximoCodigo() {
-    return codigoParaGravar(*TxtCodigo, [this] {
-        BuscaCodigo();
-        return proposta();
-    });
+    return codigoParaGravar(*TxtCodigo, [this] { return propostaRelida(); });
 }
 
 // The legal name is sought again inside the write: another desk may save the

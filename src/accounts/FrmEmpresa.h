@@ -97,6 +97,8 @@ private:
     void ligaEventos();
 
     QString proposta() const;
+    // The next free code read again, as the save reads it.
+    QString propostaRelida();
     // Empties every field; the code box's own focus then proposes the next code.
     void limpaTela();
     Resposta buscaEmpresa(const QString& codigo);

@@ -4,6 +4,7 @@
 #include "banking/QuadroDeLancamento.h"
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
+#include "banking/Tabelas.h"
 #include "core/AposGravar.h"
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
@@ -958,7 +959,7 @@ void FrmLancCCorrente::CmdExcluir_Click() {
     }
     const QString controle = lancamentos_[QStringLiteral("Controle")].toString();
     if (!controle.isEmpty()) {
-        mensagem(controle == QStringLiteral("99999")
+        mensagem(controle == ControleDeCheque
                      ? QStringLiteral("Atenção!!! Este lançamento foi efetuado através da tela de impressão de cheques, "
                                       "portanto, ele deve ser excluido pela tela de impressão de cheques.")
                      : QStringLiteral("Atenção!!! Este lançamento foi efetuado através da tela de contas a pagar "

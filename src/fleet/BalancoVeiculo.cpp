@@ -10,6 +10,7 @@
 namespace {
 
 const QString Credito = QStringLiteral("C");
+const QString Debito = QStringLiteral("D");
 
 QString condicao(const std::optional<Periodo>& periodo, QVariantList& parametros) {
     if (!periodo) return QString();
@@ -28,6 +29,14 @@ Currency valorDe(const QVariant& valor) {
 QString celula(Currency valor) { return relatorio::CelulaValor(valor, 13); }
 
 }  // namespace
+
+bool LancamentoBalanco::credito() const { return tipo.compare(Credito, Qt::CaseInsensitive) == 0; }
+
+Lado LancamentoBalanco::lado(OutrosTipos outros) const {
+    if (credito()) return Lado::Receita;
+    if (tipo.compare(Debito, Qt::CaseInsensitive) == 0 || outros == OutrosTipos::SaoDespesas) return Lado::Despesa;
+    return Lado::Nenhum;
+}
 
 bool ExisteLancamento(const db::Database& banco, const QString& placa, const std::optional<Periodo>& periodo) {
     QVariantList parametros{placa};
@@ -59,7 +68,7 @@ std::vector<LancamentoBalanco> LancamentosDoVeiculo(const db::Database& banco, c
         const int codigo = historico.toInt(&numero);
         l.historico = numero ? QStringLiteral("%1").arg(codigo, 3, 10, QChar(u'0')) : historico;
         l.descricao = rs.field(3).toString();
-        l.credito = rs.field(4).toString().compare(Credito, Qt::CaseInsensitive) == 0;
+        l.tipo = rs.field(4).toString();
         lancamentos.push_back(std::move(l));
     }
     return lancamentos;
@@ -76,7 +85,7 @@ public:
 
     QStringList passa(const std::vector<LancamentoBalanco>& lancamentos) {
         for (const LancamentoBalanco& l : lancamentos) {
-            if (l.credito) {
+            if (l.credito()) {
                 if (creditos_++ == 0) titulo(QStringLiteral(" Receitas "));
             } else if (outros_++ == 0) {
                 fechaReceitas();
@@ -84,7 +93,7 @@ public:
             if (l.historico != codigo_ && linhasPendentes_ > 0) emitePendente();
             codigo_ = l.historico;
             nome_ = l.descricao;
-            credito_ = l.credito;
+            lado_ = l.lado(OutrosTipos::SaoDespesas);
             soma_ += l.valor;
             ++linhasPendentes_;
         }
@@ -113,7 +122,7 @@ private:
         if (linhasPendentes_ == 0) return;
         linhas_ << codigo_ + QStringLiteral(" - ") + nome_.leftJustified(descricao_, u' ', true) +
                        QStringLiteral("  ") + celula(soma_);
-        (credito_ ? receitas_ : despesas_) += soma_;
+        (lado_ == Lado::Receita ? receitas_ : despesas_) += soma_;
         soma_ = Currency();
         linhasPendentes_ = 0;
     }
@@ -133,7 +142,7 @@ private:
     int outros_ = 0;
     QString codigo_;
     QString nome_;
-    bool credito_ = false;
+    Lado lado_ = Lado::Despesa;
     Currency soma_;
     int linhasPendentes_ = 0;
     Currency receitas_;
@@ -165,6 +174,9 @@ QString linhaTotal(const QString& rotulo, const std::array<Currency, 6>& valores
     return linhaGrade(QStringLiteral(">>>   "), rotulo, valores);
 }
 
+// "C ", "D ", or the letter of another type; a blank for a history not registered.
+QString prefixoDoTipo(const QString& tipo) { return tipo.left(1).toUpper().leftJustified(1, u' ') + u' '; }
+
 }  // namespace
 
 QString MesAnoAnterior(int n, const QDate& hoje) {
@@ -179,7 +191,7 @@ BalancoSemestral CarregaLancamentos(const std::vector<LancamentoBalanco>& lancam
     std::array<Currency, 6> somas{};
     const LancamentoBalanco* atual = nullptr;
     auto fechaHistorico = [&] {
-        balanco.ordem << (atual->credito ? QStringLiteral("C ") : QStringLiteral("D ")) +
+        balanco.ordem << prefixoDoTipo(atual->tipo) +
                              linhaGrade(atual->historico + QStringLiteral(" - "), atual->descricao.toUpper(), somas);
         somas = {};
     };
@@ -187,7 +199,9 @@ BalancoSemestral CarregaLancamentos(const std::vector<LancamentoBalanco>& lancam
         const int mes = mesAbsoluto(l.processamento);
         if (!l.processamento.isValid() || mes < primeiro || mes > ultimo) continue;
         const size_t slot = size_t(MesesAtras(l.processamento, hoje));
-        (l.credito ? balanco.receitas : balanco.despesas)[slot] += l.valor;
+        const Lado lado = l.lado(OutrosTipos::NaoContam);
+        if (lado == Lado::Receita) balanco.receitas[slot] += l.valor;
+        if (lado == Lado::Despesa) balanco.despesas[slot] += l.valor;
         if (atual && atual->historico != l.historico) fechaHistorico();
         atual = &l;
         somas[slot] += l.valor;

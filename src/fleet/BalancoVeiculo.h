@@ -15,15 +15,25 @@ class Database;
 }
 
 // The balances of one vehicle's ledger: revenues are the rows whose history
-// is of type "C", every other row (a history of another type, or none at
-// all) is an expense.
+// is of type "C", expenses those of type "D". A row whose history is of
+// another type, or is not registered, is an expense in the balance by period
+// and counts in no total of the six-month balance.
+
+// The total a ledger row adds to.
+enum class Lado { Receita, Despesa, Nenhum };
+
+// How a balance counts a row whose history is neither a credit nor a debit.
+enum class OutrosTipos { SaoDespesas, NaoContam };
 
 struct LancamentoBalanco {
     QString historico;  // "000"
     QString descricao;
-    bool credito = false;
+    QString tipo;  // the history's type as stored; empty when the history is not registered
     QDate processamento;
     Currency valor;  // an empty or unreadable amount counts as zero
+
+    bool credito() const;
+    Lado lado(OutrosTipos outros) const;
 };
 
 // A period, both ends included; none: every date.
@@ -63,7 +73,9 @@ struct BalancoSemestral {
 };
 
 // The six months that end with today's month, summed per history run; rows
-// outside them count nowhere.
+// outside them count nowhere. An entry starts with its history's type: a
+// history of another type than "C" or "D" sorts among them by its letter,
+// and one not registered, which has none, before them.
 BalancoSemestral CarregaLancamentos(const std::vector<LancamentoBalanco>& lancamentos, const QDate& hoje);
 
 // One line of the six-month grid: 132 characters (more when an amount does

@@ -304,6 +304,11 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         return;
     }
     mostrada_.esquece();
+    // A free code below the next one is not the code the save stores.
+    mostraCodigoDaGravacao(*TxtControle, [this] {
+        BuscaCodigo();
+        return codigoNovo();
+    });
     setEstado(EstadoRegistro::Novo);
 }
 

@@ -146,9 +146,10 @@ void FrmMotorista::TxtCodigo_LostFocus() {
     mostraSeExistir(TxtCodigo->text());
 }
 
-// The driver of the code, or a new record under it. The code proposed here
-// stays a new driver, even when another desk stored one under it meanwhile:
-// the next free code takes its place.
+// The driver of the code, or a new record under the next free code, which
+// the save stores. The code proposed here stays a new driver, even when
+// another desk stored one under it meanwhile: the next free code takes its
+// place.
 void FrmMotorista::mostraSeExistir(const QString& codigo) {
     if (codigoProposto(codigo)) {
         BuscaCodigo();
@@ -157,6 +158,11 @@ void FrmMotorista::mostraSeExistir(const QString& codigo) {
         // Unread, the driver may well be stored: the code is never taken for a new one.
         if (resposta == Resposta::Encontrado) mostraMotorista();
         return;
+    } else {
+        mostraCodigoDaGravacao(*TxtCodigo, [this] {
+            BuscaCodigo();
+            return proximoCodigo();
+        });
     }
     setEstado(EstadoRegistro::Novo);
 }

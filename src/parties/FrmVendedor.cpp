@@ -211,6 +211,7 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado) {
         codigoMostrado_.clear();
+        mostraCodigoDaGravacao(*TxtCodigo);
         setEstado(EstadoRegistro::Novo);
         TxtFuncionario->setFocus();
         return;
@@ -219,7 +220,8 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
     (TxtFuncionario->text().isEmpty() ? TxtNome : TxtFuncionario)->setFocus();
 }
 
-// A code above the next free one is never kept: the next free one takes its place.
+// A code above the next free one is never kept, nor a free one below it: the
+// next free one, which the save stores, takes its place.
 void FrmVendedor::TxtCodigo_LostFocus() {
     TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
     if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > codigoNovo()) {
@@ -241,6 +243,7 @@ void FrmVendedor::TxtCodigo_LostFocus() {
         return;
     }
     codigoMostrado_.clear();
+    mostraCodigoDaGravacao(*TxtCodigo);
     setEstado(EstadoRegistro::Novo);
 }
 

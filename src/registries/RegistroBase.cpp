@@ -379,6 +379,15 @@ bool RegistroBase::codigoParaGravar(ui::TextBox& caixa, const std::function<QStr
     return tomaProximoCodigo(caixa, proximo);
 }
 
+void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa, const std::function<QString()>& proximoLido) {
+    const QString proximo = proximoLido();
+    if (!proximo.isEmpty()) escreveProposta(caixa, proximo);
+}
+
+void RegistroBase::mostraCodigoDaGravacao(ui::TextBox& caixa) {
+    mostraCodigoDaGravacao(caixa, [this] { return BuscaCodigo() ? codigoNovo() : QString(); });
+}
+
 bool RegistroBase::permite(QString Session::*permissao) {
     if (VerificaAcesso(Sessao().*permissao)) return true;
     LimpaCampos();

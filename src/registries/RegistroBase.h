@@ -206,7 +206,6 @@ protected:
     // The next free code, at the registry's width; empty once the codes no
     // longer fit it.
     QString codigoNovo() const;
-    qint64 numeroNovo() const { return NovoCodigo; }
     // Entering the code box: the next free code read again and proposed (see propoeCodigo).
     void propoeCodigoNovo(ui::TextBox& caixa);
     // Leaving it: the code typed at the registry's width, or the proposal (see completaCodigo).
@@ -321,6 +320,15 @@ protected:
     // any other code gives way to the next free one. False, after saying so,
     // when no code fits the box.
     bool codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
+    // A code that is not stored, left in the code box of such a window: the
+    // box shows the next free code, read again by `proximoLido`, in its place,
+    // as proposed there, so that the code on screen is the code the save
+    // stores and the save says so when another desk took it meanwhile. No
+    // code read (none fits the box, or a file another desk held) leaves the
+    // box as it is, for the save to judge.
+    void mostraCodigoDaGravacao(ui::TextBox& caixa, const std::function<QString()>& proximoLido);
+    // The same for the window's own series (see numeraPor).
+    void mostraCodigoDaGravacao(ui::TextBox& caixa);
     // The numbering of the window's own series, shown in `caixa`: the code
     // taken there, and kept as the next one proposed.
     Numerada proximoCodigoEm(ui::TextBox& caixa);

@@ -280,6 +280,7 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
         return;
     }
     if (resposta != Resposta::Encontrado) {
+        if (resposta == Resposta::NaoEncontrado) daLugarAoGravado();
         marcaNovo();
         return;
     }
@@ -295,6 +296,11 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
     TxtChave->clear();
     esqueceRegistro();
     setEstado(EstadoRegistro::Ocioso);
+}
+
+void RegistroPadrao::daLugarAoGravado() {
+    if (!config_.renumeraAoGravar) return;
+    mostraCodigoDaGravacao(*TxtChave, [this] { return BuscaCodigo() ? proposta() : QString(); });
 }
 
 // ---- the description box ----------------------------------------------------

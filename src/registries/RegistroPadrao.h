@@ -69,7 +69,9 @@ struct ConfiguracaoRegistro {
     QString Session::*codigoSelecionado = nullptr;
     QString pesquisa;                     // the pick list of the search button
     bool pesquisaMantemEscolha = false;   // the pick stays in codigoSelecionado for the caller
-    bool renumeraAoGravar = false;        // a new entry always takes the next free code
+    // A new entry always takes the next free code: a free code below it,
+    // left in the key box, gives way to it.
+    bool renumeraAoGravar = false;
     bool descricaoNovaVaiAoAlterar = true;  // Enter on a new description may go on to CmdAlterar
     bool pesquisaDaDescricaoOciosa = false;  // the lookup from the description box also goes idle
     bool duplicadaMantemChave = false;      // a duplicate description on saving empties only that box
@@ -187,6 +189,9 @@ protected:
     bool tomaProximoCodigo();
     // A stored code shows its entry, a free one starts a new entry.
     void mostraCodigo(const QString& codigo);
+    // A code not stored, left in the key box of a registry that saves every
+    // new entry under the next free code, gives way to that code.
+    void daLugarAoGravado();
     // A code typed beyond the next free one, read again first when the last
     // read met a file another desk held; false while it still cannot be read:
     // a proposal left from then may be far behind the codes stored.

@@ -240,11 +240,10 @@ void FrmProduto::TxtCodigo_KeyPress(int& keyAscii) {
 
 void FrmProduto::TxtCodigo_LostFocus() { resolveCodigo(); }
 
-// The code left in the box: a stored product is shown; an empty box, or a
-// code above the next free one, takes the next free code; a free code below
-// it (a deleted product's) starts a new product under that code. The code
-// proposed here stays a new product, even when another desk stored one under
-// it meanwhile: the next free code takes its place.
+// The code left in the box: a stored product is shown; any other code, or an
+// empty box, starts a new product under the next free code, which the save
+// stores. The code proposed here stays a new product, even when another desk
+// stored one under it meanwhile: the next free code takes its place.
 void FrmProduto::resolveCodigo() {
     // Judged before the zeros are put in: a code typed short ("1") is asked
     // for, even when it completes to the one proposed.
@@ -257,8 +256,7 @@ void FrmProduto::resolveCodigo() {
     }
     // Unread, the product may well be stored: the code stays, never opened as a new product.
     if (resposta == Resposta::SemResposta) return;
-    if (proposto) BuscaCodigo();
-    if (proposto || TxtCodigo->text().toLongLong() > numeroNovo()) escreveProposta(*TxtCodigo, codigoNovo());
+    mostraCodigoDaGravacao(*TxtCodigo);
     estadoNovo();
 }
 

@@ -113,7 +113,9 @@ TEST_F(Empresa, ANewCompanyIsStoredUnderTheNextCodeWithItsMasksAsShown) {
     EXPECT_EQ(rs["Banco"].toString(), "");
     EXPECT_FALSE(rs["Conta"].isNull());
     EXPECT_EQ(Sessao().CodigoSelecionadoEmpresa, "002");
-    EXPECT_TRUE(mesa.messages().empty());
+    // The code shown went to the other desk: the clerk is told the company's own.
+    EXPECT_EQ(mesa.messageTexts(), QStringList{QStringLiteral("Atenção!!! O código 001 foi usado por outro usuário. "
+                                                              "Este registro foi gravado com o código 002.")});
 
     // The window stands ready for the next company.
     EXPECT_EQ(janela.TxtCodigo->text(), "003");

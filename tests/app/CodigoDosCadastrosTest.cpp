@@ -101,3 +101,127 @@ TEST(CodigoDosCadastros, TheCodeLeftInTheBoxIsTheCodeTheSaveStores) {
         janela->unload();
     }
 }
+
+// Codes 1 to 3 and 5 stored, so the box proposes 6: a free code typed below
+// it (4, freed by a delete) is not the code the save stores, and gives way
+// to it however the box is left. The save stores the code shown; when
+// another desk took it meanwhile, it stores the next one and says so.
+TEST(CodigoDosCadastros, AFreeCodeBelowTheNextOneGivesWayToTheCodeTheSaveStores) {
+    RegistraTodasAsJanelas();
+    for (const Cadastro& c : Cadastros) {
+        SCOPED_TRACE(c.janela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        for (int numero : {1, 2, 3, 5})
+            teste.banco().execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('%4', 'Antiga %5')")
+                                      .arg(c.tabela, c.campoChave, c.campoDescricao, codigo(numero, c.largura))
+                                      .arg(numero));
+        if (c.preparo) teste.banco().execute(c.preparo);
+        std::unique_ptr<ui::Form> form = ui::createForm(c.janela);
+        auto* janela = dynamic_cast<RegistroPadrao*>(form.get());
+        ASSERT_TRUE(janela);
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+            janela->TxtChave->setFocus();
+            typing::type("4");
+            typing::press(tecla);
+            EXPECT_EQ(janela->TxtChave->text(), codigo(6, c.largura)) << (tecla == Qt::Key_Tab ? "Tab" : "Enter");
+            EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
+        }
+
+        const auto grava = [&](const char* descricao) {
+            janela->TxtChave->setFocus();
+            typing::type("4");
+            typing::press(Qt::Key_Return);
+            const QString mostrado = janela->TxtChave->text();
+            janela->TxtDescricao->setText(QString::fromLatin1(descricao));
+            for (const auto& [caixa, texto] : c.extras) janela->findChild<QLineEdit*>(caixa)->setText(texto);
+            return mostrado;
+        };
+        const auto gravadoCom = [&](const char* descricao) {
+            db::Recordset rs = teste.banco().openRecordset(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(c.campoChave, c.tabela, c.campoDescricao),
+                {QString::fromLatin1(descricao)});
+            return rs.eof() ? QString() : rs[c.campoChave].toString();
+        };
+        const QString primeiro = grava("Nova");
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts(), QStringList());
+        EXPECT_EQ(gravadoCom("Nova"), primeiro);
+        EXPECT_EQ(primeiro, codigo(6, c.largura));
+
+        EXPECT_EQ(grava("Outra"), codigo(7, c.largura));
+        teste.outraEstacao().execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('%4', 'Da outra mesa')")
+                                         .arg(c.tabela, c.campoChave, c.campoDescricao, codigo(7, c.largura)));
+        janela->CmdGravar_Click();
+        EXPECT_EQ(gravadoCom("Outra"), codigo(8, c.largura));
+        ASSERT_EQ(mesa.messageTexts().size(), 1);
+        EXPECT_TRUE(mesa.messageTexts()[0].contains(codigo(7, c.largura)) &&
+                    mesa.messageTexts()[0].contains(codigo(8, c.largura)))
+            << mesa.messageTexts()[0].toStdString();
+        janela->unload();
+    }
+}
+
+namespace {
+
+// A window of its own boxes whose save also stores every new entry under the
+// next free code.
+struct JanelaNumerada {
+    const char* janela;
+    const char* caixa;  // the code box
+    const char* tabela;
+    const char* campoChave;
+    int largura;
+    // Tab judges the code as Enter does; false: a code below the next one is
+    // left as typed, with nothing to save until Enter judges it.
+    bool tabJulga = true;
+};
+
+const JanelaNumerada JanelasNumeradas[] = {
+    {"FrmEmpresa", "TxtCodigo", "Empresa", "Codigo", 3},
+    {"FrmLancFuncionario", "TxtControle", "LancFuncionario", "Codigo", 6},
+    {"FrmLancVeiculo", "TxtControle", "LancVeiculo", "Codigo", 5, false},
+    {"FrmMotorista", "TxtCodigo", "Motorista", "Codigo", 4},
+    {"FrmProduto", "TxtCodigo", "Produto", "Codigo", 8},
+    {"FrmVendedor", "TxtCodigo", "Vendedor", "codigo", 3},
+};
+
+}  // namespace
+
+// The same in the windows that lay out their own boxes: codes 1 to 3 and 5
+// stored, 4 typed, and the box shows 6 for a new entry.
+TEST(CodigoDosCadastros, AFreeCodeBelowTheNextOneGivesWayInEveryWindowThatNumbersItself) {
+    RegistraTodasAsJanelas();
+    for (const JanelaNumerada& j : JanelasNumeradas) {
+        SCOPED_TRACE(j.janela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        for (int numero : {1, 2, 3, 5})
+            teste.banco().execute(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(j.tabela, j.campoChave, codigo(numero, j.largura)));
+        std::unique_ptr<ui::Form> form = ui::createForm(j.janela);
+        auto* janela = dynamic_cast<RegistroBase*>(form.get());
+        ASSERT_TRUE(janela);
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        auto* caixa = janela->findChild<ui::TextBox*>(j.caixa);
+        ASSERT_TRUE(caixa);
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(tecla == Qt::Key_Tab ? "Tab" : "Enter");
+            caixa->setFocus();
+            typing::type("4");
+            typing::press(tecla);
+            if (tecla == Qt::Key_Tab && !j.tabJulga) {
+                EXPECT_EQ(caixa->text(), "4");
+                EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+                continue;
+            }
+            EXPECT_EQ(caixa->text(), codigo(6, j.largura));
+            EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
+        }
+        EXPECT_EQ(mesa.messageTexts(), QStringList());
+        janela->unload();
+    }
+}

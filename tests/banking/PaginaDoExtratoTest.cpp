@@ -4,6 +4,7 @@
 
 #include "banking/PaginaDoExtrato.h"
 #include "platform/db/Database.h"
+#include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -68,6 +69,17 @@ const char* const Cabeca[] = {
     "<tr bgcolor=#EAEAEA>", "<td align='center'><b>Nº DOC</b></td>",
     "<td colspan=5 align='center'><b>Histórico</b></td>", "<td align='center' width=80><b>Entrada</b></td>",
     "<td align='center' width=80><b>Saída</b></td>"};
+
+// The balance cell of the account of that holder on the page; empty when the
+// account is not listed.
+QString saldoDe(const QStringList& escrito, const char* correntista) {
+    const qsizetype i = escrito.indexOf(QStringLiteral("<td>%1</td>").arg(QString::fromLatin1(correntista)));
+    return i < 0 ? QString() : escrito.value(i + 1);
+}
+
+QString saldoNegrito(const char* valor) {
+    return QStringLiteral("<td align='right' style='color:black'><b>%1</b></td>").arg(QString::fromLatin1(valor));
+}
 
 QStringList linhas(std::initializer_list<const char*> textos) {
     QStringList lista;
@@ -194,6 +206,7 @@ TEST(PaginaDoExtrato, TheTotalsAddTheCentsTheLinesShow) {
 // account without balances now that had one on the day is shown on that
 // day's page; the reconciled balance moves by the reconciliation's date.
 TEST(PaginaDoExtrato, EachAccountShowsItsBalanceAtTheEndOfTheDayShown) {
+    Clock::fix(QDateTime(Dia.addDays(10), QTime(9, 0)));
     BancoDeTeste teste;
     const db::Database& banco = teste.banco();
     grava(banco, "Historico", {{"Codigo", "050"}, {"Descricao", "Deposito"}, {"Tipo", "C"}});
@@ -228,10 +241,6 @@ TEST(PaginaDoExtrato, EachAccountShowsItsBalanceAtTheEndOfTheDayShown) {
     }
     banco.execute("UPDATE ContaCorrente SET saldocatual = '-40,00' WHERE codigo = '002'");
 
-    const auto saldoDe = [](const QStringList& escrito, const char* correntista) {
-        const qsizetype i = escrito.indexOf(QStringLiteral("<td>%1</td>").arg(QString::fromLatin1(correntista)));
-        return i < 0 ? QString() : escrito.value(i + 1);
-    };
     const struct {
         int dia;  // days after the day the entries start from
         const char* souza;
@@ -251,4 +260,69 @@ TEST(PaginaDoExtrato, EachAccountShowsItsBalanceAtTheEndOfTheDayShown) {
         EXPECT_EQ(saldoDe(escrito, "Souza"), c.souza);
         EXPECT_EQ(saldoDe(escrito, "Lima"), c.lima);
     }
+    Clock::release();
+}
+
+// A past day's page leaves out every entry made after that day, whichever
+// window made it, by the day the entry moved its account: the day it was
+// posted, kept as its processing date (an entry typed with a later due date,
+// a post-dated cheque), or for a payable's settlement, which keeps the
+// title's processing date there, its payment date. Today's page shows the
+// accounts as they are, a payment dated later included.
+TEST(PaginaDoExtrato, APastDayLeavesOutWhatEveryEntryMadeAfterItMoved) {
+    const QDate hoje(2026, 12, 20);
+    Clock::fix(QDateTime(hoje, QTime(9, 0)));
+    BancoDeTeste teste;
+    const db::Database& banco = teste.banco();
+    grava(banco, "Historico", {{"Codigo", "001"}, {"Descricao", "CHEQUE"}, {"Tipo", "D"}});
+    grava(banco, "Historico", {{"Codigo", "051"}, {"Descricao", "Pagamento"}, {"Tipo", "D"}});
+    const struct {
+        const char* banco;
+        const char* correntista;
+        const char* saldo;
+    } contas[] = {{"001", "Souza", "9.000,00"}, {"002", "Lima", "700,00"}, {"003", "Rocha", "450,00"}};
+    for (const auto& c : contas)
+        grava(banco, "ContaCorrente", {{"codigo", c.banco}, {"descbanco", "Banco"}, {"agencia", "1"}, {"conta", "2"},
+                                       {"correntista", c.correntista}, {"saldoatual", c.saldo}, {"saldocatual", "0,00"}});
+    const struct {
+        const char* banco;
+        const char* historico;
+        const char* controle;
+        QDate data, processamento;
+        const char* valor;
+    } lancamentos[] = {
+        // A title processed on 01/12, paid by bank on 16/12.
+        {"001", "051", "00001", {2026, 12, 16}, {2026, 12, 1}, "1.000,00"},
+        // Typed on 05/12, due on 18/12.
+        {"002", "051", "", {2026, 12, 18}, {2026, 12, 5}, "200,00"},
+        // A cheque issued on 12/12 for 30/12.
+        {"002", "001", "99999", {2026, 12, 30}, {2026, 12, 12}, "100,00"},
+        // A title processed on 01/12 whose payment is dated 22/12.
+        {"003", "051", "00002", {2026, 12, 22}, {2026, 12, 1}, "50,00"},
+    };
+    int documento = 0;
+    for (const auto& l : lancamentos)
+        grava(banco, "LancContaCorrente", {{"Banco", l.banco}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", l.historico},
+                                           {"Documento", QString::number(++documento)}, {"Data", l.data},
+                                           {"Processamento", l.processamento}, {"Valor", reais(l.valor)},
+                                           {"Controle", l.controle}, {"Conciliacao", "N"}});
+    const struct {
+        QDate dia;
+        const char* souza;
+        const char* lima;
+        const char* rocha;
+    } casos[] = {
+        {{2026, 12, 4}, "10.000,00", "1.000,00", "500,00"},
+        {{2026, 12, 10}, "10.000,00", "800,00", "500,00"},
+        {{2026, 12, 16}, "9.000,00", "700,00", "500,00"},
+        {hoje, "9.000,00", "700,00", "450,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        const QStringList escrito = pagina(c.dia);
+        EXPECT_EQ(saldoDe(escrito, "Souza"), saldoNegrito(c.souza));
+        EXPECT_EQ(saldoDe(escrito, "Lima"), saldoNegrito(c.lima));
+        EXPECT_EQ(saldoDe(escrito, "Rocha"), saldoNegrito(c.rocha));
+    }
+    Clock::release();
 }

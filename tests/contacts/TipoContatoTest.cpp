@@ -61,7 +61,8 @@ TEST_F(TiposDeContato, ANewKindTakesTheCodeAfterTheHighestWhateverWasTyped) {
     auto janela = abre();
     EXPECT_EQ(janela->TxtCodigo->text(), "008");
     digita(janela->TxtCodigo, "4");
-    EXPECT_EQ(janela->TxtCodigo->text(), "004");
+    // The box shows the code the save stores.
+    EXPECT_EQ(janela->TxtCodigo->text(), "008");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
     digita(janela->TxtDescricao, "visita", false);
     Sessao().CodigoSelecionadoTipoContato.clear();

@@ -7,8 +7,9 @@
 
 namespace {
 
-LancamentoBalanco linha(const char* historico, const char* descricao, bool credito, QDate data, const char* valor) {
-    return {QString::fromLatin1(historico), QString::fromUtf8(descricao), credito, data,
+// A ledger row under a history of that type ("" for a history not registered).
+LancamentoBalanco linha(const char* historico, const char* descricao, const char* tipo, QDate data, const char* valor) {
+    return {QString::fromLatin1(historico), QString::fromUtf8(descricao), QString::fromLatin1(tipo), data,
             Currency::parse(QString::fromLatin1(valor)).value_or(Currency())};
 }
 
@@ -61,11 +62,11 @@ TEST(BalancoSemestral, MesAnoAnteriorNamesSixConsecutiveMonths) {
 TEST(BalancoPeriodo, SumsEachHistoryRunIntoItsSection) {
     const QDate d(2026, 5, 10);
     const std::vector<LancamentoBalanco> l = {
-        linha("051", "Frete", true, d, "1.000,00"),
-        linha("051", "Frete", true, d.addDays(1), "500,5"),
-        linha("099", "", false, d, "20"),
-        linha("052", "Comissao Frete", false, d, "100,00"),
-        linha("052", "Comissao Frete", false, d, ""),
+        linha("051", "Frete", "C", d, "1.000,00"),
+        linha("051", "Frete", "C", d.addDays(1), "500,5"),
+        linha("099", "", "", d, "20"),
+        linha("052", "Comissao Frete", "D", d, "100,00"),
+        linha("052", "Comissao Frete", "D", d, ""),
     };
     const QStringList esperadas = {
         Receitas,
@@ -89,11 +90,11 @@ TEST(BalancoPeriodo, SumsEachHistoryRunIntoItsSection) {
 
 TEST(BalancoPeriodo, OnlyDebitsAndOnlyCreditsKeepBothSections) {
     const QDate d(2026, 5, 10);
-    const QStringList soDespesas = telaDe({linha("052", "Comissao", false, d, "10")});
+    const QStringList soDespesas = telaDe({linha("052", "Comissao", "D", d, "10")});
     EXPECT_EQ(soDespesas.mid(0, 4), (QStringList{Receitas, QString(), totalNaTela("Total Receitas >>", "0,00"), Tracos}));
     EXPECT_EQ(soDespesas.last(2).first(), totalNaTela("Saldo...........:", "-10,00"));
 
-    const QStringList soReceitas = telaDe({linha("051", "Frete", true, d, "10")});
+    const QStringList soReceitas = telaDe({linha("051", "Frete", "C", d, "10")});
     EXPECT_EQ(soReceitas.mid(4, 5), (QStringList{Tracos, Despesas, QString(), totalNaTela("Total Despesas >>", "0,00"), Tracos}));
 }
 
@@ -102,9 +103,9 @@ TEST(BalancoPeriodo, OnlyDebitsAndOnlyCreditsKeepBothSections) {
 TEST(BalancoPeriodo, WideAmountsRunOnAndLongDescriptionsAreCut) {
     const QString longa(50, 'x');
     const QStringList linhas =
-        LinhasBalancoPeriodo({linha("051", longa.toUtf8().constData(), true, QDate(2026, 1, 1), "123.456.789.012,00")}, 40);
+        LinhasBalancoPeriodo({linha("051", longa.toUtf8().constData(), "C", QDate(2026, 1, 1), "123.456.789.012,00")}, 40);
     EXPECT_EQ(linhas[1], "051 - " + QString(40, 'x') + "  123.456.789.012,00");
-    EXPECT_EQ(LinhasBalancoPeriodo({linha("051", longa.toUtf8().constData(), true, {}, "1")}, 75)[1].size(), 96);
+    EXPECT_EQ(LinhasBalancoPeriodo({linha("051", longa.toUtf8().constData(), "C", {}, "1")}, 75)[1].size(), 96);
 }
 
 // Rows outside the six months count nowhere; credits come first by code,
@@ -112,13 +113,13 @@ TEST(BalancoPeriodo, WideAmountsRunOnAndLongDescriptionsAreCut) {
 TEST(BalancoSemestral, GridOfSixMonths) {
     const QDate hoje(2026, 2, 10);
     const std::vector<LancamentoBalanco> l = {
-        linha("051", "Frete", true, {2025, 12, 5}, "1.000,00"),
-        linha("051", "Frete", true, {2026, 2, 28}, "200"),
-        linha("051", "Frete", true, {2025, 2, 5}, "999"),   // a year earlier
-        linha("051", "Frete", true, {2026, 3, 1}, "999"),   // after this month
-        linha("090", "Aaa", false, {2025, 9, 1}, "50"),
-        linha("052", "Comissao", false, {2026, 1, 3}, "abc"),
-        linha("052", "Comissao", false, {2026, 1, 4}, "10"),
+        linha("051", "Frete", "C", {2025, 12, 5}, "1.000,00"),
+        linha("051", "Frete", "C", {2026, 2, 28}, "200"),
+        linha("051", "Frete", "C", {2025, 2, 5}, "999"),   // a year earlier
+        linha("051", "Frete", "C", {2026, 3, 1}, "999"),   // after this month
+        linha("090", "Aaa", "D", {2025, 9, 1}, "50"),
+        linha("052", "Comissao", "D", {2026, 1, 3}, "abc"),
+        linha("052", "Comissao", "D", {2026, 1, 4}, "10"),
     };
     const BalancoSemestral balanco = CarregaLancamentos(l, hoje);
     auto grade = [](const QString& inicio, const QString& descricao, std::array<const char*, 6> valores) {
@@ -153,11 +154,11 @@ TEST(BalancoSemestral, GridOfSixMonths) {
 // block of zeros before the balance.
 TEST(BalancoSemestral, OneSidedGridsKeepBothBlocks) {
     const QDate hoje(2026, 2, 10);
-    const auto despesas = LinhasBalancete(CarregaLancamentos({linha("052", "C", false, hoje, "1")}, hoje));
+    const auto despesas = LinhasBalancete(CarregaLancamentos({linha("052", "C", "D", hoje, "1")}, hoje));
     ASSERT_EQ(despesas.size(), 8u);
     EXPECT_TRUE(despesas[1].texto.startsWith(">>>   RECEITAS"));
     EXPECT_TRUE(despesas[3].texto.startsWith(">>>   DESPESAS"));
-    const auto receitas = LinhasBalancete(CarregaLancamentos({linha("051", "F", true, hoje, "1")}, hoje));
+    const auto receitas = LinhasBalancete(CarregaLancamentos({linha("051", "F", "C", hoje, "1")}, hoje));
     ASSERT_EQ(receitas.size(), 8u);
     EXPECT_TRUE(receitas[4].texto.startsWith(">>>   DESPESAS"));
     EXPECT_TRUE(receitas[6].texto.startsWith(">>>   SALDO"));
@@ -179,10 +180,10 @@ TEST(BalancoPeriodo, ReadsTheVehicleRowsOfThePeriod) {
     const auto l = LancamentosDoVeiculo(banco, "ABC1234", Periodo{d, d.addDays(1)});
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].historico, "051");
-    EXPECT_TRUE(l[0].credito);
+    EXPECT_TRUE(l[0].credito());
     EXPECT_EQ(l[0].valor, Currency::parse("1234,56").value());
-    EXPECT_FALSE(l[1].credito);
-    EXPECT_FALSE(l[2].credito);
+    EXPECT_FALSE(l[1].credito());
+    EXPECT_FALSE(l[2].credito());
     EXPECT_TRUE(ExisteLancamento(banco, "ABC1234", Periodo{d.addDays(2), d.addDays(2)}));
     EXPECT_FALSE(ExisteLancamento(banco, "ABC1234", Periodo{d.addDays(3), d.addDays(9)}));
     EXPECT_EQ(LancamentosDoVeiculo(banco, "ABC1234").size(), 4u);

@@ -181,7 +181,7 @@ TEST_F(LancVeiculo, TheCodeBoxDecidesBetweenANewAndAStoredEntry) {
         const char* botoes;
     };
     const Caso casos[] = {
-        {"", true, "00008", "1001"},   {"7", true, "00007", "0111"},  {"6", true, "00006", "1001"},
+        {"", true, "00008", "1001"},   {"7", true, "00007", "0111"},  {"6", true, "00008", "1001"},
         {"", false, "00008", "1001"},  {"8", false, "00008", "1001"}, {"950", false, "00008", "1001"},
         {"3", false, "3", "0000"},
     };

@@ -239,3 +239,43 @@ TEST_F(Balanco, TheSixMonthBalance) {
     EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
     janela.unload();
 }
+
+// Only a credit history is revenue and only a debit history an expense: a
+// history of another type and one not registered add to no total, on screen
+// and on paper alike.
+TEST_F(Balanco, TheSixMonthTotalsCountOnlyCreditAndDebitHistories) {
+    db::Database& banco = teste.banco();
+    lancamentos::historico(banco, "060", "Outros", "X");
+    const QDate hoje = Clock::today();
+    lancamentos::doVeiculo(banco, "00011", "XYZ9999", "051", "100,00", hoje);
+    lancamentos::doVeiculo(banco, "00012", "XYZ9999", "052", "30,00", hoje);
+    lancamentos::doVeiculo(banco, "00013", "XYZ9999", "099", "7,00", hoje);  // history not registered
+    lancamentos::doVeiculo(banco, "00014", "XYZ9999", "060", "5,00", hoje);
+
+    RelBalancoVeicS janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtVeiculo->setText("XYZ9999");
+    janela.LblDescVeiculo->setText("Volvo");
+    print::PrinterDiversion impressora;
+    QStringList grade;
+    mesa.onModal("RelBalancoVeicSV", [&](ui::Form& form) {
+        auto& relatorio = dynamic_cast<RelBalancoVeicSV&>(form);
+        grade = itens(*relatorio.LstDescricao);
+        relatorio.CmdImpressora_Click();
+    });
+    janela.CmdVideo_Click();
+
+    const auto total = [](const char* rotulo, const char* esteMes) {
+        QString linha = QStringLiteral(">>>   ") + QString::fromLatin1(rotulo).leftJustified(30) + "   ";
+        for (int i = 0; i < 5; ++i) linha += QStringLiteral("0,00").rightJustified(13) + "   ";
+        return linha + QString::fromLatin1(esteMes).rightJustified(13);
+    };
+    for (const QString& linha : {total("RECEITAS", "100,00"), total("DESPESAS", "30,00"), total("SALDO", "70,00")})
+        EXPECT_TRUE(grade.contains(linha)) << linha.toStdString() << "\n" << grade.join('\n').toStdString();
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    const QStringList papel = impressora.printed()[0].texts(0);
+    for (const QString& linha : {total("RECEITAS", "100,00"), total("DESPESAS", "30,00"), total("SALDO", "70,00")})
+        EXPECT_TRUE(papel.contains(linha)) << linha.toStdString();
+    janela.unload();
+}

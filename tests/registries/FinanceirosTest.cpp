@@ -79,7 +79,8 @@ TEST_F(Financeiros, ADocumentTypeTakesTheNextFreeCodeWhateverCodeWasTyped) {
     auto janela = abre<FrmTipoDocumento>();
     EXPECT_EQ(janela->TxtCodigo->text(), "012");
     digita(janela->TxtCodigo, "5");
-    EXPECT_EQ(janela->TxtCodigo->text(), "005");
+    // The box shows the code the save stores.
+    EXPECT_EQ(janela->TxtCodigo->text(), "012");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
     digita(janela->TxtDescricao, "nota fiscal", false);
     janela->CmdGravar_Click();
@@ -309,7 +310,8 @@ TEST_F(Financeiros, AMaintenanceProductNeverTakesAFreedCode) {
     teste.banco().execute("DELETE FROM ProdutoM WHERE Codigo = '00000005'");
     auto janela = abre<FrmProdutoM>();
     digita(janela->TxtCodigo, "5");
-    EXPECT_EQ(janela->TxtCodigo->text(), "00000005");
+    // The box shows the code the save stores.
+    EXPECT_EQ(janela->TxtCodigo->text(), "00000008");
     typing::type("filtro de ar");
     janela->CmdGravar_Click();
     EXPECT_EQ((*linha(teste.banco(), "ProdutoM", "Produto1", "00000008"))["Descricao"].toString(), "Filtro De Ar");

@@ -122,7 +122,7 @@ TEST_F(Produtos, TheCodeBoxFindsAProductOrStartsANewOneNeverAboveTheNextCode) {
     };
     const Caso casos[] = {
         {"", "00000004", EstadoRegistro::Novo, ""},           // the next free code
-        {"2", "00000002", EstadoRegistro::Novo, ""},          // a gap a deletion left
+        {"2", "00000004", EstadoRegistro::Novo, ""},          // a gap a deletion left: the save stores the next code
         {"9", "00000004", EstadoRegistro::Novo, ""},          // above the next code
         {"1a", "00000004", EstadoRegistro::Novo, ""},         // no number
         {"3", "00000003", EstadoRegistro::Existente, "Lona"}, // a stored product
