@@ -32,9 +32,9 @@ QString celula(Currency valor) { return relatorio::CelulaValor(valor, 13); }
 
 bool LancamentoBalanco::credito() const { return tipo.compare(Credito, Qt::CaseInsensitive) == 0; }
 
-Lado LancamentoBalanco::lado(OutrosTipos outros) const {
+Lado LancamentoBalanco::lado() const {
     if (credito()) return Lado::Receita;
-    if (tipo.compare(Debito, Qt::CaseInsensitive) == 0 || outros == OutrosTipos::SaoDespesas) return Lado::Despesa;
+    if (tipo.compare(Debito, Qt::CaseInsensitive) == 0) return Lado::Despesa;
     return Lado::Nenhum;
 }
 
@@ -93,7 +93,7 @@ public:
             if (l.historico != codigo_ && linhasPendentes_ > 0) emitePendente();
             codigo_ = l.historico;
             nome_ = l.descricao;
-            lado_ = l.lado(OutrosTipos::SaoDespesas);
+            lado_ = l.lado();
             soma_ += l.valor;
             ++linhasPendentes_;
         }
@@ -122,7 +122,8 @@ private:
         if (linhasPendentes_ == 0) return;
         linhas_ << codigo_ + QStringLiteral(" - ") + nome_.leftJustified(descricao_, u' ', true) +
                        QStringLiteral("  ") + celula(soma_);
-        (lado_ == Lado::Receita ? receitas_ : despesas_) += soma_;
+        if (lado_ == Lado::Receita) receitas_ += soma_;
+        if (lado_ == Lado::Despesa) despesas_ += soma_;
         soma_ = Currency();
         linhasPendentes_ = 0;
     }
@@ -199,7 +200,7 @@ BalancoSemestral CarregaLancamentos(const std::vector<LancamentoBalanco>& lancam
         const int mes = mesAbsoluto(l.processamento);
         if (!l.processamento.isValid() || mes < primeiro || mes > ultimo) continue;
         const size_t slot = size_t(MesesAtras(l.processamento, hoje));
-        const Lado lado = l.lado(OutrosTipos::NaoContam);
+        const Lado lado = l.lado();
         if (lado == Lado::Receita) balanco.receitas[slot] += l.valor;
         if (lado == Lado::Despesa) balanco.despesas[slot] += l.valor;
         if (atual && atual->historico != l.historico) fechaHistorico();

@@ -16,14 +16,10 @@ class Database;
 
 // The balances of one vehicle's ledger: revenues are the rows whose history
 // is of type "C", expenses those of type "D". A row whose history is of
-// another type, or is not registered, is an expense in the balance by period
-// and counts in no total of the six-month balance.
+// another type, or is not registered, is listed but counts in no total.
 
 // The total a ledger row adds to.
 enum class Lado { Receita, Despesa, Nenhum };
-
-// How a balance counts a row whose history is neither a credit nor a debit.
-enum class OutrosTipos { SaoDespesas, NaoContam };
 
 struct LancamentoBalanco {
     QString historico;  // "000"
@@ -33,7 +29,7 @@ struct LancamentoBalanco {
     Currency valor;  // an empty or unreadable amount counts as zero
 
     bool credito() const;
-    Lado lado(OutrosTipos outros) const;
+    Lado lado() const;
 };
 
 // A period, both ends included; none: every date.

@@ -57,8 +57,9 @@ TEST(BalancoSemestral, MesAnoAnteriorNamesSixConsecutiveMonths) {
     for (const Caso& c : casos) EXPECT_EQ(MesAnoAnterior(c.n, c.hoje), QString::fromUtf8(c.mes)) << c.n;
 }
 
-// Credit and debit histories, an expense under a history that is missing, a
-// history that appears on two lines when its description is shared.
+// Credit and debit histories, a row under a history that is missing (listed
+// among the expenses, counted in neither total), a history that appears on
+// two lines when its description is shared.
 TEST(BalancoPeriodo, SumsEachHistoryRunIntoItsSection) {
     const QDate d(2026, 5, 10);
     const std::vector<LancamentoBalanco> l = {
@@ -78,11 +79,11 @@ TEST(BalancoPeriodo, SumsEachHistoryRunIntoItsSection) {
         historicoNaTela("099", "", "20,00"),
         historicoNaTela("052", "Comissao Frete", "100,00"),
         QString(),
-        totalNaTela("Total Despesas >>", "120,00"),
+        totalNaTela("Total Despesas >>", "100,00"),
         Tracos,
         totalNaTela("Receitas........:", "1.500,50"),
-        totalNaTela("Despesas........:", "120,00"),
-        totalNaTela("Saldo...........:", "1.380,50"),
+        totalNaTela("Despesas........:", "100,00"),
+        totalNaTela("Saldo...........:", "1.400,50"),
         Tracos,
     };
     EXPECT_EQ(telaDe(l), esperadas);
