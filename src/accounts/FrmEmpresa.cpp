@@ -241,7 +241,7 @@ void FrmEmpresa::BuscaCodigo() {
     buscaProximoCodigo(CodigoSequencial, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
 }
 
-QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
+QString FrmEmpresa::proposta() const { return CodigoDaProposta(CodigoSequencial, LarguraCodigo); }
 
 // ---- clearing ---------------------------------------------------------------
 
@@ -303,7 +303,8 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
     const std::optional<double> numero = br::parseNumber(codigo);
-    if (proposto || codigo.isEmpty() || !numero || *numero > double(CodigoSequencial)) {
+    const bool alemDoProximo = CodigoSequencial != SemProposta && numero && *numero > double(CodigoSequencial);
+    if (proposto || codigo.isEmpty() || !numero || alemDoProximo) {
         TxtCodigo->setText(proposta());
         setEstado(EstadoRegistro::Novo);
         return;

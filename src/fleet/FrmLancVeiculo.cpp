@@ -243,7 +243,7 @@ void FrmLancVeiculo::BuscaCodigo() {
     buscaProximoCodigo(NovoCodigo, QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"));
 }
 
-QString FrmLancVeiculo::codigoNovo() const { return cincoDigitos(NovoCodigo); }
+QString FrmLancVeiculo::codigoNovo() const { return NovoCodigo == SemProposta ? QString() : cincoDigitos(NovoCodigo); }
 
 // ---- clearing and showing ---------------------------------------------------
 

@@ -71,7 +71,7 @@ protected:
     // titles since); while the file is busy, the last one read.
     qint64 proximoControle();
     // The number last proposed, past every number this window stored.
-    qint64 proximoControle_ = 1;
+    qint64 proximoControle_ = SemProposta;
 
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.

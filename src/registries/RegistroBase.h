@@ -468,7 +468,9 @@ private:
     QString tabelaNumerada_;
     QString campoNumerado_;
     int larguraCodigo_ = 0;
-    qint64 NovoCodigo = 0;
+    qint64 NovoCodigo = SemProposta;
+    // The last read of a next free code met a held file (or failed).
+    bool propostaNaoLida_ = false;
     PropostaDeCodigo* proposta_;
     RepeteComando repeteGravacao_;
 };
