@@ -299,6 +299,8 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
 
 // A code beyond the next free one never stays in the box.
 void FrmEmpresa::TxtCodigo_LostFocus() {
+    // A next code never read is read again as the box is left.
+    if (CodigoSequencial == SemProposta) BuscaCodigo();
     const bool proposto = codigoProposto(TxtCodigo->text());
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();

@@ -370,10 +370,7 @@ void FrmLancCPDireto::ofereceFichaDeCliente() {
 
 void FrmLancCPDireto::CmdGravar_Click() {
     if (!CmdGravar->isEnabled() || !CmdGravar->isVisible()) return;
-    // The number the window could not read as it opened (another desk held
-    // the file) is proposed now: the box is the clerk's only way to it.
-    if (Cabecalho->TxtControle->text().isEmpty())
-        escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), LarguraControle));
+    propoeControleNaoLido();
     if (!ValidaTitulo()) return;
     // The number this window proposed is tried first, so that the user hears
     // when another desk took it; the write takes the next free one otherwise.

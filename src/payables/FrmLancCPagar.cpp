@@ -486,7 +486,7 @@ void FrmLancCPagar::semBaixaGuardada() {
 
 void FrmLancCPagar::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), LarguraControle));
     Cabecalho->TxtControle->selectAll();
 }
 
@@ -644,6 +644,7 @@ void FrmLancCPagar::insereTitulo() {
 void FrmLancCPagar::CmdGravar_Click() {
     if (!CmdGravar->isEnabled()) return;
     QApplication::processEvents();
+    propoeControleNaoLido();
     if (!ValidaTitulo()) return;
     if (Cabecalho->TxtParcela->text().toInt() > 1) {
         const QString retorno = parcela();

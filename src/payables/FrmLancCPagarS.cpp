@@ -599,7 +599,9 @@ bool FrmLancCPagarS::GravaTitulo() {
 }
 
 void FrmLancCPagarS::CmdGravar_Click() {
-    if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
+    if (!CmdGravar->isEnabled()) return;
+    propoeControleNaoLido();
+    if (!ValidaTitulo()) return;
     if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not

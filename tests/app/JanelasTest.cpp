@@ -1464,12 +1464,13 @@ TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStor
         grava(teste.banco(), j.tabela, primeira);
         bool abriu = false;
         {
+            // Opened and shown on the held file, as the clerk opens it.
             ArquivoPresoContado preso(teste);
             abriu = aberta.janela->load();
             ASSERT_GT(preso.encontros(), 0) << "the window never met the held file";
+            ASSERT_TRUE(abriu) << mesa.messageTexts().join('\n').toStdString();
+            ASSERT_TRUE(typing::showActive(*aberta.janela));
         }
-        ASSERT_TRUE(abriu) << mesa.messageTexts().join('\n').toStdString();
-        ASSERT_TRUE(typing::showActive(*aberta.janela));
         const auto confereONumero = [&](const char* quando) {
             const QString mostrado = aberta.codigo().text();
             EXPECT_FALSE(soZeros(mostrado)) << quando << ": " << mostrado.toStdString();
