@@ -1,4 +1,5 @@
-#include "AberturaContada.h"
+#include "ArquivoPresoContado.h"
+#include "ComAGuardaDoPrograma.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -206,9 +207,14 @@ TEST_F(Sistemas, AKitUnderTheProposedCodeIsStoredWithItsProduct) {
 // proposes the next free code, and the kit is stored under it.
 TEST_F(Sistemas, OpenedOnAHeldFileTheCodeIsProposedOnceTheFileIsFree) {
     FrmSistema outra;
-    const AberturaContada aberta = abreNoArquivoPreso(outra, teste, mesa);
-    ASSERT_GT(aberta.encontros, 0);
-    ASSERT_TRUE(typing::showActive(outra));
+    {
+        // Opened and shown on the held file, as the clerk opens it.
+        const ComAGuardaDoPrograma guarda;
+        const ArquivoPresoContado preso(teste);
+        outra.showModeless();
+        ASSERT_TRUE(typing::showActive(outra));
+        ASSERT_GT(preso.encontros(), 0);
+    }
     EXPECT_NE(outra.TxtCodigo->text(), "00000009");
     outra.TxtSistema->setFocus();
     EXPECT_EQ(outra.TxtCodigo->text(), "00000010");
