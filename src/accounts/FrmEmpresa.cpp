@@ -241,7 +241,7 @@ void FrmEmpresa::BuscaCodigo() {
     buscaProximoCodigo(CodigoSequencial, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
 }
 
-QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
+QString FrmEmpresa::proposta() const { return CodigoDaProposta(CodigoSequencial, LarguraCodigo); }
 
 QString FrmEmpresa::propostaRelida() {
     BuscaCodigo();
@@ -306,11 +306,14 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
 // A code beyond the next free one never stays in the box, nor one that is not
 // stored: the save stores the next free code.
 void FrmEmpresa::TxtCodigo_LostFocus() {
+    // A next code never read is read again as the box is left.
+    if (CodigoSequencial == SemProposta) BuscaCodigo();
     const bool proposto = codigoProposto(TxtCodigo->text());
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
     const std::optional<double> numero = br::parseNumber(codigo);
-    if (proposto || codigo.isEmpty() || !numero || *numero > double(CodigoSequencial)) {
+    const bool alemDoProximo = CodigoSequencial != SemProposta && numero && *numero > double(CodigoSequencial);
+    if (proposto || codigo.isEmpty() || !numero || alemDoProximo) {
         TxtCodigo->setText(proposta());
         setEstado(EstadoRegistro::Novo);
         return;

@@ -53,7 +53,7 @@ public:
     ui::CommandButton* CmdPergunta;
 
     // The next free code, proposed when the code box is entered.
-    qint64 CodigoSequencial = 1;
+    qint64 CodigoSequencial = SemProposta;
 
     bool AbreTabela();
     void BuscaCodigo();

@@ -190,7 +190,7 @@ qint64 FrmPlanoConta::BuscaCodigo() {
 }
 
 // Empty when the codes of four digits have run out.
-QString FrmPlanoConta::proposta() { return FormataCodigo(BuscaCodigo(), LarguraCodigo); }
+QString FrmPlanoConta::proposta() { return CodigoDaProposta(BuscaCodigo(), LarguraCodigo); }
 
 void FrmPlanoConta::LimpaCampos() {
     limpaColunas(colunas(*this));

@@ -204,7 +204,7 @@ void FrmLancCaixa::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
 
 QString FrmLancCaixa::BuscaCodigo() {
     buscaProximoCodigo(proximoCodigo_, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"));
-    return FormataCodigo(proximoCodigo_, LarguraCodigo);
+    return CodigoDaProposta(proximoCodigo_, LarguraCodigo);
 }
 
 // Every entry into the code box starts a blank entry under the next free code.

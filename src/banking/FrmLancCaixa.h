@@ -88,5 +88,5 @@ private:
     std::unique_ptr<CaixaDeRegistro> historico_;
     db::Recordset lancamentos_;
     LinhaMostrada mostrada_;
-    qint64 proximoCodigo_ = 1;
+    qint64 proximoCodigo_ = SemProposta;
 };

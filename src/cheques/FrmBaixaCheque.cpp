@@ -423,15 +423,18 @@ void FrmBaixaCheque::LstDescricao_Click() {
         TxtProcessamento->setText(TxtProcessamento->emptyText());
         return;
     }
+    // The name is read first: a file another desk holds leaves the cheque
+    // picked before on screen whole.
+    const QString nome = BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Clientes"), QStringLiteral("Codigo"),
+                                    cheque->codigoCliente, QVariant())
+                             .toString();
     Session& sessao = Sessao();
     sessao.CodigoSelecionadoBanco = chave->codigo;
     sessao.CodigoSelecionadoAgencia = chave->agencia;
     sessao.CodigoSelecionadoContaCorrente = chave->conta;
     sessao.CodigoSelecionadoCheque = chave->cheque;
     TxtCliente->setText(cheque->codigoCliente);
-    TxtNome->setText(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Clientes"), QStringLiteral("Codigo"),
-                                cheque->codigoCliente, QVariant())
-                         .toString());
+    TxtNome->setText(nome);
     TxtProcessamento->setText(cheque->processamento.isValid() ? br::formatDate(cheque->processamento)
                                                               : TxtProcessamento->emptyText());
 }

@@ -47,7 +47,10 @@ QVariant BuscaCampo(const QString& campo, const QString& tabela, const QString& 
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                 .arg(nomeCampo(tabela, campo), nomeTabela(tabela), nomeCampo(tabela, campoChave));
         return primeiroValor(sql, {chaveComparada(valorChave)}, padrao);
-    } catch (const db::Error&) {
+    } catch (const db::Error& erro) {
+        // A file another desk holds is no answer (the row may well be
+        // there): the caller is told so; a lookup that could not run is empty.
+        if (erro.heldByAnotherDesk()) throw;
         return Vazio;
     }
 }
@@ -57,7 +60,8 @@ QVariant BuscaCampoCondicao(const QString& campo, const QString& tabela, const Q
     try {
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(nomeCampo(tabela, campo), nomeTabela(tabela), condicao);
         return primeiroValor(sql, parametros, QVariant());
-    } catch (const db::Error&) {
+    } catch (const db::Error& erro) {
+        if (erro.heldByAnotherDesk()) throw;
         return Vazio;
     }
 }

@@ -247,7 +247,7 @@ void FrmLancMotorista::MostraDados() {
 // Entering the code field always starts a new entry with the next free code.
 void FrmLancMotorista::TxtCodigo_GotFocus() {
     LimpaCampos();
-    escreveProposta(*TxtCodigo, FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    escreveProposta(*TxtCodigo, CodigoDaProposta(BuscaCodigo(), DigitosCodigo));
     TxtCodigo->selectAll();
 }
 
@@ -255,7 +255,7 @@ void FrmLancMotorista::TxtCodigo_KeyPress(int& keyAscii) {
     filtraDigitos(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtCodigo->text().isEmpty()) TxtCodigo->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    if (TxtCodigo->text().isEmpty()) TxtCodigo->setText(CodigoDaProposta(BuscaCodigo(), DigitosCodigo));
     TxtMotorista->setFocus();
 }
 
@@ -278,8 +278,8 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
         return;
     }
     const qint64 proximo = BuscaCodigo();
-    if (proposto || TxtCodigo->text().toLongLong() > proximo)
-        escreveProposta(*TxtCodigo, FormataCodigo(proximo, DigitosCodigo));
+    if (proposto || (proximo != SemProposta && TxtCodigo->text().toLongLong() > proximo))
+        escreveProposta(*TxtCodigo, CodigoDaProposta(proximo, DigitosCodigo));
 }
 
 // ---- amount, date and observation ---------------------------------------------

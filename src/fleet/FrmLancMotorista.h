@@ -74,5 +74,5 @@ private:
     // The entry on screen as it was read; empty for a new one.
     LinhaMostrada mostrada_;
     // The next code proposed, past every code this window stored.
-    qint64 proximoCodigo_ = 1;
+    qint64 proximoCodigo_ = SemProposta;
 };

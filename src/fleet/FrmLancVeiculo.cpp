@@ -243,7 +243,7 @@ void FrmLancVeiculo::BuscaCodigo() {
     buscaProximoCodigo(NovoCodigo, QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"));
 }
 
-QString FrmLancVeiculo::codigoNovo() const { return cincoDigitos(NovoCodigo); }
+QString FrmLancVeiculo::codigoNovo() const { return NovoCodigo == SemProposta ? QString() : cincoDigitos(NovoCodigo); }
 
 // ---- clearing and showing ---------------------------------------------------
 
@@ -314,9 +314,11 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
 
 // A code above the next free one is never kept; a smaller one stays as typed.
 void FrmLancVeiculo::TxtControle_LostFocus() {
+    // A next code never read is read again as the box is left.
+    if (NovoCodigo == SemProposta) BuscaCodigo();
     const QString texto = TxtControle->text();
     const std::optional<double> numero = br::parseNumber(texto);
-    if (texto.isEmpty() || !numero || *numero > double(NovoCodigo)) {
+    if (texto.isEmpty() || !numero || (NovoCodigo != SemProposta && *numero > double(NovoCodigo))) {
         TxtControle->setText(codigoNovo());
         if (!texto.isEmpty()) {
             CmdAlterar->setEnabled(false);

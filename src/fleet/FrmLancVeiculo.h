@@ -35,7 +35,7 @@ public:
     ui::CommandButton* CmdPergunta;
 
     // The next free code of hand entries and waybill postings.
-    qint64 NovoCodigo = 1;
+    qint64 NovoCodigo = SemProposta;
 
     void AbreTabela();
     void AlteraDados(db::Recordset& rs);

@@ -100,7 +100,7 @@ public:
     ui::TextBox* cgccpf;  // the CPF's eleven digits, as last checked
 
     // The code the next new driver is stored under.
-    qint64 CodigoNovo = 0;
+    qint64 CodigoNovo = SemProposta;
 
     // False when a table could not be opened (each failure was reported).
     bool AbreTabela();

@@ -136,6 +136,8 @@ void FrmMotorista::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmMotorista::TxtCodigo_LostFocus() {
+    // A next code never read is read again as the box is left.
+    if (CodigoNovo == SemProposta) BuscaCodigo();
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
     if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > proximoCodigo()) {
         TxtCodigo->setText(proximoCodigo());

@@ -135,7 +135,7 @@ void FrmMotorista::BuscaCodigo() {
     buscaProximoCodigo(CodigoNovo, QStringLiteral("Motorista"), QStringLiteral("codigo"));
 }
 
-QString FrmMotorista::proximoCodigo() const { return FormataCodigo(CodigoNovo, LarguraCodigo); }
+QString FrmMotorista::proximoCodigo() const { return CodigoDaProposta(CodigoNovo, LarguraCodigo); }
 
 Resposta FrmMotorista::procuraCodigo(const QString& codigo) {
     return procuraNumero(motoristas_, QStringLiteral("Motorista1"), codigo, CodigoNovo);
@@ -229,7 +229,8 @@ bool FrmMotorista::datasValidas() {
 // The next code, taken afresh; false, after saying so, when none fits the code's width.
 bool FrmMotorista::haCodigoLivre() {
     BuscaCodigo();
-    if (!proximoCodigo().isEmpty()) return true;
+    // Unread on a held file, the code is left to the write.
+    if (!proximoCodigo().isEmpty() || CodigoNovo == SemProposta) return true;
     mensagem(MensagemCodigosEsgotados(), 16, true);
     return false;
 }

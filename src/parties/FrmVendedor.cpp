@@ -223,6 +223,8 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
 // A code above the next free one is never kept, nor a free one below it: the
 // next free one, which the save stores, takes its place.
 void FrmVendedor::TxtCodigo_LostFocus() {
+    // A next code never read is read again as the box is left.
+    if (numeroNovo() == SemProposta) BuscaCodigo();
     TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
     if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > codigoNovo()) {
         propoeCodigo();

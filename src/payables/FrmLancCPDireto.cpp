@@ -178,7 +178,7 @@ void FrmLancCPDireto::Form_Load() {
     AbreTabela();
     Cabecalho->TxtData->setText(hoje());
     centraNaTela();
-    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), LarguraControle));
     CmdGravar->setEnabled(true);
     recebeNota();
 }
@@ -202,7 +202,7 @@ void FrmLancCPDireto::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 
 void FrmLancCPDireto::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), LarguraControle));
     CmdGravar->setEnabled(false);
     Cabecalho->TxtControle->selectAll();
 }
@@ -220,7 +220,7 @@ void FrmLancCPDireto::confereControle() {
     // The number proposed here is a new bill's, even when another desk stored
     // it since: read again, the next free one takes its place.
     const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
-    const QString proximo = FormataCodigo(proximoControle(), LarguraControle);
+    const QString proximo = CodigoDaProposta(proximoControle(), LarguraControle);
     const QString digitado = CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle);
     if (proposto || digitado.isEmpty() || digitado > proximo) {
         escreveProposta(*Cabecalho->TxtControle, proximo);
@@ -369,7 +369,9 @@ void FrmLancCPDireto::ofereceFichaDeCliente() {
 }
 
 void FrmLancCPDireto::CmdGravar_Click() {
-    if (!CmdGravar->isEnabled() || !CmdGravar->isVisible() || !ValidaTitulo()) return;
+    if (!CmdGravar->isEnabled() || !CmdGravar->isVisible()) return;
+    propoeControleNaoLido();
+    if (!ValidaTitulo()) return;
     // The number this window proposed is tried first, so that the user hears
     // when another desk took it; the write takes the next free one otherwise.
     const QString proposto = numeroProposto(*Cabecalho->TxtControle);

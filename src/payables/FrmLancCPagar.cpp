@@ -486,7 +486,7 @@ void FrmLancCPagar::semBaixaGuardada() {
 
 void FrmLancCPagar::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty())
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle(), LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), LarguraControle));
     Cabecalho->TxtControle->selectAll();
 }
 
@@ -507,7 +507,7 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     const bool proposto = codigoProposto(Cabecalho->TxtControle->text());
     const qint64 proximo = proximoControle();
     if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximo, LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximo, LarguraControle));
         numeroLido();
         return;
     }
@@ -525,7 +525,7 @@ void FrmLancCPagar::TxtControle_LostFocus() {
         return;
     }
     numeroLido();
-    if (numero > proximo) Cabecalho->TxtControle->setText(FormataCodigo(proximo, LarguraControle));
+    if (proximo != SemProposta && numero > proximo) Cabecalho->TxtControle->setText(CodigoDaProposta(proximo, LarguraControle));
 }
 
 // The number on screen is now one the window read, or its own proposal: a new title may be typed under it.
@@ -576,7 +576,7 @@ QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
     return RecusaDoTitulo(TabContaPagar, carregado_, aceitaPago).value_or(QString());
 }
 
-bool FrmLancCPagar::GravaTitulo(bool novo) {
+bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
     const db::Database& banco = Sessao().BancoDados;
     const QString mostrado = Cabecalho->TxtControle->text();
     for (;;) {
@@ -586,6 +586,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             db::Transaction escrita(banco);
             exigeCodigosDoTitulo();
             if (novo) {
+                if (contador == Contador::Move) registraDocumentoGerado(banco);
                 if (!confereNaEscrita(banco)) {
                     recusa = QString::fromUtf8(MensagemDocumentoCadastrado);
                     throw Recusa{};
@@ -643,6 +644,7 @@ void FrmLancCPagar::insereTitulo() {
 void FrmLancCPagar::CmdGravar_Click() {
     if (!CmdGravar->isEnabled()) return;
     QApplication::processEvents();
+    propoeControleNaoLido();
     if (!ValidaTitulo()) return;
     if (Cabecalho->TxtParcela->text().toInt() > 1) {
         const QString retorno = parcela();
@@ -651,20 +653,25 @@ void FrmLancCPagar::CmdGravar_Click() {
         if (retorno == QStringLiteral("Finalizado")) LimpaCamposFoco();
         if (retorno != QStringLiteral("Cancelado")) return;
         Cabecalho->TxtParcela->setText(QStringLiteral("01"));
-    } else {
-        registraDocumentoGerado();
+        if (GravaTitulo(true)) LimpaCamposFoco();
+        return;
     }
-    if (GravaTitulo(true)) LimpaCamposFoco();
+    if (GravaTitulo(true, Contador::Move)) LimpaCamposFoco();
 }
 
-void FrmLancCPagar::registraDocumentoGerado() {
+// The counter's value taken for the document moves the counter in the
+// title's own write: the title is stored with it, or neither is. When another
+// desk recorded the value meanwhile, the next free one is recorded, and a
+// document still showing the number composed from the value shown takes the
+// one composed from it, so that no two documents share a number.
+void FrmLancCPagar::registraDocumentoGerado(const db::Database& banco) {
     if (DocumentoGerado.isEmpty()) return;
-    try {
-        RegistraGeraCodigo(Sessao().BancoDados, DocumentoGerado.toLongLong());
-    } catch (const db::Error&) {
-        // Another desk may have taken the number meanwhile: the title is
-        // saved with its document all the same.
-    }
+    const qint64 mostrado = DocumentoGerado.toLongLong();
+    const std::optional<qint64> registrado = RegistraGeraCodigo(banco, mostrado);
+    if (!registrado || *registrado == mostrado) return;
+    DocumentoGerado = QString::number(*registrado);
+    if (Cabecalho->TxtDocumento->text() == ::DocumentoGerado(Clock::today(), mostrado))
+        Cabecalho->TxtDocumento->setText(::DocumentoGerado(Clock::today(), *registrado));
 }
 
 void FrmLancCPagar::CmdAlterar_Click() {

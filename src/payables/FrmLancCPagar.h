@@ -105,7 +105,10 @@ public:
     bool ValidaTitulo();
     void ChecaDocumento();
     void GravaDados(db::Recordset& rs);
-    bool GravaTitulo(bool novo);
+    // Whether a save records the document number taken from the counter in
+    // its write: a single title saved as such does.
+    enum class Contador { Move, Fica };
+    bool GravaTitulo(bool novo, Contador contador = Contador::Fica);
     void insereTitulo();
 
     void CmdGravar_Click() override;
@@ -163,7 +166,7 @@ private:
     void criaCaixasDeRegistro();
     void ligaEventos();
     // The counter number taken for the title's document, recorded.
-    void registraDocumentoGerado();
+    void registraDocumentoGerado(const db::Database& banco);
     // Inside a write: the title shown, read again; why it may not be written
     // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
     QString recusaDoTitulo(bool aceitaPago);

@@ -382,7 +382,7 @@ void FrmLancCPagarS::ligaTitulo() {
 void FrmLancCPagarS::TxtControle_GotFocus() {
     if (Cabecalho->TxtControle->text().isEmpty()) {
         proximoControle();
-        escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
+        escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
     Cabecalho->TxtControle->selectAll();
@@ -404,13 +404,14 @@ void FrmLancCPagarS::TxtControle_LostFocus() {
     // Read again: another desk may have saved titles since the proposal.
     proximoControle();
     // A number above the next free one falls back to the proposal.
-    if (!Cabecalho->TxtControle->text().isEmpty() && Cabecalho->TxtControle->text().toLongLong() > proximoControle_)
+    if (proximoControle_ != SemProposta && !Cabecalho->TxtControle->text().isEmpty() &&
+        Cabecalho->TxtControle->text().toLongLong() > proximoControle_)
         Cabecalho->TxtControle->clear();
     procuraNumero();
 }
 
 void FrmLancCPagarS::propoeNumero() {
-    escreveProposta(*Cabecalho->TxtControle, FormataCodigo(proximoControle_, LarguraControle));
+    escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle_, LarguraControle));
     aplicaEstado(EstadoCPagarS::Novo);
 }
 
@@ -598,7 +599,9 @@ bool FrmLancCPagarS::GravaTitulo() {
 }
 
 void FrmLancCPagarS::CmdGravar_Click() {
-    if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
+    if (!CmdGravar->isEnabled()) return;
+    propoeControleNaoLido();
+    if (!ValidaTitulo()) return;
     if (DigitosIniciais(Cabecalho->TxtParcela->text()) > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not

@@ -73,6 +73,11 @@ qint64 LancamentoCP::proximoControle() {
     return proximoControle_;
 }
 
+void LancamentoCP::propoeControleNaoLido() {
+    if (!Cabecalho->TxtControle->text().isEmpty() || proximoControle_ != SemProposta) return;
+    escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), DigitosDoControle));
+}
+
 void LancamentoCP::exigeCodigosDoTitulo() { ExigeCadastradosEm(*this); }
 
 void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoGravado(proximoControle_, controle); }

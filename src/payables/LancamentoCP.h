@@ -71,7 +71,13 @@ protected:
     // titles since); while the file is busy, the last one read.
     qint64 proximoControle();
     // The number last proposed, past every number this window stored.
-    qint64 proximoControle_ = 1;
+    qint64 proximoControle_ = SemProposta;
+    // The digits of a control number.
+    static constexpr int DigitosDoControle = 5;
+    // The control box left empty while no number was ever read (another desk
+    // held the file, the box perhaps keeping the focus all along): the next
+    // free number proposed there now, as a save begins.
+    void propoeControleNaoLido();
 
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.

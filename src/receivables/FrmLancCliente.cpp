@@ -148,7 +148,7 @@ void FrmLancCliente::Form_Load() {
 void FrmLancCliente::tomaFatura() {
     const FaturaAReceber& fatura = Sessao().FaturaEntregue;
     modoFatura_ = true;
-    TxtControle->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    TxtControle->setText(CodigoDaProposta(BuscaCodigo(), DigitosCodigo));
     for (QWidget* caixa : {static_cast<QWidget*>(TxtControle), static_cast<QWidget*>(TxtCliente),
                            static_cast<QWidget*>(TxtDescCliente), static_cast<QWidget*>(TxtHistorico),
                            static_cast<QWidget*>(CmdHistorico)})

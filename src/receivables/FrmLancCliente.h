@@ -162,7 +162,7 @@ private:
     // The entry on screen: its row as read, and the invoice its row and notes keep.
     LinhaMostrada mostrada_;
     // The next code proposed, past every code this window stored.
-    qint64 proximoCodigo_ = 1;
+    qint64 proximoCodigo_ = SemProposta;
     QString codigoVendaMostrado_;
     int parcelasMostradas_ = 0;  // the count shown, 0 for a new entry
     int diasMostrados_ = 30;

@@ -281,7 +281,7 @@ void FrmLancCliente::criaCaixas() {
 // Entering the code box always starts a new entry under the next free code.
 void FrmLancCliente::TxtControle_GotFocus() {
     LimpaCampos();
-    escreveProposta(*TxtControle, FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    escreveProposta(*TxtControle, CodigoDaProposta(BuscaCodigo(), DigitosCodigo));
     TxtControle->selectAll();
 }
 
@@ -297,7 +297,7 @@ void FrmLancCliente::TxtControle_KeyPress(int& keyAscii) {
 void FrmLancCliente::TxtControle_LostFocus() {
     const qint64 proximo = BuscaCodigo();
     if (TxtControle->text().isEmpty()) {
-        escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
+        escreveProposta(*TxtControle, CodigoDaProposta(proximo, DigitosCodigo));
         return;
     }
     const bool proposto = codigoProposto(TxtControle->text());
@@ -314,8 +314,8 @@ void FrmLancCliente::TxtControle_LostFocus() {
         codigoNaoLido();
         return;
     }
-    if (proposto || TxtControle->text().toLongLong() > proximo)
-        escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
+    if (proposto || (proximo != SemProposta && TxtControle->text().toLongLong() > proximo))
+        escreveProposta(*TxtControle, CodigoDaProposta(proximo, DigitosCodigo));
 }
 
 // ---- the customer -----------------------------------------------------------------------------------

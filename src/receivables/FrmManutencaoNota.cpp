@@ -412,13 +412,17 @@ void FrmManutencaoNota::ListaNotas() {
             QStringLiteral("SELECT Codigo, CodigoVenda, Processamento, Vencimento, Valor, Juros, ValorPago, Baixado "
                            "FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
             {TxtCliente->text()});
+        // The list is shown once every order number is read: a file another
+        // desk holds leaves no note listed without its order.
+        QStringList linhas;
         for (; !rs.eof(); rs.moveNext()) {
             const QString venda = CodigoDigitado(rs[QStringLiteral("CodigoVenda")].toString(), 6);
             const QVariant pedido = venda.isEmpty() ? QVariant()
                                                     : BuscaCampo(QStringLiteral("Pedido"), QStringLiteral("Venda"),
                                                                  QStringLiteral("Codigo"), venda, QVariant());
-            LstNotas->addItem(linhaNota(rs, pedido.isNull() ? QString() : pedido.toString()));
+            linhas << linhaNota(rs, pedido.isNull() ? QString() : pedido.toString());
         }
+        LstNotas->addItems(linhas);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) mensagem(erro.description(), 48);
     }

@@ -89,7 +89,8 @@ Resposta CaixaDeNome::buscaNomeDaChave(const QString& nome) {
 QString CaixaDeNome::campo(const QString& nome) const {
     try {
         return tabela_[nome].toString();
-    } catch (const db::Error&) {
+    } catch (const db::Error& erro) {
+        if (erro.heldByAnotherDesk()) throw;
         return {};  // the row went away between the seek and the read
     }
 }

@@ -289,8 +289,10 @@ QString CaixaDeRegistro::descricaoEncontrada() const { return campoEncontrado(cf
 QString CaixaDeRegistro::campoEncontrado(const QString& campo) const {
     try {
         return tabela_[campo].toString();
-    } catch (const db::Error&) {
+    } catch (const db::Error& erro) {
         // The row went away between the seek and the read: nothing to show.
+        // A file another desk holds is no such answer.
+        if (erro.heldByAnotherDesk()) throw;
         return {};
     }
 }

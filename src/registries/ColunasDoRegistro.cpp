@@ -356,8 +356,10 @@ void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
             else if (!codigoGuardado)
                 continue;
             mostra(c, campo);
-        } catch (const db::Error&) {
-            // The control stays blank, as for a column without a value.
+        } catch (const db::Error& erro) {
+            // The control stays blank, as for a column without a value; a
+            // file another desk holds leaves the row unshown.
+            if (erro.heldByAnotherDesk()) throw;
             codigoGuardado = false;
         }
     }

@@ -37,6 +37,12 @@ QString semCoringas(QString texto) {
     return texto;
 }
 
+// A code of a numbered series: digits, and not all of them zeros.
+bool ehCodigo(const QString& texto) {
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) &&
+           texto.toLongLong() > 0;
+}
+
 QString proximoDaSerie(const db::Database& banco, const SerieDeCodigos& serie) {
     const qint64 numero = ProximoCodigo(banco, serie.tabela, serie.campo, serie.inicio);
     const QString codigo = QStringLiteral("%1").arg(numero, serie.digitos ? serie.digitos : serie.largura, 10, QChar(u'0'));
@@ -70,7 +76,7 @@ void PassaDoGravado(qint64& proposta, const QString& gravado) {
 }
 
 QString AvisoDeNumeroTomado(const NomesDoNumero& nomes, const QString& mostrado, const QString& gravado) {
-    if (mostrado.isEmpty() || mostrado.toLongLong() == gravado.toLongLong()) return QString();
+    if (!ehCodigo(mostrado) || mostrado.toLongLong() == gravado.toLongLong()) return QString();
     return QStringLiteral("Atenção!!! O %1 %2 foi usado por outro usuário. %3 com o %1 %4.")
         .arg(nomes.numero, mostrado, nomes.gravada, gravado);
 }
@@ -90,7 +96,7 @@ QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, con
                                const QString& primeiro,
                                const std::function<void(db::Recordset&)>& preenche) {
     constexpr int Tentativas = 10;
-    QString codigo = primeiro;
+    QString codigo = ehCodigo(primeiro) ? primeiro : QString();
     for (int tentativa = 1;; ++tentativa) {
         if (codigo.isEmpty()) codigo = proximoDaSerie(banco, serie);
         try {
@@ -105,6 +111,10 @@ QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, con
             codigo.clear();
         }
     }
+}
+
+QString CodigoDaProposta(qint64 proposta, int largura) {
+    return proposta == SemProposta ? QString() : FormataCodigo(proposta, largura);
 }
 
 QString FormataCodigo(qint64 numero, int largura) {

@@ -84,6 +84,8 @@ struct SerieDeCodigos {
 
 // The same on a table record set the caller holds open, `primeiro` (the code
 // the user was shown, when there is one) tried before the next free codes.
+// A `primeiro` that is no code (empty, not a number, zero) is never stored:
+// the next free code is taken.
 // `preenche` finds the code taken already in the row.
 QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, const SerieDeCodigos& serie,
                                const QString& primeiro,
@@ -91,6 +93,14 @@ QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, con
 
 // The number as a zero-padded code of the width; empty when it no longer fits.
 QString FormataCodigo(qint64 numero, int largura);
+
+// A window's proposal of the next number while it was never read (another
+// desk held the file): no number at all. A box shows it empty, and it is
+// read again when the box is next entered or left, or by the write.
+inline constexpr qint64 SemProposta = 0;
+// The proposal as its box shows it: the code at the width; empty while there
+// is none, and once it no longer fits.
+QString CodigoDaProposta(qint64 proposta, int largura);
 
 // A code typed as a number, with its zeros to the width; other text, and a
 // number too wide, as typed.

@@ -270,7 +270,8 @@ ui::CommandButton* RegistroBase::criaBotaoPesquisa(QWidget* pai, const QString& 
 
 bool RegistroBase::tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo) {
     escreveProposta(caixa, codigo);
-    if (!codigo.isEmpty()) return true;
+    // Unread on a held file, the code is left to the write.
+    if (!codigo.isEmpty() || propostaNaoLida_) return true;
     mensagem(MensagemCodigosEsgotados(), 16, true);
     return false;
 }
@@ -280,7 +281,8 @@ bool RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, con
 }
 
 bool RegistroBase::buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le) {
-    return LeProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
+    propostaNaoLida_ = !LeProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
+    return !propostaNaoLida_;
 }
 
 Resposta RegistroBase::procuraNumero(db::Recordset& tabela, const QString& indice, const QString& codigo,
@@ -315,16 +317,22 @@ void RegistroBase::TxtCodigo_LostFocus() { completaCodigoNovo(*caixaCodigo_); }
 
 bool RegistroBase::BuscaCodigo() { return buscaProximoCodigo(NovoCodigo, tabelaNumerada_, campoNumerado_); }
 
-QString RegistroBase::codigoNovo() const { return FormataCodigo(NovoCodigo, larguraCodigo_); }
+QString RegistroBase::codigoNovo() const { return CodigoDaProposta(NovoCodigo, larguraCodigo_); }
 
 void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
     BuscaCodigo();
     propoeCodigo(caixa, codigoNovo());
 }
 
-void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) { completaCodigo(caixa, codigoNovo(), larguraCodigo_); }
+void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
+    // A next code never read is read again as the box is left empty.
+    if (caixa.text().isEmpty() && NovoCodigo == SemProposta) BuscaCodigo();
+    completaCodigo(caixa, codigoNovo(), larguraCodigo_);
+}
 
 void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
+    // Never read, there is no next code to judge the box's by.
+    if (NovoCodigo == SemProposta) return;
     const QString proximo = codigoNovo();
     if (caixa.text() == proximo) {
         setEstado(EstadoRegistro::Novo);
@@ -354,7 +362,8 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
 void RegistroBase::codigoNaoLido() { setEstado(EstadoRegistro::Ocioso); }
 
 bool RegistroBase::recusaCodigosEsgotados(const ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() || !codigoNovo().isEmpty()) return false;
+    // A next code never read is no code that does not fit: the write takes one.
+    if (!caixa.text().isEmpty() || NovoCodigo == SemProposta || !codigoNovo().isEmpty()) return false;
     mensagem(MensagemCodigosEsgotados(), 16, true);
     return true;
 }
@@ -375,6 +384,9 @@ QString RegistroBase::numeroProposto(const ui::TextBox& caixa) const {
 bool RegistroBase::codigoParaGravar(ui::TextBox& caixa, const std::function<QString()>& proximoLido) {
     const bool proposto = codigoProposto(caixa.text());
     const QString proximo = proximoLido();
+    // Unread on a held file: the write takes its code (the one shown when
+    // it is still free, otherwise the next free one) or meets the file.
+    if (proximo.isEmpty() && propostaNaoLida_) return true;
     if (proposto && !proximo.isEmpty() && caixa.text().toLongLong() <= proximo.toLongLong()) return true;
     return tomaProximoCodigo(caixa, proximo);
 }

@@ -206,6 +206,7 @@ protected:
     // The next free code, at the registry's width; empty once the codes no
     // longer fit it.
     QString codigoNovo() const;
+    qint64 numeroNovo() const { return NovoCodigo; }
     // Entering the code box: the next free code read again and proposed (see propoeCodigo).
     void propoeCodigoNovo(ui::TextBox& caixa);
     // Leaving it: the code typed at the registry's width, or the proposal (see completaCodigo).
@@ -482,7 +483,9 @@ private:
     QString tabelaNumerada_;
     QString campoNumerado_;
     int larguraCodigo_ = 0;
-    qint64 NovoCodigo = 0;
+    qint64 NovoCodigo = SemProposta;
+    // The last read of a next free code met a held file (or failed).
+    bool propostaNaoLida_ = false;
     PropostaDeCodigo* proposta_;
     RepeteComando repeteGravacao_;
 };

@@ -117,7 +117,7 @@ bool RegistroDeSubgrupo::AbreTabela() {
 void RegistroDeSubgrupo::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, config_.tabela, QStringLiteral("CodSubGrupo")); }
 
 // Empty when the codes of the registry's width have run out.
-QString RegistroDeSubgrupo::proposta() const { return FormataCodigo(NovoCodigo, config_.largura); }
+QString RegistroDeSubgrupo::proposta() const { return CodigoDaProposta(NovoCodigo, config_.largura); }
 
 QString RegistroDeSubgrupo::comZeros(const QString& texto) const { return CodigoDigitado(texto, config_.largura); }
 

@@ -179,6 +179,8 @@ void RegistroPadrao::TxtChave_GotFocus() {
 
 void RegistroPadrao::TxtChave_LostFocus() {
     if (numerada() && config_.testeDoCodigoNoEnter) {
+        // A next code never read is read again as the box is left empty.
+        if (TxtChave->text().isEmpty() && NovoCodigo == SemProposta) BuscaCodigo();
         if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
     } else if (numerada())
         saiChaveNumerada();
@@ -313,6 +315,8 @@ void RegistroPadrao::TxtDescricao_GotFocus() {
     if (!numerada() || !config_.testeDoCodigoNoEnter) return;
     const QString propostaAnterior = proposta();
     BuscaCodigo();
+    // Never read, there is no next code to judge the box's by: the write does.
+    if (NovoCodigo == SemProposta) return;
     const QString codigo = TxtChave->text();
     const bool tomadaPorOutraEstacao = codigo == propostaAnterior && codigo < proposta();
     if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
@@ -405,7 +409,8 @@ void RegistroPadrao::mostraRegistro() {
 // ---- commands ---------------------------------------------------------------
 
 bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& chaveVazia, bool alteracao) {
-    if (TxtChave->text().isEmpty()) {
+    // A next code never read is left to the write, which takes one.
+    if (TxtChave->text().isEmpty() && !(numerada() && NovoCodigo == SemProposta)) {
         const bool semCodigoLivre = numerada() && proposta().isEmpty();
         const QString& vazia = chaveVazia.isEmpty() ? textos().chaveVazia : chaveVazia;
         mensagem(semCodigoLivre ? MensagemCodigosEsgotados() : vazia, semCodigoLivre ? 16 : 64, true);
@@ -433,6 +438,9 @@ void RegistroPadrao::CmdGravar_Click() {
         LimpaCampos();
         return;
     }
+    // A code box left empty while the next free code was never read: it is
+    // read now, and proposed there.
+    if (numerada() && TxtChave->text().isEmpty() && NovoCodigo == SemProposta) propoeCodigo();
     if (!validaCampos(textos().descricaoVazia)) return;
     // A code is stored in its full width, as every reader seeks it.
     if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));
@@ -441,7 +449,7 @@ void RegistroPadrao::CmdGravar_Click() {
         return proposta();
     });
     if (!livre) return;
-    if (!textos().chaveDuplicada.isEmpty()) {
+    if (!textos().chaveDuplicada.isEmpty() && !TxtChave->text().isEmpty()) {
         const Resposta existente = buscaChave(TxtChave->text());
         if (existente == Resposta::SemResposta) return;
         if (existente == Resposta::Encontrado) {
@@ -594,7 +602,7 @@ QString RegistroPadrao::chaveFormatada(const QString& texto) const {
     return codigo.isEmpty() ? texto : codigo;
 }
 
-QString RegistroPadrao::proposta() const { return FormataCodigo(NovoCodigo, config_.larguraChave); }
+QString RegistroPadrao::proposta() const { return CodigoDaProposta(NovoCodigo, config_.larguraChave); }
 
 void RegistroPadrao::propoeCodigo() {
     BuscaCodigo();
@@ -608,6 +616,7 @@ std::optional<RegistroBase::Numerada> RegistroPadrao::numeracao() {
 
 bool RegistroPadrao::tomaProximoCodigo() {
     BuscaCodigo();
+    if (NovoCodigo == SemProposta) return false;
     if (proposta().isEmpty()) {
         mensagem(MensagemCodigosEsgotados(), 16, true);
         return false;

@@ -114,8 +114,9 @@ public:
     ui::Label* LblDescricaoCampo;
     ui::TextBox* TxtDescricao;
 
-    // The next free code of a numbered registry, as last computed.
-    qint64 NovoCodigo = 0;
+    // The next free code of a numbered registry, as last computed;
+    // SemProposta while it was never read.
+    qint64 NovoCodigo = SemProposta;
 
     bool AbreTabela();
     // False while another desk holds the file: NovoCodigo stays as it was.

@@ -322,8 +322,10 @@ void FrmMenu::Form_Load() {
 }
 
 // Nothing is reported: a table that cannot be read leaves the lines added
-// so far, and a row that cannot be read is passed over. Such an agenda is
-// read again when the clerk comes back to the menu (see changeEvent).
+// so far, and a row that cannot be read is passed over; a file another desk
+// holds ends the reading there, the lines from then on unread (a name read
+// on it would be no name). Such an agenda is read again when the clerk
+// comes back to the menu (see changeEvent).
 void FrmMenu::MontaAgenda() {
     LstDados->clear();
     agendaIncompleta_ = false;
@@ -333,7 +335,8 @@ void FrmMenu::MontaAgenda() {
         for (db::moveFirstIfAny(movimento); !movimento.eof(); movimento.moveNext()) {
             try {
                 if (pendente(movimento)) LstDados->addItem(linhaDaAgenda(movimento));
-            } catch (const db::Error&) {
+            } catch (const db::Error& erro) {
+                if (erro.heldByAnotherDesk()) throw;
                 agendaIncompleta_ = true;
             }
         }

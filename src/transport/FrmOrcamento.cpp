@@ -333,7 +333,7 @@ void FrmOrcamento::Form_Load() {
     if (!aberta) return;
     Alterado = false;
     LimpaCampos(false);
-    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    escreve(TxtCodigo, CodigoDaProposta(gCodigo(), Digitos));
     TxtCodigo->setFocus();
     TxtCodigo->selectAll();
 }
@@ -455,7 +455,7 @@ bool FrmOrcamento::LimpaCampos(bool foco) {
     if (!foco) return true;
     // The number box proposes the next number whether or not it held the focus already.
     TxtCodigo->setFocus();
-    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    escreve(TxtCodigo, CodigoDaProposta(gCodigo(), Digitos));
     TxtCodigo->selectAll();
     return true;
 }
@@ -520,14 +520,14 @@ void FrmOrcamento::TxtCodigo_GotFocus() {
         TxtData->setFocus();
         return;
     }
-    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    escreve(TxtCodigo, CodigoDaProposta(gCodigo(), Digitos));
     TxtCodigo->selectAll();
 }
 
 void FrmOrcamento::TxtCodigo_LostFocus() {
     const qint64 proximo = gCodigo();
     if (TxtCodigo->text().isEmpty()) {
-        escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
+        escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
         numeroLido();
         return;
     }
@@ -543,11 +543,11 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     // is saved under it until it is read. The window's own proposal is left
     // to the save, which takes the next free number if another desk took it.
     if (resposta == Resposta::SemResposta) {
-        if (numero != FormataCodigo(proximo, Digitos)) CmdGravar->setEnabled(false);
+        if (numero != CodigoDaProposta(proximo, Digitos)) CmdGravar->setEnabled(false);
         return;
     }
     numeroLido();
-    if (numero.toLongLong() > proximo) escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
+    if (proximo != SemProposta && numero.toLongLong() > proximo) escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
 }
 
 // A number read not stored, or the window's own proposal, starts a new quote

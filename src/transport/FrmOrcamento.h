@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/Numeracao.h"
 #include "transport/JanelaDeTransporte.h"
 
 #include <QString>
@@ -218,7 +219,7 @@ private:
     QString BaseCalculo;
     QString SaldoLiquido;
     double SugestaoCalculada = 0;
-    qint64 proximoOrcamento_ = 1;  // the number proposed last
+    qint64 proximoOrcamento_ = SemProposta;  // the number proposed last
     QString mostrado_;          // the stored quote on screen
     QString margemMostrada_;    // its margin as the box showed it
     QString tagData_;           // the date boxes' text when last left

@@ -312,7 +312,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
 
 bool FrmOS::LimpaCampos(bool foco) {
     if (!ConfirmaCancelamento(Alterado)) return false;
-    const QString codigo = FormataCodigo(gCodigo(), 6);
+    const QString codigo = CodigoDaProposta(gCodigo(), 6);
     limpaColunas(colunas());
     // A new order is offered the next number and today's date.
     cabecalho->LblCodigo->setText(codigo);

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/Numeracao.h"
 #include "workshop/CabecalhoDaOrdem.h"
 #include "workshop/FrmFechaOS.h"
 #include "workshop/GradeDaOrdem.h"
@@ -141,7 +142,7 @@ private:
     // The stored order as it was read when shown; empty for a new one.
     QString retrato_;
     // The next number proposed, past every order stored here.
-    qint64 proximaOrdem_ = 1;
+    qint64 proximaOrdem_ = SemProposta;
     std::array<Currency, 12> valores_{};
     std::array<QDate, 12> vencimentos_{};
 };

@@ -224,12 +224,23 @@ void FrmSistema::LimpaCampos2() {
 // Entering the code box starts a new kit under the next free product code.
 void FrmSistema::TxtCodigo_GotFocus() {
     limpa();
-    qint64 proximo = 0;
-    LeProximoCodigo(
-        proximo, [] { return ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")); }, AvisaFalha);
-    if (proximo > 0) proposta_.escreve(*TxtCodigo, FormataCodigo(proximo, LarguraCodigo));
+    propoeCodigo();
     botoes(false, false, false);
     TxtCodigo->selectAll();
+}
+
+// The next free product code into the code box; on a file another desk holds
+// the box stays empty, and the code is proposed when the box is next left or
+// the kit saved.
+void FrmSistema::propoeCodigo() {
+    qint64 proximo = SemProposta;
+    propostaPendente_ = !LeProximoCodigo(
+        proximo, [] { return ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")); }, AvisaFalha);
+    if (proximo != SemProposta) proposta_.escreve(*TxtCodigo, FormataCodigo(proximo, LarguraCodigo));
+}
+
+void FrmSistema::propoeCodigoPendente() {
+    if (TxtCodigo->text().isEmpty() && propostaPendente_) propoeCodigo();
 }
 
 // The code proposed here, left as it was, stays a new kit even when another
@@ -252,6 +263,7 @@ void FrmSistema::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmSistema::TxtCodigo_LostFocus() {
+    propoeCodigoPendente();
     if (TxtCodigo->text().isEmpty() || proposta_.proposto(TxtCodigo->text())) {
         CmdGravar->setEnabled(true);
         CmdLimpar->setEnabled(true);
@@ -440,6 +452,7 @@ void FrmSistema::LstDados_Click() {
 
 void FrmSistema::CmdGravar_Click() {
     QApplication::processEvents();
+    propoeCodigoPendente();
     if (TxtCodigo->text().isEmpty()) {
         Avisa(QStringLiteral("O campo referente ao codigo não deve ficar vazio."), 64);
         TxtCodigo->setFocus();

@@ -65,6 +65,10 @@ protected:
     void Form_Load() override;
 
 private:
+    void propoeCodigo();
+    // The code box left empty by a proposal that met a held file: proposed now.
+    void propoeCodigoPendente();
+    bool propostaPendente_ = false;
     // The kit's columns, repeated on every part's row.
     ColunasDoRegistro doSistema() const;
     // The part on screen.

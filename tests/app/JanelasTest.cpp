@@ -1458,6 +1458,73 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
     }
 }
 
+// A code that is no code: nothing but zeros.
+bool soZeros(const QString& codigo) {
+    return !codigo.isEmpty() && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c == u'0'; });
+}
+
+// In every numbered window opened while another desk holds the file (one
+// busy message), once the file is free: the number box shows no number a
+// proposal read on the held file left there (none of zeros, not the stored
+// entry's), and left by the clerk it proposes none either; the entry then
+// typed and saved is stored under the next free number, the stored entry
+// kept as it was and no number said taken by another desk.
+TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStored) {
+    RegistraTodasAsJanelas();
+    for (const JanelaNumerada& j : janelasNumeradas()) {
+        SCOPED_TRACE(j.nome.toStdString());
+        const ComAGuardaDoPrograma guarda;
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        NumeradaAberta aberta(j, teste);
+        // The first number stored too: a window that starts its proposals there shows it.
+        QVariantMap primeira = j.guardada;
+        for (QVariant& valor : primeira)
+            if (valor == QVariant(QStringLiteral("GUARDADO"))) valor = QStringLiteral("PRIMEIRO");
+        primeira[j.campo] = FormataCodigo(1, j.largura);
+        grava(teste.banco(), j.tabela, primeira);
+        bool abriu = false;
+        {
+            // Opened and shown on the held file, as the clerk opens it.
+            ArquivoPresoContado preso(teste);
+            abriu = aberta.janela->load();
+            ASSERT_GT(preso.encontros(), 0) << "the window never met the held file";
+            ASSERT_TRUE(abriu) << mesa.messageTexts().join('\n').toStdString();
+            ASSERT_TRUE(typing::showActive(*aberta.janela));
+        }
+        const auto confereONumero = [&](const char* quando) {
+            const QString mostrado = aberta.codigo().text();
+            EXPECT_FALSE(soZeros(mostrado)) << quando << ": " << mostrado.toStdString();
+            EXPECT_NE(mostrado, aberta.numero()) << quando;
+            EXPECT_NE(mostrado, FormataCodigo(1, j.largura)) << quando;
+        };
+        confereONumero("opened");
+        // The clerk leaves the number box, where the window left the focus or entering it first.
+        if (QApplication::focusWidget() != &aberta.codigo()) aberta.codigo().setFocus();
+        confereONumero("entered");
+        typing::press(Qt::Key_Tab);
+        confereONumero("left");
+        // The entry typed, the clerk going through its first box to the one it changes.
+        aberta.preencheAEntrada();
+        aberta.controle(j.entrada.front().first).setFocus();
+        aberta.controle(j.caixaMudada).setFocus();
+        confereONumero("typed");
+        const qsizetype ditas = mesa.messageTexts().size();
+        aberta.antesDeGravar(mesa);
+        EXPECT_TRUE(aberta.botao("CmdGravar").isEnabled()) << aberta.codigo().text().toStdString();
+        aberta.botao("CmdGravar").click();
+        const QStringList depois = mesa.messageTexts().mid(ditas);
+        EXPECT_EQ(aberta.entradas(), 3) << depois.join('\n').toStdString();
+        EXPECT_FALSE(falaDeNumeroTomado(depois)) << depois.join('\n').toStdString();
+        db::Recordset codigos = teste.banco().openRecordset(QStringLiteral("SELECT %1 FROM %2").arg(j.campo, j.tabela));
+        QStringList guardados;
+        for (; !codigos.eof(); codigos.moveNext()) guardados << codigos.field(0).toString();
+        EXPECT_TRUE(guardados.contains(FormataCodigo(6, j.largura))) << guardados.join(' ').toStdString();
+        for (const QString& codigo : guardados) EXPECT_FALSE(soZeros(codigo) || codigo.isEmpty());
+        EXPECT_EQ(aberta.guardado(j.colunaMudada).toString(), QStringLiteral("GUARDADO"));
+    }
+}
+
 namespace {
 
 // Every row of every table of the file, table by table, in the order stored.

@@ -1,3 +1,4 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 
@@ -8,6 +9,9 @@
 #include "platform/value/Currency.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -43,6 +47,29 @@ TEST(BuscaCampoCondicao, FirstRowMeetingTheConditionOrNull) {
     EXPECT_EQ(BuscaCampoCondicao("Codigo", "Historico", "Tipo = ?", {"d"}).toString(), "002");
     EXPECT_TRUE(BuscaCampoCondicao("Codigo", "Historico", "Tipo = ?", {"X"}).isNull());
     EXPECT_TRUE(vazio(BuscaCampoCondicao("Codigo", "Historico", "Coluna = ?", {"X"})));
+}
+
+// A file another desk holds is neither the default, nor Null, nor the empty
+// value of a lookup that could not run: the caller hears the held file.
+TEST(BuscaCampo, AHeldFileIsNoAnswerOfEitherLookup) {
+    BancoDeTeste teste;
+    historico(teste.banco(), "001", "Frete", "C");
+    ArquivoPresoContado preso(teste);
+    for (const auto& busca : std::initializer_list<std::function<QVariant()>>{
+             [] { return BuscaCampo("Descricao", "Historico", "Codigo", "001", "padrão"); },
+             [] { return BuscaCampo("Descricao", "Historico", "Codigo", "009", "padrão"); },
+             [] { return BuscaCampoCondicao("Codigo", "Historico", "Tipo = ?", {"C"}); },
+         }) {
+        try {
+            const QVariant achado = busca();
+            ADD_FAILURE() << "answered " << achado.toString().toStdString() << " on a held file";
+        } catch (const db::Error& erro) {
+            EXPECT_TRUE(erro.heldByAnotherDesk()) << erro.description().toStdString();
+        }
+    }
+    EXPECT_EQ(preso.encontros(), 3);
+    preso.solta();
+    EXPECT_EQ(BuscaCampo("Descricao", "Historico", "Codigo", "001", "padrão").toString(), "Frete");
 }
 
 TEST(ExcluiRegistro, DeletesOnlyForANumberAndChecksItsNames) {

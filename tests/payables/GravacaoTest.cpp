@@ -1,8 +1,10 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "Janela.h"
 #include "OutraMesa.h"
 #include "TextosNaTela.h"
 
+#include "banking/GeraCodigo.h"
 #include "core/DivisaoParcelas.h"
 #include "core/FrmParcelas.h"
 #include "core/TitulosDoDocumento.h"
@@ -139,6 +141,59 @@ TEST_F(Gravacao, AWindowOpenedWhileTheFileIsHeldStoresOnceItIsFree) {
         EXPECT_EQ(tituloGravado(controle)["Documento"].toString(), QStringLiteral("NF") + controle);
     }
     EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{});
+}
+
+// The title's document number taken from the counter (N#) moves the counter
+// in the title's own write: the file held until any statement of Gravar
+// meets it, the title and its counter row are both stored or neither is
+// (told busy once), and the title stored once free leaves the counter past
+// its number, so that the next N# composes another.
+TEST_F(Gravacao, ADocumentNumberFromTheCounterIsStoredWithItsTitleOrNotAtAll) {
+    abre();
+    const auto documentoDoContador = [this] {
+        teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM LancFornecedor");
+        teste.banco().execute("DELETE FROM GeraCodigo");
+        janela.LimpaCamposFoco();
+        preenche();
+        janela.Cabecalho->TxtDocumento->clear();
+        janela.Cabecalho->CmdGeraCodigo2_Click();
+        ASSERT_EQ(janela.Cabecalho->TxtDocumento->text(), DocumentoGerado(Clock::today(), 1));
+    };
+    std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+    documentoDoContador();
+    {
+        const ArquivoPresoAteEncontrar livre(teste, NuncaPreso);
+        janela.CmdGravar_Click();
+        passos = livre.passos();
+    }
+    ASSERT_EQ(tituloGravado("00001")["Documento"].toString(), DocumentoGerado(Clock::today(), 1));
+    ASSERT_EQ(linhas(teste.banco(), "GeraCodigo"), 1);
+    int encontros = 0;
+    for (const ArquivoPresoAteEncontrar::Passo& passo : passos) {
+        SCOPED_TRACE(passo.numero);
+        documentoDoContador();
+        const qsizetype ditas = mesa.messageTexts().size();
+        {
+            // A press that reads less than the first one may end before that statement.
+            const ArquivoPresoAteEncontrar preso(teste, passo.numero);
+            janela.CmdGravar_Click();
+            encontros += preso.encontrou();
+        }
+        const bool gravado = !tituloGravado("00001").noMatch();
+        EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), gravado ? 1 : 0);
+        if (!gravado) {
+            EXPECT_EQ(mesa.messageTexts().size(), ditas + 1) << mesa.messageTexts().join("\n").toStdString();
+            janela.CmdGravar_Click();
+            EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), DocumentoGerado(Clock::today(), 1));
+            EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 1);
+        }
+        preenche();
+        janela.Cabecalho->TxtDocumento->clear();
+        janela.Cabecalho->CmdGeraCodigo2_Click();
+        EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), DocumentoGerado(Clock::today(), 2));
+    }
+    EXPECT_GT(encontros, 0);
 }
 
 TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {

@@ -1,4 +1,7 @@
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
+#include "ComAGuardaDoPrograma.h"
 #include "Impressao.h"
 #include "Pagar.h"
 #include "TextoDoPdf.h"
@@ -150,6 +153,53 @@ TEST_F(RelatoriosDoGerador, OVisualizadorRecebeTituloArquivoFormulasESelecao) {
         for (const QString& controle : c.fora) EXPECT_FALSE(visto->texto.contains(controle)) << controle.toStdString();
         EXPECT_EQ(janela.TxtDataInicial->text(), "__/__/____");
         if (janela.caixa) { EXPECT_TRUE(janela.caixa->text().isEmpty()); }
+    }
+}
+
+// The budget account's report of one account, the file held until any one
+// statement of Vídeo meets it: the account read then is no account and no
+// period without titles. The press tells the held file once and shows
+// nothing, or shows the account's titles as on a free file.
+TEST_F(RelatoriosDoGerador, AnAccountReadOnAHeldFileIsNeitherEmptyNorAnother) {
+    const ComAGuardaDoPrograma guarda;
+    RelCP janela(R::PPCA);
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    const auto pressiona = [&] {
+        janela.opcaoUm->setChecked(true);
+        janela.caixa->setText("0102");
+        janela.TxtDataInicial->setText("01/02/2026");
+        janela.TxtDataFinal->setText("28/02/2026");
+        visto.reset();
+        clica(*janela.CmdVideo);
+    };
+    std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+    {
+        const ArquivoPresoAteEncontrar livre(teste, NuncaPreso);
+        pressiona();
+        passos = livre.passos();
+    }
+    ASSERT_TRUE(visto);
+    const Visto livre = *visto;
+    ASSERT_EQ(livre.formulas.value(2), "Contabil = '1.02'");
+    for (const ArquivoPresoAteEncontrar::Passo& passo : passos) {
+        SCOPED_TRACE(passo.numero);
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            const ArquivoPresoAteEncontrar preso(teste, passo.numero);
+            pressiona();
+            ASSERT_TRUE(preso.encontrou());
+        }
+        const QStringList ditas = mesa.messageTexts().mid(antes);
+        if (visto) {
+            EXPECT_EQ(visto->formulas.value(2), livre.formulas.value(2));
+            EXPECT_EQ(visto->texto, livre.texto);
+            EXPECT_TRUE(ditas.isEmpty()) << ditas.join('|').toStdString();
+        } else {
+            // Told once: the busy message, or the viewer's own failure when its reading met the file.
+            ASSERT_EQ(ditas.size(), 1) << ditas.join('|').toStdString();
+            EXPECT_NE(ditas.first(), QStringLiteral("Não existe registros para este intervalo de datas."));
+        }
     }
 }
 

@@ -379,3 +379,22 @@ TEST(Numeracao, ADeleteThatMeetsAHeldFileKeepsTheEntryOnScreen) {
     FrmCor cor;
     confere(cor, "Cor", "Cor1");
 }
+
+// A code shown that is no code (a proposal that was never read, left as
+// zeros or empty) is never stored nor said taken: the row goes under the
+// next free code, as it would with nothing shown.
+TEST(Numeracao, ACodeShownThatIsNoCodeIsNeverStoredNorSaidTaken) {
+    for (const char* mostrado : {"", "000", "0", "abc"}) {
+        SCOPED_TRACE(mostrado);
+        BancoDeTeste teste;
+        grava(teste.banco(), "Marca", "005", "Bosch");
+        db::Recordset rs = teste.banco().openTable("Marca");
+        const QString gravado = InsereComProximoCodigo(teste.banco(), rs, {"Marca", "Codigo", 3}, mostrado,
+                                                       [](db::Recordset& linha) { linha["Descricao"] = "Nova"; });
+        EXPECT_EQ(gravado, "006");
+        EXPECT_EQ(descricaoDe(teste.banco(), "Marca", "Marca1", "006"), "Nova");
+        EXPECT_EQ(teste.banco().openTable("Marca").recordCount(), 2);
+        EXPECT_EQ(AvisoDeNumeroTomado(NomesDoNumero{}, mostrado, gravado), QString());
+    }
+    EXPECT_EQ(CodigoDaProposta(SemProposta, 3), QString());
+}

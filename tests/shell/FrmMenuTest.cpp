@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -450,5 +451,37 @@ TEST_F(Agenda, OneReadOnAHeldFileIsReadAgainWhenTheClerkComesBackToTheMenu) {
     contato("0002", "", "02/12/2026", "18/12/2026", "Ana", false);
     voltaAoMenu();
     EXPECT_EQ(linhas(*menu).size(), 1);
+    EXPECT_TRUE(mesa.messages().empty());
+}
+
+// A customer's name read while another desk held the file is no blank name:
+// held at any statement of the agenda's reading, the agenda shows no line
+// without its name, and the clerk coming back to the menu finds it whole.
+TEST_F(Agenda, ANameReadOnAHeldFileIsNeverShownBlank) {
+    contato("0001", "001", "01/12/2026", "20/12/2026", "Carlos", false);
+    contato("0002", "", "02/12/2026", "18/12/2026", "Ana", false);
+    auto menu = abre<FrmMenu>();
+    ASSERT_TRUE(typing::showActive(*menu));
+    const QStringList inteira = linhas(*menu);
+    ASSERT_EQ(inteira.size(), 2);
+    std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+    {
+        const ArquivoPresoAteEncontrar livre(teste, NuncaPreso);
+        menu->MontaAgenda();
+        passos = livre.passos();
+    }
+    QWidget outraJanela;
+    for (const ArquivoPresoAteEncontrar::Passo& passo : passos) {
+        SCOPED_TRACE(passo.numero);
+        {
+            const ArquivoPresoAteEncontrar preso(teste, passo.numero);
+            menu->MontaAgenda();
+            ASSERT_TRUE(preso.encontrou());
+        }
+        for (const QString& linha : linhas(*menu)) EXPECT_TRUE(inteira.contains(linha)) << linha.toStdString();
+        ASSERT_TRUE(typing::showActive(outraJanela));
+        ASSERT_TRUE(typing::showActive(*menu));
+        EXPECT_EQ(linhas(*menu), inteira);
+    }
     EXPECT_TRUE(mesa.messages().empty());
 }

@@ -222,6 +222,22 @@ TEST_F(OrdemDeServicoJanela, OpenedOnAHeldFileItWaitsOnlyForTheSettingsAndTheNex
     ordem.unload();
 }
 
+// An order opened while another desk holds the file proposes no number it
+// could not read (not the first one, stored already): once the file is
+// free the next order cleared shows the next free number.
+TEST_F(OrdemDeServicoJanela, OpenedOnAHeldFileItProposesNoNumberItCouldNotRead) {
+    grava(teste.banco(), "OrdemServico", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Finalizado", "N"}});
+    FrmOS ordem;
+    const AberturaContada aberta = abreNoArquivoPreso(ordem, teste, mesa);
+    ASSERT_GT(aberta.encontros, 0);
+    EXPECT_EQ(ordem.cabecalho->LblCodigo->text(), QString());
+    ASSERT_TRUE(typing::showActive(ordem));
+    ordem.CmdLimpar_Click();
+    EXPECT_EQ(ordem.cabecalho->LblCodigo->text(), "000002");
+    ordem.Alterado = false;
+    ordem.unload();
+}
+
 TEST_F(OrdemDeServicoJanela, TheHeaderIsCheckedInOrderAndTheFirstGapIsNamed) {
     janela.cabecalho->TxtVeiculo->setText("ABC1234");
     janela.cabecalho->TxtKilometragem->setText("000010");

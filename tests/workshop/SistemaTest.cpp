@@ -1,4 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
+#include "ComAGuardaDoPrograma.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -199,6 +201,34 @@ TEST_F(Sistemas, AKitUnderTheProposedCodeIsStoredWithItsProduct) {
     EXPECT_EQ(ordem.grade->LblEstoque->text(), "2");  // min(8/4, 3/1)
     ordem.Alterado = false;
     ordem.unload();
+}
+
+// A kit window opened while another desk holds the file, the code box
+// holding the focus all along: once the file is free, leaving the box
+// proposes the next free code, and the kit is stored under it.
+TEST_F(Sistemas, OpenedOnAHeldFileTheCodeIsProposedOnceTheFileIsFree) {
+    FrmSistema outra;
+    {
+        // Opened and shown on the held file, as the clerk opens it.
+        const ComAGuardaDoPrograma guarda;
+        const ArquivoPresoContado preso(teste);
+        outra.showModeless();
+        ASSERT_TRUE(typing::showActive(outra));
+        ASSERT_GT(preso.encontros(), 0);
+    }
+    EXPECT_NE(outra.TxtCodigo->text(), "00000009");
+    outra.TxtSistema->setFocus();
+    EXPECT_EQ(outra.TxtCodigo->text(), "00000010");
+    outra.TxtSistema->setText("Kit Novo");
+    outra.TxtCodProduto->setFocus();
+    outra.TxtCodProduto->setText("1");
+    typing::press(Qt::Key_Return);
+    outra.TxtQuantidade->setText("1,00");
+    const qsizetype ditas = mesa.messageTexts().size();
+    outra.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList());
+    EXPECT_EQ(produto("00000010"), "Kit Novo|true");
+    outra.unload();
 }
 
 // A part saved for a product another desk deleted since it was shown is

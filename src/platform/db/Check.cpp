@@ -21,7 +21,9 @@ QStringList check(const Database& database, const QString& pragma) {
         }
         return problems;
     } catch (const Error& error) {
-        // A file damaged badly enough stops the check itself.
+        // A file another desk holds says nothing of the file's state; one
+        // damaged badly enough stops the check itself.
+        if (error.heldByAnotherDesk()) throw;
         return {error.description()};
     }
 }
