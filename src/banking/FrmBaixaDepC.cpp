@@ -89,25 +89,10 @@ void FrmBaixaDepC::criaControles() {
     TxtConciliar->setText(QStringLiteral("N"));
 
     TxtValor = quadro.valor(linha(5));
-    TxtEmpresa = quadro.codigo({.legenda = "Empresa.:",
-                                .caixa = "TxtEmpresa",
-                                .maximo = 3,
-                                .largura = 495,
-                                .botao = CmdEmpresa,
-                                .nomeBotao = "CmdEmpresa",
-                                .descricao = LblDescEmpresa,
-                                .nomeDescricao = "LblDescEmpresa"},
-                               linha(5), 3600, 1080, 4680);
+    TxtEmpresa =
+        quadro.empresa(CmdEmpresa, LblDescEmpresa, linha(5), QuadroDeLancamento::LugarDaEmpresa::AoLadoDoValor);
 
-    TxTGrupo = quadro.codigo({.legenda = "Conta..........:",
-                              .caixa = "TxTGrupo",
-                              .maximo = 4,
-                              .largura = 615,
-                              .botao = CmdGrupo,
-                              .nomeBotao = "CmdGrupo",
-                              .descricao = LblDescGrupo,
-                              .nomeDescricao = "LblDescGrupo"},
-                             linha(6));
+    TxTGrupo = quadro.grupo(CmdGrupo, LblDescGrupo, linha(6));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(7), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,

@@ -137,25 +137,10 @@ void FrmLancCCorrente::criaControles() {
     TxtValor = quadro.valor(linha(6));
     // The value lets a leading space in: the number rule then empties the box.
     TxtValor->setDiscardLeadingSpace(false);
-    TxtEmpresa = quadro.codigo({.legenda = "Empresa.:",
-                                .caixa = "TxtEmpresa",
-                                .maximo = 3,
-                                .largura = 495,
-                                .botao = CmdEmpresa,
-                                .nomeBotao = "CmdEmpresa",
-                                .descricao = LblDescEmpresa,
-                                .nomeDescricao = "LblDescEmpresa"},
-                               linha(6), 3600, 1080, 4680);
+    TxtEmpresa =
+        quadro.empresa(CmdEmpresa, LblDescEmpresa, linha(6), QuadroDeLancamento::LugarDaEmpresa::AoLadoDoValor);
 
-    TxTGrupo = quadro.codigo({.legenda = "Conta..........:",
-                              .caixa = "TxTGrupo",
-                              .maximo = 4,
-                              .largura = 615,
-                              .botao = CmdGrupo,
-                              .nomeBotao = "CmdGrupo",
-                              .descricao = LblDescGrupo,
-                              .nomeDescricao = "LblDescGrupo"},
-                             linha(7));
+    TxTGrupo = quadro.grupo(CmdGrupo, LblDescGrupo, linha(7));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(8), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,

@@ -69,6 +69,32 @@ ui::TextBox* QuadroDeLancamento::codigo(const Codigo& c, int topo, int esquerdaL
     return nova;
 }
 
+ui::TextBox* QuadroDeLancamento::empresa(ui::CommandButton*& botao, ui::Label*& descricao, int topo,
+                                         LugarDaEmpresa lugar) const {
+    const Codigo linha{.legenda = "Empresa.:",
+                       .caixa = "TxtEmpresa",
+                       .maximo = 3,
+                       .largura = 495,
+                       .botao = botao,
+                       .nomeBotao = "CmdEmpresa",
+                       .descricao = descricao,
+                       .nomeDescricao = "LblDescEmpresa"};
+    if (lugar == LugarDaEmpresa::NaColunaDasLegendas) return codigo(linha, topo);
+    return codigo(linha, topo, 3600, 1080, 4680);
+}
+
+ui::TextBox* QuadroDeLancamento::grupo(ui::CommandButton*& botao, ui::Label*& descricao, int topo) const {
+    return codigo({.legenda = "Conta..........:",
+                   .caixa = "TxTGrupo",
+                   .maximo = 4,
+                   .largura = 615,
+                   .botao = botao,
+                   .nomeBotao = "CmdGrupo",
+                   .descricao = descricao,
+                   .nomeDescricao = "LblDescGrupo"},
+                  topo);
+}
+
 // The account's boxes answer through their own lookups, so their hints are given here.
 void QuadroDeLancamento::conta(const Conta& c, int topoBanco, int topoAgencia, int topoConta) const {
     c.banco = codigo({.legenda = "Banco....:",

@@ -51,6 +51,13 @@ public:
     // The caption and the box where given.
     ui::TextBox* codigo(const Codigo& codigo, int topo, int esquerdaLegenda, int larguraLegenda, int esquerda) const;
 
+    // The company's row, beside the value on the entry and deposit frames
+    // (where the value stands alone, in the captions' column), and the
+    // account group's row, which every frame has.
+    enum class LugarDaEmpresa { NaColunaDasLegendas, AoLadoDoValor };
+    ui::TextBox* empresa(ui::CommandButton*& botao, ui::Label*& descricao, int topo, LugarDaEmpresa lugar) const;
+    ui::TextBox* grupo(ui::CommandButton*& botao, ui::Label*& descricao, int topo) const;
+
     // The bank, agency and account rows, at their tops, with "Pesquisa Contas"
     // beside the bank's description.
     struct Conta {

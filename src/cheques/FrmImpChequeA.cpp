@@ -139,25 +139,10 @@ void FrmImpChequeA::criaControles() {
 
     TxtValor = quadro.valor(linha(6));
 
-    TxtEmpresa = quadro.codigo({.legenda = "Empresa.:",
-                                .caixa = "TxtEmpresa",
-                                .maximo = 3,
-                                .largura = 495,
-                                .botao = CmdEmpresa,
-                                .nomeBotao = "CmdEmpresa",
-                                .descricao = LblDescEmpresa,
-                                .nomeDescricao = "LblDescEmpresa"},
-                               linha(7));
+    TxtEmpresa =
+        quadro.empresa(CmdEmpresa, LblDescEmpresa, linha(7), QuadroDeLancamento::LugarDaEmpresa::NaColunaDasLegendas);
 
-    TxTGrupo = quadro.codigo({.legenda = "Conta..........:",
-                              .caixa = "TxTGrupo",
-                              .maximo = 4,
-                              .largura = 615,
-                              .botao = CmdGrupo,
-                              .nomeBotao = "CmdGrupo",
-                              .descricao = LblDescGrupo,
-                              .nomeDescricao = "LblDescGrupo"},
-                             linha(8));
+    TxTGrupo = quadro.grupo(CmdGrupo, LblDescGrupo, linha(8));
 
     TxtAutoriza = quadro.codigo({.legenda = "Autoriza Pag...:",
                                  .caixa = "TxtAutoriza",
