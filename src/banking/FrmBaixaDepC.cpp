@@ -67,15 +67,7 @@ void FrmBaixaDepC::criaControles() {
     const Quadro quadro(*this, Frame1);
     criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
-    TxtHistorico = quadro.codigo({.legenda = "Histórico......:",
-                                  .caixa = "TxtHistorico",
-                                  .maximo = 3,
-                                  .largura = 495,
-                                  .botao = CmdHistorico,
-                                  .nomeBotao = "CmdHistorico",
-                                  .descricao = LblDescHistorico,
-                                  .nomeDescricao = "LblDescHistorico"},
-                                 linha(3));
+    TxtHistorico = quadro.historico(CmdHistorico, LblDescHistorico, linha(3));
 
     quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1}, linha(4));
     Label15 = quadro.legenda(QStringLiteral("Conciliar:"), 4200, linha(4), 1200);

@@ -104,16 +104,7 @@ void FrmLancCCorrente::criaControles() {
     const Quadro quadro(*this, Frame1);
     criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
-    TxtHistorico = quadro.codigo({.legenda = "Histórico......:",
-                                  .caixa = "TxtHistorico",
-                                  .maximo = 3,
-                                  .largura = 495,
-                                  .botao = CmdHistorico,
-                                  .nomeBotao = "CmdHistorico",
-                                  .descricao = LblDescHistorico,
-                                  .nomeDescricao = "LblDescHistorico",
-                                  .larguraDescricao = 2640},
-                                 linha(3));
+    TxtHistorico = quadro.historico(CmdHistorico, LblDescHistorico, linha(3), 2640);
     // The lookup over all histories of the account comes with the loose cheques.
     PesquisaDocGeral =
         quadro.botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));

@@ -95,6 +95,20 @@ ui::TextBox* QuadroDeLancamento::grupo(ui::CommandButton*& botao, ui::Label*& de
                   topo);
 }
 
+ui::TextBox* QuadroDeLancamento::historico(ui::CommandButton*& botao, ui::Label*& descricao, int topo,
+                                           int larguraDescricao) const {
+    return codigo({.legenda = "Histórico......:",
+                   .caixa = "TxtHistorico",
+                   .maximo = 3,
+                   .largura = 495,
+                   .botao = botao,
+                   .nomeBotao = "CmdHistorico",
+                   .descricao = descricao,
+                   .nomeDescricao = "LblDescHistorico",
+                   .larguraDescricao = larguraDescricao},
+                  topo);
+}
+
 // The account's boxes answer through their own lookups, so their hints are given here.
 void QuadroDeLancamento::conta(const Conta& c, int topoBanco, int topoAgencia, int topoConta) const {
     c.banco = codigo({.legenda = "Banco....:",

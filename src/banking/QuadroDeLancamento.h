@@ -57,6 +57,8 @@ public:
     enum class LugarDaEmpresa { NaColunaDasLegendas, AoLadoDoValor };
     ui::TextBox* empresa(ui::CommandButton*& botao, ui::Label*& descricao, int topo, LugarDaEmpresa lugar) const;
     ui::TextBox* grupo(ui::CommandButton*& botao, ui::Label*& descricao, int topo) const;
+    // The history's row, its description as wide as given or to the edge.
+    ui::TextBox* historico(ui::CommandButton*& botao, ui::Label*& descricao, int topo, int larguraDescricao = 0) const;
 
     // The bank, agency and account rows, at their tops, with "Pesquisa Contas"
     // beside the bank's description.
