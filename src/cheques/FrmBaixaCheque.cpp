@@ -293,7 +293,7 @@ bool FrmBaixaCheque::AbreTabela() {
         destino_->abre();
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
         return false;
     }
 }
@@ -363,7 +363,7 @@ void FrmBaixaCheque::ListaCheque() {
     try {
         abertos_ = ChequesEmAberto(Sessao().BancoDados);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
         abertos_.clear();
     }
     preenche(*LstDescricao, ListaParaBaixa(abertos_, ValorNaLista::Formatado));
@@ -376,7 +376,7 @@ void FrmBaixaCheque::ListaChequeSelecionado() {
     try {
         escolhidos = ChequesSelecionados(Sessao().BancoDados);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
     preenche(*LstSelecionado, ListaParaBaixa(escolhidos, ValorNaLista::ComoGuardado));
     if (ultimaDataTemValor(escolhidos)) habilitaBaixar(true);
@@ -421,7 +421,7 @@ void FrmBaixaCheque::LstDescricao_DblClick() {
         if (!SelecionaCheque(Sessao().BancoDados, *cheque))
             mensagem(QStringLiteral("Atenção!!! Este registro já foi selecionado para baixa."), EstiloCritico, false);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
     ListaChequeSelecionado();
     delete LstDescricao->takeItem(LstDescricao->currentRow());
@@ -433,7 +433,7 @@ void FrmBaixaCheque::LstSelecionado_DblClick() {
     try {
         RetiraSelecao(Sessao().BancoDados, *chave);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
     ListaChequeSelecionado();
     ListaCheque();
@@ -472,7 +472,7 @@ void FrmBaixaCheque::BaixaDados() {
         jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, TxtDestino->text());
     } catch (const db::Error& erro) {
         // Nothing was settled: the picks and the fields stay for another try.
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
         return;
     }
     if (!jaBaixados.empty()) {
@@ -493,7 +493,7 @@ void FrmBaixaCheque::ExcluiCheque() {
     try {
         LimpaChequesSelecionados(Sessao().BancoDados);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
 }
 

@@ -68,12 +68,44 @@ bool TrataErro(const db::Error& erro) {
     return true;
 }
 
-void ContaErro(const db::Error& erro) {
-    if (TrataErro(erro)) return;
+namespace {
+
+// The answer to the command's own text: its failure text, its question.
+qint16 MostraFalha(const db::Error& erro, const FalhaDoComando& falha) {
     Session& sessao = Sessao();
-    sessao.MsgEstilo = EstiloExclamacao;
-    sessao.MsgTexto = erro.description();
+    sessao.MsgEstilo = falha.estilo;
+    sessao.MsgTexto = falha.texto.isEmpty() ? erro.description()
+                                            : QString(falha.texto).replace(QStringLiteral("%1"), erro.description());
+    if (falha.bipa) Beep();
+    const QString titulo = sessao.MsgTitulo;
+    if (!falha.titulo.isEmpty()) sessao.MsgTitulo = falha.titulo;
     MostraMensagem();
+    sessao.MsgTitulo = titulo;
+    return sessao.MsgResposta;
+}
+
+}  // namespace
+
+void ContaErro(const db::Error& erro, const FalhaDoComando& falha) {
+    if (erro.heldByAnotherDesk()) {
+        TrataErro(erro);
+        return;
+    }
+    if (falha.texto.isEmpty() && TrataErro(erro)) return;
+    MostraFalha(erro, falha);
+}
+
+bool TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta) {
+    if (erro.heldByAnotherDesk()) {
+        TrataErro(erro);
+        return false;
+    }
+    const qint16 resposta = MostraFalha(erro, pergunta);
+    return resposta == ui::vbYes || resposta == ui::vbOK;
+}
+
+void ContaArquivoOcupado() {
+    TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
 }
 
 bool TrataArquivoOcupado(const db::Error& erro) { return erro.heldByAnotherDesk() && TrataErro(erro); }
@@ -100,11 +132,7 @@ bool ConfirmaCancelamento(bool alterado) {
 }
 
 bool ConfirmaNovaTentativa(const db::Error& erro) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = EstiloOkCancelarExclamacao;
-    sessao.MsgTexto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de dados.") +
-                      QStringLiteral("\n\n") + erro.description() + QStringLiteral("\n\n") +
-                      QStringLiteral("Deseja tentar novamente?");
-    MostraMensagem();
-    return sessao.MsgResposta == ui::vbOK;
+    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de "
+                                                      "dados.\n\n%1\n\nDeseja tentar novamente?"),
+                              .estilo = EstiloOkCancelarExclamacao});
 }

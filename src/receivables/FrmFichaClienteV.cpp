@@ -115,7 +115,7 @@ bool FrmFichaClienteV::leFicha(FichaDoCliente& ficha) {
         ficha = LeFichaDoCliente(Sessao().BancoDados, pCliente, pDataInicial, pDataFinal);
         return true;
     } catch (const db::Error& erro) {
-        avisa(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
         return false;
     }
 }
@@ -146,7 +146,7 @@ void FrmFichaClienteV::LstLanc_DblClick() {
         if (rs.eof()) return;
         venda = rs["CodigoVenda"].toString();
     } catch (const db::Error& erro) {
-        avisa(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
         return;
     }
     if (venda.isEmpty()) return;
