@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/MessageStyle.h"
 #include "platform/ui/OneAction.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,9 @@ void Beep() { ui::Desktop::current().beep(); }
 
 namespace {
 quint64 mostradas = 0;
+// What a command's notice (a box of one button: a refusal, a warning) is
+// remembered by in the command: it has given its answer.
+const QString Respondido = QStringLiteral("respondido");
 }  // namespace
 
 quint64 MensagensMostradas() { return mostradas; }
@@ -49,6 +53,7 @@ void MostraMensagem() {
     ++mostradas;
     Session& sessao = Sessao();
     sessao.MsgResposta = qint16(ui::Desktop::current().messageBox(sessao.MsgTexto, sessao.MsgEstilo, sessao.MsgTitulo));
+    if (ui::MessageStyle::decode(sessao.MsgEstilo).answers.size() == 1) ui::firstToldDuringAction(Respondido);
 }
 
 bool TrataErro(const db::Error& erro) {
@@ -61,6 +66,11 @@ bool TrataErro(const db::Error& erro) {
     // other: the file held by another desk is told once for all, whichever
     // of its messages comes first.
     const QString aviso = erro.heldByAnotherDesk() ? QStringLiteral("ocupado") : sessao.MsgTexto;
+    // One gesture, one answer: a read that meets a held file after the
+    // command told its notice (the box the notice's focus leaves reads its
+    // code, say) adds nothing to it; what it read stays unread, for the write
+    // to check. A write that meets it is still told.
+    if (erro.heldAtARead() && ui::toldDuringAction(Respondido)) return true;
     if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return true;
     if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
     Beep();

@@ -199,3 +199,35 @@ TEST_F(MensagensTest, ConfirmaNovaTentativaOnAHeldFileAsksNothing) {
     EXPECT_EQ(desk.messageTexts(),
               QStringList{QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")});
 }
+
+// One gesture, one answer: once a command told its notice, a read that meets
+// the held file (the box the notice's focus leaves) tells nothing more; a
+// write that meets it is still told, and outside a command each is told.
+TEST_F(MensagensTest, AHeldFileReadAfterTheCommandsNoticeAddsNothing) {
+    const QString aviso = QStringLiteral("O campo de descrição do Cor não deve ficar vazio.");
+    const QString registro = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    const auto avisa = [&] {
+        Sessao().MsgEstilo = 64;
+        Sessao().MsgTexto = aviso;
+        MostraMensagem();
+    };
+    const db::Error lido(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário."));
+    const db::Error escrito(db::ErrRecordLocked, QStringLiteral("Não foi possível atualizar; bloqueado por outro usuário."));
+    {
+        const ui::OneAction comando;
+        avisa();
+        EXPECT_TRUE(TrataErro(lido));
+        ContaErro(lido);
+    }
+    EXPECT_EQ(desk.messageTexts(), QStringList{aviso});
+    {
+        const ui::OneAction comando;
+        avisa();
+        ContaErro(escrito);
+    }
+    EXPECT_EQ(desk.messageTexts().mid(1), (QStringList{aviso, registro}));
+    avisa();
+    ContaErro(lido);
+    EXPECT_EQ(desk.messageTexts().size(), 5);
+}

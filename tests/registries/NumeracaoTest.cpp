@@ -418,3 +418,29 @@ TEST(Numeracao, ASaveClickedOnAHeldFileSaysBusyOnceAndNothingAfter) {
     FrmCor cor;
     confere(cor, "Cor", "Cor1");
 }
+
+// A save clicked with the code typed and the description left empty, while
+// another desk holds the file: the click tells the empty description and
+// nothing after it, though the focus it moves leaves the code box, whose
+// read meets the held file; the code stays, and once the file is free the
+// description typed and the same click store the entry.
+TEST(Numeracao, ASaveRefusedOnAHeldFileSaysOnlyWhyItWasRefused) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmCor janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "001");
+    {
+        const ArquivoPreso preso(teste);
+        clica(*janela.CmdGravar);
+    }
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"O campo de descrição do Cor não deve ficar vazio."});
+    EXPECT_EQ(janela.TxtCodigo->text(), "001");
+    janela.TxtDescricao->setFocus();
+    typing::type("Azul");
+    clica(*janela.CmdGravar);
+    EXPECT_EQ(descricaoDe(teste.banco(), "Cor", "Cor1", "001"), "Azul");
+    janela.unload();
+}
