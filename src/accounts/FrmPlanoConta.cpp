@@ -2,6 +2,7 @@
 
 #include "core/Consultas.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
@@ -354,7 +355,7 @@ bool FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
     // changed or deleted it since.
     const LinhaMostrada::Situacao situacao = mostrada_.confere(tabela_, QStringLiteral("PlanoConta1"));
     if (situacao == LinhaMostrada::Situacao::Excluida)
-        throw db::Error(db::ErrRecordDeleted, QStringLiteral("O registro foi excluído por outro usuário."));
+        throw RegistroExcluido();
     if (situacao == LinhaMostrada::Situacao::Alterada) return false;
     tabela_.edit();
     preenche(tabela_);
@@ -399,16 +400,14 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             return false;
         } catch (const CodigosEsgotados&) {
             return tomaProximoCodigo(*TxtCodigo, QString());
+        } catch (const RegistroExcluido& recusa) {
+            mensagem(recusa.mensagem(), 48, true);
+            return false;
         } catch (const db::Error& erro) {
-            if (erro.number() == db::ErrRecordDeleted) {
-                reportaErro(erro);
+            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
+                                                            "registro.\r\r%1\r\rDeseja tentar novamente?"),
+                                    .estilo = 52}))
                 return false;
-            }
-            if (TrataArquivoOcupado(erro)) return false;
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.\r\r") + erro.description() +
-                         QStringLiteral("\r\rDeseja tentar novamente?"),
-                     52);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
         }
     }
 }

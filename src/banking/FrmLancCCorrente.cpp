@@ -774,7 +774,7 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
     const Chave& c = carregado_->chave;
     lancamentos_.setIndex(QStringLiteral("lancamento2"));
     lancamentos_.seek({c.banco, c.agencia, c.conta, c.historico, c.documento});
-    if (lancamentos_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
+    if (lancamentos_.noMatch()) throw RegistroExcluido();
     if (!valido(lancamentos_))
         throw RecusaDoPrograma(QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
 }

@@ -140,7 +140,7 @@ bool JanelaDePagina::MontaPagina() {
         }
     } catch (const db::Error& erro) {
         ampulheta.release();
-        if (!TrataErro(erro)) avisa(erro.description());
+        ContaErro(erro, {.estilo = 16});
         return false;
     }
     DataExibida = dia;

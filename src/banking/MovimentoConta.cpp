@@ -1,5 +1,6 @@
 #include "banking/MovimentoConta.h"
 
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -9,19 +10,9 @@
 
 namespace {
 
-// The account keeps its figures as amount text ("1.234,56"); an empty one is zero.
-Currency leFigura(const db::Recordset& conta, const QString& campo) {
-    const QString texto = conta[campo].toString().trimmed();
-    if (texto.isEmpty()) return Currency();
-    const std::optional<Currency> valor = Currency::parse(texto);
-    if (!valor)
-        throw db::Error(db::ErrTypeConversion,
-                        QStringLiteral("O campo '%1' da conta corrente não contém um valor: '%2'.").arg(campo, texto));
-    return *valor;
-}
-
+// The account keeps its figures as amount text ("1.234,56").
 void somaFigura(db::Recordset& conta, const QString& campo, Currency variacao) {
-    conta[campo] = (leFigura(conta, campo) + variacao).toString(2);
+    conta[campo] = (conta[campo].amountInText() + variacao).toString(2);
 }
 
 }  // namespace
@@ -67,9 +58,8 @@ FigurasConta MovimentaContaNoSentido(const db::Database& banco, const ContaBanca
     contas.setIndex(QStringLiteral("ContaCorrente3"));
     contas.seek({conta.banco, conta.agencia, conta.conta});
     if (contas.noMatch())
-        throw db::Error(db::ErrRecordDeleted,
-                        QStringLiteral("A conta corrente %1 / %2 / %3 não está cadastrada.")
-                            .arg(conta.banco, conta.agencia, conta.conta));
+        throw RecusaDoPrograma(QStringLiteral("A conta corrente %1 / %2 / %3 não está cadastrada.")
+                                   .arg(conta.banco, conta.agencia, conta.conta));
     const FigurasConta v = Variacao(movimento, credito, valor);
     contas.edit();
     if (movimento == Movimento::Conciliacao || movimento == Movimento::Extorno) {

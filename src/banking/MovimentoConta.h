@@ -53,8 +53,8 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor);
 // desks posting to one account at once are both counted; call it in the
 // transaction that writes the entry, so that the entry and its account go
 // together or not at all. Returns by how much the figures moved. An account
-// that is not stored refuses the write (db::Error, ErrRecordDeleted): an
-// entry is never kept without its figures. Throws db::Error, also for a
+// that is not stored refuses the write (RecusaDoPrograma, in its own words):
+// an entry is never kept without its figures. Throws db::Error, also for a
 // figure that is not an amount.
 FigurasConta MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                             const QString& historico, Currency valor);

@@ -169,7 +169,7 @@ void RelContaCorrente::Form_Load() {
     try {
         escolha_->abre();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return;
     }

@@ -295,7 +295,7 @@ bool FrmBaixaCheque::AbreTabela() {
         destino_->abre();
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
         return false;
     }
 }
@@ -362,7 +362,7 @@ void FrmBaixaCheque::ListaCheque() {
     try {
         abertos_ = ChequesEmAberto(Sessao().BancoDados);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
     mostraAbertos();
 }
@@ -378,7 +378,7 @@ void FrmBaixaCheque::ListaChequeSelecionado() {
     try {
         escolhidos = ChequesSelecionados(Sessao().BancoDados);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
     mostraSelecionados(escolhidos);
 }
@@ -402,7 +402,7 @@ bool FrmBaixaCheque::mudaSelecao(const std::function<void()>& escrita) {
     try {
         listas = GravaELe(banco, escrita, [&] { return Listas{ChequesEmAberto(banco), ChequesSelecionados(banco)}; });
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
         return false;
     }
     mostraSelecionados(listas->escolhidos);
@@ -451,7 +451,7 @@ void FrmBaixaCheque::LstDescricao_DblClick() {
         if (!SelecionaCheque(Sessao().BancoDados, *cheque))
             mensagem(QStringLiteral("Atenção!!! Este registro já foi selecionado para baixa."), EstiloCritico, false);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), EstiloAviso, true);
+        ContaErro(erro, {.estilo = EstiloAviso, .bipa = true});
     }
     ListaChequeSelecionado();
     delete LstDescricao->takeItem(LstDescricao->currentRow());

@@ -69,8 +69,9 @@ ConfiguracaoJanela configuracao() {
             .imprime = true};
 }
 
-QString retry(const QString& primeira, const db::Error& erro, const QString& pergunta) {
-    return primeira + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta;
+// The retry question of an engine error, its description between quotes.
+FalhaDoComando retry(const QString& primeira, const QString& pergunta) {
+    return {.texto = primeira + QStringLiteral("\r\n'%1'\r\n") + pergunta, .estilo = EstiloRepetir};
 }
 
 // The agency's key in the window's seeks: its bank first.
@@ -818,16 +819,14 @@ bool FrmImpChequeA::grava() {
             if (modo.baixaTitulos) ListaDados();
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (TrataArquivoOcupado(falha.erro)) return false;
-            mensagem(TextoDaFalha(falha), EstiloRepetirBaixa);
+            if (!TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetirBaixa})) return false;
         } catch (const db::Error& erro) {
             // A duplicate key or a held file: told in the system's words.
-            if (TrataErro(erro)) return false;
-            mensagem(retry(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro,
-                           QStringLiteral("Deseja tentar a gravação novamente?")),
-                     EstiloRepetir);
+            if (TrataErro(erro) ||
+                !TentaDeNovo(erro, retry(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                                         QStringLiteral("Deseja tentar a gravação novamente?"))))
+                return false;
         }
-        if (Sessao().MsgResposta != ui::vbYes) return false;
     }
 }
 
@@ -864,12 +863,14 @@ bool FrmImpChequeA::exclui() {
         } catch (const db::Error& erro) {
             // Another desk holds the file: told once, the cheque stays shown
             // for the same press once the file is free.
-            if (TrataArquivoOcupado(erro)) return false;
-            mensagem(retry(QStringLiteral("Atenção!!! Ocorreu um erro na exclusão deste registro."), erro,
-                           QStringLiteral("Deseja tentar novamente?")),
-                     EstiloRepetir);
+            if (erro.heldByAnotherDesk()) {
+                ContaErro(erro);
+                return false;
+            }
+            if (!TentaDeNovo(erro, retry(QStringLiteral("Atenção!!! Ocorreu um erro na exclusão deste registro."),
+                                         QStringLiteral("Deseja tentar novamente?"))))
+                return true;
         }
-        if (Sessao().MsgResposta != ui::vbYes) return true;
     }
 }
 

@@ -61,11 +61,7 @@ void RelChequeFichaC::Form_Load() {
     try {
         linhas = FichaDeCheques(chequesDoCliente(Sessao().CodigoSelecionadoCliente));
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) {
-            Sessao().MsgEstilo = 48;
-            Sessao().MsgTexto = erro.description();
-            MostraMensagem();
-        }
+        ContaErro(erro);
         return;
     }
     for (const LinhaDeCheque& l : linhas) LstDescricao->addItem(l.texto);

@@ -110,7 +110,7 @@ void FrmFichaAFuncionario::Form_Load() {
         // One wait for a file another desk holds: the second table opens when used.
         Sessao().BancoDados.openEach({[this] { codigo_->abre(); }, [this] { nome_->abre(); }});
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return;
     }

@@ -11,18 +11,9 @@ namespace {
 
 // Names reach the statement only after the file has shown they are its own;
 // the quoted form is the stored one.
-QString nomeTabela(const QString& tabela) {
-    const db::TableInfo* info = Sessao().BancoDados.table(tabela);
-    if (!info) throw db::Error(db::ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou a tabela '%1'.").arg(tabela));
-    return '"' + info->name + '"';
-}
+QString nomeTabela(const QString& tabela) { return Sessao().BancoDados.storedTableName(tabela); }
 
-QString nomeCampo(const QString& tabela, const QString& campo) {
-    const db::TableInfo* info = Sessao().BancoDados.table(tabela);
-    const int coluna = info ? info->column(campo) : -1;
-    if (coluna < 0) throw db::Error(db::ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(campo));
-    return '"' + info->columns[coluna].name + '"';
-}
+QString nomeCampo(const QString& tabela, const QString& campo) { return Sessao().BancoDados.storedColumnName(tabela, campo); }
 
 // Currency amounts and whole numbers compare as numbers, anything else as text.
 QVariant chaveComparada(const QVariant& valor) {

@@ -148,12 +148,7 @@ bool FrmSenhaGeral::nomeExiste() {
     return false;
 }
 
-void FrmSenhaGeral::avisaFalha(const db::Error& erro) {
-    if (TrataErro(erro)) return;
-    Sessao().MsgEstilo = 16;
-    Sessao().MsgTexto = erro.description();
-    MostraMensagem();
-}
+void FrmSenhaGeral::avisaFalha(const db::Error& erro) { ContaErro(erro, {.estilo = 16}); }
 
 void FrmSenhaGeral::recusa(const QString& texto) {
     Sessao().MsgEstilo = 64;

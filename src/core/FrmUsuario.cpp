@@ -448,7 +448,7 @@ bool FrmUsuario::mostraUsuario(const QString& nome) {
         usuarios_.seek({nome});
     } catch (const db::Error& erro) {
         // Unread, the user may well be stored: the window stays as it was.
-        if (!TrataErro(erro)) mensagem(erro.description(), Critico);
+        ContaErro(erro, {.estilo = Critico});
         return false;
     }
     if (usuarios_.noMatch()) {
@@ -604,5 +604,5 @@ void FrmUsuario::excluiConferido() {
 }
 
 void FrmUsuario::relataErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), Exclamacao);
+    ContaErro(erro, {.estilo = Exclamacao});
 }

@@ -3,9 +3,13 @@
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
+#include "platform/archive/Archiver.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/report/Error.h"
 #include "platform/ui/Guard.h"
+
+#include <exception>
 
 namespace {
 
@@ -16,15 +20,18 @@ void DesfazEscritaAberta() {
     while (banco.transactionDepth() > 0) banco.rollback();
 }
 
-void ContaRecusa(const RecusaDoPrograma& recusa) {
+void Conta(const QString& texto) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = 48;
-    sessao.MsgTexto = recusa.mensagem();
+    sessao.MsgTexto = texto;
     Beep();
     MostraMensagem();
 }
 
-// False when an engine error or a refusal escaped the work; it has been told.
+// False when an error escaped the work; it has been told, in the words of
+// the floor that raised it (every error the program raises is worded for
+// the person), the standard library's, whose words are not, in the
+// program's.
 bool Guarda(const std::function<void()>& trabalho) {
     try {
         trabalho();
@@ -34,7 +41,16 @@ bool Guarda(const std::function<void()>& trabalho) {
         ContaErro(erro);
     } catch (const RecusaDoPrograma& recusa) {
         DesfazEscritaAberta();
-        ContaRecusa(recusa);
+        Conta(recusa.mensagem());
+    } catch (const report::Error& erro) {
+        DesfazEscritaAberta();
+        Conta(erro.description());
+    } catch (const archive::Error& erro) {
+        DesfazEscritaAberta();
+        Conta(erro.description());
+    } catch (const std::exception&) {
+        DesfazEscritaAberta();
+        Conta(QStringLiteral("Atenção!!! Ocorreu um erro inesperado e esta operação não foi concluída."));
     }
     return false;
 }
@@ -47,7 +63,7 @@ bool CarregaJanela(const std::function<void()>& carrega) {
     const quint64 ditas = MensagensMostradas();
     if (!Guarda(carrega)) return false;
     if (Sessao().BancoDados.deferredOpenings() != adiadas && MensagensMostradas() == ditas)
-        TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
+        ContaArquivoOcupado();
     return true;
 }
 

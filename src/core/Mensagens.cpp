@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/MessageStyle.h"
 #include "platform/ui/OneAction.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,9 @@ void Beep() { ui::Desktop::current().beep(); }
 
 namespace {
 quint64 mostradas = 0;
+// What a command's notice (a box of one button: a refusal, a warning) is
+// remembered by in the command: it has given its answer.
+const QString Respondido = QStringLiteral("respondido");
 }  // namespace
 
 quint64 MensagensMostradas() { return mostradas; }
@@ -49,6 +53,7 @@ void MostraMensagem() {
     ++mostradas;
     Session& sessao = Sessao();
     sessao.MsgResposta = qint16(ui::Desktop::current().messageBox(sessao.MsgTexto, sessao.MsgEstilo, sessao.MsgTitulo));
+    if (ui::MessageStyle::decode(sessao.MsgEstilo).answers.size() == 1) ui::firstToldDuringAction(Respondido);
 }
 
 bool TrataErro(const db::Error& erro) {
@@ -61,6 +66,11 @@ bool TrataErro(const db::Error& erro) {
     // other: the file held by another desk is told once for all, whichever
     // of its messages comes first.
     const QString aviso = erro.heldByAnotherDesk() ? QStringLiteral("ocupado") : sessao.MsgTexto;
+    // One gesture, one answer: a read that meets a held file after the
+    // command told its notice (the box the notice's focus leaves reads its
+    // code, say) adds nothing to it; what it read stays unread, for the write
+    // to check. A write that meets it is still told.
+    if (erro.heldAtARead() && ui::toldDuringAction(Respondido)) return true;
     if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return true;
     if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
     Beep();
@@ -68,12 +78,44 @@ bool TrataErro(const db::Error& erro) {
     return true;
 }
 
-void ContaErro(const db::Error& erro) {
-    if (TrataErro(erro)) return;
+namespace {
+
+// The answer to the command's own text: its failure text, its question.
+qint16 MostraFalha(const db::Error& erro, const FalhaDoComando& falha) {
     Session& sessao = Sessao();
-    sessao.MsgEstilo = EstiloExclamacao;
-    sessao.MsgTexto = erro.description();
+    sessao.MsgEstilo = falha.estilo;
+    sessao.MsgTexto = falha.texto.isEmpty() ? erro.description()
+                                            : QString(falha.texto).replace(QStringLiteral("%1"), erro.description());
+    if (falha.bipa) Beep();
+    const QString titulo = sessao.MsgTitulo;
+    if (!falha.titulo.isEmpty()) sessao.MsgTitulo = falha.titulo;
     MostraMensagem();
+    sessao.MsgTitulo = titulo;
+    return sessao.MsgResposta;
+}
+
+}  // namespace
+
+void ContaErro(const db::Error& erro, const FalhaDoComando& falha) {
+    if (erro.heldByAnotherDesk()) {
+        TrataErro(erro);
+        return;
+    }
+    if (falha.texto.isEmpty() && TrataErro(erro)) return;
+    MostraFalha(erro, falha);
+}
+
+bool TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta) {
+    if (erro.heldByAnotherDesk()) {
+        TrataErro(erro);
+        return false;
+    }
+    const qint16 resposta = MostraFalha(erro, pergunta);
+    return resposta == ui::vbYes || resposta == ui::vbOK;
+}
+
+void ContaArquivoOcupado() {
+    TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
 }
 
 bool TrataArquivoOcupado(const db::Error& erro) { return erro.heldByAnotherDesk() && TrataErro(erro); }
@@ -100,11 +142,7 @@ bool ConfirmaCancelamento(bool alterado) {
 }
 
 bool ConfirmaNovaTentativa(const db::Error& erro) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = EstiloOkCancelarExclamacao;
-    sessao.MsgTexto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de dados.") +
-                      QStringLiteral("\n\n") + erro.description() + QStringLiteral("\n\n") +
-                      QStringLiteral("Deseja tentar novamente?");
-    MostraMensagem();
-    return sessao.MsgResposta == ui::vbOK;
+    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de "
+                                                      "dados.\n\n%1\n\nDeseja tentar novamente?"),
+                              .estilo = EstiloOkCancelarExclamacao});
 }

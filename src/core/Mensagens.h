@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include "core/SoPorNome.h"
 
-class QString;
+#include <QString>
+#include <QtGlobal>
 
 namespace db {
 class Error;
@@ -24,9 +25,31 @@ quint64 MensagensMostradas();
 // ui::OneAction), and counts as reported; a file another desk holds counts
 // once whether its table, a record or the commit was held.
 bool TrataErro(const db::Error& erro);
-// Tells an engine error as TrataErro does; one it knows no message for in
-// the error's own Portuguese description.
-void ContaErro(const db::Error& erro);
+// What a command says of an engine error that is no file held by another
+// desk: its own failure text or retry question, the error's description in
+// place of "%1"; without one, TrataErro's message for the number or, for a
+// number it knows none for, the description itself.
+struct FalhaDoComando {
+    SoPorNome porNome{};
+    QString texto;
+    qint16 estilo = 48;
+    bool bipa = false;
+    // The box's title; empty: the session's (MsgTitulo).
+    QString titulo = {};
+};
+// The one way an engine error is told. A file another desk holds is told
+// first, with the busy message, once for the command (as TrataErro tells it),
+// whatever the command says of other errors: the same press once the file is
+// free does what it would have done. Any other error is told as `falha` says.
+void ContaErro(const db::Error& erro, const FalhaDoComando& falha = {});
+// A command's question to try again after an engine error (`pergunta` holds
+// its text and style): true on Yes or OK. A file another desk holds is told
+// as ContaErro tells it and asks nothing: false.
+bool TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta);
+// The file held by another desk, told as a held table is told, once for the
+// window's opening or the command: an opening that left tables to open when
+// used says it so.
+void ContaArquivoOcupado();
 // A write that met a file another desk holds stored nothing and did not
 // fail: it is told once with the busy message (as TrataErro tells it), never
 // with a retry question, and the same press once the file is free stores it.
@@ -39,5 +62,6 @@ bool VerificaAcesso(const QString& permissao);
 // Whether the window may discard the changes of the record on screen.
 bool ConfirmaCancelamento(bool alterado);
 
-// Whether to try again to open tables that failed to open with this error.
+// Whether to try again to open tables that failed to open with this error;
+// a file another desk holds asks nothing (see TentaDeNovo): false.
 bool ConfirmaNovaTentativa(const db::Error& erro);

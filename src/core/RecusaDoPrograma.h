@@ -16,3 +16,11 @@ public:
 private:
     QString mensagem_;
 };
+
+// The row a write acts on was deleted at another desk since it was shown:
+// nothing is written, and the clerk reads what a row found deleted is told.
+class RegistroExcluido : public RecusaDoPrograma {
+public:
+    RegistroExcluido()
+        : RecusaDoPrograma(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")) {}
+};

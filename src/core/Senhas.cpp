@@ -57,11 +57,7 @@ Resposta LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QSt
         }
         return Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) {
-            Sessao().MsgEstilo = 16;
-            Sessao().MsgTexto = erro.description();
-            MostraMensagem();
-        }
+        ContaErro(erro, {.estilo = 16});
         return Resposta::SemResposta;
     }
 }

@@ -226,7 +226,7 @@ bool FrmAbastecimento::procuraEstoque() {
             64, true);
     } catch (const db::Error& erro) {
         // Unread, the product may well be in stock: the code stays, unjudged.
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
         return false;
     }
     TxtCodigo->clear();
@@ -345,7 +345,7 @@ void FrmAbastecimento::TxtDocumento_LostFocus() {
     try {
         if (!LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text())) return;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
         return;
     }
     diz(QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor."), 16);
@@ -374,7 +374,7 @@ void FrmAbastecimento::MostraAbastecimento() {
             documentoMostrado_ = TxtDocumento->text();
         }
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
     }
     CmdExclui->setEnabled(true);
 }
@@ -414,8 +414,6 @@ void FrmAbastecimento::CmdGravar_Click() {
     c.subTotal = c.total = nota.valorTotal;
     c.descontos = Currency();
     for (;;) {
-        QString falha;
-        int estilo = 48;
         try {
             ui::BusyCursor ampulheta;
             EscreveComCodigos(*this, [&] { GravaAbastecimento(Sessao().BancoDados, nota, Sessao().UsuarioAtual); });
@@ -425,18 +423,20 @@ void FrmAbastecimento::CmdGravar_Click() {
             AvisaNaoCadastrado(recusa);
             return;
         } catch (const ErroNoLancamento& erro) {
-            falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro no lançamento da nota de manutenção na ficha do "
-                                   "veículo.\r\r'") +
-                    erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?");
-            estilo = 52;
+            // The save was undone before the question: no desk waits on it.
+            if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro no lançamento da nota de "
+                                                           "manutenção na ficha do veículo.\r\r'%1'\r\rDeseja tentar "
+                                                           "novamente?"),
+                                   .estilo = 52}))
+                continue;
+            return;
         } catch (const db::Error& erro) {
-            falha = erro.number() == db::ErrDuplicateKey
-                        ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
-                        : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de abastecimento.\r\r'") +
-                              erro.description() + QStringLiteral("'\r\rPor favor, tente novamente.");
+            ContaErro(erro, {.texto = erro.number() == db::ErrDuplicateKey
+                                          ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
+                                          : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
+                                                           "abastecimento.\r\r'%1'\r\rPor favor, tente novamente.")});
+            return;
         }
-        // The save was undone before the question: no desk waits on it.
-        if (diz(falha, estilo) != ui::vbYes || estilo != 52) return;
     }
 }
 
@@ -449,7 +449,7 @@ void FrmAbastecimento::CmdExclui_Click() {
             diz(recusa.mensagem(), 48);
             return;
         } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) diz(erro.description(), 48);
+            ContaErro(erro);
             return;
         }
     }

@@ -142,7 +142,7 @@ void FrmFechaManutencao::Form_Load() {
     try {
         mostraGravadas();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
     }
     ajustaJanela();
 }
@@ -385,8 +385,12 @@ bool FrmFechaManutencao::FinalizaNota() {
     cabecalho.observacao = TxtObs->toPlainText();
     for (;;) {
         ui::BusyCursor ampulheta;
-        QString falha;
-        int estilo = 48;
+        // The transaction is undone by the time anything is told: no desk
+        // waits while the user reads.
+        const auto desfeita = [&] {
+            ampulheta.release();
+            nota_.Retorno.clear();
+        };
         try {
             // The note's header boxes are the window's below.
             EscreveComCodigos(nota_, [&] {
@@ -398,29 +402,32 @@ bool FrmFechaManutencao::FinalizaNota() {
             nota_.Observacao = cabecalho.observacao;
             return true;
         } catch (const RecusaDoFechamento& recusa) {
-            falha = recusa.mensagem();
+            desfeita();
+            diz(recusa.mensagem(), 48);
+            return true;
         } catch (const CodigoNaoCadastrado& recusa) {
-            ampulheta.release();
-            nota_.Retorno.clear();
+            desfeita();
             AvisaNaoCadastrado(recusa);
             return true;
         } catch (const ErroNoCabecalho& erro) {
-            falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de manutenção.\r\r'") +
-                    erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?");
-            estilo = 52;
+            desfeita();
+            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
+                                                            "manutenção.\r\r'%1'\r\rDeseja tentar novamente?"),
+                                    .estilo = 52}))
+                return true;
         } catch (const ErroNoLancamento& erro) {
-            falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro em um dos lançamentos da nota de manutenção na ficha "
-                                   "do veículo.\r\r'") +
-                    erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?");
-            estilo = 52;
+            desfeita();
+            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro em um dos lançamentos da nota "
+                                                            "de manutenção na ficha do veículo.\r\r'%1'\r\rDeseja "
+                                                            "tentar novamente?"),
+                                    .estilo = 52}))
+                return true;
         } catch (const db::Error& erro) {
-            falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro na finalização desta Nota de Manutenção.\r\r'") +
-                    erro.description() + QStringLiteral("'\r\rPor favor, tente novamente.");
+            desfeita();
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na finalização desta Nota de "
+                                                     "Manutenção.\r\r'%1'\r\rPor favor, tente novamente.")});
+            return true;
         }
-        // The transaction is undone by now: no desk waits while the user reads.
-        ampulheta.release();
-        nota_.Retorno.clear();
-        if (diz(falha, estilo) != ui::vbYes || estilo != 52) return true;
     }
 }
 

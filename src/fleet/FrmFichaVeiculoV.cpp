@@ -118,7 +118,7 @@ bool FrmFichaVeiculoV::leFicha(FichaDoVeiculo& ficha) {
         ficha = LeFichaDoVeiculo(Sessao().BancoDados, Sessao().CodigoSelecionadoVeiculo, *inicio, *fim);
         return true;
     } catch (const db::Error& erro) {
-        avisa(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
         return false;
     }
 }

@@ -363,11 +363,10 @@ bool FrmLancMotorista::GravaDados() {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
         const Gravacao gravacao = insere(
             TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
-            [this](const db::Error& erro) {
-                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.\r\r'") + erro.description() +
-                             QStringLiteral("'\r\rDeseja tentar novamente?"),
-                         52);
-                return Sessao().MsgResposta == ui::vbYes;
+            [](const db::Error& erro) {
+                return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste "
+                                                                  "registro.\r\r'%1'\r\rDeseja tentar novamente?"),
+                                          .estilo = 52});
             },
             numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo,
                          proximoCodigo_));

@@ -221,7 +221,7 @@ void FrmManutencao::TxtDocumento_LostFocus() {
             LimpaNota(false);
         }
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) pergunta(erro.description(), 48);
+        ContaErro(erro);
     }
 }
 

@@ -120,9 +120,8 @@ void FrmManutencao::CmdExcluirNota_Click() {
         ExcluiNota(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro))
-            pergunta(QStringLiteral("Atenção!!!\r\rOcorreu um erro na exclusão desta nota de manutenção.\r\r'") +
-                         erro.description() + QStringLiteral("'\r\rPor favor, tente novamente."),
-                     48);
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na exclusão desta nota de "
+                                                     "manutenção.\r\r'%1'\r\rPor favor, tente novamente.")});
         return;
     }
     LimpaTela(true);

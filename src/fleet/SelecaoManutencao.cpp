@@ -145,7 +145,7 @@ void SelecaoManutencao::Form_Load() {
     try {
         for (auto& caixa : caixas_) caixa->abre();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return;
     }

@@ -108,7 +108,7 @@ void SelecaoVeiculo::Form_Load() {
     try {
         Sessao().BancoDados.openTableOrDefer(TabelaVeiculo, QStringLiteral("Veiculo"), QStringLiteral("Veiculo1"));
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return;
     }
@@ -147,7 +147,7 @@ Resposta SelecaoVeiculo::procuraVeiculo(const QString& placa) {
         }
         if (TabelaVeiculo.noMatch()) return Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         return Resposta::SemResposta;
     }
     LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());

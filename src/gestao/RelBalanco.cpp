@@ -132,7 +132,7 @@ void RelBalanco::Form_Load() {
     try {
         empresa_->abre();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return;
     }

@@ -220,7 +220,7 @@ bool FrmFichaFFuncionario::AbreTabela() {
         nome_->abre();
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         return false;
     }
 }

@@ -117,7 +117,7 @@ bool FrmFichaFFuncionarioV::leFicha(FichaDeLancamentos& ficha) {
                                *fim, &saldoDoRazao_);
         return true;
     } catch (const db::Error& erro) {
-        avisa(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
         return false;
     }
 }

@@ -55,7 +55,7 @@ void FrmFichaFornecedorV::mostraDocumento(const QString& codigo) {
             QStringLiteral("SELECT CodigoVenda FROM LancFornecedor WHERE Codigo2 = ?"), {codigo});
         if (!rs.eof()) conta = rs["CodigoVenda"].toString();
     } catch (const db::Error& erro) {
-        avisa(16, erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
         return;
     }
     if (conta.isEmpty()) return;

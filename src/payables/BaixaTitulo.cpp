@@ -153,8 +153,8 @@ bool DocumentoNaContaCorrente(const db::Database& banco, const QString& bancoCod
 
 QString TextoDaFalha(const FalhaNaEtapa& falha) {
     const QString cr(QChar(13));
-    return QStringLiteral("Atenção!!!") + cr + cr + fraseDaEtapa(falha.etapa) + cr + cr + '\'' + falha.erro.description() +
-           '\'' + cr + cr + QStringLiteral("Deseja tentar novamente?");
+    return QStringLiteral("Atenção!!!") + cr + cr + fraseDaEtapa(falha.etapa) + cr + cr + QStringLiteral("'%1'") + cr +
+           cr + QStringLiteral("Deseja tentar novamente?");
 }
 
 QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& p) {

@@ -100,8 +100,9 @@ auto NaEtapa(EtapaDaBaixa etapa, Passo passo) {
     }
 }
 
-// "Atenção!!!", the step's sentence, the engine's words between quotes and
-// "Deseja tentar novamente?", as the retry question shows them.
+// "Atenção!!!", the step's sentence, the engine's words between quotes (in
+// place of "%1") and "Deseja tentar novamente?": the retry question
+// TentaDeNovo asks of the step's error.
 QString TextoDaFalha(const FalhaNaEtapa& falha);
 
 // What the settlement or the reversal refuses to do, with the message the

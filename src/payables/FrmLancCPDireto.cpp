@@ -356,8 +356,7 @@ bool FrmLancCPDireto::GravaTitulo(const QString& proposto) {
                     return false;
                 continue;
             }
-            mensagem(PerguntaDaFicha(erro), 52);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+            if (!PerguntaDaFicha(erro)) return false;
         }
     }
 }

@@ -616,14 +616,13 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);
-            if (TrataArquivoOcupado(erro)) return false;
-            const QString pergunta =
+            const bool repete =
                 passo == Passo::Ficha
                     ? PerguntaDaFicha(erro)
-                    : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste lançamento.\r\n\r\n") +
-                          erro.description() + QStringLiteral("\r\n\r\nDeseja tentar novamente?");
-            mensagem(pergunta, 52);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+                    : TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
+                                                                 "lançamento.\r\n\r\n%1\r\n\r\nDeseja tentar novamente?"),
+                                         .estilo = 52});
+            if (!repete) return false;
         }
     }
 }

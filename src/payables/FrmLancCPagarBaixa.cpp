@@ -152,15 +152,12 @@ bool FrmLancCPagar::BaixaTitulo() {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (TrataArquivoOcupado(falha.erro)) return false;
-            mensagem(TextoDaFalha(falha), EstiloRepetir);
-            if (Sessao().MsgResposta == ui::vbYes) continue;
+            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir})) continue;
             return false;
         } catch (const db::Error& erro) {
-            if (TrataArquivoOcupado(erro)) return false;
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() + '\'' +
-                         erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                     EstiloAviso);
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() +
+                                      QStringLiteral("'%1'") + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
+                             .estilo = EstiloAviso});
             return false;
         }
     }
@@ -196,8 +193,8 @@ bool FrmLancCPagar::GeraRecibo() {
             CodigoRecibo = ::GeraRecibo(Sessao().BancoDados, pagamentoDigitado());
             return !CodigoRecibo.isEmpty();
         } catch (const db::Error& erro) {
-            mensagem(TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), EstiloRepetir);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+            if (!TentaDeNovo(erro, {.texto = TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), .estilo = EstiloRepetir}))
+                return false;
         }
     }
 }
@@ -246,15 +243,11 @@ bool FrmLancCPagar::ExtornaTitulo() {
             if (recusa.beep()) Beep();
             mensagem(recusa.mensagem(), EstiloCritico);
         } catch (const FalhaNaEtapa& falha) {
-            if (!TrataArquivoOcupado(falha.erro)) {
-                mensagem(TextoDaFalha(falha), EstiloRepetir);
-                if (Sessao().MsgResposta == ui::vbYes) continue;
-            }
+            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir})) continue;
         } catch (const db::Error& erro) {
-            if (!TrataArquivoOcupado(erro))
-                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() + '\'' +
-                             erro.description() + '\'' + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
-                         EstiloAviso);
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() +
+                                      QStringLiteral("'%1'") + cr() + cr() + QStringLiteral("Esta operação será cancelada."),
+                             .estilo = EstiloAviso});
         }
         CmdLimpar->setFocus();
         return false;

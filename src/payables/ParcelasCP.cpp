@@ -31,19 +31,9 @@ const ConfiguracaoParcelas Configuracao{
 
 // The rows written so far were undone with the transaction; Yes writes them all again.
 bool repeteAposFalha(const db::Error& erro) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = 52;
-    sessao.MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r") +
-                      erro.description() + QStringLiteral("\r\rDeseja tentar novamente?");
-    MostraMensagem();
-    return sessao.MsgResposta == ui::vbYes;
-}
-
-void avisaFalha(const db::Error& erro) {
-    Sessao().MsgEstilo = 48;
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a pagar.\r\r'") +
-                        erro.description() + QStringLiteral("'");
-    MostraMensagem();
+    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r"
+                                                      "%1\r\rDeseja tentar novamente?"),
+                              .estilo = 52});
 }
 
 // A row's write failed; the question comes after the transaction was undone.
@@ -124,7 +114,9 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
             if (!repeteAposFalha(falha.erro)) return false;
         } catch (const db::Error& erro) {
             // A file another desk holds is told in the system's words.
-            if (!TrataErro(erro)) avisaFalha(erro);
+            if (!TrataErro(erro))
+                ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a "
+                                                         "pagar.\r\r'%1'")});
             return false;
         }
     }

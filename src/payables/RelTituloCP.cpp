@@ -65,7 +65,7 @@ void RelTituloCP::Form_Load() {
     try {
         abreTabelas();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return;
     }

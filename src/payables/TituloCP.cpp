@@ -1,5 +1,6 @@
 #include "payables/TituloCP.h"
 
+#include "core/Mensagens.h"
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/ValidaData.h"
@@ -136,9 +137,10 @@ std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias)
     return std::nullopt;
 }
 
-QString PerguntaDaFicha(const db::Error& erro) {
-    return QStringLiteral("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor.\r\n\r\n'") +
-           erro.description() + QStringLiteral("'\r\n\r\nDeseja tentar novamente?");
+bool PerguntaDaFicha(const db::Error& erro) {
+    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do "
+                                                      "fornecedor.\r\n\r\n'%1'\r\n\r\nDeseja tentar novamente?"),
+                              .estilo = 52});
 }
 
 bool GuardaCampo(QLineEdit* anterior) {

@@ -60,8 +60,9 @@ void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& fi
 // its payments'), in the caller's transaction; the rows of its settlements
 // stay. Every window that deletes a title deletes it here. Throws db::Error.
 void ExcluiTitulo(const db::Database& banco, const QString& controle);
-// The retry question (style 52) after the ledger row could not be written.
-QString PerguntaDaFicha(const db::Error& erro);
+// The retry question (style 52) after the ledger row could not be written,
+// asked as TentaDeNovo asks it: true on Yes.
+bool PerguntaDaFicha(const db::Error& erro);
 
 // Every column of the title into the row being added or changed, the whole
 // title and each instalment alike (the number is the caller's to write); a

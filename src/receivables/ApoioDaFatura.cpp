@@ -50,7 +50,7 @@ bool pergunta(const QString& texto, int estilo) {
 }
 
 void reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+    ContaErro(erro, {.bipa = true});
 }
 
 Resposta procura(db::Recordset& rs, const QString& indice, const QVariantList& chave) {

@@ -255,9 +255,6 @@ private:
     Currency descontoRestante_;
 };
 
-// A file another desk holds is told as busy, once for the press.
-bool ditoOcupado(const db::Error& erro) { return erro.heldByAnotherDesk() && TrataErro(erro); }
-
 // The transaction is taken before the first read, so a file another desk
 // holds ends the settlement before anything is read: told once, as busy.
 FimDaBaixa posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSaldo, LancamentosDaBaixa& l,
@@ -284,16 +281,14 @@ FimDaBaixa posta(const db::Database& banco, const DadosDaBaixa& dados, bool cred
                              .arg(nota.codigo));
             return FimDaBaixa::NotaMudou;
         } catch (const FalhaNaBaixa& falha) {
-            if (ditoOcupado(falha.erro)) return FimDaBaixa::NaoBaixada;
             // Rolled back already: nobody else waits while the user reads.
-            const QString texto = QStringLiteral("Atenção!!!\r\r%1\r\r'%2'\r\rDeseja tentar novamente?")
-                                      .arg(falha.frase, falha.erro.description());
-            if (pergunta(52, texto) != Sim) return FimDaBaixa::NaoBaixada;
+            if (!TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.frase +
+                                                   QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
+                                          .estilo = 52}))
+                return FimDaBaixa::NaoBaixada;
         } catch (const db::Error& erro) {
-            if (ditoOcupado(erro)) return FimDaBaixa::NaoBaixada;
-            pergunta(48, QStringLiteral("Atenção!!! Ocorreu um erro na baixa desta(s) nota(s).\r\r'%1'\r\r"
-                                        "Esta operação será cancelada.")
-                             .arg(erro.description()));
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na baixa desta(s) nota(s).\r\r'%1'\r\r"
+                                                     "Esta operação será cancelada.")});
             return FimDaBaixa::NaoBaixada;
         }
     }

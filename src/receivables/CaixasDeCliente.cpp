@@ -16,11 +16,7 @@ Resposta ProcuraCliente(db::Recordset& clientes, const QString& indice, const QS
         clientes.seek({chave});
         return clientes.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) {
-            Sessao().MsgEstilo = 16;
-            Sessao().MsgTexto = erro.description();
-            MostraMensagem();
-        }
+        ContaErro(erro, {.estilo = 16});
         return Resposta::SemResposta;
     }
 }

@@ -267,12 +267,7 @@ void FrmBaixaNota::AbreTabela() {
             return;
         } catch (const db::Error& erro) {
             TabelaClientes.close();
-            Sessao().MsgEstilo = 4 + 48;
-            Sessao().MsgTexto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\r"
-                                               "Deseja tentar novamente?")
-                                    .arg(erro.description());
-            MostraMensagem();
-            if (Sessao().MsgResposta != ui::vbYes) return;
+            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 4 + 48})) return;
         }
     }
 }

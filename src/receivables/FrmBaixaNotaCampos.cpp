@@ -315,7 +315,7 @@ Resposta FrmBaixaNota::procuraCodigo(db::Recordset& tabela, const QString& indic
         descricao->setText(tabela[campo].toString());
         return Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description(), 48);
+        ContaErro(erro);
         return Resposta::SemResposta;
     }
 }

@@ -140,9 +140,14 @@ bool FrmFatura::AbreTabela() {
                               {TabelaConhecimento, "Conhecimento"},
                               {TabelaFaturaParametros, "FaturaParametros"},
                               {TabelaFatura, "Fatura"}};
+    // A file another desk holds leaves the tables to open when first used,
+    // told once for the opening; only another failure asks to try again.
+    std::vector<std::function<void()>> aberturas;
+    for (const Tabela& t : tabelas)
+        aberturas.emplace_back([&t] { Sessao().BancoDados.openTableOrDefer(t.rs, QString::fromUtf8(t.nome)); });
     for (;;) {
         try {
-            for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
+            Sessao().BancoDados.openEach(aberturas);
             if (presenca_.id().isEmpty()) presenca_ = db::Presence::hold(Sessao().BancoDados.name());
             return true;
         } catch (const db::Error& erro) {
@@ -274,7 +279,10 @@ void FrmFatura::liberaReservas() {
         devolveReservas();
         transacao.commit();
     } catch (const db::Error& erro) {
-        reportaErro(erro);
+        // On a held file the reservations are let go with this window's
+        // presence: the other desks take what a gone presence held.
+        if (erro.heldByAnotherDesk()) presenca_ = db::Presence();
+        else reportaErro(erro);
     }
 }
 

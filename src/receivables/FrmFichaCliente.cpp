@@ -133,7 +133,7 @@ bool FrmFichaCliente::AbreTabela() {
             {[this] { Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes")); }});
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description());
+        ContaErro(erro, {.estilo = 16});
         return false;
     }
 }
@@ -332,7 +332,7 @@ void FrmFichaCliente::CmdVideo_Click() {
         const ui::BusyCursor ampulheta;
         quantos = ContaLancamentosDoCliente(Sessao().BancoDados, TxtCliente->text(), inicio, fim);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description());
+        ContaErro(erro, {.estilo = 16});
         return;
     }
     if (quantos == 0) {

@@ -109,13 +109,16 @@ void FrmFichaClienteV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
 }
 
-// A sheet that cannot be read whole is not shown: the engine's text says why.
+// A sheet that cannot be read whole is not shown: the engine's text says
+// why. One a file another desk held kept from being read is listed when the
+// clerk comes back to the window.
 bool FrmFichaClienteV::leFicha(FichaDoCliente& ficha) {
     try {
         ficha = LeFichaDoCliente(Sessao().BancoDados, pCliente, pDataInicial, pDataFinal);
         return true;
     } catch (const db::Error& erro) {
-        avisa(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
+        if (erro.heldByAnotherDesk()) readAgainOnReturn([this] { ListaLancamentos(); });
         return false;
     }
 }
@@ -146,7 +149,7 @@ void FrmFichaClienteV::LstLanc_DblClick() {
         if (rs.eof()) return;
         venda = rs["CodigoVenda"].toString();
     } catch (const db::Error& erro) {
-        avisa(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
         return;
     }
     if (venda.isEmpty()) return;

@@ -231,10 +231,7 @@ bool FrmManutencaoNota::AbreTabela() {
             banco.openTableOrDefer(TabelaLancCliente, QStringLiteral("LancCliente"));
             return true;
         } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'") + erro.description() +
-                         QStringLiteral("'.\r\rDeseja tentar novamente?"),
-                     52);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 52})) return false;
         }
     }
 }
@@ -281,7 +278,7 @@ Resposta FrmManutencaoNota::procuraCliente(const QString& indice, const QString&
         TabelaClientes.seek({valor});
         return TabelaClientes.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), 48);
+        ContaErro(erro);
         return Resposta::SemResposta;
     }
 }
@@ -424,7 +421,7 @@ void FrmManutencaoNota::ListaNotas() {
         }
         LstNotas->addItems(linhas);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), 48);
+        ContaErro(erro);
     }
     LstBaixas->clear();
     cmdImprimir->setEnabled(false);
@@ -450,7 +447,7 @@ void FrmManutencaoNota::ListaBaixas() {
             {notaSelecionada()});
         for (; !rs.eof(); rs.moveNext()) LstBaixas->addItem(linhaBaixa(rs));
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), 48);
+        ContaErro(erro);
     }
     escondeData();
     cmdImprimir->setEnabled(LstBaixas->count() > 0);
@@ -531,7 +528,7 @@ void FrmManutencaoNota::CmdAlterar_Click() {
                 item->setText(item->text().left(27) + TxtData->text() + item->text().mid(37));
             }
         } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) mensagem(erro.description(), 48);
+            ContaErro(erro);
         }
     }
     AtivaCampos(true);

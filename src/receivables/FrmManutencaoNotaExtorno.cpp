@@ -18,6 +18,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 // The reversal of note settlements: every note a settlement paid gets its
 // amount and discount back and opens again; the ledger and cash-book rows the
 // settlement names and the payable settlements paid through it go; then the
@@ -35,10 +37,12 @@ const QString BaixasAlteradas =
                    "Nenhuma baixa foi extornada. Verifique.");
 
 // A failure met inside the transaction, shown once it has been rolled back;
-// `relista` when the lists on screen no longer show what is stored.
+// `relista` when the lists on screen no longer show what is stored. An
+// engine error is told as ContaErro tells it, `texto` its failure text.
 struct Recusa {
     QString texto;
     bool relista = false;
+    std::optional<db::Error> erro = std::nullopt;
 };
 
 Currency ouZero(const QVariant& valor) { return valor.isNull() ? Currency() : valor.value<Currency>(); }
@@ -88,7 +92,7 @@ bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
         extornaNotaBaixa(Sessao().BancoDados, codigo);
         return true;
     } catch (const db::Error& erro) {
-        mensagem(FalhaNaBaixa + QStringLiteral("\r\r") + erro.description(), 48);
+        ContaErro(erro, {.texto = FalhaNaBaixa + QStringLiteral("\r\r%1")});
         return false;
     }
 }
@@ -130,34 +134,37 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
     std::optional<Recusa> recusa;
     try {
         banco.beginTrans();
-    } catch (const db::Error&) {
-        mensagem(FalhaNasBaixas, 48);
+    } catch (const db::Error& erro) {
+        ContaErro(erro, {.texto = FalhaNasBaixas});
         return false;
     }
     bool recusado = false;
     try {
-        if (!baixasComoMostradas(banco)) recusa = Recusa{BaixasAlteradas, true};
+        if (!baixasComoMostradas(banco)) recusa = Recusa{.texto = BaixasAlteradas, .relista = true};
         for (const QString& codigo : codigos) {
             if (recusa || recusado) break;
             try {
                 extornaNotaBaixa(banco, codigo);
                 recusado = !ExtornarContasPagar(codigo);
             } catch (const db::Error& erro) {
-                recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + erro.description()};
+                recusa = Recusa{.texto = FalhaNaBaixa + QStringLiteral("\r\r%1"), .erro = erro};
             } catch (const RecusaDoPrograma& recusaDoExtorno) {
-                recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + recusaDoExtorno.mensagem()};
+                recusa = Recusa{.texto = FalhaNaBaixa + QStringLiteral("\r\r") + recusaDoExtorno.mensagem()};
             }
         }
         if (!recusa && !recusado) banco.commitTrans();
-    } catch (const db::Error&) {
-        recusa = Recusa{FalhaNasBaixas};
+    } catch (const db::Error& erro) {
+        recusa = Recusa{.texto = FalhaNasBaixas, .erro = erro};
     }
     if (recusa || recusado) {
         try {
             banco.rollback();
         } catch (const db::Error&) {
         }
-        if (recusa) mensagem(recusa->texto, 48);
+        if (recusa && recusa->erro)
+            ContaErro(*recusa->erro, {.texto = recusa->texto});
+        else if (recusa)
+            mensagem(recusa->texto, 48);
         if (recusa && recusa->relista) ListaNotas();
         return false;
     }

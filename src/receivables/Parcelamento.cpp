@@ -97,11 +97,7 @@ void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
     // False when the user is told why and nothing is tried again.
     const auto tentaDeNovo = [](const QString& linha, const db::Error& erro) {
-        if (TrataArquivoOcupado(erro)) return false;
-        Sessao().MsgEstilo = 52;
-        Sessao().MsgTexto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?").arg(erro.description());
-        MostraMensagem();
-        return Sessao().MsgResposta == 6;
+        return TentaDeNovo(erro, {.texto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"), .estilo = 52});
     };
     for (;;) {
         try {

@@ -63,11 +63,7 @@ void PesquisaNotaSelecionada::abreNotas() {
             Sessao().BancoDados.openTableOrDefer(tabelaNota_, QStringLiteral("Nota"), QStringLiteral("Nota1"));
             return;
         } catch (const db::Error& erro) {
-            Sessao().MsgEstilo = 4 + 48;
-            Sessao().MsgTexto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?")
-                                    .arg(erro.description());
-            MostraMensagem();
-            if (Sessao().MsgResposta != 6) return;
+            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 4 + 48})) return;
         }
     }
 }

@@ -53,14 +53,6 @@ std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& 
     return total;
 }
 
-void mostraFalha(const db::Error& erro) {
-    Sessao().MsgEstilo = 48;
-    Sessao().MsgTexto =
-        QStringLiteral("Atenção!!!\r\rOcorreu um erro no reajuste débitos do cliente e não foi possível completá-lo.\r\r'%1'")
-            .arg(erro.description());
-    MostraMensagem();
-}
-
 }  // namespace
 
 bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
@@ -85,7 +77,10 @@ bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
         transacao.commit();
         return true;
     } catch (const db::Error& erro) {
-        if (!erro.heldByAnotherDesk()) mostraFalha(erro);
+        // A held file is left to the caller, which says what was left undone.
+        if (!erro.heldByAnotherDesk())
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro no reajuste débitos do cliente e não "
+                                                     "foi possível completá-lo.\r\r'%1'")});
         return false;
     }
 }

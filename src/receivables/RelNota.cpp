@@ -335,7 +335,7 @@ void RelNota::Form_Load() {
         try {
             AbreBancoDados();
         } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) mensagem(erro.description(), 48);
+            ContaErro(erro);
             unload();
             return;
         }
@@ -344,7 +344,7 @@ void RelNota::Form_Load() {
         try {
             Sessao().BancoDados.openTableOrDefer(TabelaClientes, QStringLiteral("Clientes"));
         } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) mensagem(erro.description(), 48);
+            ContaErro(erro);
             unload();
             return;
         }
@@ -517,7 +517,7 @@ void RelNota::CmdVideo_Click() {
         try {
             encontrou = haRegistros(inicio, fim);
         } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) mensagem(erro.description(), 48);
+            ContaErro(erro);
             return;
         }
         if (!encontrou) {

@@ -47,7 +47,7 @@ Resposta CaixaDeNome::lida(const std::function<bool()>& acha) {
         if (!tabela_.isOpen()) abre();
         return acha() ? Resposta::Encontrado : Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
         return Resposta::SemResposta;
     }
 }

@@ -144,7 +144,7 @@ Resposta CaixaDeRegistro::busca(const QString& codigo) {
     try {
         resposta = consulta(codigo) ? Resposta::Encontrado : Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
     }
     // Only the box, showing what it found, reads a kept code: a window's own
     // check that finds it leaves it unread, for the write to complete.
@@ -360,7 +360,7 @@ QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
         tabela_.seek({cfg_.larguraDaTag > 0 ? CodigoDigitado(chave, cfg_.larguraDaTag) : chave});
         return tabela_.noMatch() ? QString() : tabela_[cfg_.campoCodigo].toString();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        ContaErro(erro);
         return {};
     }
 }

@@ -68,9 +68,6 @@ void CaixasLigadas::abreNaCarga() {
     try {
         AbreBancoDadosETabelas(aberturas());
     } catch (const db::Error& erro) {
-        if (TrataErro(erro)) return;
-        Sessao().MsgEstilo = 48;
-        Sessao().MsgTexto = erro.description();
-        MostraMensagem();
+        ContaErro(erro);
     }
 }

@@ -83,7 +83,7 @@ db::Recordset CaixasContaBancaria::abreTabela(const QString& tabela, const QStri
         Sessao().BancoDados.openTableOrDefer(rs, tabela, indice);
         return rs;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        ContaErro(erro, {.bipa = true});
         return {};
     }
 }
@@ -95,7 +95,7 @@ Resposta CaixasContaBancaria::procura(db::Recordset& tabela, const QString& indi
         tabela.seek(chave);
         return tabela.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        ContaErro(erro, {.bipa = true});
         return Resposta::SemResposta;
     }
 }
@@ -727,7 +727,7 @@ Resposta CaixasContaBancaria::existeLinha(const QString& tabela,
             if (confere(linhas)) return Resposta::Encontrado;
         return Resposta::NaoEncontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        ContaErro(erro, {.bipa = true});
         return Resposta::SemResposta;
     }
 }

@@ -19,15 +19,7 @@ struct NomesConferidos {
 };
 
 NomesConferidos confere(const db::Database& banco, const QString& tabela, const QString& campo) {
-    const db::TableInfo* info = banco.table(tabela);
-    if (!info)
-        throw db::Error(db::ErrObjectNotFound,
-                        QStringLiteral("O mecanismo de banco de dados não encontrou a tabela '%1'.").arg(tabela));
-    const int coluna = info->column(campo);
-    if (coluna < 0)
-        throw db::Error(db::ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(campo));
-    auto aspas = [](const QString& nome) { return '"' + nome + '"'; };
-    return {aspas(info->name), aspas(info->columns[size_t(coluna)].name)};
+    return {banco.storedTableName(tabela), banco.storedColumnName(tabela, campo)};
 }
 
 QString semCoringas(QString texto) {

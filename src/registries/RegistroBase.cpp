@@ -531,7 +531,7 @@ bool RegistroBase::pergunta(const QString& texto) {
 }
 
 void RegistroBase::reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+    ContaErro(erro, {.bipa = janela_.bipaNasMensagens});
 }
 
 Resposta RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
@@ -576,7 +576,7 @@ bool RegistroBase::abreTabelas(const std::vector<std::function<void()>>& abertur
         Sessao().BancoDados.openEach(aberturas);
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+        ContaErro(erro, {.bipa = janela_.bipaNasMensagens});
         return false;
     }
 }
@@ -642,11 +642,9 @@ RegistroBase::Numerada RegistroBase::numeradaPela(ui::TextBox& caixa, const QStr
 
 bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                            const QString& pergunta) {
-    if (TrataArquivoOcupado(erro)) return false;
-    mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") +
-                 (pergunta.isEmpty() ? janela_.perguntaRepetir : pergunta),
-             20);
-    return Sessao().MsgResposta == ui::vbYes;
+    return TentaDeNovo(erro, {.texto = primeiraLinha + QStringLiteral("\r\n'%1'\r\n") +
+                                       (pergunta.isEmpty() ? janela_.perguntaRepetir : pergunta),
+                              .estilo = 20});
 }
 
 RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,

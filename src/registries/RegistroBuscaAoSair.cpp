@@ -118,10 +118,9 @@ bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
 }
 
 bool RegistroBuscaAoSair::perguntaNovaTentativa(const db::Error& erro) {
-    mensagem(QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.") + QStringLiteral("\r\r") +
-                 erro.description() + QStringLiteral("\r\r") + QStringLiteral("Deseja tentar novamente?"),
-             52);
-    return Sessao().MsgResposta == ui::vbYes;
+    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.\r\r"
+                                                      "%1\r\rDeseja tentar novamente?"),
+                              .estilo = 52});
 }
 
 // The entry shown is deleted by its stored key, whatever the box holds by now.

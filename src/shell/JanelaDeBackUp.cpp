@@ -1,6 +1,7 @@
 #include "shell/JanelaDeBackUp.h"
 
 #include "core/BancoDados.h"
+#include "core/Mensagens.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -161,7 +162,7 @@ void JanelaDeBackUp::executaEEncerra(const QString& origem, const QString& arqui
         mensagemDeErro(erro.description());
         return;
     } catch (const db::Error& erro) {
-        mensagemDeErro(erro.description());
+        ContaErro(erro, {.texto = QStringLiteral("Ocorreu um erro inesperado neste proccedimento.\n%1"), .titulo = titulo_});
         return;
     }
     EncerraPrograma();

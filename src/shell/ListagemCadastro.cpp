@@ -137,7 +137,7 @@ void ListagemCadastro::Form_Load() {
         AbreBancoDados();
         Sessao().BancoDados.openTableOrDefer(tabela_, config_.tabela, config_.indice);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mostra(erro.description(), 48);
+        ContaErro(erro);
         unload();
         return;
     }
@@ -214,7 +214,7 @@ Resposta ListagemCadastro::procuraCodigo() {
         tabela_.seek({TxtCodigo->text()});
         return tabela_.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) mostra(erro.description(), 48);
+        ContaErro(erro);
         return Resposta::SemResposta;
     }
 }

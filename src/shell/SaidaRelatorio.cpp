@@ -30,7 +30,7 @@ void avisa(const QString& texto) {
 }
 
 void relata(const db::Error& erro) {
-    if (!TrataErro(erro)) avisa(erro.description());
+    ContaErro(erro, {.estilo = 16});
 }
 
 }  // namespace

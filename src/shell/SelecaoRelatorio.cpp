@@ -374,7 +374,7 @@ bool SelecaoRelatorio::abreTabelas(const std::function<void()>& abre) {
         abre();
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return false;
     }
@@ -459,7 +459,7 @@ void SelecaoRelatorio::executa(bool video) {
         ha = existe(periodo());
     } catch (const db::Error& erro) {
         ocupado.release();
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         return;
     }
     ocupado.release();
@@ -525,7 +525,7 @@ bool SelecaoRelatorio::abreEntrada() {
         registro_->abre();
         return true;
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
+        ContaErro(erro, {.estilo = 16});
         unload();
         return false;
     }

@@ -24,7 +24,7 @@ void mostra(const QString& texto, int estilo, bool bipa) {
 }
 
 void reporta(const db::Error& erro) {
-    if (!TrataErro(erro)) mostra(erro.description(), 48, true);
+    ContaErro(erro, {.bipa = true});
 }
 
 }  // namespace

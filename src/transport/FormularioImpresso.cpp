@@ -1,6 +1,7 @@
 #include "transport/FormularioImpresso.h"
 
 #include "core/Formatacao.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -23,7 +24,7 @@ void abreFolha(print::Printer& impressora, double larguraMm, double alturaMm) {
 
 db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta) {
     db::Recordset rs = banco.openRecordset(sql, {chave});
-    if (rs.eof()) throw db::Error(ErroDoDocumento, falta);
+    if (rs.eof()) throw RecusaDoPrograma(falta);
     return rs;
 }
 

@@ -17,15 +17,13 @@ class Printer;
 // forms: the rows they read, their fields' texts and the boxes they fill.
 namespace formulario {
 
-// Thrown, as a db::Error, when a row the document needs is missing.
-constexpr int ErroDoDocumento = 50000;
-
-// The first row the query gives for the key; a missing one throws naming it.
+// The first row the query gives for the key; a missing one is refused
+// (RecusaDoPrograma) in the words `falta` gives.
 db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta);
 
 // The rows a trip's document names, each read again as it is stored now:
 // its origin and destination customers (by the document's fields of those
-// names), its driver and its vehicle. A missing one throws naming it.
+// names), its driver and its vehicle. A missing one is refused naming it.
 struct PartesDaViagem {
     db::Recordset origem;
     db::Recordset destino;

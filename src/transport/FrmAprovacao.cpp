@@ -451,15 +451,12 @@ void FrmAprovacao::FinalizaAprovacao() {
         } catch (const db::Error& erro) {
             banco.rollback();
             // Asked once the attempt no longer holds the database; Yes runs it all again.
-            if (dynamic_cast<const ErroNaMarcaDeAprovacao*>(&erro))
-                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na aprovação deste orçamento.\r") +
-                             erro.description() + QStringLiteral("\rDeseja tentar novamente?"),
-                         52);
-            else
-                mensagem(QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'") +
-                             erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?"),
-                         52);
-            if (Sessao().MsgResposta != ui::vbYes) break;
+            const QString pergunta =
+                dynamic_cast<const ErroNaMarcaDeAprovacao*>(&erro)
+                    ? QStringLiteral("Atenção!!! Ocorreu um erro na aprovação deste orçamento.\r%1\rDeseja tentar novamente?")
+                    : QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'%1'\r\rDeseja "
+                                     "tentar novamente?");
+            if (!TentaDeNovo(erro, {.texto = pergunta, .estilo = 52})) break;
         }
     }
     orcamento_.Retorno = retorno;

@@ -439,7 +439,7 @@ void FrmCartaFrete::CmdAlterar_Click() {
         exigeVeiculoDaViagem();
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
-        if (cartas_.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("A carta frete foi excluída."));
+        if (cartas_.noMatch()) throw RegistroExcluido();
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
         AlteraDados();
     });

@@ -1,6 +1,7 @@
 #include "transport/CamposDoConhecimento.h"
 
 #include "core/Formatacao.h"
+#include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -477,10 +478,10 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita, bool confe
             }
             return true;
         } catch (const FalhaNoLancamento& falha) {
-            mensagem(QStringLiteral("Atenção!!!\r\r") + falha.linha + QStringLiteral("\r\r'") + falha.erro.description() +
-                         QStringLiteral("'\r\rDeseja tentar novamente?"),
-                     52);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+            if (!TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.linha +
+                                                   QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
+                                          .estilo = 52}))
+                return false;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
             return false;
@@ -512,7 +513,7 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     conhecimentos_.seek({numero});
     const bool existe = !conhecimentos_.noMatch();
     if (novo && existe) throw RecusaDoPrograma(QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
-    if (!novo && !existe) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O conhecimento foi excluído."));
+    if (!novo && !existe) throw RegistroExcluido();
     // Another desk may have settled or cancelled it since it was shown here.
     if (!novo && conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
         throw RecusaDoPrograma(MensagemBaixado);

@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
@@ -291,16 +292,25 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             // The window stays with what was typed, for the code to be put right.
             AvisaNaoCadastrado(recusa);
             return;
+        } catch (const RecusaDoPrograma& recusa) {
+            // Deleted at another desk meanwhile: nothing was stored.
+            mensagem(recusa.mensagem(), 16);
+            break;
         } catch (const db::Error& erro) {
             // Nothing was stored: the window stays with what was typed, to be closed once the file is free.
-            if (TrataArquivoOcupado(erro)) return;
+            if (erro.heldByAnotherDesk()) {
+                ContaErro(erro);
+                return;
+            }
             // The question comes only once nothing of the attempt holds the database.
             const bool itens = dynamic_cast<const ErroNosItens*>(&erro) != nullptr;
-            mensagem((itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos itens deste orçamento.\r")
-                            : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste orçamento.\r")) +
-                         erro.description() + QStringLiteral("\rDeseja tentar novamente?"),
-                     52);
-            if (Sessao().MsgResposta != ui::vbYes) break;
+            if (!TentaDeNovo(erro, {.texto = (itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos "
+                                                                     "itens deste orçamento.\r")
+                                                    : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste "
+                                                                     "orçamento.\r")) +
+                                             QStringLiteral("%1\rDeseja tentar novamente?"),
+                                    .estilo = 52}))
+                break;
             continue;
         }
         if (r != ResultadoFechamento::Gravado) {

@@ -4,6 +4,7 @@
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
@@ -424,6 +425,9 @@ bool FrmOrdemCarregamento::grava(const std::function<void()>& escrita) {
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
         return false;
+    } catch (const RecusaDoPrograma& recusa) {
+        mensagem(recusa.mensagem(), 48, true);
+        return false;
     } catch (const db::Error& erro) {
         if (ordens_.editMode() != db::EditMode::None) ordens_.cancelUpdate();
         reportaErro(erro);
@@ -483,7 +487,7 @@ void FrmOrdemCarregamento::CmdAlterar_Click() {
         ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
         ordens_.seek({numero});
         // Another desk may have deleted it since it was shown here.
-        if (ordens_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
+        if (ordens_.noMatch()) throw RegistroExcluido();
         outra = ordens_[QStringLiteral("CartaFrete")].toString() != numero;
         if (!outra) AlteraDados();
     });

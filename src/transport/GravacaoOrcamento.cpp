@@ -1,6 +1,7 @@
 #include "transport/GravacaoOrcamento.h"
 
 #include "core/Formatacao.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -49,7 +50,7 @@ bool gravaOrcamento(const db::Database& banco, OrcamentoParaGravar& o) {
         return true;
     }
     rs.seek({o.codigo});
-    if (rs.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O orçamento foi excluído por outro usuário."));
+    if (rs.noMatch()) throw RecusaDoPrograma(MensagemOrcamentoExcluido());
     if (rs["Aprovado"].toBool()) return false;
     try {
         rs.edit();

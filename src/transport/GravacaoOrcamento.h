@@ -72,7 +72,8 @@ qint64 ProximoOrcamento(const db::Database& banco);
 // longer listed. A new quote whose number another desk stored meanwhile takes
 // the next free number (left in o.codigo); a quote approved meanwhile is not
 // touched. The subtotal and total are worked out again from the items and
-// must be those the worksheet shows, or nothing is written.
+// must be those the worksheet shows, or nothing is written. A quote deleted
+// meanwhile is refused (RecusaDoPrograma).
 ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o);
 
 enum class ResultadoExclusao { Excluido, Aprovado, Ausente };

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -125,7 +126,7 @@ bool JanelaDeTransporte::pergunta(const QString& texto) {
 }
 
 void JanelaDeTransporte::reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+    ContaErro(erro, {.bipa = true});
 }
 
 QString JanelaDeTransporte::escolheEm(const QString& janela, QString Session::*variavel) {
@@ -258,8 +259,12 @@ void JanelaDeTransporte::imprime(const QString& trabalho, const std::function<vo
     };
     try {
         desenha(impressora);
+    } catch (const RecusaDoPrograma& recusa) {
+        falha(recusa.mensagem());
+        return;
     } catch (const db::Error& erro) {
-        falha(erro.description());
+        impressora.killDoc();
+        ContaErro(erro, {.texto = QStringLiteral("ERRO: %1.")});
         return;
     }
     if (!impressora.endDoc()) falha(impressoraRecusou);

@@ -21,16 +21,10 @@ int Avisa(const QString& texto, int estilo, bool bipa) {
     return sessao.MsgResposta;
 }
 
-void AvisaFalha(const db::Error& erro) {
-    if (!TrataErro(erro)) Avisa(erro.description(), 48);
-}
+void AvisaFalha(const db::Error& erro) { ContaErro(erro, {.bipa = true}); }
 
 bool PerguntaRepetirGravacao(const db::Error& erro, const QString& primeiraLinha, const QString& pergunta) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = 20;
-    sessao.MsgTexto = primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta;
-    MostraMensagem();
-    return sessao.MsgResposta == ui::vbYes;
+    return TentaDeNovo(erro, {.texto = primeiraLinha + QStringLiteral("\r\n'%1'\r\n") + pergunta, .estilo = 20});
 }
 
 namespace {

@@ -16,11 +16,11 @@ class Recordset;
 // style and the text into the session, a beep (unless the window keeps
 // quiet), the box, the answer back.
 int Avisa(const QString& texto, int estilo, bool bipa = true);
-// An engine error: TrataErro's message, or the engine's own text when it has none.
+// An engine error, told as ContaErro tells it, with a beep.
 void AvisaFalha(const db::Error& erro);
 // The retry question of a row that could not be prepared (style 20): the
 // first line, the engine's description between quotes and the question;
-// true on Yes.
+// true on Yes. A file another desk holds is told busy once and asks nothing.
 bool PerguntaRepetirGravacao(const db::Error& erro,
                              const QString& primeiraLinha = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
                              const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));

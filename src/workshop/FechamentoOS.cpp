@@ -193,7 +193,7 @@ ParcelasForaDoTotal::ParcelasForaDoTotal(Currency soma, Currency total)
                     .arg(soma.toString(2, true), total.toString(2, true))) {}
 
 FalhaNoFechamento::FalhaNoFechamento(EtapaDoFechamento e, const db::Error& erro)
-    : db::Error(erro.number(), erro.description()), etapa(e) {}
+    : db::Error(erro), etapa(e) {}
 
 std::optional<FaltaDeEstoque> ConfereEstoque(const db::Database& banco, const std::vector<ItemDaOrdem>& itens) {
     QHash<QString, Currency> tomado;

@@ -76,7 +76,7 @@ QString perguntaDaEtapa(const FalhaNoFechamento& falha) {
     const QString inicio = mensagemDaEtapa(falha.etapa);
     if (inicio.isEmpty()) return {};
     const bool citada = falha.etapa == EtapaDoFechamento::Lancamento || falha.etapa == EtapaDoFechamento::Duplicatas;
-    const QString erro = citada ? u'\'' + falha.description() + u'\'' : falha.description();
+    const QString erro = citada ? QStringLiteral("'%1'") : QStringLiteral("%1");
     return inicio + QStringLiteral("\r\r") + erro + QStringLiteral("\r\rDeseja tentar novamente?");
 }
 
@@ -575,15 +575,13 @@ bool FrmFechaOS::FinalizaOS() {
         } catch (const OrdemIndisponivel& erro) {
             falha = erro.mensagem();
         } catch (const FalhaNoFechamento& erro) {
-            falha = perguntaDaEtapa(erro);
-            if (!falha.isEmpty()) {
-                estilo = 52;
-            } else if (TrataErro(erro)) {
-                encerra(Desfecho::Nenhum);
-                return true;
-            } else {
-                falha = erro.description();
-            }
+            // The transaction is undone by now: no desk waits while the user reads.
+            ampulheta.release();
+            const QString pergunta = perguntaDaEtapa(erro);
+            if (!pergunta.isEmpty() && TentaDeNovo(erro, {.texto = pergunta, .estilo = 52})) continue;
+            if (pergunta.isEmpty()) ContaErro(erro);
+            encerra(Desfecho::Nenhum);
+            return true;
         }
         // The transaction is undone by now: no desk waits while the user reads.
         ampulheta.release();

@@ -1,5 +1,6 @@
 #include "workshop/FrmItemEntrada.h"
 
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -270,6 +271,9 @@ void FrmItemEntrada::CmdGravar_Click() {
     }
     try {
         grava();
+    } catch (const RecusaDoPrograma& recusa) {
+        Avisa(recusa.mensagem(), 48);
+        return;
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return;
@@ -283,7 +287,7 @@ void FrmItemEntrada::grava() {
     db::Transaction escrita(banco());
     db::Recordset item = ItemDaNota(nota_, codigo_);
     if (papel_ != PapelDoItem::Inclui && item.noMatch())
-        throw db::Error(db::ErrRecordDeleted, QStringLiteral("Este item já foi excluído da nota."));
+        throw RegistroExcluido();
     if (papel_ == PapelDoItem::Exclui) {
         item.remove();
     } else {

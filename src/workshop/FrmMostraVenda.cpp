@@ -136,7 +136,7 @@ bool FrmMostraVenda::leVenda() {
     try {
         venda = LeVenda(Sessao().BancoDados, codigo_);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(48, erro.description());
+        ContaErro(erro);
         porLer_ = erro.heldByAnotherDesk();
         return porLer_;
     }

@@ -202,7 +202,7 @@ void FrmOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 int FrmOS::avisa(const QString& texto, int estilo, bool bipa) { return Avisa(texto, estilo, bipa); }
 
-void FrmOS::falhaDoBanco(const db::Error& erro) { AvisaFalha(erro); }
+void FrmOS::falhaDoBanco(const db::Error& erro) { ContaErro(erro, {.bipa = true}); }
 
 // Where several commands leave the focus when they are done.
 void FrmOS::focoDeDescanso() {
@@ -409,8 +409,7 @@ bool FrmOS::repeteGravacao(const db::Error& erro, bool itens) {
     const QString primeira =
         itens ? QStringLiteral("Atenção!!! Ocorreu um problema no salvamento em um dos itens desta ordem de serviço.")
               : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento desta ordem de serviço.");
-    return avisa(primeira + QStringLiteral("\r\r") + erro.description() + QStringLiteral("\r\rDeseja tentar novamente?"),
-                 52) == ui::vbYes;
+    return TentaDeNovo(erro, {.texto = primeira + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"), .estilo = 52});
 }
 
 // ---- deleting, clearing, finding -----------------------------------------------------------------------
@@ -431,7 +430,7 @@ void FrmOS::CmdExcluir_Click() {
             avisa(recusa.mensagem(), 16);
             return;
         } catch (const db::Error& erro) {
-            avisa(erro.description(), 16);
+            ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
             return;
         }
     }

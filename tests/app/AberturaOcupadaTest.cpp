@@ -115,9 +115,15 @@ public:
         preso.reset();
     }
 
+    // The questions asked while the file was held.
+    QStringList perguntasNoPreso;
+
     int messageBox(const QString& text, int style, const QString& title) override {
         const int resposta = ScriptedDesktop::messageBox(text, style, title);
-        if (ui::MessageStyle::decode(style).answers.size() > 1) solta();
+        if (ui::MessageStyle::decode(style).answers.size() > 1) {
+            if (preso) perguntasNoPreso << text;
+            solta();
+        }
         return resposta;
     }
 };
@@ -257,6 +263,10 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
     // closes says why.
     EXPECT_TRUE(ditos <= 1 && (ditasNaAbertura || !ditas.isEmpty()))
         << (ditasNaAbertura ? "" : "closed: ") << ditas.join('\n').toStdString();
+    // A held file is told, never asked about: only the window whose own
+    // opening asks it may ask to try again.
+    EXPECT_TRUE(mesa.perguntasNoPreso.isEmpty() || fechamNoArquivoPreso().contains(nome))
+        << "asked while the file was held: " << mesa.perguntasNoPreso.join('\n').toStdString();
     EXPECT_EQ(!ditasNaAbertura, fechamNoArquivoPreso().contains(nome))
         << (ditasNaAbertura ? "opens now: take it off the list"
                             : "closed on the held file where the others of its kind open: " + ditas.join('\n').toStdString());

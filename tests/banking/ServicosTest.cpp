@@ -4,6 +4,7 @@
 
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
@@ -68,8 +69,10 @@ TEST_F(Servicos, AnAccountNotStoredOrAFigureThatIsNoAmountRefuses) {
             MovimentaConta(banco, {"001", "12a", "999"}, movimento, "010", reais("1"));
             transacao.commit();
             FAIL() << "an account not stored took a movement";
-        } catch (const db::Error& erro) {
-            EXPECT_EQ(erro.number(), db::ErrRecordDeleted);
+        } catch (const RecusaDoPrograma& recusa) {
+            // The program's own refusal, in its own words: no engine error
+            // whose number would have it told as a row another desk deleted.
+            EXPECT_EQ(recusa.mensagem(), QStringLiteral("A conta corrente 001 / 12a / 999 não está cadastrada."));
         }
         EXPECT_TRUE(banco.openRecordset("SELECT * FROM LancContaCorrente").eof());
     }

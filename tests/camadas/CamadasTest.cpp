@@ -9,6 +9,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -485,6 +486,58 @@ QStringList tiposSemNomes(const QDir& fontes) {
     return faltas;
 }
 
+
+// ---- one way to tell an engine error ------------------------------------------------
+
+// Where the engine's errors are told otherwise than the one way: a mention of
+// the held file's numbers outside the one predicate (db::Error::
+// heldByAnotherDesk, in the database layer) and TrataErro's table of
+// messages; a db::Error the program makes up and throws outside the database
+// layer (a refusal is a RecusaDoPrograma); an action begun anywhere but at
+// the dispatch of an event; the engine's description put into a message
+// anywhere but in ContaErro and TentaDeNovo. `permitidas`: "file" whose
+// descriptions are of another floor's errors or of a file no desk shares.
+QStringList faltasDoErroDoBanco(const QDir& fontes, const QStringList& permitidas) {
+    struct Regra {
+        QRegularExpression padrao;
+        QStringList casas;  // a file or a folder ending in '/'
+        const char* diz;
+    };
+    const std::vector<Regra> regras = {
+        {QRegularExpression(QStringLiteral(R"(\b(ErrTableInUse|ErrRecordLocked|ErrCouldNotUpdateLocked|3218|3260|3262)\b)")),
+         {"platform/db/", "core/Mensagens.cpp"},
+         "names a held file's number: ask db::Error::heldByAnotherDesk"},
+        {QRegularExpression(QStringLiteral(R"(\bthrow\s+db::Error\b)")), {"platform/db/", "schema/"},
+         "throws an engine error of its own: a refusal is a RecusaDoPrograma"},
+        {QRegularExpression(QStringLiteral(R"(\bOneAction\b\s*(\w+\s*)?[({;])")),
+         {"platform/ui/OneAction.h", "platform/ui/OneAction.cpp", "platform/ui/Application.cpp"},
+         "begins an action: only the dispatch of an event does"},
+        {QRegularExpression(QStringLiteral(R"(\.description\(\))")), {"platform/", "core/Mensagens.cpp"},
+         "puts the engine's words into a message: tell it with ContaErro or TentaDeNovo"},
+    };
+    const auto emCasa = [](const QString& arquivo, const QStringList& casas) {
+        return std::any_of(casas.cbegin(), casas.cend(), [&](const QString& casa) {
+            return casa.endsWith(u'/') ? arquivo.startsWith(casa) : arquivo == casa;
+        });
+    };
+    QStringList faltas;
+    for (const QString& arquivo : arquivos(fontes, {"*.h", "*.cpp"})) {
+        QFile file(fontes.filePath(arquivo));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QStringList linhas = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (int n = 0; n < linhas.size(); ++n) {
+            const QString codigo = linhas[n].section(QStringLiteral("//"), 0, 0);
+            for (size_t r = 0; r < regras.size(); ++r) {
+                const Regra& regra = regras[r];
+                if (emCasa(arquivo, regra.casas) || !regra.padrao.match(codigo).hasMatch()) continue;
+                if (r == regras.size() - 1 && permitidas.contains(arquivo)) continue;
+                faltas << QStringLiteral("src/%1:%2: %3").arg(arquivo).arg(n + 1).arg(QString::fromLatin1(regra.diz));
+            }
+        }
+    }
+    return faltas;
+}
+
 void escreve(const QDir& raiz, const QString& arquivo, const QString& texto) {
     QDir().mkpath(QFileInfo(raiz.filePath(arquivo)).absolutePath());
     QFile file(raiz.filePath(arquivo));
@@ -750,5 +803,50 @@ TEST(Camadas, ASecondComputationOfWhatANoteOwesIsNamedWithItsFileAndLine) {
         "src/gestao/Contas.cpp:1: takes what was paid off an amount" + casa,
         "src/receivables/Linhas.cpp:1: adds the interest to what is still open" + casa,
         "src/receivables/Linhas.cpp:3: takes what was paid off an amount" + casa,
+    }));
+}
+
+// What tells other errors than the engine's, or before any window, in their
+// own words.
+const QStringList DescricoesDeOutros = {
+    "app/main.cpp",                  // the program's start, before any window: the database it could not open
+    "app/novobanco/Atualizacao.cpp",  // the tool that makes and updates a database file, no desk sharing it
+    "app/novobanco/NovoBanco.cpp",
+    "core/GuardaDeErros.cpp",          // the report's and the archive's errors, in their own words
+    "shell/VisRelatorio.cpp",          // the report engine's errors
+    "shell/JanelaDeBackUp.cpp",        // the archiver's errors
+    "shell/CopiaDeSeguranca.cpp",      // the backup's own database file, which no desk shares
+    "transport/JanelaDeTransporte.cpp",  // the waybill's opening asks to try again, on a held file too
+};
+
+TEST(Camadas, EveryEngineErrorIsToldTheOneWay) {
+    const QStringList faltas = faltasDoErroDoBanco(QDir(QStringLiteral(PASTA_FONTES)), DescricoesDeOutros);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: a held file's number compared, an engine error
+// made up and thrown, an action begun in a window and the engine's words put
+// into a message are named; the database layer, TrataErro's table, the
+// dispatch, the one way, a comment and a permitted file are not.
+TEST(Camadas, AnEngineErrorToldAnotherWayIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "platform/db/Error.h", "return number_ == ErrTableInUse || number_ == ErrRecordLocked;\n");
+    escreve(raiz, "platform/db/Connection.cpp", "throw Error(ErrCannotOpen, description());\n");
+    escreve(raiz, "platform/ui/Application.cpp", "const OneAction action(std::move(toldBefore));\n");
+    escreve(raiz, "core/Mensagens.cpp", "case db::ErrRecordLocked:\n    sessao.MsgTexto = erro.description();\n");
+    escreve(raiz, "fleet/FrmNota.cpp",
+            "if (erro.number() == db::ErrRecordLocked) return;\n"
+            "    // a held file (3260) asks nothing\n"
+            "    if (rs.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());\n"
+            "    const ui::OneAction comando;\n"
+            "    mensagem(QStringLiteral(\"Falhou: \") + erro.description(), 48);\n"
+            "    ContaErro(erro, {.texto = QStringLiteral(\"Falhou: %1\")});\n");
+    escreve(raiz, "shell/VisRelatorio.cpp", "mostraFalha(erro.description());\n");
+    EXPECT_EQ(faltasDoErroDoBanco(raiz, {"shell/VisRelatorio.cpp"}), (QStringList{
+        "src/fleet/FrmNota.cpp:1: names a held file's number: ask db::Error::heldByAnotherDesk",
+        "src/fleet/FrmNota.cpp:3: throws an engine error of its own: a refusal is a RecusaDoPrograma",
+        "src/fleet/FrmNota.cpp:4: begins an action: only the dispatch of an event does",
+        "src/fleet/FrmNota.cpp:5: puts the engine's words into a message: tell it with ContaErro or TentaDeNovo",
     }));
 }

@@ -33,6 +33,9 @@ const Engolida EngolidasPermitidas[] = {
     {"registries/PesquisaBase.cpp", 2,
      "a pick list's line drawn blank while it is painted (drawn again with the next paint), and the line of a "
      "value to stand on, left unpicked"},
+    {"core/GuardaDeErros.cpp", 1,
+     "the program's guard, whose clause for the standard library's errors comes after the engine's own, which "
+     "is told the one way"},
     {"shell/CopiaDeSeguranca.cpp", 1,
      "the copy just taken out of an archive, a file of this desk alone, refused when it opens as no database"},
 };

@@ -6,7 +6,9 @@
 #include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/archive/Archiver.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -58,7 +62,7 @@ protected:
             for (int volta = 0; volta < 100 && !terminou; ++volta) QCoreApplication::processEvents();
         } catch (const db::Error&) {
             return false;
-        } catch (const RecusaDoPrograma&) {
+        } catch (const std::exception&) {
             return false;
         }
         return terminou;
@@ -149,6 +153,45 @@ TEST_F(GuardaDeErros, ARefusalEscapingAButtonsHandlerUndoesItsWriteAndIsToldInIt
         const qsizetype antes = mesa.messageTexts().size();
         ASSERT_TRUE(abreDeUmEvento(janela));
         EXPECT_EQ(mesa.messageTexts().mid(antes), caso.ditas);
+        EXPECT_EQ(Sessao().BancoDados.transactionDepth(), 0);
+        EXPECT_TRUE(Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM Cor")).eof());
+    }
+}
+
+// Every other error the program can raise that escapes a button's handler in
+// the middle of a write: the write is undone, it is told in Portuguese (the
+// report's and the archive's in their own words, the standard library's,
+// whose words are not, in the program's), and the window goes on.
+TEST_F(GuardaDeErros, AnyErrorEscapingAButtonsHandlerUndoesItsWriteAndIsToldInPortuguese) {
+    const QString inesperado = QStringLiteral("Atenção!!! Ocorreu um erro inesperado e esta operação não foi concluída.");
+    struct Caso {
+        const char* nome;
+        std::function<void()> lanca;
+        QString dito;
+    };
+    const Caso casos[] = {
+        {"report", [] { throw report::Error::printing(); }, QStringLiteral("Não foi possível enviar o relatório à impressora.")},
+        {"archive", [] { throw archive::Error(QStringLiteral("A pasta 'c:/copia' não está vazia.")); },
+         QStringLiteral("A pasta 'c:/copia' não está vazia.")},
+        {"standard library", [] { throw std::out_of_range("vector::_M_range_check"); }, inesperado},
+        {"out of memory", [] { throw std::bad_alloc(); }, inesperado},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaQueFalha janela;
+        janela.aoClicar = [&] {
+            Sessao().BancoDados.beginTrans();
+            grava(Sessao().BancoDados, QStringLiteral("Cor"), {{"Codigo", "001"}, {"Descricao", "AZUL"}});
+            caso.lanca();
+        };
+        int cliques = 0;
+        mesa.onModal(janela.objectName(), [&](ui::Form& aberta) {
+            for (; cliques < 2 && aberta.isVisible(); ++cliques) QTest::mouseClick(janela.CmdGravar, Qt::LeftButton);
+        });
+        const qsizetype antes = mesa.messageTexts().size();
+        ASSERT_TRUE(abreDeUmEvento(janela));
+        EXPECT_EQ(cliques, 2);
+        EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{caso.dito, caso.dito}));
         EXPECT_EQ(Sessao().BancoDados.transactionDepth(), 0);
         EXPECT_TRUE(Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM Cor")).eof());
     }

@@ -133,7 +133,7 @@ TEST_F(MensagensTest, ConfirmaCancelamentoAsksOnlyWhenSomethingChanged) {
 }
 
 TEST_F(MensagensTest, ConfirmaNovaTentativaShowsTheEngineDescriptionAndAsksOkOrCancel) {
-    const db::Error erro(3262, QStringLiteral("A tabela 'Parcelas' está em uso."));
+    const db::Error erro(db::ErrObjectNotFound, QStringLiteral("A tabela 'Parcelas' está em uso."));
     EXPECT_TRUE(ConfirmaNovaTentativa(erro));
     desk.queueAnswer(ui::vbCancel);
     EXPECT_FALSE(ConfirmaNovaTentativa(erro));
@@ -145,4 +145,89 @@ TEST_F(MensagensTest, ConfirmaNovaTentativaShowsTheEngineDescriptionAndAsksOkOrC
     EXPECT_EQ(desk.messages()[0].style, 49);
     EXPECT_EQ(Sessao().MsgResposta, ui::vbCancel);
     EXPECT_EQ(desk.beeps(), 0);
+}
+
+// The one way an engine error is told: a file another desk holds, whichever
+// of its three numbers, is told with the busy message once for the command,
+// whatever failure text or retry question the command gives, and nothing is
+// asked; any other error is told in the command's own words (its description
+// in them), or, when the command gives none, as TrataErro tells it, or in
+// its own description.
+TEST_F(MensagensTest, AHeldFileIsToldBusyOnceWhateverTheCommandSaysOfOtherErrors) {
+    const QString ocupado = QStringLiteral("Atenção!!! Este registro está bloqueado por outro usuário, tente executar "
+                                           "esta operação novamente.");
+    const FalhaDoComando falha{.texto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação.\r\r'%1'\r\rPor favor, tente novamente."),
+                               .estilo = 16,
+                               .bipa = true};
+    const FalhaDoComando pergunta{.texto = QStringLiteral("Atenção!!! Ocorreu um erro.\r\r%1\r\rDeseja tentar novamente?"),
+                                  .estilo = 52};
+    for (const int numero : {db::ErrRecordLocked, db::ErrTableInUse, db::ErrCouldNotUpdateLocked}) {
+        SCOPED_TRACE(numero);
+        const qsizetype antes = desk.messageTexts().size();
+        const db::Error erro(numero, QStringLiteral("Não foi possível atualizar; bloqueado por outro usuário."));
+        {
+            const ui::OneAction comando;
+            ContaErro(db::Error(db::ErrRecordLocked, QString()));
+            EXPECT_FALSE(TentaDeNovo(erro, pergunta));
+            ContaErro(erro, falha);
+            ContaErro(erro);
+        }
+        EXPECT_EQ(desk.messageTexts().mid(antes), QStringList{ocupado});
+    }
+
+    const qsizetype antes = desk.messageTexts().size();
+    const db::Error outro(db::ErrSyntax, QStringLiteral("Erro no banco de dados."));
+    desk.queueAnswer(ui::vbYes);
+    EXPECT_TRUE(TentaDeNovo(outro, pergunta));
+    desk.queueAnswer(ui::vbNo);
+    EXPECT_FALSE(TentaDeNovo(outro, pergunta));
+    ContaErro(outro, falha);
+    ContaErro(outro);
+    ContaErro(db::Error(db::ErrDuplicateKey, QStringLiteral("valores duplicados")));
+    EXPECT_EQ(desk.messageTexts().mid(antes),
+              (QStringList{"Atenção!!! Ocorreu um erro.\r\rErro no banco de dados.\r\rDeseja tentar novamente?",
+                           "Atenção!!! Ocorreu um erro.\r\rErro no banco de dados.\r\rDeseja tentar novamente?",
+                           "Atenção!!! Ocorreu um erro na gravação.\r\r'Erro no banco de dados.'\r\rPor favor, tente novamente.",
+                           "Erro no banco de dados.", naoFoiPossivel}));
+    EXPECT_EQ(desk.messages()[size_t(antes)].style, 52);
+    EXPECT_EQ(desk.messages()[size_t(antes) + 2].style, 16);
+}
+
+// Opening tables on a held file asks nothing: the held file is told once.
+TEST_F(MensagensTest, ConfirmaNovaTentativaOnAHeldFileAsksNothing) {
+    EXPECT_FALSE(ConfirmaNovaTentativa(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário."))));
+    EXPECT_EQ(desk.messageTexts(),
+              QStringList{QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")});
+}
+
+// One gesture, one answer: once a command told its notice, a read that meets
+// the held file (the box the notice's focus leaves) tells nothing more; a
+// write that meets it is still told, and outside a command each is told.
+TEST_F(MensagensTest, AHeldFileReadAfterTheCommandsNoticeAddsNothing) {
+    const QString aviso = QStringLiteral("O campo de descrição do Cor não deve ficar vazio.");
+    const QString registro = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    const auto avisa = [&] {
+        Sessao().MsgEstilo = 64;
+        Sessao().MsgTexto = aviso;
+        MostraMensagem();
+    };
+    const db::Error lido(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário."));
+    const db::Error escrito(db::ErrRecordLocked, QStringLiteral("Não foi possível atualizar; bloqueado por outro usuário."));
+    {
+        const ui::OneAction comando;
+        avisa();
+        EXPECT_TRUE(TrataErro(lido));
+        ContaErro(lido);
+    }
+    EXPECT_EQ(desk.messageTexts(), QStringList{aviso});
+    {
+        const ui::OneAction comando;
+        avisa();
+        ContaErro(escrito);
+    }
+    EXPECT_EQ(desk.messageTexts().mid(1), (QStringList{aviso, registro}));
+    avisa();
+    ContaErro(lido);
+    EXPECT_EQ(desk.messageTexts().size(), 5);
 }

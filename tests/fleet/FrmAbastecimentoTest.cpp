@@ -1,4 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
+#include "Clique.h"
 #include "JanelaDeNota.h"
 #include "OrdemDoTab.h"
 
@@ -88,6 +90,30 @@ TEST_F(Abastecimento, GravaDoEstoqueMostrado) {
     EXPECT_EQ(estoque(), "900,250");
     EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
     EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
+}
+
+// The note saved while another desk holds the file: the busy message once,
+// never the note's failure text with the engine's words, nothing stored and
+// the screen as it was, for the same press once the file is free.
+TEST_F(Abastecimento, ASaveOnAHeldFileIsToldBusyOnce) {
+    cabecalho();
+    produto("10");
+    quantidade("100", "2,5");
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        clica(*janela.CmdGravar);
+    }
+    const QStringList gravando = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(gravando.size(), 1) << gravando.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(gravando.front())) << gravando.front().toStdString();
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(estoque(), "1.000,500");
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00001");
+    EXPECT_EQ(janela.TxtQuantidade->text(), "100");
+
+    clica(*janela.CmdGravar);
+    EXPECT_EQ(linhas(), 3);
 }
 
 // A total typed on the half cent is the amount its box shows: so it is stored

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "JanelaDeNota.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -534,6 +535,31 @@ TEST_F(Manutencao, FalhaRespondidaNaoNaoDeixaNada) {
     janela.CmdFecharNota_Click();
     EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!!\r\rOcorreu um erro na gravação da nota de manutenção."));
     EXPECT_TRUE(mesa.messageTexts().last().endsWith("Deseja tentar novamente?"));
+    EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 0);
+    EXPECT_TRUE(janela.Retorno.isEmpty());
+    EXPECT_EQ(janela.TxtDocumento->text(), "123");
+    EXPECT_EQ(janela.LstProduto->count(), 1);
+}
+
+// The closing finished while another desk holds the file: the busy message
+// once, no question to try again nor failure text with the engine's words,
+// nothing stored, and the note stays on screen to be closed once free.
+TEST_F(Manutencao, AClosingOnAHeldFileIsToldBusyOnceAndAsksNothing) {
+    cabecalho();
+    item("00000001", "1", "100");
+    const qsizetype vistas = mesa.messageTexts().size();
+    mesa.onModal("FrmFechaManutencao", [this](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("01");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        const ArquivoPreso preso(teste);
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    janela.CmdFecharNota_Click();
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
     EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 0);
     EXPECT_TRUE(janela.Retorno.isEmpty());
     EXPECT_EQ(janela.TxtDocumento->text(), "123");

@@ -1,3 +1,4 @@
+#include "AberturaContada.h"
 #include "ArquivoPresoAposGravar.h"
 #include "FaturaTeste.h"
 #include "Impressao.h"
@@ -1019,6 +1020,30 @@ TEST_F(FaturaTeste, TheNumberAndLimpaTakeNoAnswerFromAHeldFile) {
     EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000009");
     EXPECT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
     EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+}
+
+// The invoice opened while another desk holds the file says so once and asks
+// nothing (no question to try the opening again), and opens; closed while the
+// file is held it says nothing more, and once the file is free an invoice
+// assembled in a window opened so is stored.
+TEST_F(FaturaTeste, OpenedOnAHeldFileItSaysSoOnceAsksNothingAndWorksOnceFree) {
+    janela = std::make_unique<FrmFatura>();
+    const AberturaContada aberta = abreNoArquivoPreso(*janela, teste, mesa);
+    EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupado});
+    ASSERT_TRUE(janela->isLoaded());
+    const qsizetype antes = mesa.messageTexts().size();
+    {
+        const ArquivoPreso preso(teste);
+        janela->unload();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{});
+    EXPECT_FALSE(janela->isLoaded());
+
+    abre();
+    cabecalho();
+    pegaConhecimento("12");
+    ASSERT_EQ(itens().size(), 1u);
+    EXPECT_EQ(itens()[0].conhecimento, "00012");
 }
 
 // A period picked while another desk holds the file adds nothing, and the

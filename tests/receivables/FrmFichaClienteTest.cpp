@@ -1,4 +1,6 @@
 #include "AberturaContada.h"
+#include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "CarteiraDeTeste.h"
 #include "Linhas.h"
 #include "NoPapel.h"
@@ -260,6 +262,38 @@ TEST_F(FrmFichaClienteTest, OpenedOnAHeldFileItWaitsOnceAndFindsTheCustomerOnceF
     escolhe("1", "01/05/2026", "31/05/2026");
     EXPECT_EQ(janela->TxtDescCliente->text(), "Transportes Lima");
     EXPECT_EQ(mesa.messageTexts(), QStringList{ArquivoOcupadoDito});
+}
+
+// The sheet's list read while another desk holds the file says the busy
+// message once (never the engine's words in a box of its own) and stays
+// empty; when the clerk comes back to the window once the file is free, the
+// list is read and shown.
+TEST_F(FrmFichaClienteTest, AListReadOnAHeldFileIsToldBusyAndReadAgainWhenTheClerkComesBack) {
+    ui::ScriptedDesktop mesa;
+    QStringList ditas;
+    int noPreso = -1;
+    int aoVoltar = -1;
+    mesa.onModal("FrmFichaClienteV", [&](ui::Form& f) {
+        auto& ficha = static_cast<FrmFichaClienteV&>(f);
+        ASSERT_TRUE(typing::showActive(ficha));
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            ficha.ListaLancamentos();
+        }
+        ditas = mesa.messageTexts().mid(vistas);
+        noPreso = ficha.LstLanc->count();
+        QWidget outra;
+        ASSERT_TRUE(typing::showActive(outra));
+        ASSERT_TRUE(typing::showActive(ficha));
+        aoVoltar = ficha.LstLanc->count();
+    });
+    escolhe("1", "01/05/2026", "31/05/2026");
+    janela->CmdVideo_Click();
+    ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
+    EXPECT_EQ(noPreso, 0);
+    EXPECT_EQ(aoVoltar, 8);
 }
 
 TEST_F(FrmFichaClienteTest, AnUnreadableLedgerIsToldNotShownAsComplete) {

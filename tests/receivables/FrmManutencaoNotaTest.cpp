@@ -1,3 +1,5 @@
+#include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "CarteiraDeTeste.h"
 #include "OutraMesa.h"
 #include "Typing.h"
@@ -360,6 +362,36 @@ TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixaItens"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 1);
     EXPECT_EQ(janela->LstBaixas->count(), 1);
+}
+
+// A reversal pressed while another desk holds the file: after its question,
+// the busy message once, never "Tente novamente." with the engine's words;
+// nothing reversed and the settlement still listed, for the same press once
+// the file is free.
+TEST_F(ManutencaoNota, AReversalOnAHeldFileIsToldBusyOnce) {
+    nota("000001", -10, "100,00", "100,00", QVariant(), Cliente, "S");
+    baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
+    abre();
+    selecionaNota(0);
+    janela->LstBaixas->item(0)->setSelected(true);
+    const qsizetype vistas = mesa.messageTexts().size();
+    mesa.queueAnswer(ui::vbYes);
+    {
+        const ArquivoPreso preso(teste);
+        janela->CmdExtornar_Click();
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 2) << ditas.join('\n').toStdString();
+    EXPECT_EQ(ditas.front(), QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"));
+    EXPECT_TRUE(DizArquivoPreso(ditas.back())) << ditas.back().toStdString();
+    EXPECT_EQ(estado("000001"), "100,00|Null|Null|S");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 1);
+    EXPECT_EQ(janela->LstBaixas->count(), 1);
+
+    janela->LstBaixas->item(0)->setSelected(true);
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0);
 }
 
 // The other desk settles the listed note again, or reverses the listed

@@ -398,3 +398,68 @@ TEST(Numeracao, ACodeShownThatIsNoCodeIsNeverStoredNorSaidTaken) {
     }
     EXPECT_EQ(CodigoDaProposta(SemProposta, 3), QString());
 }
+
+// A new entry typed in full and saved with a click while another desk holds
+// the file through it: the box the click leaves meets the held file first,
+// and the click says the busy message once and nothing after it (no check of
+// a box the held file left unread); nothing is stored, what was typed stays,
+// and the same click once the file is free stores it. Both bases of the
+// simple registries.
+TEST(Numeracao, ASaveClickedOnAHeldFileSaysBusyOnceAndNothingAfter) {
+    const auto confere = [](auto& janela, const char* tabela, const char* indice) {
+        SCOPED_TRACE(tabela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtCodigo->setFocus();
+        const QString codigo = janela.TxtCodigo->text();
+        ASSERT_FALSE(codigo.isEmpty());
+        janela.TxtDescricao->setFocus();
+        typing::type("Azul");
+        {
+            const ArquivoPreso preso(teste);
+            clica(*janela.CmdGravar);
+        }
+        const QStringList ditas = mesa.messageTexts();
+        ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
+        EXPECT_TRUE(descricaoDe(teste.banco(), tabela, indice, codigo).isEmpty());
+        EXPECT_EQ(janela.TxtCodigo->text(), codigo);
+        EXPECT_EQ(janela.TxtDescricao->text(), "Azul");
+
+        clica(*janela.CmdGravar);
+        EXPECT_EQ(descricaoDe(teste.banco(), tabela, indice, codigo), "Azul");
+        janela.unload();
+    };
+    FrmMarca marca;
+    confere(marca, "Marca", "Marca1");
+    FrmCor cor;
+    confere(cor, "Cor", "Cor1");
+}
+
+// A save clicked with the code typed and the description left empty, while
+// another desk holds the file: the click tells the empty description and
+// nothing after it, though the focus it moves leaves the code box, whose
+// read meets the held file; the code stays, and once the file is free the
+// description typed and the same click store the entry.
+TEST(Numeracao, ASaveRefusedOnAHeldFileSaysOnlyWhyItWasRefused) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmCor janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "001");
+    {
+        const ArquivoPreso preso(teste);
+        clica(*janela.CmdGravar);
+    }
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"O campo de descrição do Cor não deve ficar vazio."});
+    EXPECT_EQ(janela.TxtCodigo->text(), "001");
+    janela.TxtDescricao->setFocus();
+    typing::type("Azul");
+    clica(*janela.CmdGravar);
+    EXPECT_EQ(descricaoDe(teste.banco(), "Cor", "Cor1", "001"), "Azul");
+    janela.unload();
+}

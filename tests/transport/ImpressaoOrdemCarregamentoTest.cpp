@@ -1,3 +1,5 @@
+#include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -156,6 +158,24 @@ TEST_F(ImpressaoOrdem, AMissingRowStopsThePrintNamingIt) {
         EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ERRO: ") + QString::fromUtf8(caso.texto) + u'.');
         EXPECT_EQ(mesa.messages().back().style, 48);
     }
+    EXPECT_TRUE(impressora.printed().empty());
+    janela.unload();
+}
+
+// The order printed while another desk holds the file: the busy message
+// once, never "ERRO: " with the engine's words, and nothing printed.
+TEST_F(ImpressaoOrdem, APrintOnAHeldFileIsToldBusyOnce) {
+    ui::ScriptedDesktop mesa;
+    print::PrinterDiversion impressora;
+    FrmOrdemCarregamento janela;
+    janela.showModeless();
+    janela.TxtCartaFrete->setText("000012");
+    {
+        const ArquivoPreso preso(teste);
+        janela.cmdImprimir_Click();
+    }
+    ASSERT_EQ(mesa.messageTexts().size(), 1) << mesa.messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().front())) << mesa.messageTexts().front().toStdString();
     EXPECT_TRUE(impressora.printed().empty());
     janela.unload();
 }

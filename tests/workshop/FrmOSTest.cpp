@@ -1,6 +1,8 @@
 #include "AberturaContada.h"
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Disposicao.h"
 #include "Linhas.h"
 #include "NaCaixa.h"
@@ -750,6 +752,47 @@ TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysO
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").size(), 1);
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000001");
+}
+
+// A new order saved, a stored one changed and one deleted while another desk
+// holds the file: each press says the busy message once and asks nothing (no
+// question to try again, no engine words), stores nothing and leaves the
+// order on screen, so that the same press once the file is free does it.
+TEST_F(OrdemDeServicoJanela, ASaveChangeOrDeleteOnAHeldFileIsToldBusyOnceAndStoresNothing) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    auto tentaPreso = [&](ui::CommandButton& botao, int resposta) {
+        const qsizetype vistas = mensagens().size();
+        if (resposta) mesa.queueAnswer(resposta);
+        {
+            const ArquivoPreso preso(teste);
+            clica(botao);
+        }
+        return mensagens().mid(vistas);
+    };
+    const QStringList gravando = tentaPreso(*janela.CmdGravar, 0);
+    ASSERT_EQ(gravando.size(), 1) << gravando.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(gravando.front())) << gravando.front().toStdString();
+    EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").isEmpty());
+    EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000001");
+    EXPECT_EQ(janela.grade->LstProduto->count(), 1);
+
+    clica(*janela.CmdGravar);
+    ASSERT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico"), QStringList{"000001"});
+    janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
+    item(TipoItem::Produto, "2", "1", "20,00");
+    const QStringList alterando = tentaPreso(*janela.CmdAlterar, 0);
+    ASSERT_EQ(alterando.size(), 1) << alterando.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(alterando.front()));
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Item FROM OrdemServicoItens"), QStringList{"00000001"});
+    EXPECT_EQ(janela.grade->LstProduto->count(), 2);
+
+    const QStringList excluindo = tentaPreso(*janela.CmdExcluir, ui::vbYes);
+    ASSERT_EQ(excluindo.size(), 2) << excluindo.join('\n').toStdString();
+    EXPECT_EQ(excluindo.front(), "Elimina a ordem de serviço atual?");
+    EXPECT_TRUE(DizArquivoPreso(excluindo.back())) << excluindo.back().toStdString();
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico"), QStringList{"000001"});
     EXPECT_EQ(janela.cabecalho->LblCodigo->text(), "000001");
 }
 

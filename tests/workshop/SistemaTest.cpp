@@ -1,7 +1,9 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoContado.h"
 #include "ComAGuardaDoPrograma.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
@@ -391,4 +393,39 @@ TEST_F(Sistemas, TheDiscountIsAPercentageLaidOutWithoutThousands) {
     }
     janela.CmdGravar_Click();
     EXPECT_EQ(partes(), QStringList({"00000009|Kit Motor|00000001|Vela|4,00|10,56"}));
+}
+
+// A part saved, of a kit already made or of a product about to become one,
+// while another desk holds the file: the busy message once, no question to
+// try again, nothing stored and what was typed stays for the same press once
+// the file is free.
+TEST_F(Sistemas, APartSavedOnAHeldFileIsToldBusyOnceAndAsksNothing) {
+    grava(teste.banco(), "Sistema",
+          {{"Codigo", "00000009"}, {"Descricao", "Kit Motor"}, {"CodProduto", "00000001"}, {"DescProduto", "Vela"},
+           {"Quantidade", "4,00"}});
+    for (const char* kit : {"9", "5"}) {
+        SCOPED_TRACE(kit);
+        abreSistema(kit);
+        const QStringList antes = partes();
+        janela.TxtCodProduto->setFocus();
+        janela.TxtCodProduto->setText("2");
+        typing::press(Qt::Key_Return);
+        janela.TxtQuantidade->setText("1,50");
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            clica(*janela.CmdGravar);
+        }
+        const QStringList ditas = mesa.messageTexts().mid(vistas);
+        ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
+        EXPECT_EQ(partes(), antes);
+        EXPECT_EQ(janela.TxtCodProduto->text(), "00000002");
+        EXPECT_EQ(janela.TxtQuantidade->text(), "1,50");
+
+        clica(*janela.CmdGravar);
+        EXPECT_EQ(partes().size(), antes.size() + 1);
+        EXPECT_EQ(mesa.messageTexts().size(), vistas + 1);
+        janela.CmdLimpar->click();
+    }
 }

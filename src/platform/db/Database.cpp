@@ -2,8 +2,10 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetImpl.h"
+#include "platform/db/TableInfo.h"
 
 namespace db {
 
@@ -82,5 +84,19 @@ void Database::rollback() const { need(c_).rollback(); }
 int Database::transactionDepth() const { return c_ ? c_->transactionDepth : 0; }
 
 const TableInfo* Database::table(const QString& name) const { return need(c_).table(name); }
+
+QString Database::storedTableName(const QString& name) const {
+    const TableInfo* info = table(name);
+    if (!info)
+        throw Error(ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou a tabela '%1'.").arg(name));
+    return quoted(info->name);
+}
+
+QString Database::storedColumnName(const QString& tableName, const QString& column) const {
+    const TableInfo* info = table(tableName);
+    const int index = info ? info->column(column) : -1;
+    if (index < 0) throw Error(ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(column));
+    return quoted(info->columns[size_t(index)].name);
+}
 
 }  // namespace db

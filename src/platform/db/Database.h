@@ -63,6 +63,12 @@ public:
 
     // What the file holds (names matched without regard to case); null when absent.
     const TableInfo* table(const QString& name) const;
+    // A table's and a column's names as the file stores them, quoted for a
+    // statement: a name reaches a statement only once the file has shown it
+    // is its own. A table the file lacks raises ErrObjectNotFound, a column
+    // ErrItemNotFound.
+    QString storedTableName(const QString& table) const;
+    QString storedColumnName(const QString& table, const QString& column) const;
     // Every table of the file by name, but for the engine's own.
     QStringList tableNames() const;
     // The saved query of the file by that name, with the statement it was

@@ -41,6 +41,9 @@ public:
     bool heldByAnotherDesk() const {
         return number_ == ErrTableInUse || number_ == ErrRecordLocked || number_ == ErrCouldNotUpdateLocked;
     }
+    // Held so as this desk read outside any write of its own (a write holds
+    // the file from its first statement): nothing was being stored.
+    bool heldAtARead() const { return number_ == ErrTableInUse; }
 
 private:
     int number_;

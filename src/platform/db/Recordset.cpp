@@ -56,6 +56,15 @@ Currency Field::toCurrency() const {
     return Currency::fromDouble(v.toDouble()).value_or(Currency());
 }
 
+Currency Field::amountInText() const {
+    const QString text = toString().trimmed();
+    if (text.isEmpty()) return Currency();
+    const std::optional<Currency> amount = Currency::parse(text);
+    if (!amount)
+        throw Error(ErrTypeConversion, QStringLiteral("O campo '%1' não contém um valor: '%2'.").arg(name(), text));
+    return *amount;
+}
+
 QDate Field::toDate() const {
     const QVariant v = value();
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();

@@ -34,6 +34,9 @@ public:
     int toInt() const { return int(toLongLong()); }
     double toDouble() const;
     Currency toCurrency() const;
+    // An amount the column keeps as text ("1.234,56"); an empty one is zero.
+    // Text that is no amount raises ErrTypeConversion.
+    Currency amountInText() const;
     QDate toDate() const;
     bool toBool() const;
 

@@ -197,4 +197,20 @@ void Form::showHintOf(QWidget* control) {
     }
 }
 
+void Form::readAgainOnReturn(std::function<void()> read) {
+    readAgain_ = std::move(read);
+    leftSinceRead_ = false;
+}
+
+void Form::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !readAgain_) return;
+    if (!isActiveWindow()) {
+        leftSinceRead_ = true;
+        return;
+    }
+    if (!std::exchange(leftSinceRead_, false)) return;
+    std::exchange(readAgain_, {})();
+}
+
 }  // namespace ui

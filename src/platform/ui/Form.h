@@ -71,6 +71,13 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // A read that met a file another desk holds is made again by `read` the
+    // next time the window becomes active after the clerk left it, not on
+    // the activation that follows the load: the other desk's save is over by
+    // then, and the file is not waited for twice in one opening.
+    void readAgainOnReturn(std::function<void()> read);
 
 private:
     friend class FormEventRouter;
@@ -79,6 +86,8 @@ private:
 
     QPointer<QLabel> hintLabel_;
     bool loaded_ = false;
+    std::function<void()> readAgain_;
+    bool leftSinceRead_ = false;
 };
 
 }  // namespace ui

@@ -6,15 +6,17 @@ namespace ui {
 
 namespace {
 // What was told during the command running now; none outside a command.
-QSet<QString>* toldDuringAction = nullptr;
+QSet<QString>* toldInRunningAction = nullptr;
 }  // namespace
 
-OneAction::OneAction(QSet<QString> toldBefore) : told_(toldDuringAction, std::move(toldBefore)) {}
+OneAction::OneAction(QSet<QString> toldBefore) : told_(toldInRunningAction, std::move(toldBefore)) {}
 
-OutsideAnyAction::OutsideAnyAction() : outer_(std::exchange(toldDuringAction, nullptr)) {}
+OutsideAnyAction::OutsideAnyAction() : outer_(std::exchange(toldInRunningAction, nullptr)) {}
 
-OutsideAnyAction::~OutsideAnyAction() { toldDuringAction = outer_; }
+OutsideAnyAction::~OutsideAnyAction() { toldInRunningAction = outer_; }
 
-bool firstToldDuringAction(const QString& notice) { return ToldOnce::first(toldDuringAction, notice); }
+bool firstToldDuringAction(const QString& notice) { return ToldOnce::first(toldInRunningAction, notice); }
+
+bool toldDuringAction(const QString& notice) { return toldInRunningAction && toldInRunningAction->contains(notice); }
 
 }  // namespace ui

@@ -41,5 +41,8 @@ private:
 // True the first time `notice` is told during the command running now,
 // false after; always true outside a command.
 bool firstToldDuringAction(const QString& notice);
+// Whether `notice` was told during the command running now; false outside a
+// command.
+bool toldDuringAction(const QString& notice);
 
 }  // namespace ui
