@@ -2214,9 +2214,9 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
 // Every write of every numbered window (a new entry, a change, a delete),
 // and every settlement, closing and write of the other windows, pressed
 // while another desk holds the file until the press's first step meets it,
-// and free from the next one on; again with the hold arriving where the
-// write begins and right after each commit; and with the file taken right
-// after each commit and held to the press's end: no press asks to try
+// and free from the next one on; again with the hold arriving where each
+// write begins; and with the file taken right after each commit and held to
+// the press's end: no press asks to try
 // again; a press told busy has stored nothing, shows what it showed and
 // says nothing after the busy message; a press that stored says nothing of
 // the held file and stores what a press on a free file stores.
@@ -2246,10 +2246,11 @@ TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
         bool encontrou = true;
         int commits = 0;
         for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
-            // The press's first step, where its write begins, and right after its commit.
+            // The press's first step and where each of its writes begins; what
+            // follows a commit is tried with the file taken right after it, below.
             const bool primeiro = passo.numero == livre.passos.front().numero;
             if (passo.aposGravar) ++commits;
-            if (!primeiro && !passo.comecaEscrita && !passo.aposGravar) continue;
+            if (!primeiro && !passo.comecaEscrita) continue;
             const Pressao presa = pressiona(escrita, passo.numero);
             if (primeiro) encontrou = presa.encontrou;
             const QString falta = faltaDaPressao(livre, presa);
