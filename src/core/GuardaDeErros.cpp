@@ -6,6 +6,7 @@
 #include "platform/archive/Archiver.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/OneWait.h"
 #include "platform/report/Error.h"
 #include "platform/ui/Guard.h"
 
@@ -57,8 +58,9 @@ bool Guarda(const std::function<void()>& trabalho) {
 
 // A table left to open when used is the file held by another desk: told
 // once for the opening, unless the opening said something already (the held
-// file, or a question to try again).
+// file, or a question to try again). The opening waits for a held file once.
 bool CarregaJanela(const std::function<void()>& carrega) {
+    const db::OneWait umaEspera;
     const quint64 adiadas = Sessao().BancoDados.deferredOpenings();
     const quint64 ditas = MensagensMostradas();
     if (!Guarda(carrega)) return false;
@@ -70,5 +72,9 @@ bool CarregaJanela(const std::function<void()>& carrega) {
 }  // namespace
 
 void InstalaGuardaDeErros() {
-    ui::installGuard({.load = CarregaJanela, .dispatch = [](const std::function<void()>& trata) { Guarda(trata); }});
+    // An event, with all it sets off at once, waits for a held file once, as an opening does.
+    ui::installGuard({.load = CarregaJanela, .dispatch = [](const std::function<void()>& trata) {
+                          const db::OneWait umaEspera;
+                          Guarda(trata);
+                      }});
 }

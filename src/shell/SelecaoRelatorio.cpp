@@ -370,6 +370,10 @@ void SelecaoRelatorio::periodoEmLinha(int topo, ui::Label*& periodo, ui::Label*&
 }
 
 bool SelecaoRelatorio::abreTabelas(const std::function<void()>& abre) {
+    return abreNaCarga([&abre] { Sessao().BancoDados.openEach({abre}); });
+}
+
+bool SelecaoRelatorio::abreNaCarga(const std::function<void()>& abre) {
     try {
         abre();
         return true;
@@ -380,7 +384,7 @@ bool SelecaoRelatorio::abreTabelas(const std::function<void()>& abre) {
     }
 }
 
-bool SelecaoRelatorio::abreBanco() { return abreTabelas(AbreBancoDados); }
+bool SelecaoRelatorio::abreBanco() { return abreNaCarga(AbreBancoDados); }
 
 void SelecaoRelatorio::avisa(const Aviso& aviso) {
     Session& sessao = Sessao();

@@ -252,7 +252,9 @@ protected:
     // Opens the database as the window loads; a failure is reported and
     // closes the window. Whether it opened.
     bool abreBanco();
-    // Opens the window's tables as it loads, the same way.
+    // Opens the window's tables as it loads, the same way, in one opening:
+    // once one met a held file the rest open when used, so that the clerk
+    // waits for the file once.
     bool abreTabelas(const std::function<void()>& abre);
 
     void avisa(const Aviso& aviso);
@@ -265,6 +267,8 @@ protected:
     Periodo periodo() const;
 
 private:
+    // Runs one step of the load; a failure is reported and closes the window.
+    bool abreNaCarga(const std::function<void()>& abre);
     void ligaData(ui::MaskEdBox* caixa);
     void entraData(ui::MaskEdBox* caixa);
     void enterNaData(ui::MaskEdBox* caixa, int& keyAscii);

@@ -229,13 +229,23 @@ const std::map<QString, const char*>& caladasNoArquivoPreso() {
     return todas;
 }
 
+// The windows that meet the held file more than once before they show, and
+// why: any other window tries the file once as it opens (each meeting is one
+// wait of the engine's for a clerk who sees nothing yet), and leaves what it
+// did not read for when it is used.
+const std::map<QString, const char*>& esperamMaisDeUmaVez() {
+    static const std::map<QString, const char*> todas = {};
+    return todas;
+}
+
 }  // namespace
 
 // Every window opened as a clerk opens it while another desk holds the file:
 // the program goes on, and the opening says the file is held once. A window
 // whose opening kept going works once the file is free: the keys a clerk
 // starts with meet no held file and no table left unopened; one that closed
-// on the held file said why, and is one of those named. A window that met
+// on the held file said why, and is one of those named. None meets the held
+// file more than once before it shows, but those named with why. A window that met
 // the held file and said nothing is named, and shows, once the file is free
 // and the clerk comes back to it, all it shows opened on a free file.
 TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWorksOnceFree) {
@@ -257,6 +267,11 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
         ditasDepois = mesa.messageTexts().mid(ditasNaAbertura->size());
     })) << "the opening never ended";
     mesa.solta();
+    EXPECT_TRUE(mesa.encontros <= 1 || esperamMaisDeUmaVez().contains(nome))
+        << "met the held file " << mesa.encontros << " times before it showed: a clerk waits once";
+    if (esperamMaisDeUmaVez().contains(nome)) {
+        EXPECT_GT(mesa.encontros, 1) << "waits once now: take it off the list";
+    }
     const QStringList ditas = ditasNaAbertura.value_or(mesa.messageTexts());
     const auto ditos = std::count_if(ditas.cbegin(), ditas.cend(), falaDoArquivoPreso);
     // A window that reads nothing as it opens has nothing to say; one that

@@ -10,15 +10,22 @@
 #include "NaCaixa.h"
 #include "PainelAberto.h"
 #include "Typing.h"
+#include "../banking/Contas.h"
 #include "../payables/Baixas.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "banking/FrmBaixaDepC.h"
+#include "banking/FrmLancCCorrente.h"
 #include "banking/RelContaCorrenteVideo.h"
+#include "contacts/FrmMovOcorencia.h"
 #include "banking/RelExtratoVideo.h"
+#include "cheques/FrmBaixaCheque.h"
+#include "cheques/FrmImpChequeA.h"
 #include "core/FrmSenha.h"
 #include "core/Session.h"
 #include "platform/ui/HandlersByName.h"
 #include "fleet/FrmFichaVeiculo.h"
+#include "fleet/FrmVeiculoT.h"
 #include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "fleet/RelBalancoVeicPV.h"
@@ -45,6 +52,9 @@
 #include "receivables/PesquisaNota.h"
 #include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
+#include "transport/FrmBaixaCartaFrete.h"
+#include "transport/FrmBaixaConhecimento.h"
+#include "transport/FrmConhecimento.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
 #include "transport/RelCartaConh.h"
@@ -68,6 +78,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MessageStyle.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
@@ -77,6 +88,8 @@
 #include "registries/RegistroPadrao.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
+#include "workshop/FrmEstoque.h"
+#include "workshop/FrmSistema.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -87,6 +100,8 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLayout>
 #include <gtest/gtest.h>
 
@@ -95,8 +110,8 @@
 #include <map>
 #include <set>
 #include <optional>
+#include <set>
 #include <stdexcept>
-#include <thread>
 
 // Every window of the program, opened as its menu opens it on a new database
 // with nothing in it, must show all its captions whole and all its controls
@@ -1431,16 +1446,13 @@ TEST(CadaJanelaNumerada, AWindowOpenedOnAHeldFileChangesAStoredEntryOnceFree) {
         NumeradaAberta aberta(j, teste);
         bool abriu = false;
         {
-            // The other desk lets go while the window is still trying its tables.
-            ArquivoPreso preso(teste);
-            std::thread solta([&preso] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                preso.solta();
-            });
+            // The other desk lets go the moment the window's opening meets it,
+            // while the window is still trying its tables.
+            const ArquivoPresoUmEncontro preso(teste);
             abriu = aberta.janela->load();
-            solta.join();
+            ASSERT_TRUE(preso.encontrado()) << "the window never met the held file";
         }
-        ASSERT_TRUE(mesa.messageTexts().contains(ArquivoOcupado)) << "the window never met the held file";
+        ASSERT_TRUE(mesa.messageTexts().contains(ArquivoOcupado)) << "the window met the held file and said nothing";
         EXPECT_TRUE(abriu) << "opened on a held file, the window closed: " << mesa.messageTexts().join('\n').toStdString();
         if (!abriu) continue;
         ASSERT_TRUE(typing::showActive(*aberta.janela));
@@ -1571,7 +1583,32 @@ struct Pressao {
     QStringList depoisDeNovo;
     QStringList ditasDeNovo;
     std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+    // What the window showed right before the press and right after it.
+    QStringList telaAntes;
+    QStringList telaDepois;
 };
+
+// How another desk holds the file during a press: until this desk's
+// statement meets it, from the step named on; or taken right after the
+// press's commit named, and held until the press is over.
+enum class Momento { AteEncontrar, AposGravar };
+
+// What a window shows the clerk: its boxes, lists and which commands are on;
+// an amount box by the amount it gives, empty or laid out.
+QStringList telaDa(const ui::Form& janela) {
+    QStringList tela;
+    for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>()) {
+        const auto* quantia = qobject_cast<const ui::TextBox*>(caixa);
+        tela << caixa->objectName() + QStringLiteral(": ") +
+                    (quantia && ui::isAmountBox(*quantia) ? ui::amountIn(*quantia).value_or(Currency()).toString(2)
+                                                          : caixa->text());
+    }
+    for (const QListWidget* lista : janela.findChildren<QListWidget*>())
+        for (int i = 0; i < lista->count(); ++i) tela << lista->objectName() + QStringLiteral(": ") + lista->item(i)->text();
+    for (const ui::CommandButton* botao : janela.findChildren<ui::CommandButton*>())
+        tela << botao->objectName() + (botao->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return tela;
+}
 
 bool falaDeOcupado(const QStringList& ditas) { return std::any_of(ditas.begin(), ditas.end(), DizArquivoPreso); }
 
@@ -1607,8 +1644,9 @@ struct EscritaVarrida {
 
 // One write made ready and pressed; another desk takes the file as the
 // press's step `presoEm` begins (NuncaPreso: never) and lets it go the
-// moment this desk meets it.
-Pressao pressiona(const EscritaVarrida& escrita, int presoEm) {
+// moment this desk meets it, or, `AposGravar`, takes it right after the
+// press's commit of that number and holds it to the press's end.
+Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento = Momento::AteEncontrar) {
     BancoDeTeste teste;
     MesaQueNaoTentaDeNovo mesa;
     mesa.answerQuestionsOnly(true);
@@ -1623,14 +1661,20 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm) {
     botao->setFocus();
     p.alcancou = true;
     p.antes = conteudoDo(teste.banco());
+    p.telaAntes = telaDa(*janela);
     const qsizetype vistas = mesa.messages().size();
-    {
+    if (momento == Momento::AposGravar) {
+        ArquivoPresoAposGravar preso(teste, presoEm);
+        clica(*botao);
+        p.encontrou = preso.preso();
+    } else {
         ArquivoPresoAteEncontrar preso(teste, presoEm);
         clica(*botao);
         p.passos = preso.passos();
         p.encontrou = preso.encontrou();
     }
     p.ditas = mesa.messageTexts().mid(vistas);
+    if (janela) p.telaDepois = telaDa(*janela);
     p.depois = conteudoDo(teste.banco());
     // Told it failed, the clerk presses again once the file is free, on what the window still shows.
     if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
@@ -1700,6 +1744,29 @@ const std::pair<QString, QVariantMap> AutorizadorCarlos{"Autorizacao", {{"Codigo
 const std::pair<QString, QVariantMap> FornecedorPneusSul{
     "Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}};
 
+// Cheque 000123 of 150,50 on account 500-1 typed whole, to be issued.
+ui::CommandButton* chequeDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    for (const auto& [tabela, campos] :
+         {EmpresaSilva, ContaPneus, AutorizadorCarlos,
+          std::pair<QString, QVariantMap>{"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+          std::pair<QString, QVariantMap>{
+              "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}, {"cidade", "Porto Alegre"}}},
+          std::pair<QString, QVariantMap>{
+              "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "12a"}, {"descagencia", "Centro"},
+                                {"conta", "500-1"}, {"correntista", "Transportes Silva"}, {"saldoatual", "1.000,00"},
+                                {"totaldebito", "0,00"}, {"balancofinal", true}}}})
+        grava(teste.banco(), tabela, campos);
+    ui::CommandButton* botao = abreEPreenche(
+        janela, QStringLiteral("FrmImpChequeA"),
+        {{"TxtConta", ""}, {"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtAgencia", "12a"},
+         {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Transportes Silva"},
+         {"TxtCheque", "000123"}, {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"}, {"TxtEmpresa", "001"},
+         {"LblDescEmpresa", "Silva"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
+         {"TxtNominal", "Pneus Sul Ltda"}});
+    if (botao) botao->setEnabled(true);
+    return botao;
+}
+
 // Writes of windows that are not numbered, each with a whole entry: the
 // bill a maintenance note hands to the direct payables, and a cheque issued
 // on its own.
@@ -1727,25 +1794,7 @@ std::vector<EscritaVarrida> escritasAvulsas() {
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
         {"FrmImpChequeA Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
-             for (const auto& [tabela, campos] :
-                  {EmpresaSilva, ContaPneus, AutorizadorCarlos,
-                   std::pair<QString, QVariantMap>{"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
-                   std::pair<QString, QVariantMap>{
-                       "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}, {"cidade", "Porto Alegre"}}},
-                   std::pair<QString, QVariantMap>{
-                       "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "12a"}, {"descagencia", "Centro"},
-                                         {"conta", "500-1"}, {"correntista", "Transportes Silva"}, {"saldoatual", "1.000,00"},
-                                         {"totaldebito", "0,00"}, {"balancofinal", true}}}})
-                 grava(teste.banco(), tabela, campos);
-             ui::CommandButton* botao = abreEPreenche(
-                 janela, QStringLiteral("FrmImpChequeA"),
-                 {{"TxtConta", ""}, {"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtAgencia", "12a"},
-                  {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Transportes Silva"},
-                  {"TxtCheque", "000123"}, {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"}, {"TxtEmpresa", "001"},
-                  {"LblDescEmpresa", "Silva"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
-                  {"TxtNominal", "Pneus Sul Ltda"}});
-             if (botao) botao->setEnabled(true);
-             return botao;
+             return chequeDigitado(teste, janela);
          },
          // The print questions: nothing printed, no customer-ledger entry.
          [](ui::Form&, ui::ScriptedDesktop& mesa) {
@@ -1843,6 +1892,332 @@ std::vector<EscritaVarrida> baixasEExtornos() {
     };
 }
 
+// A window of that class made and shown, into `janela`.
+template <class Janela>
+Janela& mostrada(std::unique_ptr<ui::Form>& janela) {
+    auto nova = std::make_unique<Janela>();
+    Janela& mostrada = *nova;
+    janela = std::move(nova);
+    mostrada.showModeless();
+    if (!typing::showActive(mostrada)) throw std::logic_error("the window does not show");
+    return mostrada;
+}
+
+// A box typed into and confirmed by Enter, as a clerk does.
+void digitaComEnter(QWidget* caixa, const QString& texto) {
+    caixa->setFocus();
+    typing::type(texto);
+    typing::press(Qt::Key_Return);
+}
+
+// A press that asks first, confirmed.
+void confirmada(ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }
+void semPerguntas(ui::Form&, ui::ScriptedDesktop&) {}
+
+// Customer 0007's contact of kind 001 on 01/12/2026, shown by its key.
+FrmMovOcorencia& contatoMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool guardado) {
+    grava(teste.banco(), "Clientes", {{"Codigo", "0007"}, {"Nome", "Transportes Norte"}});
+    grava(teste.banco(), "TipoContato", {{"Codigo", "001"}, {"Descricao", "Visita"}});
+    if (guardado)
+        grava(teste.banco(), "MovOcorrencia",
+              {{"cliente", "0007"}, {"ocorrencia", "001"}, {"data", QDate(2026, 12, 1)}, {"parecersuperior", "Conversa"},
+               {"dataproximo", QDate(2026, 12, 5)}, {"feito", false}});
+    auto& contato = mostrada<FrmMovOcorencia>(janela);
+    digitaComEnter(contato.TxtCodigo, "7");
+    digitaComEnter(contato.TxtOcorencia, "1");
+    digitaComEnter(contato.TxtData, "01122026");
+    return contato;
+}
+
+// Product 00000001 with no stock record, and 00000002 with one of 4 on hand.
+FrmEstoque& estoqueMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, const char* codigo) {
+    for (const auto& [produto, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}})
+        grava(teste.banco(), "Produto",
+              {{"Codigo", produto}, {"Produto", nome}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
+               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
+               {"Marca", "7"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+               {"Sistema", false}});
+    grava(teste.banco(), "EstoqueAtual",
+          {{"Codigo", "00000002"}, {"Produto", "Lona"}, {"Atual", 4}, {"Minimo", 2}, {"Maximo", 8}});
+    auto& estoque = mostrada<FrmEstoque>(janela);
+    digitaComEnter(estoque.TxtCodigo, QString::fromLatin1(codigo));
+    return estoque;
+}
+
+// Waybill 00012 of 300 kg to settle, its balance paid at supplier 00001.
+ui::CommandButton* saldoDoConhecimento(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+    grava(teste.banco(), "Conhecimento",
+          {{"Conhecimento", "00012"}, {"Data", QDate(2026, 3, 5)}, {"Remetente", "0001"},
+           {"DescRemetente", "Ana Souza"}, {"Quantidade", QVariant::fromValue(Currency::fromUnits(300))},
+           {"Valor", QVariant::fromValue(Currency::fromUnits(700))},
+           {"Tolerancia", QVariant::fromValue(Currency::fromUnits(1))},
+           {"FreteMotorista", QVariant::fromValue(Currency::fromUnits(150))},
+           {"Adiantamento", QVariant::fromValue(Currency::fromUnits(10))}, {"Baixado", "N"}});
+    auto& baixa = mostrada<FrmBaixaConhecimento>(janela);
+    digitaComEnter(baixa.TxtConhecimento, "12");
+    baixa.CmdBaixaSD_Click();
+    digitaComEnter(baixa.TxtFornecedor, "1");
+    baixa.TxtDataTroca->setText("09/03/2026");
+    baixa.TxtDataChegada->setText("08/03/2026");
+    baixa.TxtPesoChegada->setFocus();
+    baixa.TxtPesoChegada->setText("280");
+    baixa.TxtFalta->setFocus();
+    baixa.OptIntegral->setChecked(true);
+    baixa.TxtDescQuebra->setFocus();
+    baixa.OptMais->setChecked(true);
+    baixa.TxtAjuste->setFocus();
+    baixa.TxtAjuste->setText("5");
+    baixa.TxtSaldo->setFocus();
+    return baixa.CmdBaixar;
+}
+
+// Freight letter 000012 of 300 kg to settle, its balance paid at supplier 00001.
+ui::CommandButton* saldoDaCarta(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const auto valor = [](int unidades) { return QVariant::fromValue(Currency::fromUnits(unidades)); };
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+    grava(teste.banco(), "CartaFrete",
+          {{"CartaFrete", "000012"}, {"Origem", "0001"}, {"DescOrigem", "Ana Souza"}, {"Veiculo", "ABC1234"},
+           {"Icms", valor(12)}, {"PesoSaida", valor(300)}, {"Tolerancia", valor(1)}, {"Frete", valor(150)},
+           {"Adiantamento", valor(10)}, {"Valor", valor(500)}, {"Baixado", "N"}});
+    auto& baixa = mostrada<FrmBaixaCartaFrete>(janela);
+    digitaComEnter(baixa.TxtCartaFrete, "12");
+    baixa.CmdBaixaSD_Click();
+    digitaComEnter(baixa.TxtFornecedor, "1");
+    baixa.TxtDataTroca->setText("09/03/2026");
+    baixa.TxtDataChegada->setText("08/03/2026");
+    baixa.TxtValor->setFocus();
+    baixa.TxtValor->setText("700");
+    baixa.TxtPesoChegada->setFocus();
+    baixa.TxtPesoChegada->setText("280");
+    baixa.TxtFalta->setFocus();
+    baixa.OptIntegral->setChecked(true);
+    baixa.TxtDescQuebra->setFocus();
+    baixa.OptMenos->setChecked(true);
+    baixa.TxtAjuste->setFocus();
+    baixa.TxtAjuste->setText("5");
+    baixa.TxtSaldo->setFocus();
+    return baixa.CmdBaixar;
+}
+
+// Texts typed into the box with the focus, each confirmed by Enter.
+void digitaEmSequencia(std::initializer_list<const char*> textos) {
+    for (const char* texto : textos) {
+        typing::type(QString::fromUtf8(texto));
+        typing::press(Qt::Key_Return);
+    }
+}
+
+// A bank entry of account 500-1, history 010: number 77 new, of 100,00,
+// or number 55 stored, of 40,00, shown.
+FrmLancCCorrente& lancamentoBancario(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool guardado) {
+    contas::cadastros(teste.banco());
+    if (guardado)
+        grava(teste.banco(), "LancContaCorrente",
+              {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "010"},
+               {"DescHistorico", "Deposito"}, {"Documento", "55"}, {"Data", "05/03/2026"},
+               {"Processamento", "04/03/2026"}, {"Valor", "40,00"}, {"Empresa", "001"}, {"DescEmpresa", "Silva"},
+               {"Grupo", "0101"}, {"DescGrupo", "Despesas Bancarias"}, {"TipoGrupo", "D"}, {"Conciliacao", "N"},
+               {"Controle", ""}});
+    auto& lancamento = mostrada<FrmLancCCorrente>(janela);
+    lancamento.TxtBanco->setFocus();
+    digitaEmSequencia({"1", "12a", "500-1", "10", guardado ? "55" : "77"});
+    if (!guardado) digitaEmSequencia({"", "100", "1", "101"});
+    return lancamento;
+}
+
+// A deposit of 100,00 to account 500-1, history 010, today.
+ui::CommandButton* depositoBaixado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    contas::cadastros(teste.banco());
+    Sessao().OrigemChamada.clear();
+    auto& deposito = mostrada<FrmBaixaDepC>(janela);
+    deposito.TxtBanco->setFocus();
+    digitaEmSequencia({"1", "12a", "500-1", "10", ""});
+    deposito.TxtConciliar->setText(QStringLiteral("N"));
+    typing::press(Qt::Key_Return);
+    if (deposito.TxtValor->isEnabled()) digitaEmSequencia({"100"});
+    digitaEmSequencia({"1", "101"});
+    return deposito.CmdGravar;
+}
+
+// Vehicle AAA1111 of Maria, stored, or ABC1D23 of João typed as new, shown by its plate.
+FrmVeiculoT& veiculoMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool guardado) {
+    if (guardado) grava(teste.banco(), "Veiculo", {{"placa", "AAA1111"}, {"proprietario", "Maria"}});
+    auto& veiculo = mostrada<FrmVeiculoT>(janela);
+    digitaComEnter(veiculo.TxtPlaca, guardado ? "aaa1111" : "abc1d23");
+    if (guardado) return veiculo;
+    typing::type(QStringLiteral("scania r"));
+    veiculo.TxtNome->setFocus();
+    typing::type(QStringLiteral("joão da silva"));
+    return veiculo;
+}
+
+// Cheque 000123 issued, nothing printed, and shown again by its number.
+ui::CommandButton* chequeEmitidoMostrado(BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                                         std::unique_ptr<ui::Form>& janela) {
+    ui::CommandButton* gravar = chequeDigitado(teste, janela);
+    if (!gravar) return nullptr;
+    for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbNo);
+    gravar->click();
+    auto& cheque = static_cast<FrmImpChequeA&>(*janela);
+    preenche(cheque, {{"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtAgencia", "12a"}, {"LblDescAgencia", "Centro"},
+                      {"TxtConta", "500-1"}, {"LblDescConta", "Transportes Silva"}, {"TxtCheque", "000123"}});
+    int enter = ui::vbKeyReturn;
+    cheque.TxtCheque_KeyPress(enter);
+    return cheque.CmdExcluir;
+}
+
+// Customer 0007's cheques 101 and 102 open; 101 picked and settled today to the bank.
+ui::CommandButton* chequeRecebidoBaixado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    Sessao().SelecaoCheques = {};
+    grava(teste.banco(), "Clientes", {{"Codigo", "0007"}, {"Nome", "Fazenda Boa Vista"}});
+    grava(teste.banco(), "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Banco Do Brasil"}});
+    for (const auto& [numero, valor] : {std::pair{"101", "10,00"}, std::pair{"102", "20,00"}})
+        grava(teste.banco(), "ChequeC",
+              {{"Codigo", "001"}, {"DescBanco", "BB"}, {"Agencia", "1234"}, {"Conta", "55667-8"}, {"Cheque", numero},
+               {"Correntista", "Joao"}, {"Valor", valor}, {"Vencimento", "12/03/2026"},
+               {"Processamento", "01/03/2026"}, {"CodigoCliente", "0007"}, {"Baixado", "N"}});
+    auto& baixa = mostrada<FrmBaixaCheque>(janela);
+    for (int i = 0; i < baixa.LstDescricao->count(); ++i)
+        if (baixa.LstDescricao->item(i)->text().mid(31, 8).trimmed() == QStringLiteral("101")) {
+            baixa.LstDescricao->setCurrentRow(i);
+            baixa.LstDescricao_DblClick();
+            break;
+        }
+    int enter = ui::vbKeyReturn;
+    baixa.TxtDataBaixa_KeyPress(enter);
+    baixa.TxtDestino->setText(QStringLiteral("Banco Do Brasil"));
+    return baixa.CmdBaixar;
+}
+
+// Product 00000005 shown to become a kit, its part 00000001 typed with 2,00 of it.
+ui::CommandButton* parteDoKit(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    for (const auto& [codigo, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000005", "Freio Completo"}})
+        grava(teste.banco(), "Produto", {{"Codigo", codigo}, {"Produto", nome}, {"Sistema", false}});
+    grava(teste.banco(), "TabelaPreco", {{"Codigo", "00000005"}, {"Produto", "Freio Completo"}});
+    auto& kit = mostrada<FrmSistema>(janela);
+    digitaComEnter(kit.TxtCodigo, "5");
+    kit.TxtSistema->setText(QStringLiteral("Kit Freio"));
+    digitaComEnter(kit.TxtCodProduto, "1");
+    kit.TxtQuantidade->setText(QStringLiteral("2,00"));
+    return kit.CmdGravar;
+}
+
+// Waybill 12 of a company truck typed whole, its freight and the driver's commission to post.
+ui::CommandButton* conhecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+    grava(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
+    grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
+    grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
+    grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+    grava(banco, "Motorista",
+          {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}, {"veiculo", "ABC1234"},
+           {"descveiculo", "Scania"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
+    auto& conhecimento = mostrada<FrmConhecimento>(janela);
+    preenche(conhecimento, {{"TxtConhecimento", "12"}, {"TxtData", "05/03/2026"}, {"TxtNatureza", "0001"},
+                            {"LblDescNatureza", "Transporte"}, {"TxtLocal", "Campinas"}, {"TxtRemetente", "0001"},
+                            {"LblDescRemetente", "Ana Souza"}, {"TxtDestinatario", "0002"},
+                            {"LblDescDestinatario", "Cerealista Bom Grão"}, {"TxtColeta", "Fazenda Boa Vista"},
+                            {"TxtEntrega", "Porto de Santos"}, {"TxtQuantidade", "25.000"},
+                            {"TxtFreteMotorista", "40,00"}, {"TxtValorFrete", "1.000,00"}, {"TxtMotorista", "0001"},
+                            {"LblDescMotorista", "João Lima"}, {"TxtVeiculo", "ABC1234"},
+                            {"LblDescVeiculo", "Scania"}, {"TxtSeguro", "200"}});
+    return conhecimento.CmdGravar;
+}
+
+// The commands of the windows that are neither numbered nor settlements of a
+// title: contacts, stock records, a waybill's settlement, a vehicle, each
+// over a whole entry.
+std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
+    return {
+        {"FrmMovOcorencia Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmMovOcorencia& contato = contatoMostrado(teste, janela, false);
+             contato.TxtParecerSuperior->setPlainText("Cliente confirmou a carga");
+             return contato.CmdGravar;
+         },
+         semPerguntas},
+        {"FrmMovOcorencia Alterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmMovOcorencia& contato = contatoMostrado(teste, janela, true);
+             contato.TxtData2->setText("20/12/2026");
+             return contato.CmdAlterar;
+         },
+         semPerguntas},
+        {"FrmMovOcorencia Excluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return contatoMostrado(teste, janela, true).CmdExcluir;
+         },
+         confirmada},
+        {"FrmEstoque Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmEstoque& estoque = estoqueMostrado(teste, janela, "1");
+             estoque.TxtMaximo->setText("5");
+             estoque.TxtMinimo->setText("1");
+             return estoque.CmdGravar;
+         },
+         semPerguntas},
+        {"FrmEstoque Excluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return estoqueMostrado(teste, janela, "2").CmdExcluir;
+         },
+         confirmada},
+        {"FrmBaixaConhecimento Baixar", saldoDoConhecimento, semPerguntas},
+        {"FrmBaixaCartaFrete Baixar", saldoDaCarta, semPerguntas},
+        {"FrmLancCCorrente Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return lancamentoBancario(teste, janela, false).CmdGravar;
+         },
+         semPerguntas},
+        {"FrmLancCCorrente Alterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCCorrente& lancamento = lancamentoBancario(teste, janela, true);
+             lancamento.TxtValor->setText("60,00");
+             return lancamento.CmdAlterar;
+         },
+         semPerguntas},
+        {"FrmLancCCorrente Conciliar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return lancamentoBancario(teste, janela, true).CmdConciliar;
+         },
+         confirmada},
+        {"FrmLancCCorrente Excluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return lancamentoBancario(teste, janela, true).CmdExcluir;
+         },
+         confirmada},
+        {"FrmBaixaDepC Gravar", depositoBaixado, semPerguntas},
+        {"FrmImpChequeA Excluir", chequeEmitidoMostrado, confirmada},
+        {"FrmBaixaCheque Baixar", chequeRecebidoBaixado, semPerguntas},
+        {"FrmSistema Gravar", parteDoKit, semPerguntas},
+        {"FrmConhecimento Gravar", conhecimentoDigitado,
+         // Nothing printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmVeiculoT Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return veiculoMostrado(teste, janela, false).CmdGravar;
+         },
+         semPerguntas},
+        {"FrmVeiculoT Alterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmVeiculoT& veiculo = veiculoMostrado(teste, janela, true);
+             veiculo.TxtNome->setText(QStringLiteral("Maria Lima"));
+             return veiculo.CmdAlterar;
+         },
+         semPerguntas},
+        {"FrmVeiculoT Excluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return veiculoMostrado(teste, janela, true).CmdExcluir;
+         },
+         confirmada},
+    };
+}
+
 // What a press that met the held file did wrong against the same press on
 // a free file; empty when nothing. A held file is no failure of the write,
 // to be asked about: a retry question on it is a fault (answered No, the
@@ -1865,6 +2240,9 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
                    ? QString()
                    : QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
+    if (presa.telaDepois != presa.telaAntes)
+        return QStringLiteral("told it failed, the window shows otherwise than before the press") + ditas +
+               diferenca(presa.telaAntes, presa.telaDepois);
     const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
     if (dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
     if (presa.depoisDeNovo != livre.depois)
@@ -1874,46 +2252,116 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     return {};
 }
 
+// Boxes a press fills on screen as a step of its own before it writes, the
+// file free or held, and so shows filled after a busy telling too.
+const std::map<QString, QStringList>& preenchidasPelaPressao() {
+    static const std::map<QString, QStringList> todas = {
+        // An empty rate takes "0,00" before the stock question is asked.
+        {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
+    };
+    return todas;
+}
+
+// The press's screens without the boxes it fills as a step of its own.
+Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
+    const auto preenchidas = preenchidasPelaPressao().find(nome);
+    if (preenchidas == preenchidasPelaPressao().end()) return pressao;
+    const auto dela = [&](const QString& linha) {
+        return preenchidas->second.contains(linha.section(QStringLiteral(": "), 0, 0));
+    };
+    pressao.telaAntes.removeIf(dela);
+    pressao.telaDepois.removeIf(dela);
+    return pressao;
+}
+
+// Commands that store, change, settle, reverse or close which the sweep
+// above does not press, and why.
+const std::map<QString, const char*>& comandosForaDaVarredura() {
+    static const char* const porEnter =
+        "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
+    static const char* const semEntrada = "no whole entry of it is typed here yet: its own tests press it on a free file";
+    static const std::map<QString, const char*> todas = {
+        {"FrmLancCPagarS CmdBaixar", semEntrada},
+        {"FrmLancCPagarS CmdBaixar2", semEntrada},
+        {"FrmLancCPagarS CmdExtorna", semEntrada},
+        {"FrmFatura CmdExcluirFatura", semEntrada},
+        {"FrmFatura CmdFecharFatura", semEntrada},
+        {"FrmFechaOS CmdFinalizar", semEntrada},
+        {"FrmFechaManutencao CmdFinalizar", semEntrada},
+        {"FrmOS Gravar", semEntrada},
+        {"FrmOS Alterar", semEntrada},
+        {"FrmOS Excluir", semEntrada},
+        {"FrmOS CmdFinalizar", semEntrada},
+        {"FrmAbastecimento Gravar", semEntrada},
+        {"FrmCartaFrete Gravar", semEntrada},
+        {"FrmLancCCorrente CmdGeraCodigo", semEntrada},
+        {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
+                                  "press it by its handler"},
+        {"FrmManutencao TxtValorTotal", porEnter},
+        {"FrmEntradaProduto TxtValor", porEnter},
+    };
+    return todas;
+}
+
 }  // namespace
 
-// Every write of every numbered window (a new entry, a change, a delete)
-// pressed while another desk holds the file until the press's first step
-// meets it, and free from the next one on, and again with the hold arriving
-// where the write begins and right after its commit: no press asks to try
-// again; a press told busy has stored nothing and says nothing after the
-// busy message; a press that stored says nothing of the held file and
-// stores what a press on a free file stores.
+// Every write of every numbered window (a new entry, a change, a delete),
+// and every settlement, closing and write of the other windows, pressed
+// while another desk holds the file until the press's first step meets it,
+// and free from the next one on; again with the hold arriving where each
+// write begins; and with the file taken right after each commit and held to
+// the press's end: no press asks to try
+// again; a press told busy has stored nothing, shows what it showed and
+// says nothing after the busy message; a press that stored says nothing of
+// the held file and stores what a press on a free file stores.
 TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
     RegistraTodasAsJanelas();
     std::vector<EscritaVarrida> escritas = escritasAvulsas();
     for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
+    for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
     const std::size_t avulsas = escritas.size();
     const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
     for (const JanelaNumerada& j : numeradas)
         for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
             escritas.push_back(daNumerada(j, escrita));
+    std::set<QString> pressionadas;
     for (std::size_t i = 0; i < escritas.size(); ++i) {
         const EscritaVarrida& escrita = escritas[i];
         const std::string nome = escrita.nome.toStdString();
+        pressionadas.insert(escrita.nome);
         const Pressao livre = pressiona(escrita, NuncaPreso);
         // A write of its own entry must store it; a numbered window may not offer every command.
         if (i < avulsas) {
             EXPECT_TRUE(livre.alcancou && livre.depois != livre.antes)
-                << nome << ": the entry typed is not one the window saves";
+                << nome << ": the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
         }
         if (!livre.alcancou) continue;
+        QStringList faltas;
+        bool encontrou = true;
+        int commits = 0;
         for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
-            // The press's first step, where its write begins, and right after its commit.
+            // The press's first step and where each of its writes begins; what
+            // follows a commit is tried with the file taken right after it, below.
             const bool primeiro = passo.numero == livre.passos.front().numero;
-            if (!primeiro && !passo.comecaEscrita && !passo.aposGravar) continue;
-            const Pressao presa = pressiona(escrita, passo.numero);
-            if (primeiro) {
-                EXPECT_TRUE(presa.encontrou) << nome << ": the press never met the held file";
-            }
+            if (passo.aposGravar) ++commits;
+            if (!primeiro && !passo.comecaEscrita) continue;
+            const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
+            if (primeiro) encontrou = presa.encontrou;
             const QString falta = faltaDaPressao(livre, presa);
-            EXPECT_TRUE(falta.isEmpty()) << nome << ", held at step " << passo.numero << ": "
-                                         << falta.toStdString();
+            if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
         }
+        for (int commit = 1; commit <= commits; ++commit) {
+            const QString falta =
+                faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
+            if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
+        }
+        EXPECT_TRUE(encontrou) << nome << ": the press never met the held file";
+        for (const QString& falta : faltas) ADD_FAILURE() << nome << ", " << falta.toStdString();
+    }
+    for (const auto& [nome, porque] : comandosForaDaVarredura()) {
+        EXPECT_FALSE(pressionadas.contains(nome)) << nome.toStdString() << " is pressed now: take it off the list";
+        const QString janela = nome.section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(ui::isFormRegistered(janela) || janelasSemNome().contains(janela)) << nome.toStdString();
     }
 }
 

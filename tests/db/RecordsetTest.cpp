@@ -1,6 +1,8 @@
 #include "DbFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/FirstRow.h"
+#include "platform/db/OneWait.h"
 #include "platform/db/TableRows.h"
 #include "platform/value/Currency.h"
 
@@ -366,6 +368,43 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
     db::Recordset ausente;
     EXPECT_EQ(errorOf([&] { database.openTableOrDefer(ausente, "Ausente"); }), db::ErrObjectNotFound);
     EXPECT_FALSE(ausente.opensWhenUsed());
+}
+
+// Within one wait (an opening, an event) a connection that gave up waiting
+// for the held file gives up at once at every later statement that meets it,
+// nested waits included, until a statement runs on the file free again;
+// outside one, each statement waits its time.
+TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
+    addPessoa("0001", "Ana");
+    int esperas = 0;
+    database.connection()->setBusyWait([&esperas](int) {
+        ++esperas;
+        return false;
+    });
+    db::Database other = second();
+    const auto le = [&] { return errorOf([&] { database.openRecordset("SELECT * FROM Pessoa"); }); };
+    other.execute("BEGIN EXCLUSIVE");
+    {
+        const db::OneWait umaEspera;
+        EXPECT_NE(le(), 0);
+        EXPECT_NE(le(), 0);
+        {
+            const db::OneWait dentro;
+            EXPECT_NE(le(), 0);
+        }
+        EXPECT_EQ(esperas, 1);
+        other.execute("ROLLBACK");
+        EXPECT_EQ(le(), 0);
+        other.execute("BEGIN EXCLUSIVE");
+        EXPECT_NE(le(), 0);
+        EXPECT_EQ(esperas, 2) << "held anew after a statement ran: waited again";
+    }
+    EXPECT_NE(le(), 0);
+    EXPECT_NE(le(), 0);
+    EXPECT_EQ(esperas, 4);
+    other.execute("ROLLBACK");
+    database.connection()->restoreBusyWait();
+    EXPECT_EQ(le(), 0);
 }
 
 TEST_F(DbTest, RowsWrittenElsewhereAreSeenByTheNextSeek) {

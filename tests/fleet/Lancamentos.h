@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Linhas.h"
+#include "OutraMesa.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QString>
-#include <chrono>
 #include <functional>
 #include <ostream>
-#include <thread>
+#include <utility>
 
 // Texts as the reader wrote them in the failure messages of the tests.
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
@@ -43,17 +43,10 @@ inline void doVeiculo(const db::Database& banco, const QString& codigo, const ch
 }
 
 // Another desk in the middle of storing its rows (`grava`): `acao` runs while
-// that desk's write is open, and the desk finishes it 300 ms later.
+// that desk's write is open, and the desk finishes it as this desk meets it.
 inline void enquantoOutraMesaGrava(db::Database outra, const std::function<void(const db::Database&)>& grava,
                                    const std::function<void()>& acao) {
-    outra.beginTrans();
-    grava(outra);
-    std::thread termina([&outra] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        outra.commitTrans();
-    });
-    acao();
-    termina.join();
+    enquantoOutraMesaEscreve(std::move(outra), grava, acao);
 }
 
 }  // namespace lancamentos

@@ -3,6 +3,7 @@
 #include "BancoDeTeste.h"
 #include "Clique.h"
 #include "Impressao.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -22,7 +23,6 @@
 #include "registries/Numeracao.h"
 
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -42,18 +42,11 @@ QString descricaoDe(const db::Database& banco, const QString& tabela, const QStr
 }
 
 // Another desk in the middle of storing a row: `acao` runs while that desk's
-// write is open, and the desk finishes it 300 ms later.
-void enquantoOutraMesaGrava(const BancoDeTeste& teste, const QString& tabela, const QString& codigo,
+// write is open, and the desk finishes it as this desk meets it.
+void enquantoOutraMesaGrava(BancoDeTeste& teste, const QString& tabela, const QString& codigo,
                             const QString& descricao, const std::function<void()>& acao) {
-    db::Database outra = teste.outraEstacao();
-    outra.beginTrans();
-    grava(outra, tabela, codigo, descricao);
-    std::thread termina([&outra] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        outra.commitTrans();
-    });
-    acao();
-    termina.join();
+    enquantoOutraMesaEscreve(
+        teste, [&](const db::Database& outra) { grava(outra, tabela, codigo, descricao); }, acao);
 }
 
 }  // namespace

@@ -5,32 +5,30 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-constexpr int EsperaDoBanco = 2000;  // what the session's connection waits normally
-
-}  // namespace
-
 struct ArquivoPresoAposGravar::Estado {
     db::Database outra;
     sqlite3* desta = nullptr;
+    int commitsAte = 1;  // the commits still to come before the file is taken
     bool gravou = false;
     bool preso = false;
 
     void prende() {
         preso = true;
         outra.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        sqlite3_busy_timeout(desta, EsperaCurtaPeloArquivo);
+        Sessao().BancoDados.connection()->setBusyTimeout(EsperaCurtaPeloArquivo);
     }
 };
 
-ArquivoPresoAposGravar::ArquivoPresoAposGravar(const BancoDeTeste& teste) : estado_(std::make_unique<Estado>()) {
+ArquivoPresoAposGravar::ArquivoPresoAposGravar(const BancoDeTeste& teste, int commit)
+    : estado_(std::make_unique<Estado>()) {
     estado_->outra = teste.outraEstacao();
+    estado_->commitsAte = commit;
     estado_->desta = Sessao().BancoDados.connection()->handle();
     sqlite3_commit_hook(
         estado_->desta,
         [](void* dados) {
-            static_cast<Estado*>(dados)->gravou = true;
+            auto* estado = static_cast<Estado*>(dados);
+            estado->gravou = --estado->commitsAte <= 0;
             return 0;
         },
         estado_.get());
@@ -54,14 +52,14 @@ void ArquivoPresoAposGravar::solta() {
     if (!estado_->desta) return;
     sqlite3_commit_hook(estado_->desta, nullptr, nullptr);
     sqlite3_trace_v2(estado_->desta, 0, nullptr, nullptr);
-    sqlite3_busy_timeout(estado_->desta, EsperaDoBanco);
+    Sessao().BancoDados.connection()->restoreBusyWait();
     estado_->desta = nullptr;
     estado_->outra = db::Database();
 }
 
 ArquivoPreso::ArquivoPreso(const BancoDeTeste& teste, int esperaMs) : outra_(teste.outraEstacao()) {
     outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), esperaMs);
+    Sessao().BancoDados.connection()->setBusyTimeout(esperaMs);
 }
 
 ArquivoPreso::~ArquivoPreso() { solta(); }
@@ -69,5 +67,5 @@ ArquivoPreso::~ArquivoPreso() { solta(); }
 void ArquivoPreso::solta() {
     if (!outra_.isOpen()) return;
     outra_ = db::Database();
-    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaDoBanco);
+    Sessao().BancoDados.connection()->restoreBusyWait();
 }

@@ -8,14 +8,14 @@
 inline constexpr int EsperaCurtaPeloArquivo = 50;
 
 // Another desk takes the file for itself (a write transaction it holds open)
-// the moment this desk's next write has been committed, before this desk's
-// following statement runs: the window meets a file held by another desk
-// right after its save, whatever it reads then. While it is held this desk
-// waits only briefly for it. Letting go (or the end of the object) frees the
-// file again.
+// the moment this desk's next write has been committed (or, `commit` above
+// one, that write counted from now), before this desk's following statement
+// runs: the window meets a file held by another desk right after its save,
+// whatever it reads then. While it is held this desk waits only briefly for
+// it. Letting go (or the end of the object) frees the file again.
 class ArquivoPresoAposGravar {
 public:
-    explicit ArquivoPresoAposGravar(const BancoDeTeste& teste);
+    explicit ArquivoPresoAposGravar(const BancoDeTeste& teste, int commit = 1);
     ~ArquivoPresoAposGravar();
     ArquivoPresoAposGravar(const ArquivoPresoAposGravar&) = delete;
     ArquivoPresoAposGravar& operator=(const ArquivoPresoAposGravar&) = delete;

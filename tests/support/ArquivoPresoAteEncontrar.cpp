@@ -10,12 +10,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int EsperaDoBanco = 2000;  // what the session's connection waits normally
-
-}  // namespace
-
 struct ArquivoPresoAteEncontrar::Estado {
     using Passo = ArquivoPresoAteEncontrar::Passo;
     db::Database outra;
@@ -52,19 +46,15 @@ ArquivoPresoAteEncontrar::ArquivoPresoAteEncontrar(const BancoDeTeste& teste, in
     : estado_(std::make_unique<Estado>()) {
     Estado& e = *estado_;
     e.outra = teste.outraEstacao();
-    sqlite3_busy_timeout(e.outra.connection()->handle(), 0);
+    e.outra.connection()->setBusyTimeout(0);
     e.desta = Sessao().BancoDados.connection()->handle();
     e.aPartirDe = aPartirDe;
     if (aPartirDe <= 0) e.prende();
-    sqlite3_busy_handler(
-        e.desta,
-        [](void* dados, int) {
-            auto* estado = static_cast<Estado*>(dados);
-            estado->encontrou = true;
-            estado->solta();
-            return 0;
-        },
-        &e);
+    Sessao().BancoDados.connection()->setBusyWait([&e](int) {
+        e.encontrou = true;
+        e.solta();
+        return false;
+    });
     sqlite3_commit_hook(
         e.desta,
         [](void* dados) {
@@ -91,7 +81,7 @@ ArquivoPresoAteEncontrar::ArquivoPresoAteEncontrar(const BancoDeTeste& teste, in
 ArquivoPresoAteEncontrar::~ArquivoPresoAteEncontrar() {
     sqlite3_trace_v2(estado_->desta, 0, nullptr, nullptr);
     sqlite3_commit_hook(estado_->desta, nullptr, nullptr);
-    sqlite3_busy_timeout(estado_->desta, EsperaDoBanco);
+    Sessao().BancoDados.connection()->restoreBusyWait();
     estado_->solta();
 }
 

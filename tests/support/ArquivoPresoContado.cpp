@@ -3,23 +3,12 @@
 #include "core/Session.h"
 #include "platform/db/Connection.h"
 
-#include <sqlite3.h>
-
-namespace {
-
-constexpr int EsperaDoBanco = 2000;  // what the session's connection waits normally
-
-}  // namespace
-
 ArquivoPresoContado::ArquivoPresoContado(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
     outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    sqlite3_busy_handler(
-        Sessao().BancoDados.connection()->handle(),
-        [](void* contados, int) {
-            ++*static_cast<int*>(contados);
-            return 0;
-        },
-        &encontros_);
+    Sessao().BancoDados.connection()->setBusyWait([this](int) {
+        ++encontros_;
+        return false;
+    });
 }
 
 ArquivoPresoContado::~ArquivoPresoContado() { solta(); }
@@ -27,25 +16,21 @@ ArquivoPresoContado::~ArquivoPresoContado() { solta(); }
 void ArquivoPresoContado::solta() {
     if (!outra_.isOpen()) return;
     outra_ = db::Database();
-    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaDoBanco);
+    Sessao().BancoDados.connection()->restoreBusyWait();
 }
 
 ArquivoPresoUmEncontro::ArquivoPresoUmEncontro(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
     outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    sqlite3_busy_handler(
-        Sessao().BancoDados.connection()->handle(),
-        [](void* dados, int) {
-            auto* preso = static_cast<ArquivoPresoUmEncontro*>(dados);
-            if (!preso->encontrado_) {
-                preso->encontrado_ = true;
-                preso->outra_.execute(QStringLiteral("ROLLBACK"));
-            }
-            return 0;
-        },
-        this);
+    Sessao().BancoDados.connection()->setBusyWait([this](int) {
+        if (!encontrado_) {
+            encontrado_ = true;
+            outra_.execute(QStringLiteral("ROLLBACK"));
+        }
+        return false;
+    });
 }
 
 ArquivoPresoUmEncontro::~ArquivoPresoUmEncontro() {
     if (!encontrado_) outra_.execute(QStringLiteral("ROLLBACK"));
-    sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), EsperaDoBanco);
+    Sessao().BancoDados.connection()->restoreBusyWait();
 }

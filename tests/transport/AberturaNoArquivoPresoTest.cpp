@@ -28,15 +28,12 @@ class PresoAteOPrimeiroEncontro {
 public:
     explicit PresoAteOPrimeiroEncontro(const BancoDeTeste& teste) : outra_(teste.outraEstacao()) {
         outra_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-        sqlite3_busy_handler(
-            Sessao().BancoDados.connection()->handle(),
-            [](void* outra, int) {
-                *static_cast<db::Database*>(outra) = db::Database();
-                return 0;
-            },
-            &outra_);
+        Sessao().BancoDados.connection()->setBusyWait([this](int) {
+            outra_ = db::Database();
+            return false;
+        });
     }
-    ~PresoAteOPrimeiroEncontro() { sqlite3_busy_timeout(Sessao().BancoDados.connection()->handle(), 2000); }
+    ~PresoAteOPrimeiroEncontro() { Sessao().BancoDados.connection()->restoreBusyWait(); }
     PresoAteOPrimeiroEncontro(const PresoAteOPrimeiroEncontro&) = delete;
     PresoAteOPrimeiroEncontro& operator=(const PresoAteOPrimeiroEncontro&) = delete;
 

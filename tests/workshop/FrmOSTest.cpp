@@ -205,13 +205,13 @@ TEST_F(OrdemDeServicoJanela, ANewOrderHasTheNextNumberTodayAndOnlyItsNewOrderCom
     EXPECT_FALSE(janela.Alterado);
 }
 
-// An order opened while another desk holds the file waits for it at the
-// settings and at the next number it proposes, not once more per box, and
-// says so once; once the file is free its boxes find their codes.
-TEST_F(OrdemDeServicoJanela, OpenedOnAHeldFileItWaitsOnlyForTheSettingsAndTheNextNumber) {
+// An order opened while another desk holds the file waits for it once (its
+// settings), not again for the next number it proposes nor once more per
+// box, and says so once; once the file is free its boxes find their codes.
+TEST_F(OrdemDeServicoJanela, OpenedOnAHeldFileItWaitsOnce) {
     FrmOS ordem;
     const AberturaContada aberta = abreNoArquivoPreso(ordem, teste, mesa);
-    EXPECT_EQ(aberta.encontros, 2);
+    EXPECT_EQ(aberta.encontros, 1);
     EXPECT_EQ(aberta.ditas, QStringList{ArquivoOcupadoDito});
     ASSERT_TRUE(typing::showActive(ordem));
     const qsizetype ditas = mesa.messageTexts().size();

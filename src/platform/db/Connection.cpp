@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/OneWait.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Values.h"
 
@@ -10,7 +11,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace db {
@@ -69,6 +72,8 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
         }
     }
     sqlite3_extended_result_codes(handle_, 1);
+    openedTimeoutMs_ = busyTimeoutMs_ = options.busyTimeoutMs;
+    sqlite3_busy_handler(handle_, &Connection::onBusy, this);
     registerFunctions(handle_);
     try {
         // Reading the schema proves the file is a database before any window relies on it.
@@ -90,7 +95,37 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
 
 Connection::~Connection() { close(); }
 
+int Connection::onBusy(void* self, int times) {
+    auto* c = static_cast<Connection*>(self);
+    if (OneWait::gaveUp(c)) return 0;
+    const bool again = c->busyWait_ ? c->busyWait_(times) : c->waitsOut(times);
+    if (!again) OneWait::givesUp(c);
+    return again ? 1 : 0;
+}
+
+// Sleeps a little more each time, as the engine's own timeout does, until
+// the wait is over.
+bool Connection::waitsOut(int times) {
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    if (times == 0) busySince_.start();
+    const qint64 left = busyTimeoutMs_ - busySince_.elapsed();
+    if (left <= 0) return false;
+    const int delay = delays[std::min<std::size_t>(times, std::size(delays) - 1)];
+    sqlite3_sleep(int(std::min<qint64>(delay, left)));
+    return true;
+}
+
+void Connection::setBusyWait(BusyWait wait) { busyWait_ = std::move(wait); }
+
+void Connection::setBusyTimeout(int ms) {
+    busyWait_ = {};
+    busyTimeoutMs_ = ms;
+}
+
+void Connection::restoreBusyWait() { setBusyTimeout(openedTimeoutMs_); }
+
 void Connection::close() {
+    OneWait::goesOn(this);
     for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
     statements_.clear();
     if (handle_ && transactionDepth > 0) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -128,6 +163,7 @@ Connection::Use::~Use() {
 
 bool Connection::Use::step(Activity activity) {
     const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) OneWait::goesOn(&c_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     const int code = sqlite3_extended_errcode(c_.handle_);

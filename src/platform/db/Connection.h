@@ -2,9 +2,11 @@
 
 #include "platform/db/TableInfo.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -66,6 +68,17 @@ public:
     const TableInfo* table(const QString& name);
     void forgetTable(const QString& name);
 
+    // How a statement that meets the file held by another desk waits: given
+    // how many times it was asked for that statement, whether to try again
+    // (none: up to the wait of the options it was opened with, or the one
+    // set below). A statement that gives up leaves the later ones of the
+    // wait in force (OneWait: an opening, an event) to give up at once.
+    using BusyWait = std::function<bool(int times)>;
+    void setBusyWait(BusyWait wait);
+    void setBusyTimeout(int ms);
+    // Back to the wait it was opened with.
+    void restoreBusyWait();
+
     int transactionDepth = 0;
     // Grows with every write made through this connection, so record sets know
     // when the rows they read ahead may have changed.
@@ -74,6 +87,10 @@ public:
     // once one of them found the file held by another desk: the rest are left
     // to open when used, without each waiting for the file again.
     bool deferTableOpenings = false;
+    // How many openings (Database::openEach) are running: within one, a table
+    // left to open when used leaves every later one so at once, even within
+    // the same opening.
+    int openingsRunning = 0;
     // Grows with every table left to open when used because the file was held
     // (Database::openTableOrDefer), so that whoever ran an opening can tell
     // whether it met the held file.
@@ -82,6 +99,13 @@ public:
 private:
     void close();
     std::unique_ptr<TableInfo> loadTable(const QString& name);
+    static int onBusy(void* self, int times);
+    bool waitsOut(int times);
+
+    int openedTimeoutMs_ = 0;
+    int busyTimeoutMs_ = 0;
+    BusyWait busyWait_;
+    QElapsedTimer busySince_;
 
     QString path_;
     sqlite3* handle_ = nullptr;

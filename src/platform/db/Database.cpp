@@ -42,6 +42,7 @@ bool Database::openTableOrDefer(Recordset& rs, const QString& table, const QStri
     }
     rs = Recordset::openingWhenUsed(c_, table, index);
     ++c.deferredOpenings;
+    if (c.openingsRunning > 0) c.deferTableOpenings = true;
     return false;
 }
 
@@ -51,10 +52,14 @@ void Database::openEach(const std::vector<std::function<void()>>& openings) cons
     Connection& c = need(c_);
     // An opening made of openings of its own leaves the outer one as it found it.
     struct Restore {
-        bool& flag;
+        Connection& c;
         const bool was;
-        ~Restore() { flag = was; }
-    } restore{c.deferTableOpenings, c.deferTableOpenings};
+        ~Restore() {
+            c.deferTableOpenings = was;
+            --c.openingsRunning;
+        }
+    } restore{c, c.deferTableOpenings};
+    ++c.openingsRunning;
     std::optional<Error> first;
     for (const std::function<void()>& open : openings) {
         const quint64 deferred = c.deferredOpenings;

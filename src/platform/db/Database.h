@@ -47,8 +47,9 @@ public:
     // Runs every opening (of a window's tables, say), each even when one
     // before it failed, and raises the first failure once they all have run.
     // Once one met the file held by another desk, the tables the others open
-    // as above are left to open themselves when used, without waiting for the
-    // file again: a window opened meanwhile works once the file is free.
+    // as above (and those the same opening opens after it) are left to open
+    // themselves when used, without waiting for the file again: a window
+    // opened meanwhile works once the file is free.
     void openEach(const std::vector<std::function<void()>>& openings) const;
     // A read-only record set of a query's rows; values go in as bound parameters ("?").
     Recordset openRecordset(const QString& sql, const QVariantList& params = {}) const;
