@@ -756,6 +756,11 @@ bool FrmLancCCorrente::escreve(const std::function<void()>& passos,
         db::Transaction transacao(Sessao().BancoDados);
         passos();
         transacao.commit();
+    } catch (const CodigoNaoCadastrado& recusa) {
+        // Told as leaving its box tells it.
+        cancelaEdicao(lancamentos_);
+        AvisaNaoCadastrado(recusa);
+        return false;
     } catch (const RecusaDoPrograma& recusa) {
         cancelaEdicao(lancamentos_);
         mensagem(recusa.mensagem(), 48, true);
@@ -802,24 +807,18 @@ void FrmLancCCorrente::CmdGravar_Click() {
     // now, as leaving its box brings it.
     if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
-    bool gravou = false;
-    try {
-        gravou = escreve(
-            [&] {
-                ExigeCadastradosEm(*this);
-                lancamentos_.addNew();
-                preencheLinha(lancamentos_, true);
-                lancamentos_.update();
-                movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
-            },
-            [this](const db::Error& erro) {
-                if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
-                    repeteGravacao();
-            });
-    } catch (const CodigoNaoCadastrado& recusa) {
-        AvisaNaoCadastrado(recusa);
-        return;
-    }
+    const bool gravou = escreve(
+        [&] {
+            ExigeCadastradosEm(*this);
+            lancamentos_.addNew();
+            preencheLinha(lancamentos_, true);
+            lancamentos_.update();
+            movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+        },
+        [this](const db::Error& erro) {
+            if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
+                repeteGravacao();
+        });
     if (!gravou) return;
     CmdLimpar_Click();
 }
@@ -840,23 +839,16 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         return;
     }
     const std::optional<Currency> valor = ui::amountIn(*TxtValor);
-    bool gravou = false;
-    try {
-        gravou = escreve([&] {
-            ExigeCadastradosEm(*this);
-            releCarregado(
-                [](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
-            const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
-            movimenta(Movimento::Exclusao, TxtHistorico->text(), guardado);
-            lancamentos_.edit();
-            preencheLinha(lancamentos_, false);
-            lancamentos_.update();
-            movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
-        });
-    } catch (const CodigoNaoCadastrado& recusa) {
-        AvisaNaoCadastrado(recusa);
-        return;
-    }
+    const bool gravou = escreve([&] {
+        ExigeCadastradosEm(*this);
+        releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
+        const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
+        movimenta(Movimento::Exclusao, TxtHistorico->text(), guardado);
+        lancamentos_.edit();
+        preencheLinha(lancamentos_, false);
+        lancamentos_.update();
+        movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+    });
     if (!gravou) return;
     encerra({CmdAlterar, CmdExcluir, CmdLimpar});
 }

@@ -1,6 +1,7 @@
 #include "cheques/EmissaoCheque.h"
 
 #include "banking/MovimentoConta.h"
+#include "banking/Tabelas.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
 #include "platform/db/Database.h"
@@ -15,8 +16,6 @@
 namespace {
 
 const QString Aberto = QStringLiteral("N");
-// The entries the cheque window posts carry this in place of a payable's key.
-const QString ControleDoCheque = QStringLiteral("99999");
 // A new entry keeps this much of the observation.
 constexpr int ObservacaoDoLancamento = 60;
 
@@ -70,7 +69,7 @@ void preencheLancamento(db::Recordset& rs, const ChequeDigitado& c, const QStrin
     rs["DescGrupo"] = c.descGrupo;
     rs["TipoGrupo"] = c.tipoGrupo;
     rs["Observacao"] = observacao;
-    rs["Controle"] = ControleDoCheque;
+    rs["Controle"] = ControleDeCheque;
     rs["Conciliacao"] = Aberto;
 }
 

@@ -1,6 +1,7 @@
 #include "payables/BaixaBancaria.h"
 
 #include "banking/MovimentoConta.h"
+#include "banking/Tabelas.h"
 #include "core/Formatacao.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace {
-
-const QString ControleDosCheques = QStringLiteral("99999");
 
 // The direction of an entry is its own history's: "C" credits, "D" debits,
 // any other type, or a history that is not stored, moves no figure.
@@ -184,7 +183,7 @@ std::optional<QString> recusaDoLancamento(db::Recordset& lancamento) {
     if (lancamento.noMatch())
         return QStringLiteral("ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. "
                               "Verifique!!!");
-    if (lancamento[QStringLiteral("Controle")].toString() == ControleDosCheques)
+    if (lancamento[QStringLiteral("Controle")].toString() == ControleDeCheque)
         return QStringLiteral("ATENÇÃO!!! O pagamento desta conta foi efetuada mediante emissão de cheque, portanto, "
                               "só deve ser excluida na tela de impressão de cheques.");
     if (lancamento[QStringLiteral("Conciliacao")].toString() != QStringLiteral("N"))

@@ -194,9 +194,12 @@ void CabecalhoDaFatura::TxtFatura_LostFocus() {
     if (fechada == Resposta::Encontrado) janela_->mostraGuardada();
     // A number that could not be sought stays as typed.
     if (fechada != Resposta::NaoEncontrado) return;
-    // A number above the next free one is not given out; a gap below it may be filled.
-    const QString livre = janela_->numeroLivre(false);
-    if (TxtFatura->text() > livre) TxtFatura->setText(livre);
+    // A number above the next free one is not given out; a gap below it may be
+    // filled. A box left empty, as entering it leaves it when the next free
+    // number could not be read, takes the next free number, read now.
+    const bool vazia = TxtFatura->text().isEmpty();
+    const QString livre = janela_->numeroLivre(vazia);
+    if (!livre.isEmpty() && (vazia || TxtFatura->text() > livre)) TxtFatura->setText(livre);
     janela_->numeroNovo(true);
 }
 

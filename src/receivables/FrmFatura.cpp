@@ -560,7 +560,7 @@ bool FrmFatura::recomeca() {
 
 QString FrmFatura::numeroLivre(bool procuraOutro) {
     if (procuraOutro) BuscaCodigo();
-    return FormataCodigo(NovoNumero, 6);
+    return CodigoDaProposta(NovoNumero, 6);
 }
 
 void FrmFatura::mostraGuardada() {

@@ -10,6 +10,7 @@
 #include "receivables/GradeDaFatura.h"
 #include "receivables/ItensFatura.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/Numeracao.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,7 +82,8 @@ public:
     Q_SLOT void cmdImprimir_Click();
     Q_SLOT void CmdVisualiza_Click();
 
-    qint64 NovoNumero = 1;
+    // The next free number; SemProposta while it was never read (another desk held the file).
+    qint64 NovoNumero = SemProposta;
     Currency SomaValores;
     Currency SomaCobrado;
     Currency ValorDocumento;

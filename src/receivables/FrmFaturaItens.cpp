@@ -118,7 +118,7 @@ std::optional<FrmFatura::ItensDaFatura> FrmFatura::gravaNaFatura(const std::func
             return std::nullopt;
         }
         BuscaCodigo();
-        cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
+        cabecalho->TxtFatura->setText(CodigoDaProposta(NovoNumero, 6));
     }
     return std::nullopt;
 }

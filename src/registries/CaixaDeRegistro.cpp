@@ -89,6 +89,9 @@ void ChecadaNaEscrita::ligaNaEscrita(ui::TextBox& caixa) {
 ConferidaAoSair::ConferidaAoSair(ui::TextBox& caixa, Regra regra) : regra_(std::move(regra)) {
     ligaNaEscrita(caixa);
     QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [this] { pendente_ = false; });
+    // Told after the change the clerk made, and after what it set off (a completion).
+    if (regra_.escritaConfereODigitado)
+        QObject::connect(&caixa, &QLineEdit::textEdited, &caixa, [this] { pendente_ = true; });
 }
 
 ConferidaAoSair::Conferencia ConferidaAoSair::confere() {

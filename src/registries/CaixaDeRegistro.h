@@ -164,6 +164,11 @@ public:
         // refuses the entry; an engine error goes on to the write. None: the
         // window's write checks what the box holds whether or not it was read.
         std::function<std::optional<CodigoNaoCadastrado>()> naEscrita;
+        // Leaving the box may check nothing (a place the clerk keeps unjudged
+        // by Tab): what the clerk typed is checked by the write all the same,
+        // as what a held file kept unread; a text the window wrote (a stored
+        // entry shown, a lookup's answer) is not.
+        bool escritaConfereODigitado = false;
     };
     ConferidaAoSair(ui::TextBox& caixa, Regra regra);
 

@@ -119,6 +119,11 @@ void RegistroDeSubgrupo::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, config_.
 // Empty when the codes of the registry's width have run out.
 QString RegistroDeSubgrupo::proposta() const { return CodigoDaProposta(NovoCodigo, config_.largura); }
 
+QString RegistroDeSubgrupo::propostaLida() {
+    if (NovoCodigo == SemProposta) BuscaCodigo();
+    return proposta();
+}
+
 QString RegistroDeSubgrupo::comZeros(const QString& texto) const { return CodigoDigitado(texto, config_.largura); }
 
 QString& RegistroDeSubgrupo::grupoSelecionado() const { return Sessao().*config_.grupoSelecionado; }
@@ -285,7 +290,7 @@ void RegistroDeSubgrupo::TxtCodigo_Click() {
         TxtCodGrupo->setFocus();
         return;
     }
-    TxtCodigo->setText(proposta());
+    TxtCodigo->setText(propostaLida());
     TxtDescricao->setFocus();
     TxtDescricao->clear();
     mostrada_.esquece();
@@ -297,7 +302,7 @@ void RegistroDeSubgrupo::TxtCodigo_GotFocus() {
 }
 
 void RegistroDeSubgrupo::TxtCodigo_LostFocus() {
-    if (TxtCodigo->text().isEmpty() && !TxtCodGrupo->text().isEmpty()) TxtCodigo->setText(proposta());
+    if (TxtCodigo->text().isEmpty() && !TxtCodGrupo->text().isEmpty()) TxtCodigo->setText(propostaLida());
 }
 
 // ---- the name box -------------------------------------------------------------------
@@ -306,7 +311,7 @@ void RegistroDeSubgrupo::TxtCodigo_LostFocus() {
 // of the same group.
 void RegistroDeSubgrupo::TxtDescricao_Change() {
     if (!TxtDescricao->text().isEmpty() || TxtCodGrupo->text().isEmpty()) return;
-    TxtCodigo->setText(proposta());
+    TxtCodigo->setText(propostaLida());
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
@@ -370,7 +375,7 @@ void RegistroDeSubgrupo::CmdPesquisa_Click() {
     }
     if (buscaGrupo(TxtCodGrupo->text()) != Resposta::Encontrado) return;
     LblGrupo->setText(grupos_["Descricao"].toString());
-    TxtCodigo->setText(proposta());
+    TxtCodigo->setText(propostaLida());
     TxtDescricao->setFocus();
     grupoAceito();
 }
@@ -385,7 +390,7 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
     mostrada_.esquece();
     const QString codigo = escolheEm(config_.pesquisaSubgrupos, config_.subgrupoSelecionado);
     if (codigo.isEmpty()) {
-        TxtCodigo->setText(proposta());
+        TxtCodigo->setText(propostaLida());
         setEstado(EstadoRegistro::Novo);
         TxtDescricao->setFocus();
         return;
@@ -400,11 +405,15 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
 
 void RegistroDeSubgrupo::CmdGravar_Click() {
     if (!permitido(&Session::PermiteIncluir)) return;
-    if (TxtCodigo->text().isEmpty() && proposta().isEmpty()) {
+    // A next code never read is read now, and proposed there; still unread,
+    // the write takes the next free one.
+    if (TxtCodigo->text().isEmpty() && NovoCodigo == SemProposta) TxtCodigo->setText(propostaLida());
+    const bool semProposta = NovoCodigo == SemProposta;
+    if (TxtCodigo->text().isEmpty() && !semProposta && proposta().isEmpty()) {
         mensagem(MensagemCodigosEsgotados(), 16, true);
         return;
     }
-    if (TxtCodigo->text().isEmpty()) {
+    if (TxtCodigo->text().isEmpty() && !semProposta) {
         mensagem(QStringLiteral("O campo do código do subgrupo não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();
         return;

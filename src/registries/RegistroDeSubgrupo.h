@@ -54,8 +54,8 @@ public:
     ui::CommandButton* CmdPesquisa1;
     ui::TextBox* TxtDescricao;
 
-    // The next free code, as last computed.
-    qint64 NovoCodigo = 1;
+    // The next free code, as last computed; SemProposta while it was never read.
+    qint64 NovoCodigo = SemProposta;
 
     bool AbreTabela();
     void BuscaCodigo();
@@ -93,6 +93,9 @@ private:
     QString& subgrupoSelecionado() const;
     QString comZeros(const QString& texto) const;
     QString proposta() const;
+    // The proposal as the box takes it: a next code never read (the file
+    // held) is read again first.
+    QString propostaLida();
     bool permitido(QString Session::*permissao);
     void limpa(bool cores);
     // Gravar and Limpar on, the other two as they were.

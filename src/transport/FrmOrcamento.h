@@ -9,6 +9,7 @@
 #include <memory>
 
 class CaixaDeRegistro;
+class ConferidaAoSair;
 class QLineEdit;
 class QListWidgetItem;
 struct OrcamentoParaGravar;
@@ -173,6 +174,7 @@ private:
 
     // Route.
     void localEnter(ui::CompletingTextBox& local, QWidget* proximo, const QString& pergunta);
+    std::unique_ptr<ConferidaAoSair> conferePelaEscrita(ui::CompletingTextBox& local, const QString& pergunta);
 
     // Price.
     void sugestaoSaiu(ui::TextBox& caixa, const QString& formato);
@@ -227,4 +229,6 @@ private:
     bool escrevendo_ = false;   // the program is writing a box, not the user
     // The code boxes of the customer, the company and the responsible person.
     std::unique_ptr<CaixaDeRegistro> Cliente, Empresa, Responsavel;
+    // The pickup and delivery places, checked by the write whichever key left them.
+    std::unique_ptr<ConferidaAoSair> Coleta, Entrega;
 };

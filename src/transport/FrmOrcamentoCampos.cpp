@@ -61,6 +61,8 @@ void FrmOrcamento::ligaRota() {
     connect(TxtEntrega, &ui::TextBox::keyPress, this, [this, entrega](int& k) {
         if (enter(k)) localEnter(*TxtEntrega, TxtDistancia, entrega);
     });
+    Coleta = conferePelaEscrita(*TxtColeta, coleta);
+    Entrega = conferePelaEscrita(*TxtEntrega, entrega);
     connect(TxtDistancia, &ui::TextBox::keyPress, this, [](int& k) {
         if (!digito(k) && k != ui::vbKeyBack) k = 0;
     });
@@ -92,6 +94,31 @@ void FrmOrcamento::localEnter(ui::CompletingTextBox& local, QWidget* proximo, co
     if (!local.text().isEmpty() &&
         procura(TabelaLocalEC, QStringLiteral("Local2"), local.text()) == Resposta::Encontrado)
         proximo->setFocus();
+}
+
+// Leaving a place box by Tab or the mouse checks nothing, and Enter on a held
+// file leaves the place unread: a place the clerk typed is sought by the
+// write, which refuses one not registered in the words Enter's question
+// begins with.
+std::unique_ptr<ConferidaAoSair> FrmOrcamento::conferePelaEscrita(ui::CompletingTextBox& local,
+                                                                  const QString& pergunta) {
+    const QString recusa = SemOfertaDeCadastro(pergunta);
+    return std::make_unique<ConferidaAoSair>(
+        local, ConferidaAoSair::Regra{
+                   .aoSair =
+                       [this, &local, recusa] {
+                           const Resposta resposta = procura(TabelaLocalEC, QStringLiteral("Local2"), local.text());
+                           if (resposta == Resposta::SemResposta) return ConferidaAoSair::Conferencia::NaoLida;
+                           if (resposta == Resposta::Encontrado) return ConferidaAoSair::Conferencia::Aceita;
+                           mensagem(recusa, 16);
+                           return ConferidaAoSair::Conferencia::Recusada;
+                       },
+                   .naEscrita =
+                       [this, &local, recusa] {
+                           ExigeCadastrado(TabelaLocalEC, QStringLiteral("Local2"), {local.text()}, recusa);
+                           return std::optional<CodigoNaoCadastrado>();
+                       },
+                   .escritaConfereODigitado = true});
 }
 
 void FrmOrcamento::CmdPergunta_Click() {

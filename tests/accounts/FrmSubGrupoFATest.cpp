@@ -1,3 +1,4 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -276,5 +277,49 @@ TEST_F(Subgrupos, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
         EXPECT_EQ(janela.TxtDescricao->text().isEmpty(), !caso.ficaNaTela);
         EXPECT_EQ(linhas(), caso.linhas);
         janela.CmdLimpar_Click();
+    }
+}
+
+// A window opened while another desk holds the file proposes no code from
+// that read: once the file is free, the code box never shows a stored code,
+// whether the clerk goes through it by Tab (the proposal read again as it is
+// left) or straight from the group to the name (read again by the save), and
+// the subgroup is stored under the next free code with nothing said of a code
+// taken by another desk.
+TEST_F(Subgrupos, ACodeProposedOnAHeldFileIsReadAgainOnceFreeAndNeverAStoredOne) {
+    teste.banco().execute("INSERT INTO SubGrupof (CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo) "
+                          "VALUES ('0007', 'Veículos', '0001', 'Pneus')");
+    for (const bool peloTab : {true, false}) {
+        SCOPED_TRACE(peloTab ? "through the code box by Tab" : "straight to the name");
+        teste.banco().execute("DELETE FROM SubGrupof WHERE CodSubGrupo <> '0001'");
+        FrmSubGrupoFA aberta;
+        {
+            ArquivoPresoContado preso(teste);
+            aberta.showModeless();
+            ASSERT_TRUE(aberta.isLoaded());
+            ASSERT_TRUE(typing::showActive(aberta));
+            ASSERT_GT(preso.encontros(), 0) << "the window never met the held file";
+        }
+        const qsizetype ditas = mesa.messageTexts().size();
+        aberta.TxtCodGrupo->setFocus();
+        typing::type("7");
+        typing::press(Qt::Key_Tab);
+        EXPECT_EQ(aberta.LblGrupo->text(), "Veículos");
+        if (peloTab) {
+            for (int i = 0; i < 4 && QApplication::focusWidget() != aberta.TxtDescricao; ++i) {
+                EXPECT_NE(aberta.TxtCodigo->text(), "0001");
+                typing::press(Qt::Key_Tab);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), aberta.TxtDescricao);
+            EXPECT_EQ(aberta.TxtCodigo->text(), "0002");
+        } else {
+            aberta.TxtDescricao->setFocus();
+            EXPECT_NE(aberta.TxtCodigo->text(), "0001");
+        }
+        typing::type("Lonas");
+        aberta.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList()) << mesa.messageTexts().join('\n').toStdString();
+        EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas"}));
+        aberta.unload();
     }
 }

@@ -844,6 +844,8 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         janela.CmdGravar->click();
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
             << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        // Told as leaving the box tells a code not registered, not as a refusal of the entry.
+        EXPECT_EQ(mesa.messages().back().style, 16);
         EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
         if (!c.naAlteracao) continue;
@@ -854,10 +856,41 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         janela.TxtValor->setText("25,00");
         janela.CmdAlterar_Click();
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(mesa.messages().back().style, 16);
         EXPECT_EQ(entrada(teste.banco(), "55")["Valor"].toCurrency(), Currency::fromUnits(40));
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+}
+
+// A code its box found, deleted at another desk before the save, is refused
+// by the write as leaving its box refuses it: in the box's words and its
+// style, nothing stored.
+TEST_F(Lancamentos, ACodeDeletedElsewhereSinceItsBoxFoundItIsRefusedAsItsBoxRefusesIt) {
+    const struct {
+        const char* tabela;
+        const char* mensagem;
+    } casos[] = {
+        {"Historico", "Atenção!!! Este historico não está cadastro."},
+        {"Empresa", "Atenção!!! Esta empresa não está cadastra. Verifique!!!"},
+        {"PlanoConta", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        janela.CmdLimpar->click();
+        novaEntrada();
+        teste.banco().execute(QStringLiteral("CREATE TEMP TABLE Guardadas AS SELECT * FROM %1").arg(c.tabela));
+        teste.outraEstacao().execute(QStringLiteral("DELETE FROM %1").arg(c.tabela));
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar->click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)})
+            << mesa.messageTexts().mid(ditas).join("\n").toStdString();
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
+        teste.banco().execute(QStringLiteral("INSERT INTO %1 SELECT * FROM Guardadas").arg(c.tabela));
+        teste.banco().execute(QStringLiteral("DROP TABLE Guardadas"));
+    }
 }
 
 // The same entry stores the same names whichever key left each of the

@@ -1,5 +1,6 @@
 #include "AberturaContada.h"
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "FaturaTeste.h"
 #include "Impressao.h"
 #include "LeituraFalhaNaEscrita.h"
@@ -48,6 +49,38 @@ TEST_F(FaturaTeste, TheWindowOpensOnTheNextFreeNumber) {
     EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000124");
     EXPECT_EQ(janela->CmdFecharFatura->text(), "Fechar Fa&tura");
     EXPECT_FALSE(janela->CmdExcluirFatura->isEnabled());
+}
+
+// The number the window opens on read while another desk holds the file is
+// no number: the box shows none (never a closed invoice's), and left once the
+// file is free it takes the next free number, read then, as a new invoice.
+TEST_F(FaturaTeste, ANumberProposedOnAHeldFileIsNoneAndIsReadAgainOnceFree) {
+    fatura(teste.banco(), "000001");
+    // Where an opening begins reserving its number, in a free run after the
+    // first opening of the session.
+    abre();
+    janela->unload();
+    int reserva = 0;
+    {
+        const ArquivoPresoAteEncontrar livre(teste, NuncaPreso);
+        abre();
+        for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos())
+            if (passo.comecaEscrita && reserva == 0) reserva = passo.numero;
+    }
+    ASSERT_GT(reserva, 0);
+    ASSERT_EQ(janela->cabecalho->TxtFatura->text(), "000002");
+    janela->unload();
+    {
+        const ArquivoPresoAteEncontrar preso(teste, reserva);
+        abre();
+        ASSERT_TRUE(preso.encontrou()) << "the next number was never read on the held file";
+    }
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "");
+    janela->cabecalho->TxtClienteP->setFocus();
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000002");
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Fechar Fa&tura");
+    EXPECT_FALSE(janela->CmdExcluirFatura->isEnabled());
+    EXPECT_TRUE(janela->cabecalho->TxtCliente->text().isEmpty()) << "the closed invoice 000001 was shown";
 }
 
 TEST_F(FaturaTeste, ATypedNumberAboveTheNextIsReplacedAGapIsKeptAStoredOneIsShown) {

@@ -34,6 +34,7 @@
 #include <QFile>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -1110,6 +1111,68 @@ TEST_F(Orcamento, UmNumeroDigitadoComOArquivoPresoNaoGravaOrcamentoNovo) {
     preenche({{"1", "2"}});
     salva();
     EXPECT_EQ(linhas("Orcamento"), 2) << mesa.messageTexts().join('\n').toStdString();
+}
+
+// The pickup and delivery places: the same place typed stores the same quote,
+// or is refused with the same words, whichever key left its box (Enter seeks
+// it, Tab checks nothing) and whether another desk held the file as it was
+// left. A place not registered left by Enter on a free file asks whether to
+// register it instead, as its box does.
+TEST_F(Orcamento, UmLocalEGravadoOuRecusadoIgualPorQualquerTeclaQueDeixeACaixa) {
+    const struct {
+        ui::CompletingTextBox* FrmOrcamento::*caixa;
+        const char* coluna;
+        const char* recusa;
+    } caixas[] = {
+        {&FrmOrcamento::TxtColeta, "coleta", "ATENÇÃO!!! Este local de coleta não está cadastrado."},
+        {&FrmOrcamento::TxtEntrega, "entrega", "ATENÇÃO!!! Este local de entrega não está cadastrado."},
+    };
+    const struct {
+        Qt::Key tecla;
+        bool preso;
+        const char* nome;
+    } saidas[] = {{Qt::Key_Return, false, "Enter"},
+                  {Qt::Key_Tab, false, "Tab"},
+                  {Qt::Key_Return, true, "Enter on a held file"},
+                  {Qt::Key_Tab, true, "Tab on a held file"}};
+    for (const auto& c : caixas)
+        for (const auto& s : saidas)
+            for (const bool cadastrado : {true, false}) {
+                if (!cadastrado && s.tecla == Qt::Key_Return && !s.preso) continue;
+                ui::CompletingTextBox* caixa = janela.*c.caixa;
+                SCOPED_TRACE(caixa->objectName().toStdString() + ", " + s.nome + (cadastrado ? ", registered" : ""));
+                typing::showActive(janela);  // the closing window of the save before took the activation
+                preenche({{"1", "2"}});
+                const int antes = linhas("Orcamento");
+                caixa->setFocus();
+                typing::type(cadastrado ? "santos - sp" : "lugar nenhum");
+                {
+                    std::optional<ArquivoPreso> preso;
+                    if (s.preso) preso.emplace(teste);
+                    typing::press(s.tecla);
+                }
+                const qsizetype ditas = mesa.messageTexts().size();
+                fechaCom("03");
+                if (cadastrado) mesa.queueAnswer(ui::vbNo);  // no printout
+                janela.CmdGravar_Click();
+                if (cadastrado) {
+                    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Deseja visualizar a impressão do orçamento?"});
+                    ASSERT_EQ(linhas("Orcamento"), antes + 1);
+                    db::Recordset rs = teste.banco().openRecordset(
+                        QStringLiteral("SELECT %1 FROM Orcamento ORDER BY Codigo DESC").arg(c.coluna));
+                    EXPECT_EQ(rs.field(0).toString(), "Santos - Sp");
+                    continue;
+                }
+                EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.recusa)});
+                EXPECT_EQ(mesa.messages().back().style, 16);
+                EXPECT_EQ(linhas("Orcamento"), antes);
+                EXPECT_EQ(caixa->text(), "Lugar Nenhum");
+                // A registered place put in its place is stored, and the worksheet starts again.
+                caixa->setText("Santos - Sp");
+                typing::showActive(janela);
+                salva();
+                ASSERT_EQ(linhas("Orcamento"), antes + 1) << mesa.messageTexts().join('\n').toStdString();
+            }
 }
 
 }  // namespace
