@@ -587,7 +587,7 @@ bool RegistroPadrao::mostradaSemMudanca() {
 }
 
 bool RegistroPadrao::excluiChaveMostrada() {
-    return chaveMostrada().isEmpty() || excluiAchada(buscaChave(chaveMostrada()), tabela_);
+    return chaveMostrada().isEmpty() || excluiMostrada(tabela_, config_.indiceChave, mostrada_, Entrada::Registro);
 }
 
 void RegistroPadrao::entregaChave(const QString& chave) {

@@ -162,7 +162,8 @@ protected:
     virtual void pesquisaPelaDescricao();
 
     Resposta buscaChave(const QString& chave);
-    // The delete of the entry shown, as excluiAchada; true when none was shown.
+    // The delete of the entry shown, as excluiMostrada: an entry another desk
+    // changed since is not deleted; true when none was shown.
     bool excluiChaveMostrada();
     Resposta buscaDescricao(const QString& descricao);
     // Shows the current row, every field cleared first: state existing entry.
