@@ -112,7 +112,14 @@ bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
         mensagem(textos().alteracaoIlegal, 16);
         return false;
     }
-    if (!altera(tabela(), [this](db::Recordset& rs) { preencheLinha(rs, false); })) return false;
+    bool mudada = false;
+    const bool alterou = altera(tabela(), [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        mudada = !mostradaSemMudanca();
+        return !mudada;
+    });
+    // What was typed stays on screen when another desk changed the entry.
+    if (mudada) avisaRegistroMudado();
+    if (!alterou) return false;
     entregaChave(chave);
     return true;
 }

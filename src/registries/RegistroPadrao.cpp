@@ -113,21 +113,21 @@ bool RegistroPadrao::acimaDaProposta(const QString& codigo) {
 void RegistroPadrao::LimpaCampos() {
     TxtChave->clear();
     limpaDescricaoEExtras();
-    chaveMostrada_.clear();
+    mostrada_.esquece();
     TxtChave->setFocus();
 }
 
 void RegistroPadrao::LimpaCamposFoco() {
     TxtChave->clear();
     limpaDescricaoEExtras();
-    chaveMostrada_.clear();
+    mostrada_.esquece();
     poeEmRepouso({TxtChave});
     poeEmRepouso(colunas_);
     TxtChave->setFocus();
 }
 
 void RegistroPadrao::marcaNovo() {
-    chaveMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -159,7 +159,7 @@ void RegistroPadrao::TxtChave_Change() {
     }
     if (numerada() || !texto.isEmpty()) return;
     limpaDescricaoEExtras();
-    chaveMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
 }
 
@@ -172,7 +172,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
     else
         propoeCodigo();
     limpaDescricaoEExtras();
-    chaveMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
     TxtChave->selectAll();
 }
@@ -361,7 +361,7 @@ void RegistroPadrao::CmdPesquisa_Click() { caminhoPesquisa(true); }
 void RegistroPadrao::caminhoPesquisa(bool desabilitaBotoes) {
     TxtChave->clear();
     limpaDescricaoEExtras();
-    chaveMostrada_.clear();
+    mostrada_.esquece();
     if (desabilitaBotoes) setEstado(EstadoRegistro::Ocioso);
     const QString escolha = escolheEm(config_.pesquisa, config_.codigoSelecionado);
     if (!config_.pesquisaMantemEscolha) Sessao().*config_.codigoSelecionado = QString();
@@ -402,7 +402,7 @@ void RegistroPadrao::mostraRegistro() {
     const QString chave = tabela_[config_.campoChave].toString();
     TxtChave->setText(config_.tipoChave == TipoChave::Digitada ? chave : chaveFormatada(chave));
     mostraColunas(tabela_, colunas_);
-    chaveMostrada_ = chave;
+    mostrada_.guarda(tabela_, chave);
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -528,8 +528,8 @@ void RegistroPadrao::CmdAlterar_Click() {
     if (!validaCampos(descricaoVazia, textos().chaveVaziaAlteracao, true)) return;
     // The checks run inside the write: another desk may store the description
     // or delete the entry between a check and the change.
-    const QString chave = chaveMostrada_;
-    enum class Recusa { Nenhuma, Duplicada, Ilegal } recusa = Recusa::Nenhuma;
+    const QString chave = chaveMostrada();
+    enum class Recusa { Nenhuma, Duplicada, Ilegal, Mudada } recusa = Recusa::Nenhuma;
     bool descricaoGuardada = false;
     const bool alterou = altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
         descricaoGuardada = descricaoGravada(TxtDescricao->text());
@@ -537,8 +537,15 @@ void RegistroPadrao::CmdAlterar_Click() {
             recusa = Recusa::Duplicada;
         else if (chave.isEmpty() || !chaveGravada(chave))
             recusa = Recusa::Ilegal;
+        else if (!mostradaSemMudanca())
+            recusa = Recusa::Mudada;
         return recusa == Recusa::Nenhuma;
     });
+    // What was typed stays on screen when another desk changed the entry.
+    if (recusa == Recusa::Mudada) {
+        avisaRegistroMudado();
+        return;
+    }
     if (recusa == Recusa::Duplicada) {
         mensagem(textos().descricaoDuplicadaAlteracao.isEmpty() ? textos().descricaoDuplicada
                                                                 : textos().descricaoDuplicadaAlteracao,
@@ -575,8 +582,12 @@ void RegistroPadrao::CmdExcluir_Click() {
     aposComando(true);
 }
 
+bool RegistroPadrao::mostradaSemMudanca() {
+    return mostrada_.confere(tabela_, config_.indiceChave) == LinhaMostrada::Situacao::Igual;
+}
+
 bool RegistroPadrao::excluiChaveMostrada() {
-    return chaveMostrada_.isEmpty() || excluiAchada(buscaChave(chaveMostrada_), tabela_);
+    return chaveMostrada().isEmpty() || excluiMostrada(tabela_, config_.indiceChave, mostrada_, Entrada::Registro);
 }
 
 void RegistroPadrao::entregaChave(const QString& chave) {

@@ -3,6 +3,7 @@
 #include "core/SoPorNome.h"
 #include "platform/db/Recordset.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/RegistroBase.h"
 
 #include <vector>
@@ -138,7 +139,7 @@ public:
     void CmdExcluir_Click() override;
 
     // The key of the entry on screen, as stored; empty when none is shown.
-    const QString& chaveMostrada() const { return chaveMostrada_; }
+    QString chaveMostrada() const { return mostrada_.codigo(); }
 
 protected:
     RegistroPadrao(ConfiguracaoRegistro configuracao, QWidget* parent);
@@ -161,7 +162,8 @@ protected:
     virtual void pesquisaPelaDescricao();
 
     Resposta buscaChave(const QString& chave);
-    // The delete of the entry shown, as excluiAchada; true when none was shown.
+    // The delete of the entry shown, as excluiMostrada: an entry another desk
+    // changed since is not deleted; true when none was shown.
     bool excluiChaveMostrada();
     Resposta buscaDescricao(const QString& descricao);
     // Shows the current row, every field cleared first: state existing entry.
@@ -169,7 +171,10 @@ protected:
     void limpaDescricaoEExtras();
     // A key that is not stored: state new entry, no entry on screen.
     void marcaNovo();
-    void esqueceRegistro() { chaveMostrada_.clear(); }
+    void esqueceRegistro() { mostrada_.esquece(); }
+    // Inside a change's write: whether the entry shown is stored as it was
+    // shown, so that a change never writes over another desk's unseen.
+    bool mostradaSemMudanca();
     // The lookup path; the search button also disables the command buttons.
     void caminhoPesquisa(bool desabilitaBotoes);
     // The empty-box checks of saving and changing.
@@ -225,5 +230,5 @@ private:
     const QByteArray campoDescricao_;
     ColunasDoRegistro colunas_;
     std::vector<CampoExtra> extras_;
-    QString chaveMostrada_;
+    LinhaMostrada mostrada_;
 };

@@ -220,6 +220,56 @@ TEST_P(Registro, ANewEntryIsSavedFoundChangedAndDeletedThroughTheStates) {
     EXPECT_EQ(mesa.messages().back().style, 36);
 }
 
+// Another desk renames the entry after this desk showed it: the change is
+// refused in the registry's words and stores nothing over the other desk's
+// name, what was typed staying; shown again, the entry is changed.
+TEST_P(Registro, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceItWasShown) {
+    novaEntrada("Fardo");
+    janela->CmdGravar_Click();
+    mostraGravado();
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    teste.banco().execute(QStringLiteral("UPDATE %1 SET %2 = 'Saco'").arg(m.tabela, m.campoDescricao));
+
+    janela->TxtDescricao->setText("Caixa Nova");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(descricaoGravada(), "Saco");
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                             "Verifique!!!"));
+    EXPECT_EQ(janela->TxtDescricao->text(), "Caixa Nova");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+
+    mostraGravado();
+    EXPECT_EQ(janela->TxtDescricao->text(), "Saco");
+    janela->TxtDescricao->setText("Caixa Nova");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(descricaoGravada(), "Caixa Nova");
+}
+
+// Nor is an entry another desk renamed since it was shown deleted unseen: the
+// delete says so and the entry stays on screen; shown again, it is deleted.
+TEST_P(Registro, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWasShown) {
+    novaEntrada("Fardo");
+    janela->CmdGravar_Click();
+    mostraGravado();
+    teste.banco().execute(QStringLiteral("UPDATE %1 SET %2 = 'Saco'").arg(m.tabela, m.campoDescricao));
+
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                             "Verifique!!!"));
+    EXPECT_EQ(janela->TxtDescricao->text(), "Fardo");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+
+    mostraGravado();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(linhas(), 0);
+}
+
 // Another desk takes the file the moment the save is committed, before this
 // desk reads its next code: the entry is stored and nothing tells the user of
 // a busy file, which would read as the save failing; once the file is free
