@@ -200,6 +200,7 @@ void FrmAgencia::limpaDadosAgencia() {
     limpaColunas(dadosDaAgencia());
     TelefonesExtras.fill(TelefoneLimpo);
     agenciaMostrada_ = {};
+    mostrada_.esquece();
 }
 
 void FrmAgencia::limpaCidade() { endereco_->limpa(); }
@@ -376,12 +377,14 @@ void FrmAgencia::mostraAgencia() {
         if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
     }
     agenciaMostrada_ = chaveNaTela();
+    mostrada_.guarda(agencias_, QVariantList{agenciaMostrada_.banco, agenciaMostrada_.agencia});
     setEstado(EstadoRegistro::Existente);
     TxtNome->setFocus();
 }
 
 void FrmAgencia::marcaAgenciaNova() {
     agenciaMostrada_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -523,24 +526,34 @@ void FrmAgencia::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
     const ChaveAgencia chave = agenciaMostrada_;
-    const bool mostrada = !chave.agencia.isEmpty() && chave.agencia == TxtAgencia->text();
-    const Resposta resposta = mostrada ? buscaAgencia(chave) : Resposta::NaoEncontrado;
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
-                                "tentar fazer modificações ou exclusão no mesmo registro."),
-                 16);
-        encerraComando();
-        return;
-    }
-    if (chave.banco != TxtBanco->text()) {
+    // The agency is sought and compared with what was shown inside the write:
+    // another desk may delete or change it meanwhile.
+    std::optional<LinhaMostrada::Situacao> situacao;
+    if (mostrada_.vazia() || chave.agencia != TxtAgencia->text()) situacao = LinhaMostrada::Situacao::Excluida;
+    if (!situacao && chave.banco != TxtBanco->text()) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma agência já cadastrado no sistema "
                                 "com o mesmo nº do banco. VERIFIQUE!!!"),
                  16, true);
         encerraComando();
         return;
     }
-    if (altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) entregaAgencia();
+    const bool alterou = !situacao && altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(agencias_, QStringLiteral("Agencia2"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed the agency.
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaRegistroMudado();
+        return;
+    }
+    if (situacao == LinhaMostrada::Situacao::Excluida) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
+                                "tentar fazer modificações ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (alterou) entregaAgencia();
 }
 
 void FrmAgencia::entregaAgencia() {
@@ -565,16 +578,14 @@ void FrmAgencia::CmdExcluir_Click() {
     }
     const ChaveAgencia chave = agenciaMostrada_;
     const bool mostrada = !chave.agencia.isEmpty() && chave.banco == TxtBanco->text() && chave.agencia == TxtAgencia->text();
-    const Resposta resposta = mostrada ? buscaAgencia(chave) : Resposta::NaoEncontrado;
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado) {
+    if (!mostrada || mostrada_.vazia()) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),
                  16);
         encerraComando(true);
         return;
     }
-    if (exclui(agencias_)) encerraComando(true);
+    if (excluiMostrada(agencias_, QStringLiteral("Agencia2"), mostrada_, Entrada::Registro)) encerraComando(true);
 }
 
 void FrmAgencia::CmdLimpar_Click() {

@@ -127,4 +127,5 @@ private:
     db::Recordset agencias_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     ChaveAgencia agenciaMostrada_;
+    LinhaMostrada mostrada_;
 };
