@@ -199,7 +199,6 @@ void FrmAgencia::LimpaCamposFoco() {
 void FrmAgencia::limpaDadosAgencia() {
     limpaColunas(dadosDaAgencia());
     TelefonesExtras.fill(TelefoneLimpo);
-    agenciaMostrada_ = {};
     mostrada_.esquece();
 }
 
@@ -353,7 +352,9 @@ void FrmAgencia::TxtAgencia_KeyPress(int& keyAscii) {
 
 void FrmAgencia::TxtAgencia_LostFocus() {
     if (TxtAgencia->text().isEmpty()) return;
-    if (agenciaMostrada_.banco == TxtBanco->text() && agenciaMostrada_.agencia == TxtAgencia->text()) return;
+    if (const ChaveAgencia mostrada = agenciaMostrada();
+        mostrada.banco == TxtBanco->text() && mostrada.agencia == TxtAgencia->text())
+        return;
     const Resposta resposta = buscaAgencia(chaveNaTela());
     if (resposta == Resposta::Encontrado)
         mostraAgencia();
@@ -362,6 +363,11 @@ void FrmAgencia::TxtAgencia_LostFocus() {
 }
 
 FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {TxtBanco->text(), TxtAgencia->text()}; }
+
+FrmAgencia::ChaveAgencia FrmAgencia::agenciaMostrada() const {
+    if (mostrada_.vazia()) return {};
+    return {mostrada_.chave().front().toString(), mostrada_.codigo()};
+}
 
 Resposta FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
     return procura(agencias_, QStringLiteral("Agencia2"), {chave.banco, chave.agencia});
@@ -376,14 +382,12 @@ void FrmAgencia::mostraAgencia() {
         const QString telefone = agencias_[QStringLiteral("telefone%1").arg(i + 1)].toString();
         if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
     }
-    agenciaMostrada_ = chaveNaTela();
-    mostrada_.guarda(agencias_, QVariantList{agenciaMostrada_.banco, agenciaMostrada_.agencia});
+    mostrada_.guarda(agencias_, QVariantList{TxtBanco->text(), TxtAgencia->text()});
     setEstado(EstadoRegistro::Existente);
     TxtNome->setFocus();
 }
 
 void FrmAgencia::marcaAgenciaNova() {
-    agenciaMostrada_ = {};
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
@@ -525,7 +529,7 @@ void FrmAgencia::GravaDados() {
 void FrmAgencia::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
-    const ChaveAgencia chave = agenciaMostrada_;
+    const ChaveAgencia chave = agenciaMostrada();
     // The agency is sought and compared with what was shown inside the write:
     // another desk may delete or change it meanwhile.
     std::optional<LinhaMostrada::Situacao> situacao;
@@ -576,9 +580,9 @@ void FrmAgencia::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    const ChaveAgencia chave = agenciaMostrada_;
+    const ChaveAgencia chave = agenciaMostrada();
     const bool mostrada = !chave.agencia.isEmpty() && chave.banco == TxtBanco->text() && chave.agencia == TxtAgencia->text();
-    if (!mostrada || mostrada_.vazia()) {
+    if (!mostrada) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),
                  16);
