@@ -199,7 +199,7 @@ void FrmAgencia::LimpaCamposFoco() {
 void FrmAgencia::limpaDadosAgencia() {
     limpaColunas(dadosDaAgencia());
     TelefonesExtras.fill(TelefoneLimpo);
-    agenciaMostrada_ = {};
+    mostrada_.esquece();
 }
 
 void FrmAgencia::limpaCidade() { endereco_->limpa(); }
@@ -352,7 +352,9 @@ void FrmAgencia::TxtAgencia_KeyPress(int& keyAscii) {
 
 void FrmAgencia::TxtAgencia_LostFocus() {
     if (TxtAgencia->text().isEmpty()) return;
-    if (agenciaMostrada_.banco == TxtBanco->text() && agenciaMostrada_.agencia == TxtAgencia->text()) return;
+    if (const ChaveAgencia mostrada = agenciaMostrada();
+        mostrada.banco == TxtBanco->text() && mostrada.agencia == TxtAgencia->text())
+        return;
     const Resposta resposta = buscaAgencia(chaveNaTela());
     if (resposta == Resposta::Encontrado)
         mostraAgencia();
@@ -361,6 +363,11 @@ void FrmAgencia::TxtAgencia_LostFocus() {
 }
 
 FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {TxtBanco->text(), TxtAgencia->text()}; }
+
+FrmAgencia::ChaveAgencia FrmAgencia::agenciaMostrada() const {
+    if (mostrada_.vazia()) return {};
+    return {mostrada_.chave().front().toString(), mostrada_.codigo()};
+}
 
 Resposta FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
     return procura(agencias_, QStringLiteral("Agencia2"), {chave.banco, chave.agencia});
@@ -375,13 +382,13 @@ void FrmAgencia::mostraAgencia() {
         const QString telefone = agencias_[QStringLiteral("telefone%1").arg(i + 1)].toString();
         if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
     }
-    agenciaMostrada_ = chaveNaTela();
+    mostrada_.guarda(agencias_, QVariantList{TxtBanco->text(), TxtAgencia->text()});
     setEstado(EstadoRegistro::Existente);
     TxtNome->setFocus();
 }
 
 void FrmAgencia::marcaAgenciaNova() {
-    agenciaMostrada_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -522,25 +529,35 @@ void FrmAgencia::GravaDados() {
 void FrmAgencia::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
-    const ChaveAgencia chave = agenciaMostrada_;
-    const bool mostrada = !chave.agencia.isEmpty() && chave.agencia == TxtAgencia->text();
-    const Resposta resposta = mostrada ? buscaAgencia(chave) : Resposta::NaoEncontrado;
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
-                                "tentar fazer modificações ou exclusão no mesmo registro."),
-                 16);
-        encerraComando();
-        return;
-    }
-    if (chave.banco != TxtBanco->text()) {
+    const ChaveAgencia chave = agenciaMostrada();
+    // The agency is sought and compared with what was shown inside the write:
+    // another desk may delete or change it meanwhile.
+    std::optional<LinhaMostrada::Situacao> situacao;
+    if (mostrada_.vazia() || chave.agencia != TxtAgencia->text()) situacao = LinhaMostrada::Situacao::Excluida;
+    if (!situacao && chave.banco != TxtBanco->text()) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma agência já cadastrado no sistema "
                                 "com o mesmo nº do banco. VERIFIQUE!!!"),
                  16, true);
         encerraComando();
         return;
     }
-    if (altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) entregaAgencia();
+    const bool alterou = !situacao && altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(agencias_, QStringLiteral("Agencia2"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed the agency.
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaRegistroMudado();
+        return;
+    }
+    if (situacao == LinhaMostrada::Situacao::Excluida) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
+                                "tentar fazer modificações ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (alterou) entregaAgencia();
 }
 
 void FrmAgencia::entregaAgencia() {
@@ -563,18 +580,16 @@ void FrmAgencia::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    const ChaveAgencia chave = agenciaMostrada_;
+    const ChaveAgencia chave = agenciaMostrada();
     const bool mostrada = !chave.agencia.isEmpty() && chave.banco == TxtBanco->text() && chave.agencia == TxtAgencia->text();
-    const Resposta resposta = mostrada ? buscaAgencia(chave) : Resposta::NaoEncontrado;
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado) {
+    if (!mostrada) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),
                  16);
         encerraComando(true);
         return;
     }
-    if (exclui(agencias_)) encerraComando(true);
+    if (excluiMostrada(agencias_, QStringLiteral("Agencia2"), mostrada_, Entrada::Registro)) encerraComando(true);
 }
 
 void FrmAgencia::CmdLimpar_Click() {

@@ -111,6 +111,8 @@ private:
     void pesquisaBanco();
     Resposta buscaAgencia(const ChaveAgencia& chave);
     ChaveAgencia chaveNaTela() const;
+    // The bank and agency of the entry shown; none when none is.
+    ChaveAgencia agenciaMostrada() const;
     void mostraAgencia();
     void marcaAgenciaNova();
     void pesquisaAgencia();
@@ -126,5 +128,5 @@ private:
     db::Recordset bancos_;
     db::Recordset agencias_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
-    ChaveAgencia agenciaMostrada_;
+    LinhaMostrada mostrada_;
 };

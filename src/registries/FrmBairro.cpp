@@ -140,6 +140,7 @@ void FrmBairro::LimpaCampos() {
     limpaColunas(colunas(*this));
     lblChecaCid->clear();
     lblChecaBairro->clear();
+    mostrada_.esquece();
     Txtcidade->setFocus();
 }
 
@@ -264,6 +265,7 @@ void FrmBairro::mostraBairro() {
     mostraColunas(bairros_, dadosDoBairro(*this));
     lblChecaCid->setText(bairros_[QStringLiteral("Cidade")].toString());
     lblChecaBairro->setText(bairros_[QStringLiteral("Descricao")].toString());
+    mostrada_.guarda(bairros_, QVariantList{lblChecaCid->text(), lblChecaBairro->text()});
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -349,37 +351,52 @@ void FrmBairro::CmdAlterar_Click() {
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."),
                       QStringLiteral("O campo da descrição do bairro não deve ficar vazio.")))
         return;
-    const bool editado = Txtcidade->text() != lblChecaCid->text() || TxtBairro->text() != lblChecaBairro->text();
-    const Resposta achado = editado ? buscaBairro(lblChecaCid->text(), lblChecaBairro->text())
-                                    : buscaBairro(Txtcidade->text(), TxtBairro->text());
-    if (achado == Resposta::SemResposta) return;
-    if (achado == Resposta::Encontrado) {
-        if (bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper()) {
-            mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode alterar o nome da cidade e fazer alteração no registro."),
-                     16);
-        } else {
-            if (!altera(bairros_, [this](db::Recordset& rs) { preencheLinha(rs); })) return;
-            Sessao().CodigoSelecionadoBairro = TxtBairro->text();
-            Sessao().CodigoSelecionadoCidade.clear();
-        }
+    // The district shown is sought and compared with what was shown inside
+    // the write, whatever the boxes hold by now: another desk may delete or
+    // change it meanwhile.
+    if (mostrada_.vazia()) {
+        encerraComando();
+        return;
+    }
+    std::optional<LinhaMostrada::Situacao> situacao;
+    bool outraCidade = false;
+    const bool alterou = altera(bairros_, [this](db::Recordset& rs) { preencheLinha(rs); }, [&] {
+        situacao = mostrada_.confere(bairros_, QStringLiteral("Bairro2"));
+        outraCidade = situacao == LinhaMostrada::Situacao::Igual &&
+                      bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper();
+        return situacao == LinhaMostrada::Situacao::Igual && !outraCidade;
+    });
+    // What was typed stays on screen when another desk changed the district.
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaRegistroMudado();
+        return;
+    }
+    if (situacao == LinhaMostrada::Situacao::Excluida) {
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    } else if (outraCidade) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode alterar o nome da cidade e fazer alteração no registro."),
+                 16);
+    } else if (!alterou) {
+        return;
+    } else {
+        Sessao().CodigoSelecionadoBairro = TxtBairro->text();
+        Sessao().CodigoSelecionadoCidade.clear();
     }
     encerraComando();
 }
 
 void FrmBairro::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    const bool lembrado = confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?")) &&
-                          !lblChecaCid->text().isEmpty() &&
-                          buscaBairro(lblChecaCid->text(), lblChecaBairro->text()) == Resposta::Encontrado;
-    if (lembrado) {
-        const bool editado = bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper() ||
-                             bairros_[QStringLiteral("Descricao")].toString().toUpper() != TxtBairro->text().toUpper();
+    if (confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?")) && !mostrada_.vazia()) {
+        const QVariantList& chave = mostrada_.chave();
+        const bool editado = chave[0].toString().toUpper() != Txtcidade->text().toUpper() ||
+                             chave[1].toString().toUpper() != TxtBairro->text().toUpper();
         if (editado) {
             mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode alterar a cidade ou o bairro e tentar fazer "
                                     "modificações ou exclusão no mesmo registro."),
                      16);
         } else {
-            if (!exclui(bairros_)) return;
+            if (!excluiMostrada(bairros_, QStringLiteral("Bairro2"), mostrada_, Entrada::Registro)) return;
             Sessao().CodigoSelecionadoCidade.clear();
         }
     }

@@ -70,4 +70,5 @@ private:
 
     std::unique_ptr<CaixasDeEndereco> endereco_;
     db::Recordset bairros_;
+    LinhaMostrada mostrada_;
 };

@@ -118,7 +118,7 @@ void FrmCidade::Form_Load() {
 // Emptying the name empties the state and CEP after it, as its change rule does.
 void FrmCidade::LimpaCampos() {
     limpaColunas(colunas());
-    cidadeMostrada_.clear();
+    mostrada_.esquece();
     TxtCidade->setFocus();
 }
 
@@ -139,7 +139,7 @@ Resposta FrmCidade::buscaCidade(const QString& nome) {
 void FrmCidade::mostraCidade() {
     limpaEstadoECep();
     mostraColunas(cidades_, dadosDaCidade());
-    cidadeMostrada_ = cidades_[QStringLiteral("Municipio")].toString();
+    mostrada_.guarda(cidades_, cidades_[QStringLiteral("Municipio")].toString());
     setEstado(EstadoRegistro::Existente);
     TxtSigla->setFocus();
 }
@@ -149,7 +149,7 @@ void FrmCidade::mostraCidade() {
 void FrmCidade::TxtCidade_Change() {
     if (!TxtCidade->text().isEmpty()) return;
     limpaEstadoECep();
-    cidadeMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
 }
 
@@ -174,7 +174,7 @@ void FrmCidade::TxtCidade_KeyPress(int& keyAscii) {
     // Unread, the city may well be stored: it is never taken for a new one.
     if (resposta == Resposta::SemResposta) return;
     limpaEstadoECep();
-    cidadeMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
     TxtSigla->setFocus();
 }
@@ -303,17 +303,28 @@ void FrmCidade::CmdGravar_Click() {
 void FrmCidade::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."))) return;
-    const QString cidade = cidadeMostrada_;
-    const Resposta resposta = cidade.isEmpty() ? Resposta::NaoEncontrado : buscaCidade(cidade);
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado) {
+    // The city is sought and compared with what was shown inside the write:
+    // another desk may delete or change it meanwhile.
+    const QString cidade = mostrada_.codigo();
+    std::optional<LinhaMostrada::Situacao> situacao;
+    if (mostrada_.vazia()) situacao = LinhaMostrada::Situacao::Excluida;
+    const bool alterou = !situacao && altera(cidades_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(cidades_, QStringLiteral("Cidade2"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed the city.
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaRegistroMudado();
+        return;
+    }
+    if (situacao == LinhaMostrada::Situacao::Excluida) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
         encerraComando();
         return;
     }
-    if (!altera(cidades_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    if (!alterou) return;
     Sessao().CodigoSelecionadoCidade = cidade;
     encerraComando();
 }
@@ -329,15 +340,11 @@ void FrmCidade::CmdExcluir_Click() {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar a cidade e tentar fazer modificações ou exclusão "
                                 "no mesmo registro."),
                  16);
-    } else if (const Resposta resposta =
-                   cidadeMostrada_.isEmpty() ? Resposta::NaoEncontrado : buscaCidade(cidadeMostrada_);
-               resposta == Resposta::SemResposta) {
-        return;
-    } else if (resposta == Resposta::NaoEncontrado) {
+    } else if (mostrada_.vazia()) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o nome da cidade e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
-    } else if (!exclui(cidades_)) {
+    } else if (!excluiMostrada(cidades_, QStringLiteral("Cidade2"), mostrada_, Entrada::Registro)) {
         return;
     }
     setEstado(EstadoRegistro::Ocioso);

@@ -66,5 +66,5 @@ private:
 
     db::Recordset cidades_;
     db::Recordset estados_;
-    QString cidadeMostrada_;
+    LinhaMostrada mostrada_;
 };
