@@ -2010,10 +2010,18 @@ void digitaEmSequencia(std::initializer_list<const char*> textos) {
     }
 }
 
+// The bank entry window at account 500-1, history 010, its document still to type.
+FrmLancCCorrente& contaEHistorico(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    contas::cadastros(teste.banco());
+    auto& lancamento = mostrada<FrmLancCCorrente>(janela);
+    lancamento.TxtBanco->setFocus();
+    digitaEmSequencia({"1", "12a", "500-1", "10"});
+    return lancamento;
+}
+
 // A bank entry of account 500-1, history 010: number 77 new, of 100,00,
 // or number 55 stored, of 40,00, shown.
 FrmLancCCorrente& lancamentoBancario(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool guardado) {
-    contas::cadastros(teste.banco());
     if (guardado)
         grava(teste.banco(), "LancContaCorrente",
               {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "010"},
@@ -2021,9 +2029,8 @@ FrmLancCCorrente& lancamentoBancario(BancoDeTeste& teste, std::unique_ptr<ui::Fo
                {"Processamento", "04/03/2026"}, {"Valor", "40,00"}, {"Empresa", "001"}, {"DescEmpresa", "Silva"},
                {"Grupo", "0101"}, {"DescGrupo", "Despesas Bancarias"}, {"TipoGrupo", "D"}, {"Conciliacao", "N"},
                {"Controle", ""}});
-    auto& lancamento = mostrada<FrmLancCCorrente>(janela);
-    lancamento.TxtBanco->setFocus();
-    digitaEmSequencia({"1", "12a", "500-1", "10", guardado ? "55" : "77"});
+    FrmLancCCorrente& lancamento = contaEHistorico(teste, janela);
+    digitaEmSequencia({guardado ? "55" : "77"});
     if (!guardado) digitaEmSequencia({"", "100", "1", "101"});
     return lancamento;
 }
@@ -2191,6 +2198,11 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return lancamentoBancario(teste, janela, true).CmdExcluir;
          },
          confirmada},
+        {"FrmLancCCorrente CmdGeraCodigo",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return contaEHistorico(teste, janela).CmdGeraCodigo;
+         },
+         semPerguntas},
         {"FrmBaixaDepC Gravar", depositoBaixado, semPerguntas},
         {"FrmImpChequeA Excluir", chequeEmitidoMostrado, confirmada},
         {"FrmBaixaCheque Baixar", chequeRecebidoBaixado, semPerguntas},
@@ -2294,7 +2306,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmOS CmdFinalizar", semEntrada},
         {"FrmAbastecimento Gravar", semEntrada},
         {"FrmCartaFrete Gravar", semEntrada},
-        {"FrmLancCCorrente CmdGeraCodigo", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
         {"FrmManutencao TxtValorTotal", porEnter},
