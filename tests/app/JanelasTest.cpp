@@ -54,6 +54,7 @@
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
+#include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
@@ -2137,6 +2138,29 @@ ui::CommandButton* conhecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop
     return conhecimento.CmdGravar;
 }
 
+// Freight letter 12 of a driver's truck typed whole, its balance of 2.835,00 to pay.
+ui::CommandButton* cartaDigitada(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+    grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "SAO PAULO"}});
+    grava(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
+    grava(banco, "Motorista",
+          {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"veiculo", "ABC1234"}, {"descveiculo", "Scania"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}});
+    auto& carta = mostrada<FrmCartaFrete>(janela);
+    preenche(carta, {{"TxtCartaFrete", "12"}, {"TxtConhecimento", "00077"}, {"TxtData", "05/03/2026"},
+                     {"TxtOrigem", "0001"}, {"LblDescOrigem", "Ana Souza"}, {"TxtColeta", "Sao Paulo"},
+                     {"TxtDestino", "0002"}, {"LblDescDestino", "Cerealista Bom Grão"}, {"TxtEntrega", "Sao Paulo"},
+                     {"TxtProduto", "005"}, {"LblDescProduto", "Soja"}, {"TxtNotaFiscal", "1234/1235"},
+                     {"TxtMotorista", "0001"}, {"LblDescMotorista", "João Lima"}, {"TxtVeiculo", "ABC1234"},
+                     {"LblDescVeiculo", "Scania"}, {"TxtFreteEmpresa", "160,00"}, {"TxtFreteMotorista", "150,00"},
+                     {"TxtPesoSaida", "27.000"}, {"TxtIcms", "0,00"}, {"TxtAdiantamento", "1.215,00"},
+                     {"TxtTolerancia", "0,25"}, {"TxtSeguro", "0,00"}, {"TxtSaldoFrete", "2.835,00"},
+                     {"TxtObservacao", "Carga Sujeita A Conferência"}});
+    return carta.CmdGravar;
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2208,6 +2232,9 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         {"FrmBaixaCheque Baixar", chequeRecebidoBaixado, semPerguntas},
         {"FrmSistema Gravar", parteDoKit, semPerguntas},
         {"FrmConhecimento Gravar", conhecimentoDigitado,
+         // Nothing printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmCartaFrete Gravar", cartaDigitada,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
         {"FrmVeiculoT Gravar",
@@ -2305,7 +2332,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmOS Excluir", semEntrada},
         {"FrmOS CmdFinalizar", semEntrada},
         {"FrmAbastecimento Gravar", semEntrada},
-        {"FrmCartaFrete Gravar", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
         {"FrmManutencao TxtValorTotal", porEnter},
