@@ -24,6 +24,7 @@
 #include "core/FrmSenha.h"
 #include "core/Session.h"
 #include "platform/ui/HandlersByName.h"
+#include "fleet/FrmAbastecimento.h"
 #include "fleet/FrmFichaVeiculo.h"
 #include "fleet/FrmVeiculoT.h"
 #include "fleet/FrmFichaVeiculoV.h"
@@ -2161,6 +2162,30 @@ ui::CommandButton* cartaDigitada(BancoDeTeste& teste, ui::ScriptedDesktop&, std:
     return carta.CmdGravar;
 }
 
+// Fuel note 77 of supplier 00001 for truck ABC1234 typed whole: 100,25 of
+// diesel 00000010 from the 1.000,5 in stock, at 2,50.
+ui::CommandButton* abastecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas Central"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}, {"frota", "F07"}});
+    grava(banco, "Historico", {{"Codigo", "061"}, {"Descricao", "Combustível"}, {"Tipo", "D"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"Atual", "1.000,5"}});
+    grava(banco, "TabelaPreco", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"ValorUnitario", "3,1"}});
+    auto& nota = mostrada<FrmAbastecimento>(janela);
+    preenche(nota, {{"TxtFornecedor", "00001"}, {"TxtDescFornecedor", "Auto Pecas Central"}, {"TxtDocumento", "77"},
+                    {"TxtData", "15/01/2009"}, {"TxtVeiculo", "ABC1234"}, {"TxtDescVeiculo", "Scania 113"},
+                    {"TxtKilometragem", "012345"}, {"TxtHistorico", "061"}, {"TxtDescHistorico", "Combustível"},
+                    {"TxtCodigo", "10"}});
+    int enter = ui::vbKeyReturn;
+    nota.TxtCodigo_KeyPress(enter);
+    nota.TxtQuantidade->setText("100,25");
+    nota.TxtQuantidade_LostFocus();
+    nota.TxtValorUnitario->setText("2,5");
+    nota.TxtValorUnitario_LostFocus();
+    return nota.CmdGravar;
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2237,6 +2262,7 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         {"FrmCartaFrete Gravar", cartaDigitada,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmAbastecimento Gravar", abastecimentoDigitado, semPerguntas},
         {"FrmVeiculoT Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
@@ -2331,7 +2357,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmOS Alterar", semEntrada},
         {"FrmOS Excluir", semEntrada},
         {"FrmOS CmdFinalizar", semEntrada},
-        {"FrmAbastecimento Gravar", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
         {"FrmManutencao TxtValorTotal", porEnter},
