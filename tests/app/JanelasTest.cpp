@@ -91,6 +91,7 @@
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 #include "workshop/FrmEstoque.h"
+#include "workshop/FrmOS.h"
 #include "workshop/FrmSistema.h"
 
 #include <QAbstractButton>
@@ -2186,6 +2187,46 @@ ui::CommandButton* abastecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDeskto
     return nota.CmdGravar;
 }
 
+// One more item of the order on screen: product `codigo`, one of it at 20,00, put into the list with Yes.
+void itemDaOrdem(FrmOS& ordem, ui::ScriptedDesktop& mesa, const char* codigo) {
+    ordem.grade->CmdIncluirProduto->click();
+    ordem.grade->TxtProduto->setText(QString::fromLatin1(codigo));
+    ordem.grade->TxtProduto_LostFocus();
+    ordem.grade->TxtValorUnitario->setText("20,00");
+    ordem.grade->TxtQuantidade->setText("1");
+    ordem.grade->TxtAcrescimo->setText("0,00");
+    ordem.grade->TxtDesconto->setText("0,00");
+    ordem.grade->LblPercD->setText("%");
+    ordem.grade->CalculaItem();
+    mesa.queueAnswer(ui::vbYes);
+    ordem.grade->IncluiItem();
+}
+
+// Customer 0001's order for truck ABC1234 by salesman 001, one screw of
+// 20,00 typed as new, or order 000001 of it stored and shown.
+FrmOS& ordemDigitada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela,
+                     bool guardada) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Joao Da Silva"}, {"Cidade", "Curitiba"}});
+    grava(banco, "Vendedor", {{"codigo", "001"}, {"nome", "Carlos"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}});
+    for (const auto& [codigo, nome] : {std::pair{"00000001", "Parafuso"}, std::pair{"00000002", "Porca"}}) {
+        grava(banco, "Produto", {{"Codigo", codigo}, {"Produto", nome}, {"DescMarca", "Ciser"}, {"Desconto", 10}});
+        grava(banco, "EstoqueAtual", {{"Codigo", codigo}, {"Atual", "10"}});
+        grava(banco, "TabelaPreco", {{"Codigo", codigo}, {"ValorUnitario", "20"}, {"Preco2", "18"}});
+    }
+    auto& ordem = mostrada<FrmOS>(janela);
+    preenche(ordem, {{"TxtVeiculo", "ABC1234"}, {"TxtDescVeiculo", "Scania 113"},
+                                {"TxtKilometragem", "001234"}, {"TxtCliente", "0001"}, {"TxtVendedor", "001"},
+                                {"TxtDescVendedor", "Carlos"}});
+    itemDaOrdem(ordem, mesa, "1");
+    if (guardada) {
+        ordem.CmdGravar_Click();
+        if (const auto gravada = LeOrdem(banco, "000001")) ordem.MostraDados(*gravada);
+    }
+    return ordem;
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2263,6 +2304,23 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
         {"FrmAbastecimento Gravar", abastecimentoDigitado, semPerguntas},
+        {"FrmOS Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return ordemDigitada(teste, mesa, janela, false).CmdGravar;
+         },
+         semPerguntas},
+        {"FrmOS Alterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmOS& ordem = ordemDigitada(teste, mesa, janela, true);
+             itemDaOrdem(ordem, mesa, "2");
+             return ordem.CmdAlterar;
+         },
+         semPerguntas},
+        {"FrmOS Excluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return ordemDigitada(teste, mesa, janela, true).CmdExcluir;
+         },
+         confirmada},
         {"FrmVeiculoT Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
@@ -2353,9 +2411,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmFatura CmdFecharFatura", semEntrada},
         {"FrmFechaOS CmdFinalizar", semEntrada},
         {"FrmFechaManutencao CmdFinalizar", semEntrada},
-        {"FrmOS Gravar", semEntrada},
-        {"FrmOS Alterar", semEntrada},
-        {"FrmOS Excluir", semEntrada},
         {"FrmOS CmdFinalizar", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
