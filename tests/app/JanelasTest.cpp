@@ -48,6 +48,7 @@
 #include "parties/FrmFichaFFuncionarioV.h"
 #include "parties/FrmFichaFornecedor.h"
 #include "parties/FrmFichaFornecedorV.h"
+#include "payables/FrmLancCPagarS.h"
 #include "receivables/FrmBaixaNota.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/PesquisaNota.h"
@@ -1866,11 +1867,63 @@ ui::CommandButton* notasParaBaixar(BancoDeTeste& teste, ui::ScriptedDesktop& mes
     return baixa.CmdBaixar;
 }
 
+// Title 00001 of 100,00 of a group the bank window settles, shown there.
+FrmLancCPagarS& tituloNoBanco(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    baixas::cadastros(teste.banco());
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+    baixas::titulo(teste.banco(), "00001", "100,00");
+    teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao'");
+    auto titulos = std::make_unique<FrmLancCPagarS>();
+    FrmLancCPagarS& mostrado = *titulos;
+    janela = std::move(titulos);
+    mostrado.showModeless();
+    if (!typing::showActive(mostrado)) throw std::logic_error("the bank payables window does not show");
+    mostrado.Cabecalho->TxtControle->setFocus();
+    mostrado.Cabecalho->TxtControle->setText("00001");
+    int enter = ui::vbKeyReturn;
+    mostrado.TxtControle_KeyPress(enter);
+    return mostrado;
+}
+
+// Its settlement from the account typed after the first press of Baixar:
+// today, 10,00 of interest, cheque 161201 of history 001, authorised by 001.
+void baixaNoBancoDigitada(FrmLancCPagarS& titulos) {
+    titulos.CmdBaixar_Click();
+    titulos.Baixa->TxtPagamento->setText(br::formatDate(Clock::today()));
+    titulos.Baixa->TxtJuros->setText("10");
+    titulos.Baixa->TxtJuros_LostFocus();
+    titulos.Baixa->TxtAutorizaP->setText("001");
+    titulos.Baixa->LblDescAutorizaP->setText("Carlos");
+    titulos.Baixa->TxtHistorico->setText("001");
+    titulos.Baixa->LblDescHistorico->setText("CHEQUE");
+    titulos.Baixa->TxtDocumentoP->setText("161201");
+}
+
 // Settlements and their reversals, each of a whole entry: the title paid, and
 // the payment undone; the customer's notes settled.
 std::vector<EscritaVarrida> baixasEExtornos() {
     return {
         {"FrmBaixaNota Baixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
+        {"FrmLancCPagarS CmdBaixar2",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCPagarS& titulos = tituloNoBanco(teste, janela);
+             baixaNoBancoDigitada(titulos);
+             return titulos.CmdBaixar2;
+         },
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
+        {"FrmLancCPagarS CmdExtorna",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCPagarS& titulos = tituloNoBanco(teste, janela);
+             baixaNoBancoDigitada(titulos);
+             mesa.queueAnswer(ui::vbYes);
+             titulos.CmdBaixar2_Click();
+             titulos.Cabecalho->TxtControle->setFocus();
+             titulos.Cabecalho->TxtControle->setText("00001");
+             int enter = ui::vbKeyReturn;
+             titulos.TxtControle_KeyPress(enter);
+             return titulos.CmdExtorna;
+         },
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
         {"FrmLancCPagar Baixar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
@@ -2404,9 +2457,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
     static const char* const semEntrada = "no whole entry of it is typed here yet: its own tests press it on a free file";
     static const std::map<QString, const char*> todas = {
-        {"FrmLancCPagarS CmdBaixar", semEntrada},
-        {"FrmLancCPagarS CmdBaixar2", semEntrada},
-        {"FrmLancCPagarS CmdExtorna", semEntrada},
         {"FrmFatura CmdExcluirFatura", semEntrada},
         {"FrmFatura CmdFecharFatura", semEntrada},
         {"FrmFechaOS CmdFinalizar", semEntrada},
