@@ -92,6 +92,7 @@
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 #include "workshop/FrmEstoque.h"
+#include "workshop/FrmFechaOS.h"
 #include "workshop/FrmOS.h"
 #include "workshop/FrmSistema.h"
 
@@ -2280,6 +2281,47 @@ FrmOS& ordemDigitada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique
     return ordem;
 }
 
+// An item of an order: `quantidade` of `codigo` at `unitario`, `total` in all.
+ItemDaOrdem itemDe(const char* codigo, const char* quantidade, const char* unitario, const char* total) {
+    ItemDaOrdem item;
+    item.codigo = QString::fromLatin1(codigo);
+    item.quantidade = *Currency::parse(QString::fromLatin1(quantidade));
+    item.valorUnitario = *Currency::parse(QString::fromLatin1(unitario));
+    item.valorTotal = *Currency::parse(QString::fromLatin1(total));
+    return item;
+}
+
+// Customer 0001's new order 000007 of today, two filters of 30,00 from the
+// 5 in stock and service 012 of 40,00, shown to be closed at sight.
+ui::CommandButton* ordemAFechar(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    // The closing works on the order window's order, which outlives it.
+    static OrdemDeServico ordem;
+    const db::Database& banco = teste.banco();
+    grava(banco, "Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}, {"Dias2", "0"}});
+    grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Filtro"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000001"}, {"Atual", "5"}});
+    ordem = {};
+    ordem.codigo = "000007";
+    ordem.data = Clock::today();
+    ordem.veiculo = "ABC1234";
+    ordem.cliente = "0001";
+    ordem.vendedor = "002";
+    ordem.itens = {itemDe("00000001", "2", "30", "60"), itemDe("012", "1", "40", "40")};
+    auto& fechamento = [&]() -> FrmFechaOS& {
+        auto nova = std::make_unique<FrmFechaOS>();
+        FrmFechaOS& feita = *nova;
+        janela = std::move(nova);
+        feita.fecha(&ordem, {});
+        feita.showModeless();
+        if (!typing::showActive(feita)) throw std::logic_error("the closing window does not show");
+        return feita;
+    }();
+    fechamento.TxtPagamento->setFocus();
+    fechamento.TxtPagamento->setText("01");
+    fechamento.TxtData->setFocus();
+    return fechamento.CmdFinalizar;
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2374,6 +2416,7 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return ordemDigitada(teste, mesa, janela, true).CmdExcluir;
          },
          confirmada},
+        {"FrmFechaOS CmdFinalizar", ordemAFechar, semPerguntas},
         {"FrmVeiculoT Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
@@ -2459,7 +2502,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const std::map<QString, const char*> todas = {
         {"FrmFatura CmdExcluirFatura", semEntrada},
         {"FrmFatura CmdFecharFatura", semEntrada},
-        {"FrmFechaOS CmdFinalizar", semEntrada},
         {"FrmFechaManutencao CmdFinalizar", semEntrada},
         {"FrmOS CmdFinalizar", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
