@@ -25,7 +25,9 @@
 #include "core/Session.h"
 #include "platform/ui/HandlersByName.h"
 #include "fleet/FrmAbastecimento.h"
+#include "fleet/FrmFechaManutencao.h"
 #include "fleet/FrmFichaVeiculo.h"
+#include "fleet/FrmManutencao.h"
 #include "fleet/FrmVeiculoT.h"
 #include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
@@ -2322,6 +2324,51 @@ ui::CommandButton* ordemAFechar(BancoDeTeste& teste, ui::ScriptedDesktop&, std::
     return fechamento.CmdFinalizar;
 }
 
+// Maintenance note 123 of supplier 00001 for truck ABC1234, two tyres of
+// 50,00 in it, to be closed.
+ui::CommandButton* manutencaoDigitada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas Central"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}, {"frota", "F07"}});
+    grava(banco, "Historico", {{"Codigo", "060"}, {"Descricao", "Manutenção"}, {"Tipo", "D"}});
+    grava(banco, "ProdutoM", {{"Codigo", "00000001"}, {"Descricao", "Pneu"}});
+    grava(banco, "Marca", {{"Codigo", "001"}, {"Descricao", "Pirelli"}});
+    grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+    auto& nota = mostrada<FrmManutencao>(janela);
+    preenche(nota, {{"TxtFornecedor", "00001"}, {"TxtDescFornecedor", "Auto Pecas Central"}, {"TxtDocumento", "123"},
+                    {"TxtData", "10/01/2009"}, {"TxtVeiculo", "ABC1234"}, {"TxtDescVeiculo", "Scania 113"},
+                    {"TxtKilometragem", "012345"}, {"TxtHistorico", "060"}, {"TxtDescHistorico", "Manutenção"},
+                    {"TxtProduto", "00000001"}, {"TxtDescProduto", "Pneu"}, {"TxtMarca", "Pirelli"},
+                    {"TxtEmbalagem", "UN"}});
+    nota.marcaDoItem = "001";
+    nota.TxtValorUnitario->setText("50");
+    nota.TxtValorUnitario_LostFocus();
+    nota.TxtQuantidade->setText("2");
+    nota.TxtQuantidade_LostFocus();
+    nota.LblPercD->setText("%");
+    nota.TxtDesconto->setText("0");
+    nota.TxtDesconto_LostFocus();
+    mesa.queueAnswer(ui::vbYes);
+    int enter = ui::vbKeyReturn;
+    nota.TxtValorTotal_KeyPress(enter);
+    return nota.CmdFecharNota;
+}
+
+// The closing of the note in one instalment in 30 days, finished by the
+// mouse; no payable and no preview.
+void fechamentoDaNota(ui::Form&, ui::ScriptedDesktop& mesa) {
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("01");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbNo);
+    mesa.queueAnswer(ui::vbNo);
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2417,6 +2464,7 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
          },
          confirmada},
         {"FrmFechaOS CmdFinalizar", ordemAFechar, semPerguntas},
+        {"FrmFechaManutencao CmdFinalizar", manutencaoDigitada, fechamentoDaNota},
         {"FrmVeiculoT Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
@@ -2502,7 +2550,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const std::map<QString, const char*> todas = {
         {"FrmFatura CmdExcluirFatura", semEntrada},
         {"FrmFatura CmdFecharFatura", semEntrada},
-        {"FrmFechaManutencao CmdFinalizar", semEntrada},
         {"FrmOS CmdFinalizar", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
