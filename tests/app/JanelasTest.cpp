@@ -2464,6 +2464,24 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
          },
          confirmada},
         {"FrmFechaOS CmdFinalizar", ordemAFechar, semPerguntas},
+        {"FrmOS CmdFinalizar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             grava(teste.banco(), "Pagamento",
+                   {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}, {"Dias2", "0"}});
+             return ordemDigitada(teste, mesa, janela, false).CmdFinalizar;
+         },
+         // Closed at sight by the mouse; the order not printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) {
+             mesa.onModal("FrmFechaOS", [](ui::Form& f) {
+                 auto& fechamento = static_cast<FrmFechaOS&>(f);
+                 if (!typing::showActive(fechamento)) return;
+                 fechamento.TxtPagamento->setFocus();
+                 fechamento.TxtPagamento->setText("01");
+                 fechamento.TxtData->setFocus();
+                 fechamento.CmdFinalizar_MouseUp();
+             });
+             mesa.queueAnswer(ui::vbNo);
+         }},
         {"FrmFechaManutencao CmdFinalizar", manutencaoDigitada, fechamentoDaNota},
         {"FrmVeiculoT Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
@@ -2550,7 +2568,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const std::map<QString, const char*> todas = {
         {"FrmFatura CmdExcluirFatura", semEntrada},
         {"FrmFatura CmdFecharFatura", semEntrada},
-        {"FrmOS CmdFinalizar", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
         {"FrmManutencao TxtValorTotal", porEnter},
