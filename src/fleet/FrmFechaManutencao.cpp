@@ -142,7 +142,12 @@ void FrmFechaManutencao::Form_Load() {
     try {
         mostraGravadas();
     } catch (const db::Error& erro) {
+        // Unread, the stored instalments would be written over unseen: the
+        // closing does not open, and the same press once the file is free
+        // opens it with them.
         ContaErro(erro);
+        unload();
+        return;
     }
     ajustaJanela();
 }

@@ -539,7 +539,15 @@ bool FrmFechaOS::FinalizaOS() {
         TxtData->setFocus();
         return false;
     }
-    if (!ordem_ || fechaSemEstoque()) return true;
+    if (!ordem_) return true;
+    try {
+        if (fechaSemEstoque()) return true;
+    } catch (const db::Error& erro) {
+        // The stock read met a held file or failed: nothing is closed and
+        // the window stays as it was, for the same press to close it.
+        ContaErro(erro);
+        return false;
+    }
     const DadosDoFechamento dados{TxtPagamento->text(), LblDescPagamento->text(),
                                   QDate::fromString(TxtData->text(), Formato), TxtObs->toPlainText(), parcelas(),
                                   Sessao().UsuarioAtual};
@@ -582,6 +590,12 @@ bool FrmFechaOS::FinalizaOS() {
             if (pergunta.isEmpty()) ContaErro(erro);
             encerra(Desfecho::Nenhum);
             return true;
+        } catch (const db::Error& erro) {
+            // Met outside a step (the transaction's start, a read, the
+            // commit): nothing is stored and the window stays as it was.
+            ampulheta.release();
+            ContaErro(erro);
+            return false;
         }
         // The transaction is undone by now: no desk waits while the user reads.
         ampulheta.release();

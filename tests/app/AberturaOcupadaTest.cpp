@@ -215,6 +215,8 @@ bool abreComoOBalconista(MesaDoBalconista& mesa, const QString& nome, const std:
 const std::map<QString, const char*>& fechamNoArquivoPreso() {
     static const std::map<QString, const char*> todas = {
         {"FrmConhecimento", "asks whether to try the opening again; No, the answer proposed, closes it"},
+        {"FrmFechaManutencao", "unread, the note's stored instalments would be written over unseen: it says so once "
+                               "and does not open, and the note's closing opens it once the file is free"},
     };
     return todas;
 }

@@ -79,6 +79,8 @@ TEST(FocoSemLaco, NoBoxIsEnteredWithoutEnd) {
     for (const char* nome : {"FrmPlanoConta", "FrmAprovacao", "FrmFechaManutencao", "FrmBaixaCheque"}) {
         SCOPED_TRACE(nome);
         BancoDeTeste teste;
+        // The closing of a note reads its stored instalments as it opens.
+        teste.banco();
         ui::ScriptedDesktop mesa;
         std::unique_ptr<ui::Form> janela = cria(QString::fromLatin1(nome));
         ASSERT_TRUE(janela);

@@ -24,7 +24,10 @@
 #include "core/FrmSenha.h"
 #include "core/Session.h"
 #include "platform/ui/HandlersByName.h"
+#include "fleet/FrmAbastecimento.h"
+#include "fleet/FrmFechaManutencao.h"
 #include "fleet/FrmFichaVeiculo.h"
+#include "fleet/FrmManutencao.h"
 #include "fleet/FrmVeiculoT.h"
 #include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
@@ -47,6 +50,7 @@
 #include "parties/FrmFichaFFuncionarioV.h"
 #include "parties/FrmFichaFornecedor.h"
 #include "parties/FrmFichaFornecedorV.h"
+#include "payables/FrmLancCPagarS.h"
 #include "receivables/FrmBaixaNota.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/PesquisaNota.h"
@@ -54,6 +58,7 @@
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
+#include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
@@ -89,6 +94,8 @@
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 #include "workshop/FrmEstoque.h"
+#include "workshop/FrmFechaOS.h"
+#include "workshop/FrmOS.h"
 #include "workshop/FrmSistema.h"
 
 #include <QAbstractButton>
@@ -1863,11 +1870,63 @@ ui::CommandButton* notasParaBaixar(BancoDeTeste& teste, ui::ScriptedDesktop& mes
     return baixa.CmdBaixar;
 }
 
+// Title 00001 of 100,00 of a group the bank window settles, shown there.
+FrmLancCPagarS& tituloNoBanco(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    baixas::cadastros(teste.banco());
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+    baixas::titulo(teste.banco(), "00001", "100,00");
+    teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', DescGrupo = 'Manutencao'");
+    auto titulos = std::make_unique<FrmLancCPagarS>();
+    FrmLancCPagarS& mostrado = *titulos;
+    janela = std::move(titulos);
+    mostrado.showModeless();
+    if (!typing::showActive(mostrado)) throw std::logic_error("the bank payables window does not show");
+    mostrado.Cabecalho->TxtControle->setFocus();
+    mostrado.Cabecalho->TxtControle->setText("00001");
+    int enter = ui::vbKeyReturn;
+    mostrado.TxtControle_KeyPress(enter);
+    return mostrado;
+}
+
+// Its settlement from the account typed after the first press of Baixar:
+// today, 10,00 of interest, cheque 161201 of history 001, authorised by 001.
+void baixaNoBancoDigitada(FrmLancCPagarS& titulos) {
+    titulos.CmdBaixar_Click();
+    titulos.Baixa->TxtPagamento->setText(br::formatDate(Clock::today()));
+    titulos.Baixa->TxtJuros->setText("10");
+    titulos.Baixa->TxtJuros_LostFocus();
+    titulos.Baixa->TxtAutorizaP->setText("001");
+    titulos.Baixa->LblDescAutorizaP->setText("Carlos");
+    titulos.Baixa->TxtHistorico->setText("001");
+    titulos.Baixa->LblDescHistorico->setText("CHEQUE");
+    titulos.Baixa->TxtDocumentoP->setText("161201");
+}
+
 // Settlements and their reversals, each of a whole entry: the title paid, and
 // the payment undone; the customer's notes settled.
 std::vector<EscritaVarrida> baixasEExtornos() {
     return {
         {"FrmBaixaNota Baixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
+        {"FrmLancCPagarS CmdBaixar2",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCPagarS& titulos = tituloNoBanco(teste, janela);
+             baixaNoBancoDigitada(titulos);
+             return titulos.CmdBaixar2;
+         },
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
+        {"FrmLancCPagarS CmdExtorna",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmLancCPagarS& titulos = tituloNoBanco(teste, janela);
+             baixaNoBancoDigitada(titulos);
+             mesa.queueAnswer(ui::vbYes);
+             titulos.CmdBaixar2_Click();
+             titulos.Cabecalho->TxtControle->setFocus();
+             titulos.Cabecalho->TxtControle->setText("00001");
+             int enter = ui::vbKeyReturn;
+             titulos.TxtControle_KeyPress(enter);
+             return titulos.CmdExtorna;
+         },
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
         {"FrmLancCPagar Baixar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
@@ -2010,10 +2069,18 @@ void digitaEmSequencia(std::initializer_list<const char*> textos) {
     }
 }
 
+// The bank entry window at account 500-1, history 010, its document still to type.
+FrmLancCCorrente& contaEHistorico(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    contas::cadastros(teste.banco());
+    auto& lancamento = mostrada<FrmLancCCorrente>(janela);
+    lancamento.TxtBanco->setFocus();
+    digitaEmSequencia({"1", "12a", "500-1", "10"});
+    return lancamento;
+}
+
 // A bank entry of account 500-1, history 010: number 77 new, of 100,00,
 // or number 55 stored, of 40,00, shown.
 FrmLancCCorrente& lancamentoBancario(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool guardado) {
-    contas::cadastros(teste.banco());
     if (guardado)
         grava(teste.banco(), "LancContaCorrente",
               {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "010"},
@@ -2021,9 +2088,8 @@ FrmLancCCorrente& lancamentoBancario(BancoDeTeste& teste, std::unique_ptr<ui::Fo
                {"Processamento", "04/03/2026"}, {"Valor", "40,00"}, {"Empresa", "001"}, {"DescEmpresa", "Silva"},
                {"Grupo", "0101"}, {"DescGrupo", "Despesas Bancarias"}, {"TipoGrupo", "D"}, {"Conciliacao", "N"},
                {"Controle", ""}});
-    auto& lancamento = mostrada<FrmLancCCorrente>(janela);
-    lancamento.TxtBanco->setFocus();
-    digitaEmSequencia({"1", "12a", "500-1", "10", guardado ? "55" : "77"});
+    FrmLancCCorrente& lancamento = contaEHistorico(teste, janela);
+    digitaEmSequencia({guardado ? "55" : "77"});
     if (!guardado) digitaEmSequencia({"", "100", "1", "101"});
     return lancamento;
 }
@@ -2130,6 +2196,179 @@ ui::CommandButton* conhecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop
     return conhecimento.CmdGravar;
 }
 
+// Freight letter 12 of a driver's truck typed whole, its balance of 2.835,00 to pay.
+ui::CommandButton* cartaDigitada(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+    grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "SAO PAULO"}});
+    grava(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
+    grava(banco, "Motorista",
+          {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"veiculo", "ABC1234"}, {"descveiculo", "Scania"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}});
+    auto& carta = mostrada<FrmCartaFrete>(janela);
+    preenche(carta, {{"TxtCartaFrete", "12"}, {"TxtConhecimento", "00077"}, {"TxtData", "05/03/2026"},
+                     {"TxtOrigem", "0001"}, {"LblDescOrigem", "Ana Souza"}, {"TxtColeta", "Sao Paulo"},
+                     {"TxtDestino", "0002"}, {"LblDescDestino", "Cerealista Bom Grão"}, {"TxtEntrega", "Sao Paulo"},
+                     {"TxtProduto", "005"}, {"LblDescProduto", "Soja"}, {"TxtNotaFiscal", "1234/1235"},
+                     {"TxtMotorista", "0001"}, {"LblDescMotorista", "João Lima"}, {"TxtVeiculo", "ABC1234"},
+                     {"LblDescVeiculo", "Scania"}, {"TxtFreteEmpresa", "160,00"}, {"TxtFreteMotorista", "150,00"},
+                     {"TxtPesoSaida", "27.000"}, {"TxtIcms", "0,00"}, {"TxtAdiantamento", "1.215,00"},
+                     {"TxtTolerancia", "0,25"}, {"TxtSeguro", "0,00"}, {"TxtSaldoFrete", "2.835,00"},
+                     {"TxtObservacao", "Carga Sujeita A Conferência"}});
+    return carta.CmdGravar;
+}
+
+// Fuel note 77 of supplier 00001 for truck ABC1234 typed whole: 100,25 of
+// diesel 00000010 from the 1.000,5 in stock, at 2,50.
+ui::CommandButton* abastecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas Central"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}, {"frota", "F07"}});
+    grava(banco, "Historico", {{"Codigo", "061"}, {"Descricao", "Combustível"}, {"Tipo", "D"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"Atual", "1.000,5"}});
+    grava(banco, "TabelaPreco", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"ValorUnitario", "3,1"}});
+    auto& nota = mostrada<FrmAbastecimento>(janela);
+    preenche(nota, {{"TxtFornecedor", "00001"}, {"TxtDescFornecedor", "Auto Pecas Central"}, {"TxtDocumento", "77"},
+                    {"TxtData", "15/01/2009"}, {"TxtVeiculo", "ABC1234"}, {"TxtDescVeiculo", "Scania 113"},
+                    {"TxtKilometragem", "012345"}, {"TxtHistorico", "061"}, {"TxtDescHistorico", "Combustível"},
+                    {"TxtCodigo", "10"}});
+    int enter = ui::vbKeyReturn;
+    nota.TxtCodigo_KeyPress(enter);
+    nota.TxtQuantidade->setText("100,25");
+    nota.TxtQuantidade_LostFocus();
+    nota.TxtValorUnitario->setText("2,5");
+    nota.TxtValorUnitario_LostFocus();
+    return nota.CmdGravar;
+}
+
+// One more item of the order on screen: product `codigo`, one of it at 20,00, put into the list with Yes.
+void itemDaOrdem(FrmOS& ordem, ui::ScriptedDesktop& mesa, const char* codigo) {
+    ordem.grade->CmdIncluirProduto->click();
+    ordem.grade->TxtProduto->setText(QString::fromLatin1(codigo));
+    ordem.grade->TxtProduto_LostFocus();
+    ordem.grade->TxtValorUnitario->setText("20,00");
+    ordem.grade->TxtQuantidade->setText("1");
+    ordem.grade->TxtAcrescimo->setText("0,00");
+    ordem.grade->TxtDesconto->setText("0,00");
+    ordem.grade->LblPercD->setText("%");
+    ordem.grade->CalculaItem();
+    mesa.queueAnswer(ui::vbYes);
+    ordem.grade->IncluiItem();
+}
+
+// Customer 0001's order for truck ABC1234 by salesman 001, one screw of
+// 20,00 typed as new, or order 000001 of it stored and shown.
+FrmOS& ordemDigitada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela,
+                     bool guardada) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Joao Da Silva"}, {"Cidade", "Curitiba"}});
+    grava(banco, "Vendedor", {{"codigo", "001"}, {"nome", "Carlos"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}});
+    for (const auto& [codigo, nome] : {std::pair{"00000001", "Parafuso"}, std::pair{"00000002", "Porca"}}) {
+        grava(banco, "Produto", {{"Codigo", codigo}, {"Produto", nome}, {"DescMarca", "Ciser"}, {"Desconto", 10}});
+        grava(banco, "EstoqueAtual", {{"Codigo", codigo}, {"Atual", "10"}});
+        grava(banco, "TabelaPreco", {{"Codigo", codigo}, {"ValorUnitario", "20"}, {"Preco2", "18"}});
+    }
+    auto& ordem = mostrada<FrmOS>(janela);
+    preenche(ordem, {{"TxtVeiculo", "ABC1234"}, {"TxtDescVeiculo", "Scania 113"},
+                                {"TxtKilometragem", "001234"}, {"TxtCliente", "0001"}, {"TxtVendedor", "001"},
+                                {"TxtDescVendedor", "Carlos"}});
+    itemDaOrdem(ordem, mesa, "1");
+    if (guardada) {
+        ordem.CmdGravar_Click();
+        if (const auto gravada = LeOrdem(banco, "000001")) ordem.MostraDados(*gravada);
+    }
+    return ordem;
+}
+
+// An item of an order: `quantidade` of `codigo` at `unitario`, `total` in all.
+ItemDaOrdem itemDe(const char* codigo, const char* quantidade, const char* unitario, const char* total) {
+    ItemDaOrdem item;
+    item.codigo = QString::fromLatin1(codigo);
+    item.quantidade = *Currency::parse(QString::fromLatin1(quantidade));
+    item.valorUnitario = *Currency::parse(QString::fromLatin1(unitario));
+    item.valorTotal = *Currency::parse(QString::fromLatin1(total));
+    return item;
+}
+
+// Customer 0001's new order 000007 of today, two filters of 30,00 from the
+// 5 in stock and service 012 of 40,00, shown to be closed at sight.
+ui::CommandButton* ordemAFechar(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    // The closing works on the order window's order, which outlives it.
+    static OrdemDeServico ordem;
+    const db::Database& banco = teste.banco();
+    grava(banco, "Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}, {"Dias2", "0"}});
+    grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Filtro"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000001"}, {"Atual", "5"}});
+    ordem = {};
+    ordem.codigo = "000007";
+    ordem.data = Clock::today();
+    ordem.veiculo = "ABC1234";
+    ordem.cliente = "0001";
+    ordem.vendedor = "002";
+    ordem.itens = {itemDe("00000001", "2", "30", "60"), itemDe("012", "1", "40", "40")};
+    auto& fechamento = [&]() -> FrmFechaOS& {
+        auto nova = std::make_unique<FrmFechaOS>();
+        FrmFechaOS& feita = *nova;
+        janela = std::move(nova);
+        feita.fecha(&ordem, {});
+        feita.showModeless();
+        if (!typing::showActive(feita)) throw std::logic_error("the closing window does not show");
+        return feita;
+    }();
+    fechamento.TxtPagamento->setFocus();
+    fechamento.TxtPagamento->setText("01");
+    fechamento.TxtData->setFocus();
+    return fechamento.CmdFinalizar;
+}
+
+// Maintenance note 123 of supplier 00001 for truck ABC1234, two tyres of
+// 50,00 in it, to be closed.
+ui::CommandButton* manutencaoDigitada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas Central"}});
+    grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}, {"frota", "F07"}});
+    grava(banco, "Historico", {{"Codigo", "060"}, {"Descricao", "Manutenção"}, {"Tipo", "D"}});
+    grava(banco, "ProdutoM", {{"Codigo", "00000001"}, {"Descricao", "Pneu"}});
+    grava(banco, "Marca", {{"Codigo", "001"}, {"Descricao", "Pirelli"}});
+    grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+    auto& nota = mostrada<FrmManutencao>(janela);
+    preenche(nota, {{"TxtFornecedor", "00001"}, {"TxtDescFornecedor", "Auto Pecas Central"}, {"TxtDocumento", "123"},
+                    {"TxtData", "10/01/2009"}, {"TxtVeiculo", "ABC1234"}, {"TxtDescVeiculo", "Scania 113"},
+                    {"TxtKilometragem", "012345"}, {"TxtHistorico", "060"}, {"TxtDescHistorico", "Manutenção"},
+                    {"TxtProduto", "00000001"}, {"TxtDescProduto", "Pneu"}, {"TxtMarca", "Pirelli"},
+                    {"TxtEmbalagem", "UN"}});
+    nota.marcaDoItem = "001";
+    nota.TxtValorUnitario->setText("50");
+    nota.TxtValorUnitario_LostFocus();
+    nota.TxtQuantidade->setText("2");
+    nota.TxtQuantidade_LostFocus();
+    nota.LblPercD->setText("%");
+    nota.TxtDesconto->setText("0");
+    nota.TxtDesconto_LostFocus();
+    mesa.queueAnswer(ui::vbYes);
+    int enter = ui::vbKeyReturn;
+    nota.TxtValorTotal_KeyPress(enter);
+    return nota.CmdFecharNota;
+}
+
+// The closing of the note in one instalment in 30 days, finished by the
+// mouse; no payable and no preview.
+void fechamentoDaNota(ui::Form&, ui::ScriptedDesktop& mesa) {
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("01");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbNo);
+    mesa.queueAnswer(ui::vbNo);
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2191,6 +2430,11 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return lancamentoBancario(teste, janela, true).CmdExcluir;
          },
          confirmada},
+        {"FrmLancCCorrente CmdGeraCodigo",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return contaEHistorico(teste, janela).CmdGeraCodigo;
+         },
+         semPerguntas},
         {"FrmBaixaDepC Gravar", depositoBaixado, semPerguntas},
         {"FrmImpChequeA Excluir", chequeEmitidoMostrado, confirmada},
         {"FrmBaixaCheque Baixar", chequeRecebidoBaixado, semPerguntas},
@@ -2198,6 +2442,47 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         {"FrmConhecimento Gravar", conhecimentoDigitado,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmCartaFrete Gravar", cartaDigitada,
+         // Nothing printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmAbastecimento Gravar", abastecimentoDigitado, semPerguntas},
+        {"FrmOS Gravar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return ordemDigitada(teste, mesa, janela, false).CmdGravar;
+         },
+         semPerguntas},
+        {"FrmOS Alterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmOS& ordem = ordemDigitada(teste, mesa, janela, true);
+             itemDaOrdem(ordem, mesa, "2");
+             return ordem.CmdAlterar;
+         },
+         semPerguntas},
+        {"FrmOS Excluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return ordemDigitada(teste, mesa, janela, true).CmdExcluir;
+         },
+         confirmada},
+        {"FrmFechaOS CmdFinalizar", ordemAFechar, semPerguntas},
+        {"FrmOS CmdFinalizar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             grava(teste.banco(), "Pagamento",
+                   {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}, {"Dias2", "0"}});
+             return ordemDigitada(teste, mesa, janela, false).CmdFinalizar;
+         },
+         // Closed at sight by the mouse; the order not printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) {
+             mesa.onModal("FrmFechaOS", [](ui::Form& f) {
+                 auto& fechamento = static_cast<FrmFechaOS&>(f);
+                 if (!typing::showActive(fechamento)) return;
+                 fechamento.TxtPagamento->setFocus();
+                 fechamento.TxtPagamento->setText("01");
+                 fechamento.TxtData->setFocus();
+                 fechamento.CmdFinalizar_MouseUp();
+             });
+             mesa.queueAnswer(ui::vbNo);
+         }},
+        {"FrmFechaManutencao CmdFinalizar", manutencaoDigitada, fechamentoDaNota},
         {"FrmVeiculoT Gravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
@@ -2281,20 +2566,8 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
     static const char* const semEntrada = "no whole entry of it is typed here yet: its own tests press it on a free file";
     static const std::map<QString, const char*> todas = {
-        {"FrmLancCPagarS CmdBaixar", semEntrada},
-        {"FrmLancCPagarS CmdBaixar2", semEntrada},
-        {"FrmLancCPagarS CmdExtorna", semEntrada},
         {"FrmFatura CmdExcluirFatura", semEntrada},
         {"FrmFatura CmdFecharFatura", semEntrada},
-        {"FrmFechaOS CmdFinalizar", semEntrada},
-        {"FrmFechaManutencao CmdFinalizar", semEntrada},
-        {"FrmOS Gravar", semEntrada},
-        {"FrmOS Alterar", semEntrada},
-        {"FrmOS Excluir", semEntrada},
-        {"FrmOS CmdFinalizar", semEntrada},
-        {"FrmAbastecimento Gravar", semEntrada},
-        {"FrmCartaFrete Gravar", semEntrada},
-        {"FrmLancCCorrente CmdGeraCodigo", semEntrada},
         {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
                                   "press it by its handler"},
         {"FrmManutencao TxtValorTotal", porEnter},

@@ -891,3 +891,36 @@ TEST_F(Manutencao, AHistoryLeftUnreadByTabIsStoredAsEnterStoresIt) {
         EXPECT_EQ(rs["Historico"].toString() + ' ' + rs["DescHistorico"].toString(), QStringLiteral("060 Manutenção"));
     }
 }
+
+// The closing's read of the note's stored instalments meets a file another
+// desk holds: the busy message once, the closing does not open, nothing is
+// stored and nothing more is asked; the same press once the file is free
+// closes the note.
+TEST_F(Manutencao, AClosingWhoseInstalmentsMeetAHeldFileDoesNotOpen) {
+    cabecalho();
+    item("00000001", "2", "50");
+    const qsizetype vistas = mesa.messageTexts().size();
+    bool aberto = false;
+    mesa.onModal("FrmFechaManutencao", [&aberto](ui::Form& f) {
+        aberto = true;
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("01");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    {
+        ArquivoPresoAteEncontrar preso(teste);
+        janela.CmdFecharNota_Click();
+        EXPECT_TRUE(preso.encontrou());
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    EXPECT_FALSE(aberto);
+    ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
+    EXPECT_TRUE(lancamentos().isEmpty());
+    EXPECT_EQ(janela.TxtDocumento->text(), "123");
+
+    fecha("01", "30");
+    EXPECT_EQ(lancamentos().size(), 1);
+}

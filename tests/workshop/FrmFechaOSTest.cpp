@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "ItensDaOrdem.h"
 #include "Linhas.h"
@@ -356,6 +357,55 @@ TEST_F(Fechar, AnOrderAnotherDeskFinishedIsRefusedWithItsReason) {
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! A ordem de serviço 000007 já foi finalizada e não pode mais ser alterada.");
     EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Cancelado);
     EXPECT_TRUE(gravado("SELECT Codigo FROM Venda").isEmpty());
+}
+
+// Another desk holds the file as the closing reads the stock, or as its
+// write begins: the busy message once, nothing stored, the window open as
+// it was; the same press once the file is free closes the order.
+TEST_F(Fechar, AClosingThatMeetsAHeldFileIsToldBusyOnceAndTheSamePressClosesItOnceFree) {
+    const auto desfaz = [&] {
+        for (const char* tabela :
+             {"Venda", "VendaItens", "Nota", "LancVeiculo", "OrdemServico", "OrdemServicoItens", "EstoqueAtual"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Atual", "5"}});
+        ordem.codigo = "000007";
+    };
+    abre();
+    escolhe("01");
+    std::vector<int> momentos;
+    {
+        ArquivoPresoAteEncontrar livre(teste, NuncaPreso);
+        janela.CmdFinalizar_MouseUp();
+        for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos())
+            if (momentos.empty() || passo.comecaEscrita) momentos.push_back(passo.numero);
+    }
+    ASSERT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Finalizado);
+    ASSERT_GE(momentos.size(), 2u);
+    for (const int momento : momentos) {
+        SCOPED_TRACE(momento);
+        desfaz();
+        abre();
+        escolhe("01");
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            ArquivoPresoAteEncontrar preso(teste, momento);
+            janela.CmdFinalizar_MouseUp();
+            EXPECT_TRUE(preso.encontrou());
+        }
+        const QStringList ditas = mesa.messageTexts().mid(vistas);
+        ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Nenhum);
+        EXPECT_TRUE(gravado("SELECT Codigo FROM Venda").isEmpty());
+        EXPECT_EQ(gravado("SELECT Atual FROM EstoqueAtual"), QStringList{"5"});
+        EXPECT_EQ(janela.TxtPagamento->text(), "01");
+
+        janela.CmdFinalizar_MouseUp();
+        EXPECT_EQ(janela.Retorno, FrmFechaOS::Desfecho::Finalizado);
+        EXPECT_EQ(gravado("SELECT Codigo FROM Venda"), QStringList{"000001"});
+        EXPECT_EQ(gravado("SELECT Atual FROM EstoqueAtual"), QStringList{"3"});
+    }
 }
 
 TEST_F(Fechar, TheObservationHoldsAtMost255Characters) {
