@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QEvent;
 
@@ -108,7 +109,7 @@ public:
     void MostraDados();
     // True when the row reached the database (failures were reported).
     bool GravaDados();
-    bool AlteraDados();
+    bool AlteraDados(std::optional<LinhaMostrada::Situacao>& situacao);
     // A CPF another driver has: said, and that driver shown instead (Recusada).
     ConferidaAoSair::Conferencia ChecaCpf();
     void LimpaCampos() override;
@@ -234,7 +235,7 @@ private:
     db::Recordset estados_;
     db::Recordset veiculos_;
     // The code of the driver on screen, as it was read: changes and deletes act on it.
-    QString codigoMostrado_;
+    LinhaMostrada mostrada_;
     // While the program itself blanks or fills the boxes, emptying the name
     // is no command to clear the window.
     bool preenchendo_ = false;

@@ -107,7 +107,7 @@ void FrmMotorista::ligaCampos() {
 
 void FrmMotorista::TxtCodigo_GotFocus() {
     BuscaCodigo();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     propoeCodigo(*TxtCodigo, proximoCodigo());
 }
 
@@ -144,7 +144,7 @@ void FrmMotorista::TxtCodigo_LostFocus() {
         setEstado(EstadoRegistro::Novo);
         return;
     }
-    if (TxtCodigo->text() == codigoMostrado_ && estado() == EstadoRegistro::Existente) return;
+    if (TxtCodigo->text() == mostrada_.codigo() && estado() == EstadoRegistro::Existente) return;
     mostraSeExistir(TxtCodigo->text());
 }
 

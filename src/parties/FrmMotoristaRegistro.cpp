@@ -25,6 +25,7 @@
 #include "shell/VisRelatorio.h"
 
 #include <QPixmap>
+#include <optional>
 
 namespace {
 
@@ -171,25 +172,25 @@ void FrmMotorista::desmarca(ui::OptionButton* nao, ui::OptionButton* sim) {
 // shown before survives; a column that cannot be read leaves its box blank.
 void FrmMotorista::MostraDados() {
     limpaControles();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     preenchendo_ = true;
     mostraColunas(motoristas_, colunas(*this));
     familia = Familia::daLinha(motoristas_);
     preenchendo_ = false;
-    codigoMostrado_ = TxtCodigo->text();
+    mostrada_.guarda(motoristas_, TxtCodigo->text());
     mostraFoto();
 }
 
 void FrmMotorista::LimpaCampos() {
     limpaControles();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
     TxtCodigo->setFocus();
 }
 
 void FrmMotorista::LimpaCamposFoco() {
     limpaControles();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     for (QWidget* caixa : std::initializer_list<QWidget*>{
              TxtCodigo, TxtNome, TxtCnpj, TxtRg, TxtCnh, TxtEstado, TxtData, TxtEndereco, TxtBairro, Txtcidade, txtCep,
              TxtTelefone, TxtCelular, TxtVeiculo, TxtTelefoneR1, TxtTelefoneR2, TxtTelefoneR3, TxtCelularR1,
@@ -209,7 +210,7 @@ void FrmMotorista::mostraMotorista() {
 // ---- storing ----------------------------------------------------------------
 
 void FrmMotorista::preencheLinha(db::Recordset& rs, bool nova) {
-    rs[QStringLiteral("codigo")] = nova ? TxtCodigo->text() : codigoMostrado_;
+    rs[QStringLiteral("codigo")] = nova ? TxtCodigo->text() : mostrada_.codigo();
     gravaColunas(rs, colunas(*this), nova, "codigo");
     familia.gravaNa(rs);
 }
@@ -248,8 +249,13 @@ bool FrmMotorista::GravaDados() {
     return gravacao == Gravacao::Gravada;
 }
 
-bool FrmMotorista::AlteraDados() {
-    return altera(motoristas_, [this](db::Recordset& rs) { preencheLinha(rs, false); });
+// The driver is sought and compared with what was shown inside the write:
+// another desk may delete or change it meanwhile.
+bool FrmMotorista::AlteraDados(std::optional<LinhaMostrada::Situacao>& situacao) {
+    return altera(motoristas_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(motoristas_, QStringLiteral("Motorista1"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
 }
 
 namespace {
@@ -316,7 +322,7 @@ void FrmMotorista::CmdGravar_Click() {
 void FrmMotorista::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!LeCodigosGuardadosEm(*this) || !codigoENomePreenchidos()) return;
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     if (codigo.isEmpty() || codigo != TxtCodigo->text()) {
         recusaAlteracaoIlegal();
         LimpaCampos();
@@ -332,11 +338,18 @@ void FrmMotorista::CmdAlterar_Click() {
         return;
     }
     if (!datasValidas()) return;
-    if (const Resposta resposta = procuraCodigo(codigo); resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::NaoEncontrado) reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    std::optional<LinhaMostrada::Situacao> situacao;
+    const bool alterou = AlteraDados(situacao);
+    // What was typed stays on screen when another desk changed the driver.
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaRegistroMudado();
         return;
     }
-    if (!AlteraDados()) return;
+    if (situacao == LinhaMostrada::Situacao::Excluida) {
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        return;
+    }
+    if (!alterou) return;
     Sessao().CodigoSelecionadoMotorista = codigo;
     LimpaCampos();
 }
@@ -347,19 +360,15 @@ void FrmMotorista::CmdExcluir_Click() {
         LimpaCamposFoco();
         return;
     }
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     if (TxtCodigo->text().isEmpty() || codigo.isEmpty() || codigo != TxtCodigo->text()) {
         recusaExclusaoIlegal();
         BuscaCodigo();
         LimpaCamposFoco();
         return;
     }
-    const Resposta resposta = procuraCodigo(codigo);
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado)
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-    else if (!exclui(motoristas_))
-        return;
+    // Refused or failed, the driver stays on screen.
+    if (!excluiMostrada(motoristas_, QStringLiteral("Motorista1"), mostrada_, Entrada::Registro)) return;
     BuscaCodigo();
     LimpaCamposFoco();
 }

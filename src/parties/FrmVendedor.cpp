@@ -141,7 +141,7 @@ void FrmVendedor::AbreTabela() {
 
 void FrmVendedor::propoeCodigo() {
     escreveProposta(*TxtCodigo, codigoNovo());
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -149,7 +149,7 @@ void FrmVendedor::propoeCodigo() {
 
 void FrmVendedor::limpaTela() {
     limpaColunas(colunas(*this));
-    codigoMostrado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmVendedor::LimpaCampos() {
@@ -172,7 +172,7 @@ void FrmVendedor::mostraVendedor(ui::TextBox* chave) {
     std::erase_if(campos, [chave](const ColunaDoRegistro& c) { return c.controle == chave; });
     limpaColunas(campos);
     mostraColunas(vendedores_, campos);
-    codigoMostrado_ = vendedores_[QStringLiteral("codigo")].toString();
+    mostrada_.guarda(vendedores_, vendedores_[QStringLiteral("codigo")].toString());
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -210,7 +210,7 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
     // Unread, the salesman may well be stored: the code is never taken for a new one.
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado) {
-        codigoMostrado_.clear();
+        mostrada_.esquece();
         mostraCodigoDaGravacao(*TxtCodigo);
         setEstado(EstadoRegistro::Novo);
         TxtFuncionario->setFocus();
@@ -230,7 +230,7 @@ void FrmVendedor::TxtCodigo_LostFocus() {
         propoeCodigo();
         return;
     }
-    if (codigoMostrado_ == TxtCodigo->text()) return;
+    if (mostrada_.codigo() == TxtCodigo->text()) return;
     const Resposta resposta = buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text());
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::Encontrado) {
@@ -244,7 +244,7 @@ void FrmVendedor::TxtCodigo_LostFocus() {
         mostraVendedor(TxtCodigo);
         return;
     }
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     mostraCodigoDaGravacao(*TxtCodigo);
     setEstado(EstadoRegistro::Novo);
 }
@@ -468,7 +468,7 @@ void FrmVendedor::CmdGravar_Click() {
 // never set nor moved to another employee.
 void FrmVendedor::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
     const Resposta ligado = TxtFuncionario->text().isEmpty()
                                 ? Resposta::Encontrado
@@ -483,16 +483,25 @@ void FrmVendedor::CmdAlterar_Click() {
         return;
     }
     if (recusaRepetidos(codigo)) return;
-    const Resposta mostrado = codigo.isEmpty() || codigo != TxtCodigo->text()
-                                  ? Resposta::NaoEncontrado
-                                  : buscaVendedor(QStringLiteral("vendedor1"), codigo);
-    if (mostrado == Resposta::SemResposta) return;
-    if (mostrado == Resposta::NaoEncontrado) {
+    // The salesman is sought and compared with what was shown inside the
+    // write: another desk may delete or change it meanwhile.
+    std::optional<LinhaMostrada::Situacao> situacao;
+    if (codigo.isEmpty() || codigo != TxtCodigo->text()) situacao = LinhaMostrada::Situacao::Excluida;
+    const bool alterou = !situacao && altera(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(vendedores_, QStringLiteral("vendedor1"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed the salesman.
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaRegistroMudado();
+        return;
+    }
+    if (situacao == LinhaMostrada::Situacao::Excluida) {
         recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
-    if (!altera(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    if (!alterou) return;
     Sessao().CodigoSelecionadoVendedor = codigo;
     encerraComando();
 }
@@ -508,13 +517,16 @@ void FrmVendedor::CmdExcluir_Click() {
         encerraComando();
         return;
     }
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     const Resposta mostrado = codigo.isEmpty() || codigo != TxtCodigo->text()
                                   ? Resposta::NaoEncontrado
                                   : buscaVendedor(QStringLiteral("vendedor1"), codigo);
-    // Unread, the salesman stays on screen, as after a delete that failed.
+    // Unread, refused or failed, the salesman stays on screen, as after a
+    // delete that failed.
     if (mostrado == Resposta::SemResposta) return;
-    if (mostrado == Resposta::Encontrado && !exclui(vendedores_)) return;
+    if (mostrado == Resposta::Encontrado &&
+        !excluiMostrada(vendedores_, QStringLiteral("vendedor1"), mostrada_, Entrada::Registro))
+        return;
     encerraComando();
 }
 

@@ -75,5 +75,5 @@ private:
 
     db::Recordset vendedores_;
     db::Recordset funcionarios_;
-    QString codigoMostrado_;
+    LinhaMostrada mostrada_;
 };
