@@ -275,8 +275,8 @@ void FrmFatura::ListaDados() {
 FrmFatura::ItensDaFatura FrmFatura::leItens() {
     ItensDaFatura itens;
     ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
-        const TipoItem tipo = TipoDoItem(item);
-        if (tipo == TipoItem::Nenhum) return;
+        const OrigemDoItem origem = OrigemDe(item);
+        if (origem == OrigemDoItem::Nenhum) return;
         const QDate dia = item["Data"].toDate();
         const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
         const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
@@ -292,7 +292,7 @@ FrmFatura::ItensDaFatura FrmFatura::leItens() {
                             coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
                             coluna(mostra(valor), 10);
         itens.cobrado += CobradoDoItem(item);
-        itens.digitado = tipo == TipoItem::Digitado;
+        itens.digitado = origem == OrigemDoItem::Digitado;
     });
     return itens;
 }

@@ -27,29 +27,29 @@ QString completaComX(const QString& linha) {
 
 }  // namespace
 
-TipoItem TipoDoItem(const db::Recordset& item) {
-    if (preenchido(item, "CFrete")) return TipoItem::CartaFrete;
-    if (preenchido(item, "Conhecimento")) return TipoItem::Conhecimento;
-    if (preenchido(item, "CFCO")) return TipoItem::Digitado;
-    return TipoItem::Nenhum;
+OrigemDoItem OrigemDe(const db::Recordset& item) {
+    if (preenchido(item, "CFrete")) return OrigemDoItem::CartaFrete;
+    if (preenchido(item, "Conhecimento")) return OrigemDoItem::Conhecimento;
+    if (preenchido(item, "CFCO")) return OrigemDoItem::Digitado;
+    return OrigemDoItem::Nenhum;
 }
 
 QString NumeroDoItem(const db::Recordset& item) {
-    switch (TipoDoItem(item)) {
-    case TipoItem::CartaFrete: return CodigoComZeros(item["CFrete"].toString().trimmed(), 6);
-    case TipoItem::Conhecimento: return CodigoComZeros(item["Conhecimento"].toString().trimmed(), 5);
-    case TipoItem::Digitado: return CodigoComZeros(item["CFCO"].toString().trimmed(), 6);
-    case TipoItem::Nenhum: break;
+    switch (OrigemDe(item)) {
+    case OrigemDoItem::CartaFrete: return CodigoComZeros(item["CFrete"].toString().trimmed(), 6);
+    case OrigemDoItem::Conhecimento: return CodigoComZeros(item["Conhecimento"].toString().trimmed(), 5);
+    case OrigemDoItem::Digitado: return CodigoComZeros(item["CFCO"].toString().trimmed(), 6);
+    case OrigemDoItem::Nenhum: break;
     }
     return QString();
 }
 
 QString CodigoDoItem(const db::Recordset& item) {
-    switch (TipoDoItem(item)) {
-    case TipoItem::CartaFrete: return QStringLiteral("CF-") + NumeroDoItem(item);
-    case TipoItem::Conhecimento: return QStringLiteral("CON-") + NumeroDoItem(item);
-    case TipoItem::Digitado: return QStringLiteral("DC-") + NumeroDoItem(item);
-    case TipoItem::Nenhum: break;
+    switch (OrigemDe(item)) {
+    case OrigemDoItem::CartaFrete: return QStringLiteral("CF-") + NumeroDoItem(item);
+    case OrigemDoItem::Conhecimento: return QStringLiteral("CON-") + NumeroDoItem(item);
+    case OrigemDoItem::Digitado: return QStringLiteral("DC-") + NumeroDoItem(item);
+    case OrigemDoItem::Nenhum: break;
     }
     return QString();
 }
@@ -76,7 +76,7 @@ Currency CobradoDoItem(const db::Recordset& item) { return item["ValorCobrado"].
 SomaDosItens SomaItens(const db::Database& banco, const QString& fatura) {
     SomaDosItens soma;
     ParaCadaItem(banco, fatura, [&soma](const db::Recordset& item) {
-        if (TipoDoItem(item) == TipoItem::Nenhum) return;
+        if (OrigemDe(item) == OrigemDoItem::Nenhum) return;
         soma.valores += ValorDoItem(item);
         soma.cobrado += CobradoDoItem(item);
     });

@@ -18,9 +18,9 @@ class Recordset;
 
 // An invoice item is a freight letter, a waybill or a typed document,
 // tested in that order; a row with none of the three numbers is no item.
-enum class TipoItem { Nenhum, CartaFrete, Conhecimento, Digitado };
+enum class OrigemDoItem { Nenhum, CartaFrete, Conhecimento, Digitado };
 
-TipoItem TipoDoItem(const db::Recordset& item);
+OrigemDoItem OrigemDe(const db::Recordset& item);
 // The item's own document number: six digits for a freight letter or a
 // typed document, five for a waybill.
 QString NumeroDoItem(const db::Recordset& item);
