@@ -13,7 +13,6 @@
 
 #include <QFont>
 
-
 namespace {
 
 constexpr int Largura = 10200;

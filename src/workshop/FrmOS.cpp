@@ -50,12 +50,14 @@ FrmOS::FrmOS(QWidget* parent) : ui::Form(parent) {
     ui::chainTabOrder(ordemDeEntrada(colunas()));
     ui::connectHandlersByName(*this);
     // No one box proposes the number: leaving any box of the window reads it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* deixado, QWidget*) {
+    aoDeixarUmaCaixa_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* deixado, QWidget*) {
         if (deixado && isAncestorOf(deixado)) mostraNumeroNaoLido();
     });
 }
 
-FrmOS::~FrmOS() = default;
+// The boxes lose the focus as the window's parts are taken down: the
+// window no longer hears it.
+FrmOS::~FrmOS() { disconnect(aoDeixarUmaCaixa_); }
 
 // ---- layout ---------------------------------------------------------------------------------------
 

@@ -146,6 +146,7 @@ private:
     QString retrato_;
     // The next number proposed, past every order stored here.
     qint64 proximaOrdem_ = SemProposta;
+    QMetaObject::Connection aoDeixarUmaCaixa_;
     std::array<Currency, 12> valores_{};
     std::array<QDate, 12> vencimentos_{};
 };

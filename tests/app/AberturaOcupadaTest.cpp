@@ -357,6 +357,13 @@ class LinhasDeCadaJanela : public AberturaDeCadaJanela {};
 TEST_P(LinhasDeCadaJanela, OpenedOnAHeldFileItListsOnceTheClerkComesBackWhatAFreeOpeningLists) {
     const QString nome = QString::fromStdString(GetParam());
     umaLinhaEmCadaTabela(teste.banco());
+    std::optional<int> noLivre;
+    ASSERT_TRUE(abreComoOBalconista(mesa, nome, [] {}, [&](ui::Form& janela) {
+        ASSERT_TRUE(typing::showActive(janela));
+        noLivre = linhasMostradas(janela);
+    })) << "the opening never ended";
+    // A window that lists nothing here has nothing to come back to.
+    if (noLivre.value_or(0) == 0) return;
     std::optional<int> depois;
     ASSERT_TRUE(abreComoOBalconista(mesa, nome, [&] { mesa.preso.emplace(teste); }, [&](ui::Form& janela) {
         mesa.solta();
@@ -365,13 +372,8 @@ TEST_P(LinhasDeCadaJanela, OpenedOnAHeldFileItListsOnceTheClerkComesBackWhatAFre
         depois = linhasMostradas(janela);
     })) << "the opening never ended";
     mesa.solta();
-    std::optional<int> noLivre;
-    ASSERT_TRUE(abreComoOBalconista(mesa, nome, [] {}, [&](ui::Form& janela) {
-        ASSERT_TRUE(typing::showActive(janela));
-        noLivre = linhasMostradas(janela);
-    }));
     // A window that closes on the held file is held by the opening sweep.
-    if (!depois || !noLivre) return;
+    if (!depois) return;
     EXPECT_GE(*depois, *noLivre) << "lists fewer lines once the file is free than opened on a free file";
 }
 
