@@ -178,11 +178,9 @@ void RegistroPadrao::TxtChave_GotFocus() {
 }
 
 void RegistroPadrao::TxtChave_LostFocus() {
-    if (numerada() && config_.testeDoCodigoNoEnter) {
-        // A next code never read is read again as the box is left empty.
-        if (TxtChave->text().isEmpty() && NovoCodigo == SemProposta) BuscaCodigo();
-        if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, proposta());
-    } else if (numerada())
+    if (numerada() && config_.testeDoCodigoNoEnter)
+        propoeNaChaveVazia();
+    else if (numerada())
         saiChaveNumerada();
     else if (!chaveJulgada_ && config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
         mostraChaveDigitada();
@@ -614,6 +612,13 @@ QString RegistroPadrao::chaveFormatada(const QString& texto) const {
 }
 
 QString RegistroPadrao::proposta() const { return CodigoDaProposta(NovoCodigo, config_.larguraChave); }
+
+void RegistroPadrao::propoeNaChaveVazia() {
+    if (!TxtChave->text().isEmpty()) return;
+    // A next code never read (another desk held the file) is read again now.
+    if (NovoCodigo == SemProposta) BuscaCodigo();
+    escreveProposta(*TxtChave, proposta());
+}
 
 void RegistroPadrao::propoeCodigo() {
     BuscaCodigo();

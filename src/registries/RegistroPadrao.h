@@ -191,6 +191,8 @@ protected:
     QString chaveFormatada(const QString& texto) const;
     QString proposta() const;
     void propoeCodigo();
+    // The key box left empty gets the proposal, read first when it never was.
+    void propoeNaChaveVazia();
     // After another desk stored the code on screen: the next free one.
     bool tomaProximoCodigo();
     // A stored code shows its entry, a free one starts a new entry.

@@ -108,6 +108,9 @@ void FrmMostraOrcamento::lista(const QString& ordem) {
                                                rs["DescCliente"].toString(), valor(rs["Valor"])));
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        // Quotes a file another desk held kept unread are listed when the
+        // clerk comes back to the window.
+        if (erro.heldByAnotherDesk()) readAgainOnReturn([this, ordem] { lista(ordem); });
     }
 }
 
