@@ -407,6 +407,39 @@ TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
     EXPECT_EQ(le(), 0);
 }
 
+// A span apart (a window shown modally from within an event) waits of its
+// own: the wait around it gave up, yet the span waits again once, and within
+// it once only; the wait around it, resumed, still gives up at once.
+TEST_F(DbTest, ASpanApartFromTheWaitInForceWaitsOfItsOwn) {
+    addPessoa("0001", "Ana");
+    int esperas = 0;
+    database.connection()->setBusyWait([&esperas](int) {
+        ++esperas;
+        return false;
+    });
+    db::Database other = second();
+    const auto le = [&] { return errorOf([&] { database.openRecordset("SELECT * FROM Pessoa"); }); };
+    other.execute("BEGIN EXCLUSIVE");
+    {
+        const db::OneWait doEvento;
+        EXPECT_NE(le(), 0);
+        EXPECT_EQ(esperas, 1);
+        {
+            const db::OneWait::Apart janelaModal;
+            for (int evento = 1; evento <= 2; ++evento) {
+                const db::OneWait umaEspera;
+                EXPECT_NE(le(), 0);
+                EXPECT_NE(le(), 0);
+                EXPECT_EQ(esperas, 1 + evento) << "each event of the window shown waits once";
+            }
+        }
+        EXPECT_NE(le(), 0);
+        EXPECT_EQ(esperas, 3) << "the event around the window goes on having given up";
+    }
+    other.execute("ROLLBACK");
+    database.connection()->restoreBusyWait();
+}
+
 TEST_F(DbTest, RowsWrittenElsewhereAreSeenByTheNextSeek) {
     db::Recordset rs = database.openTable("Pessoa");
     rs.setIndex("Pessoa1");

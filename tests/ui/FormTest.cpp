@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -252,6 +253,66 @@ TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
         std::vector<bool> once(first.size(), false);
         once.front() = true;
         EXPECT_EQ(first, once) << how;
+    }
+}
+
+// A gesture whose first part was told it cannot go on (the box its click
+// leaves met a file another desk holds) ends there: the button pressed
+// comes up unclicked, an option keeps the one checked, a list row is not
+// clicked, whether by the mouse or by an option's access key. The next
+// gesture goes on as ever.
+TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
+    ShownWindow window;
+    FrmTeste& form = window.form;
+    auto* opcao = new ui::OptionButton(&form);
+    opcao->setText(QStringLiteral("&Razão"));
+    auto* outra = new ui::OptionButton(&form);
+    auto* lista = new ui::LongListBox(&form);
+    for (auto [control, y] : {std::pair<QWidget*, int>{opcao, 120}, {outra, 150}, {lista, 210}}) {
+        control->setGeometry(0, y, control == lista ? 200 : control->sizeHint().width(), control == lista ? 80 : 25);
+        control->show();
+    }
+    lista->setLines(3, [](int row) { return QStringLiteral("linha %1").arg(row); });
+    bool ends = true;
+    QObject::connect(form.TxtPrimeiro, &ui::TextBox::lostFocus, [&ends] {
+        if (ends) ui::endGesture();
+    });
+    std::vector<std::string> handled;
+    QObject::connect(form.CmdGravar, &QPushButton::clicked, [&] { handled.push_back("clicked"); });
+    QObject::connect(opcao, &QAbstractButton::toggled, [&](bool on) { handled.push_back(on ? "checked" : "unchecked"); });
+    QObject::connect(lista, &ui::LongListBox::Click, [&] { handled.push_back("row clicked"); });
+    QObject::connect(lista, &ui::LongListBox::DblClick, [&] { handled.push_back("row double-clicked"); });
+    const QPoint secondRow = lista->rowRect(1).center();
+    struct Gesture {
+        const char* how;
+        std::function<void()> make;
+    };
+    const std::vector<Gesture> gestures = {
+        {"a button clicked", [&] { clica(*form.CmdGravar); }},
+        {"an option clicked", [&] { QTest::mouseClick(opcao, Qt::LeftButton); }},
+        {"a list row clicked", [&] { clicaEm(*lista->viewport(), secondRow); }},
+        {"a list row double-clicked", [&] { clicaDuasVezesEm(*lista->viewport(), secondRow); }},
+        {"an option's access key", [&] {
+             typing::press(Qt::Key_R, Qt::AltModifier);
+             QTest::qWait(200);  // the option clicks itself a moment after its key
+         }},
+    };
+    for (const Gesture& gesture : gestures) {
+        for (const bool ending : {true, false}) {
+            outra->setChecked(true);
+            lista->setCurrentRow(-1);
+            form.TxtPrimeiro->setFocus();
+            ends = ending;
+            handled.clear();
+            gesture.make();
+            if (ending) {
+                EXPECT_EQ(handled, std::vector<std::string>{}) << gesture.how;
+                EXPECT_TRUE(outra->isChecked()) << gesture.how;
+                EXPECT_FALSE(form.CmdGravar->isDown()) << gesture.how;
+            } else {
+                EXPECT_FALSE(handled.empty()) << gesture.how << " on its own";
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
@@ -46,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -569,6 +572,44 @@ TEST_F(Acerto, OnlyAConfirmedPasswordWritesAndTheConfirmingUserAnswersForIt) {
     ASSERT_EQ(acertos().size(), 1);
     EXPECT_EQ(acertos().first().section('|', 5, 5), "José");
     EXPECT_EQ(atual(), "6");
+}
+
+// Baixar told that another desk holds the file, whether the responsible's
+// box it leaves or the user who typed the password met it, stores nothing,
+// moves no stock and says nothing more: no question, no password window
+// after the busy message. The same press once free adjusts the stock once.
+TEST_F(Acerto, ABaixarToldBusyStoresNothingAndSaysNothingMore) {
+    const QString ocupado =
+        QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    estoque("00000001", "Óleo 20W50", 8);
+    std::optional<ArquivoPresoAteEncontrar> depoisDaSenha;
+    mesa.onModal("FrmSenhaGeral", [&](ui::Form&) {
+        Sessao().SenhaConfirmada = "Sim";
+        if (!depoisDaSenha) depoisDaSenha.emplace(teste);
+    });
+    preenche(true, "3");
+    janela.TxtResponsavel->setFocus();
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPresoAteEncontrar aoSairDaCaixa(teste);
+        clica(*janela.CmdBaixar);
+        ASSERT_TRUE(aoSairDaCaixa.encontrou());
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado}) << "leaving the responsible's box";
+    EXPECT_EQ(mesa.modalWindows(), QStringList{});
+    EXPECT_EQ(atual(), "8");
+
+    const qsizetype antesDaSenha = mesa.messageTexts().size();
+    clica(*janela.CmdBaixar);
+    ASSERT_TRUE(depoisDaSenha && depoisDaSenha->encontrou());
+    EXPECT_EQ(mesa.messageTexts().mid(antesDaSenha).count(ocupado), 1) << "the user who typed the password";
+    EXPECT_EQ(mesa.messageTexts().last(), ocupado);
+    EXPECT_TRUE(acertos().isEmpty());
+    EXPECT_EQ(atual(), "8");
+
+    clica(*janela.CmdBaixar);
+    EXPECT_EQ(acertos().size(), 1);
+    EXPECT_EQ(atual(), "5");
 }
 
 // Another desk took units after the stock was shown: the stored stock decides.

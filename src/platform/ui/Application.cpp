@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScopedValueRollback>
+#include <QShortcutEvent>
 #include <QTranslator>
 
 #include <utility>
@@ -54,11 +55,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::dispatch(QObject* receiver, QEvent* event) {
-    const Guard& guard = currentGuard();
-    if (!guard.dispatch) return QApplication::notify(receiver, event);
     bool handled = false;
-    guard.dispatch([&] { handled = QApplication::notify(receiver, event); });
+    guarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+void Application::guarded(const std::function<void()>& handle) {
+    const Guard& guard = currentGuard();
+    if (guard.dispatch)
+        guard.dispatch(handle);
+    else
+        handle();
 }
 
 // A gesture is one action of its window: the control's handling, the window's
@@ -68,7 +75,8 @@ bool Application::dispatch(QObject* receiver, QEvent* event) {
 // alike once. A gesture that comes in several events goes on from its earlier
 // ones on the same control: a click from its press to its release, a double
 // click from the click it follows, an access key to the click its button
-// makes of it a moment later.
+// makes of it a moment later. A gesture ended (endGesture: the clerk was told
+// the file is held) does nothing more: a later part of it is not handled.
 bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     QSet<QString> toldBefore;
@@ -81,11 +89,30 @@ bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
     if (type == QEvent::Timer) goOnFrom(accessKey_);
     const OneAction action(std::move(toldBefore));
     const QScopedValueRollback inHand(gestureInHand_, event);
-    const bool handled = dispatch(receiver, event);
+    const bool handled = gestureEnded() || dispatchGesture(receiver, event);
+    // A button a press ended left down comes up without a click.
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (button && gestureEnded() && button->isDown()) button->setDown(false);
     const GesturePart done{receiver, action.told()};
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) pressed_ = done;
     if (type == QEvent::MouseButtonRelease) clicked_ = done;
     if (type == QEvent::Shortcut) accessKey_ = done;
+    return handled;
+}
+
+// An option's access key moves the focus to it before it clicks it a moment
+// later: the box that focus leaves is left first, so that the click is not
+// set off when the leaving ended the gesture.
+bool Application::dispatchGesture(QObject* receiver, QEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    const bool focusFirst = event->type() == QEvent::Shortcut && button && button->isCheckable() &&
+                            (button->focusPolicy() & Qt::ClickFocus) &&
+                            !static_cast<const QShortcutEvent*>(event)->isAmbiguous();
+    bool handled = true;
+    guarded([&] {
+        if (focusFirst) button->setFocus();
+        if (!gestureEnded()) handled = QApplication::notify(receiver, event);
+    });
     return handled;
 }
 

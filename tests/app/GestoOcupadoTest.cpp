@@ -1,0 +1,176 @@
+#include "AbreComoOMenu.h"
+#include "ArquivoPresoAteEncontrar.h"
+#include "ArquivoPresoContado.h"
+#include "BancoDeTeste.h"
+#include "Clique.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "app/janelas/TodasAsJanelas.h"
+#include "parties/FrmMotorista.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/FrmCidade.h"
+#include "registries/RegistroPadrao.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+// The windows opened as the main menu opens them (modally, from inside the
+// menu's click) and the gestures told that another desk holds the file.
+
+namespace {
+
+const QString Ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+
+void digitaEEntra(const QString& texto) {
+    typing::type(texto);
+    typing::press(Qt::Key_Return);
+}
+
+}  // namespace
+
+// The menu's click is still running while the window it opened lives; yet
+// each click in the window waits for a held file of its own: the second
+// Gravar on a file held anew waits again rather than giving up at once, and
+// the third, once free, stores.
+TEST(AbertaPeloMenu, EachClickWaitsForAHeldFileOfItsOwn) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    std::vector<int> esperas;
+    AbreComoOMenu(mesa, QStringLiteral("FrmMarca"), [&](ui::Form& form) {
+        auto& janela = static_cast<RegistroPadrao&>(form);
+        janela.TxtChave->setFocus();
+        typing::press(Qt::Key_Return);
+        janela.TxtDescricao->setFocus();
+        typing::type(QStringLiteral("Volvo"));
+        for (int vez = 0; vez < 2; ++vez) {
+            ArquivoPresoContado preso(teste);
+            clica(*janela.CmdGravar);
+            esperas.push_back(preso.encontros());
+        }
+        clica(*janela.CmdGravar);
+    });
+    EXPECT_EQ(esperas, (std::vector<int>{1, 1}));
+    EXPECT_EQ(mesa.messageTexts().count(Ocupado), 2);
+    EXPECT_EQ(linhasDe(teste.banco(), QStringLiteral("SELECT Descricao FROM Marca")), QStringList{"Volvo"});
+}
+
+namespace {
+
+// A registry whose shown entry is changed and then changed or deleted by a
+// click while the focus is in a box whose leaving reads the file.
+struct Registro {
+    const char* nome;
+    std::function<void(const db::Database&)> semeia;
+    std::function<std::unique_ptr<RegistroBase>()> cria;
+    // Shows the stored entry as the clerk does, changes one box and leaves
+    // the focus in the box that reads when left; gives what was typed.
+    std::function<QString(RegistroBase&)> mostraEMuda;
+    // What the changed box holds now, and what the row stores of it.
+    std::function<QString(RegistroBase&)> digitado;
+    QString guardado;
+    QString perguntaExclusao;
+};
+
+void PrintTo(const Registro& r, std::ostream* os) { *os << r.nome; }
+
+const Registro registros[] = {
+    {"Cidade",
+     [](const db::Database& banco) {
+         grava(banco, "Estado", {{"uf", "BA"}, {"descricao", "Bahia"}});
+         grava(banco, "Cidade",
+               {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}});
+     },
+     [] { return std::make_unique<FrmCidade>(); },
+     [](RegistroBase& j) {
+         auto& cidade = static_cast<FrmCidade&>(j);
+         cidade.TxtCidade->setFocus();
+         digitaEEntra(QStringLiteral("Salvador"));
+         cidade.TxtCep->setText(QStringLiteral("041.111-111"));
+         cidade.TxtSigla->setFocus();
+         return cidade.TxtCep->text();
+     },
+     [](RegistroBase& j) { return static_cast<FrmCidade&>(j).TxtCep->text(); },
+     QStringLiteral("SELECT Cep FROM Cidade"), QStringLiteral("Deseja excluir o registro atual?")},
+    {"Motorista",
+     [](const db::Database& banco) {
+         grava(banco, "Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}});
+     },
+     [] { return std::make_unique<FrmMotorista>(); },
+     [](RegistroBase& j) {
+         auto& motorista = static_cast<FrmMotorista&>(j);
+         motorista.CmdFechar->setFocus();
+         motorista.TxtCodigo->setFocus();
+         digitaEEntra(QStringLiteral("1"));
+         motorista.TxtRg->setText(QStringLiteral("12345"));
+         motorista.TxtNome->setFocus();
+         return motorista.TxtRg->text();
+     },
+     [](RegistroBase& j) { return static_cast<FrmMotorista&>(j).TxtRg->text(); },
+     QStringLiteral("SELECT rg FROM Motorista"), QStringLiteral("Elimina o registro atual?")},
+};
+
+class GestoOcupado : public ::testing::TestWithParam<Registro> {
+protected:
+    void SetUp() override {
+        RegistraTodasAsJanelas();
+        GetParam().semeia(teste.banco());
+        janela = GetParam().cria();
+    }
+
+    QStringList guardados() { return linhasDe(teste.banco(), GetParam().guardado); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<RegistroBase> janela;
+};
+
+}  // namespace
+
+// Alterar or Excluir clicked from a box whose leaving meets the file another
+// desk holds: the busy message, and nothing after it for that click: no
+// change stored, no question asked, nothing deleted, what was typed still on
+// screen. The same click once the file is free does what it does.
+TEST_P(GestoOcupado, ACommandClickedFromABoxWhoseLeavingIsToldBusyDoesNothingMore) {
+    const Registro& r = GetParam();
+    AbreComoOMenu(mesa, *janela, [&] {
+        for (ui::CommandButton* comando : {janela->CmdAlterar, janela->CmdExcluir}) {
+            SCOPED_TRACE(comando->objectName().toStdString());
+            janela->CmdLimpar_Click();
+            const QString digitado = r.mostraEMuda(*janela);
+            const QStringList antes = guardados();
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                const ArquivoPresoAteEncontrar preso(teste);
+                clica(*comando);
+                ASSERT_TRUE(preso.encontrou());
+            }
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{Ocupado});
+            EXPECT_EQ(guardados(), antes);
+            EXPECT_EQ(r.digitado(*janela), digitado);
+            EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+
+            const qsizetype livres = mesa.messageTexts().size();
+            if (comando == janela->CmdExcluir) mesa.queueAnswer(ui::vbYes);
+            clica(*comando);
+            if (comando == janela->CmdExcluir) {
+                EXPECT_EQ(mesa.messageTexts().mid(livres), QStringList{r.perguntaExclusao});
+                EXPECT_TRUE(guardados().isEmpty());
+            } else {
+                EXPECT_EQ(mesa.messageTexts().mid(livres), QStringList{});
+                EXPECT_EQ(guardados(), QStringList{digitado});
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Registros, GestoOcupado, ::testing::ValuesIn(registros),
+                         [](const ::testing::TestParamInfo<Registro>& info) { return std::string(info.param.nome); });
