@@ -2,7 +2,6 @@
 #include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
-#include "Clique.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -15,7 +14,9 @@
 #include "registries/FrmCidade.h"
 #include "registries/RegistroPadrao.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <memory>
 #include <ostream>
 
@@ -26,7 +27,12 @@
 
 namespace {
 
-const QString Ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+// What was said, one message a line, for a failure to show.
+std::string ditas(const QStringList& mensagens) { return mensagens.join(QStringLiteral("\n")).toStdString(); }
+
+// A click as a desk sends it: its press moves the focus, and the box the
+// focus leaves is left before the control takes the press.
+void clicaNaMesa(QWidget& controle) { QTest::mouseClick(&controle, Qt::LeftButton); }
 
 void digitaEEntra(const QString& texto) {
     typing::type(texto);
@@ -53,13 +59,14 @@ TEST(AbertaPeloMenu, EachClickWaitsForAHeldFileOfItsOwn) {
         typing::type(QStringLiteral("Volvo"));
         for (int vez = 0; vez < 2; ++vez) {
             ArquivoPresoContado preso(teste);
-            clica(*janela.CmdGravar);
+            clicaNaMesa(*janela.CmdGravar);
             esperas.push_back(preso.encontros());
         }
-        clica(*janela.CmdGravar);
+        clicaNaMesa(*janela.CmdGravar);
     });
     EXPECT_EQ(esperas, (std::vector<int>{1, 1}));
-    EXPECT_EQ(mesa.messageTexts().count(Ocupado), 2);
+    const QStringList mensagens = mesa.messageTexts();
+    EXPECT_EQ(std::count_if(mensagens.begin(), mensagens.end(), DizArquivoPreso), 2) << ditas(mensagens);
     EXPECT_EQ(linhasDe(teste.banco(), QStringLiteral("SELECT Descricao FROM Marca")), QStringList{"Volvo"});
 }
 
@@ -150,17 +157,19 @@ TEST_P(GestoOcupado, ACommandClickedFromABoxWhoseLeavingIsToldBusyDoesNothingMor
             const qsizetype vistas = mesa.messageTexts().size();
             {
                 const ArquivoPresoAteEncontrar preso(teste);
-                clica(*comando);
+                clicaNaMesa(*comando);
                 ASSERT_TRUE(preso.encontrou());
             }
-            EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{Ocupado});
+            const QStringList ditasNoPreso = mesa.messageTexts().mid(vistas);
+            ASSERT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
+            EXPECT_TRUE(DizArquivoPreso(ditasNoPreso.front())) << ditas(ditasNoPreso);
             EXPECT_EQ(guardados(), antes);
             EXPECT_EQ(r.digitado(*janela), digitado);
             EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
             const qsizetype livres = mesa.messageTexts().size();
             if (comando == janela->CmdExcluir) mesa.queueAnswer(ui::vbYes);
-            clica(*comando);
+            clicaNaMesa(*comando);
             if (comando == janela->CmdExcluir) {
                 EXPECT_EQ(mesa.messageTexts().mid(livres), QStringList{r.perguntaExclusao});
                 EXPECT_TRUE(guardados().isEmpty());

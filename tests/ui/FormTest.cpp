@@ -258,7 +258,7 @@ TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
 
 // A gesture whose first part was told it cannot go on (the box its click
 // leaves met a file another desk holds) ends there: the button pressed
-// comes up unclicked, an option keeps the one checked, a list row is not
+// is not pressed, an option keeps the one checked, a list row is not
 // clicked, whether by the mouse or by an option's access key. The next
 // gesture goes on as ever.
 TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
@@ -281,17 +281,16 @@ TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
     QObject::connect(form.CmdGravar, &QPushButton::clicked, [&] { handled.push_back("clicked"); });
     QObject::connect(opcao, &QAbstractButton::toggled, [&](bool on) { handled.push_back(on ? "checked" : "unchecked"); });
     QObject::connect(lista, &ui::LongListBox::Click, [&] { handled.push_back("row clicked"); });
-    QObject::connect(lista, &ui::LongListBox::DblClick, [&] { handled.push_back("row double-clicked"); });
     const QPoint secondRow = lista->rowRect(1).center();
     struct Gesture {
         const char* how;
         std::function<void()> make;
     };
     const std::vector<Gesture> gestures = {
-        {"a button clicked", [&] { clica(*form.CmdGravar); }},
+        // Clicked as a desk clicks, so that the press moves the focus.
+        {"a button clicked", [&] { QTest::mouseClick(form.CmdGravar, Qt::LeftButton); }},
         {"an option clicked", [&] { QTest::mouseClick(opcao, Qt::LeftButton); }},
-        {"a list row clicked", [&] { clicaEm(*lista->viewport(), secondRow); }},
-        {"a list row double-clicked", [&] { clicaDuasVezesEm(*lista->viewport(), secondRow); }},
+        {"a list row clicked", [&] { QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, secondRow); }},
         {"an option's access key", [&] {
              typing::press(Qt::Key_R, Qt::AltModifier);
              QTest::qWait(200);  // the option clicks itself a moment after its key

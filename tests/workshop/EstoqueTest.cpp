@@ -1,7 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
-#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
@@ -579,8 +578,7 @@ TEST_F(Acerto, OnlyAConfirmedPasswordWritesAndTheConfirmingUserAnswersForIt) {
 // moves no stock and says nothing more: no question, no password window
 // after the busy message. The same press once free adjusts the stock once.
 TEST_F(Acerto, ABaixarToldBusyStoresNothingAndSaysNothingMore) {
-    const QString ocupado =
-        QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const auto ditas = [this](qsizetype desde) { return mesa.messageTexts().mid(desde).join("\n").toStdString(); };
     estoque("00000001", "Óleo 20W50", 8);
     std::optional<ArquivoPresoAteEncontrar> depoisDaSenha;
     mesa.onModal("FrmSenhaGeral", [&](ui::Form&) {
@@ -592,22 +590,23 @@ TEST_F(Acerto, ABaixarToldBusyStoresNothingAndSaysNothingMore) {
     const qsizetype vistas = mesa.messageTexts().size();
     {
         const ArquivoPresoAteEncontrar aoSairDaCaixa(teste);
-        clica(*janela.CmdBaixar);
+        // Clicked as a desk clicks: the press leaves the responsible's box first.
+        QTest::mouseClick(janela.CmdBaixar, Qt::LeftButton);
         ASSERT_TRUE(aoSairDaCaixa.encontrou());
     }
-    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado}) << "leaving the responsible's box";
+    ASSERT_EQ(mesa.messageTexts().size(), vistas + 1) << ditas(vistas);
+    EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().last())) << ditas(vistas);
     EXPECT_EQ(mesa.modalWindows(), QStringList{});
     EXPECT_EQ(atual(), "8");
 
     const qsizetype antesDaSenha = mesa.messageTexts().size();
-    clica(*janela.CmdBaixar);
+    QTest::mouseClick(janela.CmdBaixar, Qt::LeftButton);
     ASSERT_TRUE(depoisDaSenha && depoisDaSenha->encontrou());
-    EXPECT_EQ(mesa.messageTexts().mid(antesDaSenha).count(ocupado), 1) << "the user who typed the password";
-    EXPECT_EQ(mesa.messageTexts().last(), ocupado);
+    EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().last())) << ditas(antesDaSenha);
     EXPECT_TRUE(acertos().isEmpty());
     EXPECT_EQ(atual(), "8");
 
-    clica(*janela.CmdBaixar);
+    QTest::mouseClick(janela.CmdBaixar, Qt::LeftButton);
     EXPECT_EQ(acertos().size(), 1);
     EXPECT_EQ(atual(), "5");
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QTranslator>
@@ -100,20 +101,53 @@ bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
     return handled;
 }
 
-// An option's access key moves the focus to it before it clicks it a moment
-// later: the box that focus leaves is left first, so that the click is not
-// set off when the leaving ended the gesture.
+// A press of the mouse moves the focus before the control gets the press,
+// and an option's access key before it clicks the option a moment later:
+// the box that focus leaves is left first, and when its leaving ended the
+// gesture the control never gets the press or the key.
 bool Application::dispatchGesture(QObject* receiver, QEvent* event) {
-    auto* button = qobject_cast<QAbstractButton*>(receiver);
-    const bool focusFirst = event->type() == QEvent::Shortcut && button && button->isCheckable() &&
-                            (button->focusPolicy() & Qt::ClickFocus) &&
-                            !static_cast<const QShortcutEvent*>(event)->isAmbiguous();
     bool handled = true;
     guarded([&] {
-        if (focusFirst) button->setFocus();
+        focusFirst(*static_cast<QWidget*>(receiver), *event);
         if (!gestureEnded()) handled = QApplication::notify(receiver, event);
     });
     return handled;
+}
+
+namespace {
+
+bool takesFocusBy(const QWidget& widget, Qt::FocusPolicy policy) {
+    const QWidget* proxy = &widget;
+    while (proxy->focusProxy()) proxy = proxy->focusProxy();
+    return (widget.focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy;
+}
+
+}  // namespace
+
+// The focus as Qt itself gives it on a press from the desk (and only then):
+// to the first control under the pointer, from the one pressed up to its
+// window, that takes the focus by a click, unless one on the way has it.
+void Application::focusFirst(QWidget& receiver, const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(&receiver);
+        if (button && button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus) &&
+            !static_cast<const QShortcutEvent&>(event).isAmbiguous())
+            button->setFocus();
+        return;
+    }
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !event.spontaneous()) return;
+    QPoint at = static_cast<const QMouseEvent&>(event).position().toPoint();
+    for (QWidget* widget = &receiver; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && widget->rect().contains(at) && takesFocusBy(*widget, Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow()) return;
+        const QWidget* proxy = widget->focusProxy() ? widget->focusProxy() : widget;
+        if (proxy->hasFocus()) return;
+        at += widget->pos();
+    }
 }
 
 void setUpApplication() {
