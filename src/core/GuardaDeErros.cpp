@@ -73,7 +73,7 @@ bool CarregaJanela(const std::function<void()>& carrega) {
 
 void InstalaGuardaDeErros() {
     // An event, with all it sets off at once, waits for a held file once, as an opening does.
-    // A window shown modally from an event waits apart from it.
+    // Each gesture of the clerk waits apart from the event around it.
     ui::installGuard({.load = CarregaJanela,
                       .dispatch =
                           [](const std::function<void()>& trata) {
@@ -81,8 +81,8 @@ void InstalaGuardaDeErros() {
                               Guarda(trata);
                           },
                       .apart =
-                          [](const std::function<void()>& vida) {
+                          [](const std::function<void()>& gesto) {
                               const db::OneWait::Apart propria;
-                              vida();
+                              gesto();
                           }});
 }

@@ -14,9 +14,14 @@
 #include "registries/FrmCidade.h"
 #include "registries/RegistroPadrao.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 #include <memory>
 #include <ostream>
 
@@ -183,3 +188,120 @@ TEST_P(GestoOcupado, ACommandClickedFromABoxWhoseLeavingIsToldBusyDoesNothingMor
 
 INSTANTIATE_TEST_SUITE_P(Registros, GestoOcupado, ::testing::ValuesIn(registros),
                          [](const ::testing::TestParamInfo<Registro>& info) { return std::string(info.param.nome); });
+
+namespace {
+
+// What an option changes of its window: the controls it shows or hides,
+// the options checked, the rows of the lists.
+QStringList tela(const QWidget& janela) {
+    QStringList linhas;
+    for (const QWidget* w : janela.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString linha = w->objectName() + (w->isVisibleTo(&janela) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        if (const auto* botao = qobject_cast<const QAbstractButton*>(w); botao && botao->isCheckable() && botao->isChecked())
+            linha += QStringLiteral(" checked");
+        if (const auto* lista = qobject_cast<const QListWidget*>(w)) linha += QStringLiteral(" %1 rows").arg(lista->count());
+        linhas << linha;
+    }
+    return linhas;
+}
+
+std::string diferenca(const QStringList& antes, const QStringList& depois) {
+    QStringList linhas;
+    for (const QString& l : antes)
+        if (!depois.contains(l)) linhas << QStringLiteral("- ") + l;
+    for (const QString& l : depois)
+        if (!antes.contains(l)) linhas << QStringLiteral("+ ") + l;
+    return linhas.join(QStringLiteral("\n")).toStdString();
+}
+
+struct Opcoes {
+    const char* janela;
+    std::vector<const char*> opcoes;
+};
+
+void PrintTo(const Opcoes& o, std::ostream* os) { *os << o.janela; }
+
+const Opcoes opcoes[] = {
+    {"FrmFatura", {"OptPeriodo", "OptDestino", "OptDigitacao"}},
+    {"FrmFormaPagamento", {"OptSim", "OptNao"}},
+    {"FrmOrcamento", {"OptRpt", "OptCarta"}},
+    {"FrmPreco", {"OptGeral"}},
+};
+
+class OpcaoOcupada : public ::testing::TestWithParam<Opcoes> {
+protected:
+    void SetUp() override {
+        RegistraTodasAsJanelas();
+        teste.banco();
+    }
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+namespace {
+
+// Another option of the same choice, which the clerk may check first.
+QAbstractButton* outraOpcao(const QAbstractButton& opcao) {
+    for (QAbstractButton* outra : opcao.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (outra != &opcao && outra->isCheckable() && outra->autoExclusive() && outra->isVisible() && outra->isEnabled())
+            return outra;
+    return nullptr;
+}
+
+}  // namespace
+
+// An option clicked while another desk holds the file, from any box of its
+// window holding a code typed, or from another option: when the box's
+// leaving or the option's own entry is told busy, that is all the click
+// does: the option, the panels it shows and the lists stay as they were
+// (what the box's own leaving does is its own).
+TEST_P(OpcaoOcupada, AnOptionClickedWhileTheFileIsHeldLeavesTheScreenAsItWasWhenToldBusy) {
+    AbreComoOMenu(mesa, QString::fromLatin1(GetParam().janela), [&](ui::Form& janela) {
+        for (const char* nomeDaOpcao : GetParam().opcoes) {
+            auto* opcao = janela.findChild<QAbstractButton*>(QString::fromLatin1(nomeDaOpcao));
+            ASSERT_TRUE(opcao) << nomeDaOpcao;
+            QList<QWidget*> partidas;
+            for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>()) partidas << caixa;
+            partidas << outraOpcao(*opcao);
+            int toldBusy = 0;
+            for (QWidget* partida : partidas) {
+                if (!partida || !partida->isVisibleTo(&janela) || !partida->isEnabled() || !opcao->isVisibleTo(&janela) ||
+                    !opcao->isEnabled())
+                    continue;
+                // The option clicked is not the one checked: another is, chosen on a free file.
+                if (opcao->isChecked() && outraOpcao(*opcao)) clicaNaMesa(*outraOpcao(*opcao));
+                if (opcao->isChecked()) continue;
+                partida->setFocus();
+                QWidget* foco = QApplication::focusWidget();
+                if (auto* caixa = qobject_cast<ui::TextBox*>(foco)) {
+                    if (caixa->isReadOnly()) continue;
+                    caixa->selectAll();
+                    typing::type(QStringLiteral("1"));
+                } else if (foco != partida) {
+                    continue;
+                }
+                if (!foco || QApplication::focusWidget() != foco) continue;
+                const QStringList antes = tela(janela);
+                const qsizetype vistas = mesa.messageTexts().size();
+                {
+                    const ArquivoPresoContado preso(teste);
+                    clicaNaMesa(*opcao);
+                }
+                const QStringList ditasNoPreso = mesa.messageTexts().mid(vistas);
+                if (ditasNoPreso.isEmpty() || !DizArquivoPreso(ditasNoPreso.front())) continue;
+                ++toldBusy;
+                SCOPED_TRACE(std::string(nomeDaOpcao) + " from " + foco->objectName().toStdString());
+                EXPECT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
+                const QStringList depois = tela(janela);
+                EXPECT_TRUE(depois == antes) << diferenca(antes, depois);
+            }
+            EXPECT_GT(toldBusy, 0) << nomeDaOpcao << ": the held file was never met";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, OpcaoOcupada, ::testing::ValuesIn(opcoes),
+                         [](const ::testing::TestParamInfo<Opcoes>& info) { return std::string(info.param.janela); });

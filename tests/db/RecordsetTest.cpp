@@ -407,9 +407,10 @@ TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
     EXPECT_EQ(le(), 0);
 }
 
-// A span apart (a window shown modally from within an event) waits of its
-// own: the wait around it gave up, yet the span waits again once, and within
-// it once only; the wait around it, resumed, still gives up at once.
+// A span apart (a gesture in a window shown modally from within an event)
+// waits of its own: the wait around it gave up, yet each span waits again
+// once, and within it once only; the wait around it, resumed, still gives up
+// at once.
 TEST_F(DbTest, ASpanApartFromTheWaitInForceWaitsOfItsOwn) {
     addPessoa("0001", "Ana");
     int esperas = 0;
@@ -424,14 +425,15 @@ TEST_F(DbTest, ASpanApartFromTheWaitInForceWaitsOfItsOwn) {
         const db::OneWait doEvento;
         EXPECT_NE(le(), 0);
         EXPECT_EQ(esperas, 1);
-        {
-            const db::OneWait::Apart janelaModal;
-            for (int evento = 1; evento <= 2; ++evento) {
-                const db::OneWait umaEspera;
+        for (int gesto = 1; gesto <= 2; ++gesto) {
+            const db::OneWait::Apart naJanelaModal;
+            const db::OneWait umaEspera;
+            EXPECT_NE(le(), 0);
+            {
+                const db::OneWait dentro;
                 EXPECT_NE(le(), 0);
-                EXPECT_NE(le(), 0);
-                EXPECT_EQ(esperas, 1 + evento) << "each event of the window shown waits once";
             }
+            EXPECT_EQ(esperas, 1 + gesto) << "each gesture in the window shown waits once";
         }
         EXPECT_NE(le(), 0);
         EXPECT_EQ(esperas, 3) << "the event around the window goes on having given up";

@@ -17,8 +17,8 @@ class Connection;
 class OneWait {
 public:
     // A span of work with waits of its own, whatever wait is in force around
-    // it (a window shown modally from within an event: its opening and each
-    // of its events wait once each, as when it is opened on its own); the
+    // it (a gesture in a window shown modally from within an event, the
+    // menu's click: it waits once, as in a window opened on its own); the
     // wait around it goes on as it was once the span ends.
     class Apart {
     public:

@@ -105,12 +105,20 @@ bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
 // and an option's access key before it clicks the option a moment later:
 // the box that focus leaves is left first, and when its leaving ended the
 // gesture the control never gets the press or the key.
+// Each part of a gesture waits for a held file of its own (see Guard::apart).
 bool Application::dispatchGesture(QObject* receiver, QEvent* event) {
     bool handled = true;
-    guarded([&] {
-        focusFirst(*static_cast<QWidget*>(receiver), *event);
-        if (!gestureEnded()) handled = QApplication::notify(receiver, event);
-    });
+    const auto handle = [&] {
+        guarded([&] {
+            focusFirst(*static_cast<QWidget*>(receiver), *event);
+            if (!gestureEnded()) handled = QApplication::notify(receiver, event);
+        });
+    };
+    const std::function<void(const std::function<void()>&)> apart = currentGuard().apart;
+    if (apart)
+        apart(handle);
+    else
+        handle();
     return handled;
 }
 

@@ -107,16 +107,7 @@ bool Form::load() {
     return loaded_;
 }
 
-// The window lives inside the event that showed it (the menu's click), yet
-// apart from it: see Guard::apart.
-void Form::showModal() {
-    const std::function<void(const std::function<void()>&)> apart = currentGuard().apart;
-    const auto life = [this] { Desktop::current().showModal(*this); };
-    if (apart)
-        apart(life);
-    else
-        life();
-}
+void Form::showModal() { Desktop::current().showModal(*this); }
 
 void Form::showModeless() {
     if (load()) show();
