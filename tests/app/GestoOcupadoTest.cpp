@@ -2,6 +2,7 @@
 #include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -34,10 +35,6 @@ namespace {
 
 // What was said, one message a line, for a failure to show.
 std::string ditas(const QStringList& mensagens) { return mensagens.join(QStringLiteral("\n")).toStdString(); }
-
-// A click as a desk sends it: its press moves the focus, and the box the
-// focus leaves is left before the control takes the press.
-void clicaNaMesa(QWidget& controle) { QTest::mouseClick(&controle, Qt::LeftButton); }
 
 void digitaEEntra(const QString& texto) {
     typing::type(texto);

@@ -375,15 +375,9 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
 // nested waits included, until a statement runs on the file free again;
 // outside one, each statement waits its time.
 TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
-    addPessoa("0001", "Ana");
     int esperas = 0;
-    database.connection()->setBusyWait([&esperas](int) {
-        ++esperas;
-        return false;
-    });
-    db::Database other = second();
+    db::Database other = holdTheFile(esperas);
     const auto le = [&] { return errorOf([&] { database.openRecordset("SELECT * FROM Pessoa"); }); };
-    other.execute("BEGIN EXCLUSIVE");
     {
         const db::OneWait umaEspera;
         EXPECT_NE(le(), 0);
@@ -412,15 +406,9 @@ TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
 // once, and within it once only; the wait around it, resumed, still gives up
 // at once.
 TEST_F(DbTest, ASpanApartFromTheWaitInForceWaitsOfItsOwn) {
-    addPessoa("0001", "Ana");
     int esperas = 0;
-    database.connection()->setBusyWait([&esperas](int) {
-        ++esperas;
-        return false;
-    });
-    db::Database other = second();
+    db::Database other = holdTheFile(esperas);
     const auto le = [&] { return errorOf([&] { database.openRecordset("SELECT * FROM Pessoa"); }); };
-    other.execute("BEGIN EXCLUSIVE");
     {
         const db::OneWait doEvento;
         EXPECT_NE(le(), 0);

@@ -186,14 +186,14 @@ TEST_F(Parcelas, AFinishToldBusyKeepsTheGridOpenAsTyped) {
         grade.CmdFinalizar->setFocus();
         {
             const ArquivoPresoContado preso(teste);
-            clica(*grade.CmdFinalizar);
+            clicaNaMesa(*grade.CmdFinalizar);
             EXPECT_GE(preso.encontros(), 1);
         }
         ditas = mesa.messageTexts();
         abertaAposOcupado = grade.isVisible();
         digitadoAposOcupado = grade.TxtValor[1]->text();
         EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
-        clica(*grade.CmdFinalizar);
+        clicaNaMesa(*grade.CmdFinalizar);
     });
     ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
     EXPECT_TRUE(DizArquivoPreso(ditas.front()));

@@ -1,6 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
@@ -590,8 +591,8 @@ TEST_F(Acerto, ABaixarToldBusyStoresNothingAndSaysNothingMore) {
     const qsizetype vistas = mesa.messageTexts().size();
     {
         const ArquivoPresoAteEncontrar aoSairDaCaixa(teste);
-        // Clicked as a desk clicks: the press leaves the responsible's box first.
-        QTest::mouseClick(janela.CmdBaixar, Qt::LeftButton);
+        // The press leaves the responsible's box first.
+        clicaNaMesa(*janela.CmdBaixar);
         ASSERT_TRUE(aoSairDaCaixa.encontrou());
     }
     ASSERT_EQ(mesa.messageTexts().size(), vistas + 1) << ditas(vistas);
@@ -600,13 +601,13 @@ TEST_F(Acerto, ABaixarToldBusyStoresNothingAndSaysNothingMore) {
     EXPECT_EQ(atual(), "8");
 
     const qsizetype antesDaSenha = mesa.messageTexts().size();
-    QTest::mouseClick(janela.CmdBaixar, Qt::LeftButton);
+    clicaNaMesa(*janela.CmdBaixar);
     ASSERT_TRUE(depoisDaSenha && depoisDaSenha->encontrou());
     EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().last())) << ditas(antesDaSenha);
     EXPECT_TRUE(acertos().isEmpty());
     EXPECT_EQ(atual(), "8");
 
-    QTest::mouseClick(janela.CmdBaixar, Qt::LeftButton);
+    clicaNaMesa(*janela.CmdBaixar);
     EXPECT_EQ(acertos().size(), 1);
     EXPECT_EQ(atual(), "5");
 }
