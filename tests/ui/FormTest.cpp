@@ -269,10 +269,11 @@ TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
 }
 
 // A gesture whose first part was told it cannot go on (the box its click
-// leaves met a file another desk holds) ends there: the button pressed
-// is not pressed, an option keeps the one checked, a check box is not
-// clicked nor a list row, whether by the mouse or by an option's access key. The next
-// gesture goes on as ever.
+// or its key leaves met a file another desk holds) ends there: the box
+// entered does nothing of its entry, the button pressed is not pressed, an
+// option keeps the one checked, a check box is not clicked nor a list row,
+// whether by the mouse or by an option's access key. The next gesture goes
+// on as ever.
 TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
     ShownWindow window;
     FrmTeste& form = window.form;
@@ -286,6 +287,7 @@ TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
     QObject::connect(form.CmdGravar, &QPushButton::clicked, [&] { handled.push_back("clicked"); });
     QObject::connect(opcao, &QAbstractButton::toggled, [&](bool on) { handled.push_back(on ? "checked" : "unchecked"); });
     QObject::connect(marca, &QAbstractButton::clicked, [&] { handled.push_back("box clicked"); });
+    QObject::connect(form.TxtSegundo, &ui::TextBox::gotFocus, [&] { handled.push_back("next box entered"); });
     QObject::connect(lista, &ui::LongListBox::Click, [&] { handled.push_back("row clicked"); });
     const QPoint secondRow = lista->rowRect(1).center();
     struct Gesture {
@@ -293,6 +295,8 @@ TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
         std::function<void()> make;
     };
     const std::vector<Gesture> gestures = {
+        {"Enter, the window moving on", [] { typing::press(Qt::Key_Return); }},
+        {"a box clicked", [&] { clicaNaMesa(*form.TxtSegundo); }},
         // Clicked as a desk clicks, so that the press moves the focus.
         {"a button clicked", [&] { clicaNaMesa(*form.CmdGravar); }},
         {"an option clicked", [&] { clicaNaMesa(*opcao); }},
