@@ -394,6 +394,35 @@ TEST_F(ManutencaoNota, AReversalOnAHeldFileIsToldBusyOnce) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0);
 }
 
+// The file taken by another desk the moment the reversal commits: the notes
+// list shows the customer's notes as the reversal and its readjustment left
+// them, and nothing is said of the held file.
+TEST_F(ManutencaoNota, AReversalWhoseFileIsTakenRightAfterItsCommitListsTheNotesWithNothingSaid) {
+    nota("000001", 10, "100,00", "100,00", QVariant(), Cliente, "S");
+    for (const char* codigo : {"000002", "000003", "000004", "000005"}) nota(codigo, -5, "50,00");
+    baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
+    abre();
+    selecionaNota(0);
+    janela->LstBaixas->item(0)->setSelected(true);
+    const qsizetype vistas = mesa.messageTexts().size();
+    mesa.queueAnswer(ui::vbYes);
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdExtornar_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{QStringLiteral("Deseja EXTORNAR as baixas selecionadas?")});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0);
+    EXPECT_EQ(estado("000001"), "Null|0,00|0,67|N");  // overdue again: the readjustment's interest
+    ASSERT_EQ(janela->LstNotas->count(), 5);
+    QStringList mostradas;
+    for (int i = 0; i < janela->LstNotas->count(); ++i) mostradas << janela->LstNotas->item(i)->text();
+    EXPECT_FALSE(janela->CmdExtornar->isEnabled());
+    janela->ListaNotas();
+    QStringList gravadas;
+    for (int i = 0; i < janela->LstNotas->count(); ++i) gravadas << janela->LstNotas->item(i)->text();
+    EXPECT_EQ(mostradas, gravadas);
+}
+
 // The other desk settles the listed note again, or reverses the listed
 // settlement, while this one reverses it: this desk waits, finds the note's
 // settlements no longer as listed, reverses nothing and lists them again.
