@@ -94,6 +94,17 @@ protected:
         return v("ValorPago") + u'|' + v("Desconto") + u'|' + v("Juros") + u'|' + rs["Baixado"].toString();
     }
 
+    // The window opened on the customer, the first note's first settlement
+    // selected and the reversal's question to be answered Yes; how many
+    // messages were told before.
+    qsizetype extornoDaPrimeira() {
+        abre();
+        selecionaNota(0);
+        janela->LstBaixas->item(0)->setSelected(true);
+        mesa.queueAnswer(ui::vbYes);
+        return mesa.messageTexts().size();
+    }
+
     int conta(const char* sql) { return banco().openRecordset(sql).field(0).toInt(); }
 
     ui::ScriptedDesktop mesa;
@@ -371,11 +382,7 @@ TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
 TEST_F(ManutencaoNota, AReversalOnAHeldFileIsToldBusyOnce) {
     nota("000001", -10, "100,00", "100,00", QVariant(), Cliente, "S");
     baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
-    abre();
-    selecionaNota(0);
-    janela->LstBaixas->item(0)->setSelected(true);
-    const qsizetype vistas = mesa.messageTexts().size();
-    mesa.queueAnswer(ui::vbYes);
+    const qsizetype vistas = extornoDaPrimeira();
     {
         const ArquivoPreso preso(teste);
         janela->CmdExtornar_Click();
@@ -401,11 +408,7 @@ TEST_F(ManutencaoNota, AReversalWhoseFileIsTakenRightAfterItsCommitListsTheNotes
     nota("000001", 10, "100,00", "100,00", QVariant(), Cliente, "S");
     for (const char* codigo : {"000002", "000003", "000004", "000005"}) nota(codigo, -5, "50,00");
     baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
-    abre();
-    selecionaNota(0);
-    janela->LstBaixas->item(0)->setSelected(true);
-    const qsizetype vistas = mesa.messageTexts().size();
-    mesa.queueAnswer(ui::vbYes);
+    const qsizetype vistas = extornoDaPrimeira();
     {
         ArquivoPresoAposGravar preso(teste);
         janela->CmdExtornar_Click();

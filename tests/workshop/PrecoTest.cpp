@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,10 +78,44 @@ protected:
         return linhasDe(teste.banco(), "SELECT Codigo, ValorUnitario, Preco2, ValorAtacado FROM InfoProduto ORDER BY Codigo");
     }
     QStringList fila() { return linhasDe(teste.banco(), "SELECT Codigo FROM ProdutoAtualizar"); }
+    // The window closed, and the first product's price and purchase rows
+    // back as the fixture stores them.
+    void recomeca() {
+        janela->unload();
+        janela.reset();
+        teste.banco().execute("DELETE FROM TabelaPreco");
+        grava(teste.banco(), "TabelaPreco",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
+               {"ValorAtacado", "9"}});
+        teste.banco().execute("UPDATE InfoProduto SET ValorUnitario = 125000, Preco2 = NULL, ValorAtacado = 110000 "
+                              "WHERE Codigo = '00000001'");
+    }
+    // What a command asks before it is pressed: the new prices typed, the removal confirmed.
+    void prepara(void (FrmPreco::*comando)()) {
+        if (comando == &FrmPreco::CmdExcluir_Click) mesa.queueAnswer(Sim);
+        if (comando != &FrmPreco::CmdGravarNovo_Click) return;
+        janela->CmdAlteraPreco_Click();
+        EXPECT_TRUE(janela->TxtPreco->isVisible());
+        janela->TxtPreco->setText("15");
+        janela->TxtPreco2->clear();
+    }
 
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     std::unique_ptr<FrmPreco> janela;
+};
+
+// The three saves of product 00000001: the price row and the purchase row they leave.
+struct Gravacao {
+    const char* nome;
+    void (FrmPreco::*salva)();
+    const char* preco;
+    const char* info;
+};
+const Gravacao Gravacoes[] = {
+    {"current", &FrmPreco::CmdGravaAtual_Click, "00000001|Vela|10|9,5|9", "00000001|10|9,5|11"},
+    {"sale", &FrmPreco::CmdGravaVenda_Click, "00000001|Vela|12,5|9,5|11", "00000001|12,5|9,5|11"},
+    {"typed", &FrmPreco::CmdGravarNovo_Click, "00000001|Vela|15|0|9", "00000001|15|0|11"},
 };
 
 }  // namespace
@@ -117,28 +152,12 @@ TEST_F(Precos, AProductShowsItsStockPurchaseAndCurrentPrices) {
 }
 
 TEST_F(Precos, EachSaveWritesItsPricesIntoThePriceTableAndThePurchaseAndLeavesTheQueue) {
-    struct Caso {
-        const char* nome;
-        void (FrmPreco::*salva)();
-        const char* preco;
-        const char* info;
-    };
-    const Caso casos[] = {
-        {"current", &FrmPreco::CmdGravaAtual_Click, "00000001|Vela|10|9,5|9", "00000001|10|9,5|11"},
-        {"sale", &FrmPreco::CmdGravaVenda_Click, "00000001|Vela|12,5|9,5|11", "00000001|12,5|9,5|11"},
-        {"typed", &FrmPreco::CmdGravarNovo_Click, "00000001|Vela|15|0|9", "00000001|15|0|11"},
-    };
-    for (const Caso& c : casos) {
+    for (const Gravacao& c : Gravacoes) {
         SCOPED_TRACE(c.nome);
         grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000001"}, {"Nome", "Vela"}});
         abre();
         mostra("1");
-        if (c.salva == &FrmPreco::CmdGravarNovo_Click) {
-            janela->CmdAlteraPreco_Click();
-            EXPECT_TRUE(janela->TxtPreco->isVisible());
-            janela->TxtPreco->setText("15");
-            janela->TxtPreco2->clear();
-        }
+        prepara(c.salva);
         ((*janela).*c.salva)();
         EXPECT_EQ(precos().first(), c.preco);
         EXPECT_EQ(infos().first(), c.info);
@@ -223,13 +242,10 @@ TEST_F(Precos, AWriteWhoseFileIsTakenRightAfterItsCommitClearsAsOnAFreeFile) {
         const char* precos;
         const char* fila;
     };
-    const Caso casos[] = {
-        {"current", &FrmPreco::CmdGravaAtual_Click, "00000001|Vela|10|9,5|9", "00000002"},
-        {"sale", &FrmPreco::CmdGravaVenda_Click, "00000001|Vela|12,5|9,5|11", "00000002"},
-        {"typed", &FrmPreco::CmdGravarNovo_Click, "00000001|Vela|15|0|9", "00000002"},
-        {"delete", &FrmPreco::CmdExcluir_Click, "", "00000001,00000002"},
-        {"not to review", &FrmPreco::CmdNaoAtualizar_Click, "00000001|Vela|10|9,5|9", "00000002"},
-    };
+    std::vector<Caso> casos;
+    for (const Gravacao& g : Gravacoes) casos.push_back({g.nome, g.salva, g.preco, "00000002"});
+    casos.push_back({"delete", &FrmPreco::CmdExcluir_Click, "", "00000001,00000002"});
+    casos.push_back({"not to review", &FrmPreco::CmdNaoAtualizar_Click, "00000001|Vela|10|9,5|9", "00000002"});
     const QString aviso = "ATENÇÃO!!! Há produtos que necessitam a atualização de preços.";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -238,12 +254,7 @@ TEST_F(Precos, AWriteWhoseFileIsTakenRightAfterItsCommitClearsAsOnAFreeFile) {
         grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000002"}, {"Nome", "Lona"}});
         abre();
         mostra("1");
-        if (c.comando == &FrmPreco::CmdGravarNovo_Click) {
-            janela->CmdAlteraPreco_Click();
-            janela->TxtPreco->setText("15");
-            janela->TxtPreco2->clear();
-        }
-        if (c.comando == &FrmPreco::CmdExcluir_Click) mesa.queueAnswer(Sim);
+        prepara(c.comando);
         const qsizetype antes = mesa.messageTexts().size();
         {
             ArquivoPresoAposGravar preso(teste);
@@ -256,14 +267,7 @@ TEST_F(Precos, AWriteWhoseFileIsTakenRightAfterItsCommitClearsAsOnAFreeFile) {
         EXPECT_EQ(fila().join(','), c.fila);
         EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), janela->OptAtualizar);
-        janela->unload();
-        janela.reset();
-        teste.banco().execute("DELETE FROM TabelaPreco");
-        grava(teste.banco(), "TabelaPreco",
-              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
-               {"ValorAtacado", "9"}});
-        teste.banco().execute("UPDATE InfoProduto SET ValorUnitario = 125000, Preco2 = NULL, ValorAtacado = 110000 "
-                              "WHERE Codigo = '00000001'");
+        recomeca();
     }
 }
 
@@ -282,7 +286,7 @@ TEST_F(Precos, ARemovalToldBusyKeepsTheProductShownAndTheSamePressRemovesItOnceF
         const qsizetype mensagens = mesa.messageTexts().size();
         {
             ArquivoPreso preso(teste);
-            if (comando == &FrmPreco::CmdExcluir_Click) mesa.queueAnswer(Sim);
+            prepara(comando);
             ((*janela).*comando)();
         }
         const QStringList ditas = mesa.messageTexts().mid(mensagens);
@@ -294,16 +298,11 @@ TEST_F(Precos, ARemovalToldBusyKeepsTheProductShownAndTheSamePressRemovesItOnceF
         EXPECT_EQ(janela->LblValorUnitarioAtual->text(), "10,0000");
         EXPECT_TRUE(janela->CmdExcluir->isEnabled());
 
-        if (comando == &FrmPreco::CmdExcluir_Click) mesa.queueAnswer(Sim);
+        prepara(comando);
         ((*janela).*comando)();
         EXPECT_NE(QStringList({precos().join(','), fila().join(',')}), antes);
         EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
-        janela->unload();
-        janela.reset();
-        teste.banco().execute("DELETE FROM TabelaPreco");
-        grava(teste.banco(), "TabelaPreco",
-              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
-               {"ValorAtacado", "9"}});
+        recomeca();
     }
 }
 
