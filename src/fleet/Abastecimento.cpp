@@ -6,7 +6,7 @@
 #include "platform/value/Clock.h"
 
 SemEstoque::SemEstoque()
-    : db::Error(db::ErrNoCurrentRecord, QStringLiteral("Este produto não foi dado entrada no estoque")) {}
+    : RecusaDoPrograma(QStringLiteral("Este produto não foi dado entrada no estoque")) {}
 
 NotaDeManutencaoNaoExclui::NotaDeManutencaoNaoExclui()
     : RecusaDoPrograma(

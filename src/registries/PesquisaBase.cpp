@@ -429,7 +429,7 @@ void PesquisaBase::Form_Load() {
     try {
         AbreBancoDados();
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
     }
     if (AbreTabela()) preencheLista();
     centreOnScreen(0, config_.acimaDoCentro);
@@ -472,7 +472,7 @@ bool PesquisaBase::AbreTabela() {
                         : Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
         return true;
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         return false;
     }
 }
@@ -521,7 +521,7 @@ void PesquisaBase::listaSobDemanda() {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext(), ++lugar)
             if (listaLinha(tabela_)) registros_.push_back(lugar);
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
     }
     lugar_ = -1;
     if (registros_.empty()) return;
@@ -533,7 +533,7 @@ void PesquisaBase::listaSobDemanda() {
         registros_.clear();
         lidas_.clear();
         lidaDoRegistro_.clear();
-        TrataErro(erro);
+        ContaErro(erro);
     }
 }
 
@@ -607,7 +607,7 @@ QString PesquisaBase::valorDe(int linha) {
         vaiAoLugar(registros_[size_t(linha / config_.linhasPorRegistro)]);
         return valorDaLinha(tabela_);
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         return QString();
     }
 }
@@ -628,7 +628,7 @@ void PesquisaBase::listaArrumada() {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext())
             if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
     }
     arrumaLinhas(registros);
     for (const auto& [linhas, valor] : registros) anexaLinhas(linhas, valor);
