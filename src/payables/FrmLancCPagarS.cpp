@@ -765,9 +765,9 @@ bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir, .bipa = true}) !=
-                RespostaAoErro::Repete)
-                return false;
+            const FalhaDoComando pergunta{
+                .texto = TextoDaFalha(falha), .estilo = EstiloRepetir, .bipa = janela().bipaNasMensagens};
+            if (TentaDeNovo(falha.erro, pergunta) != RespostaAoErro::Repete) return false;
         } catch (const db::Error& erro) {
             reportaErro(erro);
             return false;
