@@ -405,8 +405,8 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             return false;
         } catch (const db::Error& erro) {
             if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
-                                                            "registro.\r\r%1\r\rDeseja tentar novamente?"),
-                                    .estilo = 52}) != RespostaAoErro::Repete)
+                                                           "registro.\r\r%1\r\rDeseja tentar novamente?"),
+                                   .estilo = 52}) != RespostaAoErro::Repete)
                 return false;
         }
     }

@@ -819,7 +819,8 @@ bool FrmImpChequeA::grava() {
             if (modo.baixaTitulos) ListaDados();
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetirBaixa}) != RespostaAoErro::Repete)
+            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetirBaixa}) !=
+                RespostaAoErro::Repete)
                 return false;
         } catch (const db::Error& erro) {
             // A duplicate key or a held file: told in the system's words.

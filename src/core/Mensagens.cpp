@@ -94,8 +94,10 @@ void ContaComoOPrograma(const db::Error& erro, const FalhaDoComando& falha) {
     if (erro.heldAtARead() && ui::toldDuringAction(Respondido)) return;
     if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return;
     if (Sessao().MsgTitulo.isEmpty()) Sessao().MsgTitulo = QStringLiteral("Brelmax Softwares");
-    if (conhecido.isEmpty()) Mostra(texto, falha, falha.bipa);
-    else Mostra(texto, {.estilo = EstiloExclamacao}, true);
+    if (conhecido.isEmpty())
+        Mostra(texto, falha, falha.bipa);
+    else
+        Mostra(texto, {.estilo = EstiloExclamacao}, true);
 }
 
 // The command's own text, the error's description at "%1": its failure text, its question.

@@ -434,10 +434,12 @@ void FrmAbastecimento::CmdGravar_Click() {
                 continue;
             return;
         } catch (const db::Error& erro) {
-            ContaErro(erro, {.texto = erro.duplicateKey()
-                                          ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
-                                          : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
-                                                           "abastecimento.\r\r'%1'\r\rPor favor, tente novamente.")});
+            ContaErro(
+                erro,
+                {.texto = erro.duplicateKey()
+                              ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
+                              : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
+                                               "abastecimento.\r\r'%1'\r\rPor favor, tente novamente.")});
             return;
         }
     }

@@ -87,7 +87,8 @@ enum class EtapaDaBaixa {
 };
 
 struct FalhaNaEtapa : std::runtime_error {
-    FalhaNaEtapa(EtapaDaBaixa etapa, const db::Error& erro) : std::runtime_error(erro.what()), etapa(etapa), erro(erro) {}
+    FalhaNaEtapa(EtapaDaBaixa etapa, const db::Error& erro)
+        : std::runtime_error(erro.what()), etapa(etapa), erro(erro) {}
     EtapaDaBaixa etapa;
     db::Error erro;
 };

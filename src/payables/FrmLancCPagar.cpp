@@ -621,9 +621,10 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             const bool repete =
                 passo == Passo::Ficha
                     ? TentaDeNovo(erro, PerguntaDaFicha()) == RespostaAoErro::Repete
-                    : TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
-                                                                 "lançamento.\r\n\r\n%1\r\n\r\nDeseja tentar novamente?"),
-                                         .estilo = 52}) == RespostaAoErro::Repete;
+                    : TentaDeNovo(erro,
+                                  {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
+                                                           "lançamento.\r\n\r\n%1\r\n\r\nDeseja tentar novamente?"),
+                                   .estilo = 52}) == RespostaAoErro::Repete;
             if (!repete) return false;
         }
     }

@@ -31,7 +31,8 @@ struct NotaMudou : std::runtime_error {
 // A step of the settlement that did not reach the database: the sentence
 // that says which, and the engine's error.
 struct FalhaNaBaixa : std::runtime_error {
-    FalhaNaBaixa(const QString& frase, const db::Error& erro) : std::runtime_error(erro.what()), frase(frase), erro(erro) {}
+    FalhaNaBaixa(const QString& frase, const db::Error& erro)
+        : std::runtime_error(erro.what()), frase(frase), erro(erro) {}
     QString frase;
     db::Error erro;
 };
@@ -285,8 +286,8 @@ FimDaBaixa posta(const db::Database& banco, const DadosDaBaixa& dados, bool cred
         } catch (const FalhaNaBaixa& falha) {
             // Rolled back already: nobody else waits while the user reads.
             if (TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.frase +
-                                                   QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
-                                          .estilo = 52}) != RespostaAoErro::Repete)
+                                                  QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
+                                         .estilo = 52}) != RespostaAoErro::Repete)
                 return FimDaBaixa::NaoBaixada;
         } catch (const db::Error& erro) {
             ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na baixa desta(s) nota(s).\r\r'%1'\r\r"

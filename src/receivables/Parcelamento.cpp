@@ -99,7 +99,8 @@ void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
     // False when the user is told why and nothing is tried again.
     const auto tentaDeNovo = [](const QString& linha, const db::Error& erro) {
-        return TentaDeNovo(erro, {.texto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"), .estilo = 52}) == RespostaAoErro::Repete;
+        return TentaDeNovo(erro, {.texto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"),
+                                  .estilo = 52}) == RespostaAoErro::Repete;
     };
     for (;;) {
         try {

@@ -301,13 +301,13 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             // was typed, to be closed once the file is free. The question
             // comes only once nothing of the attempt holds the database.
             const bool itens = dynamic_cast<const ErroNosItens*>(&erro) != nullptr;
-            const RespostaAoErro resposta =
-                TentaDeNovo(erro, {.texto = (itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos "
-                                                                    "itens deste orçamento.\r")
-                                                   : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste "
-                                                                    "orçamento.\r")) +
-                                            QStringLiteral("%1\rDeseja tentar novamente?"),
-                                   .estilo = 52});
+            const RespostaAoErro resposta = TentaDeNovo(
+                erro, {.texto = (itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos "
+                                                        "itens deste orçamento.\r")
+                                       : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste "
+                                                        "orçamento.\r")) +
+                                QStringLiteral("%1\rDeseja tentar novamente?"),
+                       .estilo = 52});
             if (resposta == RespostaAoErro::Ocupado) return;
             if (resposta == RespostaAoErro::Desiste) break;
             continue;
