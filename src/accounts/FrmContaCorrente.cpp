@@ -673,7 +673,7 @@ void FrmContaCorrente::excluiConta() {
     if (recusa == Recusa::Movimentada)
         mensagem(ContaMovimentada, 16, true);
     else if (recusa == Recusa::Apagada)
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        avisaRegistroExcluido();
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();
 }

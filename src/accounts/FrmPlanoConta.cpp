@@ -404,9 +404,9 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             mensagem(recusa.mensagem(), 48, true);
             return false;
         } catch (const db::Error& erro) {
-            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
-                                                            "registro.\r\r%1\r\rDeseja tentar novamente?"),
-                                    .estilo = 52}))
+            if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
+                                                           "registro.\r\r%1\r\rDeseja tentar novamente?"),
+                                   .estilo = 52}) != RespostaAoErro::Repete)
                 return false;
         }
     }

@@ -93,6 +93,6 @@ void PesquisaPlanoConta::arrumaLinhas(std::vector<std::pair<QStringList, QString
             linhas.insert(linhas.begin() + posicao, {QStringList{linha(recuado, codigo)}, codigo});
         }
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
     }
 }

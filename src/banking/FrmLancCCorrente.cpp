@@ -921,7 +921,7 @@ void FrmLancCCorrente::CmdExcluir_Click() {
     if (const Resposta resposta = procuraLancamento(carregado_->chave); resposta != Resposta::Encontrado) {
         // Unread is not deleted: the entry stays on screen for another try.
         if (resposta == Resposta::SemResposta) return;
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        avisaRegistroExcluido();
         LimpaCampos();
         return;
     }

@@ -24,7 +24,7 @@ std::optional<qint64> RegistraGeraCodigo(const db::Database& banco, qint64 valor
             return valor;
         } catch (const db::Error& erro) {
             // Taken meanwhile: the next value past every one recorded.
-            if (erro.number() != db::ErrDuplicateKey) throw;
+            if (!erro.duplicateKey()) throw;
             valor = std::max(valor + 1, ProximoValorGeraCodigo(banco));
         }
     }

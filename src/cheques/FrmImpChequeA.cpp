@@ -448,7 +448,7 @@ void FrmImpChequeA::LimpaSelecao() {
     try {
         Sessao().BancoDados.execute(QStringLiteral("DELETE FROM ContaSelecionada"));
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
     }
 }
 
@@ -545,7 +545,7 @@ void FrmImpChequeA::pegaTitulo(const QString& controle, bool digitado) {
             [this] { return leEscolhidos(); });
     } catch (const db::Error& erro) {
         // Nothing was picked: the number stays as typed, to be tried again.
-        if (!TrataErro(erro)) reportaErro(erro);
+        reportaErro(erro);
         return;
     }
     if (!escolhidos) {
@@ -572,7 +572,7 @@ void FrmImpChequeA::LstDados_DblClick() {
             [&] { banco.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle}); },
             [this] { return leEscolhidos(); }));
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) reportaErro(erro);
+        reportaErro(erro);
         return;
     }
     TxtCp->clear();
@@ -583,7 +583,7 @@ void FrmImpChequeA::ListaDados() {
     try {
         mostraEscolhidos(leEscolhidos());
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) reportaErro(erro);
+        reportaErro(erro);
     }
 }
 
@@ -819,13 +819,15 @@ bool FrmImpChequeA::grava() {
             if (modo.baixaTitulos) ListaDados();
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (!TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetirBaixa})) return false;
+            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetirBaixa}) !=
+                RespostaAoErro::Repete)
+                return false;
         } catch (const db::Error& erro) {
             // A duplicate key or a held file: told in the system's words.
-            if (TrataErro(erro) ||
-                !TentaDeNovo(erro, retry(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
-                                         QStringLiteral("Deseja tentar a gravação novamente?"))))
-                return false;
+            FalhaDoComando pergunta = retry(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                                            QStringLiteral("Deseja tentar a gravação novamente?"));
+            pergunta.conhecidoNasPalavrasDoPrograma = true;
+            if (TentaDeNovo(erro, pergunta) != RespostaAoErro::Repete) return false;
         }
     }
 }
@@ -863,13 +865,12 @@ bool FrmImpChequeA::exclui() {
         } catch (const db::Error& erro) {
             // Another desk holds the file: told once, the cheque stays shown
             // for the same press once the file is free.
-            if (erro.heldByAnotherDesk()) {
-                ContaErro(erro);
-                return false;
+            switch (TentaDeNovo(erro, retry(QStringLiteral("Atenção!!! Ocorreu um erro na exclusão deste registro."),
+                                            QStringLiteral("Deseja tentar novamente?")))) {
+            case RespostaAoErro::Repete: continue;
+            case RespostaAoErro::Desiste: return true;
+            case RespostaAoErro::Ocupado: return false;
             }
-            if (!TentaDeNovo(erro, retry(QStringLiteral("Atenção!!! Ocorreu um erro na exclusão deste registro."),
-                                         QStringLiteral("Deseja tentar novamente?"))))
-                return true;
         }
     }
 }

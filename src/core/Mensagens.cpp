@@ -56,40 +56,19 @@ void MostraMensagem() {
     if (ui::MessageStyle::decode(sessao.MsgEstilo).answers.size() == 1) ui::firstToldDuringAction(Respondido);
 }
 
-bool TrataErro(const db::Error& erro) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = EstiloExclamacao;
-    sessao.MsgTexto = TextoDoErro(erro.number());
-    if (sessao.MsgTexto.isEmpty()) return false;
-    // A gesture told busy does nothing more: the click its press was to make
-    // (the box it left met the held file) does not follow.
-    if (erro.heldByAnotherDesk()) ui::endGesture();
-    // A window's opening reads its settings and tables one by one, each
-    // trying again, and a command's steps read and write one after the
-    // other: the file held by another desk is told once for all, whichever
-    // of its messages comes first.
-    const QString aviso = erro.heldByAnotherDesk() ? QStringLiteral("ocupado") : sessao.MsgTexto;
-    // One gesture, one answer: a read that meets a held file after the
-    // command told its notice (the box the notice's focus leaves reads its
-    // code, say) adds nothing to it; what it read stays unread, for the write
-    // to check. A write that meets it is still told.
-    if (erro.heldAtARead() && ui::toldDuringAction(Respondido)) return true;
-    if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return true;
-    if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
-    Beep();
-    MostraMensagem();
-    return true;
-}
-
 namespace {
 
-// The answer to the command's own text: its failure text, its question.
-qint16 MostraFalha(const db::Error& erro, const FalhaDoComando& falha) {
+// Whether the error is told in the program's words rather than in the command's.
+bool NasPalavrasDoPrograma(const db::Error& erro, const FalhaDoComando& falha) {
+    return erro.heldByAnotherDesk() || falha.texto.isEmpty() ||
+           (falha.conhecidoNasPalavrasDoPrograma && !TextoDoErro(erro.number()).isEmpty());
+}
+
+qint16 Mostra(const QString& texto, const FalhaDoComando& falha, bool bipa) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = falha.estilo;
-    sessao.MsgTexto = falha.texto.isEmpty() ? erro.description()
-                                            : QString(falha.texto).replace(QStringLiteral("%1"), erro.description());
-    if (falha.bipa) Beep();
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
     const QString titulo = sessao.MsgTitulo;
     if (!falha.titulo.isEmpty()) sessao.MsgTitulo = falha.titulo;
     MostraMensagem();
@@ -97,31 +76,64 @@ qint16 MostraFalha(const db::Error& erro, const FalhaDoComando& falha) {
     return sessao.MsgResposta;
 }
 
-}  // namespace
-
-void ContaErro(const db::Error& erro, const FalhaDoComando& falha) {
-    if (erro.heldByAnotherDesk()) {
-        TrataErro(erro);
-        return;
-    }
-    if (falha.texto.isEmpty() && TrataErro(erro)) return;
-    MostraFalha(erro, falha);
+// The program's words: its message, with a beep, for the numbers it knows;
+// the error's description (the database layer's Portuguese) as the command
+// shows a failure for any other.
+void ContaComoOPrograma(const db::Error& erro, const FalhaDoComando& falha) {
+    // A gesture told busy does nothing more: the click its press was to make
+    // (the box it left met the held file) does not follow.
+    if (erro.heldByAnotherDesk()) ui::endGesture();
+    const QString conhecido = TextoDoErro(erro.number());
+    const QString texto = conhecido.isEmpty() ? erro.description() : conhecido;
+    // A window's opening reads its settings and tables one by one, each
+    // trying again, and a command's steps read and write one after the
+    // other: the file held by another desk is told once for all, whichever
+    // of its messages comes first.
+    const QString aviso = erro.heldByAnotherDesk() ? QStringLiteral("ocupado") : texto;
+    // One gesture, one answer: a read that meets a held file after the
+    // command told its notice (the box the notice's focus leaves reads its
+    // code, say) adds nothing to it; what it read stays unread, for the write
+    // to check. A write that meets it is still told.
+    if (erro.heldAtARead() && ui::toldDuringAction(Respondido)) return;
+    if (!ui::firstToldDuringLoad(aviso) || !ui::firstToldDuringAction(aviso)) return;
+    if (Sessao().MsgTitulo.isEmpty()) Sessao().MsgTitulo = QStringLiteral("Brelmax Softwares");
+    if (conhecido.isEmpty())
+        Mostra(texto, falha, falha.bipa);
+    else
+        Mostra(texto, {.estilo = EstiloExclamacao}, true);
 }
 
-bool TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta) {
-    if (erro.heldByAnotherDesk()) {
-        TrataErro(erro);
-        return false;
+// The command's own text, the error's description at "%1": its failure text, its question.
+qint16 MostraDoComando(const db::Error& erro, const FalhaDoComando& falha) {
+    return Mostra(QString(falha.texto).replace(QStringLiteral("%1"), erro.description()), falha, falha.bipa);
+}
+
+}  // namespace
+
+RespostaAoErro ContaErro(const db::Error& erro, const FalhaDoComando& falha) {
+    if (!NasPalavrasDoPrograma(erro, falha)) {
+        MostraDoComando(erro, falha);
+        return RespostaAoErro::Desiste;
     }
-    const qint16 resposta = MostraFalha(erro, pergunta);
-    return resposta == ui::vbYes || resposta == ui::vbOK;
+    ContaComoOPrograma(erro, falha);
+    return erro.heldByAnotherDesk() ? RespostaAoErro::Ocupado : RespostaAoErro::Desiste;
+}
+
+RespostaAoErro TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta) {
+    if (NasPalavrasDoPrograma(erro, pergunta)) return ContaErro(erro, pergunta);
+    const qint16 resposta = MostraDoComando(erro, pergunta);
+    return resposta == ui::vbYes || resposta == ui::vbOK ? RespostaAoErro::Repete : RespostaAoErro::Desiste;
+}
+
+FalhaDoComando PerguntaDaAbertura() {
+    return {.texto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de "
+                                    "dados.\n\n%1\n\nDeseja tentar novamente?"),
+            .estilo = EstiloOkCancelarExclamacao};
 }
 
 void ContaArquivoOcupado() {
-    TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
+    ContaErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
 }
-
-bool TrataArquivoOcupado(const db::Error& erro) { return erro.heldByAnotherDesk() && TrataErro(erro); }
 
 bool VerificaAcesso(const QString& permissao) {
     if (permissao != QStringLiteral("N")) return true;
@@ -142,10 +154,4 @@ bool ConfirmaCancelamento(bool alterado) {
     sessao.MsgTexto = QStringLiteral("Atenção!!! Deseja cancelar as alterações realizadas neste registro?");
     MostraMensagem();
     return sessao.MsgResposta == ui::vbYes;
-}
-
-bool ConfirmaNovaTentativa(const db::Error& erro) {
-    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de "
-                                                      "dados.\n\n%1\n\nDeseja tentar novamente?"),
-                              .estilo = EstiloOkCancelarExclamacao});
 }

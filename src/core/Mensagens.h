@@ -18,17 +18,18 @@ void MostraMensagem();
 // How many messages MostraMensagem has shown so far.
 quint64 MensagensMostradas();
 
-// Reports a database error whose number the system knows and returns true;
-// any other error shows nothing and returns false, so that the caller goes on
-// handling it. During a window's load an error told once in that load is
-// not told again (see ui::firstToldDuringLoad), nor during one command (see
-// ui::OneAction), and counts as reported; a file another desk holds counts
-// once whether its table, a record or the commit was held.
-bool TrataErro(const db::Error& erro);
+// What became of a command after an engine error was told: it tries again
+// (the person answered Yes to its question), gives up (No, or a notice with
+// nothing to ask), or another desk holds the file, which was told with the
+// busy message and asks nothing: the same press does it once the file is free.
+enum class RespostaAoErro { Repete, Desiste, Ocupado };
+
 // What a command says of an engine error that is no file held by another
 // desk: its own failure text or retry question, the error's description in
-// place of "%1"; without one, TrataErro's message for the number or, for a
-// number it knows none for, the description itself.
+// place of "%1". Without a text, or for an error the program has a message
+// of its own for when `conhecidoNasPalavrasDoPrograma` (a duplicate key, a
+// row deleted, a database older than the program), it is told in the
+// program's words: that message or, for any other error, its description.
 struct FalhaDoComando {
     SoPorNome porNome{};
     QString texto;
@@ -36,32 +37,30 @@ struct FalhaDoComando {
     bool bipa = false;
     // The box's title; empty: the session's (MsgTitulo).
     QString titulo = {};
+    bool conhecidoNasPalavrasDoPrograma = false;
 };
 // The one way an engine error is told. A file another desk holds is told
-// first, with the busy message, once for the command (as TrataErro tells it),
-// whatever the command says of other errors: the same press once the file is
-// free does what it would have done. Any other error is told as `falha` says.
-void ContaErro(const db::Error& erro, const FalhaDoComando& falha = {});
+// first, with the busy message, once for the window's opening or the
+// command, whatever the command says of other errors (Ocupado). Any other
+// error is told as `falha` says (Desiste); in the program's words it is told
+// once for the opening or the command too, with a beep. During a command
+// whose notice was already answered, a read that met the held file adds
+// nothing to it.
+RespostaAoErro ContaErro(const db::Error& erro, const FalhaDoComando& falha = {});
 // A command's question to try again after an engine error (`pergunta` holds
-// its text and style): true on Yes or OK. A file another desk holds is told
-// as ContaErro tells it and asks nothing: false.
-bool TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta);
+// its text and style): Repete on Yes or OK, Desiste on any other answer. A
+// file another desk holds is told as ContaErro tells it and asks nothing
+// (Ocupado); an error told in the program's words asks nothing either.
+RespostaAoErro TentaDeNovo(const db::Error& erro, const FalhaDoComando& pergunta);
+// The question of a window whose tables failed to open.
+FalhaDoComando PerguntaDaAbertura();
 // The file held by another desk, told as a held table is told, once for the
-// window's opening or the command: an opening that left tables to open when
-// used says it so.
+// window's opening or the command, where no engine error is at hand: an
+// opening that left tables to open when used says it so.
 void ContaArquivoOcupado();
-// A write that met a file another desk holds stored nothing and did not
-// fail: it is told once with the busy message (as TrataErro tells it), never
-// with a retry question, and the same press once the file is free stores it.
-// True when the error was so told; any other error is left to the caller.
-bool TrataArquivoOcupado(const db::Error& erro);
 
 // The permission gate of insert, change and delete: "N" refuses.
 bool VerificaAcesso(const QString& permissao);
 
 // Whether the window may discard the changes of the record on screen.
 bool ConfirmaCancelamento(bool alterado);
-
-// Whether to try again to open tables that failed to open with this error;
-// a file another desk holds asks nothing (see TentaDeNovo): false.
-bool ConfirmaNovaTentativa(const db::Error& erro);

@@ -5,8 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/value/Clock.h"
 
-SemEstoque::SemEstoque()
-    : db::Error(db::ErrNoCurrentRecord, QStringLiteral("Este produto não foi dado entrada no estoque")) {}
+SemEstoque::SemEstoque() : RecusaDoPrograma(QStringLiteral("Este produto não foi dado entrada no estoque")) {}
 
 NotaDeManutencaoNaoExclui::NotaDeManutencaoNaoExclui()
     : RecusaDoPrograma(

@@ -24,7 +24,7 @@ struct Abastecimento {
 };
 
 // The stock row the fuel would leave was not there.
-class SemEstoque : public db::Error {
+class SemEstoque : public RecusaDoPrograma {
 public:
     SemEstoque();
 };

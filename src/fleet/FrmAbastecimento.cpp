@@ -422,19 +422,24 @@ void FrmAbastecimento::CmdGravar_Click() {
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
             return;
+        } catch (const SemEstoque& recusa) {
+            diz(recusa.mensagem(), 64, true);
+            return;
         } catch (const ErroNoLancamento& erro) {
             // The save was undone before the question: no desk waits on it.
             if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro no lançamento da nota de "
                                                            "manutenção na ficha do veículo.\r\r'%1'\r\rDeseja tentar "
                                                            "novamente?"),
-                                   .estilo = 52}))
+                                   .estilo = 52}) == RespostaAoErro::Repete)
                 continue;
             return;
         } catch (const db::Error& erro) {
-            ContaErro(erro, {.texto = erro.number() == db::ErrDuplicateKey
-                                          ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
-                                          : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
-                                                           "abastecimento.\r\r'%1'\r\rPor favor, tente novamente.")});
+            ContaErro(
+                erro,
+                {.texto = erro.duplicateKey()
+                              ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
+                              : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
+                                               "abastecimento.\r\r'%1'\r\rPor favor, tente novamente.")});
             return;
         }
     }
@@ -445,7 +450,8 @@ void FrmAbastecimento::CmdExclui_Click() {
         try {
             const ui::BusyCursor ampulheta;
             ExcluiAbastecimento(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
-        } catch (const NotaDeManutencaoNaoExclui& recusa) {
+        } catch (const RecusaDoPrograma& recusa) {
+            // A maintenance note, or a fuel whose stock row is gone: nothing was deleted.
             diz(recusa.mensagem(), 48);
             return;
         } catch (const db::Error& erro) {

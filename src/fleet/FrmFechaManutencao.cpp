@@ -416,16 +416,17 @@ bool FrmFechaManutencao::FinalizaNota() {
             return true;
         } catch (const ErroNoCabecalho& erro) {
             desfeita();
-            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
-                                                            "manutenção.\r\r'%1'\r\rDeseja tentar novamente?"),
-                                    .estilo = 52}))
+            if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de "
+                                                           "manutenção.\r\r'%1'\r\rDeseja tentar novamente?"),
+                                   .estilo = 52}) != RespostaAoErro::Repete)
                 return true;
         } catch (const ErroNoLancamento& erro) {
             desfeita();
-            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro em um dos lançamentos da nota "
-                                                            "de manutenção na ficha do veículo.\r\r'%1'\r\rDeseja "
-                                                            "tentar novamente?"),
-                                    .estilo = 52}))
+            if (TentaDeNovo(erro,
+                            {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro em um dos lançamentos da nota "
+                                                     "de manutenção na ficha do veículo.\r\r'%1'\r\rDeseja "
+                                                     "tentar novamente?"),
+                             .estilo = 52}) != RespostaAoErro::Repete)
                 return true;
         } catch (const db::Error& erro) {
             desfeita();

@@ -370,7 +370,7 @@ bool FrmLancMotorista::GravaDados() {
             [](const db::Error& erro) {
                 return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste "
                                                                   "registro.\r\r'%1'\r\rDeseja tentar novamente?"),
-                                          .estilo = 52});
+                                          .estilo = 52}) == RespostaAoErro::Repete;
             },
             numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo,
                          proximoCodigo_));

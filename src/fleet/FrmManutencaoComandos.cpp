@@ -119,9 +119,9 @@ void FrmManutencao::CmdExcluirNota_Click() {
         const ui::BusyCursor ampulheta;
         ExcluiNota(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro))
-            ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na exclusão desta nota de "
-                                                     "manutenção.\r\r'%1'\r\rPor favor, tente novamente.")});
+        ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na exclusão desta nota de "
+                                                 "manutenção.\r\r'%1'\r\rPor favor, tente novamente."),
+                         .conhecidoNasPalavrasDoPrograma = true});
         return;
     }
     LimpaTela(true);

@@ -292,7 +292,7 @@ bool FrmVeiculoT::AlteraDados() {
         existe = !veiculos_.noMatch();
         return existe;
     });
-    if (!existe) reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    if (!existe) avisaRegistroExcluido();
     return alterou;
 }
 
@@ -375,7 +375,7 @@ void FrmVeiculoT::CmdExcluir_Click() {
     const Resposta resposta = procuraPlaca(placaMostrada_);
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado)
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        avisaRegistroExcluido();
     else if (!exclui(veiculos_))
         return;
     aposComando(true);

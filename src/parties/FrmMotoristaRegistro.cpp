@@ -346,7 +346,7 @@ void FrmMotorista::CmdAlterar_Click() {
         return;
     }
     if (situacao == LinhaMostrada::Situacao::Excluida) {
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        avisaRegistroExcluido();
         return;
     }
     if (!alterou) return;

@@ -91,7 +91,7 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
         rs.update();
     } catch (const db::Error& erro) {
         // Another desk stored the same document between the test and the write.
-        if (erro.number() == db::ErrDuplicateKey) throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
+        if (erro.duplicateKey()) throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
         throw;
     }
     const ContaBancaria conta{p.banco, p.agencia, p.conta};

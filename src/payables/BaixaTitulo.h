@@ -86,7 +86,9 @@ enum class EtapaDaBaixa {
     ExtornaPagamentoFornecedor,
 };
 
-struct FalhaNaEtapa {
+struct FalhaNaEtapa : std::runtime_error {
+    FalhaNaEtapa(EtapaDaBaixa etapa, const db::Error& erro)
+        : std::runtime_error(erro.what()), etapa(etapa), erro(erro) {}
     EtapaDaBaixa etapa;
     db::Error erro;
 };

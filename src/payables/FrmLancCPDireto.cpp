@@ -36,7 +36,9 @@ constexpr int LarguraControle = 5;
 
 // Leaves the write undone when the bill is stored already: the user is told
 // once nothing holds the database any more.
-struct DocumentoCadastrado {};
+struct DocumentoCadastrado : std::runtime_error {
+    DocumentoCadastrado() : std::runtime_error("documento cadastrado") {}
+};
 
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 
@@ -348,15 +350,13 @@ bool FrmLancCPDireto::GravaTitulo(const QString& proposto) {
             return false;
         } catch (const db::Error& erro) {
             // A file another desk holds undid the write: told so, and the
-            // bill stays on screen to be saved once it is free.
-            if (TrataErro(erro)) return false;
-            if (!naFicha) {
-                if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
-                                             erro))
-                    return false;
-                continue;
-            }
-            if (!PerguntaDaFicha(erro)) return false;
+            // bill stays on screen to be saved once it is free. An error the
+            // program has words for is told in them, and asks nothing.
+            FalhaDoComando pergunta =
+                naFicha ? PerguntaDaFicha()
+                        : perguntaDeGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."));
+            pergunta.conhecidoNasPalavrasDoPrograma = true;
+            if (TentaDeNovo(erro, pergunta) != RespostaAoErro::Repete) return false;
         }
     }
 }

@@ -71,7 +71,9 @@ const char* const MensagemDocumentoCadastrado =
     "Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos arquivos.";
 
 // The title may no longer be written: the write is undone before saying why.
-struct Recusa {};
+struct Recusa : std::runtime_error {
+    Recusa() : std::runtime_error("título recusado") {}
+};
 
 // The title as this window dresses it: navy captions, its own hints, a longer
 // observation, the texts of its checks with their accents, and its own
@@ -618,10 +620,11 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             cancelaEdicao(TabContaPagar);
             const bool repete =
                 passo == Passo::Ficha
-                    ? PerguntaDaFicha(erro)
-                    : TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
-                                                                 "lançamento.\r\n\r\n%1\r\n\r\nDeseja tentar novamente?"),
-                                         .estilo = 52});
+                    ? TentaDeNovo(erro, PerguntaDaFicha()) == RespostaAoErro::Repete
+                    : TentaDeNovo(erro,
+                                  {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste "
+                                                           "lançamento.\r\n\r\n%1\r\n\r\nDeseja tentar novamente?"),
+                                   .estilo = 52}) == RespostaAoErro::Repete;
             if (!repete) return false;
         }
     }
@@ -776,8 +779,10 @@ std::optional<qint64> FrmLancCPagar::numeroDoDocumento() {
             DocumentoGerado = QString::number(valor);
             return valor;
         } catch (const db::Error& erro) {
-            if (!TrataErro(erro) && tentativa == TentativasDoContador) reportaErro(erro);
-            if (tentativa == TentativasDoContador) return std::nullopt;
+            if (tentativa == TentativasDoContador) {
+                reportaErro(erro);
+                return std::nullopt;
+            }
             AbreTabela();
         }
     }

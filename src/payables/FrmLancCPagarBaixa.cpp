@@ -152,7 +152,9 @@ bool FrmLancCPagar::BaixaTitulo() {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir})) continue;
+            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir}) ==
+                RespostaAoErro::Repete)
+                continue;
             return false;
         } catch (const db::Error& erro) {
             ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na baixa deste título.") + cr() + cr() +
@@ -193,7 +195,8 @@ bool FrmLancCPagar::GeraRecibo() {
             CodigoRecibo = ::GeraRecibo(Sessao().BancoDados, pagamentoDigitado());
             return !CodigoRecibo.isEmpty();
         } catch (const db::Error& erro) {
-            if (!TentaDeNovo(erro, {.texto = TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), .estilo = EstiloRepetir}))
+            if (TentaDeNovo(erro, {.texto = TextoDaFalha({EtapaDaBaixa::GeraRecibo, erro}), .estilo = EstiloRepetir}) !=
+                RespostaAoErro::Repete)
                 return false;
         }
     }
@@ -243,7 +246,9 @@ bool FrmLancCPagar::ExtornaTitulo() {
             if (recusa.beep()) Beep();
             mensagem(recusa.mensagem(), EstiloCritico);
         } catch (const FalhaNaEtapa& falha) {
-            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir})) continue;
+            if (TentaDeNovo(falha.erro, {.texto = TextoDaFalha(falha), .estilo = EstiloRepetir}) ==
+                RespostaAoErro::Repete)
+                continue;
         } catch (const db::Error& erro) {
             ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro no extorno deste título.") + cr() + cr() +
                                       QStringLiteral("'%1'") + cr() + cr() + QStringLiteral("Esta operação será cancelada."),

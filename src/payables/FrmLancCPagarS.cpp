@@ -52,7 +52,9 @@ constexpr int EstiloSimNao = 36;
 constexpr int EstiloRepetir = 20;
 
 // The same bill is in payables already; the write refuses it.
-struct DocumentoCadastrado {};
+struct DocumentoCadastrado : std::runtime_error {
+    DocumentoCadastrado() : std::runtime_error("documento cadastrado") {}
+};
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -763,9 +765,9 @@ bool FrmLancCPagarS::escreve(const std::function<void()>& escrita) {
             AvisaNaoCadastrado(codigo);
             return false;
         } catch (const FalhaNaEtapa& falha) {
-            if (TrataArquivoOcupado(falha.erro)) return false;
-            mensagem(TextoDaFalha(falha), EstiloRepetir, true);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
+            const FalhaDoComando pergunta{
+                .texto = TextoDaFalha(falha), .estilo = EstiloRepetir, .bipa = janela().bipaNasMensagens};
+            if (TentaDeNovo(falha.erro, pergunta) != RespostaAoErro::Repete) return false;
         } catch (const db::Error& erro) {
             reportaErro(erro);
             return false;

@@ -33,16 +33,19 @@ const ConfiguracaoParcelas Configuracao{
 bool repeteAposFalha(const db::Error& erro) {
     return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r"
                                                       "%1\r\rDeseja tentar novamente?"),
-                              .estilo = 52});
+                              .estilo = 52}) == RespostaAoErro::Repete;
 }
 
 // A row's write failed; the question comes after the transaction was undone.
-struct FalhaNaParcela {
+struct FalhaNaParcela : std::runtime_error {
+    explicit FalhaNaParcela(const db::Error& erro) : std::runtime_error(erro.what()), erro(erro) {}
     db::Error erro;
 };
 
 // The caller refused the title inside the write; told after it was undone.
-struct TituloRecusado {};
+struct TituloRecusado : std::runtime_error {
+    TituloRecusado() : std::runtime_error("título recusado") {}
+};
 
 QString gravaParcela(const TituloDigitado& titulo, const ParcelaGravada& parcela, int i) {
     try {
@@ -114,9 +117,9 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
             if (!repeteAposFalha(falha.erro)) return false;
         } catch (const db::Error& erro) {
             // A file another desk holds is told in the system's words.
-            if (!TrataErro(erro))
-                ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a "
-                                                         "pagar.\r\r'%1'")});
+            ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a "
+                                                     "pagar.\r\r'%1'"),
+                             .conhecidoNasPalavrasDoPrograma = true});
             return false;
         }
     }

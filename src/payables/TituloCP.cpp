@@ -137,10 +137,10 @@ std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias)
     return std::nullopt;
 }
 
-bool PerguntaDaFicha(const db::Error& erro) {
-    return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do "
-                                                      "fornecedor.\r\n\r\n'%1'\r\n\r\nDeseja tentar novamente?"),
-                              .estilo = 52});
+FalhaDoComando PerguntaDaFicha() {
+    return {.texto = QStringLiteral("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do "
+                                    "fornecedor.\r\n\r\n'%1'\r\n\r\nDeseja tentar novamente?"),
+            .estilo = 52};
 }
 
 bool GuardaCampo(QLineEdit* anterior) {

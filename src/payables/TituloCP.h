@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Mensagens.h"
 #include "payables/TituloDigitado.h"
 #include "platform/value/Currency.h"
 
@@ -61,8 +62,8 @@ void ReescreveFichaFornecedor(const db::Database& banco, const FichaDoTitulo& fi
 // stay. Every window that deletes a title deletes it here. Throws db::Error.
 void ExcluiTitulo(const db::Database& banco, const QString& controle);
 // The retry question (style 52) after the ledger row could not be written,
-// asked as TentaDeNovo asks it: true on Yes.
-bool PerguntaDaFicha(const db::Error& erro);
+// for TentaDeNovo to ask.
+FalhaDoComando PerguntaDaFicha();
 
 // Every column of the title into the row being added or changed, the whole
 // title and each instalment alike (the number is the caller's to write); a

@@ -23,13 +23,16 @@ constexpr int LarguraDoCodigo = 6;
 constexpr int Sim = 6;
 
 // A picked note another desk settled, changed or deleted since it was listed.
-struct NotaMudou {
+struct NotaMudou : std::runtime_error {
+    explicit NotaMudou(const QString& codigo) : std::runtime_error("nota mudou"), codigo(codigo) {}
     QString codigo;
 };
 
 // A step of the settlement that did not reach the database: the sentence
 // that says which, and the engine's error.
-struct FalhaNaBaixa {
+struct FalhaNaBaixa : std::runtime_error {
+    FalhaNaBaixa(const QString& frase, const db::Error& erro)
+        : std::runtime_error(erro.what()), frase(frase), erro(erro) {}
     QString frase;
     db::Error erro;
 };
@@ -282,9 +285,9 @@ FimDaBaixa posta(const db::Database& banco, const DadosDaBaixa& dados, bool cred
             return FimDaBaixa::NotaMudou;
         } catch (const FalhaNaBaixa& falha) {
             // Rolled back already: nobody else waits while the user reads.
-            if (!TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.frase +
-                                                   QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
-                                          .estilo = 52}))
+            if (TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.frase +
+                                                  QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
+                                         .estilo = 52}) != RespostaAoErro::Repete)
                 return FimDaBaixa::NaoBaixada;
         } catch (const db::Error& erro) {
             ContaErro(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um erro na baixa desta(s) nota(s).\r\r'%1'\r\r"
@@ -376,9 +379,9 @@ Currency ValorDoDesconto(std::optional<Currency> digitado, bool emReais, Currenc
         .rounded(2);
 }
 
-TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
-                                   const std::vector<std::optional<Currency>>& pagamentos) {
-    TotaisDaBaixa t;
+TotaisDaBaixaDeNotas CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
+                                          const std::vector<std::optional<Currency>>& pagamentos) {
+    TotaisDaBaixaDeNotas t;
     t.aBaixar = totalNotas - desconto;
     for (const auto& p : pagamentos) t.baixado += ou0(p);
     t.saldo = t.baixado - t.aBaixar;

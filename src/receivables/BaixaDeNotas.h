@@ -20,13 +20,13 @@ Currency ValorDoDesconto(std::optional<Currency> digitado, bool emReais, Currenc
 
 // The three totals of the payment stage: what is due after the discount,
 // what has been paid, and the balance (paid less due).
-struct TotaisDaBaixa {
+struct TotaisDaBaixaDeNotas {
     Currency aBaixar;
     Currency baixado;
     Currency saldo;
 };
-TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
-                                   const std::vector<std::optional<Currency>>& pagamentos);
+TotaisDaBaixaDeNotas CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
+                                          const std::vector<std::optional<Currency>>& pagamentos);
 
 // Everything a settlement posts, as the window holds it when the user
 // settles. Amounts typed are empty when their box holds no number.

@@ -267,7 +267,7 @@ void FrmBaixaNota::AbreTabela() {
             return;
         } catch (const db::Error& erro) {
             TabelaClientes.close();
-            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 4 + 48})) return;
+            if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 4 + 48}) != RespostaAoErro::Repete) return;
         }
     }
 }

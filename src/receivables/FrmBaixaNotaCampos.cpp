@@ -201,7 +201,7 @@ void FrmBaixaNota::CalculaTotais() {
     const Currency desconto = descontoDigitado();
     std::vector<std::optional<Currency>> pagamentos;
     for (const FormaDePagamento& f : formas_) pagamentos.push_back(ui::amountIn(*f.valor));
-    const TotaisDaBaixa t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);
+    const TotaisDaBaixaDeNotas t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);
     LblValorTotal->setText(t.aBaixar.toString());
     LblValorBaixado->setText(t.baixado.toString());
     LblSaldo->setText(t.saldo.toString());

@@ -151,7 +151,7 @@ bool FrmFatura::AbreTabela() {
             if (presenca_.id().isEmpty()) presenca_ = db::Presence::hold(Sessao().BancoDados.name());
             return true;
         } catch (const db::Error& erro) {
-            if (!ConfirmaNovaTentativa(erro)) return false;
+            if (TentaDeNovo(erro, PerguntaDaAbertura()) != RespostaAoErro::Repete) return false;
         }
     }
 }

@@ -231,7 +231,7 @@ bool FrmManutencaoNota::AbreTabela() {
             banco.openTableOrDefer(TabelaLancCliente, QStringLiteral("LancCliente"));
             return true;
         } catch (const db::Error& erro) {
-            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 52})) return false;
+            if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 52}) != RespostaAoErro::Repete) return false;
         }
     }
 }

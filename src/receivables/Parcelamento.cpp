@@ -35,7 +35,9 @@ void preencheNota(db::Recordset& nota, const ChamadorParcelas& chamador, const P
 }
 
 // An engine error of a part of the save that names itself (see GravaParte).
-struct FalhaNaParte {
+struct FalhaNaParte : std::runtime_error {
+    FalhaNaParte(const QString& primeiraLinha, const db::Error& erro)
+        : std::runtime_error(erro.what()), primeiraLinha(primeiraLinha), erro(erro) {}
     QString primeiraLinha;
     db::Error erro;
 };
@@ -97,7 +99,8 @@ void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
     // False when the user is told why and nothing is tried again.
     const auto tentaDeNovo = [](const QString& linha, const db::Error& erro) {
-        return TentaDeNovo(erro, {.texto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"), .estilo = 52});
+        return TentaDeNovo(erro, {.texto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"),
+                                  .estilo = 52}) == RespostaAoErro::Repete;
     };
     for (;;) {
         try {

@@ -63,7 +63,7 @@ void PesquisaNotaSelecionada::abreNotas() {
             Sessao().BancoDados.openTableOrDefer(tabelaNota_, QStringLiteral("Nota"), QStringLiteral("Nota1"));
             return;
         } catch (const db::Error& erro) {
-            if (!TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 4 + 48})) return;
+            if (TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'%1'.\r\rDeseja tentar novamente?"), .estilo = 4 + 48}) != RespostaAoErro::Repete) return;
         }
     }
 }

@@ -372,7 +372,7 @@ void FrmBairro::CmdAlterar_Click() {
         return;
     }
     if (situacao == LinhaMostrada::Situacao::Excluida) {
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        avisaRegistroExcluido();
     } else if (outraCidade) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode alterar o nome da cidade e fazer alteração no registro."),
                  16);

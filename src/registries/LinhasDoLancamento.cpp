@@ -48,7 +48,7 @@ ui::MaskEdBox* LinhasDoLancamento::data(const QString& rotulo, const QString& no
 
 namespace {
 
-ColunaDoRegistro linhaDoCodigo(const char* campo, const LancamentoDaFicha::Codigo& codigo) {
+ColunaDoRegistro linhaDoCodigo(const char* campo, const CaixasDoLancamento::Codigo& codigo) {
     const ColunaDoRegistro linha = codigo.comZeros ? colunaDe::codigo(campo, codigo.caixa).guarda(Guarda::Mostrado)
                                                    : colunaDe::texto(campo, codigo.caixa);
     return linha.enterDaJanela();
@@ -67,7 +67,7 @@ std::unique_ptr<CaixaDeRegistro> CaixaDaLinha(const CaixaDeRegistro::Controles& 
     return caixa;
 }
 
-ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& l) {
+ColunasDoRegistro colunasDoLancamento(const CaixasDoLancamento& l) {
     const ColunaDoRegistro valor =
         l.valorEmDinheiro ? colunaDe::dinheiro("Valor", l.valor) : colunaDe::texto("Valor", l.valor);
     return {

@@ -59,7 +59,7 @@ private:
 // its calendar and an observation; the authoriser waits for the holder and
 // the history for the authoriser. Each ledger says how it keeps its codes
 // and its amount, and what the holder, the amount and the observation wait for.
-struct LancamentoDaFicha {
+struct CaixasDoLancamento {
     struct Codigo {
         SoPorNome porNome{};
         bool comZeros;  // kept with the zeros of its code; false: as typed
@@ -83,7 +83,7 @@ struct LancamentoDaFicha {
     QWidget* portaoDaObservacao;
 };
 
-ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& lancamento);
+ColunasDoRegistro colunasDoLancamento(const CaixasDoLancamento& lancamento);
 
 // The registry box of a ledger's code row, its handlers wired: its lookup
 // button waits for `esperada` while that box is empty (none: for nothing),

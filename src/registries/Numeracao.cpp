@@ -99,7 +99,7 @@ QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, con
             return codigo;
         } catch (const db::Error& erro) {
             if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
-            if (erro.number() != db::ErrDuplicateKey || tentativa == Tentativas) throw;
+            if (!erro.duplicateKey() || tentativa == Tentativas) throw;
             codigo.clear();
         }
     }

@@ -429,7 +429,7 @@ void PesquisaBase::Form_Load() {
     try {
         AbreBancoDados();
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
     }
     if (AbreTabela()) preencheLista();
     centreOnScreen(0, config_.acimaDoCentro);
@@ -472,7 +472,7 @@ bool PesquisaBase::AbreTabela() {
                         : Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
         return true;
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         releAoVoltar(erro);
         return false;
     }
@@ -531,7 +531,7 @@ void PesquisaBase::listaSobDemanda() {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext(), ++lugar)
             if (listaLinha(tabela_)) registros_.push_back(lugar);
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         releAoVoltar(erro);
     }
     lugar_ = -1;
@@ -544,7 +544,7 @@ void PesquisaBase::listaSobDemanda() {
         registros_.clear();
         lidas_.clear();
         lidaDoRegistro_.clear();
-        TrataErro(erro);
+        ContaErro(erro);
         releAoVoltar(erro);
     }
 }
@@ -619,7 +619,7 @@ QString PesquisaBase::valorDe(int linha) {
         vaiAoLugar(registros_[size_t(linha / config_.linhasPorRegistro)]);
         return valorDaLinha(tabela_);
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         return QString();
     }
 }
@@ -640,7 +640,7 @@ void PesquisaBase::listaArrumada() {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext())
             if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         releAoVoltar(erro);
     }
     arrumaLinhas(registros);

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -472,6 +473,8 @@ void RegistroBase::avisaRegistroMudado() {
              16, true);
 }
 
+void RegistroBase::avisaRegistroExcluido() { mensagem(RegistroExcluido().mensagem(), 48, true); }
+
 void RegistroBase::recusaExclusaoIlegal() {
     mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no "
                             "mesmo registro."),
@@ -640,11 +643,15 @@ RegistroBase::Numerada RegistroBase::numeradaPela(ui::TextBox& caixa, const QStr
             &proposta};
 }
 
+FalhaDoComando RegistroBase::perguntaDeGravacao(const QString& primeiraLinha, const QString& pergunta) const {
+    return {.texto = primeiraLinha + QStringLiteral("\r\n'%1'\r\n") +
+                     (pergunta.isEmpty() ? janela_.perguntaRepetir : pergunta),
+            .estilo = 20};
+}
+
 bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                            const QString& pergunta) {
-    return TentaDeNovo(erro, {.texto = primeiraLinha + QStringLiteral("\r\n'%1'\r\n") +
-                                       (pergunta.isEmpty() ? janela_.perguntaRepetir : pergunta),
-                              .estilo = 20});
+    return TentaDeNovo(erro, perguntaDeGravacao(primeiraLinha, pergunta)) == RespostaAoErro::Repete;
 }
 
 RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,
@@ -739,7 +746,7 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
 
 void RegistroBase::avisaLinhaMudada(LinhaMostrada::Situacao situacao, Entrada entrada) {
     if (situacao == LinhaMostrada::Situacao::Excluida)
-        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        avisaRegistroExcluido();
     else if (entrada == Entrada::Registro)
         avisaRegistroMudado();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Mensagens.h"
 #include "core/RepeteComando.h"
 #include "core/Resposta.h"
 #include "core/Session.h"
@@ -289,6 +290,9 @@ protected:
     // The refusal of a change of an entry another desk changed since it was
     // shown here (style 16).
     void avisaRegistroMudado();
+    // The refusal of a change or a delete of an entry another desk deleted
+    // since it was shown here, in a deleted row's words (style 48).
+    void avisaRegistroExcluido();
     // The end of a command: the screen cleared (the boxes back to their
     // resting colours too, when asked) and the window idle.
     void encerraComando(bool limpaComCores = false);
@@ -350,7 +354,9 @@ protected:
                     const PerguntaRepetir& perguntaRepetir, const std::optional<Numerada>& numerada = {},
                     const Conferencia& confere = {});
     // The retry question of a failed save: the first line, the engine's
-    // description and the question (style 20; none given: the window's own).
+    // description and the question (style 20; none given: the window's own);
+    // asked, true when the person chose to try again.
+    FalhaDoComando perguntaDeGravacao(const QString& primeiraLinha, const QString& pergunta = QString()) const;
     bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                  const QString& pergunta = QString());
     // The save command's write of a new row: `insere` with the retry question

@@ -127,7 +127,7 @@ bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
 bool RegistroBuscaAoSair::perguntaNovaTentativa(const db::Error& erro) {
     return TentaDeNovo(erro, {.texto = QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.\r\r"
                                                       "%1\r\rDeseja tentar novamente?"),
-                              .estilo = 52});
+                              .estilo = 52}) == RespostaAoErro::Repete;
 }
 
 // The entry shown is deleted by its stored key, whatever the box holds by now.

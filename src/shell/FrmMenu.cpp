@@ -61,7 +61,7 @@ bool clienteNaAgenda(const QString& cliente) {
         movimento.seek({cliente});
         return !movimento.noMatch();
     } catch (const db::Error& erro) {
-        TrataErro(erro);
+        ContaErro(erro);
         return false;
     }
 }

@@ -456,7 +456,7 @@ void FrmAprovacao::FinalizaAprovacao() {
                     ? QStringLiteral("Atenção!!! Ocorreu um erro na aprovação deste orçamento.\r%1\rDeseja tentar novamente?")
                     : QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'%1'\r\rDeseja "
                                      "tentar novamente?");
-            if (!TentaDeNovo(erro, {.texto = pergunta, .estilo = 52})) break;
+            if (TentaDeNovo(erro, {.texto = pergunta, .estilo = 52}) != RespostaAoErro::Repete) break;
         }
     }
     orcamento_.Retorno = retorno;

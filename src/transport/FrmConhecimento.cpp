@@ -478,9 +478,9 @@ bool FrmConhecimento::transacao(const std::function<void()>& escrita, bool confe
             }
             return true;
         } catch (const FalhaNoLancamento& falha) {
-            if (!TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.linha +
-                                                   QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
-                                          .estilo = 52}))
+            if (TentaDeNovo(falha.erro, {.texto = QStringLiteral("Atenção!!!\r\r") + falha.linha +
+                                                  QStringLiteral("\r\r'%1'\r\rDeseja tentar novamente?"),
+                                         .estilo = 52}) != RespostaAoErro::Repete)
                 return false;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);

@@ -297,20 +297,19 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             mensagem(recusa.mensagem(), 16);
             break;
         } catch (const db::Error& erro) {
-            // Nothing was stored: the window stays with what was typed, to be closed once the file is free.
-            if (erro.heldByAnotherDesk()) {
-                ContaErro(erro);
-                return;
-            }
-            // The question comes only once nothing of the attempt holds the database.
+            // Nothing was stored: on a held file the window stays with what
+            // was typed, to be closed once the file is free. The question
+            // comes only once nothing of the attempt holds the database.
             const bool itens = dynamic_cast<const ErroNosItens*>(&erro) != nullptr;
-            if (!TentaDeNovo(erro, {.texto = (itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos "
-                                                                     "itens deste orçamento.\r")
-                                                    : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste "
-                                                                     "orçamento.\r")) +
-                                             QStringLiteral("%1\rDeseja tentar novamente?"),
-                                    .estilo = 52}))
-                break;
+            const RespostaAoErro resposta = TentaDeNovo(
+                erro, {.texto = (itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos "
+                                                        "itens deste orçamento.\r")
+                                       : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste "
+                                                        "orçamento.\r")) +
+                                QStringLiteral("%1\rDeseja tentar novamente?"),
+                       .estilo = 52});
+            if (resposta == RespostaAoErro::Ocupado) return;
+            if (resposta == RespostaAoErro::Desiste) break;
             continue;
         }
         if (r != ResultadoFechamento::Gravado) {

@@ -28,7 +28,9 @@ struct Viagem {
 };
 
 // A posting that did not reach the ledger: the line that says which, and why.
-struct FalhaNoLancamento {
+struct FalhaNoLancamento : std::runtime_error {
+    FalhaNoLancamento(const QString& linha, const db::Error& erro)
+        : std::runtime_error(erro.what()), linha(linha), erro(erro) {}
     QString linha;
     db::Error erro;
 };

@@ -24,7 +24,8 @@ int Avisa(const QString& texto, int estilo, bool bipa) {
 void AvisaFalha(const db::Error& erro) { ContaErro(erro, {.bipa = true}); }
 
 bool PerguntaRepetirGravacao(const db::Error& erro, const QString& primeiraLinha, const QString& pergunta) {
-    return TentaDeNovo(erro, {.texto = primeiraLinha + QStringLiteral("\r\n'%1'\r\n") + pergunta, .estilo = 20});
+    return TentaDeNovo(erro, {.texto = primeiraLinha + QStringLiteral("\r\n'%1'\r\n") + pergunta, .estilo = 20}) ==
+           RespostaAoErro::Repete;
 }
 
 namespace {

@@ -586,7 +586,8 @@ bool FrmFechaOS::FinalizaOS() {
             // The transaction is undone by now: no desk waits while the user reads.
             ampulheta.release();
             const QString pergunta = perguntaDaEtapa(erro);
-            if (!pergunta.isEmpty() && TentaDeNovo(erro, {.texto = pergunta, .estilo = 52})) continue;
+            if (!pergunta.isEmpty() && TentaDeNovo(erro, {.texto = pergunta, .estilo = 52}) == RespostaAoErro::Repete)
+                continue;
             if (pergunta.isEmpty()) ContaErro(erro);
             encerra(Desfecho::Nenhum);
             return true;

@@ -420,7 +420,8 @@ bool FrmOS::repeteGravacao(const db::Error& erro, bool itens) {
     const QString primeira =
         itens ? QStringLiteral("Atenção!!! Ocorreu um problema no salvamento em um dos itens desta ordem de serviço.")
               : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento desta ordem de serviço.");
-    return TentaDeNovo(erro, {.texto = primeira + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"), .estilo = 52});
+    return TentaDeNovo(erro, {.texto = primeira + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?"),
+                              .estilo = 52}) == RespostaAoErro::Repete;
 }
 
 // ---- deleting, clearing, finding -----------------------------------------------------------------------

@@ -257,10 +257,6 @@ RecusaDoPrograma SubgrupoForaDoGrupo() {
     return RecusaDoPrograma(QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
 }
 
-db::Error ProdutoExcluido() {
-    return db::Error(db::ErrRecordDeleted, QStringLiteral("Este registro já foi excluído por outro usuário."));
-}
-
 db::Recordset RegistroDoProduto(const QString& tabela, const QString& codigo) {
     db::Recordset rs = banco().openTable(tabela);
     rs.setIndex(tabela + QStringLiteral("1"));
@@ -408,7 +404,7 @@ void FrmProduto::CmdAlterar_Click() {
         const Resposta gravado = buscaProduto(codigoMostrado_);
         // The busy file was told: the write is undone, the product stays on screen.
         if (gravado == Resposta::SemResposta) return;
-        if (gravado == Resposta::NaoEncontrado) throw ProdutoExcluido();
+        if (gravado == Resposta::NaoEncontrado) throw RegistroExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
         if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
@@ -484,7 +480,7 @@ bool FrmProduto::excluiProduto(const QString& codigo) {
         db::Transaction escrita(banco());
         const Resposta gravado = buscaProduto(codigo);
         if (gravado == Resposta::SemResposta) return false;
-        if (gravado == Resposta::NaoEncontrado) throw ProdutoExcluido();
+        if (gravado == Resposta::NaoEncontrado) throw RegistroExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
         TabelaProduto.remove();
         for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")})

@@ -267,7 +267,7 @@ TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
     struct Caso {
         const char* outraMesa;
         std::function<void(FrmLancCCorrente&, ui::ScriptedDesktop&)> comando;
-        QString mensagem;  // TrataErro's
+        QString mensagem;  // the one way's
     };
     const Caso casos[] = {
         {"UPDATE LancContaCorrente SET Conciliacao = 'S'",
@@ -311,7 +311,7 @@ TEST_F(Lancamentos, ARefusalIsToldAfterTheHeldFileWasToldInTheSameCommand) {
     const qsizetype antes = mesa.messageTexts().size();
     {
         const ui::OneAction comando;
-        TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
+        ContaErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
         janela.CmdAlterar_Click();
     }
     EXPECT_EQ(mesa.messageTexts().mid(antes),

@@ -490,8 +490,9 @@ QStringList tiposSemNomes(const QDir& fontes) {
 // ---- one way to tell an engine error ------------------------------------------------
 
 // Where the engine's errors are told otherwise than the one way: a mention of
-// the held file's numbers outside the one predicate (db::Error::
-// heldByAnotherDesk, in the database layer) and TrataErro's table of
+// the held file's, a duplicate key's or a deleted row's numbers outside their
+// predicates (db::Error::heldByAnotherDesk, duplicateKey, recordDeleted, in
+// the database layer) and the one way's table of
 // messages; a db::Error the program makes up and throws outside the database
 // layer (a refusal is a RecusaDoPrograma); an action begun anywhere but at
 // the dispatch of an event; the engine's description put into a message
@@ -507,6 +508,9 @@ QStringList faltasDoErroDoBanco(const QDir& fontes, const QStringList& permitida
         {QRegularExpression(QStringLiteral(R"(\b(ErrTableInUse|ErrRecordLocked|ErrCouldNotUpdateLocked|3218|3260|3262)\b)")),
          {"platform/db/", "core/Mensagens.cpp"},
          "names a held file's number: ask db::Error::heldByAnotherDesk"},
+        {QRegularExpression(QStringLiteral(R"(\b(ErrDuplicateKey|ErrRecordDeleted|3022|3167)\b)")),
+         {"platform/db/", "core/Mensagens.cpp"},
+         "names a duplicate key's or a deleted row's number: ask db::Error::duplicateKey or recordDeleted"},
         {QRegularExpression(QStringLiteral(R"(\bthrow\s+db::Error\b)")), {"platform/db/", "schema/"},
          "throws an engine error of its own: a refusal is a RecusaDoPrograma"},
         {QRegularExpression(QStringLiteral(R"(\bOneAction\b\s*(\w+\s*)?[({;])")),
@@ -824,9 +828,9 @@ TEST(Camadas, EveryEngineErrorIsToldTheOneWay) {
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
-// The check on a small tree: a held file's number compared, an engine error
-// made up and thrown, an action begun in a window and the engine's words put
-// into a message are named; the database layer, TrataErro's table, the
+// The check on a small tree: a held file's and a duplicate key's numbers
+// compared, an engine error made up and thrown, an action begun in a window and the engine's words put
+// into a message are named; the database layer, the one way's table, the
 // dispatch, the one way, a comment and a permitted file are not.
 TEST(Camadas, AnEngineErrorToldAnotherWayIsNamedWithItsFileAndLine) {
     QTemporaryDir pasta;
@@ -837,6 +841,7 @@ TEST(Camadas, AnEngineErrorToldAnotherWayIsNamedWithItsFileAndLine) {
     escreve(raiz, "core/Mensagens.cpp", "case db::ErrRecordLocked:\n    sessao.MsgTexto = erro.description();\n");
     escreve(raiz, "fleet/FrmNota.cpp",
             "if (erro.number() == db::ErrRecordLocked) return;\n"
+            "    if (erro.number() != db::ErrDuplicateKey) throw;\n"
             "    // a held file (3260) asks nothing\n"
             "    if (rs.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());\n"
             "    const ui::OneAction comando;\n"
@@ -845,8 +850,12 @@ TEST(Camadas, AnEngineErrorToldAnotherWayIsNamedWithItsFileAndLine) {
     escreve(raiz, "shell/VisRelatorio.cpp", "mostraFalha(erro.description());\n");
     EXPECT_EQ(faltasDoErroDoBanco(raiz, {"shell/VisRelatorio.cpp"}), (QStringList{
         "src/fleet/FrmNota.cpp:1: names a held file's number: ask db::Error::heldByAnotherDesk",
-        "src/fleet/FrmNota.cpp:3: throws an engine error of its own: a refusal is a RecusaDoPrograma",
-        "src/fleet/FrmNota.cpp:4: begins an action: only the dispatch of an event does",
-        "src/fleet/FrmNota.cpp:5: puts the engine's words into a message: tell it with ContaErro or TentaDeNovo",
+        "src/fleet/FrmNota.cpp:2: names a duplicate key's or a deleted row's number: ask db::Error::duplicateKey or "
+        "recordDeleted",
+        "src/fleet/FrmNota.cpp:4: names a duplicate key's or a deleted row's number: ask db::Error::duplicateKey or "
+        "recordDeleted",
+        "src/fleet/FrmNota.cpp:4: throws an engine error of its own: a refusal is a RecusaDoPrograma",
+        "src/fleet/FrmNota.cpp:5: begins an action: only the dispatch of an event does",
+        "src/fleet/FrmNota.cpp:6: puts the engine's words into a message: tell it with ContaErro or TentaDeNovo",
     }));
 }

@@ -8,7 +8,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "Fontes.h"
+
 namespace {
+
+using fontes::arquivos;
+using fontes::escreve;
+using fontes::leitura;
+using fontes::semComentariosNemTextos;
 
 // Below the windows, a catch of an engine error that lets it go unseen
 // (neither rethrown, nor handed on or told, nor asked whether another desk
@@ -39,34 +46,6 @@ const Engolida EngolidasPermitidas[] = {
     {"shell/CopiaDeSeguranca.cpp", 1,
      "the copy just taken out of an archive, a file of this desk alone, refused when it opens as no database"},
 };
-
-QString semComentariosNemTextos(const QString& texto) {
-    static const QRegularExpression fora(QStringLiteral(R"re(//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])')re"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    QString limpo = texto;
-    // Kept the same length, so that lines and braces stay where they were.
-    for (auto achado = fora.globalMatch(texto); achado.hasNext();) {
-        const QRegularExpressionMatch m = achado.next();
-        for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i)
-            if (limpo[i] != u'\n') limpo[i] = u' ';
-    }
-    return limpo;
-}
-
-QString leitura(const QString& caminho) {
-    QFile file(caminho);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-// The files under the folder matching the patterns, relative to it, in name order.
-QStringList arquivos(const QDir& fontes, const QStringList& padroes) {
-    QStringList achados;
-    QDirIterator it(fontes.path(), padroes, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) achados << fontes.relativeFilePath(it.next());
-    achados.sort();
-    return achados;
-}
 
 // The windows of the program: classes that come, step by step, from
 // ui::Form and that no other class derives from, by the folder of the header
@@ -146,11 +125,58 @@ QStringList engolidas(const QDir& fontes, const std::vector<Engolida>& permitida
     return faltas;
 }
 
-void escreve(const QDir& raiz, const QString& arquivo, const QString& texto) {
-    raiz.mkpath(QFileInfo(raiz.filePath(arquivo)).path());
-    QFile file(raiz.filePath(arquivo));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write(texto.toUtf8());
+// Where the program throws a type the guard does not catch (one that is no
+// std::exception, whatever it derives from), which would end the program
+// if it escaped a handler. A type is followed through the bases its
+// definitions give it; a function that makes the error thrown (`throw
+// Recusa()`, `throw Error::printing(...)`) stands for the type it returns.
+QStringList lancadosForaDaGuarda(const QDir& fontes) {
+    static const QRegularExpression tipo(QStringLiteral(
+        R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::\s*(?:(?:public|virtual)\s+)*([\w:]+)[^{;]*)?\{)"));
+    static const QRegularExpression fabrica(QStringLiteral(R"(\b([\w:]+)\s+(\w+)\s*\([^;{}()]*\)\s*(?:const\s*)?\{)"));
+    static const QRegularExpression lancado(QStringLiteral(R"(\bthrow\s+([\w:]+))"));
+    QMap<QString, QString> baseDe;    // a type by its own name: its first base ("" for none)
+    QMap<QString, QString> retornoDe;  // a function by its name: the type it returns
+    QMap<QString, QString> textos;
+    const auto semEspaco = [](const QString& nome) { return nome.section(QStringLiteral("::"), -1); };
+    for (const QString& arquivo : arquivos(fontes, {QStringLiteral("*.h"), QStringLiteral("*.cpp")})) {
+        const QString texto = textos[arquivo] = semComentariosNemTextos(leitura(fontes.filePath(arquivo)));
+        for (auto achado = tipo.globalMatch(texto); achado.hasNext();) {
+            const QRegularExpressionMatch m = achado.next();
+            if (!baseDe.value(m.captured(1)).startsWith(QStringLiteral("std::"))) baseDe[m.captured(1)] = m.captured(2);
+        }
+        for (auto achada = fabrica.globalMatch(texto); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            retornoDe[m.captured(2)] = semEspaco(m.captured(1));
+        }
+    }
+    const auto daGuarda = [&](QString nome) {
+        for (int passo = 0; passo < 20 && !nome.isEmpty(); ++passo) {
+            if (nome.startsWith(QStringLiteral("std::"))) return true;
+            const QString proprio = semEspaco(nome);
+            if (baseDe.contains(proprio)) nome = baseDe.value(proprio);
+            else nome = retornoDe.value(proprio);
+        }
+        return false;
+    };
+    QStringList faltas;
+    for (auto t = textos.cbegin(); t != textos.cend(); ++t) {
+        for (auto achado = lancado.globalMatch(t.value()); achado.hasNext();) {
+            const QRegularExpressionMatch m = achado.next();
+            QString nome = m.captured(1);
+            // A function of a type that makes its error: the type.
+            if (nome.contains(QStringLiteral("::")) && !nome.startsWith(QStringLiteral("std::")) &&
+                semEspaco(nome).front().isLower())
+                nome = nome.section(QStringLiteral("::"), -2, -2);
+            if (nome.front().isLower() && !nome.startsWith(QStringLiteral("std::"))) continue;  // a value caught before
+            if (!daGuarda(nome))
+                faltas << QStringLiteral("src/%1:%2: throws %3, which is no std::exception: the guard would end the program")
+                              .arg(t.key())
+                              .arg(t.value().left(m.capturedStart()).count(u'\n') + 1)
+                              .arg(nome);
+        }
+    }
+    return faltas;
 }
 
 }  // namespace
@@ -180,7 +206,7 @@ TEST(ErrosDoBanco, ACatchThatTakesAHeldFileForAnAnswerIsNamedWithItsFileAndLine)
             "QVariant outra() {\n"
             "    try { return le(); } catch (const db::Error& erro) { if (erro.heldByAnotherDesk()) throw; return {}; }\n"
             "    try { return le(); } catch (...) { throw; }\n"
-            "    try { return le(); } catch (const db::Error& erro) { TrataErro(erro); return {}; }\n"
+            "    try { return le(); } catch (const db::Error& erro) { ContaErro(erro); return {}; }\n"
             "    try { return le(); } catch (const RecusaDoPrograma&) { return {}; }\n"
             "}\n");
     escreve(raiz, "registries/Caixa.cpp",
@@ -195,4 +221,43 @@ TEST(ErrosDoBanco, ACatchThatTakesAHeldFileForAnAnswerIsNamedWithItsFileAndLine)
                   "src/core/Busca.cpp:3: an engine error let go unseen, without asking heldByAnotherDesk()",
                   "src/registries/Caixa.cpp:2: an engine error let go unseen, without asking heldByAnotherDesk()",
               }));
+}
+
+TEST(ErrosDoBanco, EveryErrorTheProgramThrowsIsOneTheGuardCatches) {
+    const QStringList faltas = lancadosForaDaGuarda(QDir(QStringLiteral(PASTA_FONTES)));
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: a struct of its own, one that derives from it
+// and a function that makes one are named; the standard library's, the
+// engine's through its bases, a refusal a function makes, a type's own maker
+// and a value caught and thrown again are not.
+TEST(ErrosDoBanco, AThrownTypeTheGuardDoesNotCatchIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "platform/db/Error.h",
+            "namespace db {\nclass Error : public std::runtime_error {\n    static Error printing(int n) { return {}; }\n};\n}\n");
+    escreve(raiz, "core/Recusa.h", "class Recusa : public std::runtime_error {};\nclass Excluido final : public Recusa {};\n");
+    escreve(raiz, "payables/Baixa.cpp",
+            "struct Falha {\n    db::Error erro;\n};\n"
+            "struct FalhaMaior : Falha {};\n"
+            "Falha Faz() {\n    return {};\n}\n"
+            "Recusa Alterado() {\n    return Recusa();\n}\n"
+            "void f() {\n"
+            "    throw Falha{erro};\n"
+            "    throw FalhaMaior();\n"
+            "    throw Faz();\n"
+            "    // throw Outra();\n"
+            "    throw std::logic_error(\"x\");\n"
+            "    throw db::Error(1, {});\n"
+            "    throw Error::printing(2);\n"
+            "    throw Excluido();\n"
+            "    throw Alterado();\n"
+            "    throw erro;\n"
+            "}\n");
+    EXPECT_EQ(lancadosForaDaGuarda(raiz), (QStringList{
+        "src/payables/Baixa.cpp:12: throws Falha, which is no std::exception: the guard would end the program",
+        "src/payables/Baixa.cpp:13: throws FalhaMaior, which is no std::exception: the guard would end the program",
+        "src/payables/Baixa.cpp:14: throws Faz, which is no std::exception: the guard would end the program",
+    }));
 }

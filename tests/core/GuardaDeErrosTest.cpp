@@ -76,8 +76,8 @@ protected:
 }  // namespace
 
 // An engine error that escapes a window's load closes that window with the
-// message TrataErro gives it, in Portuguese, and the program goes on; one
-// TrataErro knows no message for is told in its own Portuguese words.
+// message the one way gives it, in Portuguese, and the program goes on; one
+// the program knows no message for is told in its own Portuguese words.
 TEST_F(GuardaDeErros, AnErrorEscapingAWindowsLoadClosesItWithItsMessage) {
     struct Caso {
         db::Error erro;
@@ -102,7 +102,7 @@ TEST_F(GuardaDeErros, AnErrorEscapingAWindowsLoadClosesItWithItsMessage) {
 }
 
 // An engine error that escapes a button's handler in the middle of a write:
-// the write is undone, the message is TrataErro's, and the window and the
+// the write is undone, the message is the one way's, and the window and the
 // program go on (a second press is handled like the first).
 TEST_F(GuardaDeErros, AnErrorEscapingAButtonsHandlerUndoesItsWriteAndTheWindowGoesOn) {
     JanelaQueFalha janela;
@@ -142,7 +142,7 @@ TEST_F(GuardaDeErros, ARefusalEscapingAButtonsHandlerUndoesItsWriteAndIsToldInIt
         JanelaQueFalha janela;
         janela.aoClicar = [&] {
             if (caso.ocupadoAntes)
-                TrataErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
+                ContaErro(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")));
             Sessao().BancoDados.beginTrans();
             grava(Sessao().BancoDados, QStringLiteral("Cor"), {{"Codigo", "001"}, {"Descricao", "AZUL"}});
             throw RecusaDoPrograma(recusa);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class MensagensTest : public ::testing::Test {
@@ -35,7 +37,7 @@ TEST_F(MensagensTest, MostraMensagemShowsTheSessionMessageAndKeepsTheAnswer) {
     EXPECT_EQ(desk.beeps(), 0);
 }
 
-TEST_F(MensagensTest, TrataErroReportsTheKnownNumbersWithABeep) {
+TEST_F(MensagensTest, ContaErroTellsTheKnownNumbersInTheProgramsWordsWithABeep) {
     const std::vector<std::pair<int, QString>> known = {
         {3022, naoFoiPossivel},
         {3218, naoFoiPossivel},
@@ -46,7 +48,7 @@ TEST_F(MensagensTest, TrataErroReportsTheKnownNumbersWithABeep) {
         {3262, QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")},
     };
     for (const auto& [number, text] : known) {
-        EXPECT_TRUE(TrataErro(db::Error(number, QStringLiteral("descrição do motor")))) << number;
+        ContaErro(db::Error(number, QStringLiteral("descrição do motor")));
         EXPECT_EQ(desk.messages().back().text, text) << number;
         EXPECT_EQ(desk.messages().back().style, 48) << number;
         EXPECT_EQ(desk.messages().back().title, QStringLiteral("Transportadora Teste"));
@@ -59,45 +61,52 @@ TEST_F(MensagensTest, TrataErroReportsTheKnownNumbersWithABeep) {
 // record or its commit was held, and counts the rest as told; what else goes
 // wrong in it is still told. The next command, and a window shown modally
 // from the command, tell it again; outside any command each error is told.
-TEST_F(MensagensTest, TrataErroTellsAHeldFileOncePerCommand) {
+TEST_F(MensagensTest, ContaErroTellsAHeldFileOncePerCommand) {
     const QString tabela = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
     const QString registro = QStringLiteral(
         "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
     const QString deletado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
-    auto trata = [](int numero) { return TrataErro(db::Error(numero, QStringLiteral("descrição do motor"))); };
+    auto trata = [](int numero) { return ContaErro(db::Error(numero, QStringLiteral("descrição do motor"))); };
     {
         const ui::OneAction comando;
         for (const int numero : {db::ErrRecordLocked, db::ErrTableInUse, db::ErrCouldNotUpdateLocked, db::ErrRecordLocked})
-            EXPECT_TRUE(trata(numero)) << numero;
-        EXPECT_TRUE(trata(db::ErrRecordDeleted));
+            EXPECT_EQ(trata(numero), RespostaAoErro::Ocupado) << numero;
+        EXPECT_EQ(trata(db::ErrRecordDeleted), RespostaAoErro::Desiste);
         {
             const ui::OutsideAnyAction janelaModal;
-            EXPECT_TRUE(trata(db::ErrTableInUse));
-            EXPECT_TRUE(trata(db::ErrTableInUse));
+            trata(db::ErrTableInUse);
+            trata(db::ErrTableInUse);
         }
-        EXPECT_TRUE(trata(db::ErrTableInUse));
+        trata(db::ErrTableInUse);
     }
     {
         const ui::OneAction outroComando;
-        EXPECT_TRUE(trata(db::ErrTableInUse));
+        trata(db::ErrTableInUse);
     }
     EXPECT_EQ(desk.messageTexts(), (QStringList{registro, deletado, tabela, tabela, tabela}));
     EXPECT_EQ(desk.beeps(), 5);
 }
 
-TEST_F(MensagensTest, TrataErroLeavesAnUnknownNumberToTheCaller) {
-    Sessao().MsgTexto = QStringLiteral("anterior");
-    Sessao().MsgEstilo = 36;
-    EXPECT_FALSE(TrataErro(db::Error(3021, QStringLiteral("Não há registro atual."))));
-    EXPECT_TRUE(desk.messages().empty());
-    EXPECT_EQ(desk.beeps(), 0);
-    EXPECT_EQ(Sessao().MsgTexto, QString());
-    EXPECT_EQ(Sessao().MsgEstilo, 48);
+// No error is left untold: one the program has no message of its own for
+// (a damaged file, a statement the engine refused) is told in the database
+// layer's Portuguese description, never in the engine's own words, and once
+// for the command as a known one is.
+TEST_F(MensagensTest, AnErrorOutsideTheProgramsMessagesIsToldInItsPortugueseDescriptionOnce) {
+    const db::Error danificado(db::ErrCannotOpen,
+                               QStringLiteral("O arquivo não é um banco de dados deste programa ou está danificado."),
+                               QStringLiteral("file is not a database"));
+    {
+        const ui::OneAction comando;
+        EXPECT_EQ(ContaErro(danificado), RespostaAoErro::Desiste);
+        ContaErro(danificado);
+    }
+    EXPECT_EQ(desk.messageTexts(), QStringList{danificado.description()});
+    EXPECT_EQ(desk.messages().back().style, 48);
 }
 
-TEST_F(MensagensTest, TrataErroFillsAnEmptyTitle) {
+TEST_F(MensagensTest, ContaErroFillsAnEmptyTitle) {
     Sessao().MsgTitulo.clear();
-    TrataErro(db::Error(3260, QString()));
+    ContaErro(db::Error(3260, QString()));
     EXPECT_EQ(desk.messages().back().title, QStringLiteral("Brelmax Softwares"));
     EXPECT_EQ(Sessao().MsgTitulo, QStringLiteral("Brelmax Softwares"));
 }
@@ -132,11 +141,11 @@ TEST_F(MensagensTest, ConfirmaCancelamentoAsksOnlyWhenSomethingChanged) {
     EXPECT_EQ(desk.beeps(), 0);
 }
 
-TEST_F(MensagensTest, ConfirmaNovaTentativaShowsTheEngineDescriptionAndAsksOkOrCancel) {
+TEST_F(MensagensTest, TheOpeningsQuestionShowsTheEngineDescriptionAndAsksOkOrCancel) {
     const db::Error erro(db::ErrObjectNotFound, QStringLiteral("A tabela 'Parcelas' está em uso."));
-    EXPECT_TRUE(ConfirmaNovaTentativa(erro));
+    EXPECT_EQ(TentaDeNovo(erro, PerguntaDaAbertura()), RespostaAoErro::Repete);
     desk.queueAnswer(ui::vbCancel);
-    EXPECT_FALSE(ConfirmaNovaTentativa(erro));
+    EXPECT_EQ(TentaDeNovo(erro, PerguntaDaAbertura()), RespostaAoErro::Desiste);
 
     ASSERT_EQ(desk.messages().size(), 2u);
     EXPECT_EQ(desk.messages()[0].text,
@@ -151,8 +160,8 @@ TEST_F(MensagensTest, ConfirmaNovaTentativaShowsTheEngineDescriptionAndAsksOkOrC
 // of its three numbers, is told with the busy message once for the command,
 // whatever failure text or retry question the command gives, and nothing is
 // asked; any other error is told in the command's own words (its description
-// in them), or, when the command gives none, as TrataErro tells it, or in
-// its own description.
+// in them), or, when the command gives none, in the program's message for its
+// number, or in its own description.
 TEST_F(MensagensTest, AHeldFileIsToldBusyOnceWhateverTheCommandSaysOfOtherErrors) {
     const QString ocupado = QStringLiteral("Atenção!!! Este registro está bloqueado por outro usuário, tente executar "
                                            "esta operação novamente.");
@@ -168,7 +177,7 @@ TEST_F(MensagensTest, AHeldFileIsToldBusyOnceWhateverTheCommandSaysOfOtherErrors
         {
             const ui::OneAction comando;
             ContaErro(db::Error(db::ErrRecordLocked, QString()));
-            EXPECT_FALSE(TentaDeNovo(erro, pergunta));
+            EXPECT_EQ(TentaDeNovo(erro, pergunta), RespostaAoErro::Ocupado);
             ContaErro(erro, falha);
             ContaErro(erro);
         }
@@ -178,9 +187,9 @@ TEST_F(MensagensTest, AHeldFileIsToldBusyOnceWhateverTheCommandSaysOfOtherErrors
     const qsizetype antes = desk.messageTexts().size();
     const db::Error outro(db::ErrSyntax, QStringLiteral("Erro no banco de dados."));
     desk.queueAnswer(ui::vbYes);
-    EXPECT_TRUE(TentaDeNovo(outro, pergunta));
+    EXPECT_EQ(TentaDeNovo(outro, pergunta), RespostaAoErro::Repete);
     desk.queueAnswer(ui::vbNo);
-    EXPECT_FALSE(TentaDeNovo(outro, pergunta));
+    EXPECT_EQ(TentaDeNovo(outro, pergunta), RespostaAoErro::Desiste);
     ContaErro(outro, falha);
     ContaErro(outro);
     ContaErro(db::Error(db::ErrDuplicateKey, QStringLiteral("valores duplicados")));
@@ -194,8 +203,10 @@ TEST_F(MensagensTest, AHeldFileIsToldBusyOnceWhateverTheCommandSaysOfOtherErrors
 }
 
 // Opening tables on a held file asks nothing: the held file is told once.
-TEST_F(MensagensTest, ConfirmaNovaTentativaOnAHeldFileAsksNothing) {
-    EXPECT_FALSE(ConfirmaNovaTentativa(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário."))));
+TEST_F(MensagensTest, TheOpeningsQuestionOnAHeldFileAsksNothing) {
+    EXPECT_EQ(TentaDeNovo(db::Error(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")),
+                          PerguntaDaAbertura()),
+              RespostaAoErro::Ocupado);
     EXPECT_EQ(desk.messageTexts(),
               QStringList{QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")});
 }
@@ -217,7 +228,7 @@ TEST_F(MensagensTest, AHeldFileReadAfterTheCommandsNoticeAddsNothing) {
     {
         const ui::OneAction comando;
         avisa();
-        EXPECT_TRUE(TrataErro(lido));
+        EXPECT_EQ(ContaErro(lido), RespostaAoErro::Ocupado);
         ContaErro(lido);
     }
     EXPECT_EQ(desk.messageTexts(), QStringList{aviso});
@@ -230,4 +241,50 @@ TEST_F(MensagensTest, AHeldFileReadAfterTheCommandsNoticeAddsNothing) {
     avisa();
     ContaErro(lido);
     EXPECT_EQ(desk.messageTexts().size(), 5);
+}
+
+// The answer of the question says what became of the command: a held file
+// asks nothing and says busy, whatever the person would answer; any other
+// error asks, and Yes tries again; a command that tells the errors the
+// program has words for in them asks nothing for those (a duplicate key) and
+// gives up.
+TEST_F(MensagensTest, TheRetryAnswerSaysWhetherToRepeatGiveUpOrTheFileWasBusy) {
+    const QString pergunta = QStringLiteral("Atenção!!! Ocorreu um erro na gravação.\r\r'%1'\r\rDeseja tentar novamente?");
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    const db::Error preso(db::ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário."));
+    const db::Error duplicado(db::ErrDuplicateKey, QStringLiteral("valores duplicados no índice."));
+    const db::Error outro(db::ErrSyntax, QStringLiteral("Erro no banco de dados."));
+    const auto perguntado = [&](const db::Error& erro) { return QString(pergunta).replace("%1", erro.description()); };
+    struct Caso {
+        const char* nome;
+        const db::Error& erro;
+        bool conhecidos;
+        std::optional<int> resposta;  // none: nothing is asked
+        RespostaAoErro esperada;
+        QString dito;
+    };
+    const Caso casos[] = {
+        {"held", preso, false, std::nullopt, RespostaAoErro::Ocupado, ocupado},
+        {"held, known ones told apart", preso, true, std::nullopt, RespostaAoErro::Ocupado, ocupado},
+        {"duplicate, Yes", duplicado, false, ui::vbYes, RespostaAoErro::Repete, perguntado(duplicado)},
+        {"duplicate, No", duplicado, false, ui::vbNo, RespostaAoErro::Desiste, perguntado(duplicado)},
+        {"duplicate told apart", duplicado, true, std::nullopt, RespostaAoErro::Desiste, naoFoiPossivel},
+        {"other, Yes", outro, false, ui::vbYes, RespostaAoErro::Repete, perguntado(outro)},
+        {"other, No", outro, false, ui::vbNo, RespostaAoErro::Desiste, perguntado(outro)},
+        {"other, known ones told apart, Yes", outro, true, ui::vbYes, RespostaAoErro::Repete, perguntado(outro)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const qsizetype antes = desk.messageTexts().size();
+        if (caso.resposta) desk.queueAnswer(*caso.resposta);
+        {
+            const ui::OneAction comando;
+            EXPECT_EQ(TentaDeNovo(caso.erro, {.texto = pergunta,
+                                              .estilo = 52,
+                                              .conhecidoNasPalavrasDoPrograma = caso.conhecidos}),
+                      caso.esperada);
+        }
+        EXPECT_EQ(desk.messageTexts().mid(antes), QStringList{caso.dito});
+        EXPECT_EQ(desk.pendingAnswers(), 0);
+    }
 }

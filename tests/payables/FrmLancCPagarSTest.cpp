@@ -399,6 +399,27 @@ TEST_F(JanelaCPagarS, ASettlementConfirmedIsPostedAndItsReversalUndoesIt) {
     EXPECT_TRUE(janela.Cabecalho->TxtEmpresa->text().isEmpty());
 }
 
+// A settlement step that fails (a full disk, a trigger's abort) asks to try
+// again with the database's description in the question, never a
+// placeholder; No leaves the title open and nothing of the settlement stored.
+TEST_F(JanelaCPagarS, AFailedSettlementStepAsksAgainWithWhatTheDatabaseSaid) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON ContaPagarBaixa BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    mostra("1");
+    abreBaixa();
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar2_Click();
+    const QString pergunta =
+        "Atenção!!!\r\rOcorreu um erro na gravação da baixa deste título.\r\r'Erro no banco de dados.'\r\rDeseja tentar novamente?";
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{"Confirma a BAIXA?", pergunta, pergunta}));
+    EXPECT_EQ(mesa.messages().back().style, 20);
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagarBaixa"), 0);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+}
+
 // The value paid proposed is what the title owes with the interest and the
 // discount shown, each change of either one followed, back to zero too; a
 // value typed over it stands until one of them changes or the box is entered.

@@ -18,7 +18,7 @@ namespace {
 Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
 std::optional<Currency> quantia(const char* texto) { return texto ? Currency::parse(QString::fromUtf8(texto)) : std::nullopt; }
 
-TEST(TotaisDaBaixa, DiscountAndPaymentsGiveDuePaidAndBalance) {
+TEST(TotaisDaBaixaDeNotas, DiscountAndPaymentsGiveDuePaidAndBalance) {
     struct Caso {
         const char* notas;
         const char* desconto;  // typed, or null
@@ -41,7 +41,7 @@ TEST(TotaisDaBaixa, DiscountAndPaymentsGiveDuePaidAndBalance) {
         const Currency desconto = ValorDoDesconto(quantia(c.desconto), c.emReais, reais(c.notas));
         std::vector<std::optional<Currency>> pagamentos;
         for (const char* p : c.pagamentos) pagamentos.push_back(quantia(p));
-        const TotaisDaBaixa t = CalculaTotaisDaBaixa(reais(c.notas), desconto, pagamentos);
+        const TotaisDaBaixaDeNotas t = CalculaTotaisDaBaixa(reais(c.notas), desconto, pagamentos);
         EXPECT_EQ(t.aBaixar.toString(), c.aBaixar) << c.notas << " " << (c.desconto ? c.desconto : "-");
         EXPECT_EQ(t.baixado.toString(), c.baixado) << c.notas;
         EXPECT_EQ(t.saldo.toString(), c.saldo) << c.notas;
@@ -109,7 +109,7 @@ protected:
         return d;
     }
     static void recalcula(DadosDaBaixa& d, Currency notasTotal) {
-        const TotaisDaBaixa t =
+        const TotaisDaBaixaDeNotas t =
             CalculaTotaisDaBaixa(notasTotal, d.desconto, {d.dinheiro, d.cheque, d.cartao, d.deposito, d.outros});
         d.valorBaixado = t.baixado;
         d.saldo = t.saldo;

@@ -56,6 +56,18 @@ TEST_F(Pesquisa, LinesHaveFixedColumnsInNameOrderAndCarryTheirKey) {
     autorizadores.unload();
 }
 
+// A list its file cannot give (a column gone, a damaged file) is no empty
+// list said nothing of: the person is told once, in Portuguese.
+TEST_F(Pesquisa, AListTheFileCannotGiveIsToldOnceNotShownEmpty) {
+    grava(teste.banco(), "Estado", {{"uf", "SP"}, {"descricao", QStringLiteral("São Paulo")}});
+    teste.banco().execute("ALTER TABLE Estado RENAME COLUMN descricao TO outra");
+    PesquisaEstado estados;
+    abre(estados);
+    EXPECT_EQ(estados.Lista->count(), 0);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Item não encontrado nesta coleção: 'descricao'."});
+    estados.unload();
+}
+
 TEST_F(Pesquisa, APickThenEscKeepsThePickAndEscAloneLeavesTheVariable) {
     grava(teste.banco(), "Especie", {{"codigo", "003"}, {"descricao", "Caixa"}});
     grava(teste.banco(), "Especie", {{"codigo", "001"}, {"descricao", "Saco"}});

@@ -41,6 +41,10 @@ public:
     bool heldByAnotherDesk() const {
         return number_ == ErrTableInUse || number_ == ErrRecordLocked || number_ == ErrCouldNotUpdateLocked;
     }
+    // The write would store a key another row has.
+    bool duplicateKey() const { return number_ == ErrDuplicateKey; }
+    // The row the statement acted on was deleted meanwhile.
+    bool recordDeleted() const { return number_ == ErrRecordDeleted; }
     // Held so as this desk read outside any write of its own (a write holds
     // the file from its first statement): nothing was being stored.
     bool heldAtARead() const { return number_ == ErrTableInUse; }
