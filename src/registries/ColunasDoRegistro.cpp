@@ -19,6 +19,10 @@
 #include "registries/PesquisaBase.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -97,6 +101,55 @@ ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* 
     // A rate or a quantity is drawn whole, as an amount is.
     if (tipo == TipoColuna::Taxa || tipo == TipoColuna::Quantidade)
         ui::drawFigureWhole(*static_cast<ui::TextBox*>(controle));
+}
+
+namespace {
+
+// Each letter typed into an editable list's text goes in upper case; a text
+// the program writes, an item picked, stays as it is.
+class MaiusculasNaLista : public QObject {
+public:
+    explicit MaiusculasNaLista(QLineEdit& texto) : QObject(&texto) { texto.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString maiuscula = tecla->text().toUpper();
+        if (maiuscula == tecla->text()) return false;
+        QKeyEvent digitada(QEvent::KeyPress, tecla->key(), tecla->modifiers(), maiuscula, tecla->isAutoRepeat());
+        QCoreApplication::sendEvent(alvo, &digitada);
+        return true;
+    }
+};
+
+// A comma typed into the box is written as a point.
+class VirgulaEmPonto : public QObject {
+public:
+    explicit VirgulaEmPonto(ui::TextBox& caixa) : QObject(&caixa) {
+        connect(&caixa, &ui::TextBox::keyPress, this, [](int& tecla) {
+            if (tecla == ',') tecla = '.';
+        });
+    }
+};
+
+}  // namespace
+
+ColunaDoRegistro ColunaDoRegistro::maiusculas() const {
+    if (auto* lista = qobject_cast<QComboBox*>(controle)) {
+        QLineEdit* texto = lista->lineEdit();
+        if (texto && !texto->findChild<MaiusculasNaLista*>(QString(), Qt::FindDirectChildrenOnly))
+            new MaiusculasNaLista(*texto);
+    } else if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) {
+        caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
+    }
+    return *this;
+}
+
+ColunaDoRegistro ColunaDoRegistro::virgulaEmPonto() const {
+    auto* caixa = qobject_cast<ui::TextBox*>(controle);
+    if (caixa && !caixa->findChild<VirgulaEmPonto*>(QString(), Qt::FindDirectChildrenOnly)) new VirgulaEmPonto(*caixa);
+    return *this;
 }
 
 namespace {

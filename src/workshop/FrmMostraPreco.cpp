@@ -256,20 +256,11 @@ void FrmMostraPreco::escolheOutro() {
     TxtOutro->selectAll();
 }
 
-// Digits, Backspace and one decimal comma, typed as a point or a comma.
+// The box types digits and one decimal comma, as its number box does.
 void FrmMostraPreco::TxtOutro_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        escolheOutro();
-        return;
-    }
-    if (keyAscii == '.' || keyAscii == ',') {
-        const bool semVirgula = !TxtOutro->text().contains(u',') || TxtOutro->selectedText().contains(u',');
-        keyAscii = semVirgula ? ',' : 0;
-        return;
-    }
-    const bool aceita = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::vbKeyBack;
-    if (!aceita) keyAscii = 0;
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    escolheOutro();
 }
 
 // A comma alone is where a price starts; any other text that is no number goes.
