@@ -93,8 +93,8 @@ TEST(NovoBanco, RefusesAPathItCannotUseBeforeAskingAnything) {
          "A pasta " + pasta.filePath("falta") + " não existe.\n"},
         {"a path longer than the program reads", longo,
          "O caminho " + longo + " tem " + QString::number(longo.size()) +
-             " caracteres: o programa lê no máximo 79 do caminho do banco de dados. Escolha uma pasta de caminho "
-             "mais curto.\n"},
+             " caracteres: o programa lê no máximo 79 caracteres do caminho do banco de dados. Escolha uma pasta de "
+             "caminho mais curto.\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

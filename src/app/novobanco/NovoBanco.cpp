@@ -16,8 +16,8 @@ QString CaminhoImpossivel(const QString& caminho) {
     // The desk's Servidor.ini names the database by its whole path, of which
     // the program reads no more than that.
     if (const QString inteiro = arquivo.absoluteFilePath(); inteiro.size() > MaiorCaminhoDoBanco)
-        return QStringLiteral("O caminho %1 tem %2 caracteres: o programa lê no máximo %3 do caminho do banco de "
-                              "dados. Escolha uma pasta de caminho mais curto.")
+        return QStringLiteral("O caminho %1 tem %2 caracteres: o programa lê no máximo %3 caracteres do caminho do "
+                              "banco de dados. Escolha uma pasta de caminho mais curto.")
             .arg(inteiro)
             .arg(inteiro.size())
             .arg(MaiorCaminhoDoBanco);
