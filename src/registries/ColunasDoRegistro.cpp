@@ -106,10 +106,14 @@ ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* 
 namespace {
 
 // Each letter typed into an editable list's text goes in upper case; a text
-// the program writes, an item picked, stays as it is.
+// the program writes, an item picked, stays as it is. The list hands the keys
+// it gets to its text, and the text may get them itself.
 class MaiusculasNaLista : public QObject {
 public:
-    explicit MaiusculasNaLista(QLineEdit& texto) : QObject(&texto) { texto.installEventFilter(this); }
+    explicit MaiusculasNaLista(QComboBox& lista) : QObject(&lista) {
+        lista.installEventFilter(this);
+        lista.lineEdit()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
@@ -133,13 +137,18 @@ public:
     }
 };
 
+// The setting of that kind the object was given already, if any.
+template <class Ajuste>
+bool temAjuste(const QObject& objeto) {
+    const QObjectList filhos = objeto.children();
+    return std::any_of(filhos.begin(), filhos.end(), [](QObject* f) { return dynamic_cast<Ajuste*>(f) != nullptr; });
+}
+
 }  // namespace
 
 ColunaDoRegistro ColunaDoRegistro::maiusculas() const {
     if (auto* lista = qobject_cast<QComboBox*>(controle)) {
-        QLineEdit* texto = lista->lineEdit();
-        if (texto && !texto->findChild<MaiusculasNaLista*>(QString(), Qt::FindDirectChildrenOnly))
-            new MaiusculasNaLista(*texto);
+        if (lista->lineEdit() && !temAjuste<MaiusculasNaLista>(*lista)) new MaiusculasNaLista(*lista);
     } else if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) {
         caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
     }
@@ -148,7 +157,7 @@ ColunaDoRegistro ColunaDoRegistro::maiusculas() const {
 
 ColunaDoRegistro ColunaDoRegistro::virgulaEmPonto() const {
     auto* caixa = qobject_cast<ui::TextBox*>(controle);
-    if (caixa && !caixa->findChild<VirgulaEmPonto*>(QString(), Qt::FindDirectChildrenOnly)) new VirgulaEmPonto(*caixa);
+    if (caixa && !temAjuste<VirgulaEmPonto>(*caixa)) new VirgulaEmPonto(*caixa);
     return *this;
 }
 

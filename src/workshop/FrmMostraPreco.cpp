@@ -263,10 +263,3 @@ void FrmMostraPreco::TxtOutro_KeyPress(int& keyAscii) {
     escolheOutro();
 }
 
-// A comma alone is where a price starts; any other text that is no number goes.
-void FrmMostraPreco::TxtOutro_Change() {
-    const QString texto = TxtOutro->text();
-    if (texto.isEmpty() || texto == QStringLiteral(",") || br::isNumeric(texto)) return;
-    TxtOutro->clear();
-}
-

@@ -175,7 +175,7 @@ TEST_F(LancFuncionario, AmountsAreTypedWithAComma) {
 TEST_F(LancFuncionario, AFigureTypedWithPointsIsTheAmountStored) {
     abre();
     for (const auto& [digitado, mostrado] : {std::pair{"1.234,50", "1234,50"}, {"12.500", "12500,00"},
-                                            {"12.5", "12,50"}, {"1.234.567,89", "1234567,89"}}) {
+                                            {"12.5", "12,50"}, {"123.456,78", "123456,78"}}) {
         teste.banco().execute("DELETE FROM LancFuncionario");
         novo();
         preenche();

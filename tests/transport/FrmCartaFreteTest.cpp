@@ -297,12 +297,12 @@ TEST_F(CartaFrete, TheAmountsComputeFromTheFreightValue) {
         const char* percentualDeVolta;
     };
     const Caso casos[] = {
+        // A weight typed the Brazilian way, its point grouping the thousands.
+        {"70", "27.000", "27.000", "1.890,00", "10", "189,00", "189", "10,00"},
         {"45", "27000", "27.000", "1.215,00", "30", "364,50", "400", "32,92"},
         {"45", "27000,6", "27.001", "1.215,05", "10", "121,51", "1215,05", "100,00"},
         {"150", "27000", "27.000", "4.050,00", "150", "6.075,00", "60750", "1.500,00"},
         {"33,33", "1000", "1.000", "33,33", "33,33", "11,11", "1", "3,00"},
-        // A weight typed the Brazilian way, its point grouping the thousands.
-        {"70", "27.000", "27.000", "1.890,00", "10", "189,00", "189", "10,00"},
     };
     ASSERT_TRUE(typing::showActive(janela));
     for (const Caso& caso : casos) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -127,6 +128,7 @@ public:
         typing_ = typing;
         layout_ = layout;
     }
+    AmountTyping typing() const { return typing_; }
 
     virtual void layOut() {
         if (box_.text().isEmpty()) return;
@@ -160,6 +162,17 @@ protected:
         if (read != box_.text() && br::isNumeric(read)) box_.setText(read);
     }
 
+    // Enter and the leaving reach the box before any handler of the window,
+    // whenever it was connected: the window reads the figure the box reads.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) writeReading();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) writeReading();
+        }
+        return WholeFigure::eventFilter(watched, event);
+    }
+
     AmountTyping typing_;
 
 private:
@@ -182,7 +195,6 @@ private:
     }
 
     void filter(int& key) {
-        if (key == '\r') writeReading();
         if (key < ' ') return;
         switch (typing_.keys) {
         case AmountTyping::Keys::Any:
@@ -256,6 +268,12 @@ Kind* kindOf(const QWidget& box) {
 }
 
 }  // namespace
+
+void makeAmountBox(TextBox& box) {
+    if (isAmountBox(box)) return;
+    const NumberTyping* number = kindOf<NumberTyping>(box);
+    makeAmountBox(box, number ? number->typing() : AmountTyping{});
+}
 
 void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout) {
     // The figure laid out is longer than the digits typed: it is never cut.

@@ -48,8 +48,10 @@ enum class AmountLayout {
 //   it, the box writes its text as the figure it reads ("12.5" typed is
 //   "12,5"), so that a window formatting its figure on Enter formats that one.
 // The typing and the layout are the box's own settings. Made once; made
-// again, it takes the new ones.
-void makeAmountBox(TextBox& box, AmountTyping typing = {}, AmountLayout layout = AmountLayout::Grouped);
+// again, it takes the new ones. Made without a typing, a box that types as a
+// number keeps its own, and an amount box stays as it is.
+void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout = AmountLayout::Grouped);
+void makeAmountBox(TextBox& box);
 bool isAmountBox(const QWidget& box);
 // Lays the amount box's figure out now, as leaving it does (a window whose
 // Enter keeps the focus in the box); a box that is no amount box is left as it is.
