@@ -220,10 +220,15 @@ private:
         QApplication::beep();
     }
 
+    // A number begun ("-", "1,") stands while it is typed; a lone comma
+    // only where it may wait.
     void emptyNoNumber(const QString& text) {
         if (!typing_.emptiesNoNumber || text.isEmpty()) return;
-        if (typing_.loneCommaWaits && readingOf(text) == u",") return;
-        if (!br::isNumeric(readingOf(text))) box_.clear();
+        if (readingOf(text) == u",") {
+            if (!typing_.loneCommaWaits) box_.clear();
+            return;
+        }
+        if (!beginsNumber(text)) box_.clear();
     }
 
     std::optional<NumberLayout> layout_;
