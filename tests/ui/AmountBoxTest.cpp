@@ -63,6 +63,12 @@ TEST(AmountBoxTest, EachTypingLeavesItsTextAndTheAmountShown) {
         {"free", free, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
         {"free", free, "1.234,5", "1.234,5", "1.234,50", Currency::fromRaw(12345000)},
         {"free", free, "12a", "12a", "12a", std::nullopt},
+        // Where the point key is no comma, a point groups three digits or the
+        // text is no number, as in a stored Brazilian text.
+        {"free", free, "1.234", "1.234", "1.234,00", Currency::fromUnits(1234)},
+        {"free", free, "955.86", "955.86", "955.86", std::nullopt},
+        {"free", free, "4.9", "4.9", "4.9", std::nullopt},
+        {"free", free, "12.5", "12.5", "12.5", std::nullopt},
     };
     for (const Case& c : cases) {
         AmountWindow window(c.rule);
