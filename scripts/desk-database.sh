@@ -16,31 +16,23 @@ ini="$bin/Servidor.ini"
 dados="${XDG_DATA_HOME:-$HOME/.local/share}/Transportes"
 escolha="$dados/Servidor.ini"
 
-# The database a Servidor.ini names, as the program reads it: [DataBase]
-# PathName, sections and keys without regard to case, whatever the line ends
-# and whatever other sections it holds; nothing when it names none.
-nome_em() {
-  awk '{ sub(/\r$/, ""); l = $0; gsub(/^[ \t]+|[ \t]+$/, "", l) }
-    l ~ /^\[/ { s = l; sub(/^\[[ \t]*/, "", s); sub(/[ \t]*\].*$/, "", s); na = (tolower(s) == "database"); next }
-    na && index(l, "=") {
-      k = substr(l, 1, index(l, "=") - 1); gsub(/[ \t]+$/, "", k)
-      if (tolower(k) != "pathname") next
-      v = substr(l, index(l, "=") + 1); gsub(/^[ \t]+/, "", v)
-      if (length(v) >= 2 && v ~ /^".*"$/) v = substr(v, 2, length(v) - 2)
-      print v; exit
-    }' "$1"
+# shellcheck source=servidor-ini.sh
+. "$(dirname -- "${BASH_SOURCE[0]}")/servidor-ini.sh"
+# The database the program beside it opens.
+banco_de() { banco_em "$1" "$bin"; }
+# What a clean build removes: the build folder the program's folder is in.
+compilacao=$(realpath -m -- "$bin/..")
+na_compilacao() { case "$1" in "$compilacao"/*) return 0 ;; esac; return 1; }
+# A database path the program would read cut is refused, naming the file
+# that names it, before anything is made or written.
+cabe() {
+  [ ${#1} -le $MAIOR_CAMINHO_DO_BANCO ] && return 0
+  echo "O caminho do banco de dados $1${2:+, em $2,} tem ${#1} caracteres, e o programa lê no máximo $MAIOR_CAMINHO_DO_BANCO caracteres dele: ponha o banco de dados numa pasta de caminho mais curto${2:+ e escreva-o em $2} (veja o README)." >&2
+  exit 1
 }
-# The database the program beside it opens: without a name ArqXXX.mdb, and a
-# relative name, in the program's folder.
-banco_de() {
-  local nome
-  nome=$(nome_em "$1")
-  case "$nome" in
-    "") realpath -m -- "$bin/ArqXXX.mdb" ;;
-    /*) realpath -m -- "$nome" ;;
-    *) realpath -m -- "$bin/$nome" ;;
-  esac
-}
+# The desk's choice written anew from a file's other settings (it may be
+# the choice itself), never half-written.
+escolhe() { com_banco "$1" "$2" >"$escolha.novo" && mv -- "$escolha.novo" "$escolha"; }
 # A Servidor.ini naming the database given, its other settings kept as they
 # are; its lines end as the program's own folder expects.
 com_banco() {
@@ -66,11 +58,14 @@ com_banco() {
 # A choice that names no database, or names it relatively (taken from the
 # build folder, which a clean build removes), is never the desk's choice.
 # One an earlier version of this script copied from beside the program is
-# that file again: the desk is taken as one that kept no choice.
+# that file again: the desk is taken as one that kept no choice. A choice
+# naming a database inside the build folder names one a clean build removes:
+# the database moves out as one beside the program does.
+na_pasta=""
 if [ -f "$escolha" ]; then
   nome=$(nome_em "$escolha")
   case "$nome" in
-    /*) ;;
+    /*) if na_compilacao "$(realpath -m -- "$nome")"; then na_pasta=$escolha; fi ;;
     *)
       if [ -f "$ini" ] && cmp -s "$escolha" "$ini"; then
         rm -- "$escolha"
@@ -82,7 +77,8 @@ if [ -f "$escolha" ]; then
   esac
 fi
 
-if [ -f "$escolha" ]; then
+if [ -f "$escolha" ] && [ -z "$na_pasta" ]; then
+  cabe "$nome" "$escolha"
   banco=$(realpath -m -- "$nome")
   if [ ! -f "$ini" ]; then
     cp "$escolha" "$ini"
@@ -96,7 +92,7 @@ if [ -f "$escolha" ]; then
       cp "$escolha" "$ini"
       echo "$ini foi escrito de novo de $escolha, mudado depois (o mesmo banco de dados, $banco)"
     else
-      com_banco "$ini" "$banco" >"$escolha.novo" && mv -- "$escolha.novo" "$escolha"
+      escolhe "$ini" "$banco"
       cp "$escolha" "$ini"
       echo "As configurações de $ini, mudadas depois, ficam guardadas na escolha desta mesa em $escolha, onde uma compilação limpa não chega (o mesmo banco de dados, $banco)"
     fi
@@ -111,37 +107,39 @@ if [ -f "$escolha" ]; then
   exit 0
 fi
 
-mkdir -p "$dados"
 # The database an earlier version left beside the program: ArqXXX.mdb, or
 # the one its Servidor.ini names inside the build folder (relatively, or by
-# no name at all). Its other settings stay with the desk's choice.
+# no name at all), or the one the choice names there. Its other settings
+# stay with the desk's choice.
 antigo="$bin/ArqXXX.mdb"
 anterior=""
-if [ -f "$ini" ]; then
+if [ -n "$na_pasta" ]; then
+  antigo=$(realpath -m -- "$nome")
+  anterior=$na_pasta
+elif [ -f "$ini" ]; then
   antigo=$(banco_de "$ini")
-  case "$antigo" in
-    "$(realpath -m -- "$bin")"/*) anterior=$ini ;;
-    *)
-      # A desk pointed at its database before the choice was kept beside
-      # its data stays on that database.
-      com_banco "$ini" "$antigo" >"$escolha"
-      cp "$escolha" "$ini"
-      echo "A escolha do banco de dados desta mesa ($antigo) fica guardada em $escolha: é lá que se muda (veja o README)."
-      exit 0
-      ;;
-  esac
+  if na_compilacao "$antigo"; then
+    anterior=$ini
+  else
+    # A desk pointed at its database before the choice was kept beside its
+    # data stays on that database.
+    cabe "$antigo" "$ini"
+    mkdir -p "$dados"
+    escolhe "$ini" "$antigo"
+    cp "$escolha" "$ini"
+    echo "A escolha do banco de dados desta mesa ($antigo) fica guardada em $escolha: é lá que se muda (veja o README)."
+    exit 0
+  fi
 fi
 
 banco="$dados/$(basename -- "$antigo")"
-# The program reads no more of the name than that.
-if [ ${#banco} -gt 79 ]; then
-  echo "O caminho $banco passa de 79 caracteres: escreva $escolha à mão (veja o README)." >&2
-  exit 1
-fi
+# Refused before the data folder is made: a refusal leaves nothing behind.
+cabe "$banco"
+mkdir -p "$dados"
 # A database an earlier run made beside the program moves out, its journal
 # with it, before a clean build can take it.
 if [ -f "$antigo" ] && [ -e "$banco" ]; then
-  echo "Há dois bancos de dados, $antigo e $banco: guarde o que não vale noutra pasta, fora de $bin e de $dados, com o seu -journal, e execute de novo: o que ficar em $bin vai para $dados (veja o README)." >&2
+  echo "Há dois bancos de dados, $antigo e $banco: guarde o que não vale noutra pasta, fora de $compilacao e de $dados, com o seu -journal, e execute de novo: o que ficar em $compilacao vai para $dados (veja o README)." >&2
   exit 1
 fi
 if [ -f "$antigo" ]; then
@@ -151,13 +149,13 @@ if [ -f "$antigo" ]; then
 elif [ -e "$banco" ]; then
   # The desk's own database, and no choice kept: the desk may have been
   # pointed at another one beside the program, gone with the build folder.
-  com_banco "$anterior" "$banco" >"$escolha"
+  escolhe "$anterior" "$banco"
   echo "Esta mesa não tinha guardada a escolha do seu banco de dados: $escolha escolhe agora o banco de dados desta mesa, $banco. Se ela usava outro (o banco partilhado do escritório), escreva-o em $escolha; depois execute de novo (veja o README)." >&2
   exit 1
 else
   echo "Primeira execução: criando o banco de dados $banco"
   "$bin/novobanco" "$banco"
 fi
-com_banco "$anterior" "$banco" >"$escolha"
+escolhe "$anterior" "$banco"
 cp "$escolha" "$ini"
 echo "$ini aponta para o banco de dados $banco, a escolha desta mesa em $escolha"

@@ -18,6 +18,11 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" = 0 ] || sudo=sudo
+  # A bare Debian has no sudo: say what is missing and how root installs it.
+  if [ -n "$sudo" ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "Faltam os pacotes ${missing[*]}, e este usuário não tem o sudo para instalá-los. Instale-os uma vez como root, da pasta do projeto: su -c 'WITH_BENCH=1 scripts/install-deps.sh'; ou torne este usuário um que use o sudo: su -c 'apt-get install -y sudo && /usr/sbin/adduser $(id -un) sudo', e entre de novo (veja o README, \"From a bare machine\")." >&2
+    exit 1
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -22,13 +22,10 @@ bin="${BUILD_DIR:-$root/build}/bin"
 ini="$bin/Servidor.ini"
 "$root/scripts/desk-database.sh" "$bin"
 # The report viewer reads its definitions beside the database that
-# Servidor.ini names (a relative name is taken from the program's folder).
-nome=$(sed -n 's/^[[:space:]]*PathName[[:space:]]*=[[:space:]]*//p' "$ini" | tr -d '\r' | head -n 1)
-case "$nome" in
-  "") banco="$bin/ArqXXX.mdb" ;;
-  /*) banco=$nome ;;
-  *) banco="$bin/$nome" ;;
-esac
+# Servidor.ini names, read as the program reads it.
+# shellcheck source=servidor-ini.sh
+. "$root/scripts/servidor-ini.sh"
+banco=$(banco_em "$ini" "$bin")
 if [ -d "$(dirname "$banco")" ]; then
   cp -f "$root"/reports/*.rpt "$(dirname "$banco")"/
 fi

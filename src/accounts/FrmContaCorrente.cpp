@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "registries/CaixasContaBancaria.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -198,12 +199,8 @@ void FrmContaCorrente::ligaEventos() {
 // An amount box keeps only numbers, takes the point key as the decimal comma
 // and puts its amount in form on Enter.
 void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>& aposEnter) {
-    // A minus sign alone is an amount being typed.
-    connect(caixa, &QLineEdit::textChanged, this, [caixa](const QString& texto) {
-        if (!texto.isEmpty() && texto != u"-" && !br::isNumeric(texto)) caixa->clear();
-    });
+    ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::Any, true, true});
     connect(caixa, &ui::TextBox::keyPress, this, [caixa, aposEnter](int& keyAscii) {
-        if (keyAscii == '.') keyAscii = ',';
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
         caixa->setText(caixa->text().isEmpty() ? Zero : EmFormaDeValor(caixa->text()));

@@ -5,6 +5,7 @@
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/report/Formula.h"
 #include "platform/ui/CheckBox.h"
@@ -195,7 +196,7 @@ void FrmRecibo::ligaEventos() {
     connect(TxtCliente, &QLineEdit::textChanged, this, [this](const QString& nome) {
         if (nome.isEmpty()) TxtEndereco->clear();
     });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::Any, true, true});
     ligaCaixa<J>(*this, TxtValor, {.KeyPress = &J::TxtValor_KeyPress, .LostFocus = &J::TxtValor_LostFocus});
     ligaCaixa<J>(*this, TxtNome2, {.KeyPress = &J::TxtNome2_KeyPress, .LostFocus = &J::TxtNome2_LostFocus});
     connect(TxtNome2, &QLineEdit::textChanged, this, [this](const QString& nome) {
@@ -514,7 +515,6 @@ void FrmRecibo::mostraValor() {
 
 // Enter in the empty box writes 0,00 and stays: the receipt needs an amount.
 void FrmRecibo::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
     if (keyAscii != ui::vbKeyReturn) return;
     if (TxtValor->text().isEmpty()) TxtValor->setText(QStringLiteral("0,00"));
     mostraValor();

@@ -59,7 +59,7 @@ void DefinePastaPrograma(const QString& pasta) { pastaDefinida() = pasta; }
 
 QString CidadeEmissao() { return Servidor("Cheques", "CidadeEmissao", QString()); }
 
-QString PathDataBase() { return Servidor("DataBase", "PathName", "ArqXXX.mdb").left(79); }
+QString PathDataBase() { return Servidor("DataBase", "PathName", "ArqXXX.mdb").left(MaiorCaminhoDoBanco); }
 
 QString ConexaoDosRelatorios() {
     return QStringLiteral("; UID=Admin; PSW=") + Servidor("Relatorios", "Senha", QString()) + QStringLiteral(";");

@@ -13,6 +13,8 @@ void AbreBancoDados();
 // once, and what could not be opened then opens itself when used. Throws the
 // first failure once every opening has run.
 void AbreBancoDadosETabelas(const std::vector<std::function<void()>>& tabelas);
+// The most of [DataBase] PathName the program reads: a longer path is cut there.
+inline constexpr int MaiorCaminhoDoBanco = 79;
 // The database path from Servidor.ini, [DataBase] PathName; "ArqXXX.mdb" when absent.
 QString PathDataBase();
 // The database path from Servidor.ini made whole against the program's folder,

@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -119,6 +120,7 @@ void FrmLancMotorista::criaControles() {
     TxtValor = linhas.caixa(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1515,
                             QStringLiteral("Digite aqui o valor do lançamento."));
     TxtValor->setAlignment(Qt::AlignRight);
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     const int topoData = linhas.topo();
     TxtData = linhas.data(QStringLiteral("Data.......:"), QStringLiteral("TxtData"), QStringLiteral("CmdData"),
                           QString(), CmdData);
@@ -171,10 +173,9 @@ void FrmLancMotorista::criaCaixas() {
 
 void FrmLancMotorista::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas());
-    for (ui::TextBox* numero : {TxtCodigo, TxtValor})
-        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
-        if (!br::isNumeric(TxtValor->text())) TxtValor->setFocus();
+        if (!ui::figureIn(*TxtValor)) TxtValor->setFocus();
     });
     ui::connectHandlersByName(*this);
 }
@@ -288,14 +289,7 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
 
 // ---- amount, date and observation ---------------------------------------------
 
-// A point types the decimal comma; a second comma only replaces a selected one.
 void FrmLancMotorista::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.' || keyAscii == ',') {
-        const bool temVirgula = TxtValor->text().contains(u',');
-        keyAscii = !temVirgula || TxtValor->selectedText().contains(u',') ? ',' : 0;
-        return;
-    }
-    filtraDigitos(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     TxtData->setFocus();

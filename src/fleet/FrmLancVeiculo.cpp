@@ -119,7 +119,7 @@ void FrmLancVeiculo::criaControles() {
                             QStringLiteral("Digite aqui o valor do documento."));
     TxtValor->setAlignment(Qt::AlignRight);
     // The amount is kept as text, as its box shows it; a point types the decimal comma.
-    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::Any, true, false});
+    ui::makeAmountBox(*TxtValor, {ui::AmountTyping::Keys::Any, true, true});
     TxtData = linhas.data(QStringLiteral("Processamento:"), QStringLiteral("TxtData"), QStringLiteral("CmdCalendario2"),
                           QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), CmdCalendario2);
     TxtObservacao = linhas.caixa(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 50, 4900,
@@ -198,8 +198,7 @@ void FrmLancVeiculo::ligaEventos() {
         TxtData->setCursorPosition(0);
     });
 
-    for (ui::TextBox* numero : {TxtControle, TxtValor})
-        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
     connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
         if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
     });

@@ -66,12 +66,12 @@ ColunasDoRegistro colunas(const FrmFuncionario& j) {
         colunaDe::botao(j.cmdPesquisa),
         colunaDe::texto("nome", j.TxtFuncionario),
         colunaDe::texto("cpf", j.TxtCnpj).formato(Exibicao::ComDigito),
-        colunaDe::texto("ctps", j.TxtCTPS),
-        colunaDe::texto("titulo", j.TxtTitulo),
-        colunaDe::texto("rg", j.TxtInscricao),
-        colunaDe::texto("pis", j.TxtPis),
+        colunaDe::texto("ctps", j.TxtCTPS).maiusculas().virgulaEmPonto(),
+        colunaDe::texto("titulo", j.TxtTitulo).maiusculas().virgulaEmPonto(),
+        colunaDe::texto("rg", j.TxtInscricao).maiusculas().virgulaEmPonto(),
+        colunaDe::texto("pis", j.TxtPis).maiusculas().virgulaEmPonto(),
         colunaDe::data("datanasc", j.TxtDataNasc).guarda(Guarda::Texto),
-        colunaDe::escolha("estcivil", j.CmbEstadoCivil),
+        colunaDe::escolha("estcivil", j.CmbEstadoCivil).maiusculas(),
         colunaDe::botao(j.CmdFamiliar),
     }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
                                   .cidade = j.Txtcidade,
@@ -151,7 +151,6 @@ void FrmFuncionario::criaIdentificacao() {
     criaRotulo(Frame1, QStringLiteral("R.G."), 240, 1140, 1000);
     TxtInscricao = criaCaixaAparada(Frame1, QStringLiteral("TxtInscricao"), 25,
                                     QStringLiteral("Digite aqui o nº do RG do funcionário."), Coluna, 1110, 1800);
-    TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("Data Nasc."), 6000, 1140, 1000);
     TxtDataNasc = criaMascara(Frame1, QStringLiteral("TxtDataNasc"), QStringLiteral("##/##/####"), 7080, 1110, 1140);
 
@@ -279,6 +278,7 @@ void FrmFuncionario::criaBanco() {
     criaRotulo(Frame1, QStringLiteral("Salário"), 5880, 5940, 960);
     TxtSalario = criaCaixaAparada(Frame1, QStringLiteral("TxtSalario"), 14,
                                   QStringLiteral("Digite aqui o salário do funcionário."), 6900, 5910, 1575);
+    ui::makeAmountBox(*TxtSalario, {ui::AmountTyping::Keys::DigitsOnly, true, true});
 
     banco_ = std::make_unique<CaixasContaBancaria>(
         *this, CaixasContaBancaria::Caixas{.banco = TxtBanco, .descBanco = LblDescBanco, .agencia = TxtAgencia,
@@ -327,7 +327,7 @@ void FrmFuncionario::ligaEventos() {
 
     connect(TxtDataAdmissao, &ui::TextBox::keyPress, this, &J::TxtDataAdmissao_KeyPress);
     ligaCaixa<J>(*this, TxtSalario,
-                 {.Edited = &J::TxtSalario_Change, .KeyPress = &J::TxtSalario_KeyPress, .LostFocus = &J::TxtSalario_LostFocus});
+                 {.KeyPress = &J::TxtSalario_KeyPress, .LostFocus = &J::TxtSalario_LostFocus});
     // A date taken from the calendar goes on as Enter after it would;
     // without one the date box is the place to type it.
     const auto calendario = [this](ui::CommandButton* botao, ui::MaskEdBox* data, QWidget* seguinte) {
@@ -696,24 +696,15 @@ void FrmFuncionario::TxtDataDemissao_KeyPress(int& keyAscii) {
     validaDataDigitada(TxtDataDemissao, keyAscii, TxtSalario, AnoDigitado::SeculoAtual);
 }
 
-// Digits, one decimal comma (a point typed becomes one) and Backspace;
 // Enter lays the amount out, "0,00" when none was typed, and goes on to the
 // bank account the salary is paid into.
 void FrmFuncionario::TxtSalario_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (TxtSalario->text().isEmpty()) TxtSalario->setText(QStringLiteral("0,00"));
-        TxtSalario_LostFocus();
-        TxtBanco->setFocus();
-        return;
-    }
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii == ',' && TxtSalario->text().contains(QLatin1Char(','))) keyAscii = 0;
-    if (keyAscii != ',' && keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtSalario->text().isEmpty()) TxtSalario->setText(QStringLiteral("0,00"));
+    TxtSalario_LostFocus();
+    TxtBanco->setFocus();
 }
-
-// A lone comma is no amount.
-void FrmFuncionario::TxtSalario_Change() { apagaSeNaoForNumero(*TxtSalario); }
 
 // The amount as every salary is shown: "1234,5" becomes "1.234,50".
 void FrmFuncionario::TxtSalario_LostFocus() {

@@ -101,7 +101,6 @@ public:
     void TxtDataAdmissao_KeyPress(int& keyAscii);
     Q_SLOT void TxtDataDemissao_KeyPress(int& keyAscii);
     void TxtSalario_KeyPress(int& keyAscii);
-    void TxtSalario_Change();
     void TxtSalario_LostFocus();
 
 protected:

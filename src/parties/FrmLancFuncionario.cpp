@@ -383,9 +383,10 @@ bool FrmLancFuncionario::validaCampos() {
         {TxtAutoriza->text().isEmpty(), TxtAutoriza,
          "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
         {TxtHistorico->text().isEmpty(), TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
+        {semValor(), TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
         // An amount that is no number would be stored as nothing.
-        {semValor() || !ui::amountIn(*TxtValor), TxtValor,
-         "O campo referente ao valor do lançamento não deve ficar vazio."},
+        {ui::holdsNoFigure(*TxtValor), TxtValor,
+         "O campo referente ao valor do lançamento não contém um número válido."},
         {TxtData->text() == TxtData->emptyText(), TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
     };
     for (const Exigencia& e : exigencias) {

@@ -1,6 +1,7 @@
 #include "parties/FrmMotorista.h"
 
 #include "core/CpfCnpj.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -257,6 +258,7 @@ void FrmMotorista::criaPerguntas() {
     TxtComissao = criaCaixa(Frame1, QStringLiteral("TxtComissao"), 5,
                             QStringLiteral("Digite aqui a comissão do motorista."));
     TxtComissao->setAlignment(Qt::AlignRight);
+    ui::typeAsNumber(*TxtComissao, {ui::AmountTyping::Keys::DigitsOnly, true, true}, ui::NumberLayout{2, false});
     ui::setGeometryTwips(*TxtComissao, 6840, 6270, 720, AlturaCaixa);
     criaRotulo(Frame1, QStringLiteral("%"), 7620, 6300, 200);
 

@@ -156,8 +156,6 @@ public:
     Q_SLOT void CmdPesquisa3_Click();
 
     void TxtComissao_KeyPress(int& keyAscii);
-    void TxtComissao_Change();
-    void TxtComissao_LostFocus();
 
     void CmbEstadoCivil_KeyPress(int keyCode);
     void CmbEstadoCivil_LostFocus();

@@ -99,8 +99,7 @@ void FrmMotorista::ligaCampos() {
     enterVaiPara(TxtTempo, [this] { return TxtComissao; });
     enterVaiPara(TxtObservacao, [this] { return TxtVeiculo; });
 
-    ligaCaixa<J>(*this, TxtComissao, {.Change = &J::TxtComissao_Change, .KeyPress = &J::TxtComissao_KeyPress,
-                                      .LostFocus = &J::TxtComissao_LostFocus});
+    ligaCaixa<J>(*this, TxtComissao, {.KeyPress = &J::TxtComissao_KeyPress});
 }
 
 // ---- code and name ------------------------------------------------------------
@@ -282,31 +281,12 @@ void FrmMotorista::calendario(ui::MaskEdBox* caixa, QWidget* proxima) {
 
 // ---- commission ---------------------------------------------------------------------
 
+// The commission types digits and one decimal comma and is laid out to two
+// decimals when left, as its number box does.
 void FrmMotorista::TxtComissao_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        (OptSimA->isChecked() ? OptSimA : OptNaoA)->setFocus();
-        return;
-    }
-    if (keyAscii == '.' || keyAscii == ',') {
-        keyAscii = ',';
-        return;
-    }
-    if (keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
+    if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-}
-
-// Only a number stays: at least one digit and one decimal comma at most.
-void FrmMotorista::TxtComissao_Change() {
-    const QString texto = TxtComissao->text();
-    if (texto.isEmpty()) return;
-    const bool numero = texto.count(u',') <= 1 && std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) &&
-                        std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit() || c == u','; });
-    if (!numero) TxtComissao->clear();
-}
-
-void FrmMotorista::TxtComissao_LostFocus() {
-    if (const auto valor = br::parseNumber(TxtComissao->text())) TxtComissao->setText(br::formatNumber(*valor, 2, false));
+    (OptSimA->isChecked() ? OptSimA : OptNaoA)->setFocus();
 }
 
 // ---- marital status -------------------------------------------------------------------

@@ -99,15 +99,14 @@ void FrmVendedor::ligaEventos() {
     ui::connectHandlersByName(*this);
     ligaFluxoDeEntrada(*this, colunas(*this));
 
-    for (ui::TextBox* numero : {TxtCodigo, TxtComissao, TxtDesconto})
-        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
     // An amount is put in form as it is left or confirmed.
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) {
+        ui::typeAsNumber(*valor, {ui::AmountTyping::Keys::Any, true, true});
         connect(valor, &ui::TextBox::lostFocus, this, [this, valor] {
             if (!valor->text().isEmpty()) formataValor(valor);
         });
         connect(valor, &ui::TextBox::keyPress, this, [this, valor](int& keyAscii) {
-            if (keyAscii == '.') keyAscii = ',';
             if (keyAscii != ui::vbKeyReturn) return;
             keyAscii = 0;
             formataValor(valor);

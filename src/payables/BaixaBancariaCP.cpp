@@ -120,7 +120,7 @@ void BaixaBancariaCP::ligaValores() {
     });
     protegeEntrada(TxtDesconto, {TxtJuros}, [this] { TxtDesconto->selectAll(); });
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
-        connect(caixa, &QLineEdit::textChanged, this, [caixa] { apagaSeNaoForNumero(*caixa); });
+        ui::makeAmountBox(*caixa, {ui::AmountTyping::Keys::Any, true, true});
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { JurosDesconto_KeyPress(caixa, k); });
     }
     connect(TxtValorPago, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
@@ -190,7 +190,6 @@ void BaixaBancariaCP::propoeContaDaEmpresa() {
 // ---- the payment's amounts ------------------------------------------------------------
 
 void BaixaBancariaCP::JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     caixa->setText(caixa->text().isEmpty() ? Zero : formata(valorDe(caixa)));

@@ -357,7 +357,7 @@ void CabecalhoCP::TxtValor_KeyPress(int& keyAscii) {
 // Typed as written: Enter on an empty amount writes none, on one that is not
 // zero moves on to the window's command.
 void CabecalhoCP::valorSimples(int& keyAscii) {
-    if (!enterOuVirgula(keyAscii)) return;
+    if (!enter(keyAscii)) return;
     if (TxtValor->text().isEmpty()) {
         TxtValor->setText(ValorZero);
         return;

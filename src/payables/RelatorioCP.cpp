@@ -235,6 +235,7 @@ Membro porParte(const Parte& parte, bool pago) {
         .trabalho = titulos,
         .agrupamento = Agrupamento::PorParte,
         .parte = &parte,
+        .brancosAntesDaFolha = 1,
         .pontosDaSegundaLinha = 9,
         .textoFechar = porEmpresa ? QStringLiteral("Fecha") : QStringLiteral("Fechar"),
         .subidaAoCentrar = porEmpresa ? 200 : 0,
@@ -603,7 +604,8 @@ void NoPapel::cabecalho() {
               print::Printer::Then::EndLine);
     p.printAt(1, periodo(escolha_));
     p.printAt(membro_.colunaData, "Data - " + br::formatDate(Clock::today()));
-    p.printAt(membro_.colunaFolha, "Folha:  " + QString::number(p.page()), print::Printer::Then::EndLine);
+    p.printAt(membro_.colunaFolha, "Folha:" + QString(membro_.brancosAntesDaFolha, u' ') + QString::number(p.page()),
+              print::Printer::Then::EndLine);
     int linhas = 7;
     if (escolha_.codigo && membro_.parte) {
         linhaDaEscolha();

@@ -153,6 +153,9 @@ struct Membro {
     const Parte* parte = nullptr;
     int colunaData = 60;
     int colunaFolha = 105;
+    // The page number after "Folha:": the daily reports leave two blanks,
+    // the reports by company or supplier one.
+    int brancosAntesDaFolha = 2;
     int pontosDaSegundaLinha = 8;  // the header's second blank line
     struct Coluna {
         int coluna;

@@ -19,6 +19,10 @@
 #include "registries/PesquisaBase.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -97,6 +101,64 @@ ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* 
     // A rate or a quantity is drawn whole, as an amount is.
     if (tipo == TipoColuna::Taxa || tipo == TipoColuna::Quantidade)
         ui::drawFigureWhole(*static_cast<ui::TextBox*>(controle));
+}
+
+namespace {
+
+// Each letter typed into an editable list's text goes in upper case; a text
+// the program writes, an item picked, stays as it is. The list hands the keys
+// it gets to its text, and the text may get them itself.
+class MaiusculasNaLista : public QObject {
+public:
+    explicit MaiusculasNaLista(QComboBox& lista) : QObject(&lista) {
+        lista.installEventFilter(this);
+        lista.lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString maiuscula = tecla->text().toUpper();
+        if (maiuscula == tecla->text()) return false;
+        QKeyEvent digitada(QEvent::KeyPress, tecla->key(), tecla->modifiers(), maiuscula, tecla->isAutoRepeat());
+        QCoreApplication::sendEvent(alvo, &digitada);
+        return true;
+    }
+};
+
+// A comma typed into the box is written as a point.
+class VirgulaEmPonto : public QObject {
+public:
+    explicit VirgulaEmPonto(ui::TextBox& caixa) : QObject(&caixa) {
+        connect(&caixa, &ui::TextBox::keyPress, this, [](int& tecla) {
+            if (tecla == ',') tecla = '.';
+        });
+    }
+};
+
+// The setting of that kind the object was given already, if any.
+template <class Ajuste>
+bool temAjuste(const QObject& objeto) {
+    const QObjectList filhos = objeto.children();
+    return std::any_of(filhos.begin(), filhos.end(), [](QObject* f) { return dynamic_cast<Ajuste*>(f) != nullptr; });
+}
+
+}  // namespace
+
+ColunaDoRegistro ColunaDoRegistro::maiusculas() const {
+    if (auto* lista = qobject_cast<QComboBox*>(controle)) {
+        if (lista->lineEdit() && !temAjuste<MaiusculasNaLista>(*lista)) new MaiusculasNaLista(*lista);
+    } else if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) {
+        caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
+    }
+    return *this;
+}
+
+ColunaDoRegistro ColunaDoRegistro::virgulaEmPonto() const {
+    auto* caixa = qobject_cast<ui::TextBox*>(controle);
+    if (caixa && !temAjuste<VirgulaEmPonto>(*caixa)) new VirgulaEmPonto(*caixa);
+    return *this;
 }
 
 namespace {

@@ -143,6 +143,11 @@ struct ColunaDoRegistro {
     // Shown only when the code of the row before it is stored.
     ColunaDoRegistro descreveCodigo() const { return com(&Ajustes::descreveCodigo, true); }
     ColunaDoRegistro mostraDesligada() const { return com(&Ajustes::mostraDesligada, true); }
+    // How the row's box takes what is typed, set on the box itself: each
+    // letter typed in upper case (a text box, or the text typed into an
+    // editable list); a comma typed written as a point (a document number).
+    ColunaDoRegistro maiusculas() const;
+    ColunaDoRegistro virgulaEmPonto() const;
 
     // A row of the kind, its control checked against it: a control that
     // cannot hold the kind's value throws std::logic_error. The box of an

@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Session.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HandlersByName.h"
@@ -490,10 +491,6 @@ void FrmBaixaCartaFrete::TxtValor_GotFocus() {
     }
 }
 
-void FrmBaixaCartaFrete::valorDigitado(ui::TextBox* caixa) {
-    if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
-}
-
 void FrmBaixaCartaFrete::valorFormatado(ui::TextBox* caixa) {
     caixa->setText(ValorNoFormato(caixa->text(), QStringLiteral("###,##0.00")).value_or(QStringLiteral("0,00")));
 }
@@ -503,9 +500,9 @@ void FrmBaixaCartaFrete::valorFormatado(ui::TextBox* caixa) {
 void FrmBaixaCartaFrete::ligaEventos() {
     connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::click, this, &FrmBaixaCartaFrete::LimpaCampos);
     for (ui::TextBox* caixa : {TxtAdiantamento, TxtValor}) {
-        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { valorDigitado(caixa); });
+        // Typed as a number, the point key the decimal comma's too.
+        ui::typeAsNumber(*caixa, {ui::AmountTyping::Keys::Any, true, true});
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) {
-            if (k == '.') k = ',';
             if (k != ui::vbKeyReturn) return;
             // Enter works as Tab, the amount put in its form at once.
             k = 0;

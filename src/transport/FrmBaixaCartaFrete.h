@@ -96,7 +96,6 @@ private:
 
     Q_SLOT void TxtAdiantamento_GotFocus();
     Q_SLOT void TxtValor_GotFocus();
-    void valorDigitado(ui::TextBox* caixa);
     void valorFormatado(ui::TextBox* caixa);
 
     bool confereSaldo();

@@ -236,6 +236,7 @@ void FrmBaixaConhecimento::criaValores() {
     }
     rotulo(this, QStringLiteral("%"), 3360 + 240 + 2820, 3810, 240);
     TxtAdiantamento->setMaxLength(10);
+    ui::typeAsNumber(*TxtAdiantamento, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     ui::setHint(*TxtAdiantamento, QStringLiteral("Digite aqui o valor do adiantamento."));
 }
 
@@ -510,25 +511,9 @@ void FrmBaixaConhecimento::TxtAdiantamento_GotFocus() {
 }
 
 void FrmBaixaConhecimento::TxtAdiantamento_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        foco(CmdBaixar);
-        return;
-    }
-    if (keyAscii == '.' || keyAscii == ',') {
-        const QString texto = TxtAdiantamento->text();
-        const bool virgulaSelecionada = TxtAdiantamento->hasSelectedText() &&
-                                        TxtAdiantamento->selectedText().contains(QLatin1Char(','));
-        keyAscii = !texto.contains(QLatin1Char(',')) || virgulaSelecionada ? ',' : 0;
-        return;
-    }
-    if (keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
+    if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-}
-
-void FrmBaixaConhecimento::TxtAdiantamento_Change() {
-    const QString texto = TxtAdiantamento->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !numero(texto)) TxtAdiantamento->clear();
+    foco(CmdBaixar);
 }
 
 void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {

@@ -123,7 +123,6 @@ private:
     // The advance.
     Q_SLOT void TxtAdiantamento_GotFocus();
     Q_SLOT void TxtAdiantamento_KeyPress(int& keyAscii);
-    Q_SLOT void TxtAdiantamento_Change();
     Q_SLOT void TxtAdiantamento_LostFocus();
 
     // The settle command.

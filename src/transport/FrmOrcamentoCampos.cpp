@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -28,20 +29,6 @@ const QString FoneVazio = QStringLiteral("(__)____-____");
 
 bool digito(int k) { return k >= '0' && k <= '9'; }
 
-// Amount boxes: digits and Backspace; "." and "," both type a comma, which a
-// box that keeps one comma refuses when the text already holds one outside
-// the selection.
-void filtraValor(int& keyAscii, const QLineEdit& caixa, bool umaVirgula, bool controles = false) {
-    if (digito(keyAscii) || keyAscii == ui::vbKeyBack) return;
-    if (keyAscii == '.' || keyAscii == ',') {
-        const QString fora = caixa.text().remove(caixa.selectionStart() < 0 ? 0 : caixa.selectionStart(),
-                                                 caixa.selectedText().size());
-        keyAscii = umaVirgula && fora.contains(QLatin1Char(',')) ? 0 : ',';
-        return;
-    }
-    if (controles && keyAscii < 32) return;
-    keyAscii = 0;
-}
 
 QString formataValor(const QString& texto, int casas, bool agrupa = true) {
     const auto n = br::parseNumber(texto);
@@ -138,28 +125,28 @@ void FrmOrcamento::ligaPreco() {
     struct Preco {
         ui::TextBox* caixa;
         QWidget* proximo;
-        bool umaVirgula;
         bool vazioEmEnter;
     };
     const Preco precos[] = {
-        {TxtFreteEmpresa, TxtPedagio, false, true},
-        {TxtPedagio, TxtIcms, true, false},
-        {TxtIcms, TxtMargemLucro, false, false},
-        {TxtMargemLucro, TxtSugestao, false, false},
-        {TxtSugestao, TxtServico, false, true},
+        {TxtFreteEmpresa, TxtPedagio, true},
+        {TxtPedagio, TxtIcms, false},
+        {TxtIcms, TxtMargemLucro, false},
+        {TxtMargemLucro, TxtSugestao, false},
+        {TxtSugestao, TxtServico, true},
     };
+    // Digits and one decimal comma, the point key the comma's too unless it
+    // groups three digits; the margin is a percentage, the others amounts.
+    const ui::AmountTyping digitos{ui::AmountTyping::Keys::DigitsOnly, true, true};
     for (const Preco& p : precos) {
         ui::TextBox* caixa = p.caixa;
-        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa, p](int& k) {
-            if (enter(k)) {
-                if (p.vazioEmEnter && caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
-                p.proximo->setFocus();
-                return;
-            }
-            filtraValor(k, *caixa, p.umaVirgula, caixa == TxtPedagio);
-        });
-        connect(caixa, &QLineEdit::textChanged, this, [caixa](const QString& t) {
-            if (!br::isNumeric(t)) caixa->clear();
+        if (caixa == TxtMargemLucro)
+            ui::typeAsNumber(*caixa, digitos);
+        else
+            ui::makeAmountBox(*caixa, digitos);
+        connect(caixa, &ui::TextBox::keyPress, this, [caixa, p](int& k) {
+            if (!enter(k)) return;
+            if (p.vazioEmEnter && caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
+            p.proximo->setFocus();
         });
     }
     // The subtotal is the items at this freight: the totals follow every change of it.

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Keys.h"
@@ -27,28 +28,6 @@ bool numero(const QString& t) { return br::isNumeric(t); }
 
 QString formataQuantidade(const QString& t) { return br::formatNumber(*br::parseNumber(t), 2); }
 
-// A minus typed where the box's text starts: the caret at the start, or a
-// selection from the start that the key replaces (the box entered by the
-// keyboard has its whole text selected, the caret at its end), and no sign
-// left outside the selection.
-bool sinalNoInicio(const QLineEdit& caixa) {
-    const int onde = caixa.hasSelectedText() ? caixa.selectionStart() : caixa.cursorPosition();
-    const QString fora = QString(caixa.text()).remove(onde, caixa.selectedText().size());
-    return onde == 0 && !fora.startsWith(QLatin1Char('-'));
-}
-
-// Quantity and adjustment: digits and Backspace, one comma typed with "." or
-// ",", and a minus sign only at the start where the box takes one.
-void filtraQuantidade(int& k, const QLineEdit& caixa, bool negativo) {
-    if ((k >= '0' && k <= '9') || k == ui::vbKeyBack) return;
-    if (k == '.' || k == ',') {
-        const bool virgulaSelecionada = caixa.selectedText().contains(QLatin1Char(','));
-        k = !caixa.text().contains(QLatin1Char(',')) || virgulaSelecionada ? ',' : 0;
-        return;
-    }
-    if (k == '-' && negativo && sinalNoInicio(caixa)) return;
-    k = 0;
-}
 
 }  // namespace
 
@@ -64,9 +43,11 @@ void FrmOrcamento::ligaItens() {
         if (t.isEmpty()) TxtServico->clear();
     });
 
-    connect(TxtValor, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!numero(t) && t != QStringLiteral(",")) TxtValor->clear();
-    });
+    // The quantity types digits and one decimal comma, the adjustment a sign
+    // before them too; the point key is the comma's unless it groups three
+    // digits. A key that would leave no number is refused.
+    ui::typeAsNumber(*TxtValor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
+    ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::Any, true, true});
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] {
         if (numero(TxtValor->text())) TxtValor->setText(formataQuantidade(TxtValor->text()));
         else TxtValor->clear();
@@ -80,18 +61,13 @@ void FrmOrcamento::ligaItens() {
     for (ui::TextBox* total : {TxtSubTotal, TxtTotal})
         portao(total, [this]() -> QWidget* { return TxtServico; });
 
-    connect(TxtAjuste, &QLineEdit::textChanged, this, [this](const QString& t) {
-        const bool parcial = t == QStringLiteral("-") || t == QStringLiteral(",") || t == QStringLiteral("-,");
-        if (!numero(t) && !parcial) TxtAjuste->clear();
+    connect(TxtAjuste, &QLineEdit::textChanged, this, [this] {
         if (escrevendo_) return;
         Alterado = true;
         AtualizaTotais();
     });
     connect(TxtAjuste, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (!enter(k)) {
-            filtraQuantidade(k, *TxtAjuste, true);
-            return;
-        }
+        if (!enter(k)) return;
         if (TxtAjuste->text().isEmpty()) TxtAjuste->setText(QStringLiteral("0,00"));
         (CmdGravar->isEnabled() ? CmdGravar : CmdAlterar)->setFocus();
     });
@@ -238,10 +214,7 @@ void FrmOrcamento::TxtDescServico_LostFocus() {
 }
 
 void FrmOrcamento::TxtValor_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) {
-        filtraQuantidade(keyAscii, *TxtValor, false);
-        return;
-    }
+    if (!enter(keyAscii)) return;
     if (!numero(TxtValor->text())) return;
     TxtValor->setText(formataQuantidade(TxtValor->text()));
     TxtValor->selectAll();

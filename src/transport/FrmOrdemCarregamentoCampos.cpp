@@ -189,10 +189,11 @@ void FrmOrdemCarregamento::ligaNumeros() {
         {TxtPesoSaida3, peso, QStringLiteral("0"), TxtMotorista, {TxtProduto3}, true},
         {TxtTolerancia, QStringLiteral("##0.00"), QStringLiteral("0,00"), TxtAdiantP, {TxtVeiculo, TxtPesoSaida}},
     };
+    // Every key is typed, a point typing the decimal comma unless it groups
+    // three digits; a key that would leave no number is refused.
     for (Numero& n : numeros_) {
         Numero* num = &n;
-        n.caixa->setLimitTypingOnly(true);
-        ui::drawFigureWhole(*n.caixa);
+        ui::typeAsNumber(*n.caixa, {ui::AmountTyping::Keys::Any, true, true});
         n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
         connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
         connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {
@@ -203,7 +204,6 @@ void FrmOrdemCarregamento::ligaNumeros() {
                 }
         });
         connect(n.caixa, &ui::TextBox::keyPress, this, [this, num](int& k) {
-            if (k == '.') k = ',';
             if (!enter(k)) return;
             formata(*num);
             foca(num->proximo);
@@ -212,10 +212,8 @@ void FrmOrdemCarregamento::ligaNumeros() {
     }
 }
 
-// Any key that leaves the box no number empties it whole; an emptied weight
-// puts the advance back to zero.
+// An emptied weight puts the advance back to zero.
 void FrmOrdemCarregamento::numeroMudou(Numero& n) {
-    if (!n.caixa->text().isEmpty() && !br::isNumeric(n.caixa->text())) n.caixa->clear();
     if (n.peso && n.caixa->text().isEmpty() && !limpando_) TxtAdiantamento->setText(QStringLiteral("0,00"));
 }
 

@@ -590,10 +590,6 @@ void JanelaDeBaixa::TxtSaldo_GotFocus() {
 }
 
 // A box of the section holds a number or nothing; the point types a comma.
-void JanelaDeBaixa::numeroDigitado(ui::TextBox* caixa) {
-    if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
-}
-
 void JanelaDeBaixa::pesoFormatado() {
     const auto peso = br::parseNumber(TxtPesoChegada->text());
     TxtPesoChegada->setText(peso ? FormataCampo(*peso, QStringLiteral("###,###,##0")) : QStringLiteral("0"));
@@ -611,10 +607,10 @@ void JanelaDeBaixa::ligaSecao() {
     }
     for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta})
         numero->setLimitTypingOnly(true);
-    // The weight takes a comma for the point and is rounded to whole kilos.
-    connect(TxtPesoChegada, &QLineEdit::textChanged, this, [this] { numeroDigitado(TxtPesoChegada); });
+    // The weight is typed as a number, the point key the decimal comma's
+    // too, and is rounded to whole kilos.
+    ui::typeAsNumber(*TxtPesoChegada, {ui::AmountTyping::Keys::Any, true, true});
     connect(TxtPesoChegada, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (k == '.') k = ',';
         if (k == ui::vbKeyReturn) pesoFormatado();
     });
     connect(TxtPesoChegada, &ui::TextBox::lostFocus, this, &JanelaDeBaixa::pesoFormatado);

@@ -232,7 +232,6 @@ private:
     Q_SLOT void TxtDescQuebra_GotFocus();
     Q_SLOT void TxtAjuste_GotFocus();
     Q_SLOT void TxtSaldo_GotFocus();
-    void numeroDigitado(ui::TextBox* caixa);
     // The arrival weight in whole kilos, "0" for none; the adjustment as an
     // amount, "0,00" for none: on Enter and when left.
     void pesoFormatado();

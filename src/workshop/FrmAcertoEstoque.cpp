@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -205,9 +206,7 @@ void FrmAcertoEstoque::conecta() {
     connect(TxtNome, &QLineEdit::textChanged, this, [this](const QString& nome) {
         if (nome.isEmpty()) TxtCodigo->clear();
     });
-    connect(TxtQuantidade, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (!texto.isEmpty() && !br::isNumeric(texto)) TxtQuantidade->clear();
-    });
+    ui::typeAsNumber(*TxtQuantidade, {ui::AmountTyping::Keys::Any, true, true});
     connect(TxtObservacao, &ui::MultiLineTextBox::ctrlEnter, this, [this] {
         (CmdBaixar->isEnabled() ? CmdBaixar : CmdLimpar)->setFocus();
     });
@@ -439,7 +438,6 @@ bool FrmAcertoEstoque::quantidadeAcimaDoEstoque() const {
 }
 
 void FrmAcertoEstoque::TxtQuantidade_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtQuantidade->text().isEmpty()) {

@@ -256,26 +256,10 @@ void FrmMostraPreco::escolheOutro() {
     TxtOutro->selectAll();
 }
 
-// Digits, Backspace and one decimal comma, typed as a point or a comma.
+// The box types digits and one decimal comma, as its number box does.
 void FrmMostraPreco::TxtOutro_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        escolheOutro();
-        return;
-    }
-    if (keyAscii == '.' || keyAscii == ',') {
-        const bool semVirgula = !TxtOutro->text().contains(u',') || TxtOutro->selectedText().contains(u',');
-        keyAscii = semVirgula ? ',' : 0;
-        return;
-    }
-    const bool aceita = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ui::vbKeyBack;
-    if (!aceita) keyAscii = 0;
-}
-
-// A comma alone is where a price starts; any other text that is no number goes.
-void FrmMostraPreco::TxtOutro_Change() {
-    const QString texto = TxtOutro->text();
-    if (texto.isEmpty() || texto == QStringLiteral(",") || br::isNumeric(texto)) return;
-    TxtOutro->clear();
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    escolheOutro();
 }
 

@@ -49,7 +49,6 @@ public:
 
     Q_SLOT void TxtAVista_GotFocus();
     Q_SLOT void TxtAPrazo_GotFocus();
-    Q_SLOT void TxtOutro_Change();
     Q_SLOT void TxtOutro_KeyPress(int& keyAscii);
 
 protected:

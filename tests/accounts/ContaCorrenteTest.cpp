@@ -259,7 +259,7 @@ TEST_F(ContaCorrente, ANewAccountIsStoredInTextFormAndHandedBack) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtLimiteC->text(), "1.500,00");
     typing::type("250.5");
-    EXPECT_EQ(janela.TxtLimiteT->text(), "250,5");
+    EXPECT_EQ(janela.TxtLimiteT->text(), "250.5");
     typing::press(Qt::Key_Tab);
     janela.TxtSaldoCInicial->setFocus();
     typing::type("1000");

@@ -80,6 +80,8 @@ TEST(NovoBanco, RefusesAPathItCannotUseBeforeAskingAnything) {
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write("dados da empresa");
     arquivo.close();
+    // A folder that is there, which the program would open cut at 79 characters.
+    const QString longo = pasta.filePath(QString(80, u'x') + ".mdb");
     const struct {
         const char* caso;
         QString caminho;
@@ -89,6 +91,10 @@ TEST(NovoBanco, RefusesAPathItCannotUseBeforeAskingAnything) {
         {"a folder there", pasta.path(), "O arquivo " + pasta.path() + " já existe.\n"},
         {"a folder that is missing", pasta.filePath("falta/Dados.mdb"),
          "A pasta " + pasta.filePath("falta") + " não existe.\n"},
+        {"a path longer than the program reads", longo,
+         "O caminho " + longo + " tem " + QString::number(longo.size()) +
+             " caracteres: o programa lê no máximo 79 caracteres do caminho do banco de dados. Escolha uma pasta de "
+             "caminho mais curto.\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -99,4 +105,5 @@ TEST(NovoBanco, RefusesAPathItCannotUseBeforeAskingAnything) {
     }
     EXPECT_EQ(conteudo(existente), "dados da empresa");
     EXPECT_FALSE(QFile::exists(pasta.filePath("falta")));
+    EXPECT_FALSE(QFile::exists(longo));
 }

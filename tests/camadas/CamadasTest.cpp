@@ -647,6 +647,51 @@ TEST(Camadas, AnAmountBoxParsedByHandIsNamedWithItsFileAndLine) {
     EXPECT_EQ(leiturasAMao(raiz, {"fleet/JanelaDeNota.cpp:TxtFrete"}).size(), 4);
 }
 
+// The one home of how a figure is typed: a point typed read as the decimal
+// comma, or as grouping three digits, where the point key is the comma's too.
+const QStringList CasaDaDigitacao = {"platform/ui/AmountBox.h", "platform/ui/AmountBox.cpp"};
+
+// A typed point turned into the comma by a window's own key handler, which
+// the box can then no longer read as grouping three digits.
+QStringList pontosEmVirgulaAMao(const QDir& fontes, const QStringList& permitidas) {
+    const std::vector<Padrao> padroes = {
+        {QRegularExpression(QStringLiteral(R"(==\s*'\.'\s*\)\s*\w+\s*=\s*',')")),
+         "turns a point typed into the comma by hand"},
+        {QRegularExpression(QStringLiteral(R"(==\s*'\.'\s*\|\|\s*\w+\s*==\s*',')")),
+         "takes a point typed for the comma by hand"},
+    };
+    return contasForaDeCasa(fontes, CasaDaDigitacao, padroes, permitidas);
+}
+
+// Boxes of a count (instalments, days apart) typed as whole numbers, where a
+// point is never a figure's.
+const QStringList ContagensComPonto = {"payables/CabecalhoCP.cpp", "registries/FrmFormaPagamento.cpp",
+                                       "receivables/FrmLancClienteCampos.cpp"};
+
+TEST(Camadas, EveryFigureTypedIsReadByTheAmountBox) {
+    const QStringList faltas = pontosEmVirgulaAMao(QDir(QStringLiteral(PASTA_FONTES)), ContagensComPonto);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// The check on a small tree: both ways of turning the point into the comma
+// are named; the home and a permitted file are not.
+TEST(Camadas, APointTurnedIntoTheCommaByHandIsNamedWithItsFileAndLine) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "platform/ui/AmountBox.cpp", "if (key == '.' || key == ',') {}\n");
+    escreve(raiz, "fleet/FrmNota.cpp",
+            "void FrmNota::TxtValor_KeyPress(int& keyAscii) {\n"
+            "    if (keyAscii == '.') keyAscii = ',';\n"
+            "    if (k == '.' || k == ',') k = 0;\n"
+            "}\n");
+    escreve(raiz, "payables/Parcelas.cpp", "if (keyAscii == '.') keyAscii = ',';\n");
+    const QString casa = QStringLiteral(": ask platform/ui/AmountBox.h");
+    EXPECT_EQ(pontosEmVirgulaAMao(raiz, {"payables/Parcelas.cpp"}), (QStringList{
+        "src/fleet/FrmNota.cpp:2: turns a point typed into the comma by hand" + casa,
+        "src/fleet/FrmNota.cpp:3: takes a point typed for the comma by hand" + casa,
+    }));
+}
+
 // ContaSelecionada keeps, under a column of that name, what each title this
 // desk picked for a cheque owed when it was picked.
 const QStringList LeiturasDeOutraTabela = {"cheques/EmissaoCheque.cpp"};

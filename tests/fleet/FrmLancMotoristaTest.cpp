@@ -191,7 +191,7 @@ TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
     EXPECT_EQ(janela.LblDescHistorico->text(), "Comissao Frete Motorista");
     EXPECT_TRUE(janela.TxtValor->hasFocus());
     typing::type("12.3,4");
-    EXPECT_EQ(janela.TxtValor->text(), "12,34");
+    EXPECT_EQ(janela.TxtValor->text(), "12.34");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtValor->text(), "12,34");
     EXPECT_TRUE(janela.TxtData->hasFocus());

@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -581,6 +582,28 @@ TEST_F(Funcionario, TheMaritalStatusIsOneOfTheList) {
     janela->TxtTitulo->setFocus();
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Você deve somente selecionar um estado civil da listagem."));
     EXPECT_TRUE(janela->CmbEstadoCivil->currentText().isEmpty());
+}
+
+// The document boxes take what is typed in upper case, a comma as a point;
+// the marital status typed goes in upper case too, so that only an item
+// picked from the list passes, as the picked one does.
+TEST_F(Funcionario, TheDocumentBoxesAndTheMaritalStatusTypeInUpperCase) {
+    abre();
+    novo("Ana");
+    for (ui::TextBox* caixa : {janela->TxtCTPS, janela->TxtTitulo, janela->TxtInscricao, janela->TxtPis}) {
+        caixa->setFocus();
+        typing::type("ab12,3-x");
+        EXPECT_EQ(caixa->text(), "AB12.3-X") << caixa->objectName().toStdString();
+    }
+    janela->CmbEstadoCivil->setFocus();
+    janela->CmbEstadoCivil->lineEdit()->selectAll();
+    typing::type("casado(a)");
+    EXPECT_EQ(janela->CmbEstadoCivil->currentText(), "CASADO(A)");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Você deve somente selecionar um estado civil da listagem."));
+    EXPECT_TRUE(janela->CmbEstadoCivil->currentText().isEmpty());
+    janela->CmbEstadoCivil->setCurrentIndex(janela->CmbEstadoCivil->findText("Casado(a)"));
+    EXPECT_EQ(janela->CmbEstadoCivil->currentText(), "Casado(a)");
 }
 
 TEST_F(Funcionario, TheAdmissionDateCompletesItsCenturyAndTodayWhenEmpty) {

@@ -27,6 +27,8 @@
 namespace {
 
 const QString MensagemValor = QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio.");
+const QString MensagemNaoNumero =
+    QStringLiteral("O campo referente ao valor do lançamento não contém um número válido.");
 
 class LancFuncionario : public ::testing::Test {
 protected:
@@ -138,7 +140,7 @@ TEST_F(LancFuncionario, NumbersFromTheLastCodeAndStoresTheWholeMovement) {
 // The amount: a point types the comma, Enter writes two decimals, Enter on
 // nothing writes "0,00" and stays; nothing, zero or text that is no number
 // stays as typed when the box is left, and is refused at the save with the
-// screen kept.
+// screen kept, a text that is no number in words that say so.
 TEST_F(LancFuncionario, AmountsAreTypedWithAComma) {
     abre();
     novo();
@@ -154,17 +156,40 @@ TEST_F(LancFuncionario, AmountsAreTypedWithAComma) {
     EXPECT_EQ(janela->TxtValor->text(), "1234,50");
     EXPECT_TRUE(janela->TxtData->hasFocus());
 
-    for (const char* recusado : {"", "0,00", "12a"}) {
+    for (const auto& [recusado, mensagem] : {std::pair{"", MensagemValor}, {"0,00", MensagemValor},
+                                             {"12a", MensagemNaoNumero}, {"1,234,50", MensagemNaoNumero}}) {
         janela->TxtValor->setFocus();
         janela->TxtValor->clear();
         typing::type(recusado);
         janela->TxtObservacao->setFocus();
         EXPECT_EQ(janela->TxtValor->text(), recusado);
         janela->CmdGravar_Click();
-        EXPECT_EQ(mesa.messages().back().text, MensagemValor) << recusado;
+        EXPECT_EQ(mesa.messages().back().text, mensagem) << recusado;
         EXPECT_EQ(janela->TxtCliente->text(), "007");
     }
     EXPECT_EQ(teste.banco().openTable("LancFuncionario").recordCount(), 0);
+}
+
+// A figure typed key by key the Brazilian way is the amount stored, to the
+// cent, whatever key typed its points.
+TEST_F(LancFuncionario, AFigureTypedWithPointsIsTheAmountStored) {
+    abre();
+    for (const auto& [digitado, mostrado] : {std::pair{"1.234,50", "1234,50"}, {"12.500", "12500,00"},
+                                            {"12.5", "12,50"}, {"123.456,78", "123456,78"}}) {
+        teste.banco().execute("DELETE FROM LancFuncionario");
+        novo();
+        preenche();
+        janela->TxtValor->setFocus();
+        janela->TxtValor->clear();
+        typing::type(digitado);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela->TxtValor->text(), mostrado) << digitado;
+        mesa.queueAnswer(ui::vbNo);  // no voucher
+        janela->CmdGravar_Click();
+        db::Recordset rs = teste.banco().openTable("LancFuncionario");
+        ASSERT_EQ(rs.recordCount(), 1) << digitado;
+        EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse(mostrado).value()) << digitado;
+    }
 }
 
 // The date left blank is today's, a two-digit year is of this century, an

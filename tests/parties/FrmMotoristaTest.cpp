@@ -558,7 +558,8 @@ TEST_F(Motorista, TheCommissionTakesOnlyANumberAndShowsTwoDecimals) {
         QString enquantoDigita;
         QString aoSair;
     };
-    const Caso casos[] = {{"12.5", "12,5", "12,50"}, {"5", "5", "5,00"}, {"a b", "", ""}, {",", "", ""}, {"1,2,", "", ""}};
+    const Caso casos[] = {{"12.5", "12.5", "12,50"}, {"5", "5", "5,00"}, {"a b", "", ""},
+                          {",", ",", ""},           {"1,2,", "1,2", "1,20"}, {"1.234", "1.234", "1234,00"}};
     for (const Caso& caso : casos) {
         janela.TxtComissao->setFocus();
         janela.TxtComissao->clear();

@@ -75,7 +75,7 @@ TEST_F(Vendedor, ANewSalesmanTakesTheNextCode) {
     typing::press(Qt::Key_Return);
     ASSERT_TRUE(janela.TxtComissao->hasFocus());
     typing::type("12.5");
-    EXPECT_EQ(janela.TxtComissao->text(), "12,5");
+    EXPECT_EQ(janela.TxtComissao->text(), "12.5");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtComissao->text(), "12,50");
     ASSERT_TRUE(janela.TxtDesconto->hasFocus());

@@ -143,13 +143,13 @@ TEST_F(DigitacaoDoTitulo, TheHeaderTypesEachWindowsTitleAsItsStyleSays) {
         std::function<std::unique_ptr<LancamentoCP>()> cria;
         QString processamentoAposEnter;  // an empty processing date, after Enter
         std::vector<std::pair<const char*, QString>> contagens;  // typed, the refusal (none: taken)
-        QString valorComLetra;  // the amount box after "12a" is typed: the letter dropped, or the box emptied
+        QString valorComLetra;  // the amount box after "12a" is typed: the letter dropped, or refused
     } casos[] = {
         {"FrmLancCPagar", [] { return std::make_unique<FrmLancCPagar>(); }, Hoje,
          {{"13", {}}, {"25", QStringLiteral("Por favor, digite um valor entre 1 e 24.")}}, "12"},
-        {"FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); }, Vazia, {{"13", AteDoze}, {"12", {}}}, ""},
+        {"FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); }, Vazia, {{"13", AteDoze}, {"12", {}}}, "12"},
         {"FrmLancCPDireto", [] { return std::make_unique<FrmLancCPDireto>(); }, Hoje, {{"13", AteDoze}, {"12", {}}},
-         ""},
+         "12"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

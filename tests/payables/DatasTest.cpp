@@ -1,5 +1,6 @@
 #include "Janela.h"
 
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/value/Clock.h"
 
@@ -100,7 +101,8 @@ TEST_F(Datas, TheAmountCountAndDaysBoxes) {
     janela.Cabecalho->TxtValor->setFocus();
     janela.Cabecalho->TxtValor->clear();
     typing::type("-12.5.0");
-    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "12,50");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "12.50");
+    EXPECT_EQ(ui::amountIn(*janela.Cabecalho->TxtValor), Currency::fromRaw(125000));
     janela.Cabecalho->TxtValor->setText("0");
     janela.Cabecalho->TxtAutoriza->setFocus();
     EXPECT_EQ(mesa.messageTexts().last(), "Digite um valor maior que zero.");

@@ -157,8 +157,8 @@ TEST_F(Pagamento, AmountBoxesTakeDigitsAndOneComma) {
     abreBaixa();
     janela.Baixa->TxtEmDinheiro->setFocus();
     janela.Baixa->TxtEmDinheiro->clear();
-    typing::type("1.234a,5");
-    EXPECT_EQ(janela.Baixa->TxtEmDinheiro->text(), "1,2345");
+    typing::type("1.234a,5,");
+    EXPECT_EQ(janela.Baixa->TxtEmDinheiro->text(), "1.234,5");
     janela.Baixa->TxtJuros->setText("x");
     EXPECT_TRUE(janela.Baixa->TxtJuros->text().isEmpty());
 }

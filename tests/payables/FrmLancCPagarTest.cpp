@@ -235,6 +235,27 @@ TEST_F(Titulos, TheAmountStoredIsTheOneItsBoxShows) {
     EXPECT_EQ(ficha["Valor"].toCurrency(), Currency::fromRaw(105600));
 }
 
+// An amount typed key by key the Brazilian way, its point grouping the
+// thousands, is the amount stored, to the cent.
+TEST_F(Titulos, AnAmountTypedWithPointsIsTheOneStored) {
+    abre();
+    janela.LimpaCamposFoco();
+    preenche();
+    ui::TextBox* valor = janela.Cabecalho->TxtValor;
+    valor->clear();
+    valor->setFocus();
+    ASSERT_TRUE(valor->hasFocus());
+    typing::type("1.234,56");
+    EXPECT_EQ(valor->text(), "1.234,56");
+    janela.CmdGravar->setFocus();
+    EXPECT_EQ(valor->text(), "1.234,56");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset t = teste.banco().openRecordset("SELECT Valor FROM ContaPagar");
+    ASSERT_FALSE(t.eof()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(t["Valor"].toCurrency(), Currency::fromRaw(12345600));
+}
+
 // A stored title's number typed while another desk holds the file stays
 // unread: the window saves nothing until it is read, so a title typed once
 // the file is free is never stored as a new one under another number; read

@@ -147,7 +147,7 @@ TEST_F(Parcelas, TypingInTheRows) {
         grade.TxtValor[1]->setFocus();
         grade.TxtValor[1]->selectAll();
         typing::type("12.5");
-        EXPECT_EQ(grade.TxtValor[1]->text(), "12,5");
+        EXPECT_EQ(grade.TxtValor[1]->text(), "12.5");
         typing::press(Qt::Key_Return);
         EXPECT_EQ(focado(), "TxtVencimento1");
         grade.TxtVencimento[2]->setFocus();

@@ -177,7 +177,7 @@ TEST_F(PorParte, AbertosPorFornecedor) {
                            totalAberto(2, "1.234.617,89", true), Tracos, totalAberto(3, "1.234.717,90", true), Tracos}));
     const Saida um = roda(Relatorio::FornecedorAberto, "34", "10/02/2026", "11/02/2026");
     EXPECT_TRUE(um.cabecalho.contains("Fornecedor.: 00034 - Oficina Norte"));
-    EXPECT_TRUE(um.cabecalho.filter(QRegularExpression("Data - 20/02/2026 {31}Folha:  1$")).size() == 1)
+    EXPECT_TRUE(um.cabecalho.filter(QRegularExpression("Data - 20/02/2026 {31}Folha: 1$")).size() == 1)
         << um.cabecalho.join('\n').toStdString();
     EXPECT_EQ(um.tela, QStringList({" »»»» 00034  Oficina Norte", "",
                                     aberto("00002", "Costa", "11/02/2026", "1.234.567,89", false),

@@ -221,9 +221,9 @@ TEST_F(FrmBaixaNotaTest, PaymentFormsAmountsAndTotals) {
     EXPECT_EQ(janela->TxtCheque->text(), "0,00");
     EXPECT_EQ(janela->LblSaldo->text(), "-151,50");
     digita(janela->TxtCheque, "12.5");
-    EXPECT_EQ(janela->TxtCheque->text(), "12,5");
+    EXPECT_EQ(janela->TxtCheque->text(), "12.5");
     typing::type(",");
-    EXPECT_EQ(janela->TxtCheque->text(), "12,5") << "a second comma is refused";
+    EXPECT_EQ(janela->TxtCheque->text(), "12.5") << "a second comma is refused";
     sai();
     EXPECT_EQ(janela->TxtCheque->text(), "12,50");
     EXPECT_EQ(janela->LblValorBaixado->text(), "12,50");

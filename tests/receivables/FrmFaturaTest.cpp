@@ -845,7 +845,7 @@ TEST_F(FaturaTeste, ThePercentageTakesFiveCharactersAndShowsItsFigureWhole) {
     percentual->setFocus();
     percentual->selectAll();
     typing::type("12.3456");
-    EXPECT_EQ(percentual->text(), "12,34");
+    EXPECT_EQ(percentual->text(), "12.34");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(percentual->text(), "12,34");
 }

@@ -10,8 +10,8 @@ falhas=0
 
 prepara() {
   t="$base/$1"
-  mkdir -p "$t/bin" "$t/xdg"
-  bin="$t/bin"
+  mkdir -p "$t/build/bin" "$t/xdg"
+  bin="$t/build/bin"
   dados="$t/xdg/Transportes"
   printf '#!/bin/sh\necho "$@" >>"%s/feitos"\n: >"$1"\n' "$t" >"$bin/novobanco"
   chmod +x "$bin/novobanco"
@@ -162,6 +162,62 @@ longa="$t/xdg/$(printf 'p%.0s' {1..60})"
 mkdir -p "$longa"
 XDG_DATA_HOME="$longa" bash "$script" "$bin" >"$t/saida" 2>&1; status=$?
 confere longa '[ $status != 0 ] && [ ! -e "$bin/Servidor.ini" ] && grep -q "79 caracteres" "$t/saida"'
+
+confere longa '[ ! -e "$longa/Transportes" ]'
+
+# A choice, or a file beside the program a desk was pointed by hand with,
+# naming a database the program would read cut: refused, saying so, before
+# anything is copied, written or made.
+comprido="/srv/$(printf 'p%.0s' {1..80})/Dados.mdb"
+prepara escolha-longa
+mkdir -p "$dados" && aponta "$dados/Servidor.ini" "$comprido"
+executa
+confere escolha-longa '[ $status != 0 ] && [ ! -e "$bin/Servidor.ini" ] && grep -q "lê no máximo 79" "$t/saida" && grep -q "$dados/Servidor.ini" "$t/saida"'
+prepara apontada-longa
+aponta "$bin/Servidor.ini" "$comprido"
+executa
+confere apontada-longa '[ $status != 0 ] && [ ! -e "$dados" ] && grep -qx "PathName=$comprido" "$bin/Servidor.ini" && grep -q "lê no máximo 79" "$t/saida"'
+
+# A database inside the build folder but outside the program's folder,
+# named beside the program relatively or by the desk's choice by its whole
+# path, is one a clean build removes: it moves to the data folder, its
+# journal with it, and the choice names it there.
+for caso in relativa escolha; do
+  prepara "compilacao-$caso"
+  : >"$t/build/ArqXXX.mdb" && : >"$t/build/ArqXXX.mdb-journal"
+  if [ $caso = relativa ]; then
+    printf '[DataBase]\nPathName=../ArqXXX.mdb\n%b' "$cidade" >"$bin/Servidor.ini"
+  else
+    mkdir -p "$dados" && printf '[DataBase]\nPathName=%s\n%b' "$t/build/ArqXXX.mdb" "$cidade" >"$dados/Servidor.ini"
+  fi
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ -f "$dados/ArqXXX.mdb-journal" ] && [ ! -e "$t/build/ArqXXX.mdb" ] && [ ! -e "$t/feitos" ]'
+  confere "$(basename "$t")" 'grep -qx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini" && grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
+  rm -rf "$t/build"
+  mkdir -p "$bin"
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && [ -f "$dados/ArqXXX.mdb" ]'
+done
+
+# The scripts' one reader of a Servidor.ini (scripts/run.sh puts the report
+# definitions beside the database it reads): the database the program opens,
+# whatever the quotes, the letter case, the line ends, or a PathName of
+# another section before [DataBase].
+. "$(dirname -- "$script")/servidor-ini.sh"
+t="$base/leitor" && mkdir -p "$t" && : >"$t/saida"
+for caso in \
+  'simples|[DataBase]\nPathName=/srv/a/Dados.mdb\n|/srv/a/Dados.mdb' \
+  'aspas|[DataBase]\nPathName="/srv/a b/Dados.mdb"\n|/srv/a b/Dados.mdb' \
+  'minusculas|[database]\r\n pathname = /srv/a/Dados.mdb\r\n|/srv/a/Dados.mdb' \
+  'outra-secao|[BackUp]\nPathName=/media/pendrive\n[DataBase]\nPathName=/srv/a/Dados.mdb\n|/srv/a/Dados.mdb' \
+  'relativa|[DataBase]\nPathName=Dados.mdb\n|/opt/t/bin/Dados.mdb' \
+  'nenhum|[Cheques]\nCidadeEmissao=Curitiba\n|/opt/t/bin/ArqXXX.mdb'; do
+  IFS='|' read -r nome texto esperado <<<"$caso"
+  printf "$texto" >"$t/Servidor.ini"
+  lido=$(banco_em "$t/Servidor.ini" /opt/t/bin)
+  confere "leitor-$nome" '[ "$lido" = "$esperado" ]' || true
+  [ "$lido" = "$esperado" ] || echo "    leu: $lido"
+done
 
 [ $falhas = 0 ] && echo "todos os casos passaram"
 exit $((falhas > 0))

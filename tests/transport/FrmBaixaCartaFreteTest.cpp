@@ -260,11 +260,8 @@ TEST_F(BaixaCartaFrete, AdvanceSettlementWritesItsRows) {
     janela.TxtDataTroca->setText("06/03/2026");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(focado(), janela.TxtAdiantamento);
-    janela.TxtAdiantamento->setText("1500.5");
-    EXPECT_EQ(janela.TxtAdiantamento->text(), "") << "a point is no decimal separator once typed in";
-    janela.TxtAdiantamento->clear();
     typing::type("1500.5");
-    EXPECT_EQ(janela.TxtAdiantamento->text(), "1500,5");
+    EXPECT_EQ(janela.TxtAdiantamento->text(), "1500.5") << "the point stands as typed until Enter";
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtAdiantamento->text(), "1.500,50");
     janela.CmdBaixar_Click();

@@ -297,6 +297,8 @@ TEST_F(CartaFrete, TheAmountsComputeFromTheFreightValue) {
         const char* percentualDeVolta;
     };
     const Caso casos[] = {
+        // A weight typed the Brazilian way, its point grouping the thousands.
+        {"70", "27.000", "27.000", "1.890,00", "10", "189,00", "189", "10,00"},
         {"45", "27000", "27.000", "1.215,00", "30", "364,50", "400", "32,92"},
         {"45", "27000,6", "27.001", "1.215,05", "10", "121,51", "1215,05", "100,00"},
         {"150", "27000", "27.000", "4.050,00", "150", "6.075,00", "60750", "1.500,00"},
@@ -338,7 +340,7 @@ TEST_F(CartaFrete, EachFigureIsShownInItsOwnPictureAndAnAmountStoredAsShown) {
         const char* mostrado;
     };
     const Caso casos[] = {
-        {&FrmCartaFrete::TxtFreteEmpresa, "10.555", "10,56"},
+        {&FrmCartaFrete::TxtFreteEmpresa, "10,555", "10,56"},
         {&FrmCartaFrete::TxtFreteMotorista, "1234567,1", "1.234.567,10"},
         {&FrmCartaFrete::TxtPesoSaida, "27000,6", "27.001"},
         {&FrmCartaFrete::TxtPAdiantamento, "1500", "1500,00"},
@@ -374,14 +376,15 @@ TEST_F(CartaFrete, EachFigureIsShownInItsOwnPictureAndAnAmountStoredAsShown) {
     EXPECT_EQ(c["saldofrete"].toCurrency(), *Currency::parse("2835,56"));
 }
 
-TEST_F(CartaFrete, AmountBoxesEmptyOnTextAndResetWhatDependsOnTheWeight) {
+// A key that would leave no number is refused, the figure typed kept.
+TEST_F(CartaFrete, AmountBoxesRefuseTextAndResetWhatDependsOnTheWeight) {
     ASSERT_TRUE(typing::showActive(janela));
     preenche("12");
     digita(janela.TxtPesoSaida, "27000");
     digita(janela.TxtPAdiantamento, "30");
     janela.TxtIcms->setFocus();
     typing::type("12a");
-    EXPECT_TRUE(janela.TxtIcms->text().isEmpty());
+    EXPECT_EQ(janela.TxtIcms->text(), "12");
 
     // Emptying the weight zeroes the freight value and the advance, not the percentage.
     janela.TxtPesoSaida->clear();

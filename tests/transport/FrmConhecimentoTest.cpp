@@ -376,7 +376,7 @@ TEST_F(Conhecimento, TheAmountsComputeAsTheyAreLeft) {
     janela.TxtValorFrete->clear();
     janela.TxtFreteMotorista->clear();
     janela.TxtFreteMotorista->setFocus();
-    typing::type("40.126");
+    typing::type("40,126");
     EXPECT_EQ(janela.TxtFreteMotorista->text(), "40,126");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.focusWidget(), janela.TxtValorFrete);
@@ -436,7 +436,8 @@ TEST_F(Conhecimento, AmountBoxesTakeDigitsAndOneComma) {
     preenche("12", "ABC1234", "0001");
     janela.TxtValor->setFocus();
     typing::type("1.5,a-");
-    EXPECT_EQ(janela.TxtValor->text(), "1,5");
+    EXPECT_EQ(janela.TxtValor->text(), "1.5");
+    EXPECT_EQ(ui::amountIn(*janela.TxtValor), Currency::fromRaw(15000));
     janela.TxtValor->clear();
     typing::type(",");
     EXPECT_EQ(janela.TxtValor->text(), ",");
@@ -460,10 +461,11 @@ TEST_F(Conhecimento, AmountBoxesTakeDigitsAndOneComma) {
     const Caso casos[] = {
         {janela.TxtPeso, "1.5a", "15", "15"},
         {janela.TxtTarifa, ",", ",", ""},
-        {janela.TxtTarifa, "2.5,5", "2,55", "2,55"},
+        {janela.TxtTarifa, "2.5,5", "2.55", "2,55"},
         {janela.TxtPSeguro, ",", "", ""},
         {janela.TxtSeguro, ",", "", ""},
-        {janela.TxtSeguro, "10.555", "10,555", "10,56"},
+        {janela.TxtSeguro, "10,555", "10,555", "10,56"},
+        {janela.TxtSeguro, "10.555", "10.555", "10.555,00"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caixa->objectName().toStdString() + " " + c.digitado);

@@ -583,6 +583,11 @@ TEST_F(OrdemCarregamento, AmountsAndWeightsAreTypedAndFormatted) {
         {janela.TxtTolerancia, "2.5", "2,50", janela.TxtAdiantP},
         {janela.TxtTolerancia, "", "0,00", janela.TxtAdiantP},
         {janela.TxtPesoSaida2, "", "0", janela.TxtProduto3},
+        // Typed the Brazilian way, a point grouping three digits groups them.
+        {janela.TxtPesoSaida, "12.500", "12.500", janela.TxtProduto2},
+        {janela.TxtFreteMotorista, "2.800,50", "2.800,50", janela.TxtAdiantamento},
+        {janela.TxtFreteEmpresa, "3.500,00", "3.500,00", janela.TxtFreteMotorista},
+        {janela.TxtPesoSaida, "12.5", "13", janela.TxtProduto2},
     };
     janela.TxtProduto2->setText("007");
     for (const Caso& caso : casos) {
@@ -593,18 +598,40 @@ TEST_F(OrdemCarregamento, AmountsAndWeightsAreTypedAndFormatted) {
         EXPECT_EQ(caso.caixa->text(), QString::fromUtf8(caso.depois)) << caso.caixa->objectName().toStdString();
         EXPECT_EQ(janela.focusWidget(), caso.proximo) << caso.caixa->objectName().toStdString();
     }
+    // A key that would leave no number is refused; the figure typed stays.
     janela.TxtFreteEmpresa->setFocus();
-    typing::type("12a");
-    EXPECT_TRUE(janela.TxtFreteEmpresa->text().isEmpty());
+    typing::type("12a,5,");
+    EXPECT_EQ(janela.TxtFreteEmpresa->text(), "12,5");
 
     // An emptied weight puts the advance back to zero.
     janela.TxtProduto2->setText("007");
     janela.TxtAdiantamento->setText("300,00");
     janela.TxtPesoSaida2->setText("500");
     janela.TxtPesoSaida2->setFocus();
-    typing::type("x");
+    typing::press(Qt::Key_Backspace);
     EXPECT_TRUE(janela.TxtPesoSaida2->text().isEmpty());
     EXPECT_EQ(janela.TxtAdiantamento->text(), "0,00");
+}
+
+// The weight and the freights typed key by key the Brazilian way are the
+// figures stored.
+TEST_F(OrdemCarregamento, AWeightAndFreightsTypedWithPointsAreStoredAsTyped) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    for (const auto& [caixa, digitado] : {std::pair{janela.TxtFreteEmpresa, "3.500,00"},
+                                          {janela.TxtFreteMotorista, "2.800,50"}, {janela.TxtPesoSaida, "27.000"}}) {
+        caixa->clear();
+        caixa->setFocus();
+        typing::type(digitado);
+        typing::press(Qt::Key_Return);
+    }
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset o = linha();
+    ASSERT_FALSE(o.eof());
+    EXPECT_EQ(o["PesoSaida"].toString(), "27.000");
+    EXPECT_EQ(o["FreteC"].toString(), "3.500,00");
+    EXPECT_EQ(o["Frete"].toString(), "2.800,50");
 }
 
 // Each box takes the focus only once the box it needs is filled.

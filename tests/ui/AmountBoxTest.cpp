@@ -52,17 +52,23 @@ TEST(AmountBoxTest, EachTypingLeavesItsTextAndTheAmountShown) {
     const AmountTyping number{Keys::KeepNumber, true, true};
     const std::vector<Case> cases = {
         {"digits", digits, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
-        {"digits", digits, "1a2.3,4", "12,34", "12,34", Currency::fromRaw(123400)},
+        {"digits", digits, "1a2.3,4", "12.34", "12,34", Currency::fromRaw(123400)},
         {"digits", digits, "-5", "5", "5,00", Currency::fromUnits(5)},
-        {"emptying", emptying, "12a3", "3", "3,00", Currency::fromUnits(3)},
-        {"emptying", emptying, "1.234", "1,234", "1,23", Currency::fromRaw(12300)},
-        {"emptying", emptying, ",5", "5", "5,00", Currency::fromUnits(5)},
+        {"emptying", emptying, "12a3", "123", "123,00", Currency::fromUnits(123)},
+        {"emptying", emptying, "1.234", "1.234", "1.234,00", Currency::fromUnits(1234)},
+        {"emptying", emptying, ",5", ",5", "0,50", Currency::fromRaw(5000)},
         {"digits", digits, ",", ",", "", std::nullopt},
-        {"number", number, "12a3.4.5", "123,45", "123,45", Currency::fromRaw(1234500)},
+        {"number", number, "12a3.4.5", "123.45", "123,45", Currency::fromRaw(1234500)},
         {"number", number, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
         {"free", free, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
         {"free", free, "1.234,5", "1.234,5", "1.234,50", Currency::fromRaw(12345000)},
         {"free", free, "12a", "12a", "12a", std::nullopt},
+        // Where the point key is no comma, a point groups three digits or the
+        // text is no number, as in a stored Brazilian text.
+        {"free", free, "1.234", "1.234", "1.234,00", Currency::fromUnits(1234)},
+        {"free", free, "955.86", "955.86", "955.86", std::nullopt},
+        {"free", free, "4.9", "4.9", "4.9", std::nullopt},
+        {"free", free, "12.5", "12.5", "12.5", std::nullopt},
     };
     for (const Case& c : cases) {
         AmountWindow window(c.rule);
@@ -73,6 +79,73 @@ TEST(AmountBoxTest, EachTypingLeavesItsTextAndTheAmountShown) {
         EXPECT_EQ(window.box->text(), c.left) << said;
         EXPECT_EQ(ui::amountIn(*window.box), c.amount) << said;
     }
+}
+
+// A figure typed the Brazilian way is the figure read, whatever key typed its
+// points, in every typing whose point key is the comma's too: on Enter and
+// when left the box shows the figure it gives; a separator that would leave
+// no number is refused where it is typed, never dropped or emptying the box
+// afterwards.
+TEST(AmountBoxTest, AFigureTypedTheBrazilianWayIsTheFigureRead) {
+    struct Case {
+        QString typed;
+        QString shown;  // after Enter, and once left
+        std::optional<Currency> amount;
+    };
+    const std::vector<Case> cases = {
+        {"12.500", "12.500,00", Currency::fromUnits(12500)},
+        {"27.000", "27.000,00", Currency::fromUnits(27000)},
+        {"1.234,56", "1.234,56", Currency::fromRaw(12345600)},
+        {"2.800,50", "2.800,50", Currency::fromRaw(28005000)},
+        {"3.500,00", "3.500,00", Currency::fromUnits(3500)},
+        {"1.234,50", "1.234,50", Currency::fromRaw(12345000)},
+        {"1.234", "1.234,00", Currency::fromUnits(1234)},
+        {"1.234.567,8", "1.234.567,80", Currency::fromRaw(12345678000)},
+        {"12.5", "12,50", Currency::fromRaw(125000)},
+        {"4.9", "4,90", Currency::fromRaw(49000)},
+        {"955.86", "955,86", Currency::fromRaw(9558600)},
+        {"0.500", "0,50", Currency::fromRaw(5000)},
+        {"12,5", "12,50", Currency::fromRaw(125000)},
+    };
+    const std::vector<std::pair<const char*, AmountTyping>> typings = {
+        {"digits", {Keys::DigitsOnly, true, true}},
+        {"emptying", {Keys::Any, true, true}},
+        {"free", {Keys::Any, true, false}},
+        {"number", {Keys::KeepNumber, true, true}},
+    };
+    for (const auto& [name, typingRule] : typings)
+        for (const Case& c : cases) {
+            const std::string said = std::string(name) + " " + c.typed.toStdString();
+            AmountWindow window(typingRule);
+            QString onEnter;
+            QObject::connect(window.box, &ui::TextBox::keyPress, window.box, [&](int& key) {
+                if (key == '\r') onEnter = ui::amountIn(*window.box) ? window.box->text() : QString();
+            });
+            typing::type(c.typed);
+            EXPECT_EQ(window.box->text(), c.typed) << said << ": the points stand as typed";
+            EXPECT_EQ(ui::amountIn(*window.box), c.amount) << said;
+            QTest::keyClick(window.box, Qt::Key_Return);
+            EXPECT_EQ(Currency::parse(onEnter), c.amount) << said << ": the window hears Enter on " << onEnter.toStdString();
+            window.leave();
+            EXPECT_EQ(window.box->text(), c.shown) << said;
+            EXPECT_EQ(ui::amountIn(*window.box), c.amount) << said;
+        }
+    // A second comma, typed as a comma or as a point, is refused where it is
+    // typed: the figure shown stays the one read.
+    for (const auto& [name, typingRule] : typings) {
+        if (typingRule.keys == Keys::Any && !typingRule.emptiesNoNumber) continue;
+        for (const auto& [typed, left] : {std::pair{"1,234,56", "1,23456"}, {"1,23.4", "1,234"}}) {
+            AmountWindow window(typingRule);
+            typing::type(QString::fromLatin1(typed));
+            EXPECT_EQ(window.box->text(), left) << name << " " << typed;
+        }
+    }
+    // Typed freely, a text that is no number stands for the window to refuse.
+    AmountWindow free({Keys::Any, true, false});
+    typing::type("1,234,50");
+    free.leave();
+    EXPECT_EQ(free.box->text(), "1,234,50");
+    EXPECT_EQ(ui::amountIn(*free.box), std::nullopt);
 }
 
 // The box's limit holds for typing: the figure laid out on leaving, longer
@@ -114,7 +187,7 @@ TEST(AmountBoxTest, ANumberBoxTypesAsAnAmountAndKeepsItsFigure) {
     ui::typeAsNumber(*window.other, {Keys::KeepNumber, true, true});
     window.other->setFocus();
     typing::type("12a3.4.555");
-    EXPECT_EQ(window.other->text(), "123,4555");
+    EXPECT_EQ(window.other->text(), "123.4555");
     window.box->setFocus();
     EXPECT_EQ(window.other->text(), "123,4555");
     EXPECT_FALSE(ui::isAmountBox(*window.other));

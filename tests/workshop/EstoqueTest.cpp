@@ -136,7 +136,7 @@ TEST_F(RegistroDeEstoque, ANewRecordStartsWithNothingOnHandAndOneUnitPerPack) {
     EXPECT_EQ(QApplication::focusWidget(), janela->TxtMaximo);
     janela->TxtMaximo->clear();
     typing::type("5.5");
-    EXPECT_EQ(janela->TxtMaximo->text(), "5,5");
+    EXPECT_EQ(janela->TxtMaximo->text(), "5.5");
     typing::press(Qt::Key_Return);
     typing::type("10");  // a minimum above the maximum is taken as typed
     janela->CmdGravar_Click();

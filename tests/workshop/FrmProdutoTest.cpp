@@ -162,9 +162,9 @@ TEST_F(Produtos, NumberBoxesTakeTheDecimalCommaAndAreLaidOutByEnter) {
         const char* aposEnter;
     };
     const Caso casos[] = {
-        {janela.TxtMargem, "12.5", "12,5", "12,50"}, {janela.TxtIcms, "3,456", "3,456", "3,46"},
+        {janela.TxtMargem, "12.5", "12.5", "12,50"}, {janela.TxtIcms, "3,456", "3,456", "3,46"},
         {janela.TxtEstoque, "2,5", "2,5", "3"},      {janela.TxtPVenda, "", "", "0,00"},
-        {janela.TxtEstoque, "", "", "0"},            {janela.TxtDesconto, "1a", "", "0,00"},
+        {janela.TxtEstoque, "", "", "0"},            {janela.TxtDesconto, "1a", "1", "1,00"},
         {janela.TxtComissao, "1234", "1234", "1234,00"},
     };
     for (const Caso& c : casos) {

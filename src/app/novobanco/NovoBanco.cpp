@@ -1,5 +1,6 @@
 #include "NovoBanco.h"
 
+#include "core/BancoDados.h"
 #include "core/Senhas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -12,6 +13,14 @@
 
 QString CaminhoImpossivel(const QString& caminho) {
     const QFileInfo arquivo(caminho);
+    // The desk's Servidor.ini names the database by its whole path, of which
+    // the program reads no more than that.
+    if (const QString inteiro = arquivo.absoluteFilePath(); inteiro.size() > MaiorCaminhoDoBanco)
+        return QStringLiteral("O caminho %1 tem %2 caracteres: o programa lê no máximo %3 caracteres do caminho do "
+                              "banco de dados. Escolha uma pasta de caminho mais curto.")
+            .arg(inteiro)
+            .arg(inteiro.size())
+            .arg(MaiorCaminhoDoBanco);
     if (arquivo.exists() || arquivo.isSymLink()) return QStringLiteral("O arquivo %1 já existe.").arg(caminho);
     const QFileInfo pasta(arquivo.absolutePath());
     if (!pasta.isDir()) return QStringLiteral("A pasta %1 não existe.").arg(pasta.filePath());

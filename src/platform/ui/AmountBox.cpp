@@ -3,8 +3,10 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -105,6 +107,15 @@ private:
 // The typing a numeric box was given, and the layout of its figure when
 // left, if it lays one out: it lives on the box, as its child, and draws the
 // figure whole.
+//
+// A point typed where the point key is also the decimal comma stands as it
+// was typed, so that the box still knows a point that groups three digits
+// from the decimal comma; the box reads its text so at every moment, and
+// writes the figure that reading gives on Enter and when it is left, before
+// the window hears either. A key never changes another figure than the one
+// it types: one that would leave a text no typing could make a number of is
+// refused there, where it is typed, never dropped afterwards or emptying the
+// box.
 class NumberTyping : public WholeFigure {
 public:
     NumberTyping(TextBox& box, AmountTyping typing, std::optional<NumberLayout> layout = std::nullopt)
@@ -117,9 +128,14 @@ public:
         typing_ = typing;
         layout_ = layout;
     }
+    AmountTyping typing() const { return typing_; }
 
     virtual void layOut() {
-        if (!layout_ || box_.text().isEmpty()) return;
+        if (box_.text().isEmpty()) return;
+        if (!layout_) {
+            writeReading();
+            return;
+        }
         const std::optional<Quantity> figure = shownFigure();
         if (!figure) {
             if (typing_.emptiesNoNumber) box_.clear();
@@ -131,15 +147,39 @@ public:
 
     // The figure as the box shows it once left.
     virtual std::optional<Quantity> shownFigure() const {
-        const std::optional<Quantity> typed = Quantity::parse(box_.text().trimmed());
+        const std::optional<Quantity> typed = Quantity::parse(reading());
         if (!typed || !layout_) return typed;
         return typed->rounded({layout_->decimals, Rounding::Half::AwayFromZero});
     }
 
+    // The box's text as the Brazilian text it stands for.
+    QString reading() const { return readingOf(box_.text().trimmed()); }
+
 protected:
+    // The text the box holds a number of, its points read as typed.
+    void writeReading() {
+        const QString read = readingOf(box_.text());
+        if (read != box_.text() && br::isNumeric(read)) box_.setText(read);
+    }
+
+    // Enter and the leaving reach the box before any handler of the window,
+    // whenever it was connected: the window reads the figure the box reads.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) writeReading();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) writeReading();
+        }
+        return WholeFigure::eventFilter(watched, event);
+    }
+
     AmountTyping typing_;
 
 private:
+    // Typing digits only, the point key is the decimal comma's too.
+    bool pointsTyped() const { return typing_.pointIsComma || typing_.keys == AmountTyping::Keys::DigitsOnly; }
+    QString readingOf(const QString& text) const { return pointsTyped() ? br::pointsAsTyped(text) : text; }
+
     // The text as it would stand with the character typed over the selection.
     QString withTyped(QChar typed) const {
         QString text = box_.text();
@@ -148,32 +188,47 @@ private:
         return text;
     }
 
-    bool commaOutsideSelection() const {
-        QString outside = box_.text();
-        if (box_.hasSelectedText()) outside.remove(box_.selectionStart(), box_.selectedText().size());
-        return outside.contains(u',');
+    // A number, or the beginning of one ("1.", "-", ",").
+    bool beginsNumber(const QString& text) const {
+        const QString read = readingOf(text);
+        return br::isNumeric(read) || br::isNumeric(read + u'0');
     }
 
     void filter(int& key) {
-        if (typing_.pointIsComma && key == '.') key = ',';
         if (key < ' ') return;
         switch (typing_.keys) {
-        case AmountTyping::Keys::Any: return;
+        case AmountTyping::Keys::Any:
+            if (typing_.emptiesNoNumber && !beginsNumber(withTyped(QChar(key)))) refuse(key);
+            return;
         case AmountTyping::Keys::DigitsOnly:
-            if (key == '.' || key == ',') key = commaOutsideSelection() ? 0 : ',';
-            else if (key < '0' || key > '9') key = 0;
+            if (key == '.' || key == ',') {
+                if (!beginsNumber(withTyped(QChar(key)))) refuse(key);
+            } else if (key < '0' || key > '9') {
+                key = 0;
+            }
             return;
         case AmountTyping::Keys::KeepNumber:
-            if (!br::isNumeric(withTyped(QChar(key)))) key = 0;
+            if (!br::isNumeric(readingOf(withTyped(QChar(key))))) key = 0;
             return;
         }
     }
 
+    // A separator that would leave no number (a second comma) is refused
+    // audibly: the figure stays the one shown.
+    static void refuse(int& key) {
+        key = 0;
+        QApplication::beep();
+    }
+
+    // A number begun ("-", "1,") stands while it is typed; a lone comma
+    // only where it may wait.
     void emptyNoNumber(const QString& text) {
         if (!typing_.emptiesNoNumber || text.isEmpty()) return;
-        if (typing_.keys == AmountTyping::Keys::DigitsOnly && typing_.loneCommaWaits && text == QStringLiteral(","))
+        if (readingOf(text) == u",") {
+            if (!typing_.loneCommaWaits) box_.clear();
             return;
-        if (!br::isNumeric(text)) box_.clear();
+        }
+        if (!beginsNumber(text)) box_.clear();
     }
 
     std::optional<NumberLayout> layout_;
@@ -219,6 +274,12 @@ Kind* kindOf(const QWidget& box) {
 
 }  // namespace
 
+void makeAmountBox(TextBox& box) {
+    if (isAmountBox(box)) return;
+    const NumberTyping* number = kindOf<NumberTyping>(box);
+    makeAmountBox(box, number ? number->typing() : AmountTyping{});
+}
+
 void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout) {
     // The figure laid out is longer than the digits typed: it is never cut.
     box.setLimitTypingOnly(true);
@@ -262,10 +323,13 @@ void layOutAmount(TextBox& box) {
 }
 
 std::optional<Currency> amountIn(const TextBox& box) {
-    const std::optional<Currency> typed = Currency::parse(box.text().trimmed());
+    const NumberTyping* kind = kindOf<NumberTyping>(box);
+    const std::optional<Currency> typed = Currency::parse(kind ? kind->reading() : box.text().trimmed());
     if (!typed) return std::nullopt;
     return typed->rounded(2);
 }
+
+bool holdsNoFigure(const TextBox& box) { return !box.text().trimmed().isEmpty() && !figureIn(box); }
 
 QString shownAmount(Currency amount) { return amount.toString(2, true); }
 

@@ -15,15 +15,20 @@ class TextBox;
 struct AmountTyping {
     enum class Keys {
         Any,         // every key is typed
-        DigitsOnly,  // digits and one decimal comma; any other key is dropped
+        DigitsOnly,  // digits, points and one decimal comma; any other key is dropped
         KeepNumber,  // a key that would leave a text that is no number is refused
     };
     Keys keys = Keys::Any;
-    // A point typed is the decimal comma ("1.234" cannot be typed as a grouped thousand).
+    // The point key is the decimal comma's too (always so typing digits
+    // only): a point typed that groups three digits groups them ("12.500",
+    // "1.234,56"), any other is the comma ("12.5" is 12,5). The point stands
+    // as typed and the box reads it so (br::pointsAsTyped).
     bool pointIsComma = false;
-    // A text that is no number is emptied as soon as it stands in the box, and
-    // when the box is left; typing digits only, a lone comma is let stand
-    // until the box is left, unless it may not wait.
+    // A key that would leave a text no typing makes a number of is refused
+    // (a second comma, a letter); a text that is no number otherwise (pasted,
+    // written) is emptied as soon as it stands in the box, and when the box
+    // is left; a lone comma is let stand until the box is left, unless it
+    // may not wait.
     bool emptiesNoNumber = false;
     bool loneCommaWaits = true;
 };
@@ -39,10 +44,14 @@ enum class AmountLayout {
 //   limit (which then holds for typing only); a text that is no amount is
 //   left as it stands, unless the typing empties it;
 // - what a window reads from it is the figure it shows: "10,555" typed is
-//   10,56, as the box shows it once left.
+//   10,56, as the box shows it once left; on Enter, before the window hears
+//   it, the box writes its text as the figure it reads ("12.5" typed is
+//   "12,5"), so that a window formatting its figure on Enter formats that one.
 // The typing and the layout are the box's own settings. Made once; made
-// again, it takes the new ones.
-void makeAmountBox(TextBox& box, AmountTyping typing = {}, AmountLayout layout = AmountLayout::Grouped);
+// again, it takes the new ones. Made without a typing, a box that types as a
+// number keeps its own, and an amount box stays as it is.
+void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout = AmountLayout::Grouped);
+void makeAmountBox(TextBox& box);
 bool isAmountBox(const QWidget& box);
 // Lays the amount box's figure out now, as leaving it does (a window whose
 // Enter keeps the focus in the box); a box that is no amount box is left as it is.
@@ -80,6 +89,9 @@ bool drawsFigureWhole(const QWidget& box);
 // choice beside the box makes money or percent) is read so too: "10,555" is
 // the 10,56 % the box shows once left, and a question asks about.
 std::optional<Currency> amountIn(const TextBox& box);
+// A box that holds a text, and no figure: what was typed is no number
+// ("1,234,50"), which a window refuses saying so, never as an empty box.
+bool holdsNoFigure(const TextBox& box);
 // The amount as a grouped box shows it once left: "1.234,56".
 QString shownAmount(Currency amount);
 

@@ -29,6 +29,38 @@ bool isNumericUtf8(std::string_view text) { return numberOf(detail::parseUtf8(te
 
 namespace {
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Whether the point at `at` groups: three digits and then a separator or the
+// end after it, and before it a group of one to three digits that is not a
+// lone zero, or the group of a point that groups.
+bool pointGroups(const QString& text, qsizetype at, bool previousGroups) {
+    qsizetype after = at + 1;
+    while (after < text.size() && isAsciiDigit(text[after])) ++after;
+    if (after - at - 1 != 3) return false;
+    if (after < text.size() && text[after] != u',' && text[after] != u'.') return false;
+    qsizetype before = at;
+    while (before > 0 && isAsciiDigit(text[before - 1])) --before;
+    const qsizetype lead = at - before;
+    if (before > 0 && text[before - 1] == u'.') return previousGroups && lead == 3;
+    return lead >= 1 && lead <= 3 && !(lead == 1 && text[before] == u'0');
+}
+
+}  // namespace
+
+QString pointsAsTyped(const QString& typed) {
+    QString text = typed;
+    bool previousGroups = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'.') continue;
+        previousGroups = pointGroups(typed, i, previousGroups);
+        if (!previousGroups) text[i] = u',';
+    }
+    return text;
+}
+
+namespace {
+
 QString grouped(const QString& whole) {
     QString out;
     for (int i = 0; i < whole.size(); ++i) {

@@ -15,6 +15,13 @@ namespace br {
 std::optional<double> parseNumber(const QString& text);
 bool isNumeric(const QString& text);
 bool isNumericUtf8(std::string_view text);  // the same test on UTF-8 bytes
+// A figure typed where the point key is also the decimal comma, as the
+// Brazilian text it stands for: a point followed by exactly three digits and
+// then a comma, a point or the end groups them ("12.500", "1.234,56"), any
+// other point is the decimal comma ("12.5" is "12,5", "955.86" is "955,86").
+// A lone leading zero groups nothing ("0.500" is "0,500"). The text is then
+// read as any other: "1.2.3" or a second comma is still no number.
+QString pointsAsTyped(const QString& typed);
 
 // Fixed decimals, halves rounded away from zero, optional thousands points.
 QString formatNumber(double value, int decimals, bool grouping = true);
