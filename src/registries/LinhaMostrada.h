@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SoPorNome.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -12,15 +14,23 @@ class Recordset;
 // or a delete finds it again inside its write and compares, so that a row
 // another desk changed or deleted since it was shown is never written over
 // nor deleted unseen.
+// Which fields of a row shown are compared: every one, or only those of `so`,
+// or every one but those of `menos`. A row whose fields the saves of other
+// entries rewrite (a balance, a total, a counter) compares only what the user
+// saw and changes.
+struct CamposComparados {
+    SoPorNome porNome{};
+    QStringList so;
+    QStringList menos;
+};
+
 class LinhaMostrada {
 public:
-    // The current row of `rs`, shown under `codigo`. With `campos`, only
-    // those fields are compared: what the user saw of a row whose other
-    // fields the saves of other entries rewrite.
-    void guarda(const db::Recordset& rs, const QString& codigo, const QStringList& campos = {});
+    // The current row of `rs`, shown under `codigo`.
+    void guarda(const db::Recordset& rs, const QString& codigo, const CamposComparados& comparados = {});
     // The same for an entry named by several fields (a group and a code), in
     // the order of the index it is sought on.
-    void guarda(const db::Recordset& rs, const QVariantList& chave, const QStringList& campos = {});
+    void guarda(const db::Recordset& rs, const QVariantList& chave, const CamposComparados& comparados = {});
     void esquece();
     // The entry's code: the last field of its key.
     QString codigo() const { return chave_.isEmpty() ? QString() : chave_.back().toString(); }
@@ -34,6 +44,6 @@ public:
 
 private:
     QVariantList chave_;
-    QStringList nomes_;  // the fields compared; none: every field
+    QStringList nomes_;  // the fields compared
     QVariantList campos_;
 };
