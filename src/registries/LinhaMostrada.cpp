@@ -44,3 +44,11 @@ LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString&
     if (rs.noMatch()) return Situacao::Excluida;
     return camposDa(rs, nomes_) == campos_ ? Situacao::Igual : Situacao::Alterada;
 }
+
+void LinhaMostrada::exigeIgual(db::Recordset& rs, const QString& indice) const {
+    switch (confere(rs, indice)) {
+    case Situacao::Igual: return;
+    case Situacao::Excluida: throw RegistroExcluido();
+    case Situacao::Alterada: throw RegistroAlterado();
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
 #include "core/SoPorNome.h"
 
 #include <QString>
@@ -14,6 +15,15 @@ class Recordset;
 // or a delete finds it again inside its write and compares, so that a row
 // another desk changed or deleted since it was shown is never written over
 // nor deleted unseen.
+// The row a write acts on was changed at another desk since it was shown:
+// nothing is written, what was typed stays, and the clerk is told so.
+class RegistroAlterado : public RecusaDoPrograma {
+public:
+    RegistroAlterado()
+        : RecusaDoPrograma(QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido "
+                                          "nesta tela. Verifique!!!")) {}
+};
+
 // Which fields of a row shown are compared: every one, or only those of `so`,
 // or every one but those of `menos`. A row whose fields the saves of other
 // entries rewrite (a balance, a total, a counter) compares only what the user
@@ -41,6 +51,10 @@ public:
     // Seeks the key on `indice` of `rs`, which is left on the row when it is
     // found, and compares the row with what was shown.
     Situacao confere(db::Recordset& rs, const QString& indice) const;
+    // The same inside a write that refuses by throwing: RegistroExcluido when
+    // the row is gone, RegistroAlterado when it changed; otherwise `rs` stands
+    // on it.
+    void exigeIgual(db::Recordset& rs, const QString& indice) const;
 
 private:
     QVariantList chave_;

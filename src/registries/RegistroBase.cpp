@@ -466,11 +466,7 @@ void RegistroBase::recusaAlteracaoIlegal() {
              16);
 }
 
-void RegistroBase::avisaRegistroMudado() {
-    mensagem(QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
-                            "Verifique!!!"),
-             16, true);
-}
+void RegistroBase::avisaRegistroMudado() { mensagem(RegistroAlterado().mensagem(), 16, true); }
 
 void RegistroBase::recusaExclusaoIlegal() {
     mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no "
