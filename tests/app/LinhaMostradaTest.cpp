@@ -50,8 +50,10 @@ struct Caso {
     // What the other desk changes in the entry's row: a column and its value.
     QString coluna;
     QString daOutraMesa;
-    // The box this desk types into before its change, and what it types.
+    // The box this desk types into before its change, its column, and what
+    // it types.
     QString caixa;
+    QString colunaDigitada;
     QString digitado;
     // What the change and the delete of an entry another desk deleted say.
     QString alteracaoDeApagada = RegistroApagado;
@@ -62,6 +64,25 @@ void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.janela; }
 
 Linha linha(const QString& tabela, QVariantMap campos) { return {tabela, std::move(campos)}; }
 
+const QString AlteracaoIlegal = QStringLiteral(
+    "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+    "registro.");
+
+// A registry of a code and a description, its entry shown by its code.
+Caso descricao(const char* janela, const QString& tabela, const char* codigo, QVariantMap outros = {}) {
+    outros.insert(QStringLiteral("codigo"), QString::fromLatin1(codigo));
+    outros.insert(QStringLiteral("descricao"), QStringLiteral("Como estava"));
+    return {.janela = janela,
+            .linhas = {linha(tabela, outros)},
+            .mostra = {{"TxtCodigo", "1"}},
+            .coluna = "descricao",
+            .daOutraMesa = "Da outra mesa",
+            .caixa = "TxtDescricao",
+            .colunaDigitada = "descricao",
+            .digitado = "Desta mesa",
+            .alteracaoDeApagada = AlteracaoIlegal};
+}
+
 const Caso casos[] = {
     {.janela = "FrmVeiculoT",
      .linhas = {linha("Veiculo", {{"placa", "ABC1234"}, {"proprietario", "Transportes Silva"}, {"caminhao", "Scania R440"}})},
@@ -69,6 +90,7 @@ const Caso casos[] = {
      .coluna = "caminhao",
      .daOutraMesa = "SCANIA R500",
      .caixa = "TxtNome",
+     .colunaDigitada = "proprietario",
      .digitado = "Transportes Souza"},
     {.janela = "FrmContaCorrente",
      .linhas = {linha("Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}),
@@ -80,16 +102,30 @@ const Caso casos[] = {
                        {"saldocinicial", "100,00"}, {"saldocatual", "100,00"}, {"totalcredito", "0,00"},
                        {"totaldebito", "0,00"}, {"balancofinal", false}})},
      .mostra = {{"TxtBanco", "1"}, {"TxtAgencia", "12a"}, {"TxtConta", "500-1"}},
-     .coluna = "correntista",
-     .daOutraMesa = "Transportes Souza",
-     .caixa = "TxtLimiteC",
-     .digitado = "2.000,00",
+     .coluna = "limitec",
+     .daOutraMesa = "5.000,00",
+     .caixa = "TxtCorrentista",
+     .colunaDigitada = "correntista",
+     .digitado = "Transportes Souza",
      .alteracaoDeApagada =
          QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e tentar "
                         "fazer modificações ou exclusão no mesmo registro."),
      // The account is sought before its delete asks: one gone is told then.
      .exclusaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e "
                                          "tentar fazer modificações ou exclusão no mesmo registro.")},
+    {.janela = "FrmEmpresa",
+     .linhas = {linha("Empresa", {{"Codigo", "001"}, {"Empresa", "Alfa"}, {"Abreviacao", "Alfa Cargas"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtFantasia",
+     .colunaDigitada = "Abreviacao",
+     .digitado = "Alfa Transportes",
+     .alteracaoDeApagada = AlteracaoIlegal},
+    descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
+    descricao("FrmGrupoM", "GrupoM", "001"),
+    descricao("FrmTipoContato", "TipoContato", "001"),
+    descricao("FrmTipoVeiculo", "TipoVeiculo", "001"),
 };
 
 class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
@@ -98,6 +134,9 @@ protected:
         RegistraTodasAsJanelas();
         Sessao().MsgTitulo = "Transportes";
         for (const Linha& l : GetParam().linhas) grava(teste.banco(), l.tabela, l.campos);
+        abre();
+    }
+    void abre() {
         forma = ui::createForm(QString::fromLatin1(GetParam().janela));
         janela = dynamic_cast<RegistroBase*>(forma.get());
         ASSERT_NE(janela, nullptr);
@@ -123,9 +162,10 @@ protected:
         ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
     }
     const Linha& entrada() const { return GetParam().linhas.back(); }
-    QStringList gravados() {
-        return linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2").arg(GetParam().coluna, entrada().tabela));
+    QStringList gravados(const QString& coluna) {
+        return linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2").arg(coluna, entrada().tabela));
     }
+    QStringList gravados() { return gravados(GetParam().coluna); }
     void outraMesaMuda() {
         teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2 = '%3'")
                                          .arg(entrada().tabela, GetParam().coluna, GetParam().daOutraMesa));
@@ -166,7 +206,10 @@ TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceIt
     const size_t ditas = mesa.messages().size();
     janela->CmdAlterar_Click();
     EXPECT_EQ(mesa.messages().size(), ditas);
-    EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa}) << "the other desk's change is kept";
+    EXPECT_EQ(gravados(GetParam().colunaDigitada), QStringList{digitado});
+    if (GetParam().colunaDigitada != GetParam().coluna) {
+        EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa}) << "the other desk's change is kept";
+    }
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
 }
 
@@ -199,7 +242,10 @@ TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSo) {
     ASSERT_FALSE(mesa.messages().empty());
     EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeApagada);
 
+    // Stored again, it is shown in a window opened anew.
     grava(teste.banco(), entrada().tabela, entrada().campos);
+    janela->unload();
+    abre();
     mostra();
     outraMesaApaga();
     mesa.queueAnswer(ui::vbYes);
@@ -217,11 +263,79 @@ namespace {
 // The windows with a change or delete command whose check of the row shown
 // is held by a test of their own folder, and that test.
 const std::map<QString, const char*> conferidasEmOutroTeste = {
+    // The registries of a code and a description.
+    {"FrmAutorizadores", "Cadastros/Registro.*"},
+    {"FrmBanco", "Cadastros/Registro.*"},
+    {"FrmCargo", "Cadastros/Registro.*"},
+    {"FrmCor", "Cadastros/Registro.*"},
+    {"FrmDepartamento", "Cadastros/Registro.*"},
+    {"FrmEmbalagem", "Cadastros/Registro.*"},
+    {"FrmEspecie", "Cadastros/Registro.*"},
+    {"FrmEstado", "Cadastros/Registro.*"},
+    {"FrmFormaPagamento", "Cadastros/Registro.*"},
+    {"FrmHistorico", "Cadastros/Registro.*"},
+    {"FrmLocalEC", "Cadastros/Registro.*"},
+    {"FrmMarca", "Cadastros/Registro.*"},
+    {"FrmNatureza", "Cadastros/Registro.*"},
+    {"FrmProdutoM", "Cadastros/Registro.*"},
+    {"FrmProdutoT", "Cadastros/Registro.*"},
+    {"FrmTipoDocumento", "Cadastros/Registro.*"},
+    {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
+    // The registries of an entry found by what is typed.
+    {"FrmAgencia", "Registros/EntradaMostrada.*"},
+    {"FrmBairro", "Registros/EntradaMostrada.*"},
+    {"FrmCidade", "Registros/EntradaMostrada.*"},
+    {"FrmVendedor", "Registros/PessoaMostrada.*"},
+    {"FrmMotorista", "Registros/PessoaMostrada.*"},
+    {"FrmCliente", "ClienteEFornecedor.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmFornecedor", "Fornecedor.AChangeActsOnTheSupplierShown"},
+    {"FrmFuncionario", "Funcionario.ADeleteOfAnEmployeeChangedMeanwhileIsRefused"},
+    {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
+    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere"},
+    {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
+    {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    // The ledgers.
+    {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
+    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere"},
+    {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
+    {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
+    {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet"},
+    {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    // The documents.
+    {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted"},
+    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmOrdemCarregamento", "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmOS", "Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted"},
+    {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
+    {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
+    {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
 };
 
 // The windows with such a command that change or delete no row they show as
 // stored, or that are left as they are, and why.
 const std::map<QString, const char*> deixadas = {
+    {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
+    {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
+    {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
+    {"FrmEntradaProduto", "left: the entry note's items are changed through the item window, which checks the note "
+                          "and the product, not the item row as shown"},
+    {"FrmImpChequeA", "left: the cheque's delete checks it is still stored, unreconciled and its entry there, "
+                      "not the whole row as shown"},
+    {"FrmImpChequeAV", "left: as the cheque issue's delete"},
+    {"FrmLancCPagar", "left: the title's change and delete refuse a title paid or deleted meanwhile "
+                      "(Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused), not any other change"},
+    {"FrmFatura", "left: the invoice's change rewrites its header and items; it refuses what its own rules refuse, "
+                  "not the header as shown"},
+    {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
+                     "other than its items'"},
+    {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
+                          "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
+    {"FrmSistema", "left: the kit is a list of part rows written one at a time; its head and parts are not "
+                   "compared with the list shown"},
 };
 
 bool alteraOuExclui(const ui::Form& janela) {
