@@ -11,10 +11,6 @@ namespace db {
 class Recordset;
 }
 
-// The stored row on screen as it was read: its key and its fields. A change
-// or a delete finds it again inside its write and compares, so that a row
-// another desk changed or deleted since it was shown is never written over
-// nor deleted unseen.
 // The row a write acts on was changed at another desk since it was shown:
 // nothing is written, what was typed stays, and the clerk is told so.
 class RegistroAlterado : public RecusaDoPrograma {
@@ -34,6 +30,10 @@ struct CamposComparados {
     QStringList menos;
 };
 
+// The stored row on screen as it was read: its key and its fields. A change
+// or a delete finds it again inside its write and compares, so that a row
+// another desk changed or deleted since it was shown is never written over
+// nor deleted unseen.
 class LinhaMostrada {
 public:
     // The current row of `rs`, shown under `codigo`.
