@@ -320,6 +320,7 @@ void FrmLancCPagar::LimpaCampos() {
     CodigoBaixa.clear();
     CodigoUltimaBaixa.clear();
     carregado_.clear();
+    mostrado_.esquece();
     LimpaSelecao();
 }
 
@@ -444,6 +445,7 @@ void FrmLancCPagar::MostraDados() {
         esvaziaCampos();
         mostraColunas(rs, colunas());
         carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+        mostrado_.guarda(rs, carregado_);
         // A count never kept shows as none.
         Cabecalho->TxtParcela->setText(
             FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
@@ -595,6 +597,8 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             } else {
                 recusa = recusaDoTitulo(false);
                 if (!recusa.isEmpty()) throw Recusa{};
+                // Nor changed there in any other way since it was shown.
+                mostrado_.exigeIgual(TabContaPagar, QStringLiteral("ContaPagar1"));
                 Cabecalho->TxtControle->setText(carregado_);
                 TabContaPagar.edit();
                 GravaDados(TabContaPagar);
@@ -695,10 +699,14 @@ void FrmLancCPagar::CmdExcluir_Click() {
             db::Transaction escrita(banco);
             recusa = recusaDoTitulo(false);
             if (!recusa.isEmpty()) throw Recusa{};
+            mostrado_.exigeIgual(TabContaPagar, QStringLiteral("ContaPagar1"));
             ExcluiTitulo(banco, carregado_);
             escrita.commit();
         } catch (const Recusa&) {
             mensagem(recusa, 16);
+            return;
+        } catch (const RecusaDoPrograma& mudado) {
+            mensagem(mudado.mensagem(), 16, true);
             return;
         } catch (const db::Error& erro) {
             reportaErro(erro);

@@ -360,6 +360,7 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmOS", "Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted"},
     {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
+    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
 };
 
@@ -374,8 +375,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmImpChequeA", "left: the cheque's delete checks it is still stored, unreconciled and its entry there, "
                       "not the whole row as shown"},
     {"FrmImpChequeAV", "left: as the cheque issue's delete"},
-    {"FrmLancCPagar", "left: the title's change and delete refuse a title paid or deleted meanwhile "
-                      "(Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused), not any other change"},
     {"FrmFatura", "left: the invoice's change rewrites its header and items; it refuses what its own rules refuse, "
                   "not the header as shown"},
     {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
