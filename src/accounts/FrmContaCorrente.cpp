@@ -27,6 +27,10 @@
 namespace {
 
 const QString Zero = QStringLiteral("0,00");
+// What the postings of the account's entries rewrite: never compared with
+// what was shown.
+const QStringList MovidosPelosLancamentos{QStringLiteral("saldoatual"), QStringLiteral("saldocatual"),
+                                          QStringLiteral("totalcredito"), QStringLiteral("totaldebito")};
 const QString ContaMovimentada = QStringLiteral(
     "Atenção!!! Existe movimentação nesta conta corrente, impossibilitando assim a exclusão da mesma. Caso você "
     "deseje excluí-la, remova todos os lançamentos feitos nesta conta corrente.");
@@ -246,7 +250,7 @@ void FrmContaCorrente::limpaDadosConta() {
         ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
     }
     OptNao->setChecked(true);
-    contaMostrada_ = {};
+    mostrada_.esquece();
 }
 
 // A stored account is shown with its key locked and its opening balance fixed.
@@ -427,7 +431,7 @@ bool FrmContaCorrente::decideConta() {
     // The account already on screen is not read again: its holder and limits
     // may be in the middle of a change.
     const ChaveConta naTela = chaveNaTela();
-    if (mesmaChave(contaMostrada_, naTela)) return true;
+    if (mesmaChave(contaMostrada(), naTela)) return true;
     switch (buscaConta(naTela)) {
     case Resposta::Encontrado: MostraConta(); break;
     case Resposta::NaoEncontrado: marcaContaNova(); break;
@@ -442,7 +446,8 @@ void FrmContaCorrente::MostraConta() {
     mostraColunas(contas(), colunasDaConta(*this));
     mostraSaldo(LblSaldoAtual, contas()[QStringLiteral("saldoatual")].toString());
     mostraSaldo(LblSaldoCAtual, contas()[QStringLiteral("saldocatual")].toString());
-    contaMostrada_ = chaveNaTela();
+    const ChaveConta chave = chaveNaTela();
+    mostrada_.guarda(contas(), QVariantList{chave.banco, chave.agencia, chave.conta}, {.menos = MovidosPelosLancamentos});
     destrava(false);
     setEstado(EstadoRegistro::Existente);
 }
@@ -453,7 +458,7 @@ void FrmContaCorrente::marcaContaNova() {
         saldo->setText(Zero);
         ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
     }
-    contaMostrada_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -556,34 +561,30 @@ bool FrmContaCorrente::contaGravada(const ChaveConta& chave) {
     return !contas().noMatch();
 }
 
-// A change acts on the account shown, read again inside the write: another
-// desk may have deleted it meanwhile.
+// A change acts on the account shown, read again and compared with what was
+// shown inside the write: another desk may have changed or deleted it
+// meanwhile, and what was typed then stays on screen.
 void FrmContaCorrente::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(false)) return;
-    enum class Recusa { Nenhuma, ChaveMudada, OutraGrafia };
-    Recusa recusa = Recusa::Nenhuma;
     const ChaveConta naTela = chaveNaTela();
-    const bool alterada = altera(contas(), [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        if (!mesmaChave(contaMostrada_, naTela) || !contaGravada(contaMostrada_)) {
-            recusa = Recusa::ChaveMudada;
-            return false;
-        }
-        // The index finds the key whatever its letter case; the stored bank and
-        // agency must be the very ones on screen.
-        if (contas()[QStringLiteral("codigo")].toString() != naTela.banco ||
-            contas()[QStringLiteral("agencia")].toString() != naTela.agencia) {
-            recusa = Recusa::OutraGrafia;
-            return false;
-        }
-        return true;
-    });
-    if (alterada) {
+    const AlteracaoDaMostrada alteracao =
+        !mesmaChave(contaMostrada(), naTela)
+            ? AlteracaoDaMostrada::Apagada
+            : alteraMostrada(
+                  contas(), QStringLiteral("ContaCorrente3"), mostrada_,
+                  [this](db::Recordset& rs) { preencheLinha(rs, false); }, Entrada::Registro, [&] {
+                      // The index finds the key whatever its letter case; the
+                      // stored bank and agency must be the very ones on screen.
+                      return contas()[QStringLiteral("codigo")].toString() == naTela.banco &&
+                             contas()[QStringLiteral("agencia")].toString() == naTela.agencia;
+                  });
+    if (alteracao == AlteracaoDaMostrada::Feita) {
         entregaConta();
         return;
     }
-    if (recusa == Recusa::Nenhuma) return;
-    if (recusa == Recusa::ChaveMudada)
+    if (alteracao == AlteracaoDaMostrada::Mudada || alteracao == AlteracaoDaMostrada::Falhou) return;
+    if (alteracao == AlteracaoDaMostrada::Apagada)
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e "
                                 "tentar fazer modificações ou exclusão no mesmo registro."),
                  16);
@@ -598,8 +599,15 @@ bool FrmContaCorrente::mesmaChave(const ChaveConta& a, const ChaveConta& b) {
     return !a.conta.isEmpty() && a.banco == b.banco && a.agencia == b.agencia && a.conta == b.conta;
 }
 
+FrmContaCorrente::ChaveConta FrmContaCorrente::contaMostrada() const {
+    const QVariantList& chave = mostrada_.chave();
+    if (chave.size() != 3) return {};
+    return {chave[0].toString(), chave[1].toString(), chave[2].toString()};
+}
+
 Resposta FrmContaCorrente::contaMostradaNaTela() {
-    return mesmaChave(contaMostrada_, chaveNaTela()) ? buscaConta(contaMostrada_) : Resposta::NaoEncontrado;
+    const ChaveConta mostrada = contaMostrada();
+    return mesmaChave(mostrada, chaveNaTela()) ? buscaConta(mostrada) : Resposta::NaoEncontrado;
 }
 
 void FrmContaCorrente::entregaConta() {
@@ -649,28 +657,21 @@ Resposta FrmContaCorrente::temLancamentos(const ChaveConta& chave) {
 }
 
 // An entry another desk posts while the user answers must not lose its
-// account: the test for entries and the delete are one write.
+// account: the test for entries, the comparison with the account shown and
+// the delete are one write.
 void FrmContaCorrente::excluiConta() {
-    enum class Recusa { Nenhuma, Movimentada, Apagada };
-    Recusa recusa = Recusa::Nenhuma;
-    const ChaveConta chave = contaMostrada_;
-    const bool excluida = exclui(contas(), [&] {
+    const ChaveConta chave = contaMostrada();
+    bool movimentada = false;
+    const bool excluida = excluiMostrada(contas(), QStringLiteral("ContaCorrente3"), mostrada_, Entrada::Registro, [&] {
         lancamentos_.setIndex(QStringLiteral("Lancamento6"));
         lancamentos_.seek({chave.banco, chave.agencia, chave.conta});
-        if (!lancamentos_.noMatch()) {
-            recusa = Recusa::Movimentada;
-            return false;
-        }
-        if (contaGravada(chave)) return true;
-        recusa = Recusa::Apagada;
-        return false;
+        movimentada = !lancamentos_.noMatch();
+        return !movimentada;
     });
-    // A delete that did not reach the database leaves the account on screen.
-    if (!excluida && recusa == Recusa::Nenhuma) return;
-    if (recusa == Recusa::Movimentada)
-        mensagem(ContaMovimentada, 16, true);
-    else if (recusa == Recusa::Apagada)
-        avisaRegistroExcluido();
+    // Changed meanwhile or not deleted (a busy file among them), the account
+    // stays on screen.
+    if (!excluida && !movimentada) return;
+    if (movimentada) mensagem(ContaMovimentada, 16, true);
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();
 }

@@ -121,7 +121,12 @@ private:
     // After a save or a change: the account for the caller, and a clear window.
     void entregaConta();
 
+    // The key of the account shown; an empty one when none is.
+    ChaveConta contaMostrada() const;
+
     std::unique_ptr<CaixasContaBancaria> chaves_;
     db::Recordset lancamentos_;
-    ChaveConta contaMostrada_;
+    // The account on screen as it was read, but for its balances and totals:
+    // a change or delete finds it so or stores nothing.
+    LinhaMostrada mostrada_;
 };

@@ -655,8 +655,14 @@ void FrmEmpresa::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    // A delete that did not reach the database, or a company the file held
-    // by another desk left unread, stays on screen.
-    if (!excluiAchada(buscaEmpresa(TxtCodigo->text()), empresas_)) return;
+    // The delete acts on the company shown, as it was shown: one another desk
+    // changed meanwhile, or a delete that did not reach the database, stays
+    // on screen.
+    if (mostrada_.vazia() || mostrada_.codigo() != TxtCodigo->text()) {
+        recusaExclusaoIlegal();
+        encerraComando(true);
+        return;
+    }
+    if (!excluiMostrada(empresas_, QStringLiteral("Empresa1"), mostrada_, Entrada::Registro)) return;
     encerraComando(true);
 }

@@ -225,7 +225,7 @@ void FrmPlanoConta::MostraDados() {
     // Its accounting number and level are not what the user changes: the
     // saves of other accounts of its family rewrite them.
     mostrada_.guarda(tabela_, tabela_["Codigo"].toString(),
-                     {QStringLiteral("Descricao"), QStringLiteral("Pai"), QStringLiteral("Tipo")});
+                     {.so = {QStringLiteral("Descricao"), QStringLiteral("Pai"), QStringLiteral("Tipo")}});
     if (tabela_["Tipo"].toString() == QStringLiteral("C"))
         OptCredito->setChecked(true);
     else

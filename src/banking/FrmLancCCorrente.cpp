@@ -574,7 +574,9 @@ void FrmLancCCorrente::MostraLancamento(QWidget* semData) {
         return dia.isValid() ? br::formatDate(dia) : QString();
     };
     const bool aberto = texto("Conciliacao") == Aberto;
-    carregado_ = Carregado{chaveNaTela(), rs[QStringLiteral("Valor")].toCurrency(), !aberto};
+    const Chave chave = chaveNaTela();
+    carregado_ = Carregado{chave, rs[QStringLiteral("Valor")].toCurrency(), !aberto};
+    carregado_->linha.guarda(rs, QVariantList{chave.banco, chave.agencia, chave.conta, chave.historico, chave.documento});
     const ColunasDoRegistro abaixoDoNumero = linhasDesde(TxtData);
     limpaColunas(abaixoDoNumero);
     mostraColunas(rs, abaixoDoNumero);
@@ -782,6 +784,8 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
     if (lancamentos_.noMatch()) throw RegistroExcluido();
     if (!valido(lancamentos_))
         throw RecusaDoPrograma(QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
+    // Nor changed there in any other way since it was shown.
+    carregado_->linha.exigeIgual(lancamentos_, QStringLiteral("lancamento2"));
 }
 
 void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {

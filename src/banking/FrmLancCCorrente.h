@@ -111,6 +111,8 @@ private:
         Chave chave;
         Currency valor;
         bool conciliado = false;
+        // The whole row: a write over it finds it unchanged or stores nothing.
+        LinhaMostrada linha;
     };
 
     void criaControles();

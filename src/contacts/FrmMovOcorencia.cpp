@@ -221,6 +221,7 @@ void FrmMovOcorencia::MostraDados() {
     limpaColunas(conversa());
     mostraColunas(ocorrencias_, conversa());
     mostrado_ = chaveNaTela();
+    if (mostrado_) linha_.guarda(ocorrencias_, QVariantList{mostrado_->cliente, mostrado_->ocorrencia, mostrado_->data});
     Sessao().MostrandoDados = 0;
 }
 
@@ -237,6 +238,7 @@ void FrmMovOcorencia::limpaTela() {
     const ColunasDoRegistro todas = colunas();
     limpaColunas(agendado_ ? ColunasDoRegistro(todas.begin() + LinhasDoCliente, todas.end()) : todas);
     mostrado_.reset();
+    linha_.esquece();
 }
 
 void FrmMovOcorencia::LimpaCampos() { limpaTela(); }
@@ -320,21 +322,17 @@ void FrmMovOcorencia::CmdAlterar_Click() {
         mensagem(QStringLiteral("O campo referente ao nome do funcionario não deve ficar vazio."), 64, true);
         return;
     }
-    const std::optional<Chave> chave = chaveNaTela();
-    // Unset while the write has not reached its check: a busy file or a code
-    // refused was said, and what was typed stays.
-    std::optional<bool> existe;
-    const bool alterou = altera(ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        existe = chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado;
-        return *existe;
-    });
-    if (!existe) return;
-    if (!*existe)
+    // The contact is sought and compared with what was shown inside the
+    // write: a busy file, a code refused or a contact another desk changed
+    // meanwhile is said, and what was typed stays.
+    const AlteracaoDaMostrada alteracao = alteraMostrada(
+        ocorrencias_, QStringLiteral("MovOcorrencia1"), linha_, [this](db::Recordset& rs) { preencheLinha(rs, false); },
+        Entrada::Registro, [this] { return mostraAinda(); });
+    if (alteracao == AlteracaoDaMostrada::Mudada || alteracao == AlteracaoDaMostrada::Falhou) return;
+    if (alteracao != AlteracaoDaMostrada::Feita)
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a data e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
-    else if (!alterou)
-        return;  // the engine's refusal was said; what was typed stays
     LimpaCampos();
     setEstado(EstadoRegistro::Ocioso);
 }
@@ -350,11 +348,14 @@ void FrmMovOcorencia::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    const std::optional<Chave> chave = chaveNaTela();
-    if (excluiConferida(ocorrencias_, [&] {
-            return chave && chave == mostrado_ && procuraContato(*chave) == Resposta::Encontrado;
-        }))
+    // A contact changed meanwhile, or a delete told busy, stays on screen.
+    if (!mostraAinda() || excluiMostrada(ocorrencias_, QStringLiteral("MovOcorrencia1"), linha_, Entrada::Registro))
         encerraComando(true);
+}
+
+bool FrmMovOcorencia::mostraAinda() const {
+    const std::optional<Chave> chave = chaveNaTela();
+    return chave && chave == mostrado_ && !linha_.vazia();
 }
 
 void FrmMovOcorencia::CmdLimpar_Click() {

@@ -113,7 +113,12 @@ private:
     db::Recordset clientes_;
     db::Recordset tipos_;
     db::Recordset ocorrencias_;
+    // The key on screen is still the contact's shown.
+    bool mostraAinda() const;
     std::optional<Chave> mostrado_;
+    // The contact on screen as it was read: a change or delete finds it so
+    // or stores nothing.
+    LinhaMostrada linha_;
     // The scheduled contact to settle, as the agenda handed it over on opening.
     std::optional<Chave> agendado_;
 };

@@ -286,9 +286,10 @@ private:
     db::Recordset modelos_;
     std::unique_ptr<CaixasDeEndereco> endereco_;  // the owner's city, district, state and postcode
     std::array<std::unique_ptr<CaixasDeEndereco>, Partes> locais_;  // each part's place and its state
-    // The plate of the vehicle on screen, as it was read: changes, deletes and
-    // the printed sheet act on it.
-    QString placaMostrada_;
+    // The vehicle on screen, as it was read, under the plate it was sought
+    // by: changes, deletes and the printed sheet act on it, and a change or
+    // delete finds it as it was shown or stores nothing.
+    LinhaMostrada mostrada_;
     // While the program itself blanks or fills the boxes, emptying the owner's
     // name is no command to blank the owner's data.
     bool preenchendo_ = false;

@@ -89,7 +89,7 @@ void FrmVeiculoT::ligaProprietario() {
 void FrmVeiculoT::TxtPlaca_GotFocus() {
     // Every entry into the plate box starts the search for a vehicle afresh.
     limpaControles();
-    placaMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
 }
 
@@ -106,7 +106,7 @@ void FrmVeiculoT::TxtPlaca_KeyPress(int& keyAscii) {
 }
 
 void FrmVeiculoT::TxtPlaca_LostFocus() {
-    if (TxtPlaca->text().isEmpty() || TxtPlaca->text() == placaMostrada_) return;
+    if (TxtPlaca->text().isEmpty() || TxtPlaca->text() == mostrada_.codigo()) return;
     procuraPlacaDigitada(false);
 }
 
@@ -120,7 +120,7 @@ void FrmVeiculoT::procuraPlacaDigitada(bool peloEnter) {
     }
     // Unread, the vehicle may well be stored: the plate is never taken for a new one.
     if (resposta == Resposta::SemResposta) return;
-    placaMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
     if (peloEnter) TxtCaminhao->setFocus();
 }

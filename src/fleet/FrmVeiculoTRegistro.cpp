@@ -177,20 +177,20 @@ void FrmVeiculoT::limpaControles() {
 
 void FrmVeiculoT::LimpaCampos() {
     limpaControles();
-    placaMostrada_.clear();
+    mostrada_.esquece();
     TxtPlaca->setFocus();
 }
 
 void FrmVeiculoT::LimpaCamposS() {
     const QString placa = TxtPlaca->text();
     limpaControles();
-    placaMostrada_.clear();
+    mostrada_.esquece();
     TxtPlaca->setText(placa);
 }
 
 void FrmVeiculoT::LimpaCamposFoco() {
     limpaControles();
-    placaMostrada_.clear();
+    mostrada_.esquece();
     for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
              TxtPlaca,   TxtNome,    TxtCnpj,   TxtEndereco, Txtcidade,  TxtBairro,   txtCep,    TxtTelefone, TxtCelular,
              TxtCaminhao, TxtAnoCor1, TxtCodR1, TxtNChas1,   TxtLocal1,  TxtReboque,  TxtAnoCor2, TxtPlaca2, TxtcodR2,
@@ -206,9 +206,10 @@ void FrmVeiculoT::LimpaCamposFoco() {
 // control blank.
 void FrmVeiculoT::MostraDados() {
     limpaControles();
-    placaMostrada_.clear();
+    mostrada_.esquece();
     preenchendo_ = true;
     mostraColunas(veiculos_, colunas(*this));
+    mostrada_.guarda(veiculos_, TxtPlaca->text());
     try {
         if (veiculos_[QStringLiteral("optcpf")].toBool()) {
             OptCpf->setChecked(true);
@@ -223,7 +224,6 @@ void FrmVeiculoT::MostraDados() {
     preenchendo_ = false;
     mostraTipo(TxtTipoVeiculo->text());
     mostraModelo(TxtModeloChassi->text());
-    placaMostrada_ = TxtPlaca->text();
 }
 
 // Showing a vehicle always replaces the whole screen, whichever way it was found.
@@ -283,17 +283,15 @@ bool FrmVeiculoT::GravaDados() {
     return gravacao == Gravacao::Gravada;
 }
 
+// The vehicle is sought and compared with what was shown inside the write:
+// another desk may have changed or deleted it meanwhile, and what was typed
+// then stays on screen.
 bool FrmVeiculoT::AlteraDados() {
-    const QString placa = placaMostrada_;
-    bool existe = true;
-    const bool alterou = altera(veiculos_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        veiculos_.setIndex(QStringLiteral("Veiculo1"));
-        veiculos_.seek({placa});
-        existe = !veiculos_.noMatch();
-        return existe;
-    });
-    if (!existe) avisaRegistroExcluido();
-    return alterou;
+    const AlteracaoDaMostrada alteracao = alteraMostrada(
+        veiculos_, QStringLiteral("Veiculo1"), mostrada_, [this](db::Recordset& rs) { preencheLinha(rs, false); },
+        Entrada::Registro);
+    if (alteracao == AlteracaoDaMostrada::Apagada) avisaRegistroExcluido();
+    return alteracao == AlteracaoDaMostrada::Feita;
 }
 
 // ---- commands ---------------------------------------------------------------
@@ -319,7 +317,7 @@ bool FrmVeiculoT::placaEProprietarioPreenchidos() {
 }
 
 bool FrmVeiculoT::placaMostradaNaCaixa() const {
-    return !placaMostrada_.isEmpty() && placaMostrada_ == TxtPlaca->text();
+    return !mostrada_.vazia() && mostrada_.codigo() == TxtPlaca->text();
 }
 
 void FrmVeiculoT::aposComando(bool comCores) {
@@ -356,7 +354,7 @@ void FrmVeiculoT::CmdAlterar_Click() {
         aposComando();
         return;
     }
-    const QString placa = placaMostrada_;
+    const QString placa = mostrada_.codigo();
     if (!AlteraDados()) return;
     Sessao().CodigoSelecionadoVeiculo = placa;
     aposComando();
@@ -372,21 +370,17 @@ void FrmVeiculoT::CmdExcluir_Click() {
         aposComando(true);
         return;
     }
-    const Resposta resposta = procuraPlaca(placaMostrada_);
-    if (resposta == Resposta::SemResposta) return;
-    if (resposta == Resposta::NaoEncontrado)
-        avisaRegistroExcluido();
-    else if (!exclui(veiculos_))
-        return;
+    // Changed meanwhile or not deleted (a busy file among them), the vehicle stays on screen.
+    if (!excluiMostrada(veiculos_, QStringLiteral("Veiculo1"), mostrada_, Entrada::Registro)) return;
     aposComando(true);
 }
 
 void FrmVeiculoT::cmdImprimir_Click() {
-    if (TxtPlaca->text().isEmpty() || placaMostrada_.isEmpty()) return;
+    if (TxtPlaca->text().isEmpty() || mostrada_.vazia()) return;
     VisRelatorio relatorio;
     relatorio.Title = QStringLiteral("Ficha do Veículo");
     relatorio.FileName = PastaBancoDados() + QStringLiteral("fichaveiculo.rpt");
-    relatorio.SelectionFormula = QStringLiteral("{veiculo.placa} = ") + report::quoted(placaMostrada_);
+    relatorio.SelectionFormula = QStringLiteral("{veiculo.placa} = ") + report::quoted(mostrada_.codigo());
     mensagem(QStringLiteral("Pronto para imprimir?"), 65);
     if (Sessao().MsgResposta == ui::vbOK) relatorio.Imprimir();
 }

@@ -322,6 +322,7 @@ void FrmLancCPagar::LimpaCampos() {
     CodigoBaixa.clear();
     CodigoUltimaBaixa.clear();
     carregado_.clear();
+    mostrado_.esquece();
     LimpaSelecao();
 }
 
@@ -446,6 +447,7 @@ void FrmLancCPagar::MostraDados() {
         esvaziaCampos();
         mostraColunas(rs, colunas());
         carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+        mostrado_.guarda(rs, carregado_);
         // A count never kept shows as none.
         Cabecalho->TxtParcela->setText(
             FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
@@ -597,6 +599,8 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             } else {
                 recusa = recusaDoTitulo(false);
                 if (!recusa.isEmpty()) throw Recusa{};
+                // Nor changed there in any other way since it was shown.
+                mostrado_.exigeIgual(TabContaPagar, QStringLiteral("ContaPagar1"));
                 Cabecalho->TxtControle->setText(carregado_);
                 TabContaPagar.edit();
                 GravaDados(TabContaPagar);
@@ -698,10 +702,14 @@ void FrmLancCPagar::CmdExcluir_Click() {
             db::Transaction escrita(banco);
             recusa = recusaDoTitulo(false);
             if (!recusa.isEmpty()) throw Recusa{};
+            mostrado_.exigeIgual(TabContaPagar, QStringLiteral("ContaPagar1"));
             ExcluiTitulo(banco, carregado_);
             escrita.commit();
         } catch (const Recusa&) {
             mensagem(recusa, 16);
+            return;
+        } catch (const RecusaDoPrograma& mudado) {
+            mensagem(mudado.mensagem(), 16, true);
             return;
         } catch (const db::Error& erro) {
             reportaErro(erro);

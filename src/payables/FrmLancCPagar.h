@@ -182,4 +182,6 @@ private:
     EstadoCPagar estado_ = EstadoCPagar::Carregada;
     // The number of the title shown: changes and deletes act on it.
     QString carregado_;
+    // The title shown as it was read: a change or delete finds it so or stores nothing.
+    LinhaMostrada mostrado_;
 };

@@ -4,23 +4,31 @@
 
 namespace {
 
+QStringList nomesComparados(const db::Recordset& rs, const CamposComparados& comparados) {
+    if (!comparados.so.isEmpty()) return comparados.so;
+    QStringList nomes;
+    for (int i = 0; i < rs.fieldCount(); ++i) {
+        const QString nome = rs.field(i).name();
+        if (!comparados.menos.contains(nome, Qt::CaseInsensitive)) nomes.append(nome);
+    }
+    return nomes;
+}
+
 QVariantList camposDa(const db::Recordset& rs, const QStringList& nomes) {
     QVariantList campos;
-    if (nomes.isEmpty())
-        for (int i = 0; i < rs.fieldCount(); ++i) campos.append(rs.field(i).value());
     for (const QString& nome : nomes) campos.append(rs[nome].value());
     return campos;
 }
 
 }  // namespace
 
-void LinhaMostrada::guarda(const db::Recordset& rs, const QString& codigo, const QStringList& campos) {
-    guarda(rs, QVariantList{codigo}, campos);
+void LinhaMostrada::guarda(const db::Recordset& rs, const QString& codigo, const CamposComparados& comparados) {
+    guarda(rs, QVariantList{codigo}, comparados);
 }
 
-void LinhaMostrada::guarda(const db::Recordset& rs, const QVariantList& chave, const QStringList& campos) {
+void LinhaMostrada::guarda(const db::Recordset& rs, const QVariantList& chave, const CamposComparados& comparados) {
     chave_ = chave;
-    nomes_ = campos;
+    nomes_ = nomesComparados(rs, comparados);
     campos_ = camposDa(rs, nomes_);
 }
 
@@ -35,4 +43,12 @@ LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString&
     rs.seek(chave_);
     if (rs.noMatch()) return Situacao::Excluida;
     return camposDa(rs, nomes_) == campos_ ? Situacao::Igual : Situacao::Alterada;
+}
+
+void LinhaMostrada::exigeIgual(db::Recordset& rs, const QString& indice) const {
+    switch (confere(rs, indice)) {
+    case Situacao::Igual: return;
+    case Situacao::Excluida: throw RegistroExcluido();
+    case Situacao::Alterada: throw RegistroAlterado();
+    }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/RecusaDoPrograma.h"
+#include "core/SoPorNome.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -8,19 +11,36 @@ namespace db {
 class Recordset;
 }
 
+// The row a write acts on was changed at another desk since it was shown:
+// nothing is written, what was typed stays, and the clerk is told so.
+class RegistroAlterado : public RecusaDoPrograma {
+public:
+    RegistroAlterado()
+        : RecusaDoPrograma(QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido "
+                                          "nesta tela. Verifique!!!")) {}
+};
+
+// Which fields of a row shown are compared: every one, or only those of `so`,
+// or every one but those of `menos`. A row whose fields the saves of other
+// entries rewrite (a balance, a total, a counter) compares only what the user
+// saw and changes.
+struct CamposComparados {
+    SoPorNome porNome{};
+    QStringList so;
+    QStringList menos;
+};
+
 // The stored row on screen as it was read: its key and its fields. A change
 // or a delete finds it again inside its write and compares, so that a row
 // another desk changed or deleted since it was shown is never written over
 // nor deleted unseen.
 class LinhaMostrada {
 public:
-    // The current row of `rs`, shown under `codigo`. With `campos`, only
-    // those fields are compared: what the user saw of a row whose other
-    // fields the saves of other entries rewrite.
-    void guarda(const db::Recordset& rs, const QString& codigo, const QStringList& campos = {});
+    // The current row of `rs`, shown under `codigo`.
+    void guarda(const db::Recordset& rs, const QString& codigo, const CamposComparados& comparados = {});
     // The same for an entry named by several fields (a group and a code), in
     // the order of the index it is sought on.
-    void guarda(const db::Recordset& rs, const QVariantList& chave, const QStringList& campos = {});
+    void guarda(const db::Recordset& rs, const QVariantList& chave, const CamposComparados& comparados = {});
     void esquece();
     // The entry's code: the last field of its key.
     QString codigo() const { return chave_.isEmpty() ? QString() : chave_.back().toString(); }
@@ -31,9 +51,13 @@ public:
     // Seeks the key on `indice` of `rs`, which is left on the row when it is
     // found, and compares the row with what was shown.
     Situacao confere(db::Recordset& rs, const QString& indice) const;
+    // The same inside a write that refuses by throwing: RegistroExcluido when
+    // the row is gone, RegistroAlterado when it changed; otherwise `rs` stands
+    // on it.
+    void exigeIgual(db::Recordset& rs, const QString& indice) const;
 
 private:
     QVariantList chave_;
-    QStringList nomes_;  // the fields compared; none: every field
+    QStringList nomes_;  // the fields compared
     QVariantList campos_;
 };

@@ -467,11 +467,7 @@ void RegistroBase::recusaAlteracaoIlegal() {
              16);
 }
 
-void RegistroBase::avisaRegistroMudado() {
-    mensagem(QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
-                            "Verifique!!!"),
-             16, true);
-}
+void RegistroBase::avisaRegistroMudado() { mensagem(RegistroAlterado().mensagem(), 16, true); }
 
 void RegistroBase::avisaRegistroExcluido() { mensagem(RegistroExcluido().mensagem(), 48, true); }
 
@@ -757,10 +753,11 @@ void RegistroBase::avisaLinhaMudada(LinhaMostrada::Situacao situacao, Entrada en
 
 RegistroBase::Conferencia RegistroBase::confereMostrada(db::Recordset& rs, const QString& indice,
                                                         const LinhaMostrada& linha,
-                                                        std::optional<LinhaMostrada::Situacao>& situacao) {
-    return [&rs, &indice, &linha, &situacao] {
+                                                        std::optional<LinhaMostrada::Situacao>& situacao,
+                                                        const Conferencia& alemDisso) {
+    return [&rs, &indice, &linha, &situacao, alemDisso] {
         situacao = linha.confere(rs, indice);
-        return situacao == LinhaMostrada::Situacao::Igual;
+        return situacao == LinhaMostrada::Situacao::Igual && (!alemDisso || alemDisso());
     };
 }
 
@@ -770,17 +767,37 @@ bool RegistroBase::linhaMudou(const std::optional<LinhaMostrada::Situacao>& situ
     return true;
 }
 
+RegistroBase::AlteracaoDaMostrada RegistroBase::alteraMostrada(db::Recordset& rs, const QString& indice,
+                                                               const LinhaMostrada& linha,
+                                                               const std::function<void(db::Recordset&)>& preenche,
+                                                               Entrada entrada, const Conferencia& confere) {
+    if (linha.vazia()) return AlteracaoDaMostrada::Apagada;
+    std::optional<LinhaMostrada::Situacao> situacao;
+    bool recusada = false;
+    const Conferencia confereAinda = [&] {
+        recusada = confere && !confere();
+        return !recusada;
+    };
+    if (altera(rs, preenche, confereMostrada(rs, indice, linha, situacao, confereAinda)))
+        return AlteracaoDaMostrada::Feita;
+    if (situacao == LinhaMostrada::Situacao::Excluida) return AlteracaoDaMostrada::Apagada;
+    if (situacao == LinhaMostrada::Situacao::Alterada) {
+        avisaLinhaMudada(*situacao, entrada);
+        return AlteracaoDaMostrada::Mudada;
+    }
+    return recusada ? AlteracaoDaMostrada::Recusada : AlteracaoDaMostrada::Falhou;
+}
+
 RegistroBase::AlteracaoDeLancamento RegistroBase::alteraLancamento(db::Recordset& rs, const QString& indice,
                                                                    const LinhaMostrada& linha,
                                                                    const std::function<void(db::Recordset&)>& preenche) {
-    if (linha.vazia()) {
+    switch (alteraMostrada(rs, indice, linha, preenche, Entrada::Lancamento)) {
+    case AlteracaoDaMostrada::Feita: return AlteracaoDeLancamento::Feita;
+    case AlteracaoDaMostrada::Apagada:
         avisaLinhaMudada(LinhaMostrada::Situacao::Excluida);
         return AlteracaoDeLancamento::Apagada;
+    default: return AlteracaoDeLancamento::Falhou;
     }
-    std::optional<LinhaMostrada::Situacao> situacao;
-    if (altera(rs, preenche, confereMostrada(rs, indice, linha, situacao))) return AlteracaoDeLancamento::Feita;
-    const bool apagada = linhaMudou(situacao) && situacao == LinhaMostrada::Situacao::Excluida;
-    return apagada ? AlteracaoDeLancamento::Apagada : AlteracaoDeLancamento::Falhou;
 }
 
 bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha) {
@@ -789,13 +806,13 @@ bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, co
 }
 
 bool RegistroBase::excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
-                                  Entrada entrada) {
+                                  Entrada entrada, const Conferencia& confere) {
     if (linha.vazia()) {
         avisaLinhaMudada(LinhaMostrada::Situacao::Excluida);
         return true;
     }
     std::optional<LinhaMostrada::Situacao> situacao;
-    if (exclui(rs, confereMostrada(rs, indice, linha, situacao))) return true;
+    if (exclui(rs, confereMostrada(rs, indice, linha, situacao, confere))) return true;
     return linhaMudou(situacao, entrada) && situacao == LinhaMostrada::Situacao::Excluida;
 }
 

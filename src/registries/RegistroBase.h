@@ -396,24 +396,36 @@ protected:
     Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const LinhaMostrada& mostrada,
                              const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
                              const std::function<bool()>& nomeDeOutro = {}, const QString& nomeRepetido = {});
-    // The change of the ledger entry shown, sought on `indice` and compared
-    // with what was shown in the same write: Apagada, after saying so, when
-    // another desk deleted it (or none is shown); Falhou when another desk
-    // changed it since it was shown (said) or the write failed (reported).
+    // What a window calls the entry it shows, in the refusal of a write over
+    // one another desk changed since: a ledger's posting or a registry's entry.
+    enum class Entrada { Lancamento, Registro };
+    // The change of the entry shown, sought on `indice` and compared with
+    // what was shown in the same write, then checked by `confere` when given,
+    // the record set standing on the entry: Apagada when another desk deleted
+    // it (or none is shown), told by the caller in its own words; Mudada,
+    // after saying so in the words of `entrada`, when another desk changed it
+    // since it was shown; Recusada when `confere` refused it, the caller
+    // telling why; Falhou when the write failed (reported). Only Feita wrote.
+    enum class AlteracaoDaMostrada { Feita, Apagada, Mudada, Recusada, Falhou };
+    AlteracaoDaMostrada alteraMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
+                                       const std::function<void(db::Recordset&)>& preenche, Entrada entrada,
+                                       const Conferencia& confere = {});
+    // The change of the ledger entry shown, as alteraMostrada: Apagada, after
+    // saying so, when another desk deleted it (or none is shown); Falhou when
+    // another desk changed it since it was shown (said) or the write failed
+    // (reported).
     enum class AlteracaoDeLancamento { Feita, Falhou, Apagada };
     AlteracaoDeLancamento alteraLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
                                            const std::function<void(db::Recordset&)>& preenche);
     // The delete command of a ledger: asked first; then excluiMostrada.
     bool excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha);
-    // What a window calls the entry it shows, in the refusal of a write over
-    // one another desk changed since: a ledger's posting or a registry's entry.
-    enum class Entrada { Lancamento, Registro };
     // The entry shown, sought on `indice` and compared in the same write,
-    // deleted, or said gone when another desk deleted it. False when another
-    // desk changed it since it was shown (said, in the words of `entrada`) or
-    // the delete failed (reported): the entry stays on screen.
+    // then checked by `confere` when given, deleted, or said gone when another
+    // desk deleted it. False when another desk changed it since it was shown
+    // (said, in the words of `entrada`), `confere` refused it (the caller
+    // tells why) or the delete failed (reported): the entry stays on screen.
     bool excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
-                        Entrada entrada = Entrada::Lancamento);
+                        Entrada entrada = Entrada::Lancamento, const Conferencia& confere = {});
     // Deletes the current row; false, after the error's message, when it stays.
     // With `confere`, as in `altera`: the check runs in the same write
     // transaction and positions the record set on the row to delete; false
@@ -477,7 +489,8 @@ private:
     void avisaLinhaMudada(LinhaMostrada::Situacao situacao, Entrada entrada = Entrada::Lancamento);
     // The check of a write over the entry shown; `situacao` keeps what it found.
     static Conferencia confereMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
-                                       std::optional<LinhaMostrada::Situacao>& situacao);
+                                       std::optional<LinhaMostrada::Situacao>& situacao,
+                                       const Conferencia& alemDisso = {});
     // After that write failed: true, once told why, when the entry went or
     // changed; false when the write itself failed (reported already).
     bool linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao, Entrada entrada = Entrada::Lancamento);

@@ -303,7 +303,7 @@ void FrmCartaFrete::LimpaCampos() {
 }
 
 void FrmCartaFrete::limpaTela() {
-    mostrada_.clear();
+    mostrada_.esquece();
     baixada_ = false;
     avisoPendente_ = false;
     {
@@ -334,7 +334,7 @@ void FrmCartaFrete::MostraDados() {
     mostraColunas(c, campos());
     calculaValorDaCarga();
     percentualDaCarga(TxtAdiantamento, TxtPAdiantamento);
-    mostrada_ = numero;
+    mostrada_.guarda(c, numero);
 
     CmdGravar->setEnabled(false);
     cmdImprimir->setEnabled(true);
@@ -424,7 +424,7 @@ void FrmCartaFrete::CmdGravar_Click() {
 // Change and delete act on the letter that was shown, and only while the
 // number box still names it.
 bool FrmCartaFrete::numeroDaTelaConfere() {
-    if (!mostrada_.isEmpty() && CodigoDigitado(TxtCartaFrete->text(), 6) == mostrada_) return true;
+    if (!mostrada_.vazia() && CodigoDigitado(TxtCartaFrete->text(), 6) == mostrada_.codigo()) return true;
     mensagem(MensagemIlegal, 16);
     LimpaCamposFoco();
     return false;
@@ -433,14 +433,16 @@ bool FrmCartaFrete::numeroDaTelaConfere() {
 void FrmCartaFrete::CmdAlterar_Click() {
     QApplication::processEvents();
     if (!camposObrigatorios() || !numeroDaTelaConfere()) return;
-    const QString numero = mostrada_;
-    // Another desk may have deleted or settled the letter since it was shown.
+    const QString numero = mostrada_.codigo();
+    // Another desk may have deleted, settled or changed the letter since it was shown.
     const bool alterada = transacao([this, &numero] {
         exigeVeiculoDaViagem();
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
         if (cartas_.noMatch()) throw RegistroExcluido();
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
+        // Nor changed there in any other way: what was typed stays on screen.
+        mostrada_.exigeIgual(cartas_, QStringLiteral("cartafrete1"));
         AlteraDados();
     });
     if (alterada) LimpaCamposFoco();
@@ -460,7 +462,7 @@ void FrmCartaFrete::CmdExcluir_Click() {
         return;
     }
     if (!numeroDaTelaConfere()) return;
-    const QString numero = mostrada_;
+    const QString numero = mostrada_.codigo();
     bool achou = true;
     const bool excluida = transacao([this, &numero, &achou] {
         cartas_.setIndex(QStringLiteral("cartafrete1"));
@@ -468,6 +470,7 @@ void FrmCartaFrete::CmdExcluir_Click() {
         achou = !cartas_.noMatch();
         if (!achou) return;
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
+        mostrada_.exigeIgual(cartas_, QStringLiteral("cartafrete1"));
         cartas_.remove();
     });
     if (!excluida) return;

@@ -59,7 +59,7 @@ public:
     Q_SLOT void CmdPesquisa1_Click();
 
     // The number of the letter on screen; empty when none is shown.
-    const QString& cartaMostrada() const { return mostrada_; }
+    QString cartaMostrada() const { return mostrada_.codigo(); }
 
 protected:
     void Form_Load() override;

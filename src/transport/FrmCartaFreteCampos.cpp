@@ -61,7 +61,7 @@ void FrmCartaFrete::TxtCartaFrete_Change() {
 
 // The letter of that number on screen, read again when `deNovo`.
 Resposta FrmCartaFrete::mostraNumero(const QString& numero, bool deNovo) {
-    if (numero == mostrada_ && !deNovo) return Resposta::Encontrado;
+    if (numero == mostrada_.codigo() && !deNovo) return Resposta::Encontrado;
     const Resposta resposta = seekCarta(numero);
     if (resposta == Resposta::Encontrado) MostraDados();
     return resposta;

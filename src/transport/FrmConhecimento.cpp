@@ -366,7 +366,7 @@ void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 void FrmConhecimento::AtivaCampos(bool ativos) { ativaCampos(ativos); }
 
 void FrmConhecimento::LimpaCampos() {
-    mostrado_.clear();
+    mostrado_.esquece();
     limpaColunas(campos());
     AtivaCampos(true);
     CmdGravar->setEnabled(true);
@@ -389,7 +389,7 @@ void FrmConhecimento::MostraDados() {
     }
     mostraColunas(c, campos());
     recalculaPercentualDoAdiantamento();
-    mostrado_ = numero;
+    mostrado_.guarda(c, numero);
 
     CmdGravar->setEnabled(false);
     const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
@@ -518,6 +518,8 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     if (!novo && conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
         throw RecusaDoPrograma(MensagemBaixado);
     if (!novo && conhecimentos_[QStringLiteral("Cancelada")].toBool()) throw RecusaDoPrograma(MensagemCancelado);
+    // Nor changed there in any other way: what was typed stays on screen.
+    if (!novo) mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
     try {
         if (novo)
             conhecimentos_.addNew();
@@ -554,7 +556,7 @@ void FrmConhecimento::CmdGravar_Click() {
 // Change, cancel and delete act on the waybill that was shown, and only while
 // the number box still names it.
 bool FrmConhecimento::numeroDaTelaConfere() {
-    if (!mostrado_.isEmpty() && CodigoDigitado(TxtConhecimento->text(), 5) == mostrado_) return true;
+    if (!mostrado_.vazia() && CodigoDigitado(TxtConhecimento->text(), 5) == mostrado_.codigo()) return true;
     mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão "
                             "no mesmo registro."),
              16);
@@ -565,19 +567,20 @@ void FrmConhecimento::CmdAlterar_Click() {
     if (!camposObrigatorios() || !numeroDaTelaConfere()) return;
     {
         const ui::BusyCursor ampulheta;
-        if (!gravaComLancamentos(mostrado_, false)) return;
+        if (!gravaComLancamentos(mostrado_.codigo(), false)) return;
     }
     LimpaCamposFoco();
 }
 
 void FrmConhecimento::CmdCancelar_Click() {
     if (pergunta(QStringLiteral("Atenção!!! Você deseja CANCELAR este conhecimento?")) &&
-        (TxtConhecimento->text().isEmpty() || !mostrado_.isEmpty()) && numeroDaTelaConfere()) {
-        const QString numero = mostrado_;
+        (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
+        const QString numero = mostrado_.codigo();
         transacao([this, numero] {
             conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
             conhecimentos_.seek({numero});
             if (conhecimentos_.noMatch()) return;
+            mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
             try {
                 conhecimentos_.edit();
                 conhecimentos_[QStringLiteral("Cancelada")] = true;
@@ -594,10 +597,12 @@ void FrmConhecimento::CmdCancelar_Click() {
 
 void FrmConhecimento::CmdExcluir_Click() {
     if (pergunta(QStringLiteral("Exclui o conhecimento atual?")) &&
-        (TxtConhecimento->text().isEmpty() || !mostrado_.isEmpty()) && numeroDaTelaConfere()) {
+        (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
         const ui::BusyCursor ampulheta;
-        const QString numero = mostrado_;
-        transacao([numero] {
+        const QString numero = mostrado_.codigo();
+        transacao([this, numero] {
+            // Deleted or changed at another desk since it was shown, it stays.
+            mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM Conhecimento WHERE Conhecimento = ?"), {numero});
             RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registries/LinhaMostrada.h"
+
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Quantity.h"
@@ -119,7 +121,7 @@ public:
     static QString tag(const QWidget& caixa);
 
     // The number of the waybill on screen; empty when none is shown.
-    const QString& conhecimentoMostrado() const { return mostrado_; }
+    QString conhecimentoMostrado() const { return mostrado_.codigo(); }
 
 protected:
     void Form_Load() override;
@@ -182,5 +184,5 @@ private:
     db::Recordset lancVeiculos_;
     db::Recordset lancMotoristas_;
     db::Recordset veiculos_;
-    QString mostrado_;
+    LinhaMostrada mostrado_;
 };

@@ -58,7 +58,7 @@ void FrmConhecimento::TxtConhecimento_LostFocus() {
         const QSignalBlocker quieto(TxtConhecimento);
         TxtConhecimento->setText(numero);
     }
-    if (numero == mostrado_) return;
+    if (numero == mostrado_.codigo()) return;
     if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero) == Resposta::Encontrado) MostraDados();
 }
 

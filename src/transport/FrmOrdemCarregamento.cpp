@@ -344,7 +344,7 @@ void FrmOrdemCarregamento::limpaCaixas() {
 
 void FrmOrdemCarregamento::LimpaTela() {
     limpaCaixas();
-    mostrada_.clear();
+    mostrada_.esquece();
     avisada_.clear();
     LiberaEdicao(true);
     CmdGravar->setEnabled(true);
@@ -369,7 +369,7 @@ void FrmOrdemCarregamento::MostraDados() {
     TxtTolerancia->setText(tolerancia.trimmed().isEmpty() ? QString()
                                                           : FormataCampo(tolerancia, QStringLiteral("##0.00")));
     limpando_ = false;
-    mostrada_ = numero;
+    mostrada_.guarda(o, numero);
 
     CmdGravar->setEnabled(false);
     if (o[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
@@ -464,9 +464,9 @@ void FrmOrdemCarregamento::CmdGravar_Click() {
 // still names it.
 bool FrmOrdemCarregamento::numeroDaTelaConfere(const QString& recusa) {
     const QString numero = TxtCartaFrete->text();
-    if (!mostrada_.isEmpty() && !numero.isEmpty() && CodigoDigitado(numero, Digitos) == mostrada_) {
+    if (!mostrada_.vazia() && !numero.isEmpty() && CodigoDigitado(numero, Digitos) == mostrada_.codigo()) {
         const QSignalBlocker quieto(TxtCartaFrete);
-        TxtCartaFrete->setText(mostrada_);
+        TxtCartaFrete->setText(mostrada_.codigo());
         return true;
     }
     mensagem(recusa, 16);
@@ -480,7 +480,7 @@ void FrmOrdemCarregamento::CmdAlterar_Click() {
         LimpaTelaFoco();
         return;
     }
-    const QString numero = mostrada_;
+    const QString numero = mostrada_.codigo();
     bool outra = false;
     const bool gravada = grava([&] {
         exigeVeiculoDaViagem();
@@ -489,7 +489,10 @@ void FrmOrdemCarregamento::CmdAlterar_Click() {
         // Another desk may have deleted it since it was shown here.
         if (ordens_.noMatch()) throw RegistroExcluido();
         outra = ordens_[QStringLiteral("CartaFrete")].toString() != numero;
-        if (!outra) AlteraDados();
+        if (outra) return;
+        // Nor changed there since: what was typed stays on screen.
+        mostrada_.exigeIgual(ordens_, QStringLiteral("OrdemCarregamento1"));
+        AlteraDados();
     });
     if (!gravada) return;
     if (outra) mensagem(MensagemDuplicada, 16, true);
@@ -500,8 +503,10 @@ void FrmOrdemCarregamento::CmdExcluir_Click() {
     if (pergunta(QStringLiteral("Elimina o registro atual?")) &&
         numeroDaTelaConfere(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações "
                                            "ou exclusão no mesmo registro."))) {
-        const QString numero = mostrada_;
-        const bool excluida = grava([&numero] {
+        const QString numero = mostrada_.codigo();
+        const bool excluida = grava([this, &numero] {
+            // Deleted or changed at another desk since it was shown, it stays.
+            mostrada_.exigeIgual(ordens_, QStringLiteral("OrdemCarregamento1"));
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM OrdemCarregamento WHERE CartaFrete = ?"), {numero});
         });
         if (!excluida) return;
@@ -551,7 +556,7 @@ void FrmOrdemCarregamento::CmdPesquisa1_Click() {
 
 // A settled order is reported once while it stays on screen.
 void FrmOrdemCarregamento::avisaSeBaixada() {
-    if (avisada_ == mostrada_) return;
-    avisada_ = mostrada_;
+    if (avisada_ == mostrada_.codigo()) return;
+    avisada_ = mostrada_.codigo();
     mensagem(MensagemBaixada, 16, true);
 }

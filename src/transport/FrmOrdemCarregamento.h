@@ -70,7 +70,7 @@ public:
     Q_SLOT void CmdPesquisa1_Click();
 
     // The number of the order on screen; empty when none is shown.
-    const QString& ordemMostrada() const { return mostrada_; }
+    QString ordemMostrada() const { return mostrada_.codigo(); }
 
 protected:
     void Form_Load() override;

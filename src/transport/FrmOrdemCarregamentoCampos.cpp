@@ -85,7 +85,7 @@ void FrmOrdemCarregamento::TxtCartaFrete_LostFocus() {
     }
     if (procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero) != Resposta::Encontrado) return;
     // The order on screen is not shown anew over what the user changed in it.
-    if (numero != mostrada_) MostraDados();
+    if (numero != mostrada_.codigo()) MostraDados();
     if (ordens_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) avisaSeBaixada();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registries/LinhaMostrada.h"
+
 #include "platform/db/Recordset.h"
 #include "transport/JanelaDeTransporte.h"
 
@@ -66,5 +68,7 @@ protected:
     db::Recordset motoristas_;
     db::Recordset veiculos_;
     db::Recordset locais_;
-    QString mostrada_;  // the number of the document on screen; empty when none
+    // The document on screen as it was read, under its number: a change or
+    // delete finds it so or stores nothing.
+    LinhaMostrada mostrada_;
 };

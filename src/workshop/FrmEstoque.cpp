@@ -32,8 +32,7 @@ const QString Ilegal = QStringLiteral(
     "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
     "registro.");
 const QString Sistema = QStringLiteral("Atenção!!! Este código pertence a um sistema.");
-const QString AlteradoEmOutraEstacao = QStringLiteral(
-    "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString AlteradoEmOutraEstacao = RegistroAlterado().mensagem();
 const QString MontadoEmOutraEstacao =
     QStringLiteral("Atenção!!! Este produto já foi montado no estoque por outro usuário. Verifique!!!");
 
@@ -466,8 +465,15 @@ void FrmEstoque::CmdAlterar_Click() {
         mesmoRegistro);
     // A write that failed has told why and stored nothing: what was typed stays.
     if (!alterado && recusa.isEmpty()) return;
-    if (!alterado) mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    if (!alterado && recusaDeixaNaTela(recusa)) return;
     encerra();
+}
+
+// A record another desk changed since it was shown is told, and what was
+// typed stays on screen; one gone is told and the window cleared.
+bool FrmEstoque::recusaDeixaNaTela(const QString& recusa) {
+    mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    return recusa == AlteradoEmOutraEstacao;
 }
 
 // The record goes as it was shown: units moved by another desk since then
@@ -490,8 +496,7 @@ void FrmEstoque::CmdExcluir_Click() {
         return;
     }
     // A delete that failed has told why: the record stays on screen.
-    if (recusa.isEmpty()) return;
-    mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    if (recusa.isEmpty() || recusaDeixaNaTela(recusa)) return;
     encerra();
 }
 

@@ -71,6 +71,8 @@ private:
     // The stored quantities of the record on screen, as they were shown: a
     // change or a delete refuses a record another desk moved since.
     QStringList quantidadesGravadas() const;
+    // Tells why a change or delete stored nothing; true when what was typed stays.
+    bool recusaDeixaNaTela(const QString& recusa);
     void encerra();
 
     db::Recordset TabelaProduto;

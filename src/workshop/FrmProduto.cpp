@@ -176,12 +176,6 @@ Resposta FrmProduto::buscaProduto(const QString& codigo) {
     return procura(TabelaProduto, QStringLiteral("Produto1"), {CodigoDigitado(codigo, LarguraCodigo)});
 }
 
-QStringList FrmProduto::linhaGravada() const {
-    QStringList linha;
-    for (int coluna = 0; coluna < TabelaProduto.fieldCount(); ++coluna) linha << TabelaProduto.field(coluna).toString();
-    return linha;
-}
-
 void FrmProduto::MostraProduto() {
     const db::Recordset& rs = TabelaProduto;
     if (rs["Sistema"].toBool()) {
@@ -193,15 +187,13 @@ void FrmProduto::MostraProduto() {
     }
     limpa();
     mostraColunas(rs, colunas());
-    codigoMostrado_ = TxtCodigo->text();
-    linhaMostrada_ = linhaGravada();
+    mostrada_.guarda(rs, TxtCodigo->text());
     estadoExistente();
 }
 
 void FrmProduto::limpa() {
     limpaColunas(colunas());
-    codigoMostrado_.clear();
-    linhaMostrada_.clear();
+    mostrada_.esquece();
 }
 
 void FrmProduto::LimpaCampos() {
@@ -244,13 +236,6 @@ bool FrmProduto::faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas) {
 namespace {
 
 const QString PerguntaEstoque = QStringLiteral("Você deseja dar entrada deste produto no estoque agora?");
-
-// The product on screen is no longer the one stored: another desk changed it
-// after it was shown.
-RecusaDoPrograma ProdutoAlterado() {
-    return RecusaDoPrograma(
-        QStringLiteral("Atenção!!! Este produto foi alterado em outra estação depois de exibido nesta tela. Verifique."));
-}
 
 // The subgroup on screen must be one of the group's when it is written.
 RecusaDoPrograma SubgrupoForaDoGrupo() {
@@ -389,11 +374,16 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
     preco.update();
 }
 
+// Inside a write: the product shown, sought and compared with what was shown;
+// one another desk deleted or changed meanwhile ends the write, the product
+// staying on screen.
+void FrmProduto::confereMostrado() { mostrada_.exigeIgual(TabelaProduto, QStringLiteral("Produto1")); }
+
 // A change acts on the product that was shown, as it was shown, and keeps
 // the copies of its name in step in one write.
 void FrmProduto::CmdAlterar_Click() {
     if (faltaObrigatorio({TxtCodigo, TxtProduto, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem, TxtFornecedor})) return;
-    if (codigoMostrado_.isEmpty() || TxtCodigo->text() != codigoMostrado_) {
+    if (mostrada_.vazia() || TxtCodigo->text() != mostrada_.codigo()) {
         recusaAlteracaoIlegal();
         encerraComando();
         return;
@@ -401,19 +391,18 @@ void FrmProduto::CmdAlterar_Click() {
     try {
         db::Transaction escrita(banco());
         ExigeCadastradosEm(*this);
-        const Resposta gravado = buscaProduto(codigoMostrado_);
-        // The busy file was told: the write is undone, the product stays on screen.
-        if (gravado == Resposta::SemResposta) return;
-        if (gravado == Resposta::NaoEncontrado) throw RegistroExcluido();
-        if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
+        confereMostrado();
         if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
         gravaColunas(TabelaProduto, colunas(), false, "Codigo");
         TabelaProduto.update();
-        atualizaCopias(codigoMostrado_);
+        atualizaCopias(mostrada_.codigo());
         escrita.commit();
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
+        return;
+    } catch (const RegistroAlterado&) {
+        avisaRegistroMudado();
         return;
     } catch (const RecusaDoPrograma& recusa) {
         mensagem(recusa.mensagem(), 48, true);
@@ -423,7 +412,7 @@ void FrmProduto::CmdAlterar_Click() {
         reportaErro(erro);
         return;
     }
-    Sessao().CodigoSelecionadoProduto = codigoMostrado_;
+    Sessao().CodigoSelecionadoProduto = mostrada_.codigo();
     encerraComando();
     BuscaCodigo();
 }
@@ -445,7 +434,7 @@ void FrmProduto::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     if (codigo.isEmpty() || TxtCodigo->text() != codigo) {
         recusaExclusaoIlegal();
         encerraComando(true);
@@ -478,15 +467,15 @@ void FrmProduto::CmdExcluir_Click() {
 bool FrmProduto::excluiProduto(const QString& codigo) {
     try {
         db::Transaction escrita(banco());
-        const Resposta gravado = buscaProduto(codigo);
-        if (gravado == Resposta::SemResposta) return false;
-        if (gravado == Resposta::NaoEncontrado) throw RegistroExcluido();
-        if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
+        confereMostrado();
         TabelaProduto.remove();
         for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")})
             banco().execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela), {codigo});
         escrita.commit();
         return true;
+    } catch (const RegistroAlterado&) {
+        avisaRegistroMudado();
+        return false;
     } catch (const RecusaDoPrograma& recusa) {
         mensagem(recusa.mensagem(), 48, true);
         return false;
@@ -512,7 +501,7 @@ void FrmProduto::CmdProduto_Click() {
     MostraProduto();
     TxtPVenda->setEnabled(precoLiberado);
     TxtEstoque->setEnabled(precoLiberado);
-    if (!codigoMostrado_.isEmpty()) TxtProduto->setFocus();
+    if (!mostrada_.vazia()) TxtProduto->setFocus();
 }
 
 // The observation lines are edited in their own window and stored with the

@@ -105,14 +105,13 @@ private:
     // could not be read.
     std::optional<bool> temEstoque(const QString& codigo);
     bool excluiProduto(const QString& codigo);
-    QStringList linhaGravada() const;
+    void confereMostrado();
 
     db::Recordset TabelaProduto;
     std::unique_ptr<CaixaDeRegistro> grupo_, subgrupo_, marca_, embalagem_, fornecedor_;
-    // The product on screen, as read: its code and its row, which a change
-    // or delete acts on and finds unchanged.
-    QString codigoMostrado_;
-    QStringList linhaMostrada_;
+    // The product on screen, as read under its code: a change or delete acts
+    // on it and finds it unchanged, or stores nothing.
+    LinhaMostrada mostrada_;
     // The group the subgroup on screen belongs to.
     QString grupoDoSubgrupo_;
     // The stock limits confirmed for a new product not stored yet, under its

@@ -261,8 +261,7 @@ void FrmProduto::resolveCodigo() {
 }
 
 void FrmProduto::estadoNovo() {
-    codigoMostrado_.clear();
-    linhaMostrada_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
     TxtPVenda->setEnabled(true);
     TxtEstoque->setEnabled(true);
@@ -296,5 +295,5 @@ void FrmProduto::TxtProduto_KeyPress(int& keyAscii) {
     MostraProduto();
     TxtPVenda->setEnabled(precoLiberado);
     TxtEstoque->setEnabled(precoLiberado);
-    if (!codigoMostrado_.isEmpty()) TxtCodFor->setFocus();
+    if (!mostrada_.vazia()) TxtCodFor->setFocus();
 }

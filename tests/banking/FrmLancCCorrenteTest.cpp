@@ -264,6 +264,8 @@ TEST_F(Lancamentos, ConciliationAddsTheStoredAmountAndMarksTheEntry) {
 // The entry is read again inside the write: what another desk did meanwhile
 // refuses the command, and nothing moves.
 TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
+    const QString Mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
     struct Caso {
         const char* outraMesa;
         std::function<void(FrmLancCCorrente&, ui::ScriptedDesktop&)> comando;
@@ -286,6 +288,21 @@ TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
          Trancada},
         {"DELETE FROM LancContaCorrente", [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdExcluir_Click(); },
          QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+        // Any other column another desk changed since the entry was shown.
+        {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'",
+         [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdAlterar_Click(); }, Mudado},
+        {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'",
+         [](FrmLancCCorrente& j, ui::ScriptedDesktop& m) {
+             m.queueAnswer(ui::vbYes);
+             j.CmdConciliar_Click();
+         },
+         Mudado},
+        {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'",
+         [](FrmLancCCorrente& j, ui::ScriptedDesktop& m) {
+             m.queueAnswer(ui::vbYes);
+             j.CmdExcluir_Click();
+         },
+         Mudado},
     };
     abre();
     for (const Caso& caso : casos) {
@@ -298,6 +315,10 @@ TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
         caso.comando(janela, mesa);
         EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
         EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+        if (caso.mensagem == Mudado) {
+            EXPECT_EQ(linhasDe(teste.banco(), "SELECT Observacao, Conciliacao FROM LancContaCorrente"),
+                      QStringList{"Outra mesa|N"});
+        }
     }
 }
 

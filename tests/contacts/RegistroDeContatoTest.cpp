@@ -292,6 +292,30 @@ TEST_F(RegistroDeContato, AChangeStoppedBeforeItsCheckSaysOnlyWhy) {
     }
 }
 
+// Another desk changed the contact after it was shown here: the change and
+// the delete store nothing and say so; what was typed stays on screen.
+TEST_F(RegistroDeContato, AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Conversa", QDate(2026, 12, 5), false});
+    auto janela = abre();
+    chave(*janela, "01122026");
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    teste.outraEstacao().execute("UPDATE MovOcorrencia SET parecersuperior = 'Outra mesa'");
+    janela->TxtParecerSuperior->setPlainText("Desta mesa");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT parecersuperior FROM MovOcorrencia"), QStringList{"Outra mesa"});
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Desta mesa");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT parecersuperior FROM MovOcorrencia"), QStringList{"Outra mesa"});
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    janela->unload();
+}
+
 // The same contact is found, begun and stored whichever key left the
 // customer and kind boxes: Enter on a free file, Tab on a free file, or Tab
 // while another desk holds the file (the code kept unread, told once), the

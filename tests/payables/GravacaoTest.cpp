@@ -281,11 +281,17 @@ TEST_F(Gravacao, AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused) {
     const char* pago =
         "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
     const char* excluido = "Atenção!!! Este lançamento foi excluído por outro terminal.";
+    const char* mudado = "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
     const Caso casos[] = {
         {"change/paid", &FrmLancCPagar::CmdAlterar_Click,
          "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
         {"delete/paid", &FrmLancCPagar::CmdExcluir_Click,
          "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
+        // Any other column another desk changed since the title was shown.
+        {"change/changed", &FrmLancCPagar::CmdAlterar_Click,
+         "UPDATE ContaPagar SET Observacao = 'Outra mesa' WHERE Controle = '00004'", mudado},
+        {"delete/changed", &FrmLancCPagar::CmdExcluir_Click,
+         "UPDATE ContaPagar SET Observacao = 'Outra mesa' WHERE Controle = '00004'", mudado},
         {"change/gone", &FrmLancCPagar::CmdAlterar_Click, "DELETE FROM ContaPagar WHERE Controle = '00004'", excluido},
     };
     for (const Caso& c : casos) {

@@ -241,6 +241,27 @@ TEST_F(CartaFrete, ChangeAndDeleteActOnlyOnTheLetterShown) {
     EXPECT_EQ(cartas(), 0);
 }
 
+// Another desk changed the letter after it was shown here: the change and the
+// delete store nothing and say so; what was typed stays on screen.
+TEST_F(CartaFrete, ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    gravaCarta("12");
+    mostra("12");
+    teste.outraEstacao().execute("UPDATE CartaFrete SET Observacao = 'Outra mesa'");
+    janela.TxtObservacao->setText("Desta mesa");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(carta()["Observacao"].toString(), "Outra mesa");
+    EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(cartas(), 1);
+    EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+}
+
 // A letter another desk deleted while it was shown here is said to be gone.
 TEST_F(CartaFrete, DeletingALetterAnotherDeskDeletedSaysSo) {
     gravaCarta("12");

@@ -523,6 +523,37 @@ TEST_F(Conhecimento, AChangeRefusesAWaybillSettledMeanwhile) {
     EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
 }
 
+// Another desk changed the waybill after it was shown here: the change, the
+// cancel and the delete store nothing and say so; what was typed stays.
+TEST_F(Conhecimento, AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    mostra("12");
+    teste.outraEstacao().execute("UPDATE Conhecimento SET Observacao = 'Outra mesa'");
+    janela.TxtObservacao->setText("Desta mesa");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(teste.banco().openTable("Conhecimento")["Observacao"].toString(), "Outra mesa");
+    EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdCancelar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_FALSE(teste.banco().openTable("Conhecimento")["Cancelada"].toBool());
+    EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
+
+    mostra("12");
+    teste.outraEstacao().execute("UPDATE Conhecimento SET Observacao = 'Outra vez'");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(conhecimentos(), 1);
+    EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
+}
+
 // Yes to the print question prints the waybill just saved.
 TEST_F(Conhecimento, YesToThePrintQuestionPrintsTheSavedWaybill) {
     print::PrinterDiversion impressora;

@@ -304,6 +304,27 @@ TEST_F(OrdemCarregamento, DeleteAsksAndActsOnlyOnTheOrderShown) {
     EXPECT_EQ(linha()["CartaFrete"].toString(), "000013");
 }
 
+// Another desk changed the order after it was shown here: the change and the
+// delete store nothing and say so; what was typed stays on screen.
+TEST_F(OrdemCarregamento, AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    salva("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("12");
+    teste.outraEstacao().execute("UPDATE OrdemCarregamento SET Pedido = 'Outra mesa'");
+    janela.TxtPedido->setText("Desta mesa");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(teste.banco().openTable("OrdemCarregamento")["Pedido"].toString(), "Outra mesa");
+    EXPECT_EQ(janela.TxtPedido->text(), "Desta mesa");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudado);
+    EXPECT_EQ(ordens(), 1);
+}
+
 TEST_F(OrdemCarregamento, AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDeletedMeanwhile) {
     salva("12");
     ASSERT_TRUE(typing::showActive(janela));

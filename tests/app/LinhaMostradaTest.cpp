@@ -1,0 +1,413 @@
+#include "BancoDeTeste.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "app/janelas/TodasAsJanelas.h"
+#include "core/Session.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/RegistroBase.h"
+
+#include <QVariantMap>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// Every window that changes or deletes a row it shows: once another desk has
+// changed the row since it was shown, the change and the delete store
+// nothing, say so, and keep what was typed on screen. The windows are made by
+// their registered names, as the menus make them; the last test walks every
+// registered window with a change or a delete command and names those held
+// elsewhere or left out, and why.
+
+namespace {
+
+const QString RegistroMudado =
+    QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString RegistroApagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+
+struct Linha {
+    QString tabela;
+    QVariantMap campos;
+};
+
+// A box given the focus, a text typed in it, Enter.
+struct Passo {
+    QString caixa;
+    QString texto;
+};
+
+struct Caso {
+    const char* janela;  // its registered name
+    std::vector<Linha> linhas;  // the rows the entry needs, the entry last
+    std::vector<Passo> mostra;  // how the user brings the entry on screen
+    // What the other desk changes in the entry's row: a column and its value.
+    QString coluna;
+    QString daOutraMesa;
+    // The box this desk types into before its change, its column, and what
+    // it types.
+    QString caixa;
+    QString colunaDigitada;
+    QString digitado;
+    // What the change and the delete of an entry another desk deleted say.
+    QString alteracaoDeApagada = RegistroApagado;
+    QString exclusaoDeApagada = RegistroApagado;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.janela; }
+
+Linha linha(const QString& tabela, QVariantMap campos) { return {tabela, std::move(campos)}; }
+
+const QString AlteracaoIlegal = QStringLiteral(
+    "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+    "registro.");
+
+const Linha Bahia = linha("Estado", {{"uf", "BA"}, {"descricao", "Bahia"}});
+const Linha Salvador =
+    linha("Cidade", {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}});
+
+// A registry of a code and a description, its entry shown by its code.
+Caso descricao(const char* janela, const QString& tabela, const char* codigo, QVariantMap outros = {}) {
+    outros.insert(QStringLiteral("codigo"), QString::fromLatin1(codigo));
+    outros.insert(QStringLiteral("descricao"), QStringLiteral("Como estava"));
+    return {.janela = janela,
+            .linhas = {linha(tabela, outros)},
+            .mostra = {{"TxtCodigo", "1"}},
+            .coluna = "descricao",
+            .daOutraMesa = "Da outra mesa",
+            .caixa = "TxtDescricao",
+            .colunaDigitada = "descricao",
+            .digitado = "Desta mesa",
+            .alteracaoDeApagada = AlteracaoIlegal};
+}
+
+const Caso casos[] = {
+    {.janela = "FrmVeiculoT",
+     .linhas = {linha("Veiculo", {{"placa", "ABC1234"}, {"proprietario", "Transportes Silva"}, {"caminhao", "Scania R440"}})},
+     .mostra = {{"TxtPlaca", "ABC1234"}},
+     .coluna = "caminhao",
+     .daOutraMesa = "SCANIA R500",
+     .caixa = "TxtNome",
+     .colunaDigitada = "proprietario",
+     .digitado = "Transportes Souza"},
+    {.janela = "FrmContaCorrente",
+     .linhas = {linha("Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}),
+                linha("Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}}),
+                linha("ContaCorrente",
+                      {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "12a"}, {"descagencia", "Centro"},
+                       {"conta", "500-1"}, {"correntista", "Transportes Silva"}, {"limitec", "1.000,00"},
+                       {"limitet", "0,00"}, {"saldoinicial", "0,00"}, {"saldoatual", "0,00"},
+                       {"saldocinicial", "100,00"}, {"saldocatual", "100,00"}, {"totalcredito", "0,00"},
+                       {"totaldebito", "0,00"}, {"balancofinal", false}})},
+     .mostra = {{"TxtBanco", "1"}, {"TxtAgencia", "12a"}, {"TxtConta", "500-1"}},
+     .coluna = "limitec",
+     .daOutraMesa = "5.000,00",
+     .caixa = "TxtCorrentista",
+     .colunaDigitada = "correntista",
+     .digitado = "Transportes Souza",
+     .alteracaoDeApagada =
+         QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e tentar "
+                        "fazer modificações ou exclusão no mesmo registro."),
+     // The account is sought before its delete asks: one gone is told then.
+     .exclusaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e "
+                                         "tentar fazer modificações ou exclusão no mesmo registro.")},
+    {.janela = "FrmEmpresa",
+     .linhas = {linha("Empresa", {{"Codigo", "001"}, {"Empresa", "Alfa"}, {"Abreviacao", "Alfa Cargas"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtFantasia",
+     .colunaDigitada = "Abreviacao",
+     .digitado = "Alfa Transportes",
+     .alteracaoDeApagada = AlteracaoIlegal},
+    {.janela = "FrmCidade",
+     .linhas = {Bahia, Salvador},
+     .mostra = {{"TxtCidade", "Salvador"}},
+     .coluna = "Cep",
+     .daOutraMesa = "099.999-999",
+     .caixa = "TxtCep",
+     .colunaDigitada = "Cep",
+     .digitado = "041.111-111",
+     .alteracaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer "
+                                          "modificações ou exclusão no mesmo registro.")},
+    {.janela = "FrmBairro",
+     .linhas = {Bahia, Salvador,
+                linha("Bairro", {{"Cidade", "Salvador"}, {"Descricao", "Centro"}, {"Estado", "BA"}, {"Cep", "040.000-000"}})},
+     .mostra = {{"Txtcidade", "Salvador"}, {"TxtBairro", "Centro"}},
+     .coluna = "Cep",
+     .daOutraMesa = "099.999-999",
+     .caixa = "txtCep",
+     .colunaDigitada = "Cep",
+     .digitado = "041.111-111"},
+    {.janela = "FrmAgencia",
+     .linhas = {Bahia, Salvador, linha("Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}),
+                linha("Agencia", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "77"}, {"nome", "Barra"},
+                                  {"cidade", "Salvador"}, {"uf", "BA"}, {"Cep", "040.000-000"}})},
+     .mostra = {{"TxtBanco", "1"}, {"TxtAgencia", "77"}},
+     .coluna = "Cep",
+     .daOutraMesa = "099.999-999",
+     .caixa = "TxtCep",
+     .colunaDigitada = "Cep",
+     .digitado = "041.111-111",
+     .alteracaoDeApagada =
+         QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e tentar "
+                        "fazer modificações ou exclusão no mesmo registro.")},
+    {.janela = "FrmVendedor",
+     .linhas = {linha("Vendedor", {{"codigo", "001"}, {"nome", "Ana"}, {"comissao", "1,00"}, {"desconto", "2,00"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "comissao",
+     .daOutraMesa = "5,00",
+     .caixa = "TxtNome",
+     .colunaDigitada = "nome",
+     .digitado = "Digitado",
+     .alteracaoDeApagada = AlteracaoIlegal,
+     // A salesman deleted meanwhile is cleared with nothing more said.
+     .exclusaoDeApagada = QStringLiteral("Elimina o registro atual?")},
+    {.janela = "FrmMotorista",
+     .linhas = {linha("Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtNome",
+     .colunaDigitada = "nome",
+     .digitado = "Digitado"},
+    descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
+    descricao("FrmGrupoM", "GrupoM", "001"),
+    descricao("FrmTipoContato", "TipoContato", "001"),
+    descricao("FrmTipoVeiculo", "TipoVeiculo", "001"),
+};
+
+class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        RegistraTodasAsJanelas();
+        Sessao().MsgTitulo = "Transportes";
+        for (const Linha& l : GetParam().linhas) grava(teste.banco(), l.tabela, l.campos);
+        abre();
+    }
+    void abre() {
+        forma = ui::createForm(QString::fromLatin1(GetParam().janela));
+        janela = dynamic_cast<RegistroBase*>(forma.get());
+        ASSERT_NE(janela, nullptr);
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+    void TearDown() override {
+        if (janela && janela->isVisible()) janela->unload();
+    }
+
+    ui::TextBox& caixa(const QString& nome) {
+        auto* caixa = janela->findChild<ui::TextBox*>(nome);
+        if (!caixa) throw std::runtime_error(nome.toStdString());
+        return *caixa;
+    }
+    void mostra() {
+        janela->CmdLimpar_Click();
+        for (const Passo& passo : GetParam().mostra) {
+            caixa(passo.caixa).setFocus();
+            typing::type(passo.texto);
+            typing::press(Qt::Key_Return);
+        }
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    }
+    const Linha& entrada() const { return GetParam().linhas.back(); }
+    QStringList gravados(const QString& coluna) {
+        return linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2").arg(coluna, entrada().tabela));
+    }
+    QStringList gravados() { return gravados(GetParam().coluna); }
+    void outraMesaMuda() {
+        teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2 = '%3'")
+                                         .arg(entrada().tabela, GetParam().coluna, GetParam().daOutraMesa));
+    }
+    void outraMesaApaga() { teste.outraEstacao().execute(QStringLiteral("DELETE FROM %1").arg(entrada().tabela)); }
+    // This desk's typing: what the box shows of it.
+    QString digita() {
+        ui::TextBox& box = caixa(GetParam().caixa);
+        box.setText(GetParam().digitado);
+        return box.text();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<ui::Form> forma;
+    RegistroBase* janela = nullptr;
+};
+
+}  // namespace
+
+// The change says so and keeps what was typed on screen; shown again, the
+// entry takes the change.
+TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceItWasShown) {
+    mostra();
+    outraMesaMuda();
+    const QString digitado = digita();
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, RegistroMudado);
+    EXPECT_EQ(caixa(GetParam().caixa).text(), digitado);
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+
+    mostra();
+    EXPECT_EQ(digita(), digitado);
+    const size_t ditas = mesa.messages().size();
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().size(), ditas);
+    EXPECT_EQ(gravados(GetParam().colunaDigitada), QStringList{digitado});
+    if (GetParam().colunaDigitada != GetParam().coluna) {
+        EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa}) << "the other desk's change is kept";
+    }
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+}
+
+// The delete says so and the entry stays, on screen and stored; shown again,
+// it is deleted.
+TEST_P(CadaLinhaMostrada, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWasShown) {
+    mostra();
+    outraMesaMuda();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, RegistroMudado);
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+
+    mostra();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_TRUE(gravados().isEmpty());
+}
+
+// An entry another desk deleted since it was shown is not stored again by
+// the change, which says so; its delete says it is gone.
+TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSo) {
+    mostra();
+    outraMesaApaga();
+    digita();
+    janela->CmdAlterar_Click();
+    EXPECT_TRUE(gravados().isEmpty());
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeApagada);
+
+    // Stored again, it is shown in a window opened anew.
+    grava(teste.banco(), entrada().tabela, entrada().campos);
+    janela->unload();
+    abre();
+    mostra();
+    outraMesaApaga();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_TRUE(gravados().isEmpty());
+    EXPECT_EQ(mesa.messages().back().text, GetParam().exclusaoDeApagada);
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.janela); });
+
+namespace {
+
+// The windows with a change or delete command whose check of the row shown
+// is held by a test of their own folder, and that test.
+const std::map<QString, const char*> conferidasEmOutroTeste = {
+    // The registries of a code and a description.
+    {"FrmAutorizadores", "Cadastros/Registro.*"},
+    {"FrmBanco", "Cadastros/Registro.*"},
+    {"FrmCargo", "Cadastros/Registro.*"},
+    {"FrmCor", "Cadastros/Registro.*"},
+    {"FrmDepartamento", "Cadastros/Registro.*"},
+    {"FrmEmbalagem", "Cadastros/Registro.*"},
+    {"FrmEspecie", "Cadastros/Registro.*"},
+    {"FrmEstado", "Cadastros/Registro.*"},
+    {"FrmFormaPagamento", "Cadastros/Registro.*"},
+    {"FrmHistorico", "Cadastros/Registro.*"},
+    {"FrmLocalEC", "Cadastros/Registro.*"},
+    {"FrmMarca", "Cadastros/Registro.*"},
+    {"FrmNatureza", "Cadastros/Registro.*"},
+    {"FrmProdutoM", "Cadastros/Registro.*"},
+    {"FrmProdutoT", "Cadastros/Registro.*"},
+    {"FrmTipoDocumento", "Cadastros/Registro.*"},
+    {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
+    // The registries of an entry found by what is typed or numbered.
+    {"FrmCliente", "ClienteEFornecedor.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmFornecedor", "Fornecedor.AChangeActsOnTheSupplierShown"},
+    {"FrmFuncionario", "Funcionario.ADeleteOfAnEmployeeChangedMeanwhileIsRefused"},
+    {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
+    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere"},
+    {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
+    {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    // The ledgers.
+    {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
+    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere"},
+    {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
+    {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
+    {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet"},
+    {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    // The documents.
+    {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted"},
+    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmOrdemCarregamento", "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmOS", "Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted"},
+    {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
+    {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
+    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
+    {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
+};
+
+// The windows with such a command that change or delete no row they show as
+// stored, or that are left as they are, and why.
+const std::map<QString, const char*> deixadas = {
+    {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
+    {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
+    {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
+    {"FrmEntradaProduto", "left: the entry note's items are changed through the item window, which checks the note "
+                          "and the product, not the item row as shown"},
+    {"FrmImpChequeA", "left: the cheque's delete checks it is still stored, unreconciled and its entry there, "
+                      "not the whole row as shown"},
+    {"FrmImpChequeAV", "left: as the cheque issue's delete"},
+    {"FrmFatura", "left: the invoice's change rewrites its header and items; it refuses what its own rules refuse, "
+                  "not the header as shown"},
+    {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
+                     "other than its items'"},
+    {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
+                          "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
+    {"FrmSistema", "left: the kit is a list of part rows written one at a time; its head and parts are not "
+                   "compared with the list shown"},
+};
+
+bool alteraOuExclui(const ui::Form& janela) {
+    for (const auto* botao : janela.findChildren<ui::CommandButton*>())
+        if (botao->objectName().compare("CmdAlterar", Qt::CaseInsensitive) == 0 ||
+            botao->objectName().compare("CmdExcluir", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// A window given a change or a delete command is named here: in the cases
+// above, held by another test, or left out with the reason.
+TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownOrNamedWithWhyNot) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    QStringList semConferencia;
+    for (const QString& nome : ui::registeredForms()) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        if (!janela || !alteraOuExclui(*janela)) continue;
+        const bool nosCasos = std::any_of(std::begin(casos), std::end(casos),
+                                          [&](const Caso& caso) { return nome == QLatin1String(caso.janela); });
+        if (!nosCasos && !conferidasEmOutroTeste.contains(nome) && !deixadas.contains(nome)) semConferencia << nome;
+    }
+    EXPECT_TRUE(semConferencia.isEmpty()) << semConferencia.join(", ").toStdString();
+}
