@@ -190,6 +190,8 @@ protected:
     // Numbered keys: the code with its zeros, the proposal, the proposal shown.
     QString chaveFormatada(const QString& texto) const;
     QString proposta() const;
+    // The same, read again first when there is none (SemProposta).
+    QString propostaFeita();
     void propoeCodigo();
     // After another desk stored the code on screen: the next free one.
     bool tomaProximoCodigo();
