@@ -386,13 +386,14 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     TxtPai->setText(pai);
     if (!paiAceito(TxtCodigo->text(), pai)) return false;
     for (;;) {
+        const QString mostrado = TxtCodigo->text();
         try {
             if (!gravaComAFamilia(inclui, pai)) {
                 avisaRegistroMudado();
                 return false;
             }
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
-            if (inclui) PassaDoGravado(proximo_, TxtCodigo->text());
+            if (inclui) gravouNumero(proximo_, mostrado, TxtCodigo->text());
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);

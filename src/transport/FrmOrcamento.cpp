@@ -366,8 +366,9 @@ qint64 FrmOrcamento::gCodigo() {
 }
 
 void FrmOrcamento::gravado(const QString& codigo) {
+    const QString aviso = RegistraNumeroGravado(proximoOrcamento_, {}, TxtCodigo->text(), codigo);
     TxtCodigo->setText(codigo);
-    PassaDoGravado(proximoOrcamento_, codigo);
+    if (!aviso.isEmpty()) mensagem(aviso, 64);
 }
 
 QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }

@@ -208,6 +208,46 @@ TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     EXPECT_EQ(fichaDe("00002")["Codigo2"].toString(), "500001");
 }
 
+// The document number drawn from the counter (N#) and drawn meanwhile by
+// another desk (a bank entry of its own), alone or with the title's number:
+// the title is stored under the numbers left free, and the clerk is told
+// them, in one message, before the window is cleared.
+TEST_F(Gravacao, ANumberAnotherDeskTookMeanwhileIsToldWithTheNumberStoredInOneMessage) {
+    const QString documento = DocumentoGerado(Clock::today(), 1);
+    const QString seguinte = DocumentoGerado(Clock::today(), 2);
+    const QString documentoTomado = QStringLiteral("Atenção!!! O número de documento %1 foi usado por outro usuário. "
+                                                   "Este título foi gravado com o número de documento %2.")
+                                        .arg(documento, seguinte);
+    struct Caso {
+        bool tituloTomado;
+        QString dita;
+    };
+    const Caso casos[] = {
+        {false, documentoTomado},
+        {true, "Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002.\r\n" +
+                   documentoTomado},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tituloTomado);
+        for (const char* tabela : {"ContaPagar", "LancFornecedor", "GeraCodigo"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        janela.LimpaCamposFoco();
+        preenche();
+        janela.Cabecalho->TxtDocumento->clear();
+        janela.Cabecalho->CmdGeraCodigo2_Click();
+        ASSERT_EQ(janela.Cabecalho->TxtDocumento->text(), documento);
+        const qsizetype ditas = mesa.messageTexts().size();
+        ASSERT_EQ(TiraGeraCodigo(teste.outraEstacao()), 1);
+        if (c.tituloTomado) pagar::titulo(teste.outraEstacao(), "00001");
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{c.dita});
+        const QString controle = c.tituloTomado ? "00002" : "00001";
+        EXPECT_EQ(tituloGravado(controle)["Documento"].toString(), seguinte);
+        EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 2);
+    }
+}
+
 TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen) {
     // The ledger has no six-digit code left: refused once, with no question
     // to try again that would meet the same refusal.

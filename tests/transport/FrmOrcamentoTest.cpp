@@ -297,6 +297,10 @@ TEST_F(Orcamento, NumeroGravadoPorOutraMesaEnquantoFecha) {
     preenche({{"1", "2"}});
     grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0099"}});
     salva();
+    // The clerk is told the number the quote went under.
+    EXPECT_TRUE(mesa.messageTexts().contains(QStringLiteral(
+        "Atenção!!! O código 000001 foi usado por outro usuário. Este registro foi gravado com o código 000002.")))
+        << mesa.messageTexts().join('\n').toStdString();
     EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000001'")["Cliente"].toString(),
               "0099");
     EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000002'")["Cliente"].toString(),
