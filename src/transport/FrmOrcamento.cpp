@@ -526,6 +526,7 @@ void FrmOrcamento::TxtCodigo_GotFocus() {
 }
 
 void FrmOrcamento::TxtCodigo_LostFocus() {
+    const QString proposto = CodigoDaProposta(proximoOrcamento_, Digitos);
     const qint64 proximo = gCodigo();
     if (TxtCodigo->text().isEmpty()) {
         escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
@@ -544,7 +545,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     // is saved under it until it is read. The window's own proposal is left
     // to the save, which takes the next free number if another desk took it.
     if (resposta == Resposta::SemResposta) {
-        if (numero != CodigoDaProposta(proximo, Digitos)) CmdGravar->setEnabled(false);
+        if (numero != proposto) CmdGravar->setEnabled(false);
         return;
     }
     numeroLido();

@@ -102,8 +102,9 @@ TEST_F(Gravacao, NumbersFollowTheHighestCodesAsNumbers) {
 }
 
 // Another desk takes the file the moment the title is committed: the title is
-// stored and no busy file is told, which would read as the save failing; once
-// the file is free the number box proposes the next number.
+// stored and no busy file is told, which would read as the save failing; no
+// number is proposed while none can be read (not the one just stored), and
+// once the file is free the number box proposes the next number.
 TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     abre();
     preenche();
@@ -111,8 +112,7 @@ TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        // The number just stored is not proposed again, with nothing cleared by hand.
-        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), QString());
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_FALSE(tituloGravado("00001").noMatch());
