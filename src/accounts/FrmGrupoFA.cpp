@@ -53,10 +53,9 @@ FrmGrupoFA::FrmGrupoFA(QWidget* parent) : RegistroPadrao(configuracao(), parent)
 
 FrmGrupoFA::~FrmGrupoFA() = default;
 
-// Leaving keeps a typed code as it stands; only Enter seeks it.
-void FrmGrupoFA::TxtChave_LostFocus() {
-    if (TxtCodigo->text().isEmpty()) TxtCodigo->setText(proposta());
-}
+// Leaving keeps a typed code as it stands; only Enter seeks it. An empty
+// box gets the next free code.
+void FrmGrupoFA::TxtChave_LostFocus() { propoeNaChaveVazia(); }
 
 // No code beyond the next free one is taken.
 void FrmGrupoFA::confirmaChave() {

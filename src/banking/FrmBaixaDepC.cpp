@@ -390,6 +390,8 @@ void FrmBaixaDepC::grava() {
     if (conciliado) campo("DataConciliacao") = TxtData->text();
     campo("Controle") = QStringLiteral("");
     lancamentos_.update();
+    // Dated as made also when its history moves no figure.
+    DataOsLancamentosFeitos(banco);
 
     // Only a credit or a debit history moves the account; its type is read
     // afresh, as another desk may have changed the history meanwhile.

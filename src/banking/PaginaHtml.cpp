@@ -1,7 +1,6 @@
 #include "banking/PaginaHtml.h"
 
 #include "banking/ConsultasDeCaixa.h"
-#include "banking/Tabelas.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -41,33 +40,24 @@ QString MovidoDepois(const QString& condicao) {
         .arg(Numero(QStringLiteral("L.Valor")), Sinal(QStringLiteral("H.Tipo")), condicao);
 }
 
-// The day an entry moved its account's book balance: the day the window that
-// made it posted it, which it keeps as the entry's processing date. A
-// payable's settlement keeps the title's processing date there, which may lie
-// long before the payment: its entry moved the account on its payment date,
-// the entry's own date. (A cheque's entry is dated by the cheque's due date,
-// but moved the account when the cheque was issued.)
-const QString DiaDoMovimento = QStringLiteral(
-    "CASE WHEN L.Controle <> '' AND L.Controle <> ? THEN COALESCE(L.Data, L.Processamento) ELSE L.Processamento END");
-
 }  // namespace
 
 std::vector<ContaDoDia> ContasDoDia(const QDate& dia) {
     std::vector<ContaDoDia> contas;
     // The accounts keep only their balances of now: those of the end of a past
     // day are what the entries made after it have not yet moved, the book
-    // balance as each entry was made, the reconciled one as each was
-    // reconciled. Nothing has moved them after today, whatever date an entry
-    // carries: today's page shows them as they are.
+    // balance by the day each entry was made, whatever dates it carries, the
+    // reconciled one as each was reconciled. Nothing has moved them after
+    // today: today's page shows them as they are.
     const bool passado = dia < Clock::today();
     const QString sql =
         QStringLiteral("SELECT C.Banco, C.DescBanco, C.Agencia, C.Conta, C.Correntista, C.LimiteC, C.LimiteT, "
                        "C.SaldoAtual - %1 AS SaldoAtual, C.SaldoCAtual - %2 AS SaldoCAtual FROM FinanDia_CC AS C "
                        "ORDER BY C.Banco, C.Agencia, C.Conta")
-            .arg(passado ? MovidoDepois(DiaDoMovimento + QStringLiteral(" > ?")) : QStringLiteral("0"),
+            .arg(passado ? MovidoDepois(QStringLiteral("L.DataLancamento > ?")) : QStringLiteral("0"),
                  passado ? MovidoDepois(QStringLiteral("L.Conciliacao = 'S' AND L.DataConciliacao > ?"))
                          : QStringLiteral("0"));
-    const QVariantList parametros = passado ? QVariantList{ControleDeCheque, dia, dia} : QVariantList{};
+    const QVariantList parametros = passado ? QVariantList{dia, dia} : QVariantList{};
     db::Recordset rs = Sessao().BancoDados.openRecordset(sql, parametros);
     for (; !rs.eof(); rs.moveNext()) {
         contas.push_back({rs["Banco"].toString(), rs["DescBanco"].toString(), rs["Agencia"].toString(),

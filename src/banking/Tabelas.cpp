@@ -32,6 +32,16 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Conciliacao", 1)
         .date("DataConciliacao")
         .text("Controle", 10)
+        // The day the entry was made, the desk's date as it was stored
+        // (whatever its own dates say): the day it moved its account's book
+        // balance. An entry stored before the field came in gets the day its
+        // window posted it, kept as its processing date, or for a payable's
+        // settlement, which keeps the title's processing date there, its
+        // payment date.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("CASE WHEN Controle <> '' AND Controle <> '%1' "
+                                          "THEN COALESCE(Data, Processamento) ELSE Processamento END")
+                               .arg(ControleDeCheque))
         .index("Lancamento1", {"Banco", "Agencia", "Conta", "Historico", "Data"})
         // An entry is its account, its history and its document number.
         .uniqueIndex("lancamento2", {"Banco", "Agencia", "Conta", "Historico", "Documento"})
@@ -43,7 +53,9 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .index("Lancamento7", {"Grupo", "SubGrupo", "Data"})
         .index("Lancamento8", {"TipoGrupo", "Grupo", "SubGrupo", "Data"})
         .index("Lancamento10", {"Historico", "Data"})
-        .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"});
+        .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"})
+        // The entries a write has just stored, which it dates as made.
+        .index("Lancamento12", {"DataLancamento"});
 
     // The bank document counter: one row for every value ever drawn, the
     // value as six-digit text. Rows are only added.

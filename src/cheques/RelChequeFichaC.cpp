@@ -57,11 +57,16 @@ void RelChequeFichaC::Form_Load() {
     const ui::BusyCursor ampulheta;
     setWindowTitle(QStringLiteral("Relatório de Cheques por cliente. "));
     centreOnScreen(0, -200);
+    listaCheques(Sessao().CodigoSelecionadoCliente);
+}
+
+void RelChequeFichaC::listaCheques(const QString& cliente) {
     std::vector<LinhaDeCheque> linhas;
     try {
-        linhas = FichaDeCheques(chequesDoCliente(Sessao().CodigoSelecionadoCliente));
+        linhas = FichaDeCheques(chequesDoCliente(cliente));
     } catch (const db::Error& erro) {
         ContaErro(erro);
+        if (erro.heldByAnotherDesk()) readAgainOnReturn([this, cliente] { listaCheques(cliente); });
         return;
     }
     for (const LinhaDeCheque& l : linhas) LstDescricao->addItem(l.texto);

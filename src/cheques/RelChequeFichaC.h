@@ -20,4 +20,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    // The customer's cheques listed; a file another desk held lists them when
+    // the clerk comes back to the window.
+    void listaCheques(const QString& cliente);
 };

@@ -400,9 +400,17 @@ Resposta FrmMovOcorencia::leCliente() {
 
 // Left by Tab or a click, the customer is sought as Enter seeks it, so that
 // the contact is then sought under the same key; one not registered is left
-// for the save to refuse in Enter's words.
+// for the save to refuse in Enter's words. A text that is no code (a
+// fraction, a sign) is refused as Enter refuses it: it would be sought as
+// customer 0000.
 void FrmMovOcorencia::TxtCodigo_LostFocus() {
-    if (!TxtCodigo->text().isEmpty()) leCliente();
+    const QString texto = TxtCodigo->text();
+    if (texto.isEmpty()) return;
+    bool inteiro = false;
+    if (texto.toLongLong(&inteiro) > 0 && inteiro)
+        leCliente();
+    else
+        tomaCliente(texto, ClienteNaoCadastrado);
 }
 
 bool FrmMovOcorencia::leCodigosGuardados() {

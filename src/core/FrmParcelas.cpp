@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -236,6 +237,9 @@ bool FrmParcelas::FinalizaParcelamento() {
     ui::BusyCursor ampulheta;
     const bool concluido = modo_.conclui(parcelas());
     ampulheta.release();
+    // Told that another desk holds the file, the write stored nothing: the
+    // grid stays open as typed, for the same press once the file is free.
+    if (!concluido && ui::gestureEnded()) return false;
     Retorno = concluido ? QStringLiteral("Finalizado") : QStringLiteral("Falhou");
     return true;
 }

@@ -73,8 +73,16 @@ bool CarregaJanela(const std::function<void()>& carrega) {
 
 void InstalaGuardaDeErros() {
     // An event, with all it sets off at once, waits for a held file once, as an opening does.
-    ui::installGuard({.load = CarregaJanela, .dispatch = [](const std::function<void()>& trata) {
-                          const db::OneWait umaEspera;
-                          Guarda(trata);
-                      }});
+    // Each gesture of the clerk waits apart from the event around it.
+    ui::installGuard({.load = CarregaJanela,
+                      .dispatch =
+                          [](const std::function<void()>& trata) {
+                              const db::OneWait umaEspera;
+                              Guarda(trata);
+                          },
+                      .apart =
+                          [](const std::function<void()>& gesto) {
+                              const db::OneWait::Apart propria;
+                              gesto();
+                          }});
 }

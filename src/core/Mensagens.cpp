@@ -61,6 +61,9 @@ bool TrataErro(const db::Error& erro) {
     sessao.MsgEstilo = EstiloExclamacao;
     sessao.MsgTexto = TextoDoErro(erro.number());
     if (sessao.MsgTexto.isEmpty()) return false;
+    // A gesture told busy does nothing more: the click its press was to make
+    // (the box it left met the held file) does not follow.
+    if (erro.heldByAnotherDesk()) ui::endGesture();
     // A window's opening reads its settings and tables one by one, each
     // trying again, and a command's steps read and write one after the
     // other: the file held by another desk is told once for all, whichever

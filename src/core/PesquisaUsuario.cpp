@@ -115,7 +115,7 @@ void PesquisaUsuario::Form_Load() {
 
 // One try: the engine has waited out a file another desk holds already.
 // Users the file could not give are none to pick: the list is left empty,
-// the window open, and opened again it reads them anew.
+// the window open, and they are read anew when the clerk comes back to it.
 void PesquisaUsuario::listaUsuarios() {
     try {
         db::Recordset usuarios = Sessao().BancoDados.openTable("Usuario");
@@ -124,6 +124,7 @@ void PesquisaUsuario::listaUsuarios() {
     } catch (const db::Error& erro) {
         CmbUsuario->Lista->clear();
         ContaErro(erro);
+        if (erro.heldByAnotherDesk()) readAgainOnReturn([this] { listaUsuarios(); });
     }
 }
 

@@ -12,17 +12,27 @@ NotaDeManutencaoNaoExclui::NotaDeManutencaoNaoExclui()
     : RecusaDoPrograma(
           QStringLiteral("Atenção!!! Esta é uma nota de manutenção. Exclua-a na tela de notas de manutenção.")) {}
 
-void MovimentaEstoque(const db::Database& banco, const QString& produto, Currency quantidade) {
+namespace {
+
+// Moves the product's stock row when it has one; false when it has none.
+bool movimentaSeHouverEstoque(const db::Database& banco, const QString& produto, Currency quantidade) {
     db::Recordset rs = banco.openTable(QStringLiteral("EstoqueAtual"));
     rs.setIndex(QStringLiteral("EstoqueAtual1"));
     rs.seek({produto});
-    if (rs.noMatch()) throw SemEstoque();
+    if (rs.noMatch()) return false;
     // Inside the caller's write the row is read as stored now, so a movement
     // another desk made since the stock was shown is kept.
     rs.edit();
     rs["Atual"] = rs["Atual"].toCurrency() + quantidade;
     rs["datasaida"] = Clock::today();
     rs.update();
+    return true;
+}
+
+}  // namespace
+
+void MovimentaEstoque(const db::Database& banco, const QString& produto, Currency quantidade) {
+    if (!movimentaSeHouverEstoque(banco, produto, quantidade)) throw SemEstoque();
 }
 
 void GravaAbastecimento(const db::Database& banco, const Abastecimento& nota, const QString& usuario) {
@@ -74,7 +84,8 @@ std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QS
     banco.execute(QStringLiteral("DELETE FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave);
     banco.execute(QStringLiteral("DELETE FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
     banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"), chave);
-    if (devolvida) MovimentaEstoque(banco, devolvida->produto, devolvida->quantidade);
+    // A product whose stock row is gone gets nothing back; the note goes all the same.
+    if (devolvida && !movimentaSeHouverEstoque(banco, devolvida->produto, devolvida->quantidade)) devolvida.reset();
     exclusao.commit();
     return devolvida ? devolvida : Devolucao{};
 }

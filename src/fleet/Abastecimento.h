@@ -44,8 +44,9 @@ struct Devolucao {
     Currency quantidade;
 };
 // Deletes the fuelling note of the key with its item and ledger rows and
-// gives the stored quantity back to the stored product, all or nothing.
-// Nothing stored under the key: nothing happens (empty result).
+// gives the stored quantity back to the stored product, all or nothing; a
+// product without a stock row any more gets nothing back (an empty
+// Devolucao). Nothing stored under the key: nothing happens (empty result).
 std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QString& fornecedor,
                                              const QString& documento);
 

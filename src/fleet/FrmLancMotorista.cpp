@@ -260,7 +260,11 @@ void FrmLancMotorista::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 // A code above the next free one is never kept; an existing one is shown.
+// A box left empty because another desk held the file as it was entered
+// gets the next code now, as entering it on a free file gives it.
 void FrmLancMotorista::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty() && proximoCodigo_ == SemProposta)
+        escreveProposta(*TxtCodigo, CodigoDaProposta(BuscaCodigo(), DigitosCodigo));
     if (TxtCodigo->text().isEmpty()) return;
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
     if (TxtCodigo->text() == mostrada_.codigo()) return;

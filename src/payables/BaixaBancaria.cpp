@@ -84,6 +84,8 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
     rs["Conciliacao"] = conciliado ? QStringLiteral("S") : QStringLiteral("N");
     if (conciliado) rs["DataConciliacao"] = DataGravada(b.pagamento);
     rs.update();
+    // Dated as made also when its history moves no figure.
+    DataOsLancamentosFeitos(banco);
     movimenta(banco, l, Movimento::Lancamento, valor);
     if (conciliado) movimenta(banco, l, Movimento::Conciliacao, valor);
 }

@@ -798,8 +798,18 @@ void FrmLancCPagarS::CmdExtorna_Click() {
     Baixa->ChecaHistorico();
     const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
-    // Told why nothing was reversed, the title stays on screen for the same press.
-    if (escreve([&] { ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento); })) LimpaCamposFoco();
+    // A refusal ends the reversal and clears the window, as one that ran;
+    // a held file keeps the title on screen for the same press once free.
+    bool recusada = false;
+    const bool extornada = escreve([&] {
+        try {
+            ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento);
+        } catch (const RecusaNaBaixa&) {
+            recusada = true;
+            throw;
+        }
+    });
+    if (extornada || recusada) LimpaCamposFoco();
 }
 
 // ---- what the settlement asks -------------------------------------------------------

@@ -204,13 +204,10 @@ void FrmFatura::pegaPeriodo(Documento d) {
     for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext()) {
         const QDate dia = rs["Data"].toDate();
         if (rs[parte].toString() != cliente() || !dia.isValid() || dia < inicial || dia > final) continue;
-        const db::Field peso = rs[campo(f.peso)];
-        const Quantity quilos = QuilosMostrados(peso.value());
-        ValorDocumento = ValorDoDocumento(quilos, rs[campo(f.frete)].toCurrency().rounded(2));
+        ValorDocumento = ValorNaFatura(rs[campo(f.peso)].value(), rs[campo(f.frete)].toCurrency());
         SomaValores += ValorDocumento;
         const Currency cobrado = valorACobrarNoPeriodo();
         preencheItem(d);
-        Item.PesoSaida = quilos;
         Item.ValorCobrado = cobrado;
         GravaDadosPeriodo();
     }

@@ -403,26 +403,35 @@ QString FrmManutencaoNota::notaSelecionada() const {
 
 void FrmManutencaoNota::ListaNotas() {
     ui::BusyCursor ampulheta;
-    LstNotas->clear();
     try {
-        db::Recordset rs = Sessao().BancoDados.openRecordset(
-            QStringLiteral("SELECT Codigo, CodigoVenda, Processamento, Vencimento, Valor, Juros, ValorPago, Baixado "
-                           "FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
-            {TxtCliente->text()});
-        // The list is shown once every order number is read: a file another
-        // desk holds leaves no note listed without its order.
-        QStringList linhas;
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString venda = CodigoDigitado(rs[QStringLiteral("CodigoVenda")].toString(), 6);
-            const QVariant pedido = venda.isEmpty() ? QVariant()
-                                                    : BuscaCampo(QStringLiteral("Pedido"), QStringLiteral("Venda"),
-                                                                 QStringLiteral("Codigo"), venda, QVariant());
-            linhas << linhaNota(rs, pedido.isNull() ? QString() : pedido.toString());
-        }
-        LstNotas->addItems(linhas);
+        mostraNotas(linhasDasNotas(Sessao().BancoDados));
     } catch (const db::Error& erro) {
         ContaErro(erro);
+        mostraNotas({});
     }
+}
+
+// The list is shown once every order number is read: a file another desk
+// holds leaves no note listed without its order.
+QStringList FrmManutencaoNota::linhasDasNotas(const db::Database& banco) const {
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT Codigo, CodigoVenda, Processamento, Vencimento, Valor, Juros, ValorPago, Baixado "
+                       "FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
+        {TxtCliente->text()});
+    QStringList linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString venda = CodigoDigitado(rs[QStringLiteral("CodigoVenda")].toString(), 6);
+        const QVariant pedido = venda.isEmpty() ? QVariant()
+                                                : BuscaCampo(QStringLiteral("Pedido"), QStringLiteral("Venda"),
+                                                             QStringLiteral("Codigo"), venda, QVariant());
+        linhas << linhaNota(rs, pedido.isNull() ? QString() : pedido.toString());
+    }
+    return linhas;
+}
+
+void FrmManutencaoNota::mostraNotas(const QStringList& linhas) {
+    LstNotas->clear();
+    LstNotas->addItems(linhas);
     LstBaixas->clear();
     cmdImprimir->setEnabled(false);
     CmdExtornar->setEnabled(false);

@@ -5,8 +5,10 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -55,7 +57,9 @@ public:
     void LimpaCampos();
     void LimpaCamposFoco();
     void AtivaCampos(bool ativa);
-    bool ExtornarBaixasSelecionadas();
+    // The customer's notes as the reversal left them, read before its commit;
+    // none when it reversed nothing (after its message).
+    std::optional<QStringList> ExtornarBaixasSelecionadas();
     bool ExtornarContasPagar(const QString& codigo);
 
     Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
@@ -87,6 +91,9 @@ private:
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;
     bool baixasComoMostradas(const db::Database& banco) const;
+    // The lines of the customer's notes, as the notes list shows them.
+    QStringList linhasDasNotas(const db::Database& banco) const;
+    void mostraNotas(const QStringList& linhas);
 
     db::Recordset TabelaNota;
     db::Recordset TabelaNotaBaixa;

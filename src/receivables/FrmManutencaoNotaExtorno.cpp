@@ -123,22 +123,27 @@ bool FrmManutencaoNota::baixasComoMostradas(const db::Database& banco) const {
 
 // Whatever the payables side must ask is asked before the transaction, and a
 // failure is shown only after the roll-back, so that no desk waits on a
-// message while this one holds the database.
-bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
+// message while this one holds the database. The customer's interest is
+// brought up to date and the notes list read again inside the same write, so
+// that a file another desk takes the moment it is committed meets nothing of
+// it; the readjustment is a step of its own there, undone alone when it fails.
+std::optional<QStringList> FrmManutencaoNota::ExtornarBaixasSelecionadas() {
     QStringList codigos;
     for (int i = 0; i < LstBaixas->count(); ++i)
         if (LstBaixas->item(i)->isSelected()) codigos << LstBaixas->item(i)->text().left(6);
     const db::Database& banco = Sessao().BancoDados;
     const ExtornoContasPagar& extorno = ExtornoContasPagarDefinido();
-    if (extorno.prepara && !extorno.prepara(banco, codigos)) return false;
+    if (extorno.prepara && !extorno.prepara(banco, codigos)) return std::nullopt;
     std::optional<Recusa> recusa;
     try {
         banco.beginTrans();
     } catch (const db::Error& erro) {
         ContaErro(erro, {.texto = FalhaNasBaixas});
-        return false;
+        return std::nullopt;
     }
     bool recusado = false;
+    std::optional<db::Error> falhaDoReajuste;
+    QStringList notas;
     try {
         if (!baixasComoMostradas(banco)) recusa = Recusa{.texto = BaixasAlteradas, .relista = true};
         for (const QString& codigo : codigos) {
@@ -152,7 +157,11 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
                 recusa = Recusa{.texto = FalhaNaBaixa + QStringLiteral("\r\r") + recusaDoExtorno.mensagem()};
             }
         }
-        if (!recusa && !recusado) banco.commitTrans();
+        if (!recusa && !recusado) {
+            falhaDoReajuste = ReajustaDebitosNaEscrita(banco, TxtCliente->text());
+            notas = linhasDasNotas(banco);
+            banco.commitTrans();
+        }
     } catch (const db::Error& erro) {
         recusa = Recusa{.texto = FalhaNasBaixas, .erro = erro};
     }
@@ -166,13 +175,15 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
         else if (recusa)
             mensagem(recusa->texto, 48);
         if (recusa && recusa->relista) ListaNotas();
-        return false;
+        return std::nullopt;
     }
-    if (!ReajustarDebitos(banco, TxtCliente->text()))
+    if (falhaDoReajuste) {
+        ContaFalhaDoReajuste(*falhaDoReajuste);
         mensagem(QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com sucesso o "
                               "reajuste das notas deste cliente."),
                64);
-    return true;
+    }
+    return notas;
 }
 
 void FrmManutencaoNota::CmdExtornar_Click() {
@@ -186,6 +197,6 @@ void FrmManutencaoNota::CmdExtornar_Click() {
     mensagem(QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
     const ui::BusyCursor ampulheta;
-    if (ExtornarBaixasSelecionadas()) ListaNotas();
+    if (const std::optional<QStringList> notas = ExtornarBaixasSelecionadas()) mostraNotas(*notas);
     LstNotas->setFocus();
 }

@@ -198,14 +198,6 @@ QString formata(const QVariant& valor, const char* formato) { return FormataCamp
 
 QString formata(Currency valor, const char* formato) { return formata(QVariant::fromValue(valor), formato); }
 
-// A weight or rate kept in a currency column.
-Quantity quantidadeDe(const db::Field& f) { return Quantity::fromCurrencyColumn(f.toCurrency()); }
-
-// A waybill's quantity in whole kilograms, halves to the even neighbour.
-Quantity quilosDoConhecimento(const db::Field& quantidade) {
-    return quantidadeDe(quantidade).rounded(Rounding::wholeToEven());
-}
-
 // What one amount is of another, in percent as the charge box shows it;
 // nothing of nothing is all of it.
 QString percentualDe(Currency parte, Currency todo) {
@@ -441,17 +433,16 @@ ui::TextBox* GradeDaFatura::caixaDo(Documento d) const {
     return d == Documento::CartaFrete ? TxtCartaFrete : TxtConhecimento;
 }
 
-// The document's value when it is the customer's and its figures are there.
+// The document's value when it is the customer's and its figures are there,
+// as its item will keep it, however the document was picked.
 std::optional<Currency> GradeDaFatura::valorNaCaixa(Documento d) const {
     const Fonte& f = fonte(d);
     const db::Recordset& rs = janela_->documento(d);
-    const bool origem = janela_->comoOrigem();
-    if (rs[campo(origem ? f.origem : f.destino)].toString() != janela_->cliente()) return std::nullopt;
+    if (rs[campo(janela_->comoOrigem() ? f.origem : f.destino)].toString() != janela_->cliente()) return std::nullopt;
     const db::Field peso = rs[campo(f.peso)];
-    const db::Field taxa = rs[d == Documento::CartaFrete ? QStringLiteral("FreteC") : QStringLiteral("Tarifa")];
-    if (peso.isNull() || taxa.isNull()) return std::nullopt;
-    if (d == Documento::CartaFrete || origem) return ValorDoDocumento(quantidadeDe(peso), taxa.toCurrency());
-    return ValorDoDocumento(quilosDoConhecimento(peso), taxa.toCurrency());
+    const db::Field frete = rs[campo(f.frete)];
+    if (peso.isNull() || frete.isNull()) return std::nullopt;
+    return ValorNaFatura(peso.value(), frete.toCurrency());
 }
 
 QString GradeDaFatura::escolheDocumento(Documento d) {
@@ -590,7 +581,7 @@ void GradeDaFatura::CmdCartaFrete_Click() {
     CmdGravar->setEnabled(true);
 }
 
-// The button values a waybill by its company freight, whichever the party.
+// The button values a waybill as its number typed does.
 void GradeDaFatura::CmdConhecimento_Click() {
     if (vazio(janela_->dataDaFatura())) {
         janela_->dataDaFatura()->setFocus();
@@ -612,13 +603,7 @@ void GradeDaFatura::CmdConhecimento_Click() {
     }
     if (resposta == Resposta::Encontrado) {
         TxtValor->setText(Zero);
-        const db::Recordset& rs = janela_->documento(Documento::Conhecimento);
-        const QString parte = rs[janela_->comoOrigem() ? "Remetente" : "Destinatario"].toString();
-        if (parte == janela_->cliente() && !rs["FreteEmpresa"].isNull() && !rs["Quantidade"].isNull()) {
-            const Currency valor =
-                ValorDoDocumento(quilosDoConhecimento(rs["Quantidade"]), rs["FreteEmpresa"].toCurrency());
-            TxtValor->setText(formata(valor, "##,###,##0.00"));
-        }
+        if (const auto valor = valorNaCaixa(Documento::Conhecimento)) TxtValor->setText(formata(*valor, "##,###,##0.00"));
     }
     if (!TxtValor->text().isEmpty() && TxtValor->text() != Zero) {
         TxtPAdiantamento->setFocus();

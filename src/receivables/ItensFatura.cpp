@@ -67,9 +67,11 @@ Quantity QuilosMostrados(const QVariant& peso) {
     return Quantity::parse(FormataCampo(peso, QStringLiteral("##,###0"))).value_or(Quantity());
 }
 
-Currency ValorDoItem(const db::Recordset& item) {
-    return ValorDoDocumento(QuilosMostrados(item["PesoSaida"].value()), item["Frete"].toCurrency().rounded(2));
+Currency ValorNaFatura(const QVariant& peso, Currency frete) {
+    return ValorDoDocumento(QuilosMostrados(peso), frete.rounded(2));
 }
+
+Currency ValorDoItem(const db::Recordset& item) { return ValorNaFatura(item["PesoSaida"].value(), item["Frete"].toCurrency()); }
 
 Currency CobradoDoItem(const db::Recordset& item) { return item["ValorCobrado"].toCurrency().rounded(2); }
 

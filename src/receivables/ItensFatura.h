@@ -38,6 +38,11 @@ Quantity QuilosMostrados(const QVariant& peso);
 // to the cent, halves away from zero, as the item list shows it. The
 // invoice's totals add these cents, so that they agree with the lines.
 Currency ValorDoDocumento(Quantity quilos, Currency fretePorTonelada);
+// A freight letter's or a waybill's value on the invoice, from the figures
+// its item keeps: its weight in the whole kilograms the list shows, its rate
+// (the letter's FreteC, the waybill's FreteEmpresa) to the cent. The item
+// list, the totals and every way of picking a document value it so.
+Currency ValorNaFatura(const QVariant& peso, Currency frete);
 // A percentage of a document's value charged, to the cent as shown.
 Currency CobrancaDoValor(Currency valor, Quantity porCento);
 

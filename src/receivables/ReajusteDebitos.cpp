@@ -55,7 +55,7 @@ std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& 
 
 }  // namespace
 
-bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
+std::optional<db::Error> ReajustaDebitosNaEscrita(const db::Database& banco, const QString& cliente) {
     try {
         db::Transaction transacao(banco);
         const QDate hoje = Clock::today();
@@ -75,12 +75,21 @@ bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
             LancaNoCliente(banco, linha);
         }
         transacao.commit();
-        return true;
+        return std::nullopt;
     } catch (const db::Error& erro) {
-        // A held file is left to the caller, which says what was left undone.
-        if (!erro.heldByAnotherDesk())
-            ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro no reajuste débitos do cliente e não "
-                                                     "foi possível completá-lo.\r\r'%1'")});
-        return false;
+        return erro;
     }
+}
+
+void ContaFalhaDoReajuste(const db::Error& erro) {
+    // A held file is left to the caller, which says what was left undone.
+    if (!erro.heldByAnotherDesk())
+        ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro no reajuste débitos do cliente e não "
+                                                 "foi possível completá-lo.\r\r'%1'")});
+}
+
+bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
+    const std::optional<db::Error> falha = ReajustaDebitosNaEscrita(banco, cliente);
+    if (falha) ContaFalhaDoReajuste(*falha);
+    return !falha;
 }

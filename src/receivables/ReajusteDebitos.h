@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/Error.h"
+
+#include <optional>
+
 class QString;
 
 namespace db {
@@ -15,3 +19,10 @@ class Database;
 // reversal was committed, whose window says the readjustment was left
 // undone: a file another desk holds is not told here. True when it completed.
 bool ReajustarDebitos(const db::Database& banco, const QString& cliente);
+// The same as one step of a write already open, which tells nothing: a
+// failure undoes this step alone and is handed back, for the write to tell
+// with ContaFalhaDoReajuste once it is over, so that no desk waits on a
+// message. None when it completed.
+std::optional<db::Error> ReajustaDebitosNaEscrita(const db::Database& banco, const QString& cliente);
+// A readjustment's failure told as ReajustarDebitos tells it.
+void ContaFalhaDoReajuste(const db::Error& erro);

@@ -473,8 +473,18 @@ bool PesquisaBase::AbreTabela() {
         return true;
     } catch (const db::Error& erro) {
         TrataErro(erro);
+        releAoVoltar(erro);
         return false;
     }
+}
+
+// Rows a file another desk held kept from being read are read again when the
+// clerk comes back to the list, in the order and filter then in force.
+void PesquisaBase::releAoVoltar(const db::Error& erro) {
+    if (!erro.heldByAnotherDesk()) return;
+    readAgainOnReturn([this] {
+        if (AbreTabela()) preencheLista();
+    });
 }
 
 // The lines made on demand come from the record set: it is not replaced
@@ -522,6 +532,7 @@ void PesquisaBase::listaSobDemanda() {
             if (listaLinha(tabela_)) registros_.push_back(lugar);
     } catch (const db::Error& erro) {
         TrataErro(erro);
+        releAoVoltar(erro);
     }
     lugar_ = -1;
     if (registros_.empty()) return;
@@ -534,6 +545,7 @@ void PesquisaBase::listaSobDemanda() {
         lidas_.clear();
         lidaDoRegistro_.clear();
         TrataErro(erro);
+        releAoVoltar(erro);
     }
 }
 
@@ -629,6 +641,7 @@ void PesquisaBase::listaArrumada() {
             if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
     } catch (const db::Error& erro) {
         TrataErro(erro);
+        releAoVoltar(erro);
     }
     arrumaLinhas(registros);
     for (const auto& [linhas, valor] : registros) anexaLinhas(linhas, valor);

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+namespace db {
+class Error;
+}
 namespace ui {
 class Label;
 class LongListBox;
@@ -250,6 +253,7 @@ private:
     void criaOrdens();
     void criaFiltros();
     void trocaTabela(db::Recordset tabela);
+    void releAoVoltar(const db::Error& erro);
     void preencheLista();
     void listaSobDemanda();
     void ordenaRegistros();

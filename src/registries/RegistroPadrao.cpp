@@ -178,9 +178,9 @@ void RegistroPadrao::TxtChave_GotFocus() {
 }
 
 void RegistroPadrao::TxtChave_LostFocus() {
-    if (numerada() && config_.testeDoCodigoNoEnter) {
-        if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, propostaFeita());
-    } else if (numerada())
+    if (numerada() && config_.testeDoCodigoNoEnter)
+        propoeNaChaveVazia();
+    else if (numerada())
         saiChaveNumerada();
     else if (!chaveJulgada_ && config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
         mostraChaveDigitada();
@@ -620,6 +620,10 @@ QString RegistroPadrao::propostaFeita() {
     // A next code never read, or whose reading met a held file, is read again now.
     if (NovoCodigo == SemProposta) BuscaCodigo();
     return proposta();
+}
+
+void RegistroPadrao::propoeNaChaveVazia() {
+    if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, propostaFeita());
 }
 
 void RegistroPadrao::propoeCodigo() {

@@ -193,6 +193,8 @@ protected:
     // The same, read again first when there is none (SemProposta).
     QString propostaFeita();
     void propoeCodigo();
+    // The key box left empty gets the proposal, read first when there is none.
+    void propoeNaChaveVazia();
     // After another desk stored the code on screen: the next free one.
     bool tomaProximoCodigo();
     // A stored code shows its entry, a free one starts a new entry.

@@ -14,7 +14,6 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMenu>
@@ -324,11 +323,15 @@ void FrmMenu::Form_Load() {
 // Nothing is reported: a table that cannot be read leaves the lines added
 // so far, and a row that cannot be read is passed over; a file another desk
 // holds ends the reading there, the lines from then on unread (a name read
-// on it would be no name). Such an agenda is read again when the clerk
-// comes back to the menu (see changeEvent).
+// on it would be no name). Such an agenda is read again, silently, the next
+// time the menu becomes the active window after the clerk left it: the other
+// desk's save is over by then. Reading it again on a timer instead would
+// freeze the menu the clerk is reading for as long as the file stays held;
+// reading it at once on the activation that follows the load would wait
+// twice at the login.
 void FrmMenu::MontaAgenda() {
     LstDados->clear();
-    agendaIncompleta_ = false;
+    const auto releAoVoltar = [this] { readAgainOnReturn([this] { MontaAgenda(); }); };
     try {
         db::Recordset movimento = Sessao().BancoDados.openTable("MovOcorrencia");
         movimento.setIndex("MovOcorrencia2");
@@ -337,28 +340,12 @@ void FrmMenu::MontaAgenda() {
                 if (pendente(movimento)) LstDados->addItem(linhaDaAgenda(movimento));
             } catch (const db::Error& erro) {
                 if (erro.heldByAnotherDesk()) throw;
-                agendaIncompleta_ = true;
+                releAoVoltar();
             }
         }
     } catch (const db::Error&) {
-        agendaIncompleta_ = true;
+        releAoVoltar();
     }
-}
-
-// An agenda read while another desk held the file is read again, silently,
-// the next time the menu becomes the active window after the clerk left it:
-// the other desk's save is over by then. Reading it again on a timer instead
-// would freeze the menu the clerk is reading for as long as the file stays
-// held; reading it at once on the activation that follows the load would
-// wait twice at the login.
-void FrmMenu::changeEvent(QEvent* event) {
-    MenuPrincipal::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        releAoVoltar_ = agendaIncompleta_;
-        return;
-    }
-    if (std::exchange(releAoVoltar_, false)) MontaAgenda();
 }
 
 void FrmMenu::LstDados_DblClick() {

@@ -26,12 +26,8 @@ public:
 
 protected:
     void Form_Load() override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    bool agendaIncompleta_ = false;
-    bool releAoVoltar_ = false;
-
     void criaMenuCadastros();
     void criaMenusMovimentacoes();
     void criaMenuRelatorios();

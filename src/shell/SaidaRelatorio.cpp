@@ -84,6 +84,8 @@ void SaidaRelatorio::Form_Load() {
     preencheLista();
 }
 
+// A list a file another desk held kept from being read is read again when
+// the clerk comes back to the window.
 void SaidaRelatorio::preencheLista() {
     ui::BusyCursor ocupado;
     lista_->clear();
@@ -92,6 +94,7 @@ void SaidaRelatorio::preencheLista() {
     } catch (const db::Error& erro) {
         ocupado.release();
         relataErro(erro);
+        if (erro.heldByAnotherDesk()) readAgainOnReturn([this] { preencheLista(); });
     }
 }
 

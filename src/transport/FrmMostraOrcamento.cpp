@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 
 using namespace documento;
 
@@ -47,6 +48,7 @@ FrmMostraOrcamento::FrmMostraOrcamento(QWidget* parent) : JanelaDeTransporte(par
     ui::setHeightTwips(*this, 6600);
     Option1 = documento::opcao(this, "Option1", QStringLiteral("Número"), QString(), 120, 90, 1400);
     Option1->setChecked(true);
+    listadaPor_ = Option1;
     Option2 = documento::opcao(this, "Option2", QStringLiteral("Cliente"), QString(), 1620, 90, 1400);
     rotulo(this, QStringLiteral("Data"), 1020, 480, 900);
     rotulo(this, QStringLiteral("Valor"), 9000, 480, 900);
@@ -91,24 +93,38 @@ void FrmMostraOrcamento::voltaAPlanilha() {
         }
 }
 
-void FrmMostraOrcamento::ListaPorNumero() { lista(QStringLiteral("Orcamento.Codigo")); }
+void FrmMostraOrcamento::ListaPorNumero() { lista(QStringLiteral("Orcamento.Codigo"), Option1); }
 
-void FrmMostraOrcamento::ListaPorCliente() { lista(QStringLiteral("Orcamento.Cliente")); }
+void FrmMostraOrcamento::ListaPorCliente() { lista(QStringLiteral("Orcamento.Cliente"), Option2); }
 
-void FrmMostraOrcamento::lista(const QString& ordem) {
-    const QSignalBlocker quieto(LstDados);
-    LstDados->clear();
+// The quotes are read whole before the list shows them: a read another
+// desk's hold cut short leaves the list as it was, with the option it was
+// listed by, and the option clicked again once free lists them.
+void FrmMostraOrcamento::lista(const QString& ordem, ui::OptionButton* opcao) {
+    QStringList linhas;
     try {
         db::Recordset rs = Sessao().BancoDados.openRecordset(
             QStringLiteral("SELECT Orcamento.Codigo, Data, Cliente, Clientes.Nome AS DescCliente, Total AS Valor "
                            "FROM Orcamento LEFT JOIN Clientes ON Orcamento.Cliente = Clientes.Codigo ORDER BY ") +
             ordem);
         for (; !rs.eof(); rs.moveNext())
-            LstDados->addItem(LinhaDoOrcamento(rs["Codigo"].toString(), rs["Data"].toDate(), rs["Cliente"].toString(),
-                                               rs["DescCliente"].toString(), valor(rs["Valor"])));
+            linhas.append(LinhaDoOrcamento(rs["Codigo"].toString(), rs["Data"].toDate(), rs["Cliente"].toString(),
+                                           rs["DescCliente"].toString(), valor(rs["Valor"])));
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        const QSignalBlocker quieta1(Option1);
+        const QSignalBlocker quieta2(Option2);
+        listadaPor_->setChecked(true);
+        // Quotes a file another desk held kept unread are listed, in the
+        // order the list has, when the clerk comes back to the window.
+        if (erro.heldByAnotherDesk())
+            readAgainOnReturn([this] { listadaPor_ == Option1 ? ListaPorNumero() : ListaPorCliente(); });
+        return;
     }
+    const QSignalBlocker quieto(LstDados);
+    LstDados->clear();
+    LstDados->addItems(linhas);
+    listadaPor_ = opcao;
 }
 
 void FrmMostraOrcamento::LstDados_Click() {

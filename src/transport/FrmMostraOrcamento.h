@@ -32,6 +32,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void lista(const QString& ordem);
+    void lista(const QString& ordem, ui::OptionButton* opcao);
     void voltaAPlanilha();
+
+    // The option the list shows the quotes by.
+    ui::OptionButton* listadaPor_ = nullptr;
 };

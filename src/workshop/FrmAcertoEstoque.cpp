@@ -487,8 +487,10 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
     // The user who typed the password answers for the adjustment, whatever
     // name the box held: the box shows that user, as registered, and the
     // adjustment records what the box shows.
-    if (Procura(TabelaUsuario, sessao.UsuarioSelecionado) == Resposta::Encontrado)
-        TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
+    // Told busy, the user is not known: the press ends there, nothing stored.
+    const Resposta usuario = Procura(TabelaUsuario, sessao.UsuarioSelecionado);
+    if (usuario == Resposta::SemResposta) return;
+    if (usuario == Resposta::Encontrado) TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
     if (GravaAcerto()) LimpaCampos();
 }
 

@@ -11,10 +11,7 @@
 #include "workshop/ContaDoItem.h"
 #include "workshop/VendaGravada.h"
 
-#include <QEvent>
 #include <QFont>
-
-#include <utility>
 
 namespace {
 
@@ -130,36 +127,25 @@ void FrmMostraVenda::Form_Load() {
 }
 
 // A file another desk holds is no answer: the window stays, empty, and the
-// sale is read again when the clerk comes back to it (see changeEvent).
+// sale is read again when the clerk comes back to it.
 bool FrmMostraVenda::leVenda() {
     std::optional<VendaGravada> venda;
     try {
         venda = LeVenda(Sessao().BancoDados, codigo_);
     } catch (const db::Error& erro) {
         ContaErro(erro);
-        porLer_ = erro.heldByAnotherDesk();
-        return porLer_;
+        if (!erro.heldByAnotherDesk()) return false;
+        readAgainOnReturn([this] {
+            if (!leVenda()) unload();
+        });
+        return true;
     }
-    porLer_ = false;
     if (!venda) {
         avisa(64, QStringLiteral("Não há venda cadastrada com o número %1.").arg(codigo_));
         return false;
     }
     mostra(*venda);
     return true;
-}
-
-// Read again the next time the window becomes active after the clerk left
-// it, not on the activation that follows the load: the other desk's save is
-// over by then, and the file is not waited for twice in one opening.
-void FrmMostraVenda::changeEvent(QEvent* event) {
-    ui::Form::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        releAoVoltar_ = porLer_;
-        return;
-    }
-    if (std::exchange(releAoVoltar_, false) && !leVenda()) unload();
 }
 
 void FrmMostraVenda::mostra(const VendaGravada& v) {

@@ -37,7 +37,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void criaControles();
@@ -47,7 +46,4 @@ private:
     bool leVenda();
 
     QString codigo_;
-    // The sale met a file another desk held: it is still to be read.
-    bool porLer_ = false;
-    bool releAoVoltar_ = false;
 };

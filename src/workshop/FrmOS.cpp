@@ -49,9 +49,15 @@ FrmOS::FrmOS(QWidget* parent) : ui::Form(parent) {
     totais->liga(*this);
     ui::chainTabOrder(ordemDeEntrada(colunas()));
     ui::connectHandlersByName(*this);
+    // No one box proposes the number: leaving any box of the window reads it.
+    aoDeixarUmaCaixa_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* deixado, QWidget*) {
+        if (deixado && isAncestorOf(deixado)) mostraNumeroNaoLido();
+    });
 }
 
-FrmOS::~FrmOS() = default;
+// The boxes lose the focus as the window's parts are taken down: the
+// window no longer hears it.
+FrmOS::~FrmOS() { disconnect(aoDeixarUmaCaixa_); }
 
 // ---- layout ---------------------------------------------------------------------------------------
 
@@ -263,6 +269,11 @@ int FrmOS::gCodigo() {
         proximaOrdem_, [] { return ProximoCodigoOS(Sessao().BancoDados); },
         [this](const db::Error& erro) { falhaDoBanco(erro); });
     return int(proximaOrdem_);
+}
+
+void FrmOS::mostraNumeroNaoLido() {
+    if (proximaOrdem_ != SemProposta || !cabecalho->LblCodigo->text().isEmpty()) return;
+    cabecalho->LblCodigo->setText(CodigoDaProposta(gCodigo(), 6));
 }
 
 OrdemDeServico FrmOS::PreencheOrdem() const {

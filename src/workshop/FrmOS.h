@@ -120,6 +120,9 @@ private:
     // A new order stored under `gravado`, shown as `mostrado`: the next number
     // proposed goes past it, and another desk that took the one shown is told.
     void gravouOrdem(const QString& mostrado, const QString& gravado);
+    // A new order whose number another desk kept from being read shows it
+    // once a box is left, as the opening shows it on a free file.
+    void mostraNumeroNaoLido();
     bool prontaParaFechar();
     void fechaOrdem();
     void visualiza(const QString& titulo, const QString& tabela);
@@ -143,6 +146,7 @@ private:
     QString retrato_;
     // The next number proposed, past every order stored here.
     qint64 proximaOrdem_ = SemProposta;
+    QMetaObject::Connection aoDeixarUmaCaixa_;
     std::array<Currency, 12> valores_{};
     std::array<QDate, 12> vencimentos_{};
 };

@@ -1,9 +1,9 @@
 #include "workshop/FrmPreco.h"
 
+#include "core/AposGravar.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormComValores.h"
@@ -30,6 +30,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -259,19 +260,33 @@ void FrmPreco::checaarquivo() {
     // runs is not waited for again, the next return to the modes runs it.
     if (std::exchange(abertaNoArquivoPreso_, false)) return;
     bool comFila = false;
-    try {
-        comFila = !banco().openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoAtualizar")).eof();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-        // A held file is not waited for again: the tables it keeps closed
-        // open themselves when used.
-        if (!erro.heldByAnotherDesk()) AbreTabela();
-        return;
+    if (filaLidaNaEscrita_) {
+        comFila = *filaLidaNaEscrita_;
+    } else {
+        try {
+            comFila = filaComProdutos();
+        } catch (const db::Error& erro) {
+            AvisaFalha(erro);
+            // A held file is not waited for again: the tables it keeps closed
+            // open themselves when used.
+            if (!erro.heldByAnotherDesk()) AbreTabela();
+            return;
+        }
     }
     if (!comFila) return;
     Informa(QStringLiteral("ATENÇÃO!!! Há produtos que necessitam a atualização de preços."));
     habilitaPesquisa(false);
     OptAtualizar->setFocus();
+}
+
+bool FrmPreco::filaComProdutos() const {
+    return !banco().openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoAtualizar LIMIT 1")).eof();
+}
+
+void FrmPreco::limpaAposGravar(bool comFila) {
+    filaLidaNaEscrita_ = comFila;
+    LimpaCampos();
+    filaLidaNaEscrita_.reset();
 }
 
 FrmPreco::Modo FrmPreco::modo() const {
@@ -606,72 +621,81 @@ void FrmPreco::CmdGravaVenda_Click() {
 
 void FrmPreco::grava(const Gravacao& gravacao, void (FrmPreco::*repete)()) {
     const QString codigo = codigoMostrado_;
-    bool alterado = false;
+    std::optional<bool> comFila;
     try {
-        db::Transaction escrita(banco());
-        alterado = linhasGravadas() != linhasMostradas_;
-        if (!alterado) {
-            const auto precos = [&](db::Recordset& rs) {
-                rs["Codigo"] = codigo;
-                rs["Produto"] = TxtNome->text();
-                rs["ValorUnitario"] = ValorOuNulo(gravacao.aPrazo);
-                rs["Preco2"] = ValorOuNulo(gravacao.aVista);
-                if (gravacao.escreveAtacado) rs["ValorAtacado"] = ValorOuNulo(gravacao.atacado);
-            };
-            db::Recordset preco = banco().openTable(QStringLiteral("TabelaPreco"));
-            preco.setIndex(QStringLiteral("TabelaPreco1"));
-            preco.seek({codigo});
-            if (preco.noMatch())
-                preco.addNew();
-            else
-                preco.edit();
-            precos(preco);
-            preco.update();
-            banco().execute(QStringLiteral("DELETE FROM ProdutoAtualizar WHERE Codigo = ?"), {codigo});
-            db::Recordset info = banco().openTable(QStringLiteral("InfoProduto"));
-            info.setIndex(QStringLiteral("InfoProduto1"));
-            info.seek({codigo});
-            if (!info.noMatch()) {
-                info.edit();
-                precos(info);
-                info.update();
-            }
-            escrita.commit();
-        }
+        comFila = GravaELe(
+            banco(),
+            [&] {
+                if (linhasGravadas() != linhasMostradas_) return false;
+                escrevePrecos(codigo, gravacao);
+                return true;
+            },
+            [this] { return filaComProdutos(); });
     } catch (const db::Error& erro) {
         // Rolled back by now: the question keeps no desk waiting.
         if (PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.")))
             repeteGravacao_.executa([this, repete] { (this->*repete)(); });
         return;
     }
-    if (alterado) {
+    if (!comFila) {
         Avisa(AlteradoEmOutraEstacao, 64);
         return;
     }
-    LimpaCampos();
+    limpaAposGravar(*comFila);
+}
+
+void FrmPreco::escrevePrecos(const QString& codigo, const Gravacao& gravacao) {
+    const auto precos = [&](db::Recordset& rs) {
+        rs["Codigo"] = codigo;
+        rs["Produto"] = TxtNome->text();
+        rs["ValorUnitario"] = ValorOuNulo(gravacao.aPrazo);
+        rs["Preco2"] = ValorOuNulo(gravacao.aVista);
+        if (gravacao.escreveAtacado) rs["ValorAtacado"] = ValorOuNulo(gravacao.atacado);
+    };
+    db::Recordset preco = banco().openTable(QStringLiteral("TabelaPreco"));
+    preco.setIndex(QStringLiteral("TabelaPreco1"));
+    preco.seek({codigo});
+    if (preco.noMatch())
+        preco.addNew();
+    else
+        preco.edit();
+    precos(preco);
+    preco.update();
+    banco().execute(QStringLiteral("DELETE FROM ProdutoAtualizar WHERE Codigo = ?"), {codigo});
+    db::Recordset info = banco().openTable(QStringLiteral("InfoProduto"));
+    info.setIndex(QStringLiteral("InfoProduto1"));
+    info.seek({codigo});
+    if (info.noMatch()) return;
+    info.edit();
+    precos(info);
+    info.update();
+}
+
+// A removal told busy, or failed, removed nothing: the product stays shown.
+// One that ran clears the window with the queue as its write left it.
+void FrmPreco::exclui(const QString& sql) {
+    std::optional<bool> comFila;
+    try {
+        comFila = GravaELe(
+            banco(), [&] { banco().execute(sql, {codigoMostrado_}); }, [this] { return filaComProdutos(); });
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    limpaAposGravar(*comFila);
 }
 
 void FrmPreco::CmdExcluir_Click() {
     if (Avisa(QStringLiteral("ATENÇÃO!!! Você está preste a retirar este produto da tabela de preço. Deseja continuar?"),
-              36, false) == ui::vbYes) {
-        try {
-            banco().execute(QStringLiteral("DELETE FROM TabelaPreco WHERE Codigo = ?"), {codigoMostrado_});
-        } catch (const db::Error& erro) {
-            AvisaFalha(erro);
-        }
+              36, false) != ui::vbYes) {
+        CmdExcluir->setEnabled(false);
+        LimpaCampos();
+        return;
     }
-    CmdExcluir->setEnabled(false);
-    LimpaCampos();
+    exclui(QStringLiteral("DELETE FROM TabelaPreco WHERE Codigo = ?"));
 }
 
-void FrmPreco::CmdNaoAtualizar_Click() {
-    try {
-        banco().execute(QStringLiteral("DELETE FROM ProdutoAtualizar WHERE Codigo = ?"), {codigoMostrado_});
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-    }
-    LimpaCampos();
-}
+void FrmPreco::CmdNaoAtualizar_Click() { exclui(QStringLiteral("DELETE FROM ProdutoAtualizar WHERE Codigo = ?")); }
 
 void FrmPreco::CmdLimpar_Click() {
     CmdLimpar->setEnabled(false);

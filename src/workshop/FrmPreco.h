@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -125,6 +126,14 @@ private:
     // The three saves: the price row, the review queue and the purchase
     // information in one write, then the window cleared.
     void grava(const Gravacao& gravacao, void (FrmPreco::*repete)());
+    void escrevePrecos(const QString& codigo, const Gravacao& gravacao);
+    // The removal from the price table or from the review queue.
+    void exclui(const QString& sql);
+    // Whether the review queue holds a product.
+    bool filaComProdutos() const;
+    // The window cleared after a write, the review-queue check answered by
+    // what the write read of the queue before its commit.
+    void limpaAposGravar(bool comFila);
     // What the product's price and purchase rows held when shown; a save
     // refuses rows another desk changed since.
     QStringList linhasGravadas();
@@ -138,6 +147,9 @@ private:
     // The window opened while another desk held the file: its queue is unread.
     bool abertaNoArquivoPreso_ = false;
     QStringList linhasMostradas_;
+    // The review queue as the write just committed left it, while the window
+    // is cleared after it.
+    std::optional<bool> filaLidaNaEscrita_;
     // A Yes to the retry question runs the save's command again.
     RepeteComando repeteGravacao_;
 };

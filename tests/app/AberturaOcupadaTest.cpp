@@ -1,6 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "ComAGuardaDoPrograma.h"
 #include "Linhas.h"
 #include "JanelasSemNome.h"
@@ -11,7 +12,11 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MessageStyle.h"
 #include "platform/ui/ScriptedDesktop.h"
+#include "platform/value/Clock.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +25,7 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTime>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -302,6 +308,178 @@ TEST_P(AberturaDeCadaJanela, OpenedWhileAnotherDeskHoldsTheFileItSaysSoOnceAndWo
 
 INSTANTIATE_TEST_SUITE_P(Programa, AberturaDeCadaJanela, ::testing::ValuesIn(todasAsJanelas()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// A value of the field's kind that any column of it takes.
+QVariant valorDoTipo(db::FieldType tipo) {
+    switch (tipo) {
+    case db::FieldType::Text:
+    case db::FieldType::Memo: return QStringLiteral("1");
+    case db::FieldType::Date:
+    case db::FieldType::DateTime: return Clock::today();
+    case db::FieldType::Time: return QTime(8, 0);
+    case db::FieldType::Boolean: return false;
+    default: return 1;
+    }
+}
+
+// One row in every empty table of the file, each field holding a value of
+// its kind: a list or report over any table has a line to show.
+void umaLinhaEmCadaTabela(const db::Database& banco) {
+    for (const QString& tabela : banco.tableNames()) {
+        db::Recordset rs = banco.openTable(tabela);
+        if (!rs.eof()) continue;
+        rs.addNew();
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            db::Field campo = rs.field(i);
+            campo = valorDoTipo(campo.type());
+        }
+        rs.update();
+    }
+}
+
+// The lines a window's lists show.
+int linhasMostradas(const ui::Form& janela) {
+    int linhas = 0;
+    for (const QAbstractItemView* lista : janela.findChildren<QAbstractItemView*>())
+        if (lista->model()) linhas += lista->model()->rowCount();
+    return linhas;
+}
+
+class LinhasDeCadaJanela : public AberturaDeCadaJanela {};
+
+}  // namespace
+
+// Every window opened as a clerk opens it while another desk holds the file,
+// on a file with a row in every table: once the file is free and the clerk
+// comes back to it, it lists as many lines as it lists opened on a free file.
+TEST_P(LinhasDeCadaJanela, OpenedOnAHeldFileItListsOnceTheClerkComesBackWhatAFreeOpeningLists) {
+    const QString nome = QString::fromStdString(GetParam());
+    umaLinhaEmCadaTabela(teste.banco());
+    std::optional<int> noLivre;
+    ASSERT_TRUE(abreComoOBalconista(mesa, nome, [] {}, [&](ui::Form& janela) {
+        ASSERT_TRUE(typing::showActive(janela));
+        noLivre = linhasMostradas(janela);
+    })) << "the opening never ended";
+    // A window that lists nothing here has nothing to come back to.
+    if (noLivre.value_or(0) == 0) return;
+    std::optional<int> depois;
+    ASSERT_TRUE(abreComoOBalconista(mesa, nome, [&] { mesa.preso.emplace(teste); }, [&](ui::Form& janela) {
+        mesa.solta();
+        ASSERT_TRUE(typing::showActive(janela));
+        voltaA(janela);
+        depois = linhasMostradas(janela);
+    })) << "the opening never ended";
+    mesa.solta();
+    // A window that closes on the held file is held by the opening sweep.
+    if (!depois) return;
+    EXPECT_GE(*depois, *noLivre) << "lists fewer lines once the file is free than opened on a free file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, LinhasDeCadaJanela, ::testing::ValuesIn(todasAsJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// A code box left by Tab in a window opened while another desk held the
+// file, once the file is free: what it shows, where the focus goes, what
+// the clerk is told, and, where the rest is filled in, what the save stores.
+struct CodigoAposAberturaPresa {
+    const char* janela;
+    std::function<void(const db::Database&)> cadastros;
+    const char* digitado;  // typed into the box before Tab
+    const char* numero;    // the box or label that shows the number
+    const char* mostra;
+    const char* foco;  // the control that holds the focus after Tab; none: any
+    QStringList ditas;
+    // Fills the rest of the entry before the save; none: nothing to save.
+    std::function<void(ui::Form&)> completa;
+    const char* gravado = "";  // the query that reads the code stored
+};
+
+void escreveEm(ui::Form& janela, std::initializer_list<std::pair<const char*, const char*>> caixas) {
+    for (const auto& [nome, texto] : caixas)
+        janela.findChild<QWidget*>(QString::fromLatin1(nome))->setProperty("text", QString::fromUtf8(texto));
+}
+
+QString textoDe(const ui::Form& janela, const char* nome) {
+    const QObject* controle = janela.findChild<QObject*>(QString::fromLatin1(nome));
+    return controle ? controle->property("text").toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(nome));
+}
+
+const CodigoAposAberturaPresa codigosAposAberturaPresa[] = {
+    {"FrmGrupoFA",
+     [](const db::Database& banco) {
+         grava(banco, "GrupoF", {{"Codigo", "0001"}, {"Descricao", "Receitas"}, {"Tipo", "C"}});
+     },
+     "", "TxtCodigo", "0002", "CmdPesquisa", {},
+     [](ui::Form& janela) {
+         janela.findChild<QWidget*>(QStringLiteral("TxtDescricao"))->setFocus();
+         escreveEm(janela, {{"TxtDescricao", "Despesas"}, {"TxtTipo", "D"}});
+     },
+     "SELECT Codigo FROM GrupoF WHERE Descricao = 'Despesas'"},
+    {"FrmLancMotorista",
+     [](const db::Database& banco) {
+         grava(banco, "Motorista", {{"codigo", "0012"}, {"nome", "Rui Lopes"}});
+         grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Ana Souza"}});
+         grava(banco, "Historico", {{"Codigo", "053"}, {"Descricao", "Comissao Frete Motorista"}, {"Tipo", "C"}});
+     },
+     "", "TxtCodigo", "000001", "TxtMotorista", {},
+     [](ui::Form& janela) {
+         escreveEm(janela, {{"TxtMotorista", "0012"}, {"TxtAutoriza", "001"}, {"TxtHistorico", "053"},
+                            {"TxtValor", "10,00"}, {"TxtData", "05/03/2026"}});
+     },
+     "SELECT Codigo FROM LancMotorista"},
+    {"FrmMovOcorencia", [](const db::Database&) {}, "1,5", "TxtCodigo", "", "TxtCodigo",
+     {QStringLiteral("Atenção!!! Você deve preencher o codigo do cliente de um registro novo.")}, {}},
+    {"FrmOS", [](const db::Database&) {}, "", "LblCodigo", "000001", nullptr, {}, {}},
+};
+
+class CodigoAposAbertura : public ::testing::Test {
+protected:
+    void SetUp() override { RegistraTodasAsJanelas(); }
+
+    ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    MesaDoBalconista mesa;
+};
+
+}  // namespace
+
+// Each numbered box of a window opened while another desk held the file
+// behaves, once the file is free, as on a free opening: Tab proposes the
+// next number and moves on (the service order shows its number as a box is
+// left), and the save stores the number shown; the occurrences' customer
+// box refuses a text that is no code on Tab as Enter refuses it.
+TEST_F(CodigoAposAbertura, EachCodeBoxOpenedOnAHeldFileIsLeftByTabOnceFreeAsOnAFreeOpening) {
+    for (const CodigoAposAberturaPresa& c : codigosAposAberturaPresa) {
+        SCOPED_TRACE(c.janela);
+        c.cadastros(teste.banco());
+        std::optional<QString> mostrado;
+        ASSERT_TRUE(abreComoOBalconista(mesa, QString::fromLatin1(c.janela), [&] { mesa.preso.emplace(teste); },
+                                        [&](ui::Form& janela) {
+            mesa.solta();
+            ASSERT_TRUE(typing::showActive(janela));
+            typing::type(QString::fromUtf8(c.digitado));
+            const qsizetype vistas = mesa.messageTexts().size();
+            typing::press(Qt::Key_Tab);
+            mostrado = textoDe(janela, c.numero);
+            EXPECT_EQ(*mostrado, QString::fromLatin1(c.mostra));
+            const QWidget* foco = QApplication::focusWidget();
+            if (c.foco) {
+                EXPECT_EQ(foco ? foco->objectName() : QString(), QString::fromLatin1(c.foco));
+            }
+            EXPECT_EQ(mesa.messageTexts().mid(vistas), c.ditas);
+            if (!c.completa) return;
+            c.completa(janela);
+            clica(*janela.findChild<QAbstractButton*>(QStringLiteral("CmdGravar")));
+        })) << "the opening never ended";
+        if (c.completa) {
+            EXPECT_EQ(linhasDe(teste.banco(), QString::fromLatin1(c.gravado)), QStringList{mostrado.value_or("")});
+        }
+    }
+}
 
 namespace {
 

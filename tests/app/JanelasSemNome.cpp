@@ -196,7 +196,8 @@ const std::map<QString, ui::FormFactory>& janelasSemNome() {
         // The customer sheet opens the sale view for a sale it found stored.
         {"FrmMostraVenda",
          [] {
-             grava(Sessao().BancoDados, QStringLiteral("Venda"), {{"Codigo", "000001"}});
+             if (Sessao().BancoDados.openRecordset(QStringLiteral("SELECT Codigo FROM Venda WHERE Codigo = '000001'")).eof())
+                 grava(Sessao().BancoDados, QStringLiteral("Venda"), {{"Codigo", "000001"}});
              Sessao().VendaSelecionada = QStringLiteral("000001");
              return ui::createForm(QStringLiteral("FrmMostraVenda"));
          }},

@@ -2,6 +2,7 @@
 #include "Impressao.h"
 #include "Linhas.h"
 
+#include "banking/MovimentoConta.h"
 #include "banking/PaginaDoExtrato.h"
 #include "platform/db/Database.h"
 #include "platform/value/Clock.h"
@@ -10,6 +11,8 @@
 #include <QDate>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -234,7 +237,8 @@ TEST(PaginaDoExtrato, EachAccountShowsItsBalanceAtTheEndOfTheDayShown) {
     for (const auto& l : lancamentos) {
         QVariantMap campos{{"Banco", l.banco}, {"Agencia", "1"}, {"Conta", l.conta}, {"Historico", l.historico},
                            {"Documento", QString::number(++documento)}, {"Data", Dia},
-                           {"Processamento", Dia.addDays(l.processadoDepois)}, {"Valor", reais(l.valor)},
+                           {"Processamento", Dia.addDays(l.processadoDepois)},
+                           {"DataLancamento", Dia.addDays(l.processadoDepois)}, {"Valor", reais(l.valor)},
                            {"Conciliacao", l.conciliadoDepois == -99 ? "N" : "S"}};
         if (l.conciliadoDepois != -99) campos["DataConciliacao"] = Dia.addDays(l.conciliadoDepois);
         grava(banco, "LancContaCorrente", campos);
@@ -263,66 +267,74 @@ TEST(PaginaDoExtrato, EachAccountShowsItsBalanceAtTheEndOfTheDayShown) {
     Clock::release();
 }
 
-// A past day's page leaves out every entry made after that day, whichever
-// window made it, by the day the entry moved its account: the day it was
-// posted, kept as its processing date (an entry typed with a later due date,
-// a post-dated cheque), or for a payable's settlement, which keeps the
-// title's processing date there, its payment date. Today's page shows the
-// accounts as they are, a payment dated later included.
-TEST(PaginaDoExtrato, APastDayLeavesOutWhatEveryEntryMadeAfterItMoved) {
-    const QDate hoje(2026, 12, 20);
-    Clock::fix(QDateTime(hoje, QTime(9, 0)));
+// A past day's page leaves out every entry made after that day, whatever
+// dates the entry carries: a payable's settlement keeps the title's
+// processing date and its payment date, which may lie after the day it was
+// made or long before it; a typed entry may be due later, a cheque dated
+// ahead. Each is posted as every window posts it, on the desk's date of the
+// day it is made, and the page of each day is the same whenever it is built
+// after that day, and what it showed at the day's end.
+TEST(PaginaDoExtrato, APastDaysPageIsWhatItShowedAtItsEndWhateverDatesTheEntriesMadeLaterCarry) {
+    const QDate d(2026, 12, 10);
+    Clock::fix(QDateTime(d.addDays(-3), QTime(9, 0)));
     BancoDeTeste teste;
     const db::Database& banco = teste.banco();
     grava(banco, "Historico", {{"Codigo", "001"}, {"Descricao", "CHEQUE"}, {"Tipo", "D"}});
     grava(banco, "Historico", {{"Codigo", "051"}, {"Descricao", "Pagamento"}, {"Tipo", "D"}});
+    grava(banco, "Historico", {{"Codigo", "050"}, {"Descricao", "Deposito"}, {"Tipo", "C"}});
+    for (const auto& [codigo, correntista] : {std::pair{"001", "Souza"}, std::pair{"002", "Lima"}})
+        grava(banco, "ContaCorrente", {{"codigo", codigo}, {"descbanco", "Banco"}, {"agencia", "1"}, {"conta", "2"},
+                                       {"correntista", correntista}, {"saldoatual", "5.000,00"},
+                                       {"saldocatual", "0,00"}});
     const struct {
-        const char* banco;
-        const char* correntista;
-        const char* saldo;
-    } contas[] = {{"001", "Souza", "9.000,00"}, {"002", "Lima", "700,00"}, {"003", "Rocha", "450,00"}};
-    for (const auto& c : contas)
-        grava(banco, "ContaCorrente", {{"codigo", c.banco}, {"descbanco", "Banco"}, {"agencia", "1"}, {"conta", "2"},
-                                       {"correntista", c.correntista}, {"saldoatual", c.saldo}, {"saldocatual", "0,00"}});
-    const struct {
+        int feito;  // the day it is made, in days after d
         const char* banco;
         const char* historico;
         const char* controle;
-        QDate data, processamento;
+        int data, processamento;  // its dates, in days after d
         const char* valor;
     } lancamentos[] = {
-        // A title processed on 01/12, paid by bank on 16/12.
-        {"001", "051", "00001", {2026, 12, 16}, {2026, 12, 1}, "1.000,00"},
-        // Typed on 05/12, due on 18/12.
-        {"002", "051", "", {2026, 12, 18}, {2026, 12, 5}, "200,00"},
-        // A cheque issued on 12/12 for 30/12.
-        {"002", "001", "99999", {2026, 12, 30}, {2026, 12, 12}, "100,00"},
-        // A title processed on 01/12 whose payment is dated 22/12.
-        {"003", "051", "00002", {2026, 12, 22}, {2026, 12, 1}, "50,00"},
+        // A bank settlement made on d whose payment is dated five days later.
+        {0, "001", "051", "00001", 5, -20, "1.000,00"},
+        // One made on d dated back five days.
+        {0, "002", "051", "00002", -5, -30, "1.000,00"},
+        // A deposit typed on d+1 and dated back to d.
+        {1, "001", "050", "", -1, 1, "300,00"},
+        // A cheque issued on d+2 for d+9.
+        {2, "002", "001", "99999", 9, 2, "200,00"},
+    };
+    const int dias[] = {-2, -1, 0, 1, 2};
+    std::map<int, QStringList> noFimDoDia;
+    const auto saldos = [](const QDate& dia) {
+        const QStringList escrito = pagina(dia);
+        return QStringList{saldoDe(escrito, "Souza"), saldoDe(escrito, "Lima")};
     };
     int documento = 0;
-    for (const auto& l : lancamentos)
-        grava(banco, "LancContaCorrente", {{"Banco", l.banco}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", l.historico},
-                                           {"Documento", QString::number(++documento)}, {"Data", l.data},
-                                           {"Processamento", l.processamento}, {"Valor", reais(l.valor)},
-                                           {"Controle", l.controle}, {"Conciliacao", "N"}});
-    const struct {
-        QDate dia;
-        const char* souza;
-        const char* lima;
-        const char* rocha;
-    } casos[] = {
-        {{2026, 12, 4}, "10.000,00", "1.000,00", "500,00"},
-        {{2026, 12, 10}, "10.000,00", "800,00", "500,00"},
-        {{2026, 12, 16}, "9.000,00", "700,00", "500,00"},
-        {hoje, "9.000,00", "700,00", "450,00"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
-        const QStringList escrito = pagina(c.dia);
-        EXPECT_EQ(saldoDe(escrito, "Souza"), saldoNegrito(c.souza));
-        EXPECT_EQ(saldoDe(escrito, "Lima"), saldoNegrito(c.lima));
-        EXPECT_EQ(saldoDe(escrito, "Rocha"), saldoNegrito(c.rocha));
+    for (int hoje = -3; hoje <= 10; ++hoje) {
+        Clock::fix(QDateTime(d.addDays(hoje), QTime(9, 0)));
+        for (const auto& l : lancamentos) {
+            if (l.feito != hoje) continue;
+            grava(banco, "LancContaCorrente",
+                  {{"Banco", l.banco}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", l.historico},
+                   {"Documento", QString::number(++documento)}, {"Data", d.addDays(l.data)},
+                   {"Processamento", d.addDays(l.processamento)}, {"Valor", reais(l.valor)},
+                   {"Controle", l.controle}, {"Conciliacao", "N"}});
+            MovimentaContaNoSentido(banco, {l.banco, "1", "2"}, Movimento::Lancamento,
+                                    QString::fromLatin1(l.historico) == "050", *Currency::parse(l.valor));
+        }
+        Clock::fix(QDateTime(d.addDays(hoje), QTime(23, 0)));
+        for (const int dia : dias) {
+            SCOPED_TRACE(QStringLiteral("the page of d%1 built on d%2").arg(dia, 0, 10).arg(hoje, 0, 10).toStdString());
+            if (dia == hoje) {
+                noFimDoDia[dia] = saldos(d.addDays(dia));
+            } else if (dia < hoje) {
+                EXPECT_EQ(saldos(d.addDays(dia)), noFimDoDia[dia]);
+            }
+        }
     }
+    EXPECT_EQ(noFimDoDia[-1], (QStringList{saldoNegrito("5.000,00"), saldoNegrito("5.000,00")}));
+    EXPECT_EQ(noFimDoDia[0], (QStringList{saldoNegrito("4.000,00"), saldoNegrito("4.000,00")}));
+    EXPECT_EQ(noFimDoDia[1], (QStringList{saldoNegrito("4.300,00"), saldoNegrito("4.000,00")}));
+    EXPECT_EQ(noFimDoDia[2], (QStringList{saldoNegrito("4.300,00"), saldoNegrito("3.800,00")}));
     Clock::release();
 }

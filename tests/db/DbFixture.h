@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -46,6 +47,19 @@ protected:
         rs["Nome"] = nome;
         rs["Cidade"] = cidade;
         rs.update();
+    }
+
+    // Another desk holds the file (Ana stored first), and this desk gives up
+    // waiting for it at once, counting its waits.
+    db::Database holdTheFile(int& waits) {
+        addPessoa("0001", "Ana");
+        database.connection()->setBusyWait([&waits](int) {
+            ++waits;
+            return false;
+        });
+        db::Database other = second();
+        other.execute("BEGIN EXCLUSIVE");
+        return other;
     }
 
     static int errorOf(const std::function<void()>& action) {

@@ -375,15 +375,9 @@ TEST_F(DbTest, TablesKeptFromOpeningByAHeldFileOpenThemselvesWhenNextUsed) {
 // nested waits included, until a statement runs on the file free again;
 // outside one, each statement waits its time.
 TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
-    addPessoa("0001", "Ana");
     int esperas = 0;
-    database.connection()->setBusyWait([&esperas](int) {
-        ++esperas;
-        return false;
-    });
-    db::Database other = second();
+    db::Database other = holdTheFile(esperas);
     const auto le = [&] { return errorOf([&] { database.openRecordset("SELECT * FROM Pessoa"); }); };
-    other.execute("BEGIN EXCLUSIVE");
     {
         const db::OneWait umaEspera;
         EXPECT_NE(le(), 0);
@@ -405,6 +399,35 @@ TEST_F(DbTest, WithinOneWaitTheHeldFileIsWaitedForOnce) {
     other.execute("ROLLBACK");
     database.connection()->restoreBusyWait();
     EXPECT_EQ(le(), 0);
+}
+
+// A span apart (a gesture in a window shown modally from within an event)
+// waits of its own: the wait around it gave up, yet each span waits again
+// once, and within it once only; the wait around it, resumed, still gives up
+// at once.
+TEST_F(DbTest, ASpanApartFromTheWaitInForceWaitsOfItsOwn) {
+    int esperas = 0;
+    db::Database other = holdTheFile(esperas);
+    const auto le = [&] { return errorOf([&] { database.openRecordset("SELECT * FROM Pessoa"); }); };
+    {
+        const db::OneWait doEvento;
+        EXPECT_NE(le(), 0);
+        EXPECT_EQ(esperas, 1);
+        for (int gesto = 1; gesto <= 2; ++gesto) {
+            const db::OneWait::Apart naJanelaModal;
+            const db::OneWait umaEspera;
+            EXPECT_NE(le(), 0);
+            {
+                const db::OneWait dentro;
+                EXPECT_NE(le(), 0);
+            }
+            EXPECT_EQ(esperas, 1 + gesto) << "each gesture in the window shown waits once";
+        }
+        EXPECT_NE(le(), 0);
+        EXPECT_EQ(esperas, 3) << "the event around the window goes on having given up";
+    }
+    other.execute("ROLLBACK");
+    database.connection()->restoreBusyWait();
 }
 
 TEST_F(DbTest, RowsWrittenElsewhereAreSeenByTheNextSeek) {

@@ -86,6 +86,18 @@ TEST_F(Abastece, ExclusaoDevolveAQuantidadeGravada) {
     EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 0);
 }
 
+// The product's stock row gone since the note was stored: the note goes all
+// the same, and nothing is given back to any stock.
+TEST_F(Abastece, ExclusaoSemEstoqueDoProdutoExcluiANotaSemDevolver) {
+    GravaAbastecimento(banco(), nota("77", "10"), "ANA");
+    banco().execute("DELETE FROM EstoqueAtual");
+    const auto devolvida = ExcluiAbastecimento(banco(), "00001", "77");
+    ASSERT_TRUE(devolvida);
+    EXPECT_TRUE(devolvida->produto.isEmpty());
+    EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 0);
+    EXPECT_EQ(conta("EstoqueAtual"), 0);
+}
+
 TEST_F(Abastece, NotaDeManutencaoNaoEExcluida) {
     CabecalhoDaNota c = nota("77", "1").cabecalho;
     ItemDaNota item{.produto = "00000001", .quantidade = valor("1"), .valorTotal = valor("10")};

@@ -4,6 +4,7 @@
 #include "payables/BaixaBancaria.h"
 #include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
+#include "platform/value/Clock.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
 
@@ -130,6 +131,7 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
         EXPECT_EQ(l["Controle"].toString(), "00001");
         EXPECT_EQ(l["Data"].toDate(), QDate(2026, 12, 16));
         EXPECT_EQ(l["Processamento"].toDate(), QDate(2026, 12, 1));
+        EXPECT_EQ(l["DataLancamento"].toDate(), Clock::today());  // the day it was made
         EXPECT_EQ(l["TipoGrupo"].toString(), "D");
         EXPECT_EQ(l["SubGrupo"].toString(), "0001");
         EXPECT_EQ(l["DescSubGrupo"].toString(), "Oficina");

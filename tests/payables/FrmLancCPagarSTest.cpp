@@ -708,6 +708,47 @@ TEST_F(JanelaCPagarS, AReversalUndoesTheSettlementItShowed) {
     }
 }
 
+// The three entries the reversal refuses: the entry gone, written by the
+// cheque printing, reconciled. Each is told, writes nothing and clears the
+// window; the title stays settled.
+TEST_F(JanelaCPagarS, AReversalRefusedByItsEntryClearsTheWindow) {
+    struct Caso {
+        const char* mudanca;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"DELETE FROM LancContaCorrente",
+         "ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. Verifique!!!"},
+        {"UPDATE LancContaCorrente SET Controle = '99999'",
+         "ATENÇÃO!!! O pagamento desta conta foi efetuada mediante emissão de cheque, portanto, só deve ser excluida "
+         "na tela de impressão de cheques."},
+        {"UPDATE LancContaCorrente SET Conciliacao = 'S'",
+         "ATENÇÃO!!! O pagamento desta conta já se encontra conciliado no conta corrente. P/ extornar o pagamento, vá "
+         "ao conta corrente e extorne o conciliamento do documento."},
+    };
+    baixaAberta("100.000,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    teste.banco().execute("CREATE TABLE LancGuardado AS SELECT * FROM LancContaCorrente");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mudanca);
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        teste.banco().execute("INSERT INTO LancContaCorrente SELECT * FROM LancGuardado");
+        teste.banco().execute(c.mudanca);
+        const QStringList figuras = baixas::figuras(teste.banco());
+        mostra("1");
+        ASSERT_TRUE(janela.CmdExtorna->isVisible());
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtorna_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+        EXPECT_EQ(baixas::figuras(teste.banco()), figuras);
+        EXPECT_NE(janela.Cabecalho->TxtControle->text(), "00001");  // the next number proposed
+        EXPECT_TRUE(janela.Cabecalho->TxtValor->text().isEmpty());
+        EXPECT_EQ(focado(), "TxtControle");
+    }
+}
+
 // A reversal told busy reverses nothing and leaves the title on screen as it
 // was shown: the same press once the file is free reverses it.
 TEST_F(JanelaCPagarS, AReversalToldBusyKeepsTheTitleForTheSamePressOnceFree) {

@@ -1,3 +1,6 @@
+#include "ArquivoPresoAteEncontrar.h"
+#include "ArquivoPresoContado.h"
+#include "Clique.h"
 #include "Janela.h"
 #include "OutraMesa.h"
 
@@ -166,4 +169,35 @@ TEST_F(Parcelas, TypingInTheRows) {
         grade.CmdFinalizar_MouseUp();
     });
     EXPECT_EQ(titulos("Valor"), (QStringList{"12,50", "7,00"}));
+}
+
+// Finalizar on a file another desk holds: the busy message, nothing stored,
+// and the grid stays open with what was typed; the same press once the file
+// is free stores the instalments as typed.
+TEST_F(Parcelas, AFinishToldBusyKeepsTheGridOpenAsTyped) {
+    abre();
+    QStringList ditas;
+    bool abertaAposOcupado = false;
+    QString digitadoAposOcupado;
+    gravaEm("02", [&](FrmParcelas& grade) {
+        grade.TxtValor[1]->setFocus();
+        grade.TxtValor[1]->selectAll();
+        typing::type("700");
+        grade.CmdFinalizar->setFocus();
+        {
+            const ArquivoPresoContado preso(teste);
+            clicaNaMesa(*grade.CmdFinalizar);
+            EXPECT_GE(preso.encontros(), 1);
+        }
+        ditas = mesa.messageTexts();
+        abertaAposOcupado = grade.isVisible();
+        digitadoAposOcupado = grade.TxtValor[1]->text();
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+        clicaNaMesa(*grade.CmdFinalizar);
+    });
+    ASSERT_EQ(ditas.size(), 1) << ditas.join("\n").toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas.front()));
+    EXPECT_TRUE(abertaAposOcupado);
+    EXPECT_EQ(digitadoAposOcupado, "700,00");
+    EXPECT_EQ(titulos("Valor"), (QStringList{"700,00", "1.500,00"}));
 }

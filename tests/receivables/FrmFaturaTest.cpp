@@ -405,11 +405,11 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
     };
     const Caso casos[] = {
         {"12", true, false, "1.249,07"},  // 27.350 kg at 45,67
-        {"13", true, false, "0,15"},      // 1,5 x 100, as it stands
+        {"13", true, false, "0,20"},      // 1,5 in whole kilograms, halves to even, as its item keeps it
         {"13", false, true, ""},          // the sender is not the customer
         {"14", false, false, "500,00"},
         {"12", true, true, "1.249,07"},   // the button takes the company freight
-        {"13", true, true, "0,20"},       // and a whole quantity, halves to even
+        {"13", true, true, "0,20"},       // as the number typed
     };
     for (const Caso& c : casos) {
         (c.origem ? janela->cabecalho->OptOrigem : janela->cabecalho->OptDestino)->setChecked(true);
@@ -434,6 +434,62 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
             EXPECT_TRUE(janela->grade->TxtConhecimento->text().isEmpty());
         }
         janela->grade->LimpaCampos2();
+    }
+}
+
+// A waybill whose tariff differs from its company freight: typed by its
+// number, picked in the lookup or in a period, it is valued by the rate its
+// item keeps, and the invoice's total and its advance at 100 % are that value
+// to the cent (7 kg at 51,43 is 0,36; at the tariff of 50 it would be 0,35).
+TEST_F(FaturaTeste, AWaybillIsValuedByTheRateItsItemKeepsHoweverItIsPicked) {
+    conhecimento("00016", QDate(2026, 3, 22), "0001", "0002", "7", "50", "51,43");
+    conhecimento("00017", QDate(2026, 3, 23), "0001", "0002", "7", "50", "51,43");
+    conhecimento("00018", QDate(2026, 3, 25), "0001", "0002", "7", "50", "51,43");
+    struct Caso {
+        const char* como;
+        std::function<void()> pega;
+    };
+    const auto mostra = [this] { EXPECT_EQ(janela->grade->TxtValor->text(), "0,36"); };
+    const Caso casos[] = {
+        {"typed",
+         [&] {
+             janela->grade->TxtConhecimento->setFocus();
+             janela->grade->TxtConhecimento->setText("16");
+             janela->grade->TxtPAdiantamento->setFocus();
+             mostra();
+         }},
+        {"lookup",
+         [&] {
+             mesa.onModal("PesquisaConhecimentoFatura",
+                          [](ui::Form&) { Sessao().CodigoSelecionadoConhecimento = "17"; });
+             janela->grade->CmdConhecimento_Click();
+             ASSERT_TRUE(typing::showActive(*janela));
+             mostra();
+         }},
+        {"period",
+         [&] {
+             janela->grade->OptPeriodo->click();
+             janela->grade->TxtDataInicial->setText("24/03/2026");
+             janela->grade->TxtDataFinal->setText("31/03/2026");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        abre();
+        cabecalho();
+        c.pega();
+        ASSERT_FALSE(HasFatalFailure());
+        janela->grade->TxtPAdiantamento->setFocus();
+        janela->grade->TxtPAdiantamento->setText("100");
+        typing::press(Qt::Key_Return);
+        janela->grade->CmdGravar_Click();
+        ASSERT_EQ(janela->grade->LstDados->count(), 1);
+        EXPECT_EQ(janela->grade->LstDados->item(0)->text().mid(81).trimmed(), "0,36");
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), "0,36");
+        EXPECT_EQ(janela->totais->TxtValorAdiantado->text(), "0,36");
+        janela->unload();
+        janela.reset();
+        teste.banco().execute("DELETE FROM FaturaParametros");
     }
 }
 

@@ -94,6 +94,17 @@ protected:
         return v("ValorPago") + u'|' + v("Desconto") + u'|' + v("Juros") + u'|' + rs["Baixado"].toString();
     }
 
+    // The window opened on the customer, the first note's first settlement
+    // selected and the reversal's question to be answered Yes; how many
+    // messages were told before.
+    qsizetype extornoDaPrimeira() {
+        abre();
+        selecionaNota(0);
+        janela->LstBaixas->item(0)->setSelected(true);
+        mesa.queueAnswer(ui::vbYes);
+        return mesa.messageTexts().size();
+    }
+
     int conta(const char* sql) { return banco().openRecordset(sql).field(0).toInt(); }
 
     ui::ScriptedDesktop mesa;
@@ -371,11 +382,7 @@ TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
 TEST_F(ManutencaoNota, AReversalOnAHeldFileIsToldBusyOnce) {
     nota("000001", -10, "100,00", "100,00", QVariant(), Cliente, "S");
     baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
-    abre();
-    selecionaNota(0);
-    janela->LstBaixas->item(0)->setSelected(true);
-    const qsizetype vistas = mesa.messageTexts().size();
-    mesa.queueAnswer(ui::vbYes);
+    const qsizetype vistas = extornoDaPrimeira();
     {
         const ArquivoPreso preso(teste);
         janela->CmdExtornar_Click();
@@ -392,6 +399,31 @@ TEST_F(ManutencaoNota, AReversalOnAHeldFileIsToldBusyOnce) {
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExtornar_Click();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0);
+}
+
+// The file taken by another desk the moment the reversal commits: the notes
+// list shows the customer's notes as the reversal and its readjustment left
+// them, and nothing is said of the held file.
+TEST_F(ManutencaoNota, AReversalWhoseFileIsTakenRightAfterItsCommitListsTheNotesWithNothingSaid) {
+    nota("000001", 10, "100,00", "100,00", QVariant(), Cliente, "S");
+    for (const char* codigo : {"000002", "000003", "000004", "000005"}) nota(codigo, -5, "50,00");
+    baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
+    const qsizetype vistas = extornoDaPrimeira();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdExtornar_Click();
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{QStringLiteral("Deseja EXTORNAR as baixas selecionadas?")});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0);
+    EXPECT_EQ(estado("000001"), "Null|0,00|0,67|N");  // overdue again: the readjustment's interest
+    ASSERT_EQ(janela->LstNotas->count(), 5);
+    QStringList mostradas;
+    for (int i = 0; i < janela->LstNotas->count(); ++i) mostradas << janela->LstNotas->item(i)->text();
+    EXPECT_FALSE(janela->CmdExtornar->isEnabled());
+    janela->ListaNotas();
+    QStringList gravadas;
+    for (int i = 0; i < janela->LstNotas->count(); ++i) gravadas << janela->LstNotas->item(i)->text();
+    EXPECT_EQ(mostradas, gravadas);
 }
 
 // The other desk settles the listed note again, or reverses the listed

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "LayoutAnterior.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "accounts/FrmPlanoConta.h"
@@ -141,5 +142,41 @@ TEST(ReportIndexes, AnEarlierFilesReportIndexesGetTheirDeclaredKeys) {
     QStringList refeitos = atualizacao.feito.otherIndexes;
     refeitos.sort();
     EXPECT_EQ(refeitos.join(' '), "CartaFrete.CartaFrete4 Conhecimento.Conhecimento9");
+    EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+}
+
+// A file whose bank entries were stored before they kept the day they were
+// made: the upgrade dates each by the day its window posted it, its
+// processing date, or for a payable's settlement, which keeps the title's
+// processing date there, its payment date.
+TEST(DiaDoLancamento, TheUpgradeDatesTheBankEntriesAFileHoldsByTheDayTheyMovedTheirAccount) {
+    BancoDeTeste teste;
+    {
+        db::Database banco = db::Database::open(teste.caminho());
+        const struct {
+            const char* documento;
+            const char* controle;
+            QDate data, processamento;
+        } lancamentos[] = {
+            {"1", "", {2026, 12, 18}, {2026, 12, 5}},          // typed on 05/12, due later
+            {"2", "99999", {2026, 12, 30}, {2026, 12, 12}},    // a cheque issued on 12/12
+            {"3", "00001", {2026, 12, 16}, {2026, 12, 1}},     // a settlement paid on 16/12
+            {"4", "00002", QDate(), {2026, 12, 2}},            // one without a payment date
+        };
+        for (const auto& l : lancamentos) {
+            QVariantMap campos{{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", "051"},
+                               {"Documento", l.documento}, {"Processamento", l.processamento}, {"Controle", l.controle}};
+            if (l.data.isValid()) campos["Data"] = l.data;
+            grava(banco, "LancContaCorrente", campos);
+        }
+        banco.execute("DROP INDEX \"LancContaCorrente_Lancamento12\"");
+        banco.execute("ALTER TABLE LancContaCorrente DROP COLUMN DataLancamento");
+    }
+    const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
+    ASSERT_FALSE(atualizacao.recusa);
+    EXPECT_EQ(atualizacao.feito.fields, QStringList{"LancContaCorrente.DataLancamento"});
+    EXPECT_EQ(colunas(db::Database::open(teste.caminho()),
+                      "SELECT DataLancamento FROM LancContaCorrente ORDER BY Documento"),
+              (QStringList{"05/12/2026", "12/12/2026", "16/12/2026", "02/12/2026"}));
     EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
 }

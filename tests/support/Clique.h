@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <initializer_list>
 
@@ -34,3 +35,9 @@ inline void clicaDuasVezesEm(QWidget& controle, QPointF ponto) {
 
 // A button clicked by the mouse in its middle, as the clerk clicks it.
 inline void clica(QAbstractButton& botao) { clicaEm(botao, QRectF(botao.rect()).center()); }
+
+// A click as a desk makes it, through the window system: its press moves the
+// focus first, so that the box the focus leaves is left (and reads what it
+// reads when left) before the control takes the press. `clica` sends the
+// events to the control itself, which moves no focus.
+inline void clicaNaMesa(QWidget& controle) { QTest::mouseClick(&controle, Qt::LeftButton); }

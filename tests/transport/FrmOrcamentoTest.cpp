@@ -1,5 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"
@@ -447,6 +449,39 @@ TEST_F(Orcamento, ListaDeOrcamentosElaborados) {
     typing::type("5");
     EXPECT_FALSE(lista.isVisible());
     EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
+}
+
+// An order chosen while another desk holds the file is told busy and leaves
+// the list and the option as they were; chosen again once free, it lists
+// every quote in its order.
+TEST_F(Orcamento, AnOrderChosenOnAHeldFileLeavesTheListAndTheOption) {
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000002"}, {"Cliente", "0012"}, {"Data", QDate(2009, 1, 15)}});
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0099"}, {"Data", QDate(2009, 1, 16)}});
+    FrmMostraOrcamento lista;
+    lista.showModeless();
+    ASSERT_TRUE(typing::showActive(lista));
+    const auto primeiras = [&lista] {
+        QStringList codigos;
+        for (int i = 0; i < lista.LstDados->count(); ++i) codigos << lista.LstDados->item(i)->text().left(6);
+        return codigos;
+    };
+    ASSERT_EQ(primeiras(), (QStringList{"000001", "000002"}));
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPresoContado preso(teste);
+        clica(*lista.Option2);
+        ASSERT_GE(preso.encontros(), 1);
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{QStringLiteral(
+                                       "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")});
+    EXPECT_EQ(primeiras(), (QStringList{"000001", "000002"}));
+    EXPECT_TRUE(lista.Option1->isChecked());
+    EXPECT_FALSE(lista.Option2->isChecked());
+
+    clica(*lista.Option2);
+    EXPECT_EQ(primeiras(), (QStringList{"000002", "000001"}));
+    EXPECT_TRUE(lista.Option2->isChecked());
+    lista.unload();
 }
 
 TEST_F(Orcamento, VisualizacaoEscolheORelatorioEASelecao) {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +74,28 @@ struct ShownWindow {
         form.showModeless();
         EXPECT_TRUE(typing::showActive(form));
         form.TxtPrimeiro->setFocus();
+    }
+};
+
+// Below the boxes: an option with an access key, another option (checked),
+// a check box and a list of three rows.
+struct MoreControls {
+    ui::OptionButton* opcao;
+    ui::OptionButton* outra;
+    ui::CheckBox* marca;
+    ui::LongListBox* lista;
+
+    explicit MoreControls(FrmTeste& form)
+        : opcao(new ui::OptionButton(&form)), outra(new ui::OptionButton(&form)), marca(new ui::CheckBox(&form)),
+          lista(new ui::LongListBox(&form)) {
+        opcao->setText(QStringLiteral("&Razão"));
+        for (auto [control, y] : {std::pair<QWidget*, int>{opcao, 120}, {outra, 150}, {marca, 180}, {lista, 210}}) {
+            // An option or a check box takes a click on its mark and caption only.
+            control->setGeometry(0, y, control == lista ? 200 : control->sizeHint().width(), control == lista ? 80 : 25);
+            control->show();
+        }
+        outra->setChecked(true);
+        lista->setLines(3, [](int row) { return QStringLiteral("linha %1").arg(row); });
     }
 };
 
@@ -210,18 +233,8 @@ TEST(FormTest, EnterInABoxAndTheLeavingItCausesAreOneAction) {
 TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
     ShownWindow window;
     FrmTeste& form = window.form;
-    auto* opcao = new ui::OptionButton(&form);
-    opcao->setText(QStringLiteral("&Razão"));
-    auto* outra = new ui::OptionButton(&form);
-    auto* marca = new ui::CheckBox(&form);
-    auto* lista = new ui::LongListBox(&form);
-    for (auto [control, y] : {std::pair<QWidget*, int>{opcao, 120}, {outra, 150}, {marca, 180}, {lista, 210}}) {
-        // An option or a check box takes a click on its mark and caption only.
-        control->setGeometry(0, y, control == lista ? 200 : control->sizeHint().width(), control == lista ? 80 : 25);
-        control->show();
-    }
-    outra->setChecked(true);
-    lista->setLines(3, [](int row) { return QStringLiteral("linha %1").arg(row); });
+    const MoreControls more(form);
+    auto [opcao, outra, marca, lista] = more;
     std::vector<bool> first;
     auto tell = [&first] { first.push_back(ui::firstToldDuringAction(QStringLiteral("ocupado"))); };
     auto tellTwice = [tell] { tell(); tell(); };
@@ -252,6 +265,64 @@ TEST(FormTest, EveryGestureOnAnyControlIsOneAction) {
         std::vector<bool> once(first.size(), false);
         once.front() = true;
         EXPECT_EQ(first, once) << how;
+    }
+}
+
+// A gesture whose first part was told it cannot go on (the box its click
+// or its key leaves met a file another desk holds) ends there: the box
+// entered does nothing of its entry, the button pressed is not pressed, an
+// option keeps the one checked, a check box is not clicked nor a list row,
+// whether by the mouse or by an option's access key. The next gesture goes
+// on as ever.
+TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
+    ShownWindow window;
+    FrmTeste& form = window.form;
+    const MoreControls more(form);
+    auto [opcao, outra, marca, lista] = more;
+    bool ends = true;
+    QObject::connect(form.TxtPrimeiro, &ui::TextBox::lostFocus, [&ends] {
+        if (ends) ui::endGesture();
+    });
+    std::vector<std::string> handled;
+    QObject::connect(form.CmdGravar, &QPushButton::clicked, [&] { handled.push_back("clicked"); });
+    QObject::connect(opcao, &QAbstractButton::toggled, [&](bool on) { handled.push_back(on ? "checked" : "unchecked"); });
+    QObject::connect(marca, &QAbstractButton::clicked, [&] { handled.push_back("box clicked"); });
+    QObject::connect(form.TxtSegundo, &ui::TextBox::gotFocus, [&] { handled.push_back("next box entered"); });
+    QObject::connect(lista, &ui::LongListBox::Click, [&] { handled.push_back("row clicked"); });
+    const QPoint secondRow = lista->rowRect(1).center();
+    struct Gesture {
+        const char* how;
+        std::function<void()> make;
+    };
+    const std::vector<Gesture> gestures = {
+        {"Enter, the window moving on", [] { typing::press(Qt::Key_Return); }},
+        {"a box clicked", [&] { clicaNaMesa(*form.TxtSegundo); }},
+        // Clicked as a desk clicks, so that the press moves the focus.
+        {"a button clicked", [&] { clicaNaMesa(*form.CmdGravar); }},
+        {"an option clicked", [&] { clicaNaMesa(*opcao); }},
+        {"a check box clicked", [&] { clicaNaMesa(*marca); }},
+        {"a list row clicked", [&] { QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, secondRow); }},
+        {"an option's access key", [&] {
+             typing::press(Qt::Key_R, Qt::AltModifier);
+             QTest::qWait(200);  // the option clicks itself a moment after its key
+         }},
+    };
+    for (const Gesture& gesture : gestures) {
+        for (const bool ending : {true, false}) {
+            outra->setChecked(true);
+            lista->setCurrentRow(-1);
+            form.TxtPrimeiro->setFocus();
+            ends = ending;
+            handled.clear();
+            gesture.make();
+            if (ending) {
+                EXPECT_EQ(handled, std::vector<std::string>{}) << gesture.how;
+                EXPECT_TRUE(outra->isChecked()) << gesture.how;
+                EXPECT_FALSE(form.CmdGravar->isDown()) << gesture.how;
+            } else {
+                EXPECT_FALSE(handled.empty()) << gesture.how << " on its own";
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
@@ -46,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -569,6 +572,52 @@ TEST_F(Acerto, OnlyAConfirmedPasswordWritesAndTheConfirmingUserAnswersForIt) {
     ASSERT_EQ(acertos().size(), 1);
     EXPECT_EQ(acertos().first().section('|', 5, 5), "José");
     EXPECT_EQ(atual(), "6");
+}
+
+// Baixar told that another desk holds the file, whether the responsible's
+// box it leaves or the user who typed the password met it, stores nothing,
+// moves no stock and says nothing more: no question, no password window
+// after the busy message; so in either direction. The same press once free
+// adjusts the stock once.
+TEST_F(Acerto, ABaixarToldBusyStoresNothingAndSaysNothingMore) {
+    const auto ditas = [this](qsizetype desde) { return mesa.messageTexts().mid(desde).join("\n").toStdString(); };
+    for (const bool saida : {true, false}) {
+        SCOPED_TRACE(saida ? "exit" : "entry");
+        for (const char* tabela : {"EstoqueAtual", "AcertoEstoque", "Estoque"})
+            teste.banco().execute(QString("DELETE FROM %1").arg(tabela));
+        estoque("00000001", "Óleo 20W50", 8);
+        std::optional<ArquivoPresoAteEncontrar> depoisDaSenha;
+        mesa.onModal("FrmSenhaGeral", [&](ui::Form&) {
+            Sessao().SenhaConfirmada = "Sim";
+            if (!depoisDaSenha) depoisDaSenha.emplace(teste);
+        });
+        janela.LimpaCampos();
+        preenche(saida, "3");
+        janela.TxtResponsavel->setFocus();
+        const qsizetype vistas = mesa.messageTexts().size();
+        const qsizetype janelas = mesa.modalWindows().size();
+        {
+            const ArquivoPresoAteEncontrar aoSairDaCaixa(teste);
+            // The press leaves the responsible's box first.
+            clicaNaMesa(*janela.CmdBaixar);
+            ASSERT_TRUE(aoSairDaCaixa.encontrou());
+        }
+        ASSERT_EQ(mesa.messageTexts().size(), vistas + 1) << ditas(vistas);
+        EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().last())) << ditas(vistas);
+        EXPECT_EQ(mesa.modalWindows().size(), janelas);
+        EXPECT_EQ(atual(), "8");
+
+        const qsizetype antesDaSenha = mesa.messageTexts().size();
+        clicaNaMesa(*janela.CmdBaixar);
+        ASSERT_TRUE(depoisDaSenha && depoisDaSenha->encontrou());
+        EXPECT_TRUE(DizArquivoPreso(mesa.messageTexts().last())) << ditas(antesDaSenha);
+        EXPECT_TRUE(acertos().isEmpty());
+        EXPECT_EQ(atual(), "8");
+
+        clicaNaMesa(*janela.CmdBaixar);
+        EXPECT_EQ(acertos().size(), 1);
+        EXPECT_EQ(atual(), saida ? "5" : "11");
+    }
 }
 
 // Another desk took units after the stock was shown: the stored stock decides.

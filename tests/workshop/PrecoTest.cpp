@@ -1,3 +1,5 @@
+#include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,10 +78,44 @@ protected:
         return linhasDe(teste.banco(), "SELECT Codigo, ValorUnitario, Preco2, ValorAtacado FROM InfoProduto ORDER BY Codigo");
     }
     QStringList fila() { return linhasDe(teste.banco(), "SELECT Codigo FROM ProdutoAtualizar"); }
+    // The window closed, and the first product's price and purchase rows
+    // back as the fixture stores them.
+    void recomeca() {
+        janela->unload();
+        janela.reset();
+        teste.banco().execute("DELETE FROM TabelaPreco");
+        grava(teste.banco(), "TabelaPreco",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
+               {"ValorAtacado", "9"}});
+        teste.banco().execute("UPDATE InfoProduto SET ValorUnitario = 125000, Preco2 = NULL, ValorAtacado = 110000 "
+                              "WHERE Codigo = '00000001'");
+    }
+    // What a command asks before it is pressed: the new prices typed, the removal confirmed.
+    void prepara(void (FrmPreco::*comando)()) {
+        if (comando == &FrmPreco::CmdExcluir_Click) mesa.queueAnswer(Sim);
+        if (comando != &FrmPreco::CmdGravarNovo_Click) return;
+        janela->CmdAlteraPreco_Click();
+        EXPECT_TRUE(janela->TxtPreco->isVisible());
+        janela->TxtPreco->setText("15");
+        janela->TxtPreco2->clear();
+    }
 
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     std::unique_ptr<FrmPreco> janela;
+};
+
+// The three saves of product 00000001: the price row and the purchase row they leave.
+struct Gravacao {
+    const char* nome;
+    void (FrmPreco::*salva)();
+    const char* preco;
+    const char* info;
+};
+const Gravacao Gravacoes[] = {
+    {"current", &FrmPreco::CmdGravaAtual_Click, "00000001|Vela|10|9,5|9", "00000001|10|9,5|11"},
+    {"sale", &FrmPreco::CmdGravaVenda_Click, "00000001|Vela|12,5|9,5|11", "00000001|12,5|9,5|11"},
+    {"typed", &FrmPreco::CmdGravarNovo_Click, "00000001|Vela|15|0|9", "00000001|15|0|11"},
 };
 
 }  // namespace
@@ -114,28 +152,12 @@ TEST_F(Precos, AProductShowsItsStockPurchaseAndCurrentPrices) {
 }
 
 TEST_F(Precos, EachSaveWritesItsPricesIntoThePriceTableAndThePurchaseAndLeavesTheQueue) {
-    struct Caso {
-        const char* nome;
-        void (FrmPreco::*salva)();
-        const char* preco;
-        const char* info;
-    };
-    const Caso casos[] = {
-        {"current", &FrmPreco::CmdGravaAtual_Click, "00000001|Vela|10|9,5|9", "00000001|10|9,5|11"},
-        {"sale", &FrmPreco::CmdGravaVenda_Click, "00000001|Vela|12,5|9,5|11", "00000001|12,5|9,5|11"},
-        {"typed", &FrmPreco::CmdGravarNovo_Click, "00000001|Vela|15|0|9", "00000001|15|0|11"},
-    };
-    for (const Caso& c : casos) {
+    for (const Gravacao& c : Gravacoes) {
         SCOPED_TRACE(c.nome);
         grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000001"}, {"Nome", "Vela"}});
         abre();
         mostra("1");
-        if (c.salva == &FrmPreco::CmdGravarNovo_Click) {
-            janela->CmdAlteraPreco_Click();
-            EXPECT_TRUE(janela->TxtPreco->isVisible());
-            janela->TxtPreco->setText("15");
-            janela->TxtPreco2->clear();
-        }
+        prepara(c.salva);
         ((*janela).*c.salva)();
         EXPECT_EQ(precos().first(), c.preco);
         EXPECT_EQ(infos().first(), c.info);
@@ -207,6 +229,81 @@ TEST_F(Precos, PricesAnotherDeskChangedSinceShownAreNotOverwritten) {
                                           "de exibidos nesta tela. Verifique!!!");
     EXPECT_EQ(precos().first(), "00000001|Vela|11|9,5|9");
     EXPECT_EQ(janela->TxtNome->text(), "Vela");
+}
+
+// Every write of the window, the file taken by another desk the moment it
+// commits: the row is written, nothing is said of the held file, and the
+// window clears with the queue's warning as on a free file (another product
+// waits in the queue).
+TEST_F(Precos, AWriteWhoseFileIsTakenRightAfterItsCommitClearsAsOnAFreeFile) {
+    struct Caso {
+        const char* nome;
+        void (FrmPreco::*comando)();
+        const char* precos;
+        const char* fila;
+    };
+    std::vector<Caso> casos;
+    for (const Gravacao& g : Gravacoes) casos.push_back({g.nome, g.salva, g.preco, "00000002"});
+    casos.push_back({"delete", &FrmPreco::CmdExcluir_Click, "", "00000001,00000002"});
+    casos.push_back({"not to review", &FrmPreco::CmdNaoAtualizar_Click, "00000001|Vela|10|9,5|9", "00000002"});
+    const QString aviso = "ATENÇÃO!!! Há produtos que necessitam a atualização de preços.";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ProdutoAtualizar");
+        grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000001"}, {"Nome", "Vela"}});
+        grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000002"}, {"Nome", "Lona"}});
+        abre();
+        mostra("1");
+        prepara(c.comando);
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            ArquivoPresoAposGravar preso(teste);
+            ((*janela).*c.comando)();
+        }
+        const QStringList ditas = mesa.messageTexts().mid(antes);
+        EXPECT_TRUE(std::none_of(ditas.begin(), ditas.end(), DizArquivoPreso)) << ditas.join('\n').toStdString();
+        EXPECT_EQ(ditas.last(), aviso);
+        EXPECT_EQ(precos().join(','), c.precos);
+        EXPECT_EQ(fila().join(','), c.fila);
+        EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), janela->OptAtualizar);
+        recomeca();
+    }
+}
+
+// A removal told busy removed nothing and leaves the product shown, with
+// nothing said after the busy message; the same press removes it once free.
+TEST_F(Precos, ARemovalToldBusyKeepsTheProductShownAndTheSamePressRemovesItOnceFree) {
+    grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000001"}, {"Nome", "Vela"}});
+    grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000002"}, {"Nome", "Lona"}});
+    const std::pair<const char*, void (FrmPreco::*)()> casos[] = {
+        {"delete", &FrmPreco::CmdExcluir_Click}, {"not to review", &FrmPreco::CmdNaoAtualizar_Click}};
+    for (const auto& [nome, comando] : casos) {
+        SCOPED_TRACE(nome);
+        abre();
+        mostra("1");
+        const QStringList antes = {precos().join(','), fila().join(',')};
+        const qsizetype mensagens = mesa.messageTexts().size();
+        {
+            ArquivoPreso preso(teste);
+            prepara(comando);
+            ((*janela).*comando)();
+        }
+        const QStringList ditas = mesa.messageTexts().mid(mensagens);
+        ASSERT_EQ(ditas.size(), comando == &FrmPreco::CmdExcluir_Click ? 2 : 1);
+        EXPECT_TRUE(DizArquivoPreso(ditas.last()));
+        EXPECT_EQ(QStringList({precos().join(','), fila().join(',')}), antes);
+        EXPECT_EQ(janela->TxtCodigo->text(), "00000001");
+        EXPECT_EQ(janela->TxtNome->text(), "Vela");
+        EXPECT_EQ(janela->LblValorUnitarioAtual->text(), "10,0000");
+        EXPECT_TRUE(janela->CmdExcluir->isEnabled());
+
+        prepara(comando);
+        ((*janela).*comando)();
+        EXPECT_NE(QStringList({precos().join(','), fila().join(',')}), antes);
+        EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
+        recomeca();
+    }
 }
 
 TEST_F(Precos, AFailedPurchaseWriteLeavesThePriceAsItWas) {

@@ -43,7 +43,8 @@ SchemaGaps schemaGaps(const Database& database, const Schema& schema);
 // queries of the schema that it lacks, and makes again the indexes and saved
 // queries it holds otherwise; then records the layout in the file. Nothing
 // is dropped, renamed or rewritten: a new field of an old row reads as its
-// default, a field of another type keeps it. Returns what it found; throws
+// default, or as its declaration fills it (`filledOnUpgradeBy`), a field of
+// another type keeps it. Returns what it found; throws
 // Error, with nothing changed, when a piece cannot be made (a unique index
 // over duplicated rows). The caller refuses a file of a later layout first.
 SchemaGaps upgradeSchema(const Database& database, const Schema& schema);

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace db {
 
 namespace {
@@ -17,6 +19,13 @@ Waits& waits() {
 }
 
 }  // namespace
+
+OneWait::Apart::Apart() : depth_(std::exchange(waits().depth, 0)), gaveUp_(std::exchange(waits().gaveUp, {})) {}
+
+OneWait::Apart::~Apart() {
+    waits().depth = depth_;
+    waits().gaveUp = std::move(gaveUp_);
+}
 
 OneWait::OneWait() { ++waits().depth; }
 

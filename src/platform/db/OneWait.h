@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 namespace db {
 
 class Connection;
@@ -11,9 +13,25 @@ class Connection;
 // told once, however many tables, settings and lookups it reads. A
 // statement that ran (the file free again) ends that, so that a window
 // shown from within waits again for a file held anew. Nested ones share
-// the outermost one's waits.
+// the outermost one's waits, unless an Apart stands between them.
 class OneWait {
 public:
+    // A span of work with waits of its own, whatever wait is in force around
+    // it (a gesture in a window shown modally from within an event, the
+    // menu's click: it waits once, as in a window opened on its own); the
+    // wait around it goes on as it was once the span ends.
+    class Apart {
+    public:
+        Apart();
+        ~Apart();
+        Apart(const Apart&) = delete;
+        Apart& operator=(const Apart&) = delete;
+
+    private:
+        int depth_;
+        QSet<const Connection*> gaveUp_;
+    };
+
     OneWait();
     ~OneWait();
     OneWait(const OneWait&) = delete;

@@ -18,6 +18,9 @@ struct FieldDef {
     FieldType type = FieldType::Text;
     int size = 0;           // characters, for Text
     QVariant defaultValue;  // what a new row holds until written
+    // What the rows a file already holds get when an upgrade adds the field:
+    // an SQL expression over the row's other fields; none leaves the default.
+    QString filledOnUpgrade;
 };
 
 struct IndexDef {
@@ -45,6 +48,7 @@ public:
     TableDef& boolean(const QString& name) { return add({name, FieldType::Boolean, 0, {}}); }
     // The default of the field declared last.
     TableDef& defaultsTo(const QVariant& value) { fields_.back().defaultValue = value; return *this; }
+    TableDef& filledOnUpgradeBy(const QString& expression) { fields_.back().filledOnUpgrade = expression; return *this; }
 
     TableDef& index(const QString& name, const QStringList& fields) { indexes_.push_back({name, fields, false}); return *this; }
     TableDef& uniqueIndex(const QString& name, const QStringList& fields) { indexes_.push_back({name, fields, true}); return *this; }

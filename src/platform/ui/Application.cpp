@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QShortcutEvent>
 #include <QTranslator>
 
 #include <utility>
@@ -54,11 +56,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::dispatch(QObject* receiver, QEvent* event) {
-    const Guard& guard = currentGuard();
-    if (!guard.dispatch) return QApplication::notify(receiver, event);
     bool handled = false;
-    guard.dispatch([&] { handled = QApplication::notify(receiver, event); });
+    guarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+void Application::guarded(const std::function<void()>& handle) {
+    const Guard& guard = currentGuard();
+    if (guard.dispatch)
+        guard.dispatch(handle);
+    else
+        handle();
 }
 
 // A gesture is one action of its window: the control's handling, the window's
@@ -68,7 +76,8 @@ bool Application::dispatch(QObject* receiver, QEvent* event) {
 // alike once. A gesture that comes in several events goes on from its earlier
 // ones on the same control: a click from its press to its release, a double
 // click from the click it follows, an access key to the click its button
-// makes of it a moment later.
+// makes of it a moment later. A gesture ended (endGesture: the clerk was told
+// the file is held) does nothing more: a later part of it is not handled.
 bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     QSet<QString> toldBefore;
@@ -81,12 +90,72 @@ bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
     if (type == QEvent::Timer) goOnFrom(accessKey_);
     const OneAction action(std::move(toldBefore));
     const QScopedValueRollback inHand(gestureInHand_, event);
-    const bool handled = dispatch(receiver, event);
+    const bool handled = gestureEnded() || dispatchGesture(receiver, event);
+    // A button a press ended left down comes up without a click.
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (button && gestureEnded() && button->isDown()) button->setDown(false);
     const GesturePart done{receiver, action.told()};
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) pressed_ = done;
     if (type == QEvent::MouseButtonRelease) clicked_ = done;
     if (type == QEvent::Shortcut) accessKey_ = done;
     return handled;
+}
+
+// A press of the mouse moves the focus before the control gets the press,
+// and an option's access key before it clicks the option a moment later:
+// the box that focus leaves is left first, and when its leaving ended the
+// gesture the control never gets the press or the key.
+// Each part of a gesture waits for a held file of its own (see Guard::apart).
+bool Application::dispatchGesture(QObject* receiver, QEvent* event) {
+    bool handled = true;
+    const auto handle = [&] {
+        guarded([&] {
+            focusFirst(*static_cast<QWidget*>(receiver), *event);
+            if (!gestureEnded()) handled = QApplication::notify(receiver, event);
+        });
+    };
+    const std::function<void(const std::function<void()>&)> apart = currentGuard().apart;
+    if (apart)
+        apart(handle);
+    else
+        handle();
+    return handled;
+}
+
+namespace {
+
+bool takesFocusBy(const QWidget& widget, Qt::FocusPolicy policy) {
+    const QWidget* proxy = &widget;
+    while (proxy->focusProxy()) proxy = proxy->focusProxy();
+    return (widget.focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy;
+}
+
+}  // namespace
+
+// The focus as Qt itself gives it on a press from the desk (and only then):
+// to the first control under the pointer, from the one pressed up to its
+// window, that takes the focus by a click, unless one on the way has it.
+void Application::focusFirst(QWidget& receiver, const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(&receiver);
+        if (button && button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus) &&
+            !static_cast<const QShortcutEvent&>(event).isAmbiguous())
+            button->setFocus();
+        return;
+    }
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !event.spontaneous()) return;
+    QPoint at = static_cast<const QMouseEvent&>(event).position().toPoint();
+    for (QWidget* widget = &receiver; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && widget->rect().contains(at) && takesFocusBy(*widget, Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow()) return;
+        const QWidget* proxy = widget->focusProxy() ? widget->focusProxy() : widget;
+        if (proxy->hasFocus()) return;
+        at += widget->pos();
+    }
 }
 
 void setUpApplication() {

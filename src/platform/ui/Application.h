@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // What the whole program shares before its first window: the faces and sizes
@@ -38,6 +39,10 @@ public:
 private:
     bool dispatch(QObject* receiver, QEvent* event);
     bool dispatchAsOneAction(QObject* receiver, QEvent* event);
+    bool dispatchGesture(QObject* receiver, QEvent* event);
+    static void focusFirst(QWidget& receiver, const QEvent& event);
+    // Runs the handling of an event inside the guard in use.
+    static void guarded(const std::function<void()>& handle);
 
     QEvent* gestureInHand_ = nullptr;
     // The earlier part of a gesture a later event may go on from: the control

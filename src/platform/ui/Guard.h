@@ -14,6 +14,10 @@ struct Guard {
     std::function<bool(const std::function<void()>& formLoad)> load;
     // Runs the handling of one event; what escapes it is told there.
     std::function<void(const std::function<void()>& handle)> dispatch;
+    // Runs a clerk's gesture (a key, a click): it waits for a held file of
+    // its own, whatever the event around it waited for (the menu's click,
+    // inside which the window the gesture is made in lives).
+    std::function<void(const std::function<void()>& gesture)> apart;
 };
 
 // Puts `guard` in use (an empty Guard: back to running bare); returns the one

@@ -7,6 +7,9 @@ namespace ui {
 namespace {
 // What was told during the command running now; none outside a command.
 QSet<QString>* toldInRunningAction = nullptr;
+// What an ended gesture is remembered by among what its command told, so
+// that its later parts, which go on from what the earlier ones told, know it.
+const QString gestureEndedNotice = QStringLiteral("\x01gesture ended");
 }  // namespace
 
 OneAction::OneAction(QSet<QString> toldBefore) : told_(toldInRunningAction, std::move(toldBefore)) {}
@@ -14,6 +17,10 @@ OneAction::OneAction(QSet<QString> toldBefore) : told_(toldInRunningAction, std:
 OutsideAnyAction::OutsideAnyAction() : outer_(std::exchange(toldInRunningAction, nullptr)) {}
 
 OutsideAnyAction::~OutsideAnyAction() { toldInRunningAction = outer_; }
+
+void endGesture() { ToldOnce::first(toldInRunningAction, gestureEndedNotice); }
+
+bool gestureEnded() { return toldDuringAction(gestureEndedNotice); }
 
 bool firstToldDuringAction(const QString& notice) { return ToldOnce::first(toldInRunningAction, notice); }
 

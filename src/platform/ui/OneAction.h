@@ -38,6 +38,14 @@ private:
     QSet<QString>* outer_;
 };
 
+// The gesture running now ends here: the clerk was told that it could not
+// go on (a file another desk holds), so nothing more of it runs: not the
+// click its press or its access key was to make, nor the double click of
+// its click (see Application). Outside a command it does nothing.
+void endGesture();
+// Whether the gesture running now, or an earlier part of it, was ended.
+bool gestureEnded();
+
 // True the first time `notice` is told during the command running now,
 // false after; always true outside a command.
 bool firstToldDuringAction(const QString& notice);

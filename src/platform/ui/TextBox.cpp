@@ -1,6 +1,7 @@
 #include "platform/ui/TextBox.h"
 
 #include "platform/ui/Keys.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/QBColor.h"
 
 #include <QApplication>
@@ -198,6 +199,9 @@ void TextBox::focusInEvent(QFocusEvent* event) {
     // the focus without being entered again, which would send it on again,
     // and again.
     if (entering_) return;
+    // Entered by a gesture the box it left ended (the held file), the box
+    // does nothing more for it.
+    if (gestureEnded()) return;
     const QScopedValueRollback entrando(entering_, true);
     emit gotFocus();
 }
