@@ -209,8 +209,9 @@ TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
 }
 
 // The document number drawn from the counter (N#) and drawn meanwhile by
-// another desk (a bank entry of its own), alone or with the title's number:
-// the title is stored under the numbers left free, and the clerk is told
+// another desk (a bank entry of its own), alone or with the title's number,
+// or for a title split into instalments: the title is stored under the
+// numbers left free, the counter moved past them, and the clerk is told
 // them, in one message, before the window is cleared.
 TEST_F(Gravacao, ANumberAnotherDeskTookMeanwhileIsToldWithTheNumberStoredInOneMessage) {
     const QString documento = DocumentoGerado(Clock::today(), 1);
@@ -220,20 +221,24 @@ TEST_F(Gravacao, ANumberAnotherDeskTookMeanwhileIsToldWithTheNumberStoredInOneMe
                                         .arg(documento, seguinte);
     struct Caso {
         bool tituloTomado;
+        const char* parcelas;
         QString dita;
     };
     const Caso casos[] = {
-        {false, documentoTomado},
-        {true, "Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002.\r\n" +
-                   documentoTomado},
+        {false, "01", documentoTomado},
+        {true, "01",
+         "Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002.\r\n" +
+             documentoTomado},
+        {false, "02", documentoTomado},
     };
     abre();
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.tituloTomado);
+        SCOPED_TRACE(std::string(c.tituloTomado ? "taken " : "") + c.parcelas);
         for (const char* tabela : {"ContaPagar", "LancFornecedor", "GeraCodigo"})
             teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
         janela.LimpaCamposFoco();
-        preenche();
+        preenche(QStringLiteral("0101"), QString::fromLatin1(c.parcelas));
         janela.Cabecalho->TxtDocumento->clear();
         janela.Cabecalho->CmdGeraCodigo2_Click();
         ASSERT_EQ(janela.Cabecalho->TxtDocumento->text(), documento);
@@ -243,7 +248,8 @@ TEST_F(Gravacao, ANumberAnotherDeskTookMeanwhileIsToldWithTheNumberStoredInOneMe
         janela.CmdGravar_Click();
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{c.dita});
         const QString controle = c.tituloTomado ? "00002" : "00001";
-        EXPECT_EQ(tituloGravado(controle)["Documento"].toString(), seguinte);
+        const char* campo = QByteArray(c.parcelas) == "01" ? "Documento" : "DocumentoParcelado";
+        EXPECT_EQ(tituloGravado(controle)[campo].toString(), seguinte);
         EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 2);
     }
 }
