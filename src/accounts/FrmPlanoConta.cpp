@@ -179,10 +179,10 @@ bool FrmPlanoConta::AbreTabela() {
     return tabela_.isOpen();
 }
 
-// A read that fails (another desk holding the file) keeps the last
-// proposal, which a save here moves past the code it stored: a code once
-// stored is never proposed again, and the save takes the next free one when
-// another desk took the proposal meanwhile.
+// A read that fails (another desk holding the file) leaves no proposal: the
+// number read before may have been stored since. A save here moves the
+// proposal past the code it stored, and takes the next free one when another
+// desk took the proposal meanwhile.
 qint64 FrmPlanoConta::BuscaCodigo() {
     LeProximoCodigo(
         proximo_, [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); },
@@ -386,13 +386,14 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     TxtPai->setText(pai);
     if (!paiAceito(TxtCodigo->text(), pai)) return false;
     for (;;) {
+        const QString mostrado = TxtCodigo->text();
         try {
             if (!gravaComAFamilia(inclui, pai)) {
                 avisaRegistroMudado();
                 return false;
             }
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
-            if (inclui) PassaDoGravado(proximo_, TxtCodigo->text());
+            if (inclui) gravouNumero(proximo_, mostrado, TxtCodigo->text());
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
@@ -419,7 +420,9 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     }
     // A save reached by its access key, without leaving the code box, keeps its rules too.
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
-    if (inclui && TxtCodigo->text() > proposta()) TxtCodigo->setText(proposta());
+    // A code box left empty while no next code could be read: it is read now.
+    const bool semProposta = TxtCodigo->text().isEmpty() && proximo_ == SemProposta;
+    if (inclui && (semProposta || TxtCodigo->text() > proposta())) TxtCodigo->setText(proposta());
     if (TxtCodigo->text().isEmpty()) {
         const bool esgotados = inclui && proposta().isEmpty();
         mensagem(esgotados ? MensagemCodigosEsgotados() : codigoVazio, esgotados ? 16 : 64);

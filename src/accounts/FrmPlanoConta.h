@@ -89,6 +89,6 @@ private:
     db::Recordset tabela_;
     // The parent code the shown account had when it was displayed.
     QString tagPai_;
-    qint64 proximo_ = SemProposta;  // the code proposed last, kept while the file cannot be read
+    qint64 proximo_ = SemProposta;  // the code proposed last; none while the file cannot be read
     LinhaMostrada mostrada_;
 };

@@ -506,6 +506,14 @@ void CabecalhoCP::TxtData_LostFocus() {
 
 // ---- the document number -----------------------------------------------------------------------
 
+QString CabecalhoCP::renumeraDocumentoGerado(qint64 mostrado, qint64 registrado) {
+    const QString antes = DocumentoGerado(Clock::today(), mostrado);
+    if (mostrado == registrado || TxtDocumento->text() != antes) return QString();
+    TxtDocumento->setText(DocumentoGerado(Clock::today(), registrado));
+    return AvisoDeNumeroTomado({QStringLiteral("número de documento"), QStringLiteral("Este título foi gravado")}, antes,
+                               TxtDocumento->text());
+}
+
 void CabecalhoCP::CmdGeraCodigo2_Click() {
     if (GuardaCampo(TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
     const std::optional<qint64> valor = chamador_->numeroDoDocumento();

@@ -210,6 +210,12 @@ public:
     // A number for the document from the bank document counter, the day and
     // month before it; a number once there is never replaced.
     Q_SLOT void CmdGeraCodigo2_Click();
+    // The document number the counter's value `mostrado` gave, still in its
+    // box, becomes the one `registrado` gives, the value another desk left
+    // free when it took that one first. What the clerk is then told of the
+    // number stored (AvisoDeNumeroTomado); empty when the box held another
+    // number, or the values are one.
+    QString renumeraDocumentoGerado(qint64 mostrado, qint64 registrado);
 
 private:
     bool conferida() const;

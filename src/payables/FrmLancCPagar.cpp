@@ -586,11 +586,12 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
     for (;;) {
         Passo passo = Passo::Titulo;
         QString recusa;
+        QString documentoTomado;
         try {
             db::Transaction escrita(banco);
             exigeCodigosDoTitulo();
             if (novo) {
-                if (contador == Contador::Move) registraDocumentoGerado(banco);
+                if (contador == Contador::Move) documentoTomado = registraDocumentoGerado(banco);
                 if (!confereNaEscrita(banco)) {
                     recusa = QString::fromUtf8(MensagemDocumentoCadastrado);
                     throw Recusa{};
@@ -609,7 +610,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             passo = Passo::Ficha;
             LancaFichaFornecedor(banco, Cabecalho->ficha(Cabecalho->TxtControle->text()));
             escrita.commit();
-            if (novo) gravouNumero(proximoControle_, mostrado, Cabecalho->TxtControle->text());
+            if (novo) gravouNumero(proximoControle_, mostrado, Cabecalho->TxtControle->text(), documentoTomado);
             return true;
         } catch (const Recusa&) {
             mensagem(recusa, 16);
@@ -669,15 +670,15 @@ void FrmLancCPagar::CmdGravar_Click() {
 // title's own write: the title is stored with it, or neither is. When another
 // desk recorded the value meanwhile, the next free one is recorded, and a
 // document still showing the number composed from the value shown takes the
-// one composed from it, so that no two documents share a number.
-void FrmLancCPagar::registraDocumentoGerado(const db::Database& banco) {
-    if (DocumentoGerado.isEmpty()) return;
+// one composed from it, so that no two documents share a number; what the
+// clerk is told of it once the title is stored is returned.
+QString FrmLancCPagar::registraDocumentoGerado(const db::Database& banco) {
+    if (DocumentoGerado.isEmpty()) return QString();
     const qint64 mostrado = DocumentoGerado.toLongLong();
     const std::optional<qint64> registrado = RegistraGeraCodigo(banco, mostrado);
-    if (!registrado || *registrado == mostrado) return;
+    if (!registrado) return QString();
     DocumentoGerado = QString::number(*registrado);
-    if (Cabecalho->TxtDocumento->text() == ::DocumentoGerado(Clock::today(), mostrado))
-        Cabecalho->TxtDocumento->setText(::DocumentoGerado(Clock::today(), *registrado));
+    return Cabecalho->renumeraDocumentoGerado(mostrado, *registrado);
 }
 
 void FrmLancCPagar::CmdAlterar_Click() {

@@ -166,7 +166,8 @@ private:
     void criaCaixasDeRegistro();
     void ligaEventos();
     // The counter number taken for the title's document, recorded.
-    void registraDocumentoGerado(const db::Database& banco);
+    QString registraDocumentoGerado(const db::Database& banco);
+    QString registraNaEscrita(const db::Database& banco) override { return registraDocumentoGerado(banco); }
     // Inside a write: the title shown, read again; why it may not be written
     // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
     QString recusaDoTitulo(bool aceitaPago);

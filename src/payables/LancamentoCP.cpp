@@ -80,7 +80,10 @@ void LancamentoCP::propoeControleNaoLido() {
 
 void LancamentoCP::exigeCodigosDoTitulo() { ExigeCadastradosEm(*this); }
 
-void LancamentoCP::gravouParcelas(const QString& controle) { PassaDoGravado(proximoControle_, controle); }
+void LancamentoCP::gravouParcelas(const QString& controle, const QString& aviso) {
+    PassaDoGravado(proximoControle_, controle);
+    if (!aviso.isEmpty()) mensagem(aviso, 64);
+}
 
 // ---- the rows ------------------------------------------------------------------------------
 

@@ -42,8 +42,9 @@ public:
     QLabel* linhaDeDicas() const override;
     // Every code box of the window.
     void exigeCodigosDoTitulo() override;
-    // The instalments are stored: the proposal goes past the last of them.
-    void gravouParcelas(const QString& controle) override;
+    // The instalments are stored: the proposal goes past the last of them,
+    // and `aviso` is told.
+    void gravouParcelas(const QString& controle, const QString& aviso) override;
 
     // How the windows that lay their title out alike dress it: a window
     // dressed otherwise starts from it.

@@ -90,16 +90,18 @@ bool ParcelasCP::propoe(FrmParcelas& grade, int n) {
 
 bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
     const db::Database& banco = Sessao().BancoDados;
-    const TituloDigitado titulo = chamador_.tituloDigitado();
     for (;;) {
         try {
             db::Transaction escrita(banco);
             chamador_.exigeCodigosDoTitulo();
+            const QString aviso = chamador_.registraNaEscrita(banco);
             if (!chamador_.confereNaEscrita(banco)) throw TituloRecusado{};
+            // Read once the counter gave the document its number.
+            const TituloDigitado titulo = chamador_.tituloDigitado();
             QString ultimo;
             for (std::size_t i = 0; i < parcelas.size(); ++i) ultimo = gravaParcela(titulo, parcelas[i], int(i) + 1);
             escrita.commit();
-            chamador_.gravouParcelas(ultimo);
+            chamador_.gravouParcelas(ultimo, aviso);
             return true;
         } catch (const TituloRecusado&) {
             chamador_.avisaRecusa();

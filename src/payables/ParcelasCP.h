@@ -32,8 +32,14 @@ public:
     // refuses the write (told by the writer once it is undone).
     virtual void exigeCodigosDoTitulo() = 0;
     virtual void avisaRecusa() {}
-    // The instalments are stored, the last under `controle`.
-    virtual void gravouParcelas(const QString& /*controle*/) {}
+    // Inside the grid's write, before the caller's check: what the title
+    // takes from a counter shared with other desks (its document number) is
+    // recorded with it. What the clerk is to be told once the instalments
+    // are stored (AvisoDeNumeroTomado), or nothing.
+    virtual QString registraNaEscrita(const db::Database& /*banco*/) { return QString(); }
+    // The instalments are stored, the last under `controle`; `aviso`, what
+    // registraNaEscrita gave, is told.
+    virtual void gravouParcelas(const QString& /*controle*/, const QString& /*aviso*/) {}
 };
 
 // The grid as payables open it ("FrmParcelasCP"): one payable title split

@@ -29,10 +29,11 @@ QString semCoringas(QString texto) {
     return texto;
 }
 
-// A code of a numbered series: digits, and not all of them zeros.
+// A code of a numbered series: digits, zeros among them (a code of zeros
+// typed is as much a code as any other). A proposal never read is an empty
+// box, never a code of zeros.
 bool ehCodigo(const QString& texto) {
-    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) &&
-           texto.toLongLong() > 0;
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
 
 QString proximoDaSerie(const db::Database& banco, const SerieDeCodigos& serie) {
@@ -58,6 +59,9 @@ bool LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
         codigo = le();
         return true;
     } catch (const db::Error& erro) {
+        // A number read before may be stored by now: what could not be read
+        // is no proposal at all.
+        codigo = SemProposta;
         if (!erro.heldByAnotherDesk()) reporta(erro);
         return false;
     }

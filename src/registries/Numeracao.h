@@ -24,9 +24,10 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 // The next free code a window proposes, read by `le` into `codigo`. A
 // proposal is only offered: every save takes the next free code inside its
 // own write. So a file another desk holds longer than this one waits to read
-// it leaves `codigo` as it was and tells nothing (right after a save it would
-// read as the save failing); any other failure goes to `reporta`, and
-// `codigo` stays as it was too. True when it was read.
+// it tells nothing (right after a save it would read as the save failing);
+// any other failure goes to `reporta`. Either way `codigo` becomes
+// SemProposta: a number read before may have been stored since, and is
+// never shown again as the next free one. True when it was read.
 bool LeProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
                         const std::function<void(const db::Error&)>& reporta);
 
@@ -84,8 +85,8 @@ struct SerieDeCodigos {
 
 // The same on a table record set the caller holds open, `primeiro` (the code
 // the user was shown, when there is one) tried before the next free codes.
-// A `primeiro` that is no code (empty, not a number, zero) is never stored:
-// the next free code is taken.
+// A `primeiro` that is no code (empty, not a number) is never stored: the
+// next free code is taken. A code of zeros shown is a code like any other.
 // `preenche` finds the code taken already in the row.
 QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, const SerieDeCodigos& serie,
                                const QString& primeiro,
@@ -94,8 +95,8 @@ QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, con
 // The number as a zero-padded code of the width; empty when it no longer fits.
 QString FormataCodigo(qint64 numero, int largura);
 
-// A window's proposal of the next number while it was never read (another
-// desk held the file): no number at all. A box shows it empty, and it is
+// A window's proposal of the next number while it was never read, or its
+// last reading failed (another desk held the file): no number at all. A box shows it empty, and it is
 // read again when the box is next entered or left, or by the write.
 inline constexpr qint64 SemProposta = 0;
 // The proposal as its box shows it: the code at the width; empty while there

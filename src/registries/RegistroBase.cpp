@@ -373,9 +373,11 @@ RegistroBase::Numerada RegistroBase::proximoCodigoEm(ui::TextBox& caixa) {
     return numeradaPela(caixa, tabelaNumerada_, campoNumerado_, larguraCodigo_, NovoCodigo);
 }
 
-void RegistroBase::gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado) {
-    const QString aviso = RegistraNumeroGravado(proposta, janela_.nomesDoNumero, mostrado, gravado);
-    if (!aviso.isEmpty()) mensagem(aviso, 64);
+void RegistroBase::gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado,
+                                const QString& tambem) {
+    QStringList avisos{RegistraNumeroGravado(proposta, janela_.nomesDoNumero, mostrado, gravado), tambem};
+    avisos.removeAll(QString());
+    if (!avisos.isEmpty()) mensagem(avisos.join(QStringLiteral("\r\n")), 64);
 }
 
 QString RegistroBase::numeroProposto(const ui::TextBox& caixa) const {

@@ -116,7 +116,7 @@ public:
     void setEstado(EstadoRegistro estado);
 
     // The next free code read again, in a registry numbered by numeraPor;
-    // false when another desk held the file (the proposal stays as it was).
+    // false when another desk held the file (no proposal then: SemProposta).
     bool BuscaCodigo();
     // The code box given to numeraPor: entering it starts a new entry with
     // the next free code proposed, a click starts the window over, it holds
@@ -250,7 +250,7 @@ protected:
     using PerguntaRepetir = std::function<bool(const db::Error&)>;
     // The next free number of `campo` in `tabela` into `codigo`, or the one
     // `le` reads, as LeProximoCodigo says: when it cannot be read `codigo`
-    // stays as it was, and the error is reported unless another desk merely
+    // is SemProposta, and the error is reported unless another desk merely
     // held the file too long.
     bool buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
     bool buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le);
@@ -311,8 +311,11 @@ protected:
     // from `proposta`.
     static Numerada numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo, int largura,
                                  qint64& proposta);
-    // RegistraNumeroGravado for this window, telling what it returns (style 64).
-    void gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado);
+    // RegistraNumeroGravado for this window, telling what it returns (style
+    // 64); `tambem`, what the same save tells of another number it took
+    // (AvisoDeNumeroTomado), in the same message.
+    void gravouNumero(qint64& proposta, const QString& mostrado, const QString& gravado,
+                      const QString& tambem = QString());
     // The same for the window's own series (see numeraPor).
     void gravouNumero(const QString& mostrado, const QString& gravado) { gravouNumero(NovoCodigo, mostrado, gravado); }
     // The number the code box shows when it is the one this window proposed

@@ -168,7 +168,7 @@ void RegistroPadrao::TxtChave_GotFocus() {
     // Every entry into the code box starts a new entry on the next free code
     // (as last computed, where the code is tested on Enter).
     if (config_.testeDoCodigoNoEnter)
-        escreveProposta(*TxtChave, proposta());
+        escreveProposta(*TxtChave, propostaFeita());
     else
         propoeCodigo();
     limpaDescricaoEExtras();
@@ -229,7 +229,7 @@ void RegistroPadrao::confirmaChaveDigitada() {
 
 void RegistroPadrao::confirmaChaveNumerada() {
     if (TxtChave->text().isEmpty()) {
-        escreveProposta(*TxtChave, proposta());
+        escreveProposta(*TxtChave, propostaFeita());
         marcaNovo();
     } else {
         TxtChave->setText(chaveFormatada(TxtChave->text()));
@@ -241,7 +241,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
 void RegistroPadrao::confirmaChaveNoEnter() {
     const QString codigo = chaveFormatada(TxtChave->text());
     if (codigo.isEmpty() || acimaDaProposta(codigo)) {
-        escreveProposta(*TxtChave, proposta());
+        escreveProposta(*TxtChave, propostaFeita());
         marcaNovo();
     } else {
         TxtChave->setText(codigo);
@@ -258,24 +258,27 @@ void RegistroPadrao::saiChaveNumerada() {
     const QString codigo = TxtChave->text();
     const bool alemDaProposta = chaveJulgada_ ? propostaLida_ && codigo > proposta() : acimaDaProposta(codigo);
     if (codigo.isEmpty() || alemDaProposta) {
-        escreveProposta(*TxtChave, proposta());
+        escreveProposta(*TxtChave, propostaFeita());
         marcaNovo();
         return;
     }
     if (!chaveJulgada_) mostraCodigo(codigo);
 }
 
-// The code this window proposed was free when it was proposed; found stored
-// now, another desk has just taken it. The entry being typed then goes on
-// under the next free code, and the other desk's entry is neither shown nor,
-// by the next command, overwritten.
+// The code this window proposed, untouched in its box, was free when it was
+// proposed; found stored now, another desk has just taken it. The entry being
+// typed then goes on under the next free code, and the other desk's entry is
+// neither shown nor, by the next command, overwritten. A code the clerk
+// typed, the proposal's own number too, is the clerk's: stored, its row is
+// shown.
 void RegistroPadrao::mostraCodigo(const QString& codigo) {
+    const bool proposto = codigoProposto(codigo);
     const Resposta resposta = buscaChave(codigo);
     // Unread, a code typed may well be stored and is never taken for a new
     // entry: the window has nothing to save until it is read. The window's
     // own proposal is left to the save, which takes the next free code if
     // another desk took it meanwhile.
-    if (resposta == Resposta::SemResposta && codigo != proposta()) {
+    if (resposta == Resposta::SemResposta && !proposto) {
         setEstado(EstadoRegistro::Ocioso);
         return;
     }
@@ -284,7 +287,7 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
         marcaNovo();
         return;
     }
-    if (codigo != proposta()) {
+    if (!proposto) {
         mostraRegistro();
         return;
     }
@@ -311,12 +314,12 @@ void RegistroPadrao::daLugarAoGravado() {
 // longer this entry's either: it takes the next free code.
 void RegistroPadrao::TxtDescricao_GotFocus() {
     if (!numerada() || !config_.testeDoCodigoNoEnter) return;
-    const QString propostaAnterior = proposta();
+    const QString codigo = TxtChave->text();
+    const bool proposto = codigoProposto(codigo);
     BuscaCodigo();
     // Never read, there is no next code to judge the box's by: the write does.
     if (NovoCodigo == SemProposta) return;
-    const QString codigo = TxtChave->text();
-    const bool tomadaPorOutraEstacao = codigo == propostaAnterior && codigo < proposta();
+    const bool tomadaPorOutraEstacao = proposto && codigo < proposta();
     if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
     escreveProposta(*TxtChave, proposta());
     marcaNovo();
@@ -613,11 +616,14 @@ QString RegistroPadrao::chaveFormatada(const QString& texto) const {
 
 QString RegistroPadrao::proposta() const { return CodigoDaProposta(NovoCodigo, config_.larguraChave); }
 
-void RegistroPadrao::propoeNaChaveVazia() {
-    if (!TxtChave->text().isEmpty()) return;
-    // A next code never read (another desk held the file) is read again now.
+QString RegistroPadrao::propostaFeita() {
+    // A next code never read, or whose reading met a held file, is read again now.
     if (NovoCodigo == SemProposta) BuscaCodigo();
-    escreveProposta(*TxtChave, proposta());
+    return proposta();
+}
+
+void RegistroPadrao::propoeNaChaveVazia() {
+    if (TxtChave->text().isEmpty()) escreveProposta(*TxtChave, propostaFeita());
 }
 
 void RegistroPadrao::propoeCodigo() {

@@ -190,8 +190,10 @@ protected:
     // Numbered keys: the code with its zeros, the proposal, the proposal shown.
     QString chaveFormatada(const QString& texto) const;
     QString proposta() const;
+    // The same, read again first when there is none (SemProposta).
+    QString propostaFeita();
     void propoeCodigo();
-    // The key box left empty gets the proposal, read first when it never was.
+    // The key box left empty gets the proposal, read first when there is none.
     void propoeNaChaveVazia();
     // After another desk stored the code on screen: the next free one.
     bool tomaProximoCodigo();

@@ -366,8 +366,9 @@ qint64 FrmOrcamento::gCodigo() {
 }
 
 void FrmOrcamento::gravado(const QString& codigo) {
+    const QString aviso = RegistraNumeroGravado(proximoOrcamento_, {}, TxtCodigo->text(), codigo);
     TxtCodigo->setText(codigo);
-    PassaDoGravado(proximoOrcamento_, codigo);
+    if (!aviso.isEmpty()) mensagem(aviso, 64);
 }
 
 QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
@@ -525,6 +526,7 @@ void FrmOrcamento::TxtCodigo_GotFocus() {
 }
 
 void FrmOrcamento::TxtCodigo_LostFocus() {
+    const QString proposto = CodigoDaProposta(proximoOrcamento_, Digitos);
     const qint64 proximo = gCodigo();
     if (TxtCodigo->text().isEmpty()) {
         escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
@@ -543,7 +545,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     // is saved under it until it is read. The window's own proposal is left
     // to the save, which takes the next free number if another desk took it.
     if (resposta == Resposta::SemResposta) {
-        if (numero != CodigoDaProposta(proximo, Digitos)) CmdGravar->setEnabled(false);
+        if (numero != proposto) CmdGravar->setEnabled(false);
         return;
     }
     numeroLido();

@@ -488,6 +488,7 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
         return std::nullopt;
     }
     for (;;) {
+        const QString mostrado = TxtCodigo->text();
         try {
             QString codigo;
             std::optional<db::Recordset> partes = GravaELe(
@@ -511,7 +512,9 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
                     return true;
                 },
                 [&] { return leSistema(codigo); });
-            if (partes) produtoMostrado_ = codigo;
+            if (!partes) return partes;
+            produtoMostrado_ = codigo;
+            if (const QString aviso = AvisoDeNumeroTomado({}, mostrado, codigo); !aviso.isEmpty()) Avisa(aviso, 64, false);
             return partes;
         } catch (const db::Error& erro) {
             // Rolled back by now: the question keeps no desk waiting.

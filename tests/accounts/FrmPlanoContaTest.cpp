@@ -194,7 +194,9 @@ TEST_F(PlanoDeContas, ACodeTakenByAnotherDeskMeanwhileSavesUnderTheNextAndIsHand
     }
     janela.TxtDescricao->setText("Despesas");
     janela.CmdGravar_Click();
-    EXPECT_TRUE(mesa.messages().empty());
+    // The clerk is told the code the account went under.
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! O código 0002 foi usado por outro usuário. Este registro foi "
+                                               "gravado com o código 0003."});
     EXPECT_EQ(Sessao().CodigoSelecionadoPlanoConta, "0003");
     const Arvore a = arvore(teste.banco());
     EXPECT_EQ(a.value("0002"), (std::pair<qint64, QString>{1, "2"}));
@@ -440,7 +442,8 @@ TEST_F(PlanoDeContas, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
         janela.CmdGravar_Click();
         ASSERT_TRUE(preso.preso());
         janela.TxtCodigo->setFocus();
-        EXPECT_EQ(janela.TxtCodigo->text(), "0003");
+        // No code could be read: none is proposed, not the one just stored.
+        EXPECT_EQ(janela.TxtCodigo->text(), QString());
     }
     janela.TxtDescricao->setText("Custos");
     janela.CmdGravar_Click();

@@ -1,7 +1,12 @@
+#include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "core/Session.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -10,6 +15,8 @@
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -223,5 +230,105 @@ TEST(CodigoDosCadastros, AFreeCodeBelowTheNextOneGivesWayInEveryWindowThatNumber
         }
         EXPECT_EQ(mesa.messageTexts(), QStringList());
         janela->unload();
+    }
+}
+
+namespace {
+
+// More windows whose new entries take the next free number, each with a
+// stored entry it shows by its number and deletes.
+const JanelaNumerada OutrasNumeradas[] = {
+    {"FrmLancCaixa", "TxtControle", "LancCaixa", "Codigo", 6},
+    {"FrmLancMotorista", "TxtCodigo", "LancMotorista", "Codigo", 6},
+    {"FrmRecibo", "TxtCodigo", "Recibo", "Codigo", 5},
+    {"FrmFuncionario", "TxtCodigo", "Funcionarios", "codigo", 3},
+    {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4},
+    {"FrmFornecedor", "TxtCodigo", "Fornecedores", "Codigo", 5},
+    {"FrmPlanoConta", "TxtCodigo", "PlanoConta", "Codigo", 4},
+};
+
+// What a registry of one key and one description keeps of its numbering.
+struct RegistroPadraoAberto : RegistroPadrao {
+    using RegistroPadrao::config;
+    using RegistroPadrao::numerada;
+};
+
+// A numbered window: its name, its number box, and where the number is stored.
+struct Numerada {
+    QString janela;
+    QString caixa;
+    QString tabela;
+    QString campoChave;
+    int largura;
+};
+
+// Every numbered window the tables above name, and every registry of one
+// key and one description whose key the window proposes.
+std::vector<Numerada> numeradasQueExcluem() {
+    std::vector<Numerada> todas;
+    const auto junta = [&todas](const auto& tabela) {
+        for (const JanelaNumerada& j : tabela) todas.push_back({j.janela, j.caixa, j.tabela, j.campoChave, j.largura});
+    };
+    junta(JanelasNumeradas);
+    junta(OutrasNumeradas);
+    for (const QString& nome : ui::registeredForms()) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        const auto* registro = static_cast<const RegistroPadraoAberto*>(dynamic_cast<const RegistroPadrao*>(janela.get()));
+        if (!registro || !registro->numerada()) continue;
+        const ConfiguracaoRegistro& c = registro->config();
+        todas.push_back({nome, c.caixaChave, c.tabela, c.campoChave, c.larguraChave});
+    }
+    return todas;
+}
+
+}  // namespace
+
+// The only entry, number 5, shown and deleted, and the file taken by another
+// desk the moment the delete is committed: the delete says nothing of it,
+// and the number box shows no number the window could not read (never the 6
+// it proposed before the delete, which the next save would not store); once
+// the file is free the box proposes the number the next save stores, 1.
+TEST(CodigoDosCadastros, AfterADeleteWhoseFileIsTakenAtItsCommitTheBoxShowsNoStaleNumber) {
+    RegistraTodasAsJanelas();
+    Session& sessao = Sessao();
+    sessao.NivelAtual = QStringLiteral("1");
+    sessao.PermiteIncluir = sessao.PermiteAlterar = sessao.PermiteExcluir = QStringLiteral("S");
+    for (const Numerada& j : numeradasQueExcluem()) {
+        SCOPED_TRACE(j.janela.toStdString());
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        mesa.answerQuestionsOnly(true);
+        teste.banco().execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(j.tabela, j.campoChave, codigo(5, j.largura)));
+        std::unique_ptr<ui::Form> janela = ui::createForm(j.janela);
+        ASSERT_TRUE(janela->load());
+        ASSERT_TRUE(typing::showActive(*janela));
+        auto* caixa = janela->findChild<ui::TextBox*>(j.caixa);
+        auto* excluir = janela->findChild<ui::CommandButton*>(QStringLiteral("CmdExcluir"));
+        ASSERT_TRUE(caixa && excluir);
+        caixa->setFocus();
+        ASSERT_EQ(caixa->text(), codigo(6, j.largura));
+        caixa->selectAll();
+        typing::type("5");
+        typing::press(Qt::Key_Return);
+        ASSERT_TRUE(excluir->isEnabled()) << mesa.messageTexts().join('\n').toStdString();
+        excluir->setFocus();
+        mesa.queueAnswer(ui::vbYes);
+        const qsizetype ditas = mesa.messages().size();
+        {
+            ArquivoPresoAposGravar preso(teste);
+            clica(*excluir);
+            ASSERT_TRUE(preso.preso()) << mesa.messageTexts().join('\n').toStdString();
+        }
+        EXPECT_EQ(teste.banco().openTable(j.tabela).recordCount(), 0);
+        const QStringList depois = mesa.messageTexts().mid(ditas);
+        EXPECT_FALSE(std::any_of(depois.begin(), depois.end(), DizArquivoPreso)) << depois.join('\n').toStdString();
+        EXPECT_TRUE(caixa->text().isEmpty() || caixa->text() == codigo(1, j.largura)) << caixa->text().toStdString();
+        // The clerk starts the next entry in the number box.
+        excluir->setFocus();
+        caixa->setFocus();
+        if (caixa->text().isEmpty()) typing::press(Qt::Key_Return);
+        EXPECT_EQ(caixa->text(), codigo(1, j.largura));
+        if (janela->isVisible()) janela->unload();
     }
 }

@@ -111,9 +111,10 @@ TEST_F(LancCaixa, TheCodeADeskIsToldIsTheEntryItDeletes) {
 }
 
 // Another desk takes the file the moment an entry is stored and keeps it: the
-// code box never proposes the code just stored (which would then name this
-// desk's own entry as another desk's), and the next entry, saved once the file
-// is free, goes under the code shown without a word.
+// code box proposes no code it could not read, never the code just stored
+// (which would then name this desk's own entry as another desk's), and the
+// next entry, saved once the file is free, goes under the next code without a
+// word.
 TEST_F(LancCaixa, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
     abre();
     novaEntrada("40", "primeira");
@@ -123,7 +124,7 @@ TEST_F(LancCaixa, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
         ASSERT_TRUE(preso.preso());
         janela.TxtAutoriza->setFocus();
         janela.TxtControle->setFocus();
-        EXPECT_EQ(janela.TxtControle->text(), "000002");
+        EXPECT_EQ(janela.TxtControle->text(), QString());
     }
     novaEntrada("40", "segunda");
     janela.CmdGravar->click();

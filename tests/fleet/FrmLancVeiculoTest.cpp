@@ -132,7 +132,8 @@ TEST_F(LancVeiculo, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         EXPECT_TRUE(preso.preso());
         janela.TxtVeiculo->setFocus();
         janela.TxtControle->setFocus();
-        EXPECT_EQ(janela.TxtControle->text(), "00002");
+        // No code could be read: none is proposed, not the one just stored.
+        EXPECT_EQ(janela.TxtControle->text(), QString());
     }
     EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
     EXPECT_EQ(linha("00001")["Placa"].toString(), "ABC1234");

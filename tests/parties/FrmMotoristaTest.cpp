@@ -169,9 +169,9 @@ TEST_F(Motorista, NoDriverIsStoredOnceTheCodesRunOut) {
 
 // Another desk takes the file the moment the driver is committed and keeps
 // it: the driver is stored and nothing tells the user of a busy file, which
-// would read as the save failing; the code box never proposes the code just
-// stored, and the next driver, saved once the file is free, goes under the
-// code proposed without a word.
+// would read as the save failing; the code box proposes no code it could not
+// read (not the one just stored), and the next driver, saved once the file is
+// free, goes under the code proposed then without a word.
 TEST_F(Motorista, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     novo("Ana");
     {
@@ -179,7 +179,7 @@ TEST_F(Motorista, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
         entraNoCodigo();
-        EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+        EXPECT_EQ(janela.TxtCodigo->text(), QString());
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(linha("0001")["nome"].toString(), "Ana");

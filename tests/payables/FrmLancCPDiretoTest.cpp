@@ -257,8 +257,8 @@ TEST_F(Direto, ASaveThatMeetsAHeldFileStoresNothingAndOnceFreeStoresTheBillOnce)
 
 // Another desk takes the file the moment the bill is committed: the bill is
 // stored and the user hears only the offer of the customer sheet; the number
-// box never proposes the number just stored, and once the file is free an
-// empty number box reads the next one.
+// box proposes no number it could not read (not the one just stored), and
+// once the file is free an empty number box reads the next one.
 TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     abre();
     completa();
@@ -267,7 +267,7 @@ TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela->CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        EXPECT_EQ(janela->Cabecalho->TxtControle->text(), "00002");
+        EXPECT_EQ(janela->Cabecalho->TxtControle->text(), QString());
     }
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"});
     EXPECT_FALSE(tabela("ContaPagar", "ContaPagar1", "00001").noMatch());

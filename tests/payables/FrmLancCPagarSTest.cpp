@@ -800,8 +800,9 @@ TEST_F(JanelaCPagarS, AReversalToldBusyKeepsTheTitleForTheSamePressOnceFree) {
     EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
 }
 
-// Another desk takes the file the moment a title is stored: the next number is
-// proposed all the same, with nothing to clear by hand. A proposal another
+// Another desk takes the file the moment a title is stored: no number is
+// proposed (none could be read, and the one just stored never is), and the
+// box left once the file is free proposes the next one. A proposal another
 // desk stores before this desk leaves the box gives way to the next free
 // number: that desk's title is never shown to be typed over.
 TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
@@ -811,7 +812,7 @@ TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), QString());
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     baixas::titulo(teste.outraEstacao(), "00002", "5,00");
@@ -827,8 +828,8 @@ TEST_F(JanelaCPagarS, ANumberStoredIsNeverProposedAgain) {
     EXPECT_EQ(titulo("00003")["Documento"].toString(), "NF778");
 }
 
-// The same when the grid stores the instalments: the number after the last
-// one is proposed.
+// The same when the grid stores the instalments: no number is proposed while
+// the file is held, and the number after the last instalment once it is free.
 TEST_F(JanelaCPagarS, AfterASplitTheNumberAfterItsLastInstalmentIsProposed) {
     janela.TxtControle_LostFocus();
     preenche("03");
@@ -837,9 +838,11 @@ TEST_F(JanelaCPagarS, AfterASplitTheNumberAfterItsLastInstalmentIsProposed) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00004");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), QString());
     }
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 3);
+    janela.TxtControle_LostFocus();
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00004");
 }
 
 TEST_F(JanelaCPagarS, TheSameBillIsNeverTwoPayables) {

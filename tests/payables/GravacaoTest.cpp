@@ -102,8 +102,9 @@ TEST_F(Gravacao, NumbersFollowTheHighestCodesAsNumbers) {
 }
 
 // Another desk takes the file the moment the title is committed: the title is
-// stored and no busy file is told, which would read as the save failing; once
-// the file is free the number box proposes the next number.
+// stored and no busy file is told, which would read as the save failing; no
+// number is proposed while none can be read (not the one just stored), and
+// once the file is free the number box proposes the next number.
 TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     abre();
     preenche();
@@ -111,8 +112,7 @@ TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela.CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
-        // The number just stored is not proposed again, with nothing cleared by hand.
-        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00002");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), QString());
     }
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_FALSE(tituloGravado("00001").noMatch());
@@ -206,6 +206,52 @@ TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
     EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
     EXPECT_EQ(fichaDe("00002")["Codigo2"].toString(), "500001");
+}
+
+// The document number drawn from the counter (N#) and drawn meanwhile by
+// another desk (a bank entry of its own), alone or with the title's number,
+// or for a title split into instalments: the title is stored under the
+// numbers left free, the counter moved past them, and the clerk is told
+// them, in one message, before the window is cleared.
+TEST_F(Gravacao, ANumberAnotherDeskTookMeanwhileIsToldWithTheNumberStoredInOneMessage) {
+    const QString documento = DocumentoGerado(Clock::today(), 1);
+    const QString seguinte = DocumentoGerado(Clock::today(), 2);
+    const QString documentoTomado = QStringLiteral("Atenção!!! O número de documento %1 foi usado por outro usuário. "
+                                                   "Este título foi gravado com o número de documento %2.")
+                                        .arg(documento, seguinte);
+    struct Caso {
+        bool tituloTomado;
+        const char* parcelas;
+        QString dita;
+    };
+    const Caso casos[] = {
+        {false, "01", documentoTomado},
+        {true, "01",
+         "Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002.\r\n" +
+             documentoTomado},
+        {false, "02", documentoTomado},
+    };
+    abre();
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tituloTomado ? "taken " : "") + c.parcelas);
+        for (const char* tabela : {"ContaPagar", "LancFornecedor", "GeraCodigo"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        janela.LimpaCamposFoco();
+        preenche(QStringLiteral("0101"), QString::fromLatin1(c.parcelas));
+        janela.Cabecalho->TxtDocumento->clear();
+        janela.Cabecalho->CmdGeraCodigo2_Click();
+        ASSERT_EQ(janela.Cabecalho->TxtDocumento->text(), documento);
+        const qsizetype ditas = mesa.messageTexts().size();
+        ASSERT_EQ(TiraGeraCodigo(teste.outraEstacao()), 1);
+        if (c.tituloTomado) pagar::titulo(teste.outraEstacao(), "00001");
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{c.dita});
+        const QString controle = c.tituloTomado ? "00002" : "00001";
+        const char* campo = QByteArray(c.parcelas) == "01" ? "Documento" : "DocumentoParcelado";
+        EXPECT_EQ(tituloGravado(controle)[campo].toString(), seguinte);
+        EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 2);
+    }
 }
 
 TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen) {

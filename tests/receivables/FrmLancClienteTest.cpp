@@ -444,8 +444,8 @@ TEST_F(LancCliente, NoCodeLeftIsRefusedWithoutARetryQuestion) {
 }
 
 // Another desk takes the file the moment an entry is stored and keeps it: the
-// code box never proposes the code just stored, which would name this desk's
-// own entry.
+// code box proposes no code it could not read, never the code just stored,
+// which would name this desk's own entry; once free it proposes the next.
 TEST_F(LancCliente, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
     abre();
     preenche("010", true);
@@ -454,6 +454,10 @@ TEST_F(LancCliente, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
     janela->TxtCliente->setFocus();
     janela->TxtControle->setFocus();
     EXPECT_TRUE(preso.preso());
+    EXPECT_EQ(janela->TxtControle->text(), QString());
+    preso.solta();
+    janela->TxtCliente->setFocus();
+    janela->TxtControle->setFocus();
     EXPECT_EQ(janela->TxtControle->text(), "000002");
 }
 

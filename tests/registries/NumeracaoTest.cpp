@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoAteEncontrar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
 #include "Impressao.h"
@@ -305,7 +306,9 @@ TEST(Numeracao, ACodeConfirmedOnAHeldFileSaysTheFileIsBusyOnce) {
 
 // The proposal of the next number is no answer while another desk holds the
 // file, whichever part of it is held (a table, a record, the commit): nothing
-// is said and the number stays; any other failure is told.
+// is said, and the number read before is no proposal any more (another desk
+// may have stored it since); any other failure is told, and leaves no
+// proposal either.
 TEST(LeProximoCodigo, AHeldFileInAnyOfItsFormsIsNoAnswerAndOnlyOtherFailuresAreTold) {
     struct Caso {
         int numero;
@@ -324,7 +327,7 @@ TEST(LeProximoCodigo, AHeldFileInAnyOfItsFormsIsNoAnswerAndOnlyOtherFailuresAreT
             codigo, [&]() -> qint64 { throw db::Error(caso.numero, QStringLiteral("falhou")); },
             [&](const db::Error&) { contado = true; });
         EXPECT_FALSE(lido) << caso.numero;
-        EXPECT_EQ(codigo, 7) << caso.numero;
+        EXPECT_EQ(codigo, SemProposta) << caso.numero;
         EXPECT_EQ(contado, caso.contado) << caso.numero;
     }
 }
@@ -373,11 +376,12 @@ TEST(Numeracao, ADeleteThatMeetsAHeldFileKeepsTheEntryOnScreen) {
     confere(cor, "Cor", "Cor1");
 }
 
-// A code shown that is no code (a proposal that was never read, left as
-// zeros or empty) is never stored nor said taken: the row goes under the
-// next free code, as it would with nothing shown.
+// A code shown that is no code (a proposal that was never read, an empty
+// box; text that is no number) is never stored nor said taken: the row goes
+// under the next free code, as it would with nothing shown. A code of zeros
+// shown is a code: stored as shown while free.
 TEST(Numeracao, ACodeShownThatIsNoCodeIsNeverStoredNorSaidTaken) {
-    for (const char* mostrado : {"", "000", "0", "abc"}) {
+    for (const char* mostrado : {"", "abc"}) {
         SCOPED_TRACE(mostrado);
         BancoDeTeste teste;
         grava(teste.banco(), "Marca", "005", "Bosch");
@@ -390,6 +394,137 @@ TEST(Numeracao, ACodeShownThatIsNoCodeIsNeverStoredNorSaidTaken) {
         EXPECT_EQ(AvisoDeNumeroTomado(NomesDoNumero{}, mostrado, gravado), QString());
     }
     EXPECT_EQ(CodigoDaProposta(SemProposta, 3), QString());
+    BancoDeTeste teste;
+    db::Recordset rs = teste.banco().openTable("Marca");
+    EXPECT_EQ(InsereComProximoCodigo(teste.banco(), rs, {"Marca", "Codigo", 3}, "000",
+                                     [](db::Recordset& linha) { linha["Descricao"] = "Zero"; }),
+              "000");
+    EXPECT_EQ(descricaoDe(teste.banco(), "Marca", "Marca1", "000"), "Zero");
+}
+
+// A code of zeros typed while it is free is kept, as any code typed: stored
+// as the box shows it, nothing said. The registry whose code is sought on
+// leaving its box and the one that seeks it on Enter only, both keeping the
+// code typed.
+TEST(Numeracao, AFreeCodeOfZerosTypedIsStoredAsShown) {
+    const auto confere = [](RegistroPadrao& janela, const char* tabela, const char* indice) {
+        SCOPED_TRACE(tabela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        grava(teste.banco(), tabela, "001", "Gerente");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtChave->setFocus();
+        janela.TxtChave->selectAll();
+        typing::type("0");
+        typing::press(Qt::Key_Return);
+        janela.TxtDescricao->setFocus();
+        EXPECT_EQ(janela.TxtChave->text(), "000");
+        typing::type("caixa");
+        clica(*janela.CmdGravar);
+        EXPECT_EQ(descricaoDe(teste.banco(), tabela, indice, "000"), "Caixa");
+        EXPECT_EQ(teste.banco().openTable(tabela).recordCount(), 2);
+        EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('\n').toStdString();
+        janela.unload();
+    };
+    FrmCargo cargo;
+    confere(cargo, "Cargo", "Cargo1");
+    FrmEspecie especie;
+    confere(especie, "Especie", "Especie1");
+}
+
+namespace {
+
+// The simple registries whose code is sought as its box is left.
+struct RegistroNumerado {
+    const char* tabela;
+    const char* indice;
+    std::function<std::unique_ptr<RegistroPadrao>()> cria;
+};
+std::vector<RegistroNumerado> registrosQueBuscamAoSair() {
+    return {
+        {"Marca", "Marca1", [] { return std::make_unique<FrmMarca>(); }},
+        {"Cor", "Cor1", [] { return std::make_unique<FrmCor>(); }},
+        {"Cargo", "Cargo1", [] { return std::make_unique<FrmCargo>(); }},
+        {"Departamento", "Departamento1", [] { return std::make_unique<FrmDepartamento>(); }},
+        {"TipoDocumento", "TipoDocumento1", [] { return std::make_unique<FrmTipoDocumento>(); }},
+        {"Produtot", "Produto1", [] { return std::make_unique<FrmProdutoT>(); }},
+    };
+}
+
+}  // namespace
+
+// The code this window proposed, stored meanwhile by another desk and typed
+// by the clerk, left by Enter or by Tab: the clerk asked for that code, and
+// the window shows the other desk's entry, never a new entry under the next.
+TEST(Numeracao, ATypedCodeAnotherDeskStoredMeanwhileShowsItsEntry) {
+    for (const RegistroNumerado& r : registrosQueBuscamAoSair()) {
+        for (const Qt::Key saida : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(r.tabela) + (saida == Qt::Key_Tab ? " Tab" : " Enter"));
+            BancoDeTeste teste;
+            ui::ScriptedDesktop mesa;
+            grava(teste.banco(), r.tabela, "010", "Dez");
+            std::unique_ptr<RegistroPadrao> janela = r.cria();
+            janela->showModeless();
+            ASSERT_TRUE(typing::showActive(*janela));
+            janela->TxtChave->setFocus();
+            ASSERT_EQ(janela->TxtChave->text(), "011");
+
+            grava(teste.outraEstacao(), r.tabela, "011", "Da Outra Mesa");
+            janela->TxtChave->selectAll();
+            typing::type("11");
+            typing::press(saida);
+            janela->TxtDescricao->setFocus();
+
+            EXPECT_EQ(janela->TxtChave->text(), "011");
+            EXPECT_EQ(janela->TxtDescricao->text(), "Da Outra Mesa");
+            EXPECT_FALSE(janela->CmdGravar->isEnabled());
+            EXPECT_TRUE(janela->CmdAlterar->isEnabled());
+            EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('\n').toStdString();
+            janela->unload();
+        }
+    }
+}
+
+// The code this window proposed, stored by another desk, which then holds
+// the file while this desk starts over (Limpar) and goes on to the
+// description: the proposal read on the held file is none, so the box shows
+// no number (not the one the other desk stored) and no entry is offered under
+// it; once the file is free the entry typed is stored under the next free
+// code, and the other desk's entry stays as it stored it.
+TEST(Numeracao, AProposalThatMetTheHeldFileShowsNoNumberAlreadyStored) {
+    for (const RegistroNumerado& r : registrosQueBuscamAoSair()) {
+        SCOPED_TRACE(r.tabela);
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        grava(teste.banco(), r.tabela, "013", "Treze");
+        std::unique_ptr<RegistroPadrao> janela = r.cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        janela->TxtChave->setFocus();
+        ASSERT_EQ(janela->TxtChave->text(), "014");
+        janela->TxtDescricao->setFocus();
+        typing::type("primeira");
+
+        grava(teste.outraEstacao(), r.tabela, "014", "Da Outra Mesa");
+        {
+            ArquivoPresoContado preso(teste);
+            clica(*janela->CmdLimpar);
+            janela->TxtDescricao->setFocus();
+            EXPECT_GT(preso.encontros(), 0);
+            EXPECT_NE(janela->TxtChave->text(), "014");
+            EXPECT_NE(janela->TxtChave->text(), "013");
+        }
+        janela->TxtDescricao->setFocus();
+        janela->TxtDescricao->setText("Nova");
+        const qsizetype ditas = mesa.messageTexts().size();
+        clica(*janela->CmdGravar);
+        EXPECT_EQ(descricaoDe(teste.banco(), r.tabela, r.indice, "014"), "Da Outra Mesa");
+        EXPECT_EQ(descricaoDe(teste.banco(), r.tabela, r.indice, "015"), "Nova");
+        EXPECT_FALSE(mesa.messageTexts().mid(ditas).join('\n').contains("foi usado por outro usuário"))
+            << mesa.messageTexts().join('\n').toStdString();
+        janela->unload();
+    }
 }
 
 // A new entry typed in full and saved with a click while another desk holds

@@ -289,8 +289,10 @@ TEST_P(Registro, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
 }
 
 // Another desk takes the file the moment the save is committed and keeps it:
-// the code box never proposes the code just stored, and the next entry, saved
-// once the file is free, goes under the code proposed without a word.
+// the code box proposes no code it could not read (neither the one just
+// stored nor one past it, which the other desk may have stored), and the
+// next entry, saved once the file is free, goes under the next free code
+// without a word.
 TEST_P(Registro, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
     if (!m.chaveDigitada.isEmpty()) GTEST_SKIP() << "a typed key reads no next code";
     const QString seguinte =
@@ -301,7 +303,7 @@ TEST_P(Registro, ACodeStoredIsNeverProposedAgainWhileTheFileIsHeld) {
         janela->CmdGravar_Click();
         ASSERT_TRUE(preso.preso());
         entraChave();
-        EXPECT_EQ(janela->TxtChave->text(), seguinte);
+        EXPECT_EQ(janela->TxtChave->text(), QString());
     }
     janela->TxtDescricao->setFocus();
     typing::type("saco");

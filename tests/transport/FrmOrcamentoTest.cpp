@@ -298,7 +298,13 @@ TEST_F(Orcamento, GravarNovoEDepoisAlterarComItemRetirado) {
 TEST_F(Orcamento, NumeroGravadoPorOutraMesaEnquantoFecha) {
     preenche({{"1", "2"}});
     grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0099"}});
+    // The printout's question is answered, past what the save tells.
+    mesa.answerQuestionsOnly(true);
     salva();
+    // The clerk is told the number the quote went under.
+    EXPECT_TRUE(mesa.messageTexts().contains(QStringLiteral(
+        "Atenção!!! O código 000001 foi usado por outro usuário. Este registro foi gravado com o código 000002.")))
+        << mesa.messageTexts().join('\n').toStdString();
     EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000001'")["Cliente"].toString(),
               "0099");
     EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000002'")["Cliente"].toString(),
@@ -1065,8 +1071,9 @@ TEST_F(Orcamento, OFechamentoGuardaAAgenciaEAContaComoOCadastro) {
 }
 
 // A proposal read while another desk holds the file is left to the save: the
-// window keeps the number it proposed last, and once it stored a quote under
-// that number it proposes the next one, never a stored one again.
+// window proposes no number (the one it proposed last may be stored by now),
+// the save stores under the next free one, and nothing stored is ever
+// proposed again.
 TEST_F(Orcamento, ComOArquivoPresoNenhumNumeroGravadoEPropostoDeNovo) {
     grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0012"}});
     janela.LimpaCampos();
@@ -1075,18 +1082,22 @@ TEST_F(Orcamento, ComOArquivoPresoNenhumNumeroGravadoEPropostoDeNovo) {
         const ArquivoPreso preso(teste);
         janela.LimpaCampos();
     }
-    EXPECT_EQ(janela.TxtCodigo->text(), "000002");
+    EXPECT_EQ(janela.TxtCodigo->text(), QString());
 
     preenche({{"1", "2"}});
     ArquivoPresoAposGravar preso(teste);
     salva();
     ASSERT_TRUE(preso.preso());
-    EXPECT_EQ(janela.TxtCodigo->text(), "000003");
+    EXPECT_EQ(janela.TxtCodigo->text(), QString());
+    janela.TxtData->setFocus();
+    janela.TxtCodigo->setFocus();
+    EXPECT_EQ(janela.TxtCodigo->text(), QString());
+    preso.solta();
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
+    typing::showActive(janela);  // the closing window took the activation
     janela.TxtData->setFocus();
     janela.TxtCodigo->setFocus();
     EXPECT_EQ(janela.TxtCodigo->text(), "000003");
-    preso.solta();
-    EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
 }
 
 namespace {

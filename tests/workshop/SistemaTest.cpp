@@ -144,9 +144,13 @@ TEST_F(Sistemas, ANewKitNeverWritesOverACodeAnotherDeskTookMeanwhile) {
         ASSERT_EQ(janela.TxtCodigo->text(), "00000010");
         typing::press(Qt::Key_Return);
         janela.TxtSistema->setText("Kit Vela");
+        const qsizetype ditas = mesa.messageTexts().size();
         enquantoOutraMesaEscreve(
             teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); }, [this] { parte("1", "4,00"); });
         EXPECT_EQ(janela.TxtCodigo->text(), "00000011");
+        EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                  QStringList{"Atenção!!! O código 00000010 foi usado por outro usuário. Este registro foi gravado com o "
+                              "código 00000011."});
         EXPECT_EQ(produto("00000010"), caso.produto10);
         EXPECT_EQ(produto("00000011"), "Kit Vela|true");
         EXPECT_EQ(partes(), caso.partes);
