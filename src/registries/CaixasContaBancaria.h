@@ -292,6 +292,8 @@ private:
         bool conta = false;
     };
     void esqueceAoDigitar();
+    // Whether the bank box holds a code not read as Enter reads it.
+    bool bancoPorLer() const;
     // The row a write just found stands in its box as Enter would show it.
     void completaBanco(const QString& banco);
     void completaAgencia();

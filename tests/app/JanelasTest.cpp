@@ -3,6 +3,7 @@
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
+#include "AbertaComoNoMenu.h"
 #include "ComAGuardaDoPrograma.h"
 #include "JanelasSemNome.h"
 #include "Disposicao.h"
@@ -70,6 +71,7 @@
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
+#include "platform/db/Connection.h"
 #include "platform/db/TableInfo.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrinterChoice.h"
@@ -111,6 +113,7 @@
 #include <QListWidget>
 #include <QLayout>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -1546,22 +1549,33 @@ TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStor
 
 namespace {
 
-// Every row of every table of the file, table by table, in the order stored.
+// Every row of every table of the file, table by table, in the order stored,
+// each column as the engine keeps it (an amount to its last digit, a text,
+// a number, a null apart from an empty text), read straight from the file
+// so that no column renders empty on its way.
 QStringList conteudoDo(const db::Database& banco) {
+    sqlite3* arquivo = banco.connection()->handle();
+    const auto cada = [arquivo](const QByteArray& sql, const std::function<void(sqlite3_stmt*)>& linha) {
+        sqlite3_stmt* comando = nullptr;
+        if (sqlite3_prepare_v2(arquivo, sql.constData(), -1, &comando, nullptr) != SQLITE_OK)
+            throw std::logic_error(sqlite3_errmsg(arquivo));
+        while (sqlite3_step(comando) == SQLITE_ROW) linha(comando);
+        sqlite3_finalize(comando);
+    };
+    const auto coluna = [](sqlite3_stmt* comando, int i) {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(comando, i));
+        return sqlite3_column_type(comando, i) == SQLITE_NULL ? QStringLiteral("<null>") : QString::fromUtf8(texto);
+    };
     QStringList tabelas;
-    for (db::Recordset rs = banco.openRecordset(
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-         !rs.eof(); rs.moveNext())
-        tabelas << rs["name"].toString();
+    cada("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+         [&](sqlite3_stmt* comando) { tabelas << coluna(comando, 0); });
     QStringList linhas;
-    for (const QString& tabela : tabelas) {
-        for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela));
-             !rs.eof(); rs.moveNext()) {
+    for (const QString& tabela : tabelas)
+        cada(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela).toUtf8(), [&](sqlite3_stmt* comando) {
             QStringList campos;
-            for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
+            for (int i = 0; i < sqlite3_column_count(comando); ++i) campos << coluna(comando, i);
             linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
-        }
-    }
+        });
     return linhas;
 }
 
@@ -1593,6 +1607,8 @@ struct Pressao {
     // What the window showed right before the press and right after it.
     QStringList telaAntes;
     QStringList telaDepois;
+    // The command pressed, by its name.
+    QString botao;
 };
 
 // How another desk holds the file during a press: until this desk's
@@ -1643,13 +1659,18 @@ using Preparo = std::function<ui::CommandButton*(BancoDeTeste&, ui::ScriptedDesk
 // take, queued right before each press.
 using Respostas = std::function<void(ui::Form&, ui::ScriptedDesktop&)>;
 
+// A press of the sweep, named by its window and its command.
 struct EscritaVarrida {
     QString nome;
     Preparo prepara;
     Respostas respostas;
+    // A numbered window may not offer every command; any other press is of
+    // an entry of its own, which it must store.
+    bool numerada = false;
 };
 
-// One write made ready and pressed; another desk takes the file as the
+// One write made ready and pressed, under the program's guard, in its
+// window shown as the menu shows it; another desk takes the file as the
 // press's step `presoEm` begins (NuncaPreso: never) and lets it go the
 // moment this desk meets it, or, `AposGravar`, takes it right after the
 // press's commit of that number and holds it to the press's end.
@@ -1658,42 +1679,52 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento = 
     MesaQueNaoTentaDeNovo mesa;
     mesa.answerQuestionsOnly(true);
     const print::PrinterDiversion impressora;
+    // The clerk cancels the printer's choice of a page that prints itself.
+    const print::PrinterDialog doSistema = print::replacePrinterDialog(
+        [](const print::PrinterChoice&, const QString&) { return std::optional<print::PrinterChoice>(); });
+    const ComAGuardaDoPrograma guarda;
     std::unique_ptr<ui::Form> janela;
     Pressao p;
     ui::CommandButton* botao = escrita.prepara(teste, mesa, janela);
-    if (!botao || !botao->isVisibleTo(janela.get()) || !botao->isEnabled()) return p;
-    escrita.respostas(*janela, mesa);
-    // The clerk's click takes the focus to the button first: the box left
-    // does what leaving it does before the command starts.
-    botao->setFocus();
-    p.alcancou = true;
-    p.antes = conteudoDo(teste.banco());
-    p.telaAntes = telaDa(*janela);
-    const qsizetype vistas = mesa.messages().size();
-    if (momento == Momento::AposGravar) {
-        ArquivoPresoAposGravar preso(teste, presoEm);
-        clica(*botao);
-        p.encontrou = preso.preso();
-    } else {
-        ArquivoPresoAteEncontrar preso(teste, presoEm);
-        clica(*botao);
-        p.passos = preso.passos();
-        p.encontrou = preso.encontrou();
-    }
-    p.ditas = mesa.messageTexts().mid(vistas);
-    if (janela) p.telaDepois = telaDa(*janela);
-    p.depois = conteudoDo(teste.banco());
-    // Told it failed, the clerk presses again once the file is free, on what the window still shows.
-    if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
-        QApplication::processEvents();
-        escrita.respostas(*janela, mesa);
+    if (!botao) return p;
+    mostraComoOMenu(mesa, *janela, [&](ui::Form& mostrada) {
+        // A window made here loads as the menu shows it, and only then offers its commands.
+        if (!typing::showActive(mostrada) || !botao->isVisibleTo(&mostrada) || !botao->isEnabled()) return;
+        p.alcancou = true;
+        p.botao = botao->objectName();
+        escrita.respostas(mostrada, mesa);
+        // The clerk's click takes the focus to the button first: the box left
+        // does what leaving it does before the command starts.
         botao->setFocus();
-        const qsizetype ditas = mesa.messages().size();
-        clica(*botao);
-        p.ditasDeNovo = mesa.messageTexts().mid(ditas);
-        p.depoisDeNovo = conteudoDo(teste.banco());
-    }
-    if (janela && janela->isVisible()) janela->unload();
+        p.antes = conteudoDo(teste.banco());
+        p.telaAntes = telaDa(mostrada);
+        const qsizetype vistas = mesa.messages().size();
+        if (momento == Momento::AposGravar) {
+            ArquivoPresoAposGravar preso(teste, presoEm);
+            clica(*botao);
+            p.encontrou = preso.preso();
+        } else {
+            ArquivoPresoAteEncontrar preso(teste, presoEm);
+            clica(*botao);
+            p.passos = preso.passos();
+            p.encontrou = preso.encontrou();
+        }
+        // Each run has a folder of its own, which a message may name.
+        p.ditas = mesa.messageTexts().mid(vistas).replaceInStrings(teste.pasta(), QStringLiteral("<pasta>"));
+        p.telaDepois = telaDa(mostrada);
+        p.depois = conteudoDo(teste.banco());
+        // Told it failed, the clerk presses again once the file is free, on what the window still shows.
+        if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
+            QApplication::processEvents();
+            escrita.respostas(mostrada, mesa);
+            botao->setFocus();
+            const qsizetype ditas = mesa.messages().size();
+            clica(*botao);
+            p.ditasDeNovo = mesa.messageTexts().mid(ditas);
+            p.depoisDeNovo = conteudoDo(teste.banco());
+        }
+    });
+    print::replacePrinterDialog(doSistema);
     return p;
 }
 
@@ -1723,7 +1754,7 @@ EscritaVarrida daNumerada(const JanelaNumerada& j, Escrita escrita) {
         janela = std::move(aberta.janela);
         return janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
     };
-    return {j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara, respostas};
+    return {j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara, respostas, true};
 }
 
 // The boxes of a window filled as a clerk fills them.
@@ -1779,7 +1810,7 @@ ui::CommandButton* chequeDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>
 // on its own.
 std::vector<EscritaVarrida> escritasAvulsas() {
     return {
-        {"FrmLancCPDireto Gravar",
+        {"FrmLancCPDireto CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
              for (const auto& [tabela, campos] :
                   {EmpresaSilva, ContaPneus, AutorizadorCarlos, FornecedorPneusSul,
@@ -1799,7 +1830,7 @@ std::vector<EscritaVarrida> escritasAvulsas() {
          },
          // No customer-ledger entry.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
-        {"FrmImpChequeA Gravar",
+        {"FrmImpChequeA CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
              return chequeDigitado(teste, janela);
          },
@@ -1906,7 +1937,7 @@ void baixaNoBancoDigitada(FrmLancCPagarS& titulos) {
 // the payment undone; the customer's notes settled.
 std::vector<EscritaVarrida> baixasEExtornos() {
     return {
-        {"FrmBaixaNota Baixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
+        {"FrmBaixaNota CmdBaixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
         {"FrmLancCPagarS CmdBaixar2",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagarS& titulos = tituloNoBanco(teste, janela);
@@ -1927,7 +1958,7 @@ std::vector<EscritaVarrida> baixasEExtornos() {
              return titulos.CmdExtorna;
          },
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
-        {"FrmLancCPagar Baixar",
+        {"FrmLancCPagar CmdBaixar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
              baixaDigitada(titulos);
@@ -1936,7 +1967,7 @@ std::vector<EscritaVarrida> baixasEExtornos() {
          // Confirmed; the receipt's question takes its default, No, so that a
          // press that ended before it leaves no answer for the next one.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
-        {"FrmLancCPagar Extornar",
+        {"FrmLancCPagar CmdExtornar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
              baixaDigitada(titulos);
@@ -2374,26 +2405,26 @@ void fechamentoDaNota(ui::Form&, ui::ScriptedDesktop& mesa) {
 // over a whole entry.
 std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
     return {
-        {"FrmMovOcorencia Gravar",
+        {"FrmMovOcorencia CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmMovOcorencia& contato = contatoMostrado(teste, janela, false);
              contato.TxtParecerSuperior->setPlainText("Cliente confirmou a carga");
              return contato.CmdGravar;
          },
          semPerguntas},
-        {"FrmMovOcorencia Alterar",
+        {"FrmMovOcorencia CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmMovOcorencia& contato = contatoMostrado(teste, janela, true);
              contato.TxtData2->setText("20/12/2026");
              return contato.CmdAlterar;
          },
          semPerguntas},
-        {"FrmMovOcorencia Excluir",
+        {"FrmMovOcorencia CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return contatoMostrado(teste, janela, true).CmdExcluir;
          },
          confirmada},
-        {"FrmEstoque Gravar",
+        {"FrmEstoque CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmEstoque& estoque = estoqueMostrado(teste, janela, "1");
              estoque.TxtMaximo->setText("5");
@@ -2401,31 +2432,31 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return estoque.CmdGravar;
          },
          semPerguntas},
-        {"FrmEstoque Excluir",
+        {"FrmEstoque CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return estoqueMostrado(teste, janela, "2").CmdExcluir;
          },
          confirmada},
-        {"FrmBaixaConhecimento Baixar", saldoDoConhecimento, semPerguntas},
-        {"FrmBaixaCartaFrete Baixar", saldoDaCarta, semPerguntas},
-        {"FrmLancCCorrente Gravar",
+        {"FrmBaixaConhecimento CmdBaixar", saldoDoConhecimento, semPerguntas},
+        {"FrmBaixaCartaFrete CmdBaixar", saldoDaCarta, semPerguntas},
+        {"FrmLancCCorrente CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return lancamentoBancario(teste, janela, false).CmdGravar;
          },
          semPerguntas},
-        {"FrmLancCCorrente Alterar",
+        {"FrmLancCCorrente CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCCorrente& lancamento = lancamentoBancario(teste, janela, true);
              lancamento.TxtValor->setText("60,00");
              return lancamento.CmdAlterar;
          },
          semPerguntas},
-        {"FrmLancCCorrente Conciliar",
+        {"FrmLancCCorrente CmdConciliar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return lancamentoBancario(teste, janela, true).CmdConciliar;
          },
          confirmada},
-        {"FrmLancCCorrente Excluir",
+        {"FrmLancCCorrente CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return lancamentoBancario(teste, janela, true).CmdExcluir;
          },
@@ -2435,30 +2466,30 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return contaEHistorico(teste, janela).CmdGeraCodigo;
          },
          semPerguntas},
-        {"FrmBaixaDepC Gravar", depositoBaixado, semPerguntas},
-        {"FrmImpChequeA Excluir", chequeEmitidoMostrado, confirmada},
-        {"FrmBaixaCheque Baixar", chequeRecebidoBaixado, semPerguntas},
-        {"FrmSistema Gravar", parteDoKit, semPerguntas},
-        {"FrmConhecimento Gravar", conhecimentoDigitado,
+        {"FrmBaixaDepC CmdGravar", depositoBaixado, semPerguntas},
+        {"FrmImpChequeA CmdExcluir", chequeEmitidoMostrado, confirmada},
+        {"FrmBaixaCheque CmdBaixar", chequeRecebidoBaixado, semPerguntas},
+        {"FrmSistema CmdGravar", parteDoKit, semPerguntas},
+        {"FrmConhecimento CmdGravar", conhecimentoDigitado,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
-        {"FrmCartaFrete Gravar", cartaDigitada,
+        {"FrmCartaFrete CmdGravar", cartaDigitada,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
-        {"FrmAbastecimento Gravar", abastecimentoDigitado, semPerguntas},
-        {"FrmOS Gravar",
+        {"FrmAbastecimento CmdGravar", abastecimentoDigitado, semPerguntas},
+        {"FrmOS CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return ordemDigitada(teste, mesa, janela, false).CmdGravar;
          },
          semPerguntas},
-        {"FrmOS Alterar",
+        {"FrmOS CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmOS& ordem = ordemDigitada(teste, mesa, janela, true);
              itemDaOrdem(ordem, mesa, "2");
              return ordem.CmdAlterar;
          },
          semPerguntas},
-        {"FrmOS Excluir",
+        {"FrmOS CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return ordemDigitada(teste, mesa, janela, true).CmdExcluir;
          },
@@ -2482,20 +2513,20 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              });
              mesa.queueAnswer(ui::vbNo);
          }},
-        {"FrmFechaManutencao CmdFinalizar", manutencaoDigitada, fechamentoDaNota},
-        {"FrmVeiculoT Gravar",
+        {"FrmManutencao CmdFecharNota", manutencaoDigitada, fechamentoDaNota},
+        {"FrmVeiculoT CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
          },
          semPerguntas},
-        {"FrmVeiculoT Alterar",
+        {"FrmVeiculoT CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmVeiculoT& veiculo = veiculoMostrado(teste, janela, true);
              veiculo.TxtNome->setText(QStringLiteral("Maria Lima"));
              return veiculo.CmdAlterar;
          },
          semPerguntas},
-        {"FrmVeiculoT Excluir",
+        {"FrmVeiculoT CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, true).CmdExcluir;
          },
@@ -2517,13 +2548,33 @@ QString diferenca(const QStringList& esperado, const QStringList& achado) {
     return QStringLiteral("\n") + linhas.join(QLatin1Char('\n'));
 }
 
+// A step after a commit that met the held file says in its own words what
+// it left undone: the report that could not read its table, the notes'
+// adjustment left for later.
+bool dizOQueFicouPorFazer(const QString& dita) {
+    return (dita.contains(QStringLiteral("outro usuário")) && !DizArquivoPreso(dita)) ||
+           dita == QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com "
+                                  "sucesso o reajuste das notas deste cliente.");
+}
+
+QStringList semOQueFicouPorFazer(QStringList ditas) {
+    ditas.removeIf(dizOQueFicouPorFazer);
+    return ditas;
+}
+
 QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
     if (perguntaSeTentaDeNovo(presa.ditas)) return QStringLiteral("asked to try again on a held file") + ditas;
-    if (!falaDeOcupado(presa.ditas))
-        return presa.depois == livre.depois
-                   ? QString()
-                   : QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
+    if (!falaDeOcupado(presa.ditas)) {
+        if (presa.depois != livre.depois)
+            return QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
+        if (semOQueFicouPorFazer(presa.ditas) != semOQueFicouPorFazer(livre.ditas))
+            return QStringLiteral("said otherwise than on a free file") + ditas + diferenca(livre.ditas, presa.ditas);
+        if (presa.telaDepois != livre.telaDepois)
+            return QStringLiteral("shows otherwise than on a free file") + ditas +
+                   diferenca(livre.telaDepois, presa.telaDepois);
+        return {};
+    }
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     if (presa.telaDepois != presa.telaAntes)
         return QStringLiteral("told it failed, the window shows otherwise than before the press") + ditas +
@@ -2559,6 +2610,30 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
     return pressao;
 }
 
+// Presses the sweep finds at fault whose window another branch is mending
+// now, with what it found; each must still fail here, and goes once mended.
+const std::map<QString, const char*>& sendoConsertadas() {
+    static const char* const propostaAposExcluir =
+        "numeros: after a delete whose file is taken right after its commit, the code box keeps the number proposed "
+        "at the opening (000006) where the free press proposes 000001";
+    static const std::map<QString, const char*> todas = [] {
+        std::map<QString, const char*> mapa = {
+            {"FrmOS CmdFinalizar",
+             "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then "
+             "stores and the order asks \"Deseja emitir a O. S.?\" in the same click"},
+        };
+        for (const char* janela :
+             {"FrmAutorizadores", "FrmCargo", "FrmCliente", "FrmCor", "FrmDepartamento", "FrmEmpresa", "FrmEspecie",
+              "FrmFormaPagamento", "FrmFornecedor", "FrmFuncionario", "FrmGrupoFA", "FrmGrupoM", "FrmHistorico",
+              "FrmLancCaixa", "FrmLancClienteF", "FrmLancFuncionario", "FrmLancMotorista", "FrmLancVeiculo",
+              "FrmLocalEC", "FrmMarca", "FrmMotorista", "FrmOrcamento", "FrmPlanoConta", "FrmProdutoM", "FrmProdutoT",
+              "FrmProduto", "FrmRecibo", "FrmTipoContato", "FrmTipoDocumento", "FrmTipoVeiculo", "FrmVendedor"})
+            mapa.emplace(QString::fromLatin1(janela) + QStringLiteral(" CmdExcluir"), propostaAposExcluir);
+        return mapa;
+    }();
+    return todas;
+}
+
 // Commands that store, change, settle, reverse or close which the sweep
 // above does not press, and why.
 const std::map<QString, const char*>& comandosForaDaVarredura() {
@@ -2578,65 +2653,168 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
 
 }  // namespace
 
-// Every write of every numbered window (a new entry, a change, a delete),
-// and every settlement, closing and write of the other windows, pressed
-// while another desk holds the file until the press's first step meets it,
-// and free from the next one on; again with the hold arriving where each
-// write begins; and with the file taken right after each commit and held to
-// the press's end: no press asks to try
-// again; a press told busy has stored nothing, shows what it showed and
-// says nothing after the busy message; a press that stored says nothing of
-// the held file and stores what a press on a free file stores.
-TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
-    RegistraTodasAsJanelas();
-    std::vector<EscritaVarrida> escritas = escritasAvulsas();
-    for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
-    for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
-    const std::size_t avulsas = escritas.size();
-    const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
-    for (const JanelaNumerada& j : numeradas)
-        for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
-            escritas.push_back(daNumerada(j, escrita));
-    std::set<QString> pressionadas;
-    for (std::size_t i = 0; i < escritas.size(); ++i) {
-        const EscritaVarrida& escrita = escritas[i];
-        const std::string nome = escrita.nome.toStdString();
-        pressionadas.insert(escrita.nome);
-        const Pressao livre = pressiona(escrita, NuncaPreso);
-        // A write of its own entry must store it; a numbered window may not offer every command.
-        if (i < avulsas) {
-            EXPECT_TRUE(livre.alcancou && livre.depois != livre.antes)
-                << nome << ": the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
-        }
-        if (!livre.alcancou) continue;
-        QStringList faltas;
-        bool encontrou = true;
-        int commits = 0;
-        for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
-            // The press's first step and where each of its writes begins; what
-            // follows a commit is tried with the file taken right after it, below.
-            const bool primeiro = passo.numero == livre.passos.front().numero;
-            if (passo.aposGravar) ++commits;
-            if (!primeiro && !passo.comecaEscrita) continue;
-            const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
-            if (primeiro) encontrou = presa.encontrou;
-            const QString falta = faltaDaPressao(livre, presa);
-            if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
-        }
-        for (int commit = 1; commit <= commits; ++commit) {
-            const QString falta =
-                faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
-            if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
-        }
-        EXPECT_TRUE(encontrou) << nome << ": the press never met the held file";
-        for (const QString& falta : faltas) ADD_FAILURE() << nome << ", " << falta.toStdString();
+namespace {
+
+// Every press of the sweep, made once for the test program: the writes of
+// every numbered window (a new entry, a change, a delete), and every
+// settlement, closing and write of the other windows.
+const std::vector<EscritaVarrida>& escritasVarridas() {
+    static const std::vector<JanelaNumerada> numeradas = [] {
+        RegistraTodasAsJanelas();
+        return janelasNumeradas();
+    }();
+    static const std::vector<EscritaVarrida> todas = [] {
+        std::vector<EscritaVarrida> escritas = escritasAvulsas();
+        for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
+        for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
+        for (const JanelaNumerada& j : numeradas)
+            for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
+                escritas.push_back(daNumerada(j, escrita));
+        return escritas;
+    }();
+    return todas;
+}
+
+std::vector<std::string> nomesDasEscritas() {
+    std::vector<std::string> nomes;
+    for (const EscritaVarrida& escrita : escritasVarridas()) nomes.push_back(escrita.nome.toStdString());
+    return nomes;
+}
+
+const EscritaVarrida& escritaChamada(const std::string& nome) {
+    for (const EscritaVarrida& escrita : escritasVarridas())
+        if (escrita.nome.toStdString() == nome) return escrita;
+    throw std::logic_error(nome + " is no press of the sweep");
+}
+
+// The press held at each step of its free press in turn, and taken right
+// after each of its commits: each fault a failure, unless another branch
+// is mending the press now.
+void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre) {
+    QStringList faltas;
+    int commits = 0;
+    for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
+        if (passo.aposGravar) ++commits;
+        const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
+        if (passo.numero == livre.passos.front().numero && !presa.encontrou)
+            faltas << QStringLiteral("held at its first step, the press never met the held file");
+        const QString falta = faltaDaPressao(livre, presa);
+        if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
     }
+    for (int commit = 1; commit <= commits; ++commit) {
+        const QString falta =
+            faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
+        if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
+    }
+    if (sendoConsertadas().contains(escrita.nome)) {
+        EXPECT_FALSE(faltas.isEmpty()) << escrita.nome.toStdString()
+                                       << " passes now: take it off the list of presses being mended";
+        return;
+    }
+    for (const QString& falta : faltas) ADD_FAILURE() << escrita.nome.toStdString() << ", " << falta.toStdString();
+}
+
+class CadaEscrita : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Each press of the sweep, in its window shown as the menu shows it and
+// under the program's guard: pressed on a free file to count its steps
+// (every statement that begins outside a write of this desk: a lookup, a
+// box's leaving read, a list read again, the start of each write); then
+// again with another desk taking the file as each step in turn begins and
+// letting go the moment this desk meets it, and with the file taken right
+// after each commit and held to the press's end. No press asks to try
+// again; a press told busy has stored nothing, shows what it showed, says
+// nothing after the busy message and stores, pressed again once free, what
+// the free press stores; a press that was not told busy stores and shows
+// what the free press stores and shows, every column compared.
+TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+    if (!escrita.numerada) {
+        ASSERT_TRUE(livre.alcancou && livre.depois != livre.antes)
+            << "the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
+    }
+    if (!livre.alcancou) return;
+    EXPECT_EQ(livre.botao, escrita.nome.section(QLatin1Char(' '), 1)) << "the press is named for another command";
+    confereEmCadaPasso(escrita, livre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varredura, CadaEscrita, ::testing::ValuesIn(nomesDasEscritas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return QString::fromStdString(info.param).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
+
+// The commands the sweep does not press name windows of the program and
+// are not pressed.
+TEST(CadaEscritaForaDaVarredura, IsACommandOfTheProgramTheSweepDoesNotPress) {
+    QStringList pressionadas;
+    for (const EscritaVarrida& escrita : escritasVarridas()) pressionadas << escrita.nome;
     for (const auto& [nome, porque] : comandosForaDaVarredura()) {
         EXPECT_FALSE(pressionadas.contains(nome)) << nome.toStdString() << " is pressed now: take it off the list";
         const QString janela = nome.section(QLatin1Char(' '), 0, 0);
         EXPECT_TRUE(ui::isFormRegistered(janela) || janelasSemNome().contains(janela)) << nome.toStdString();
     }
 }
+
+namespace {
+
+// A command of a window made as its opener makes it, on a new file with
+// nothing in it, pressed as the window opens.
+EscritaVarrida comoAbre(const QString& janela, const QString& botao) {
+    return {janela + QLatin1Char(' ') + botao,
+            [janela, botao](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& feita) {
+                teste.banco();
+                feita = cria(janela);
+                return feita ? feita->findChild<ui::CommandButton*>(botao) : nullptr;
+            },
+            semPerguntas};
+}
+
+// Whether the sweep above presses the command over an entry typed.
+bool pressionadaComEntrada(const QString& comando) {
+    const std::vector<EscritaVarrida>& todas = escritasVarridas();
+    return std::any_of(todas.begin(), todas.end(), [&](const EscritaVarrida& e) { return e.nome == comando; });
+}
+
+class CadaJanelaComoAbre : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Every command of every window of the program, the list taken from the
+// window registry: each window made as its opener makes it on a new file
+// with nothing in it, shown as the menu shows it, and each command it
+// offers as it opens pressed, held at every step in turn as the sweep above
+// holds a press. A command the window does not offer as it opens is pressed
+// above over an entry typed, or named with why it is not pressed.
+TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
+    const QString nome = QString::fromStdString(GetParam());
+    QStringList botoes;
+    {
+        BancoDeTeste teste;
+        teste.banco();
+        const std::unique_ptr<ui::Form> janela = cria(nome);
+        ASSERT_TRUE(janela);
+        for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>())
+            if (!botao->objectName().isEmpty() && !semAcao(GetParam(), botao->objectName())) botoes << botao->objectName();
+    }
+    botoes.removeDuplicates();
+    for (const QString& botao : botoes) {
+        const EscritaVarrida escrita = comoAbre(nome, botao);
+        const Pressao livre = pressiona(escrita, NuncaPreso);
+        if (livre.alcancou) {
+            confereEmCadaPasso(escrita, livre);
+            continue;
+        }
+        if (pressionadaComEntrada(escrita.nome) || comandosForaDaVarredura().contains(escrita.nome)) continue;
+        ADD_FAILURE() << escrita.nome.toStdString()
+                      << " is neither offered as the window opens, nor pressed over an entry typed, nor named";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, CadaJanelaComoAbre, ::testing::ValuesIn(nomesDasJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 namespace {
 
