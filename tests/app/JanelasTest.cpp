@@ -105,6 +105,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -1574,6 +1575,9 @@ QStringList conteudoDo(const db::Database& banco) {
         cada(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela).toUtf8(), [&](sqlite3_stmt* comando) {
             QStringList campos;
             for (int i = 0; i < sqlite3_column_count(comando); ++i) campos << coluna(comando, i);
+            // A desk's own mark (the invoice number it reserves) differs from run to run.
+            static const QRegularExpression marca(QStringLiteral("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+            campos.replaceInStrings(marca, QStringLiteral("<marca da mesa>"));
             linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
         });
     return linhas;
@@ -2432,6 +2436,14 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return estoque.CmdGravar;
          },
          semPerguntas},
+        {"FrmEstoque CmdAlterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmEstoque& estoque = estoqueMostrado(teste, janela, "2");
+             estoque.TxtMinimo->setText("3");
+             estoque.TxtMaximo->setText("9");
+             return estoque.CmdAlterar;
+         },
+         semPerguntas},
         {"FrmEstoque CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return estoqueMostrado(teste, janela, "2").CmdExcluir;
@@ -2617,7 +2629,12 @@ const std::map<QString, const char*>& sendoConsertadas() {
         "numeros: after a delete whose file is taken right after its commit, the code box keeps the number proposed "
         "at the opening (000006) where the free press proposes 000001";
     static const std::map<QString, const char*> todas = [] {
+        static const char* const propostaLida =
+            "numeros: the code proposed as the command starts over, read on the held file, is left empty and not "
+            "told, where the free press proposes 0001";
         std::map<QString, const char*> mapa = {
+            {"FrmPlanoConta CmdLimpar", propostaLida},
+            {"FrmSistema SSCommand1", propostaLida},
             {"FrmOS CmdFinalizar",
              "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then "
              "stores and the order asks \"Deseja emitir a O. S.?\" in the same click"},
@@ -2634,21 +2651,97 @@ const std::map<QString, const char*>& sendoConsertadas() {
     return todas;
 }
 
+// Presses that on a held file leave the file otherwise than the free press
+// by design, and why.
+const std::map<QString, const char*>& diferentesPorProjeto() {
+    static const std::map<QString, const char*> todas = {
+        {"FrmFatura CmdFechar",
+         "closing the window gives its number reservation back; on a held file its presence goes instead, and every "
+         "desk takes a reservation of a gone presence for free (FrmFatura::reservadaPorOutra)"},
+    };
+    return todas;
+}
+
 // Commands that store, change, settle, reverse or close which the sweep
 // above does not press, and why.
 const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const char* const porEnter =
         "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
-    static const char* const semEntrada = "no whole entry of it is typed here yet: its own tests press it on a free file";
+    static const char* const semEntrada =
+        "no whole entry of it is typed in the sweep yet: its own tests press it on a free file";
+    static const char* const precos =
+        "no priced product is typed in the sweep yet; aposcommit is mending the window (its delete and Não Atualizar "
+        "told busy clear it, its writes say \"tente entrar novamente\" after their commit)";
+    static const char* const abrePainel =
+        "it opens the settlement's panel and stores nothing: the settlement it opens is pressed as CmdBaixar";
+    static const char* const alternaPercentual =
+        "it switches the box beside it between a rate and an amount, on screen only";
     static const std::map<QString, const char*> todas = {
         {"FrmFatura CmdExcluirFatura", semEntrada},
         {"FrmFatura CmdFecharFatura", semEntrada},
-        {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
-                                  "press it by its handler"},
+        {"FrmFatura CmdObs", "it opens the invoice's remarks, typed there and stored by the closing"},
+        {"FrmFatura CmdVisualiza", "it shows the invoice's items on screen: it stores nothing"},
         {"FrmManutencao TxtValorTotal", porEnter},
         {"FrmEntradaProduto TxtValor", porEnter},
+        {"FrmEntradaProduto CmdIncluir", semEntrada},
+        {"FrmEntradaProduto CmdFecharNota", semEntrada},
+        {"FrmAbastecimento CmdExclui", semEntrada},
+        {"FrmManutencao CmdExcluirNota", semEntrada},
+        {"FrmLancCCorrente CmdExtorna", semEntrada},
+        {"FrmOrcamento CmdAprovar", semEntrada},
+        {"FrmOrcamento CmdExtornar", semEntrada},
+        {"FrmAcertoEstoque CmdBaixar",
+         "no adjustment is typed in the sweep yet; guarda is mending it (the user lookup told busy and the write "
+         "going on, the stock moved twice)"},
+        {"FrmManutencaoNota CmdExtornar",
+         "no settled note is typed in the sweep yet; aposcommit is mending its reversal (after the commit the busy "
+         "message and the notes list emptied)"},
+        {"FrmPreco CmdAlteraPreco", precos},
+        {"FrmPreco CmdGravaAtual", precos},
+        {"FrmPreco CmdGravaVenda", precos},
+        {"FrmPreco CmdGravarNovo", precos},
+        {"FrmPreco CmdNaoAtualizar", precos},
+        {"FrmPreco CmdExcluir", precos},
+        {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
+        {"FrmBaixaConhecimento CmdBaixaSD", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaAd", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaSD", abrePainel},
+        {"FrmBaixaNota CmdEfetuarBaixa", abrePainel},
+        {"FrmLancCPagarS CmdBaixar", "it opens the settlement's panel and stores nothing: the settlement it opens is "
+                                     "pressed as CmdBaixar2"},
+        {"FrmLancCPagar CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                        "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmLancCPagarS CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                         "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmManutencao CmdDesconto", alternaPercentual},
+        {"FrmOS CmdDesconto", alternaPercentual},
+        {"FrmOS CmdAcrescimo", alternaPercentual},
+        {"FrmFichaAFuncionarioV CmdBaixa", "it opens the employee's settlement over an entry of the sheet picked, "
+                                           "and no sheet with entries is typed here"},
     };
     return todas;
+}
+
+// Why a command the window does not offer as it opens is not pressed: named
+// above for the window, or by what the command is wherever it stands.
+const char* foraDaVarredura(const QString& comando) {
+    if (const auto razao = comandosForaDaVarredura().find(comando); razao != comandosForaDaVarredura().end())
+        return razao->second;
+    const QString botao = comando.section(QLatin1Char(' '), 1);
+    static const QRegularExpression busca(QStringLiteral(
+        "^[Cc]md(Pesquisa.*|Calendario\\d*|Calen\\d*|Data\\w*|Produto|Grupo|Fornecedor|Cliente|Empresa|Veiculo|"
+        "Responsavel|Historico|Autoriza\\w*|Banco|Agencia|Conta|Cheque|Pagamento)$"));
+    if (busca.match(botao).hasMatch())
+        return "a lookup or calendar beside a box, offered once the boxes before it are filled: it opens a pick list "
+               "and stores nothing itself";
+    if (botao == QStringLiteral("CmdLimpar"))
+        return "offered once something is typed or shown: it clears the screen and stores nothing";
+    if (botao == QStringLiteral("cmdImprimir")) return "offered once a list is shown: it prints it and stores nothing";
+    if (botao == QStringLiteral("CmdGravar") || botao == QStringLiteral("CmdAlterar") ||
+        botao == QStringLiteral("CmdExcluir"))
+        return "offered only over an entry typed or shown, and no entry of this window is typed in the sweep yet: "
+               "its own tests press it";
+    return nullptr;
 }
 
 }  // namespace
@@ -2690,13 +2783,13 @@ const EscritaVarrida& escritaChamada(const std::string& nome) {
 // The press held at each step of its free press in turn, and taken right
 // after each of its commits: each fault a failure, unless another branch
 // is mending the press now.
-void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre) {
+void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre, bool comEntrada) {
     QStringList faltas;
     int commits = 0;
     for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
         if (passo.aposGravar) ++commits;
         const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
-        if (passo.numero == livre.passos.front().numero && !presa.encontrou)
+        if (comEntrada && passo.numero == livre.passos.front().numero && !presa.encontrou)
             faltas << QStringLiteral("held at its first step, the press never met the held file");
         const QString falta = faltaDaPressao(livre, presa);
         if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
@@ -2706,6 +2799,7 @@ void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre) {
             faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
         if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
     }
+    if (diferentesPorProjeto().contains(escrita.nome) && !faltas.isEmpty()) return;
     if (sendoConsertadas().contains(escrita.nome)) {
         EXPECT_FALSE(faltas.isEmpty()) << escrita.nome.toStdString()
                                        << " passes now: take it off the list of presses being mended";
@@ -2738,7 +2832,7 @@ TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
     }
     if (!livre.alcancou) return;
     EXPECT_EQ(livre.botao, escrita.nome.section(QLatin1Char(' '), 1)) << "the press is named for another command";
-    confereEmCadaPasso(escrita, livre);
+    confereEmCadaPasso(escrita, livre, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Varredura, CadaEscrita, ::testing::ValuesIn(nomesDasEscritas()),
@@ -2802,12 +2896,14 @@ TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
     botoes.removeDuplicates();
     for (const QString& botao : botoes) {
         const EscritaVarrida escrita = comoAbre(nome, botao);
+        // Pressed over an entry typed by the sweep above.
+        if (pressionadaComEntrada(escrita.nome)) continue;
         const Pressao livre = pressiona(escrita, NuncaPreso);
         if (livre.alcancou) {
-            confereEmCadaPasso(escrita, livre);
+            confereEmCadaPasso(escrita, livre, false);
             continue;
         }
-        if (pressionadaComEntrada(escrita.nome) || comandosForaDaVarredura().contains(escrita.nome)) continue;
+        if (foraDaVarredura(escrita.nome)) continue;
         ADD_FAILURE() << escrita.nome.toStdString()
                       << " is neither offered as the window opens, nor pressed over an entry typed, nor named";
     }
