@@ -124,14 +124,17 @@ Resposta CaixasContaBancaria::buscaBanco() {
 
 // A bank code left in its box unread (the file held as it was left, or a box
 // left before its leaving read) is read first, as Enter in it reads it: the
-// agency is sought under the bank as stored, never under the digits typed.
+// agency and the account are sought under the bank as stored, never under
+// the digits typed.
 bool CaixasContaBancaria::bancoPorLer() const {
     const QString banco = caixas_.banco->text();
     return !banco.isEmpty() && (guardados_.banco || banco != CodigoDigitado(banco, 3));
 }
 
+Resposta CaixasContaBancaria::bancoLido() { return bancoPorLer() ? buscaBanco() : Resposta::Encontrado; }
+
 Resposta CaixasContaBancaria::buscaAgencia() {
-    Resposta resposta = bancoPorLer() ? buscaBanco() : Resposta::Encontrado;
+    Resposta resposta = bancoLido();
     if (resposta == Resposta::Encontrado)
         resposta = procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()});
     guardados_.agencia = resposta == Resposta::SemResposta;
@@ -140,7 +143,9 @@ Resposta CaixasContaBancaria::buscaAgencia() {
 }
 
 Resposta CaixasContaBancaria::buscaConta() {
-    const Resposta resposta = procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text());
+    Resposta resposta = bancoLido();
+    if (resposta == Resposta::Encontrado)
+        resposta = procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text());
     guardados_.conta = resposta == Resposta::SemResposta;
     if (resposta == Resposta::Encontrado) completaConta();
     return resposta;

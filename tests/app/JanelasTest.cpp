@@ -1240,8 +1240,14 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          "TxtFantasia", "Fantasia"},
         {"FrmVendedor", "TxtCodigo", "Vendedor", "codigo", 3, {}, {{"nome", "GUARDADO"}}, {{"TxtNome", "Novo"}},
          "TxtNome", "nome"},
-        {"FrmEmpresa", "TxtCodigo", "Empresa", "Codigo", 3, {}, {{"Empresa", "GUARDADO"}, {"Abreviacao", "GUARDADO"}},
-         {{"TxtEmpresa", "Novo"}, {"TxtFantasia", "Novo"}}, "TxtFantasia", "Abreviacao"},
+        {"FrmEmpresa", "TxtCodigo", "Empresa", "Codigo", 3,
+         comBancoEAgencia({{"ContaCorrente",
+                            {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Silva"}}}}),
+         {{"Empresa", "GUARDADO"}, {"Abreviacao", "GUARDADO"}},
+         // The bank as the clerk types it, its zeros left to the box.
+         {{"TxtEmpresa", "Novo"}, {"TxtFantasia", "Novo"}, {"TxtBanco", "1"}, {"LblDescBanco", "BB"},
+          {"TxtAgencia", "12a"}, {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Silva"}},
+         "TxtFantasia", "Abreviacao"},
         {"FrmRecibo", "TxtCodigo", "Recibo", "Codigo", 5, {},
          {{"Data", QDate(2026, 2, 1)}, {"Nome", "GUARDADO"}, {"Valor", QVariant::fromValue(Currency::parse("150").value())},
           {"Nome2", "Banco Central"}},
@@ -2985,11 +2991,17 @@ std::vector<std::size_t> caixasQueLeemAoSair(const JanelaNumerada& j) {
     const bool abriu = aberta.janela->load() && typing::showActive(*aberta.janela);
     EXPECT_TRUE(abriu) << "does not open: " << mesa.messageTexts().join('\n').toStdString();
     if (!abriu) return {};
-    aberta.preencheAEntrada();
+    // A new entry started as the save below starts it: Enter in the emptied code box.
+    aberta.controle(j.caixaMudada).setFocus();
+    aberta.codigo().setFocus();
+    aberta.codigo().clear();
+    typing::press(Qt::Key_Return);
     std::vector<std::size_t> leem;
     for (std::size_t i = 0; i < j.entrada.size(); ++i) {
         auto* caixa = aberta.janela->findChild<ui::TextBox*>(j.entrada[i].first);
         if (!caixa || caixa->isReadOnly()) continue;
+        // The whole entry again: a box emptied before may have cleared the screen (the company's legal name).
+        aberta.preencheAEntrada();
         caixa->setFocus();
         if (!caixa->hasFocus()) continue;
         caixa->clear();
@@ -3080,6 +3092,8 @@ TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesI
     // box that finds its entry by the name typed.
     for (const auto& [janela, caixa] : {std::pair<QString, QString>{"FrmFornecedor", "TxtBanco"},
                                         {"FrmFornecedor", "TxtAgencia"}, {"FrmFornecedor", "TxtCnpj"},
+                                        {"FrmEmpresa", "TxtBanco"}, {"FrmEmpresa", "TxtAgencia"},
+                                        {"FrmEmpresa", "TxtConta"},
                                         {"FrmLancFuncionario", "TxtDescCliente"}}) {
         EXPECT_TRUE(alcancadas.contains({janela, caixa}))
             << janela.toStdString() << " " << caixa.toStdString() << " is not compared";
