@@ -52,7 +52,10 @@
 #include "parties/FrmFichaFornecedor.h"
 #include "parties/FrmFichaFornecedorV.h"
 #include "payables/FrmLancCPagarS.h"
+#include "receivables/CabecalhoDaFatura.h"
 #include "receivables/FrmBaixaNota.h"
+#include "receivables/FrmFatura.h"
+#include "receivables/GradeDaFatura.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/PesquisaNota.h"
 #include "receivables/ParcelasLC.h"
@@ -1584,6 +1587,9 @@ QStringList conteudoDo(const db::Database& banco) {
             // A desk's own mark (the invoice number it reserves) differs from run to run.
             static const QRegularExpression marca(QStringLiteral("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
             campos.replaceInStrings(marca, QStringLiteral("<marca da mesa>"));
+            // The clock time a row keeps moves on between the free press and the held one.
+            static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d(:\\d\\d)?$"));
+            campos.replaceInStrings(hora, QStringLiteral("<hora>"));
             linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
         });
     return linhas;
@@ -2410,6 +2416,40 @@ void fechamentoDaNota(ui::Form&, ui::ScriptedDesktop& mesa) {
     mesa.queueAnswer(ui::vbNo);
 }
 
+// Customer 0001's invoice of 31/03/2026, paid by 0002: its waybill 00012 of
+// March picked by period at 100 %, to be closed; or closed and shown again.
+FrmFatura& faturaMontada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, ui::ScriptedDesktop& mesa,
+                         bool fechada) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+    grava(banco, "Conhecimento",
+          {{"Conhecimento", "00012"}, {"Data", QDate(2026, 3, 5)}, {"Remetente", "0001"}, {"Destinatario", "0002"},
+           {"DescRemetente", "Ana Souza"}, {"DescDestinatario", "Cerealista Bom Grão"}, {"Quantidade", "27350"},
+           {"Tarifa", "45,67"}, {"FreteEmpresa", "45,67"}, {"NotaFiscal", "NF12"}, {"Icms", "10"}, {"Baixado", "N"}});
+    auto& fatura = mostrada<FrmFatura>(janela);
+    fatura.cabecalho->TxtFatura->setFocus();
+    fatura.cabecalho->TxtClienteP->setText("0002");
+    fatura.cabecalho->LbldescClienteP->setText(QStringLiteral("Cerealista Bom Grão"));
+    fatura.cabecalho->OptOrigem->setChecked(true);
+    fatura.cabecalho->TxtCliente->setText("0001");
+    fatura.cabecalho->LblDescCliente->setText("Ana Souza");
+    fatura.cabecalho->TxtData->setText("31/03/2026");
+    fatura.grade->OptPeriodo->click();
+    fatura.grade->TxtDataInicial->setText("01/03/2026");
+    fatura.grade->TxtDataFinal->setText("31/03/2026");
+    fatura.grade->TxtPAdiantamento->setText("100");
+    fatura.grade->CmdGravar_Click();
+    if (!fechada) return fatura;
+    // Nothing printed.
+    mesa.queueAnswer(ui::vbNo);
+    fatura.CmdFecharFatura_Click();
+    fatura.cabecalho->TxtFatura->setFocus();
+    fatura.cabecalho->TxtFatura->setText("000001");
+    fatura.cabecalho->TxtClienteP->setFocus();
+    return fatura;
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2442,6 +2482,17 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return estoque.CmdGravar;
          },
          semPerguntas},
+        {"FrmFatura CmdFecharFatura",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return faturaMontada(teste, janela, mesa, false).CmdFecharFatura;
+         },
+         // Nothing printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmFatura CmdExcluirFatura",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return faturaMontada(teste, janela, mesa, true).CmdExcluirFatura;
+         },
+         confirmada},
         {"FrmEstoque CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmEstoque& estoque = estoqueMostrado(teste, janela, "2");
@@ -2616,8 +2667,34 @@ const std::map<QString, QStringList>& preenchidasPelaPressao() {
     return todas;
 }
 
-// The press's screens without the boxes it fills as a step of its own.
+// Tables a press on a held file leaves otherwise than the free press by
+// design, left out of its comparison, and why.
+struct TabelaPorProjeto {
+    QString tabela;
+    const char* porque;
+};
+const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
+    static const char* const proposta =
+        "after its commit the invoice reserves the next number as its proposal; on a held file the proposal is left "
+        "to the next item's write, which reserves it (FrmFatura::BuscaCodigo)";
+    static const std::map<QString, TabelaPorProjeto> todas = {
+        {"FrmFatura CmdFechar",
+         {"FaturaReserva", "closing the window gives its number reservation back; on a held file its presence goes "
+                           "instead, and every desk takes a reservation of a gone presence for free "
+                           "(FrmFatura::reservadaPorOutra)"}},
+        {"FrmFatura CmdFecharFatura", {"FaturaReserva", proposta}},
+        {"FrmFatura CmdExcluirFatura", {"FaturaReserva", proposta}},
+    };
+    return todas;
+}
+
+// The press without what is not compared: the boxes it fills on screen as a
+// step of its own, the table it leaves otherwise on a held file by design.
 Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
+    if (const auto tabela = diferentesPorProjeto().find(nome); tabela != diferentesPorProjeto().end()) {
+        const auto dela = [&](const QString& linha) { return linha.startsWith(tabela->second.tabela + QStringLiteral(": ")); };
+        for (QStringList* linhas : {&pressao.antes, &pressao.depois, &pressao.depoisDeNovo}) linhas->removeIf(dela);
+    }
     const auto preenchidas = preenchidasPelaPressao().find(nome);
     if (preenchidas == preenchidasPelaPressao().end()) return pressao;
     const auto dela = [&](const QString& linha) {
@@ -2640,6 +2717,9 @@ const std::map<QString, const char*>& sendoConsertadas() {
             "told, where the free press proposes 0001";
         std::map<QString, const char*> mapa = {
             {"FrmPlanoConta CmdLimpar", propostaLida},
+            {"FrmFatura CmdExcluirFatura",
+             "numeros: after a delete whose file is taken right after its commit, the number box keeps the number "
+             "proposed before (000002) where the free press proposes 000001"},
             {"FrmSistema SSCommand1", propostaLida},
             {"FrmOS CmdFinalizar",
              "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then "
@@ -2654,17 +2734,6 @@ const std::map<QString, const char*>& sendoConsertadas() {
             mapa.emplace(QString::fromLatin1(janela) + QStringLiteral(" CmdExcluir"), propostaAposExcluir);
         return mapa;
     }();
-    return todas;
-}
-
-// Presses that on a held file leave the file otherwise than the free press
-// by design, and why.
-const std::map<QString, const char*>& diferentesPorProjeto() {
-    static const std::map<QString, const char*> todas = {
-        {"FrmFatura CmdFechar",
-         "closing the window gives its number reservation back; on a held file its presence goes instead, and every "
-         "desk takes a reservation of a gone presence for free (FrmFatura::reservadaPorOutra)"},
-    };
     return todas;
 }
 
@@ -2683,8 +2752,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const char* const alternaPercentual =
         "it switches the box beside it between a rate and an amount, on screen only";
     static const std::map<QString, const char*> todas = {
-        {"FrmFatura CmdExcluirFatura", semEntrada},
-        {"FrmFatura CmdFecharFatura", semEntrada},
         {"FrmFatura CmdObs", "it opens the invoice's remarks, typed there and stored by the closing"},
         {"FrmFatura CmdVisualiza", "it shows the invoice's items on screen: it stores nothing"},
         {"FrmManutencao TxtValorTotal", porEnter},
@@ -2805,7 +2872,6 @@ void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre, boo
             faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
         if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
     }
-    if (diferentesPorProjeto().contains(escrita.nome) && !faltas.isEmpty()) return;
     if (sendoConsertadas().contains(escrita.nome)) {
         EXPECT_FALSE(faltas.isEmpty()) << escrita.nome.toStdString()
                                        << " passes now: take it off the list of presses being mended";
@@ -2904,7 +2970,7 @@ TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
         const EscritaVarrida escrita = comoAbre(nome, botao);
         // Pressed over an entry typed by the sweep above.
         if (pressionadaComEntrada(escrita.nome)) continue;
-        const Pressao livre = pressiona(escrita, NuncaPreso);
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
         if (livre.alcancou) {
             confereEmCadaPasso(escrita, livre, false);
             continue;
