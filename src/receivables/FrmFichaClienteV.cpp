@@ -123,11 +123,10 @@ bool FrmFichaClienteV::leFicha(FichaDoCliente& ficha) {
     }
 }
 
-// A sheet the held file kept from being read leaves the list as it was.
 void FrmFichaClienteV::ListaLancamentos() {
+    LstLanc->clear();
     FichaDoCliente ficha;
     if (!leFicha(ficha)) return;
-    LstLanc->clear();
     LstLanc->addItems(LinhasDaFicha(ficha));
     LstLanc->setCurrentRow(LstLanc->count() - 2);
 }

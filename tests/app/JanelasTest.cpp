@@ -2657,12 +2657,21 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     return {};
 }
 
-// Boxes a press fills on screen as a step of its own before it writes, the
-// file free or held, and so shows filled after a busy telling too.
+// Boxes and lists a press changes on screen as a step of its own, the file
+// free or held, and so shows changed after a busy telling too.
 const std::map<QString, QStringList>& preenchidasPelaPressao() {
+    // The customer sheet's commands open a window that may post to the
+    // ledger: the sheet read again after it is not shown stale when the held
+    // file kept it from being read whole; it is told busy and read again when
+    // the clerk comes back (FrmFichaClienteTest).
+    static const QStringList fichaRelida = {"LstLanc"};
     static const std::map<QString, QStringList> todas = {
         // An empty rate takes "0,00" before the stock question is asked.
         {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
+        {"FrmFichaClienteV CmdLancFicha", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
+        {"FrmFichaClienteV CmdConCheque", fichaRelida},
     };
     return todas;
 }
