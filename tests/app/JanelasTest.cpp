@@ -2050,6 +2050,15 @@ FrmEstoque& estoqueMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& jane
     return estoque;
 }
 
+// The stock record of product `codigo` shown, new limits typed over it.
+FrmEstoque& limitesDigitados(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, const char* codigo,
+                             const char* minimo, const char* maximo) {
+    FrmEstoque& estoque = estoqueMostrado(teste, janela, codigo);
+    estoque.TxtMinimo->setText(QString::fromLatin1(minimo));
+    estoque.TxtMaximo->setText(QString::fromLatin1(maximo));
+    return estoque;
+}
+
 // Waybill 00012 of 300 kg to settle, its balance paid at supplier 00001.
 ui::CommandButton* saldoDoConhecimento(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
     grava(teste.banco(), "Fornecedores",
@@ -2476,10 +2485,7 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
          confirmada},
         {"FrmEstoque CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             FrmEstoque& estoque = estoqueMostrado(teste, janela, "1");
-             estoque.TxtMaximo->setText("5");
-             estoque.TxtMinimo->setText("1");
-             return estoque.CmdGravar;
+             return limitesDigitados(teste, janela, "1", "1", "5").CmdGravar;
          },
          semPerguntas},
         {"FrmFatura CmdFecharFatura",
@@ -2495,10 +2501,7 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
          confirmada},
         {"FrmEstoque CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             FrmEstoque& estoque = estoqueMostrado(teste, janela, "2");
-             estoque.TxtMinimo->setText("3");
-             estoque.TxtMaximo->setText("9");
-             return estoque.CmdAlterar;
+             return limitesDigitados(teste, janela, "2", "3", "9").CmdAlterar;
          },
          semPerguntas},
         {"FrmEstoque CmdExcluir",
