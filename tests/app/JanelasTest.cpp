@@ -98,7 +98,10 @@
 #include "registries/RegistroPadrao.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
+#include "receivables/FrmManutencaoNota.h"
+#include "workshop/FrmAcertoEstoque.h"
 #include "workshop/FrmEstoque.h"
+#include "workshop/FrmPreco.h"
 #include "workshop/FrmFechaOS.h"
 #include "workshop/FrmOS.h"
 #include "workshop/FrmSistema.h"
@@ -2459,6 +2462,74 @@ FrmFatura& faturaMontada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela,
     return fatura;
 }
 
+// Customer 0001's note 000001 of 100,00 settled whole by settlement 000007
+// (its ledger row 500001), picked in both lists to be reversed.
+ui::CommandButton* baixaDaNotaEscolhida(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    const auto dinheiro = [](const char* texto) { return QVariant::fromValue(*Currency::parse(QString::fromLatin1(texto))); };
+    grava(banco, "Parametros", {{"Juros", 2}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Transportes Lima"}, {"Cidade", "Curitiba"}});
+    grava(banco, "Nota",
+          {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Vencimento", Clock::today().addDays(10)},
+           {"Valor", dinheiro("100")}, {"ValorPago", dinheiro("100")}, {"Baixado", "S"}});
+    grava(banco, "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0001"}, {"Historico", "072"}});
+    grava(banco, "NotaBaixa",
+          {{"Codigo", "000007"}, {"Cliente", "0001"}, {"Processamento", Clock::today()}, {"Valor", dinheiro("100")},
+           {"Dinheiro", dinheiro("100")}, {"CodigoL1", "500001"}});
+    grava(banco, "NotaBaixaItens", {{"Codigo", "000007"}, {"Nota", "000001"}, {"Valor", dinheiro("100")}});
+    auto& notas = mostrada<FrmManutencaoNota>(janela);
+    notas.TxtCliente->setText("0001");
+    notas.LstNotas->setFocus();
+    typing::press(Qt::Key_Home);
+    if (notas.LstBaixas->count() == 0) return nullptr;
+    notas.LstBaixas->item(0)->setSelected(true);
+    return notas.CmdExtornar;
+}
+
+// Product 00000001 of 8 on hand adjusted today by Maria: 3 out, or in.
+ui::CommandButton* acertoDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool saida) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Oleo 20W50"}, {"Sistema", false}});
+    grava(banco, "InfoProduto", {{"Codigo", "00000001"}, {"Produto", "Oleo 20W50"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Oleo 20W50"}, {"Atual", 8}, {"Minimo", 1},
+                                  {"Maximo", 10}});
+    grava(banco, "Usuario", {{"Nome", "Maria"}, {"Nivel", "2"}});
+    auto& acerto = mostrada<FrmAcertoEstoque>(janela);
+    (saida ? acerto.OptSaida : acerto.OptEntrada)->setChecked(true);
+    acerto.TxtCodigo->setFocus();
+    digitaEmSequencia({"1", qPrintable(Clock::today().toString(QStringLiteral("ddMMyy"))), "maria"});
+    acerto.TxtQuantidade->setText("3");
+    acerto.TxtObservacao->setPlainText("contagem");
+    return acerto.CmdBaixar;
+}
+
+// The adjustment's password confirmed, and the adjustment.
+void senhaEConfirmacao(ui::Form&, ui::ScriptedDesktop& mesa) {
+    mesa.onModal("FrmSenhaGeral", [](ui::Form&) { Sessao().SenhaConfirmada = QStringLiteral("Sim"); });
+    mesa.queueAnswer(ui::vbYes);
+}
+
+// Products 00000001 (its prices and purchase stored) and 00000002 (none),
+// both waiting for their prices, one of them shown.
+FrmPreco& precoMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, const char* codigo) {
+    const db::Database& banco = teste.banco();
+    for (const auto& [produto, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}}) {
+        grava(banco, "Produto", {{"Codigo", produto}, {"Produto", nome}, {"Margem", 30}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual", {{"Codigo", produto}, {"Produto", nome}, {"Atual", 4}});
+        grava(banco, "ProdutoAtualizar", {{"Codigo", produto}, {"Nome", nome}});
+    }
+    grava(banco, "InfoProduto",
+          {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "12,5"}, {"ValorAtacado", "11"},
+           {"precocustou", "8"}, {"precocustoa", "7"}, {"DataEntrada", "02/03/2026"}});
+    grava(banco, "InfoProduto", {{"Codigo", "00000002"}, {"Produto", "Lona"}});
+    grava(banco, "TabelaPreco",
+          {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"}, {"ValorAtacado", "9"}});
+    auto& precos = mostrada<FrmPreco>(janela);
+    precos.OptGeral->setChecked(true);
+    digitaComEnter(precos.TxtCodigo, QString::fromLatin1(codigo));
+    return precos;
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2497,6 +2568,41 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         {"FrmFatura CmdExcluirFatura",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return faturaMontada(teste, janela, mesa, true).CmdExcluirFatura;
+         },
+         confirmada},
+        {"FrmManutencaoNota CmdExtornar", baixaDaNotaEscolhida, confirmada},
+        {"FrmAcertoEstoque CmdBaixar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+             return acertoDigitado(teste, janela, true);
+         },
+         senhaEConfirmacao},
+        {"FrmPreco CmdGravaAtual",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return precoMostrado(teste, janela, "1").CmdGravaAtual;
+         },
+         semPerguntas},
+        {"FrmPreco CmdGravaVenda",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return precoMostrado(teste, janela, "1").CmdGravaVenda;
+         },
+         semPerguntas},
+        {"FrmPreco CmdGravarNovo",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmPreco& precos = precoMostrado(teste, janela, "1");
+             precos.CmdAlteraPreco_Click();
+             precos.TxtPreco->setText("15");
+             precos.TxtPreco2->clear();
+             return precos.CmdGravarNovo;
+         },
+         semPerguntas},
+        {"FrmPreco CmdExcluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return precoMostrado(teste, janela, "1").CmdExcluir;
+         },
+         confirmada},
+        {"FrmPreco CmdNaoAtualizar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return precoMostrado(teste, janela, "2").CmdNaoAtualizar;
          },
          confirmada},
         {"FrmEstoque CmdAlterar",
@@ -2727,7 +2833,24 @@ const std::map<QString, const char*>& sendoConsertadas() {
         static const char* const propostaLida =
             "numeros: the code proposed as the command starts over, read on the held file, is left empty and not "
             "told, where the free press proposes 0001";
+        static const char* const precoAposGravar =
+            "aposcommit: the price stored, then the busy message (\"tente entrar novamente\") once the file is taken "
+            "right after the commit, or when a step after the write meets it";
         std::map<QString, const char*> mapa = {
+            {"FrmAcertoEstoque CmdBaixar",
+             "guarda: held at the user lookup before the write, the busy message, and the adjustment stored anyway"},
+            {"FrmManutencaoNota CmdExtornar",
+             "aposcommit: held at a step after the reversal's first write, or taken after its first commit, the busy "
+             "message after a reversal stored, and the notes list without the note reversed"},
+            {"FrmPreco CmdGravaAtual", precoAposGravar},
+            {"FrmPreco CmdGravaVenda", precoAposGravar},
+            {"FrmPreco CmdGravarNovo", precoAposGravar},
+            {"FrmPreco CmdExcluir",
+             "aposcommit: told busy at its first step, the window cleared (the product, its prices); the removal "
+             "stored and then told busy after its commit"},
+            {"FrmPreco CmdNaoAtualizar",
+             "aposcommit: told busy at its first step, the window cleared and \"ATENÇÃO!!! Há produtos que necessitam "
+             "a atualização de preços.\" after the busy message; stored and then told busy after its commit"},
             {"FrmPlanoConta CmdLimpar", propostaLida},
             {"FrmFatura CmdExcluirFatura",
              "numeros: after a delete whose file is taken right after its commit, the number box keeps the number "
@@ -2756,9 +2879,6 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
     static const char* const semEntrada =
         "no whole entry of it is typed in the sweep yet: its own tests press it on a free file";
-    static const char* const precos =
-        "no priced product is typed in the sweep yet; aposcommit is mending the window (its delete and Não Atualizar "
-        "told busy clear it, its writes say \"tente entrar novamente\" after their commit)";
     static const char* const abrePainel =
         "it opens the settlement's panel and stores nothing: the settlement it opens is pressed as CmdBaixar";
     static const char* const alternaPercentual =
@@ -2775,18 +2895,7 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmLancCCorrente CmdExtorna", semEntrada},
         {"FrmOrcamento CmdAprovar", semEntrada},
         {"FrmOrcamento CmdExtornar", semEntrada},
-        {"FrmAcertoEstoque CmdBaixar",
-         "no adjustment is typed in the sweep yet; guarda is mending it (the user lookup told busy and the write "
-         "going on, the stock moved twice)"},
-        {"FrmManutencaoNota CmdExtornar",
-         "no settled note is typed in the sweep yet; aposcommit is mending its reversal (after the commit the busy "
-         "message and the notes list emptied)"},
-        {"FrmPreco CmdAlteraPreco", precos},
-        {"FrmPreco CmdGravaAtual", precos},
-        {"FrmPreco CmdGravaVenda", precos},
-        {"FrmPreco CmdGravarNovo", precos},
-        {"FrmPreco CmdNaoAtualizar", precos},
-        {"FrmPreco CmdExcluir", precos},
+        {"FrmPreco CmdAlteraPreco", "it shows the new price's boxes on screen: their save, CmdGravarNovo, is pressed"},
         {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
         {"FrmBaixaConhecimento CmdBaixaSD", abrePainel},
         {"FrmBaixaCartaFrete CmdBaixaAd", abrePainel},
