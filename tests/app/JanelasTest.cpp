@@ -2878,7 +2878,7 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const char* const porEnter =
         "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
     static const char* const semEntrada =
-        "no whole entry of it is typed in the sweep yet: its own tests press it on a free file";
+        "no whole entry of it is typed in the sweep yet";
     static const char* const abrePainel =
         "it opens the settlement's panel and stores nothing: the settlement it opens is pressed as CmdBaixar";
     static const char* const alternaPercentual =
@@ -2891,6 +2891,8 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmEntradaProduto CmdIncluir", semEntrada},
         {"FrmEntradaProduto CmdFecharNota", semEntrada},
         {"FrmAbastecimento CmdExclui", semEntrada},
+        {"FrmBanco CmdAlterar", "a bank shown with its name typed over leaves Alterar off for the sweep's typing "
+                                "(the abbreviation's Enter is the window's own): not pressed here yet"},
         {"FrmManutencao CmdExcluirNota", semEntrada},
         {"FrmLancCCorrente CmdExtorna", semEntrada},
         {"FrmOrcamento CmdAprovar", semEntrada},
@@ -2933,9 +2935,67 @@ const char* foraDaVarredura(const QString& comando) {
     if (botao == QStringLiteral("cmdImprimir")) return "offered once a list is shown: it prints it and stores nothing";
     if (botao == QStringLiteral("CmdGravar") || botao == QStringLiteral("CmdAlterar") ||
         botao == QStringLiteral("CmdExcluir"))
-        return "offered only over an entry typed or shown, and no entry of this window is typed in the sweep yet: "
-               "its own tests press it";
+        return "offered only over an entry typed or shown, and no entry of this window is typed in the sweep yet";
     return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A registry of one key and one description whose key the clerk types (no
+// number proposed), the keys it takes, and the boxes it needs besides.
+struct RegistroDeChaveDigitada {
+    QString nome;
+    QString nova;
+    QString guardada;
+    QVariantMap alemDaDescricao;
+    std::vector<std::pair<QString, QString>> caixas;
+    std::vector<Escrita> escritas = {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir};
+};
+
+// Each such registry: a new entry under its new key, and the entry stored
+// under the other key shown by it, its description changed or the entry
+// deleted.
+std::vector<EscritaVarrida> registrosDeChaveDigitada() {
+    static const std::vector<RegistroDeChaveDigitada> todos = {
+        {"FrmBanco", "078", "077", {{"abreviacao", "BG"}}, {{"TxtAbreviacao", "NV"}}, {Escrita::Gravar, Escrita::Excluir}},
+        {"FrmEmbalagem", "CX", "KG", {}, {}},
+        {"FrmEstado", "ZY", "ZZ", {}, {}},
+    };
+    std::vector<EscritaVarrida> escritas;
+    for (const RegistroDeChaveDigitada& r : todos) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(r.nome);
+        const auto* registro = dynamic_cast<const RegistroPadrao*>(janela.get());
+        if (!registro) throw std::logic_error(r.nome.toStdString() + " is no registry of one key and one description");
+        const ConfiguracaoRegistro c = static_cast<const RegistroPadraoVisto&>(*registro).config();
+        for (const Escrita escrita : r.escritas) {
+            const auto prepara = [&r, c, escrita](BancoDeTeste& teste, ui::ScriptedDesktop&,
+                                                  std::unique_ptr<ui::Form>& feita) -> ui::CommandButton* {
+                QVariantMap guardada = r.alemDaDescricao;
+                guardada.insert({{c.campoChave, r.guardada}, {c.campoDescricao, "GUARDADO"}});
+                grava(teste.banco(), c.tabela, guardada);
+                feita = ui::createForm(r.nome);
+                if (!feita->load() || !typing::showActive(*feita)) return nullptr;
+                digitaComEnter(feita->findChild<ui::TextBox*>(c.caixaChave),
+                               escrita == Escrita::Gravar ? r.nova : r.guardada);
+                if (escrita != Escrita::Excluir) {
+                    std::vector<std::pair<QString, QString>> caixas = {
+                        {c.caixaDescricao, escrita == Escrita::Gravar ? "NOVO" : "MUDADA"}};
+                    caixas.insert(caixas.end(), r.caixas.begin(), r.caixas.end());
+                    for (const auto& [nome, texto] : caixas) {
+                        auto* caixa = feita->findChild<ui::TextBox*>(nome);
+                        caixa->clear();
+                        digitaComEnter(caixa, texto);
+                    }
+                }
+                return feita->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+            };
+            escritas.push_back({r.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara,
+                                escrita == Escrita::Excluir ? Respostas(confirmada) : Respostas(semPerguntas)});
+        }
+    }
+    return escritas;
 }
 
 }  // namespace
@@ -2954,6 +3014,7 @@ const std::vector<EscritaVarrida>& escritasVarridas() {
         std::vector<EscritaVarrida> escritas = escritasAvulsas();
         for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
         for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
+        for (EscritaVarrida& registro : registrosDeChaveDigitada()) escritas.push_back(std::move(registro));
         for (const JanelaNumerada& j : numeradas)
             for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
                 escritas.push_back(daNumerada(j, escrita));
