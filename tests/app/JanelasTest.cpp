@@ -2530,6 +2530,16 @@ FrmPreco& precoMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, 
     return precos;
 }
 
+// A command of the prices over product `codigo` shown.
+EscritaVarrida comandoDosPrecos(const char* codigo, ui::CommandButton* FrmPreco::*comando, Respostas respostas) {
+    const FrmPreco modelo;
+    return {QStringLiteral("FrmPreco ") + (modelo.*comando)->objectName(),
+            [codigo, comando](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+                return precoMostrado(teste, janela, codigo).*comando;
+            },
+            std::move(respostas)};
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
@@ -2576,16 +2586,8 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return acertoDigitado(teste, janela, true);
          },
          senhaEConfirmacao},
-        {"FrmPreco CmdGravaAtual",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             return precoMostrado(teste, janela, "1").CmdGravaAtual;
-         },
-         semPerguntas},
-        {"FrmPreco CmdGravaVenda",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             return precoMostrado(teste, janela, "1").CmdGravaVenda;
-         },
-         semPerguntas},
+        comandoDosPrecos("1", &FrmPreco::CmdGravaAtual, semPerguntas),
+        comandoDosPrecos("1", &FrmPreco::CmdGravaVenda, semPerguntas),
         {"FrmPreco CmdGravarNovo",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmPreco& precos = precoMostrado(teste, janela, "1");
@@ -2595,16 +2597,8 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return precos.CmdGravarNovo;
          },
          semPerguntas},
-        {"FrmPreco CmdExcluir",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             return precoMostrado(teste, janela, "1").CmdExcluir;
-         },
-         confirmada},
-        {"FrmPreco CmdNaoAtualizar",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             return precoMostrado(teste, janela, "2").CmdNaoAtualizar;
-         },
-         confirmada},
+        comandoDosPrecos("1", &FrmPreco::CmdExcluir, confirmada),
+        comandoDosPrecos("2", &FrmPreco::CmdNaoAtualizar, confirmada),
         {"FrmEstoque CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return limitesDigitados(teste, janela, "2", "3", "9").CmdAlterar;
