@@ -2996,6 +2996,61 @@ std::vector<EscritaVarrida> registrosDeChaveDigitada() {
 
 namespace {
 
+// A registry whose entry is sought by what the clerk types and shown: the
+// rows its entry needs with the entry, the box the search starts from and
+// what is typed there and after it, each confirmed by Enter, and the box
+// changed in the entry shown.
+struct EntradaProcurada {
+    QString nome;
+    std::vector<std::pair<QString, QVariantMap>> linhas;
+    QString primeira;
+    QStringList digitados;
+    QString mudada;
+};
+
+// Each such registry's change and delete of the entry shown.
+std::vector<EscritaVarrida> entradasProcuradas() {
+    const std::pair<QString, QVariantMap> bahia{"Estado", {{"uf", "BA"}, {"descricao", "Bahia"}}};
+    const std::pair<QString, QVariantMap> salvador{
+        "Cidade", {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}}};
+    static const std::vector<EntradaProcurada> todas = {
+        {"FrmCidade", {bahia, salvador}, "TxtCidade", {"Salvador"}, "TxtCep"},
+        {"FrmBairro",
+         {bahia, salvador,
+          {"Bairro", {{"Cidade", "Salvador"}, {"Descricao", "Centro"}, {"Estado", "BA"}, {"Cep", "040.000-000"}}}},
+         "Txtcidade", {"Salvador", "Centro"}, "txtCep"},
+        {"FrmAgencia",
+         {bahia, salvador, {"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+          {"Agencia", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "77"}, {"nome", "Barra"},
+                       {"cidade", "Salvador"}, {"uf", "BA"}, {"Cep", "040.000-000"}}}},
+         "TxtBanco", {"1", "77"}, "TxtCep"},
+    };
+    std::vector<EscritaVarrida> escritas;
+    for (const EntradaProcurada& e : todas)
+        for (const Escrita escrita : {Escrita::Alterar, Escrita::Excluir}) {
+            const auto prepara = [&e, escrita](BancoDeTeste& teste, ui::ScriptedDesktop&,
+                                               std::unique_ptr<ui::Form>& feita) -> ui::CommandButton* {
+                for (const auto& [tabela, campos] : e.linhas) grava(teste.banco(), tabela, campos);
+                feita = ui::createForm(e.nome);
+                if (!feita->load() || !typing::showActive(*feita)) return nullptr;
+                feita->findChild<QWidget*>(e.primeira)->setFocus();
+                for (const QString& texto : e.digitados) {
+                    typing::type(texto);
+                    typing::press(Qt::Key_Return);
+                }
+                if (escrita == Escrita::Alterar) preenche(*feita, {{e.mudada, "041.111-111"}});
+                return feita->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+            };
+            escritas.push_back({e.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara,
+                                escrita == Escrita::Excluir ? Respostas(confirmada) : Respostas(semPerguntas)});
+        }
+    return escritas;
+}
+
+}  // namespace
+
+namespace {
+
 // Every press of the sweep, made once for the test program: the writes of
 // every numbered window (a new entry, a change, a delete), and every
 // settlement, closing and write of the other windows.
@@ -3009,6 +3064,7 @@ const std::vector<EscritaVarrida>& escritasVarridas() {
         for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
         for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
         for (EscritaVarrida& registro : registrosDeChaveDigitada()) escritas.push_back(std::move(registro));
+        for (EscritaVarrida& registro : entradasProcuradas()) escritas.push_back(std::move(registro));
         for (const JanelaNumerada& j : numeradas)
             for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
                 escritas.push_back(daNumerada(j, escrita));
