@@ -1712,9 +1712,8 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento = 
         p.alcancou = true;
         p.botao = botao->objectName();
         escrita.respostas(mostrada, mesa);
-        // The clerk's click takes the focus to the button first: the box left
-        // does what leaving it does before the command starts.
-        botao->setFocus();
+        // The click takes the focus to the button: the box it leaves does what
+        // leaving it does within the same click, before the command starts.
         p.antes = conteudoDo(teste.banco());
         p.telaAntes = telaDa(mostrada);
         const qsizetype vistas = mesa.messages().size();
@@ -1736,7 +1735,6 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento = 
         if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
             QApplication::processEvents();
             escrita.respostas(mostrada, mesa);
-            botao->setFocus();
             const qsizetype ditas = mesa.messages().size();
             clica(*botao);
             p.ditasDeNovo = mesa.messageTexts().mid(ditas);
@@ -2771,6 +2769,9 @@ const std::map<QString, QStringList>& preenchidasPelaPressao() {
     static const std::map<QString, QStringList> todas = {
         // An empty rate takes "0,00" before the stock question is asked.
         {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
+        // The number box the click leaves takes its zeros as it is left.
+        {"FrmConhecimento CmdGravar", {"TxtConhecimento"}},
+        {"FrmCartaFrete CmdGravar", {"TxtCartaFrete"}},
         {"FrmFichaClienteV CmdLancFicha", fichaRelida},
         {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
         {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
@@ -2817,8 +2818,9 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
     return pressao;
 }
 
-// Presses the sweep finds at fault whose window another branch is mending
-// now, with what it found; each must still fail here, and goes once mended.
+// Presses the sweep finds at fault that are not mended here: being mended on
+// another branch (named first) with what the sweep found, or left with why.
+// Each must still fail here, and goes once mended.
 const std::map<QString, const char*>& sendoConsertadas() {
     static const char* const propostaAposExcluir =
         "numeros: after a delete whose file is taken right after its commit, the code box keeps the number proposed "
@@ -2830,6 +2832,9 @@ const std::map<QString, const char*>& sendoConsertadas() {
         static const char* const precoAposGravar =
             "aposcommit: the price stored, then the busy message (\"tente entrar novamente\") once the file is taken "
             "right after the commit, or when a step after the write meets it";
+        static const char* const codigoDeixado =
+            "numeros: the code box the click leaves meets the held file as it reads its proposal; told busy, the "
+            "window still starts a new entry (Gravar and Limpar on)";
         std::map<QString, const char*> mapa = {
             {"FrmAcertoEstoque CmdBaixar",
              "guarda: held at the user lookup before the write, the busy message, and the adjustment stored anyway"},
@@ -2849,7 +2854,13 @@ const std::map<QString, const char*>& sendoConsertadas() {
             {"FrmFatura CmdExcluirFatura",
              "numeros: after a delete whose file is taken right after its commit, the number box keeps the number "
              "proposed before (000002) where the free press proposes 000001"},
-            {"FrmSistema SSCommand1", propostaLida},
+            {"FrmImpChequeA CmdGravar",
+             "left: the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está "
+             "com esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit (a step "
+             "after the commit that reads it); found as the sweep began to hold the leaving of the box the click "
+             "leaves, not traced here"},
+            {"FrmAutorizadores CmdPesquisa1", codigoDeixado},
+            {"FrmCargo CmdCodigo", codigoDeixado},
             {"FrmOS CmdFinalizar",
              "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then "
              "stores and the order asks \"Deseja emitir a O. S.?\" in the same click"},
