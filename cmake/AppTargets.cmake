@@ -98,9 +98,16 @@ endfunction()
 # libraries named after the test's name. A program that runs far longer than
 # the others (SHARDS n) runs as n parts, each a test of its own taken first,
 # so that ctest spreads it over the cores instead of leaving one core to it
-# after the others are done.
+# after the others are done. A program that makes hundreds of databases none
+# of which has to outlive it (MEMORY_FILES: the sweeps over every window)
+# keeps its temporary files in memory where the machine offers a place for
+# them, so that its commits do not each wait for the disk.
 function(app_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "MEMORY_FILES" "SHARDS" "")
+  set(environment "QT_QPA_PLATFORM=offscreen")
+  if(arg_MEMORY_FILES AND IS_DIRECTORY /dev/shm)
+    string(APPEND environment ";TMPDIR=/dev/shm")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -110,13 +117,13 @@ function(app_test name)
   target_precompile_headers(${name} REUSE_FROM test_pch)
   if(NOT arg_SHARDS)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     return()
   endif()
   math(EXPR last "${arg_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}_${shard} COMMAND ${name})
     set_tests_properties(${name}_${shard} PROPERTIES COST 1000 ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      "${environment};GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

@@ -122,16 +122,30 @@ Resposta CaixasContaBancaria::buscaBanco() {
     return resposta;
 }
 
+// A bank code left in its box unread (the file held as it was left, or a box
+// left before its leaving read) is read first, as Enter in it reads it: the
+// agency and the account are sought under the bank as stored, never under
+// the digits typed.
+bool CaixasContaBancaria::bancoPorLer() const {
+    const QString banco = caixas_.banco->text();
+    return !banco.isEmpty() && (guardados_.banco || banco != CodigoDigitado(banco, 3));
+}
+
+Resposta CaixasContaBancaria::bancoLido() { return bancoPorLer() ? buscaBanco() : Resposta::Encontrado; }
+
 Resposta CaixasContaBancaria::buscaAgencia() {
-    const Resposta resposta =
-        procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()});
+    Resposta resposta = bancoLido();
+    if (resposta == Resposta::Encontrado)
+        resposta = procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()});
     guardados_.agencia = resposta == Resposta::SemResposta;
     if (resposta == Resposta::Encontrado) completaAgencia();
     return resposta;
 }
 
 Resposta CaixasContaBancaria::buscaConta() {
-    const Resposta resposta = procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text());
+    Resposta resposta = bancoLido();
+    if (resposta == Resposta::Encontrado)
+        resposta = procuraConta(caixas_.banco->text(), caixas_.agencia->text(), caixas_.conta->text());
     guardados_.conta = resposta == Resposta::SemResposta;
     if (resposta == Resposta::Encontrado) completaConta();
     return resposta;
@@ -169,21 +183,21 @@ void CaixasContaBancaria::exigeCadastrados(const QString& bancoRecusado, const Q
     const QString banco = caixas_.banco->text().isEmpty() ? QString() : CodigoDigitado(caixas_.banco->text(), 3);
     const QString agencia = caixas_.agencia->text(), conta = caixas_.conta->text();
     ExigeCadastrado(bancos_, QStringLiteral("Banco1"), {banco}, bancoRecusado);
-    if (guardados_.banco && !banco.isEmpty()) {
+    if (bancoPorLer() || (!banco.isEmpty() && caixas_.descBanco->text().isEmpty())) {
         completaBanco(banco);
         guardados_.banco = false;
         // What the window keeps of the bank it shows (the name the cheque's copy prints).
         if (conducao_.bancoMostrado) conducao_.bancoMostrado();
     }
     ExigeCadastrado(agencias_, QStringLiteral("Agencia2"), {banco, agencia}, agenciaRecusada);
-    if (guardados_.agencia && !agencia.isEmpty()) {
+    if (!agencia.isEmpty() && (guardados_.agencia || caixas_.descAgencia->text().isEmpty())) {
         completaAgencia();
         guardados_.agencia = false;
         if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
     }
     if (contaRecusada.isEmpty()) return;
     ExigeCadastrado(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta}, contaRecusada);
-    if (guardados_.conta && !conta.isEmpty()) {
+    if (!conta.isEmpty() && (guardados_.conta || (caixas_.descConta && caixas_.descConta->text().isEmpty()))) {
         completaConta();
         guardados_.conta = false;
     }

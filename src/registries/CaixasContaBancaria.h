@@ -292,6 +292,10 @@ private:
         bool conta = false;
     };
     void esqueceAoDigitar();
+    // Whether the bank box holds a code not read as Enter reads it; that
+    // bank read so, answered found when there is nothing to read.
+    bool bancoPorLer() const;
+    Resposta bancoLido();
     // The row a write just found stands in its box as Enter would show it.
     void completaBanco(const QString& banco);
     void completaAgencia();

@@ -1,3 +1,4 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "OutraMesa.h"
@@ -539,5 +540,55 @@ TEST_F(Empresa, ABankAgencyOrAccountNotRegisteredStoresNoCompany) {
         EXPECT_TRUE(empresa(teste.banco(), "001").noMatch());
         EXPECT_EQ(janela.TxtConta->text(), c.conta);
         EXPECT_EQ(janela.TxtBanco->text(), c.banco);
+    }
+}
+
+// The bank "1" left unread: by Tab while another desk holds the file, or
+// put in the box without its leaving read (the window losing the focus to
+// a message as it is left). The agency and the account confirmed by Enter
+// once the file is free are sought under the bank as Enter completes it,
+// nothing is asked, and the save stores the bank with its zeros and every
+// name beside its box.
+TEST_F(Empresa, ABankLeftUnreadIsCompletedBeforeItsAgencyAndAccountAndStoredWhole) {
+    for (const bool peloTab : {true, false}) {
+        SCOPED_TRACE(peloTab ? "left by Tab on a held file" : "left without its read");
+        BancoDeTeste outro;
+        const db::Database& banco = outro.banco();
+        grava(banco, "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+        grava(banco, "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}});
+        grava(banco, "ContaCorrente", {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Silva"}});
+        ui::ScriptedDesktop desta;
+        FrmEmpresa empresaNova;
+        empresaNova.showModeless();
+        ASSERT_TRUE(typing::showActive(empresaNova));
+        empresaNova.TxtEmpresa->setFocus();
+        for (const char* nome : {"Silva", "Silva"}) {
+            typing::type(nome);
+            typing::press(Qt::Key_Return);
+        }
+        if (peloTab) {
+            empresaNova.TxtBanco->setFocus();
+            typing::type("1");
+            ArquivoPresoContado preso(outro);
+            typing::press(Qt::Key_Tab);
+            ASSERT_GT(preso.encontros(), 0);
+        } else {
+            empresaNova.TxtBanco->setText("1");
+        }
+        const qsizetype ditas = desta.messages().size();
+        empresaNova.TxtAgencia->setFocus();
+        typing::type("12a");
+        typing::press(Qt::Key_Return);
+        typing::type("500-1");
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(empresaNova.LblDescAgencia->text(), "Centro");
+        empresaNova.CmdGravar_Click();
+        EXPECT_EQ(desta.messageTexts().mid(ditas), QStringList()) << desta.messageTexts().mid(ditas).join('\n').toStdString();
+        db::Recordset rs = empresa(banco, "001");
+        ASSERT_FALSE(rs.noMatch());
+        for (const auto& [coluna, valor] : {std::pair{"Banco", "001"}, {"DescBanco", "BB"}, {"Agencia", "12a"},
+                                            {"DescAgencia", "Centro"}, {"Conta", "500-1"}, {"DescConta", "Silva"}})
+            EXPECT_EQ(rs[coluna].toString(), QString::fromUtf8(valor)) << coluna;
+        if (empresaNova.isVisible()) empresaNova.unload();
     }
 }

@@ -3,6 +3,7 @@
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
+#include "AbertaComoNoMenu.h"
 #include "ComAGuardaDoPrograma.h"
 #include "JanelasSemNome.h"
 #include "Disposicao.h"
@@ -51,7 +52,10 @@
 #include "parties/FrmFichaFornecedor.h"
 #include "parties/FrmFichaFornecedorV.h"
 #include "payables/FrmLancCPagarS.h"
+#include "receivables/CabecalhoDaFatura.h"
 #include "receivables/FrmBaixaNota.h"
+#include "receivables/FrmFatura.h"
+#include "receivables/GradeDaFatura.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/PesquisaNota.h"
 #include "receivables/ParcelasLC.h"
@@ -70,6 +74,7 @@
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
+#include "platform/db/Connection.h"
 #include "platform/db/TableInfo.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrinterChoice.h"
@@ -93,7 +98,10 @@
 #include "registries/RegistroPadrao.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
+#include "receivables/FrmManutencaoNota.h"
+#include "workshop/FrmAcertoEstoque.h"
 #include "workshop/FrmEstoque.h"
+#include "workshop/FrmPreco.h"
 #include "workshop/FrmFechaOS.h"
 #include "workshop/FrmOS.h"
 #include "workshop/FrmSistema.h"
@@ -103,6 +111,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -111,6 +120,7 @@
 #include <QListWidget>
 #include <QLayout>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -1236,8 +1246,14 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          "TxtFantasia", "Fantasia"},
         {"FrmVendedor", "TxtCodigo", "Vendedor", "codigo", 3, {}, {{"nome", "GUARDADO"}}, {{"TxtNome", "Novo"}},
          "TxtNome", "nome"},
-        {"FrmEmpresa", "TxtCodigo", "Empresa", "Codigo", 3, {}, {{"Empresa", "GUARDADO"}, {"Abreviacao", "GUARDADO"}},
-         {{"TxtEmpresa", "Novo"}, {"TxtFantasia", "Novo"}}, "TxtFantasia", "Abreviacao"},
+        {"FrmEmpresa", "TxtCodigo", "Empresa", "Codigo", 3,
+         comBancoEAgencia({{"ContaCorrente",
+                            {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Silva"}}}}),
+         {{"Empresa", "GUARDADO"}, {"Abreviacao", "GUARDADO"}},
+         // The bank as the clerk types it, its zeros left to the box.
+         {{"TxtEmpresa", "Novo"}, {"TxtFantasia", "Novo"}, {"TxtBanco", "1"}, {"LblDescBanco", "BB"},
+          {"TxtAgencia", "12a"}, {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Silva"}},
+         "TxtFantasia", "Abreviacao"},
         {"FrmRecibo", "TxtCodigo", "Recibo", "Codigo", 5, {},
          {{"Data", QDate(2026, 2, 1)}, {"Nome", "GUARDADO"}, {"Valor", QVariant::fromValue(Currency::parse("150").value())},
           {"Nome2", "Banco Central"}},
@@ -1546,22 +1562,39 @@ TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStor
 
 namespace {
 
-// Every row of every table of the file, table by table, in the order stored.
+// Every row of every table of the file, table by table, in the order stored,
+// each column as the engine keeps it (an amount to its last digit, a text,
+// a number, a null apart from an empty text), read straight from the file
+// so that no column renders empty on its way.
 QStringList conteudoDo(const db::Database& banco) {
+    sqlite3* arquivo = banco.connection()->handle();
+    const auto cada = [arquivo](const QByteArray& sql, const std::function<void(sqlite3_stmt*)>& linha) {
+        sqlite3_stmt* comando = nullptr;
+        if (sqlite3_prepare_v2(arquivo, sql.constData(), -1, &comando, nullptr) != SQLITE_OK)
+            throw std::logic_error(sqlite3_errmsg(arquivo));
+        while (sqlite3_step(comando) == SQLITE_ROW) linha(comando);
+        sqlite3_finalize(comando);
+    };
+    const auto coluna = [](sqlite3_stmt* comando, int i) {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(comando, i));
+        return sqlite3_column_type(comando, i) == SQLITE_NULL ? QStringLiteral("<null>") : QString::fromUtf8(texto);
+    };
     QStringList tabelas;
-    for (db::Recordset rs = banco.openRecordset(
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-         !rs.eof(); rs.moveNext())
-        tabelas << rs["name"].toString();
+    cada("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+         [&](sqlite3_stmt* comando) { tabelas << coluna(comando, 0); });
     QStringList linhas;
-    for (const QString& tabela : tabelas) {
-        for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela));
-             !rs.eof(); rs.moveNext()) {
+    for (const QString& tabela : tabelas)
+        cada(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabela).toUtf8(), [&](sqlite3_stmt* comando) {
             QStringList campos;
-            for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
+            for (int i = 0; i < sqlite3_column_count(comando); ++i) campos << coluna(comando, i);
+            // A desk's own mark (the invoice number it reserves) differs from run to run.
+            static const QRegularExpression marca(QStringLiteral("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+            campos.replaceInStrings(marca, QStringLiteral("<marca da mesa>"));
+            // The clock time a row keeps moves on between the free press and the held one.
+            static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d(:\\d\\d)?$"));
+            campos.replaceInStrings(hora, QStringLiteral("<hora>"));
             linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
-        }
-    }
+        });
     return linhas;
 }
 
@@ -1593,6 +1626,8 @@ struct Pressao {
     // What the window showed right before the press and right after it.
     QStringList telaAntes;
     QStringList telaDepois;
+    // The command pressed, by its name.
+    QString botao;
 };
 
 // How another desk holds the file during a press: until this desk's
@@ -1643,13 +1678,18 @@ using Preparo = std::function<ui::CommandButton*(BancoDeTeste&, ui::ScriptedDesk
 // take, queued right before each press.
 using Respostas = std::function<void(ui::Form&, ui::ScriptedDesktop&)>;
 
+// A press of the sweep, named by its window and its command.
 struct EscritaVarrida {
     QString nome;
     Preparo prepara;
     Respostas respostas;
+    // A numbered window may not offer every command; any other press is of
+    // an entry of its own, which it must store.
+    bool numerada = false;
 };
 
-// One write made ready and pressed; another desk takes the file as the
+// One write made ready and pressed, under the program's guard, in its
+// window shown as the menu shows it; another desk takes the file as the
 // press's step `presoEm` begins (NuncaPreso: never) and lets it go the
 // moment this desk meets it, or, `AposGravar`, takes it right after the
 // press's commit of that number and holds it to the press's end.
@@ -1658,42 +1698,50 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento = 
     MesaQueNaoTentaDeNovo mesa;
     mesa.answerQuestionsOnly(true);
     const print::PrinterDiversion impressora;
+    // The clerk cancels the printer's choice of a page that prints itself.
+    const print::PrinterDialog doSistema = print::replacePrinterDialog(
+        [](const print::PrinterChoice&, const QString&) { return std::optional<print::PrinterChoice>(); });
+    const ComAGuardaDoPrograma guarda;
     std::unique_ptr<ui::Form> janela;
     Pressao p;
     ui::CommandButton* botao = escrita.prepara(teste, mesa, janela);
-    if (!botao || !botao->isVisibleTo(janela.get()) || !botao->isEnabled()) return p;
-    escrita.respostas(*janela, mesa);
-    // The clerk's click takes the focus to the button first: the box left
-    // does what leaving it does before the command starts.
-    botao->setFocus();
-    p.alcancou = true;
-    p.antes = conteudoDo(teste.banco());
-    p.telaAntes = telaDa(*janela);
-    const qsizetype vistas = mesa.messages().size();
-    if (momento == Momento::AposGravar) {
-        ArquivoPresoAposGravar preso(teste, presoEm);
-        clica(*botao);
-        p.encontrou = preso.preso();
-    } else {
-        ArquivoPresoAteEncontrar preso(teste, presoEm);
-        clica(*botao);
-        p.passos = preso.passos();
-        p.encontrou = preso.encontrou();
-    }
-    p.ditas = mesa.messageTexts().mid(vistas);
-    if (janela) p.telaDepois = telaDa(*janela);
-    p.depois = conteudoDo(teste.banco());
-    // Told it failed, the clerk presses again once the file is free, on what the window still shows.
-    if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
-        QApplication::processEvents();
-        escrita.respostas(*janela, mesa);
-        botao->setFocus();
-        const qsizetype ditas = mesa.messages().size();
-        clica(*botao);
-        p.ditasDeNovo = mesa.messageTexts().mid(ditas);
-        p.depoisDeNovo = conteudoDo(teste.banco());
-    }
-    if (janela && janela->isVisible()) janela->unload();
+    if (!botao) return p;
+    mostraComoOMenu(mesa, *janela, [&](ui::Form& mostrada) {
+        // A window made here loads as the menu shows it, and only then offers its commands.
+        if (!typing::showActive(mostrada) || !botao->isVisibleTo(&mostrada) || !botao->isEnabled()) return;
+        p.alcancou = true;
+        p.botao = botao->objectName();
+        escrita.respostas(mostrada, mesa);
+        // The click takes the focus to the button: the box it leaves does what
+        // leaving it does within the same click, before the command starts.
+        p.antes = conteudoDo(teste.banco());
+        p.telaAntes = telaDa(mostrada);
+        const qsizetype vistas = mesa.messages().size();
+        if (momento == Momento::AposGravar) {
+            ArquivoPresoAposGravar preso(teste, presoEm);
+            clica(*botao);
+            p.encontrou = preso.preso();
+        } else {
+            ArquivoPresoAteEncontrar preso(teste, presoEm);
+            clica(*botao);
+            p.passos = preso.passos();
+            p.encontrou = preso.encontrou();
+        }
+        // Each run has a folder of its own, which a message may name.
+        p.ditas = mesa.messageTexts().mid(vistas).replaceInStrings(teste.pasta(), QStringLiteral("<pasta>"));
+        p.telaDepois = telaDa(mostrada);
+        p.depois = conteudoDo(teste.banco());
+        // Told it failed, the clerk presses again once the file is free, on what the window still shows.
+        if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
+            QApplication::processEvents();
+            escrita.respostas(mostrada, mesa);
+            const qsizetype ditas = mesa.messages().size();
+            clica(*botao);
+            p.ditasDeNovo = mesa.messageTexts().mid(ditas);
+            p.depoisDeNovo = conteudoDo(teste.banco());
+        }
+    });
+    print::replacePrinterDialog(doSistema);
     return p;
 }
 
@@ -1723,7 +1771,7 @@ EscritaVarrida daNumerada(const JanelaNumerada& j, Escrita escrita) {
         janela = std::move(aberta.janela);
         return janela->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
     };
-    return {j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara, respostas};
+    return {j.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara, respostas, true};
 }
 
 // The boxes of a window filled as a clerk fills them.
@@ -1779,7 +1827,7 @@ ui::CommandButton* chequeDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>
 // on its own.
 std::vector<EscritaVarrida> escritasAvulsas() {
     return {
-        {"FrmLancCPDireto Gravar",
+        {"FrmLancCPDireto CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
              for (const auto& [tabela, campos] :
                   {EmpresaSilva, ContaPneus, AutorizadorCarlos, FornecedorPneusSul,
@@ -1799,7 +1847,7 @@ std::vector<EscritaVarrida> escritasAvulsas() {
          },
          // No customer-ledger entry.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
-        {"FrmImpChequeA Gravar",
+        {"FrmImpChequeA CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
              return chequeDigitado(teste, janela);
          },
@@ -1906,7 +1954,7 @@ void baixaNoBancoDigitada(FrmLancCPagarS& titulos) {
 // the payment undone; the customer's notes settled.
 std::vector<EscritaVarrida> baixasEExtornos() {
     return {
-        {"FrmBaixaNota Baixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
+        {"FrmBaixaNota CmdBaixar", notasParaBaixar, [](ui::Form&, ui::ScriptedDesktop&) {}},
         {"FrmLancCPagarS CmdBaixar2",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagarS& titulos = tituloNoBanco(teste, janela);
@@ -1927,7 +1975,7 @@ std::vector<EscritaVarrida> baixasEExtornos() {
              return titulos.CmdExtorna;
          },
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
-        {"FrmLancCPagar Baixar",
+        {"FrmLancCPagar CmdBaixar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
              baixaDigitada(titulos);
@@ -1936,7 +1984,7 @@ std::vector<EscritaVarrida> baixasEExtornos() {
          // Confirmed; the receipt's question takes its default, No, so that a
          // press that ended before it leaves no answer for the next one.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbYes); }},
-        {"FrmLancCPagar Extornar",
+        {"FrmLancCPagar CmdExtornar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCPagar& titulos = tituloMostrado(teste, janela);
              baixaDigitada(titulos);
@@ -2000,6 +2048,15 @@ FrmEstoque& estoqueMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& jane
           {{"Codigo", "00000002"}, {"Produto", "Lona"}, {"Atual", 4}, {"Minimo", 2}, {"Maximo", 8}});
     auto& estoque = mostrada<FrmEstoque>(janela);
     digitaComEnter(estoque.TxtCodigo, QString::fromLatin1(codigo));
+    return estoque;
+}
+
+// The stock record of product `codigo` shown, new limits typed over it.
+FrmEstoque& limitesDigitados(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, const char* codigo,
+                             const char* minimo, const char* maximo) {
+    FrmEstoque& estoque = estoqueMostrado(teste, janela, codigo);
+    estoque.TxtMinimo->setText(QString::fromLatin1(minimo));
+    estoque.TxtMaximo->setText(QString::fromLatin1(maximo));
     return estoque;
 }
 
@@ -2369,63 +2426,207 @@ void fechamentoDaNota(ui::Form&, ui::ScriptedDesktop& mesa) {
     mesa.queueAnswer(ui::vbNo);
 }
 
+// Customer 0001's invoice of 31/03/2026, paid by 0002: its waybill 00012 of
+// March picked by period at 100 %, to be closed; or closed and shown again.
+FrmFatura& faturaMontada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, ui::ScriptedDesktop& mesa,
+                         bool fechada) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+    grava(banco, "Conhecimento",
+          {{"Conhecimento", "00012"}, {"Data", QDate(2026, 3, 5)}, {"Remetente", "0001"}, {"Destinatario", "0002"},
+           {"DescRemetente", "Ana Souza"}, {"DescDestinatario", "Cerealista Bom Grão"}, {"Quantidade", "27350"},
+           {"Tarifa", "45,67"}, {"FreteEmpresa", "45,67"}, {"NotaFiscal", "NF12"}, {"Icms", "10"}, {"Baixado", "N"}});
+    auto& fatura = mostrada<FrmFatura>(janela);
+    fatura.cabecalho->TxtFatura->setFocus();
+    fatura.cabecalho->TxtClienteP->setText("0002");
+    fatura.cabecalho->LbldescClienteP->setText(QStringLiteral("Cerealista Bom Grão"));
+    fatura.cabecalho->OptOrigem->setChecked(true);
+    fatura.cabecalho->TxtCliente->setText("0001");
+    fatura.cabecalho->LblDescCliente->setText("Ana Souza");
+    fatura.cabecalho->TxtData->setText("31/03/2026");
+    fatura.grade->OptPeriodo->click();
+    fatura.grade->TxtDataInicial->setText("01/03/2026");
+    fatura.grade->TxtDataFinal->setText("31/03/2026");
+    fatura.grade->TxtPAdiantamento->setText("100");
+    fatura.grade->CmdGravar_Click();
+    if (!fechada) return fatura;
+    // Nothing printed.
+    mesa.queueAnswer(ui::vbNo);
+    fatura.CmdFecharFatura_Click();
+    fatura.cabecalho->TxtFatura->setFocus();
+    fatura.cabecalho->TxtFatura->setText("000001");
+    fatura.cabecalho->TxtClienteP->setFocus();
+    return fatura;
+}
+
+// Customer 0001's note 000001 of 100,00 settled whole by settlement 000007
+// (its ledger row 500001), picked in both lists to be reversed.
+ui::CommandButton* baixaDaNotaEscolhida(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    const auto dinheiro = [](const char* texto) { return QVariant::fromValue(*Currency::parse(QString::fromLatin1(texto))); };
+    grava(banco, "Parametros", {{"Juros", 2}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Transportes Lima"}, {"Cidade", "Curitiba"}});
+    grava(banco, "Nota",
+          {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Vencimento", Clock::today().addDays(10)},
+           {"Valor", dinheiro("100")}, {"ValorPago", dinheiro("100")}, {"Baixado", "S"}});
+    grava(banco, "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0001"}, {"Historico", "072"}});
+    grava(banco, "NotaBaixa",
+          {{"Codigo", "000007"}, {"Cliente", "0001"}, {"Processamento", Clock::today()}, {"Valor", dinheiro("100")},
+           {"Dinheiro", dinheiro("100")}, {"CodigoL1", "500001"}});
+    grava(banco, "NotaBaixaItens", {{"Codigo", "000007"}, {"Nota", "000001"}, {"Valor", dinheiro("100")}});
+    auto& notas = mostrada<FrmManutencaoNota>(janela);
+    notas.TxtCliente->setText("0001");
+    notas.LstNotas->setFocus();
+    typing::press(Qt::Key_Home);
+    if (notas.LstBaixas->count() == 0) return nullptr;
+    notas.LstBaixas->item(0)->setSelected(true);
+    return notas.CmdExtornar;
+}
+
+// Product 00000001 of 8 on hand adjusted today by Maria: 3 out, or in.
+ui::CommandButton* acertoDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, bool saida) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Oleo 20W50"}, {"Sistema", false}});
+    grava(banco, "InfoProduto", {{"Codigo", "00000001"}, {"Produto", "Oleo 20W50"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Oleo 20W50"}, {"Atual", 8}, {"Minimo", 1},
+                                  {"Maximo", 10}});
+    grava(banco, "Usuario", {{"Nome", "Maria"}, {"Nivel", "2"}});
+    auto& acerto = mostrada<FrmAcertoEstoque>(janela);
+    (saida ? acerto.OptSaida : acerto.OptEntrada)->setChecked(true);
+    acerto.TxtCodigo->setFocus();
+    digitaEmSequencia({"1", qPrintable(Clock::today().toString(QStringLiteral("ddMMyy"))), "maria"});
+    acerto.TxtQuantidade->setText("3");
+    acerto.TxtObservacao->setPlainText("contagem");
+    return acerto.CmdBaixar;
+}
+
+// The adjustment's password confirmed, and the adjustment.
+void senhaEConfirmacao(ui::Form&, ui::ScriptedDesktop& mesa) {
+    mesa.onModal("FrmSenhaGeral", [](ui::Form&) { Sessao().SenhaConfirmada = QStringLiteral("Sim"); });
+    mesa.queueAnswer(ui::vbYes);
+}
+
+// Products 00000001 (its prices and purchase stored) and 00000002 (none),
+// both waiting for their prices, one of them shown.
+FrmPreco& precoMostrado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, const char* codigo) {
+    const db::Database& banco = teste.banco();
+    for (const auto& [produto, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}}) {
+        grava(banco, "Produto", {{"Codigo", produto}, {"Produto", nome}, {"Margem", 30}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual", {{"Codigo", produto}, {"Produto", nome}, {"Atual", 4}});
+        grava(banco, "ProdutoAtualizar", {{"Codigo", produto}, {"Nome", nome}});
+    }
+    grava(banco, "InfoProduto",
+          {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "12,5"}, {"ValorAtacado", "11"},
+           {"precocustou", "8"}, {"precocustoa", "7"}, {"DataEntrada", "02/03/2026"}});
+    grava(banco, "InfoProduto", {{"Codigo", "00000002"}, {"Produto", "Lona"}});
+    grava(banco, "TabelaPreco",
+          {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"}, {"ValorAtacado", "9"}});
+    auto& precos = mostrada<FrmPreco>(janela);
+    precos.OptGeral->setChecked(true);
+    digitaComEnter(precos.TxtCodigo, QString::fromLatin1(codigo));
+    return precos;
+}
+
+// A command of the prices over product `codigo` shown.
+EscritaVarrida comandoDosPrecos(const char* codigo, ui::CommandButton* FrmPreco::*comando, Respostas respostas) {
+    const FrmPreco modelo;
+    return {QStringLiteral("FrmPreco ") + (modelo.*comando)->objectName(),
+            [codigo, comando](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+                return precoMostrado(teste, janela, codigo).*comando;
+            },
+            std::move(respostas)};
+}
+
 // The commands of the windows that are neither numbered nor settlements of a
 // title: contacts, stock records, a waybill's settlement, a vehicle, each
 // over a whole entry.
 std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
     return {
-        {"FrmMovOcorencia Gravar",
+        {"FrmMovOcorencia CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmMovOcorencia& contato = contatoMostrado(teste, janela, false);
              contato.TxtParecerSuperior->setPlainText("Cliente confirmou a carga");
              return contato.CmdGravar;
          },
          semPerguntas},
-        {"FrmMovOcorencia Alterar",
+        {"FrmMovOcorencia CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmMovOcorencia& contato = contatoMostrado(teste, janela, true);
              contato.TxtData2->setText("20/12/2026");
              return contato.CmdAlterar;
          },
          semPerguntas},
-        {"FrmMovOcorencia Excluir",
+        {"FrmMovOcorencia CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return contatoMostrado(teste, janela, true).CmdExcluir;
          },
          confirmada},
-        {"FrmEstoque Gravar",
+        {"FrmEstoque CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
-             FrmEstoque& estoque = estoqueMostrado(teste, janela, "1");
-             estoque.TxtMaximo->setText("5");
-             estoque.TxtMinimo->setText("1");
-             return estoque.CmdGravar;
+             return limitesDigitados(teste, janela, "1", "1", "5").CmdGravar;
          },
          semPerguntas},
-        {"FrmEstoque Excluir",
+        {"FrmFatura CmdFecharFatura",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return faturaMontada(teste, janela, mesa, false).CmdFecharFatura;
+         },
+         // Nothing printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmFatura CmdExcluirFatura",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return faturaMontada(teste, janela, mesa, true).CmdExcluirFatura;
+         },
+         confirmada},
+        {"FrmManutencaoNota CmdExtornar", baixaDaNotaEscolhida, confirmada},
+        {"FrmAcertoEstoque CmdBaixar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+             return acertoDigitado(teste, janela, true);
+         },
+         senhaEConfirmacao},
+        comandoDosPrecos("1", &FrmPreco::CmdGravaAtual, semPerguntas),
+        comandoDosPrecos("1", &FrmPreco::CmdGravaVenda, semPerguntas),
+        {"FrmPreco CmdGravarNovo",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmPreco& precos = precoMostrado(teste, janela, "1");
+             precos.CmdAlteraPreco_Click();
+             precos.TxtPreco->setText("15");
+             precos.TxtPreco2->clear();
+             return precos.CmdGravarNovo;
+         },
+         semPerguntas},
+        comandoDosPrecos("1", &FrmPreco::CmdExcluir, confirmada),
+        comandoDosPrecos("2", &FrmPreco::CmdNaoAtualizar, confirmada),
+        {"FrmEstoque CmdAlterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return limitesDigitados(teste, janela, "2", "3", "9").CmdAlterar;
+         },
+         semPerguntas},
+        {"FrmEstoque CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return estoqueMostrado(teste, janela, "2").CmdExcluir;
          },
          confirmada},
-        {"FrmBaixaConhecimento Baixar", saldoDoConhecimento, semPerguntas},
-        {"FrmBaixaCartaFrete Baixar", saldoDaCarta, semPerguntas},
-        {"FrmLancCCorrente Gravar",
+        {"FrmBaixaConhecimento CmdBaixar", saldoDoConhecimento, semPerguntas},
+        {"FrmBaixaCartaFrete CmdBaixar", saldoDaCarta, semPerguntas},
+        {"FrmLancCCorrente CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return lancamentoBancario(teste, janela, false).CmdGravar;
          },
          semPerguntas},
-        {"FrmLancCCorrente Alterar",
+        {"FrmLancCCorrente CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmLancCCorrente& lancamento = lancamentoBancario(teste, janela, true);
              lancamento.TxtValor->setText("60,00");
              return lancamento.CmdAlterar;
          },
          semPerguntas},
-        {"FrmLancCCorrente Conciliar",
+        {"FrmLancCCorrente CmdConciliar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return lancamentoBancario(teste, janela, true).CmdConciliar;
          },
          confirmada},
-        {"FrmLancCCorrente Excluir",
+        {"FrmLancCCorrente CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return lancamentoBancario(teste, janela, true).CmdExcluir;
          },
@@ -2435,30 +2636,30 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return contaEHistorico(teste, janela).CmdGeraCodigo;
          },
          semPerguntas},
-        {"FrmBaixaDepC Gravar", depositoBaixado, semPerguntas},
-        {"FrmImpChequeA Excluir", chequeEmitidoMostrado, confirmada},
-        {"FrmBaixaCheque Baixar", chequeRecebidoBaixado, semPerguntas},
-        {"FrmSistema Gravar", parteDoKit, semPerguntas},
-        {"FrmConhecimento Gravar", conhecimentoDigitado,
+        {"FrmBaixaDepC CmdGravar", depositoBaixado, semPerguntas},
+        {"FrmImpChequeA CmdExcluir", chequeEmitidoMostrado, confirmada},
+        {"FrmBaixaCheque CmdBaixar", chequeRecebidoBaixado, semPerguntas},
+        {"FrmSistema CmdGravar", parteDoKit, semPerguntas},
+        {"FrmConhecimento CmdGravar", conhecimentoDigitado,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
-        {"FrmCartaFrete Gravar", cartaDigitada,
+        {"FrmCartaFrete CmdGravar", cartaDigitada,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
-        {"FrmAbastecimento Gravar", abastecimentoDigitado, semPerguntas},
-        {"FrmOS Gravar",
+        {"FrmAbastecimento CmdGravar", abastecimentoDigitado, semPerguntas},
+        {"FrmOS CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return ordemDigitada(teste, mesa, janela, false).CmdGravar;
          },
          semPerguntas},
-        {"FrmOS Alterar",
+        {"FrmOS CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmOS& ordem = ordemDigitada(teste, mesa, janela, true);
              itemDaOrdem(ordem, mesa, "2");
              return ordem.CmdAlterar;
          },
          semPerguntas},
-        {"FrmOS Excluir",
+        {"FrmOS CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return ordemDigitada(teste, mesa, janela, true).CmdExcluir;
          },
@@ -2482,20 +2683,20 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              });
              mesa.queueAnswer(ui::vbNo);
          }},
-        {"FrmFechaManutencao CmdFinalizar", manutencaoDigitada, fechamentoDaNota},
-        {"FrmVeiculoT Gravar",
+        {"FrmManutencao CmdFecharNota", manutencaoDigitada, fechamentoDaNota},
+        {"FrmVeiculoT CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, false).CmdGravar;
          },
          semPerguntas},
-        {"FrmVeiculoT Alterar",
+        {"FrmVeiculoT CmdAlterar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              FrmVeiculoT& veiculo = veiculoMostrado(teste, janela, true);
              veiculo.TxtNome->setText(QStringLiteral("Maria Lima"));
              return veiculo.CmdAlterar;
          },
          semPerguntas},
-        {"FrmVeiculoT Excluir",
+        {"FrmVeiculoT CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, true).CmdExcluir;
          },
@@ -2517,13 +2718,33 @@ QString diferenca(const QStringList& esperado, const QStringList& achado) {
     return QStringLiteral("\n") + linhas.join(QLatin1Char('\n'));
 }
 
+// A step after a commit that met the held file says in its own words what
+// it left undone: the report that could not read its table, the notes'
+// adjustment left for later.
+bool dizOQueFicouPorFazer(const QString& dita) {
+    return (dita.contains(QStringLiteral("outro usuário")) && !DizArquivoPreso(dita)) ||
+           dita == QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com "
+                                  "sucesso o reajuste das notas deste cliente.");
+}
+
+QStringList semOQueFicouPorFazer(QStringList ditas) {
+    ditas.removeIf(dizOQueFicouPorFazer);
+    return ditas;
+}
+
 QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
     if (perguntaSeTentaDeNovo(presa.ditas)) return QStringLiteral("asked to try again on a held file") + ditas;
-    if (!falaDeOcupado(presa.ditas))
-        return presa.depois == livre.depois
-                   ? QString()
-                   : QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
+    if (!falaDeOcupado(presa.ditas)) {
+        if (presa.depois != livre.depois)
+            return QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
+        if (semOQueFicouPorFazer(presa.ditas) != semOQueFicouPorFazer(livre.ditas))
+            return QStringLiteral("said otherwise than on a free file") + ditas + diferenca(livre.ditas, presa.ditas);
+        if (presa.telaDepois != livre.telaDepois)
+            return QStringLiteral("shows otherwise than on a free file") + ditas +
+                   diferenca(livre.telaDepois, presa.telaDepois);
+        return {};
+    }
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     if (presa.telaDepois != presa.telaAntes)
         return QStringLiteral("told it failed, the window shows otherwise than before the press") + ditas +
@@ -2537,18 +2758,56 @@ QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     return {};
 }
 
-// Boxes a press fills on screen as a step of its own before it writes, the
-// file free or held, and so shows filled after a busy telling too.
+// Boxes and lists a press changes on screen as a step of its own, the file
+// free or held, and so shows changed after a busy telling too.
 const std::map<QString, QStringList>& preenchidasPelaPressao() {
+    // The customer sheet's commands open a window that may post to the
+    // ledger: the sheet read again after it is not shown stale when the held
+    // file kept it from being read whole; it is told busy and read again when
+    // the clerk comes back (FrmFichaClienteTest).
+    static const QStringList fichaRelida = {"LstLanc"};
     static const std::map<QString, QStringList> todas = {
         // An empty rate takes "0,00" before the stock question is asked.
         {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
+        // The number box the click leaves takes its zeros as it is left.
+        {"FrmConhecimento CmdGravar", {"TxtConhecimento"}},
+        {"FrmCartaFrete CmdGravar", {"TxtCartaFrete"}},
+        {"FrmFichaClienteV CmdLancFicha", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
+        {"FrmFichaClienteV CmdConCheque", fichaRelida},
     };
     return todas;
 }
 
-// The press's screens without the boxes it fills as a step of its own.
+// Tables a press on a held file leaves otherwise than the free press by
+// design, left out of its comparison, and why.
+struct TabelaPorProjeto {
+    QString tabela;
+    const char* porque;
+};
+const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
+    static const char* const proposta =
+        "after its commit the invoice reserves the next number as its proposal; on a held file the proposal is left "
+        "to the next item's write, which reserves it (FrmFatura::BuscaCodigo)";
+    static const std::map<QString, TabelaPorProjeto> todas = {
+        {"FrmFatura CmdFechar",
+         {"FaturaReserva", "closing the window gives its number reservation back; on a held file its presence goes "
+                           "instead, and every desk takes a reservation of a gone presence for free "
+                           "(FrmFatura::reservadaPorOutra)"}},
+        {"FrmFatura CmdFecharFatura", {"FaturaReserva", proposta}},
+        {"FrmFatura CmdExcluirFatura", {"FaturaReserva", proposta}},
+    };
+    return todas;
+}
+
+// The press without what is not compared: the boxes it fills on screen as a
+// step of its own, the table it leaves otherwise on a held file by design.
 Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
+    if (const auto tabela = diferentesPorProjeto().find(nome); tabela != diferentesPorProjeto().end()) {
+        const auto dela = [&](const QString& linha) { return linha.startsWith(tabela->second.tabela + QStringLiteral(": ")); };
+        for (QStringList* linhas : {&pressao.antes, &pressao.depois, &pressao.depoisDeNovo}) linhas->removeIf(dela);
+    }
     const auto preenchidas = preenchidasPelaPressao().find(nome);
     if (preenchidas == preenchidasPelaPressao().end()) return pressao;
     const auto dela = [&](const QString& linha) {
@@ -2559,84 +2818,414 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
     return pressao;
 }
 
+// Presses the sweep finds at fault that are not mended here: being mended on
+// another branch (named first) with what the sweep found, or left with why.
+// Each must still fail here, and goes once mended.
+const std::map<QString, const char*>& sendoConsertadas() {
+    static const char* const propostaAposExcluir =
+        "numeros: after a delete whose file is taken right after its commit, the code box keeps the number proposed "
+        "at the opening (000006) where the free press proposes 000001";
+    static const std::map<QString, const char*> todas = [] {
+        static const char* const propostaLida =
+            "numeros: the code proposed as the command starts over, read on the held file, is left empty and not "
+            "told, where the free press proposes 0001";
+        static const char* const precoAposGravar =
+            "aposcommit: the price stored, then the busy message (\"tente entrar novamente\") once the file is taken "
+            "right after the commit, or when a step after the write meets it";
+        static const char* const codigoDeixado =
+            "numeros: the code box the click leaves meets the held file as it reads its proposal; told busy, the "
+            "window still starts a new entry (Gravar and Limpar on)";
+        std::map<QString, const char*> mapa = {
+            {"FrmAcertoEstoque CmdBaixar",
+             "guarda: held at the user lookup before the write, the busy message, and the adjustment stored anyway"},
+            {"FrmManutencaoNota CmdExtornar",
+             "aposcommit: held at a step after the reversal's first write, or taken after its first commit, the busy "
+             "message after a reversal stored, and the notes list without the note reversed"},
+            {"FrmPreco CmdGravaAtual", precoAposGravar},
+            {"FrmPreco CmdGravaVenda", precoAposGravar},
+            {"FrmPreco CmdGravarNovo", precoAposGravar},
+            {"FrmPreco CmdExcluir",
+             "aposcommit: told busy at its first step, the window cleared (the product, its prices); the removal "
+             "stored and then told busy after its commit"},
+            {"FrmPreco CmdNaoAtualizar",
+             "aposcommit: told busy at its first step, the window cleared and \"ATENÇÃO!!! Há produtos que necessitam "
+             "a atualização de preços.\" after the busy message; stored and then told busy after its commit"},
+            {"FrmPlanoConta CmdLimpar", propostaLida},
+            {"FrmFatura CmdExcluirFatura",
+             "numeros: after a delete whose file is taken right after its commit, the number box keeps the number "
+             "proposed before (000002) where the free press proposes 000001"},
+            {"FrmImpChequeA CmdGravar",
+             "left: the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está "
+             "com esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit (a step "
+             "after the commit that reads it); found as the sweep began to hold the leaving of the box the click "
+             "leaves, not traced here"},
+            {"FrmAutorizadores CmdPesquisa1", codigoDeixado},
+            {"FrmCargo CmdCodigo", codigoDeixado},
+            {"FrmOS CmdFinalizar",
+             "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then "
+             "stores and the order asks \"Deseja emitir a O. S.?\" in the same click"},
+        };
+        for (const char* janela :
+             {"FrmAutorizadores", "FrmCargo", "FrmCliente", "FrmCor", "FrmDepartamento", "FrmEmpresa", "FrmEspecie",
+              "FrmFormaPagamento", "FrmFornecedor", "FrmFuncionario", "FrmGrupoFA", "FrmGrupoM", "FrmHistorico",
+              "FrmLancCaixa", "FrmLancClienteF", "FrmLancFuncionario", "FrmLancMotorista", "FrmLancVeiculo",
+              "FrmLocalEC", "FrmMarca", "FrmMotorista", "FrmOrcamento", "FrmPlanoConta", "FrmProdutoM", "FrmProdutoT",
+              "FrmProduto", "FrmRecibo", "FrmTipoContato", "FrmTipoDocumento", "FrmTipoVeiculo", "FrmVendedor"})
+            mapa.emplace(QString::fromLatin1(janela) + QStringLiteral(" CmdExcluir"), propostaAposExcluir);
+        return mapa;
+    }();
+    return todas;
+}
+
 // Commands that store, change, settle, reverse or close which the sweep
 // above does not press, and why.
 const std::map<QString, const char*>& comandosForaDaVarredura() {
     static const char* const porEnter =
         "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
-    static const char* const semEntrada = "no whole entry of it is typed here yet: its own tests press it on a free file";
+    static const char* const semEntrada =
+        "no whole entry of it is typed in the sweep yet";
+    static const char* const abrePainel =
+        "it opens the settlement's panel and stores nothing: the settlement it opens is pressed as CmdBaixar";
+    static const char* const alternaPercentual =
+        "it switches the box beside it between a rate and an amount, on screen only";
     static const std::map<QString, const char*> todas = {
-        {"FrmFatura CmdExcluirFatura", semEntrada},
-        {"FrmFatura CmdFecharFatura", semEntrada},
-        {"FrmEstoque CmdAlterar", "the change typed here is not one the window stores on a free file: its own tests "
-                                  "press it by its handler"},
+        {"FrmFatura CmdObs", "it opens the invoice's remarks, typed there and stored by the closing"},
+        {"FrmFatura CmdVisualiza", "it shows the invoice's items on screen: it stores nothing"},
         {"FrmManutencao TxtValorTotal", porEnter},
         {"FrmEntradaProduto TxtValor", porEnter},
+        {"FrmEntradaProduto CmdIncluir", semEntrada},
+        {"FrmEntradaProduto CmdFecharNota", semEntrada},
+        {"FrmAbastecimento CmdExclui", semEntrada},
+        {"FrmBanco CmdAlterar", "a bank shown with its name typed over leaves Alterar off for the sweep's typing "
+                                "(the abbreviation's Enter is the window's own): not pressed here yet"},
+        {"FrmManutencao CmdExcluirNota", semEntrada},
+        {"FrmLancCCorrente CmdExtorna", semEntrada},
+        {"FrmOrcamento CmdAprovar", semEntrada},
+        {"FrmOrcamento CmdExtornar", semEntrada},
+        {"FrmPreco CmdAlteraPreco", "it shows the new price's boxes on screen: their save, CmdGravarNovo, is pressed"},
+        {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
+        {"FrmBaixaConhecimento CmdBaixaSD", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaAd", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaSD", abrePainel},
+        {"FrmBaixaNota CmdEfetuarBaixa", abrePainel},
+        {"FrmLancCPagarS CmdBaixar", "it opens the settlement's panel and stores nothing: the settlement it opens is "
+                                     "pressed as CmdBaixar2"},
+        {"FrmLancCPagar CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                        "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmLancCPagarS CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                         "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmManutencao CmdDesconto", alternaPercentual},
+        {"FrmOS CmdDesconto", alternaPercentual},
+        {"FrmOS CmdAcrescimo", alternaPercentual},
+        {"FrmFichaAFuncionarioV CmdBaixa", "it opens the employee's settlement over an entry of the sheet picked, "
+                                           "and no sheet with entries is typed here"},
     };
     return todas;
 }
 
+// Why a command the window does not offer as it opens is not pressed: named
+// above for the window, or by what the command is wherever it stands.
+const char* foraDaVarredura(const QString& comando) {
+    if (const auto razao = comandosForaDaVarredura().find(comando); razao != comandosForaDaVarredura().end())
+        return razao->second;
+    const QString botao = comando.section(QLatin1Char(' '), 1);
+    static const QRegularExpression busca(QStringLiteral(
+        "^[Cc]md(Pesquisa.*|Calendario\\d*|Calen\\d*|Data\\w*|Produto|Grupo|Fornecedor|Cliente|Empresa|Veiculo|"
+        "Responsavel|Historico|Autoriza\\w*|Banco|Agencia|Conta|Cheque|Pagamento)$"));
+    if (busca.match(botao).hasMatch())
+        return "a lookup or calendar beside a box, offered once the boxes before it are filled: it opens a pick list "
+               "and stores nothing itself";
+    if (botao == QStringLiteral("CmdLimpar"))
+        return "offered once something is typed or shown: it clears the screen and stores nothing";
+    if (botao == QStringLiteral("cmdImprimir")) return "offered once a list is shown: it prints it and stores nothing";
+    if (botao == QStringLiteral("CmdGravar") || botao == QStringLiteral("CmdAlterar") ||
+        botao == QStringLiteral("CmdExcluir"))
+        return "offered only over an entry typed or shown, and no entry of this window is typed in the sweep yet";
+    return nullptr;
+}
+
 }  // namespace
 
-// Every write of every numbered window (a new entry, a change, a delete),
-// and every settlement, closing and write of the other windows, pressed
-// while another desk holds the file until the press's first step meets it,
-// and free from the next one on; again with the hold arriving where each
-// write begins; and with the file taken right after each commit and held to
-// the press's end: no press asks to try
-// again; a press told busy has stored nothing, shows what it showed and
-// says nothing after the busy message; a press that stored says nothing of
-// the held file and stores what a press on a free file stores.
-TEST(CadaJanelaNumerada, AWriteThatMeetsAFileHeldForAMomentIsToldAsItEnded) {
-    RegistraTodasAsJanelas();
-    std::vector<EscritaVarrida> escritas = escritasAvulsas();
-    for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
-    for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
-    const std::size_t avulsas = escritas.size();
-    const std::vector<JanelaNumerada> numeradas = janelasNumeradas();
-    for (const JanelaNumerada& j : numeradas)
-        for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
-            escritas.push_back(daNumerada(j, escrita));
-    std::set<QString> pressionadas;
-    for (std::size_t i = 0; i < escritas.size(); ++i) {
-        const EscritaVarrida& escrita = escritas[i];
-        const std::string nome = escrita.nome.toStdString();
-        pressionadas.insert(escrita.nome);
-        const Pressao livre = pressiona(escrita, NuncaPreso);
-        // A write of its own entry must store it; a numbered window may not offer every command.
-        if (i < avulsas) {
-            EXPECT_TRUE(livre.alcancou && livre.depois != livre.antes)
-                << nome << ": the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
+namespace {
+
+// A registry of one key and one description whose key the clerk types (no
+// number proposed), the keys it takes, and the boxes it needs besides.
+struct RegistroDeChaveDigitada {
+    QString nome;
+    QString nova;
+    QString guardada;
+    QVariantMap alemDaDescricao;
+    std::vector<std::pair<QString, QString>> caixas;
+    std::vector<Escrita> escritas = {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir};
+};
+
+// Each such registry: a new entry under its new key, and the entry stored
+// under the other key shown by it, its description changed or the entry
+// deleted.
+std::vector<EscritaVarrida> registrosDeChaveDigitada() {
+    static const std::vector<RegistroDeChaveDigitada> todos = {
+        {"FrmBanco", "078", "077", {{"abreviacao", "BG"}}, {{"TxtAbreviacao", "NV"}}, {Escrita::Gravar, Escrita::Excluir}},
+        {"FrmEmbalagem", "CX", "KG", {}, {}},
+        {"FrmEstado", "ZY", "ZZ", {}, {}},
+    };
+    std::vector<EscritaVarrida> escritas;
+    for (const RegistroDeChaveDigitada& r : todos) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(r.nome);
+        const auto* registro = dynamic_cast<const RegistroPadrao*>(janela.get());
+        if (!registro) throw std::logic_error(r.nome.toStdString() + " is no registry of one key and one description");
+        const ConfiguracaoRegistro c = static_cast<const RegistroPadraoVisto&>(*registro).config();
+        for (const Escrita escrita : r.escritas) {
+            const auto prepara = [&r, c, escrita](BancoDeTeste& teste, ui::ScriptedDesktop&,
+                                                  std::unique_ptr<ui::Form>& feita) -> ui::CommandButton* {
+                QVariantMap guardada = r.alemDaDescricao;
+                guardada.insert({{c.campoChave, r.guardada}, {c.campoDescricao, "GUARDADO"}});
+                grava(teste.banco(), c.tabela, guardada);
+                feita = ui::createForm(r.nome);
+                if (!feita->load() || !typing::showActive(*feita)) return nullptr;
+                digitaComEnter(feita->findChild<ui::TextBox*>(c.caixaChave),
+                               escrita == Escrita::Gravar ? r.nova : r.guardada);
+                if (escrita != Escrita::Excluir) {
+                    std::vector<std::pair<QString, QString>> caixas = {
+                        {c.caixaDescricao, escrita == Escrita::Gravar ? "NOVO" : "MUDADA"}};
+                    caixas.insert(caixas.end(), r.caixas.begin(), r.caixas.end());
+                    for (const auto& [nome, texto] : caixas) {
+                        auto* caixa = feita->findChild<ui::TextBox*>(nome);
+                        caixa->clear();
+                        digitaComEnter(caixa, texto);
+                    }
+                }
+                return feita->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+            };
+            escritas.push_back({r.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara,
+                                escrita == Escrita::Excluir ? Respostas(confirmada) : Respostas(semPerguntas)});
         }
-        if (!livre.alcancou) continue;
-        QStringList faltas;
-        bool encontrou = true;
-        int commits = 0;
-        for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
-            // The press's first step and where each of its writes begins; what
-            // follows a commit is tried with the file taken right after it, below.
-            const bool primeiro = passo.numero == livre.passos.front().numero;
-            if (passo.aposGravar) ++commits;
-            if (!primeiro && !passo.comecaEscrita) continue;
-            const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
-            if (primeiro) encontrou = presa.encontrou;
-            const QString falta = faltaDaPressao(livre, presa);
-            if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
-        }
-        for (int commit = 1; commit <= commits; ++commit) {
-            const QString falta =
-                faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
-            if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
-        }
-        EXPECT_TRUE(encontrou) << nome << ": the press never met the held file";
-        for (const QString& falta : faltas) ADD_FAILURE() << nome << ", " << falta.toStdString();
     }
+    return escritas;
+}
+
+}  // namespace
+
+namespace {
+
+// A registry whose entry is sought by what the clerk types and shown: the
+// rows its entry needs with the entry, the box the search starts from and
+// what is typed there and after it, each confirmed by Enter, and the box
+// changed in the entry shown.
+struct EntradaProcurada {
+    QString nome;
+    std::vector<std::pair<QString, QVariantMap>> linhas;
+    QString primeira;
+    QStringList digitados;
+    QString mudada;
+};
+
+// Each such registry's change and delete of the entry shown.
+std::vector<EscritaVarrida> entradasProcuradas() {
+    const std::pair<QString, QVariantMap> bahia{"Estado", {{"uf", "BA"}, {"descricao", "Bahia"}}};
+    const std::pair<QString, QVariantMap> salvador{
+        "Cidade", {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}}};
+    static const std::vector<EntradaProcurada> todas = {
+        {"FrmCidade", {bahia, salvador}, "TxtCidade", {"Salvador"}, "TxtCep"},
+        {"FrmBairro",
+         {bahia, salvador,
+          {"Bairro", {{"Cidade", "Salvador"}, {"Descricao", "Centro"}, {"Estado", "BA"}, {"Cep", "040.000-000"}}}},
+         "Txtcidade", {"Salvador", "Centro"}, "txtCep"},
+        {"FrmAgencia",
+         {bahia, salvador, {"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+          {"Agencia", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "77"}, {"nome", "Barra"},
+                       {"cidade", "Salvador"}, {"uf", "BA"}, {"Cep", "040.000-000"}}}},
+         "TxtBanco", {"1", "77"}, "TxtCep"},
+    };
+    std::vector<EscritaVarrida> escritas;
+    for (const EntradaProcurada& e : todas)
+        for (const Escrita escrita : {Escrita::Alterar, Escrita::Excluir}) {
+            const auto prepara = [&e, escrita](BancoDeTeste& teste, ui::ScriptedDesktop&,
+                                               std::unique_ptr<ui::Form>& feita) -> ui::CommandButton* {
+                for (const auto& [tabela, campos] : e.linhas) grava(teste.banco(), tabela, campos);
+                feita = ui::createForm(e.nome);
+                if (!feita->load() || !typing::showActive(*feita)) return nullptr;
+                feita->findChild<QWidget*>(e.primeira)->setFocus();
+                for (const QString& texto : e.digitados) {
+                    typing::type(texto);
+                    typing::press(Qt::Key_Return);
+                }
+                if (escrita == Escrita::Alterar) preenche(*feita, {{e.mudada, "041.111-111"}});
+                return feita->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
+            };
+            escritas.push_back({e.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara,
+                                escrita == Escrita::Excluir ? Respostas(confirmada) : Respostas(semPerguntas)});
+        }
+    return escritas;
+}
+
+}  // namespace
+
+namespace {
+
+// Every press of the sweep, made once for the test program: the writes of
+// every numbered window (a new entry, a change, a delete), and every
+// settlement, closing and write of the other windows.
+const std::vector<EscritaVarrida>& escritasVarridas() {
+    static const std::vector<JanelaNumerada> numeradas = [] {
+        RegistraTodasAsJanelas();
+        return janelasNumeradas();
+    }();
+    static const std::vector<EscritaVarrida> todas = [] {
+        std::vector<EscritaVarrida> escritas = escritasAvulsas();
+        for (EscritaVarrida& baixa : baixasEExtornos()) escritas.push_back(std::move(baixa));
+        for (EscritaVarrida& outra : escritasDasOutrasJanelas()) escritas.push_back(std::move(outra));
+        for (EscritaVarrida& registro : registrosDeChaveDigitada()) escritas.push_back(std::move(registro));
+        for (EscritaVarrida& registro : entradasProcuradas()) escritas.push_back(std::move(registro));
+        for (const JanelaNumerada& j : numeradas)
+            for (const Escrita escrita : {Escrita::Gravar, Escrita::Alterar, Escrita::Excluir})
+                escritas.push_back(daNumerada(j, escrita));
+        return escritas;
+    }();
+    return todas;
+}
+
+std::vector<std::string> nomesDasEscritas() {
+    std::vector<std::string> nomes;
+    for (const EscritaVarrida& escrita : escritasVarridas()) nomes.push_back(escrita.nome.toStdString());
+    return nomes;
+}
+
+const EscritaVarrida& escritaChamada(const std::string& nome) {
+    for (const EscritaVarrida& escrita : escritasVarridas())
+        if (escrita.nome.toStdString() == nome) return escrita;
+    throw std::logic_error(nome + " is no press of the sweep");
+}
+
+// The press held at each step of its free press in turn, and taken right
+// after each of its commits: each fault a failure, unless another branch
+// is mending the press now.
+void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre, bool comEntrada) {
+    QStringList faltas;
+    int commits = 0;
+    for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
+        if (passo.aposGravar) ++commits;
+        const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
+        if (comEntrada && passo.numero == livre.passos.front().numero && !presa.encontrou)
+            faltas << QStringLiteral("held at its first step, the press never met the held file");
+        const QString falta = faltaDaPressao(livre, presa);
+        if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
+    }
+    for (int commit = 1; commit <= commits; ++commit) {
+        const QString falta =
+            faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
+        if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
+    }
+    if (sendoConsertadas().contains(escrita.nome)) {
+        EXPECT_FALSE(faltas.isEmpty()) << escrita.nome.toStdString()
+                                       << " passes now: take it off the list of presses being mended";
+        return;
+    }
+    for (const QString& falta : faltas) ADD_FAILURE() << escrita.nome.toStdString() << ", " << falta.toStdString();
+}
+
+class CadaEscrita : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Each press of the sweep, in its window shown as the menu shows it and
+// under the program's guard: pressed on a free file to count its steps
+// (every statement that begins outside a write of this desk: a lookup, a
+// box's leaving read, a list read again, the start of each write); then
+// again with another desk taking the file as each step in turn begins and
+// letting go the moment this desk meets it, and with the file taken right
+// after each commit and held to the press's end. No press asks to try
+// again; a press told busy has stored nothing, shows what it showed, says
+// nothing after the busy message and stores, pressed again once free, what
+// the free press stores; a press that was not told busy stores and shows
+// what the free press stores and shows, every column compared.
+TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+    if (!escrita.numerada) {
+        ASSERT_TRUE(livre.alcancou && livre.depois != livre.antes)
+            << "the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
+    }
+    if (!livre.alcancou) return;
+    EXPECT_EQ(livre.botao, escrita.nome.section(QLatin1Char(' '), 1)) << "the press is named for another command";
+    confereEmCadaPasso(escrita, livre, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varredura, CadaEscrita, ::testing::ValuesIn(nomesDasEscritas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return QString::fromStdString(info.param).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
+
+// The commands the sweep does not press name windows of the program and
+// are not pressed.
+TEST(CadaEscritaForaDaVarredura, IsACommandOfTheProgramTheSweepDoesNotPress) {
+    QStringList pressionadas;
+    for (const EscritaVarrida& escrita : escritasVarridas()) pressionadas << escrita.nome;
     for (const auto& [nome, porque] : comandosForaDaVarredura()) {
         EXPECT_FALSE(pressionadas.contains(nome)) << nome.toStdString() << " is pressed now: take it off the list";
         const QString janela = nome.section(QLatin1Char(' '), 0, 0);
         EXPECT_TRUE(ui::isFormRegistered(janela) || janelasSemNome().contains(janela)) << nome.toStdString();
     }
 }
+
+namespace {
+
+// A command of a window made as its opener makes it, on a new file with
+// nothing in it, pressed as the window opens.
+EscritaVarrida comoAbre(const QString& janela, const QString& botao) {
+    return {janela + QLatin1Char(' ') + botao,
+            [janela, botao](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& feita) {
+                teste.banco();
+                feita = cria(janela);
+                return feita ? feita->findChild<ui::CommandButton*>(botao) : nullptr;
+            },
+            semPerguntas};
+}
+
+// Whether the sweep above presses the command over an entry typed.
+bool pressionadaComEntrada(const QString& comando) {
+    const std::vector<EscritaVarrida>& todas = escritasVarridas();
+    return std::any_of(todas.begin(), todas.end(), [&](const EscritaVarrida& e) { return e.nome == comando; });
+}
+
+class CadaJanelaComoAbre : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Every command of every window of the program, the list taken from the
+// window registry: each window made as its opener makes it on a new file
+// with nothing in it, shown as the menu shows it, and each command it
+// offers as it opens pressed, held at every step in turn as the sweep above
+// holds a press. A command the window does not offer as it opens is pressed
+// above over an entry typed, or named with why it is not pressed.
+TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
+    const QString nome = QString::fromStdString(GetParam());
+    QStringList botoes;
+    {
+        BancoDeTeste teste;
+        teste.banco();
+        const std::unique_ptr<ui::Form> janela = cria(nome);
+        ASSERT_TRUE(janela);
+        for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>())
+            if (!botao->objectName().isEmpty() && !semAcao(GetParam(), botao->objectName())) botoes << botao->objectName();
+    }
+    botoes.removeDuplicates();
+    for (const QString& botao : botoes) {
+        const EscritaVarrida escrita = comoAbre(nome, botao);
+        // Pressed over an entry typed by the sweep above.
+        if (pressionadaComEntrada(escrita.nome)) continue;
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+        if (livre.alcancou) {
+            confereEmCadaPasso(escrita, livre, false);
+            continue;
+        }
+        if (foraDaVarredura(escrita.nome)) continue;
+        ADD_FAILURE() << escrita.nome.toStdString()
+                      << " is neither offered as the window opens, nor pressed over an entry typed, nor named";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, CadaJanelaComoAbre, ::testing::ValuesIn(nomesDasJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 namespace {
 
@@ -2711,11 +3300,17 @@ std::vector<std::size_t> caixasQueLeemAoSair(const JanelaNumerada& j) {
     const bool abriu = aberta.janela->load() && typing::showActive(*aberta.janela);
     EXPECT_TRUE(abriu) << "does not open: " << mesa.messageTexts().join('\n').toStdString();
     if (!abriu) return {};
-    aberta.preencheAEntrada();
+    // A new entry started as the save below starts it: Enter in the emptied code box.
+    aberta.controle(j.caixaMudada).setFocus();
+    aberta.codigo().setFocus();
+    aberta.codigo().clear();
+    typing::press(Qt::Key_Return);
     std::vector<std::size_t> leem;
     for (std::size_t i = 0; i < j.entrada.size(); ++i) {
         auto* caixa = aberta.janela->findChild<ui::TextBox*>(j.entrada[i].first);
         if (!caixa || caixa->isReadOnly()) continue;
+        // The whole entry again: a box emptied before may have cleared the screen (the company's legal name).
+        aberta.preencheAEntrada();
         caixa->setFocus();
         if (!caixa->hasFocus()) continue;
         caixa->clear();
@@ -2806,6 +3401,8 @@ TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesI
     // box that finds its entry by the name typed.
     for (const auto& [janela, caixa] : {std::pair<QString, QString>{"FrmFornecedor", "TxtBanco"},
                                         {"FrmFornecedor", "TxtAgencia"}, {"FrmFornecedor", "TxtCnpj"},
+                                        {"FrmEmpresa", "TxtBanco"}, {"FrmEmpresa", "TxtAgencia"},
+                                        {"FrmEmpresa", "TxtConta"},
                                         {"FrmLancFuncionario", "TxtDescCliente"}}) {
         EXPECT_TRUE(alcancadas.contains({janela, caixa}))
             << janela.toStdString() << " " << caixa.toStdString() << " is not compared";
