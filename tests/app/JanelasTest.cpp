@@ -3,7 +3,7 @@
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
-#include "AbertaComoNoMenu.h"
+#include "AbreComoOMenu.h"
 #include "ComAGuardaDoPrograma.h"
 #include "JanelasSemNome.h"
 #include "Disposicao.h"
@@ -1706,7 +1706,7 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento = 
     Pressao p;
     ui::CommandButton* botao = escrita.prepara(teste, mesa, janela);
     if (!botao) return p;
-    mostraComoOMenu(mesa, *janela, [&](ui::Form& mostrada) {
+    AbreComoOMenu(mesa, janela->objectName(), [&janela] { janela->showModal(); }, [&](ui::Form& mostrada) {
         // A window made here loads as the menu shows it, and only then offers its commands.
         if (!typing::showActive(mostrada) || !botao->isVisibleTo(&mostrada) || !botao->isEnabled()) return;
         p.alcancou = true;
