@@ -362,6 +362,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
     {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
+    {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
+    {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
 
 // The windows with such a command that change or delete no row they show as
@@ -372,9 +374,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
     {"FrmEntradaProduto", "left: the entry note's items are changed through the item window, which checks the note "
                           "and the product, not the item row as shown"},
-    {"FrmImpChequeA", "left: the cheque's delete checks it is still stored, unreconciled and its entry there, "
-                      "not the whole row as shown"},
-    {"FrmImpChequeAV", "left: as the cheque issue's delete"},
     {"FrmFatura", "left: the invoice's change rewrites its header and items; it refuses what its own rules refuse, "
                   "not the header as shown"},
     {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "

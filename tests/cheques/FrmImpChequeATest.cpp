@@ -822,3 +822,32 @@ TEST_F(Janela, ADeleteOnAHeldFileKeepsTheChequeShownAndDeletesItOnceFree) {
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
 }
+
+// A cheque another desk deleted and typed again under the same number since
+// it was shown here is not the one shown: its delete stores nothing, says so
+// and keeps the cheque on screen; shown again, it is deleted.
+TEST_F(Janela, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
+    GravaCheque(teste.banco(), cheque(), {});
+    abre();
+    preenche("");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    ASSERT_TRUE(janela.CmdExcluir->isEnabled());
+    const QStringList saldosAntes = saldos(teste.banco());
+    teste.outraEstacao().execute("UPDATE Cheque SET Nominal = 'Outro Fornecedor'");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().back(),
+              "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    EXPECT_EQ(saldos(teste.banco()), saldosAntes);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+
+    preenche("");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+}

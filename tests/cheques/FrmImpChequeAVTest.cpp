@@ -484,3 +484,29 @@ TEST_F(Avulso, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
 }
+
+// A loose cheque another desk deleted and typed again under the same number
+// since it was shown here is not the one shown: its delete stores nothing,
+// says so and keeps the cheque on screen; shown again, it is deleted.
+TEST_F(Avulso, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
+    guardado("001", "000123", "150,50");
+    abre();
+    janela.CmdFechar->setFocus();
+    janela.TxtBanco->setText("001");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    teste.outraEstacao().execute("UPDATE ChequeAvulso SET Nominal = 'Outro Fornecedor'");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().back(),
+              "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    EXPECT_EQ(cheques(), 1);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(cheques(), 0);
+}
