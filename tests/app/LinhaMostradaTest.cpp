@@ -362,6 +362,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
     {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
+    {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
+                  "the items are written one by one as picked, and the closing totals those stored when it writes)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
@@ -374,8 +376,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
     {"FrmEntradaProduto", "left: the entry note's items are changed through the item window, which checks the note "
                           "and the product, not the item row as shown"},
-    {"FrmFatura", "left: the invoice's change rewrites its header and items; it refuses what its own rules refuse, "
-                  "not the header as shown"},
     {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
                      "other than its items'"},
     {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
