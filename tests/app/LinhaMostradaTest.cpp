@@ -362,6 +362,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
     {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
+    {"FrmEntradaProduto",
+     "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
     {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
                   "the items are written one by one as picked, and the closing totals those stored when it writes)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
@@ -374,8 +376,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
     {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
-    {"FrmEntradaProduto", "left: the entry note's items are changed through the item window, which checks the note "
-                          "and the product, not the item row as shown"},
     {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
                      "other than its items'"},
     {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
