@@ -370,7 +370,7 @@ void FrmOrcamento::gravado(const QString& codigo) {
     PassaDoGravado(proximoOrcamento_, codigo);
 }
 
-QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
+QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.vazia() ? TxtCodigo->text() : mostrado_.codigo(); }
 
 bool FrmOrcamento::margemMantida() const {
     return mostrandoGravado() && br::parseNumber(TxtMargemLucro->text()) == br::parseNumber(margemMostrada_);
@@ -404,7 +404,7 @@ void FrmOrcamento::MostraDados() {
     Banco = o["Banco"].toString();
     Agencia = o["Agencia"].toString();
     Conta = o["Conta"].toString();
-    mostrado_ = TxtCodigo->text();
+    mostrado_.guarda(o, TxtCodigo->text());
     CarregaItens();
     Alterado = false;
     CmdGravar->setEnabled(false);
@@ -434,7 +434,7 @@ void FrmOrcamento::limpaCaixas() {
     LstItens->clear();
     LblItens->setText(TextoDosItens(0));
     escrevendo_ = false;
-    mostrado_.clear();
+    mostrado_.esquece();
 }
 
 bool FrmOrcamento::LimpaCampos(bool foco) {
@@ -474,6 +474,7 @@ OrcamentoParaGravar FrmOrcamento::paraGravar() const {
     OrcamentoParaGravar o;
     o.codigo = numeroDoOrcamento();
     o.novo = !mostrandoGravado();
+    o.mostrado = mostrado_;
     o.campos = valoresDasColunas(campos(), o.novo, nullptr);
     o.freteEmpresa = TxtFreteEmpresa->text();
     o.ajuste = TxtAjuste->text();
@@ -533,7 +534,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     }
     const QString numero = CodigoDigitado(TxtCodigo->text(), Digitos);
     escreve(TxtCodigo, numero);
-    if (numero == mostrado_) return;
+    if (numero == mostrado_.codigo()) return;
     const Resposta resposta = procura(TabelaOrcamento, QStringLiteral("Orcamento1"), numero);
     if (resposta == Resposta::Encontrado) {
         MostraDados();
@@ -553,7 +554,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
 // A number read not stored, or the window's own proposal, starts a new quote
 // unless one is shown.
 void FrmOrcamento::numeroLido() {
-    if (mostrado_.isEmpty()) CmdGravar->setEnabled(true);
+    if (mostrado_.vazia()) CmdGravar->setEnabled(true);
 }
 
 void FrmOrcamento::CmdCodigo_Click() {

@@ -366,6 +366,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
      "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
     {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
                   "the items are written one by one as picked, and the closing totals those stored when it writes)"},
+    {"FrmOrcamento", "GravacaoOrcamento.AQuoteChangedAtAnotherDeskSinceShownIsNeitherClosedOverNorDeleted (the "
+                     "worksheet's delete and its closing window's write)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
@@ -376,8 +378,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
     {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
-    {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
-                     "other than its items'"},
     {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
                           "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
     {"FrmSistema", "left: the kit is a list of part rows written one at a time; its head and parts are not "
