@@ -368,6 +368,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                   "the items are written one by one as picked, and the closing totals those stored when it writes)"},
     {"FrmOrcamento", "GravacaoOrcamento.AQuoteChangedAtAnotherDeskSinceShownIsNeitherClosedOverNorDeleted (the "
                      "worksheet's delete and its closing window's write)"},
+    {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
+                   "as listed)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
@@ -380,8 +382,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
     {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
                           "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
-    {"FrmSistema", "left: the kit is a list of part rows written one at a time; its head and parts are not "
-                   "compared with the list shown"},
 };
 
 bool alteraOuExclui(const ui::Form& janela) {
