@@ -92,6 +92,12 @@ public:
         int codigo = ui::vbKeyReturn;
         (janela.*tecla)(codigo);
     }
+    // The stored cheque 000123 of the account shown, brought back by its number.
+    void mostraCheque() {
+        preenche("");
+        janela.TxtCheque->setText("000123");
+        enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
     BancoDeTeste teste;
@@ -800,9 +806,7 @@ TEST_F(Janela, AFileHeldRightAfterTheSaveLeavesThePrintAsOnAFreeFile) {
 TEST_F(Janela, ADeleteOnAHeldFileKeepsTheChequeShownAndDeletesItOnceFree) {
     GravaCheque(teste.banco(), cheque(), {});
     abre();
-    preenche("");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    mostraCheque();
     ASSERT_TRUE(janela.CmdExcluir->isEnabled());
     const qsizetype vistas = mesa.messages().size();
     {
@@ -829,9 +833,7 @@ TEST_F(Janela, ADeleteOnAHeldFileKeepsTheChequeShownAndDeletesItOnceFree) {
 TEST_F(Janela, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
     GravaCheque(teste.banco(), cheque(), {});
     abre();
-    preenche("");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    mostraCheque();
     ASSERT_TRUE(janela.CmdExcluir->isEnabled());
     const QStringList saldosAntes = saldos(teste.banco());
     teste.outraEstacao().execute("UPDATE Cheque SET Nominal = 'Outro Fornecedor'");
@@ -844,9 +846,7 @@ TEST_F(Janela, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
     EXPECT_EQ(janela.TxtCheque->text(), "000123");
     EXPECT_EQ(janela.TxtValor->text(), "150,50");
 
-    preenche("");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    mostraCheque();
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);

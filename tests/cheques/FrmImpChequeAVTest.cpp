@@ -70,6 +70,13 @@ public:
         int codigo = ui::vbKeyReturn;
         (janela.*tecla)(codigo);
     }
+    // The stored cheque 000123 of bank 001, brought back by its number.
+    void mostraCheque() {
+        janela.CmdFechar->setFocus();
+        janela.TxtBanco->setText("001");
+        janela.TxtCheque->setText("000123");
+        enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
     db::Recordset linha(const char* cheque) {
         return teste.banco().openRecordset("SELECT * FROM ChequeAvulso WHERE Cheque = ?", {cheque});
@@ -262,10 +269,7 @@ TEST_F(Avulso, AStoredChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
 TEST_F(Avulso, ADeleteToldBusyKeepsTheChequeForTheSamePressOnceFree) {
     guardado("001", "000123", "150,50");
     abre();
-    janela.CmdFechar->setFocus();
-    janela.TxtBanco->setText("001");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mostraCheque();
     const qsizetype vistas = mesa.messageTexts().size();
     {
         const ArquivoPreso preso(teste);
@@ -491,10 +495,7 @@ TEST_F(Avulso, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
 TEST_F(Avulso, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
     guardado("001", "000123", "150,50");
     abre();
-    janela.CmdFechar->setFocus();
-    janela.TxtBanco->setText("001");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mostraCheque();
     teste.outraEstacao().execute("UPDATE ChequeAvulso SET Nominal = 'Outro Fornecedor'");
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
