@@ -366,8 +366,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
      "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
     {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
                   "the items are written one by one as picked, and the closing totals those stored when it writes)"},
-    {"FrmOrcamento", "GravacaoOrcamento.AQuoteChangedAtAnotherDeskSinceShownIsNeitherClosedOverNorDeleted (the "
-                     "worksheet's delete and its closing window's write)"},
+    {"FrmOrcamento", "Orcamento.FechamentoDeUmOrcamentoMudadoPorOutraMesaNaoGravaEMantemAPlanilha, "
+                     "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado"},
     {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
                    "as listed)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
