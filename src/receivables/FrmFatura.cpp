@@ -400,10 +400,9 @@ bool FrmFatura::limpa() {
 }
 
 // Deletes the invoice shown, with its items and the receivables that its
-// ledger entry made: one unit, all of it or nothing.
-// An invoice another desk changed since it was shown (closed again, its
-// customer or dates rewritten) is not deleted: what is on screen stays, to be
-// shown again.
+// ledger entry made: one unit, all of it or nothing. One another desk changed
+// since it was shown (closed again, its customer or dates rewritten) is not
+// deleted: what is on screen stays, to be shown again.
 void FrmFatura::CmdExcluirFatura_Click() {
     const QString numero = mostrada_.codigo();
     const bool sim = pergunta(QStringLiteral("Deseja mesmo excluir a Fatura? Atencao!!! O sistema tambem fara a "
