@@ -233,16 +233,15 @@ void GravaCheque(const db::Database& banco, const ChequeDigitado& c, ModoDaEmiss
     transacao.commit();
 }
 
-void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave) {
+void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
+    const QVariantList& k = mostrado.chave();
+    const ChaveCheque chave{k.value(0).toString(), k.value(1).toString(), k.value(2).toString(), k.value(3).toString()};
     db::Transaction transacao(banco);
     db::Recordset cheque = banco.openTable(QStringLiteral("Cheque"));
-    cheque.setIndex(QStringLiteral("Cheque1"));
-    cheque.seek({chave.banco, chave.agencia, chave.conta, chave.cheque});
-    // The window deletes the cheque it showed, under the key it showed it
-    // with: gone now, another desk deleted it (the reversal of the payment
-    // it made, among them).
-    if (cheque.noMatch())
-        throw RecusaDoCheque(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    // The window deletes the cheque it showed, as it showed it: gone now,
+    // another desk deleted it (the reversal of the payment it made, among
+    // them); another cheque under its number, stored there since, stays.
+    mostrado.exigeIgual(cheque, QStringLiteral("Cheque1"));
     db::Recordset lancamento = lancamentoDo(banco, chave);
     if (lancamento.noMatch())
         throw RecusaDoCheque(QStringLiteral("Atenção!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ "

@@ -3,6 +3,7 @@
 #include "core/RecusaDoPrograma.h"
 #include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QDate>
 #include <QString>
@@ -68,10 +69,12 @@ struct ChaveCheque {
 
 // Deletes the cheque in one transaction with everything its save wrote: its
 // debit entry, whose value goes back to the account, and each settlement of
-// a title it paid, the title taking back what it still owed. Throws
-// RecusaDoCheque when the cheque is gone, or its entry is missing or
-// reconciled; db::Error for an engine error.
-void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave);
+// a title it paid, the title taking back what it still owed. `mostrado` is
+// the cheque as the window showed it, under its key (bank, agency, account,
+// number). Throws RegistroExcluido when the cheque is gone, RegistroAlterado
+// when it is no longer the row shown, RecusaDoCheque when its entry is
+// missing or reconciled; db::Error for an engine error.
+void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado);
 
 // A title this desk picked, with the open amount its list showed last: the
 // save settles it only while it still owes exactly that.

@@ -693,6 +693,8 @@ void FrmImpChequeA::MostraCheque() {
     limpaColunas(abaixoDoNumero);
     mostraColunas(cheques_, abaixoDoNumero);
     carregado_ = chaveNaTela();
+    mostrado_.guarda(cheques_, QVariantList{cheques_[QStringLiteral("Banco")], cheques_[QStringLiteral("Agencia")],
+                                            cheques_[QStringLiteral("Conta")], cheques_[QStringLiteral("Cheque")]});
 }
 
 void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
@@ -857,9 +859,14 @@ void FrmImpChequeA::CmdExcluir_Click() {
 bool FrmImpChequeA::exclui() {
     for (;;) {
         try {
-            ExcluiCheque(Sessao().BancoDados, *carregado_);
+            ExcluiCheque(Sessao().BancoDados, mostrado_);
             return true;
-        } catch (const RecusaDoCheque& recusa) {
+        } catch (const RegistroAlterado& recusa) {
+            // Another cheque stored under its number since: what is on
+            // screen stays, to be shown again.
+            mensagem(recusa.mensagem(), EstiloCritico, true);
+            return false;
+        } catch (const RecusaDoPrograma& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, true);
             return true;
         } catch (const db::Error& erro) {

@@ -155,6 +155,7 @@ private:
     bool pelaBaixa_ = false;
     // The issued cheque on screen, by the key it was shown under.
     std::optional<ChaveCheque> carregado_;
+    LinhaMostrada mostrado_;  // the cheque as shown, compared by its delete
     // Enter was what left the due date.
     bool dataComEnter_ = false;
 };

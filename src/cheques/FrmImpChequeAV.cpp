@@ -315,6 +315,7 @@ void FrmImpChequeAV::mostraCheque() {
     limpaColunas(abaixoDoNumero);
     mostraColunas(cheques_, abaixoDoNumero);
     carregado_ = Chave{TxtBanco->text(), TxtCheque->text()};
+    mostrado_.guarda(cheques_, QVariantList{cheques_[QStringLiteral("Banco")], cheques_[QStringLiteral("Cheque")]});
 }
 
 void FrmImpChequeAV::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
@@ -418,15 +419,21 @@ void FrmImpChequeAV::CmdExcluir_Click() {
         return;
     }
     if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?"))) {
-        bool sumiu = false;
+        auto situacao = LinhaMostrada::Situacao::Igual;
         // Told why nothing was deleted, the cheque stays on screen for the same press.
         if (!excluiConferida(cheques_, [&] {
-                const Resposta resposta = procura(cheques_, QStringLiteral("Cheque1"), {naTela.banco, naTela.cheque});
-                sumiu = resposta == Resposta::NaoEncontrado;
-                return resposta == Resposta::Encontrado;
+                situacao = mostrado_.confere(cheques_, QStringLiteral("Cheque1"));
+                return situacao == LinhaMostrada::Situacao::Igual;
             }))
             return;
-        if (sumiu) mensagem(QStringLiteral("Atenção!!! Este cheque já foi excluído por outro usuário."), EstiloCritico, true);
+        // A wrong cheque is deleted and typed again: one another desk stored
+        // under this number since it was shown here is not this one.
+        if (situacao == LinhaMostrada::Situacao::Alterada) {
+            avisaRegistroMudado();
+            return;
+        }
+        if (situacao == LinhaMostrada::Situacao::Excluida)
+            mensagem(QStringLiteral("Atenção!!! Este cheque já foi excluído por outro usuário."), EstiloCritico, true);
     }
     CmdLimpar_Click();
 }

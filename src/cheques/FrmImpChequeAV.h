@@ -2,6 +2,7 @@
 
 #include "cheques/CamposDoCheque.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -73,5 +74,6 @@ private:
         bool operator==(const Chave&) const = default;
     };
     std::optional<Chave> carregado_;
+    LinhaMostrada mostrado_;  // the cheque as shown, compared by its delete
     bool dataComEnter_ = false;
 };

@@ -319,7 +319,7 @@ void FrmFatura::MostraFatura() {
     cabecalho->antesDeMostrar();
     mostraColunas(TabelaFatura, campos);
     cabecalho->depoisDeMostrar();
-    mostrada_ = CodigoComZeros(TabelaFatura["Numero"].toString(), 6);
+    mostrada_.guarda(TabelaFatura, CodigoComZeros(TabelaFatura["Numero"].toString(), 6));
     totais->guardaOutros(TabelaFatura["valoro"].toCurrency());
     ListaDados();
 }
@@ -400,15 +400,20 @@ bool FrmFatura::limpa() {
 }
 
 // Deletes the invoice shown, with its items and the receivables that its
-// ledger entry made: one unit, all of it or nothing.
+// ledger entry made: one unit, all of it or nothing. One another desk changed
+// since it was shown (closed again, its customer or dates rewritten) is not
+// deleted: what is on screen stays, to be shown again.
 void FrmFatura::CmdExcluirFatura_Click() {
-    const QString numero = mostrada_;
+    const QString numero = mostrada_.codigo();
     const bool sim = pergunta(QStringLiteral("Deseja mesmo excluir a Fatura? Atencao!!! O sistema tambem fara a "
                                              "exclusao do contas a receber!!!"));
     if (sim && !numero.isEmpty()) {
         const db::Database& banco = Sessao().BancoDados;
         try {
             db::Transaction transacao(banco);
+            db::Recordset fatura = banco.openTable(QStringLiteral("Fatura"));
+            if (mostrada_.confere(fatura, QStringLiteral("Fatura1")) == LinhaMostrada::Situacao::Alterada)
+                throw RegistroAlterado();
             const QString doLancamento =
                 QStringLiteral("CodigoVenda = ? AND Codigo IS NOT NULL AND Codigo <> ''");
             banco.execute(QStringLiteral("DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE ") +
@@ -418,6 +423,9 @@ void FrmFatura::CmdExcluirFatura_Click() {
             banco.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
             banco.execute(QStringLiteral("DELETE FROM Fatura WHERE Numero = ?"), {numero});
             transacao.commit();
+        } catch (const RegistroAlterado& recusa) {
+            mensagem(recusa.mensagem(), 16, true);
+            return;
         } catch (const db::Error& erro) {
             reportaErro(erro);
             return;
@@ -454,16 +462,24 @@ void FrmFatura::CmdFecharFatura_Click() {
     const QString numero = numeroFatura();
     // Only the invoice this desk showed is updated; any other number is a new
     // one, which must still be free and this desk's when it is written.
-    const bool nova = mostrada_ != numero;
+    const bool nova = mostrada_.codigo() != numero;
     if (nova && pergunta(QStringLiteral("Deseja acrescentar Obervação a Fatura?"))) CmdObs_Click();
     bool recusada = false;
     try {
         const ui::BusyCursor ampulheta;
         db::Transaction transacao(Sessao().BancoDados);
         db::Recordset f = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
-        f.setIndex(QStringLiteral("Fatura1"));
-        f.seek({numero});
-        recusada = f.noMatch() != nova || (nova && !reserva(numero));
+        if (nova) {
+            f.setIndex(QStringLiteral("Fatura1"));
+            f.seek({numero});
+            recusada = !f.noMatch() || !reserva(numero);
+        } else {
+            // The invoice shown, as it was shown: changed at another desk
+            // since, it is not written over; deleted there, it is said so.
+            const LinhaMostrada::Situacao situacao = mostrada_.confere(f, QStringLiteral("Fatura1"));
+            if (situacao == LinhaMostrada::Situacao::Alterada) throw RegistroAlterado();
+            recusada = situacao == LinhaMostrada::Situacao::Excluida;
+        }
         if (!recusada) {
             exigeClientes();
             nova ? f.addNew() : f.edit();
@@ -476,6 +492,9 @@ void FrmFatura::CmdFecharFatura_Click() {
         }
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
+        return;
+    } catch (const RegistroAlterado& recusa) {
+        mensagem(recusa.mensagem(), 16, true);
         return;
     } catch (const db::Error& erro) {
         reportaErro(erro);
@@ -571,7 +590,7 @@ void FrmFatura::mostraGuardada() {
 // What was stored with the invoice shown no longer counts: the number on
 // screen is a new invoice.
 void FrmFatura::esqueceMostrada() {
-    mostrada_.clear();
+    mostrada_.esquece();
     totais->guardaOutros(Currency());
 }
 

@@ -10,6 +10,7 @@
 #include "receivables/GradeDaFatura.h"
 #include "receivables/ItensFatura.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 
 #include <QString>
@@ -178,7 +179,9 @@ private:
     db::Recordset TabelaCartaFrete;
     db::Recordset TabelaFaturaParametros;
     db::Recordset TabelaFatura;
-    QString mostrada_;
+    // The stored invoice shown: its closing and its delete act on it only as
+    // it was shown.
+    LinhaMostrada mostrada_;
     // Proves to the other desks that this one still holds its reservations.
     db::Presence presenca_;
 };

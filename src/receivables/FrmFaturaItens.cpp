@@ -102,7 +102,7 @@ std::optional<FrmFatura::ItensDaFatura> FrmFatura::gravaNaFatura(const std::func
                     const QString numero = numeroFatura();
                     const bool nossa =
                         !numero.isEmpty() &&
-                        ((!mostrada_.isEmpty() && mostrada_ == numero) ||
+                        ((!mostrada_.vazia() && mostrada_.codigo() == numero) ||
                          (!existeNaEscrita(TabelaFatura, QStringLiteral("Fatura1"), {numero}) && reserva(numero)));
                     if (nossa) grava();
                     return nossa;

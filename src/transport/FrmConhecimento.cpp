@@ -572,11 +572,14 @@ void FrmConhecimento::CmdAlterar_Click() {
     LimpaCamposFoco();
 }
 
+// A cancel or delete told busy, or refused because another desk changed the
+// waybill since it was shown, stores nothing and leaves it on screen for the
+// same press; any other end clears the window.
 void FrmConhecimento::CmdCancelar_Click() {
     if (pergunta(QStringLiteral("Atenção!!! Você deseja CANCELAR este conhecimento?")) &&
         (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
         const QString numero = mostrado_.codigo();
-        transacao([this, numero] {
+        const bool cancelado = transacao([this, numero] {
             conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
             conhecimentos_.seek({numero});
             if (conhecimentos_.noMatch()) return;
@@ -591,6 +594,7 @@ void FrmConhecimento::CmdCancelar_Click() {
             }
             RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         });
+        if (!cancelado) return;
     }
     LimpaCamposFoco();
 }
@@ -600,12 +604,20 @@ void FrmConhecimento::CmdExcluir_Click() {
         (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
         const ui::BusyCursor ampulheta;
         const QString numero = mostrado_.codigo();
-        transacao([this, numero] {
-            // Deleted or changed at another desk since it was shown, it stays.
-            mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+        bool apagado = false;
+        const bool excluido = transacao([this, numero, &apagado] {
+            // Changed at another desk since it was shown, it stays; deleted
+            // there, it is said gone.
+            try {
+                mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+            } catch (const RegistroExcluido&) {
+                apagado = true;
+                throw;
+            }
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM Conhecimento WHERE Conhecimento = ?"), {numero});
             RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         });
+        if (!excluido && !apagado) return;
     }
     LimpaCamposFoco();
 }

@@ -293,7 +293,8 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             AvisaNaoCadastrado(recusa);
             return;
         } catch (const RecusaDoPrograma& recusa) {
-            // Deleted at another desk meanwhile: nothing was stored.
+            // Deleted or changed at another desk since the worksheet showed
+            // it: nothing was stored, the worksheet keeps what was typed.
             mensagem(recusa.mensagem(), 16);
             break;
         } catch (const db::Error& erro) {

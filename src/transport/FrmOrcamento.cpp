@@ -371,7 +371,7 @@ void FrmOrcamento::gravado(const QString& codigo) {
     if (!aviso.isEmpty()) mensagem(aviso, 64);
 }
 
-QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
+QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.vazia() ? TxtCodigo->text() : mostrado_.codigo(); }
 
 bool FrmOrcamento::margemMantida() const {
     return mostrandoGravado() && br::parseNumber(TxtMargemLucro->text()) == br::parseNumber(margemMostrada_);
@@ -405,7 +405,7 @@ void FrmOrcamento::MostraDados() {
     Banco = o["Banco"].toString();
     Agencia = o["Agencia"].toString();
     Conta = o["Conta"].toString();
-    mostrado_ = TxtCodigo->text();
+    mostrado_.guarda(o, TxtCodigo->text());
     CarregaItens();
     Alterado = false;
     CmdGravar->setEnabled(false);
@@ -435,7 +435,7 @@ void FrmOrcamento::limpaCaixas() {
     LstItens->clear();
     LblItens->setText(TextoDosItens(0));
     escrevendo_ = false;
-    mostrado_.clear();
+    mostrado_.esquece();
 }
 
 bool FrmOrcamento::LimpaCampos(bool foco) {
@@ -475,6 +475,7 @@ OrcamentoParaGravar FrmOrcamento::paraGravar() const {
     OrcamentoParaGravar o;
     o.codigo = numeroDoOrcamento();
     o.novo = !mostrandoGravado();
+    o.mostrado = mostrado_;
     o.campos = valoresDasColunas(campos(), o.novo, nullptr);
     o.freteEmpresa = TxtFreteEmpresa->text();
     o.ajuste = TxtAjuste->text();
@@ -535,7 +536,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     }
     const QString numero = CodigoDigitado(TxtCodigo->text(), Digitos);
     escreve(TxtCodigo, numero);
-    if (numero == mostrado_) return;
+    if (numero == mostrado_.codigo()) return;
     const Resposta resposta = procura(TabelaOrcamento, QStringLiteral("Orcamento1"), numero);
     if (resposta == Resposta::Encontrado) {
         MostraDados();
@@ -555,7 +556,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
 // A number read not stored, or the window's own proposal, starts a new quote
 // unless one is shown.
 void FrmOrcamento::numeroLido() {
-    if (mostrado_.isEmpty()) CmdGravar->setEnabled(true);
+    if (mostrado_.vazia()) CmdGravar->setEnabled(true);
 }
 
 void FrmOrcamento::CmdCodigo_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 #include "transport/JanelaDeTransporte.h"
 
@@ -107,7 +108,7 @@ public:
     // The item lines of the list, top down.
     QStringList linhasDosItens() const;
     // True when a stored quote is on screen (its number was sought and found).
-    bool mostrandoGravado() const { return !mostrado_.isEmpty(); }
+    bool mostrandoGravado() const { return !mostrado_.vazia(); }
     // The quote the commands act on: the stored one on screen, whatever the
     // number box holds since, or the new number.
     QString numeroDoOrcamento() const;
@@ -222,7 +223,7 @@ private:
     QString SaldoLiquido;
     double SugestaoCalculada = 0;
     qint64 proximoOrcamento_ = SemProposta;  // the number proposed last
-    QString mostrado_;          // the stored quote on screen
+    LinhaMostrada mostrado_;    // the stored quote on screen, as it was read
     QString margemMostrada_;    // its margin as the box showed it
     QString tagData_;           // the date boxes' text when last left
     QString tagDataPrevisao_;

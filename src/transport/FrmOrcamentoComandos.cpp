@@ -70,7 +70,7 @@ void FrmOrcamento::GravaOrcamento() {
 }
 
 void FrmOrcamento::CmdExcluir_Click() {
-    if (!CmdExcluir->isEnabled() || mostrado_.isEmpty()) return;
+    if (!CmdExcluir->isEnabled() || mostrado_.vazia()) return;
     QApplication::processEvents();
     if (!VerificaAcesso(Sessao().PermiteExcluir)) {
         LimpaCampos();
@@ -95,8 +95,12 @@ bool FrmOrcamento::excluiMostrado() {
         reportaErro(erro);
         return false;
     }
-    if (resultado == ResultadoExclusao::Excluido) return true;
-    mensagem(resultado == ResultadoExclusao::Aprovado ? MensagemOrcamentoAprovado() : MensagemOrcamentoExcluido(), 16);
+    switch (resultado) {
+    case ResultadoExclusao::Excluido: return true;
+    case ResultadoExclusao::Aprovado: mensagem(MensagemOrcamentoAprovado(), 16); break;
+    case ResultadoExclusao::Ausente: mensagem(MensagemOrcamentoExcluido(), 16); break;
+    case ResultadoExclusao::Alterado: mensagem(RegistroAlterado().mensagem(), 16); break;
+    }
     return false;
 }
 

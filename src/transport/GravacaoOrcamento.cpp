@@ -49,9 +49,10 @@ bool gravaOrcamento(const db::Database& banco, OrcamentoParaGravar& o) {
                                           o.codigo, [&o](db::Recordset& linha) { preencheOrcamento(linha, o); });
         return true;
     }
-    rs.seek({o.codigo});
-    if (rs.noMatch()) throw RecusaDoPrograma(MensagemOrcamentoExcluido());
+    const LinhaMostrada::Situacao situacao = o.mostrado.confere(rs, QStringLiteral("Orcamento1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida) throw RecusaDoPrograma(MensagemOrcamentoExcluido());
     if (rs["Aprovado"].toBool()) return false;
+    if (situacao == LinhaMostrada::Situacao::Alterada) throw RegistroAlterado();
     try {
         rs.edit();
         preencheOrcamento(rs, o);
@@ -149,15 +150,15 @@ ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGrav
     return ResultadoFechamento::Gravado;
 }
 
-ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const QString& codigo) {
-    banco.execute(QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo IN "
-                                 "(SELECT Codigo FROM Orcamento WHERE Codigo = ? AND Aprovado = ?)"),
-                  {codigo, false});
-    if (banco.execute(QStringLiteral("DELETE FROM Orcamento WHERE Codigo = ? AND Aprovado = ?"), {codigo, false}) > 0)
-        return ResultadoExclusao::Excluido;
-    const db::Recordset rs =
-        banco.openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM Orcamento WHERE Codigo = ?"), {codigo});
-    return rs["n"].toInt() > 0 ? ResultadoExclusao::Aprovado : ResultadoExclusao::Ausente;
+ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const LinhaMostrada& mostrado) {
+    db::Recordset rs = banco.openTable(QStringLiteral("Orcamento"));
+    const LinhaMostrada::Situacao situacao = mostrado.confere(rs, QStringLiteral("Orcamento1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida) return ResultadoExclusao::Ausente;
+    if (rs["Aprovado"].toBool()) return ResultadoExclusao::Aprovado;
+    if (situacao == LinhaMostrada::Situacao::Alterada) return ResultadoExclusao::Alterado;
+    banco.execute(QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo = ?"), {rs["Codigo"].value()});
+    rs.remove();
+    return ResultadoExclusao::Excluido;
 }
 
 QString MensagemOrcamentoExcluido() {

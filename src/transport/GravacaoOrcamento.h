@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QDate>
 #include <QString>
@@ -47,6 +48,7 @@ QString MensagemOrcamentoAprovado();
 struct OrcamentoParaGravar {
     QString codigo;
     bool novo = true;  // the worksheet showed no stored quote
+    LinhaMostrada mostrado;  // the stored quote as the worksheet showed it
     // The worksheet's columns as its field table reads them from its boxes.
     ValoresDaLinha campos;
     // The company freight and the adjustment as their boxes show them: the
@@ -73,14 +75,16 @@ qint64 ProximoOrcamento(const db::Database& banco);
 // the next free number (left in o.codigo); a quote approved meanwhile is not
 // touched. The subtotal and total are worked out again from the items and
 // must be those the worksheet shows, or nothing is written. A quote deleted
-// meanwhile is refused (RecusaDoPrograma).
+// meanwhile is refused (RecusaDoPrograma), and one changed at another desk
+// since the worksheet showed it (RegistroAlterado).
 ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o);
 
-enum class ResultadoExclusao { Excluido, Aprovado, Ausente };
+enum class ResultadoExclusao { Excluido, Aprovado, Ausente, Alterado };
 
-// Deletes the quote and its items unless it was approved meanwhile; one
-// another desk deleted meanwhile is reported absent.
-ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const QString& codigo);
+// Deletes the quote shown and its items unless it was approved meanwhile;
+// one another desk deleted meanwhile is reported absent, one it changed since
+// it was shown is not deleted (Alterado).
+ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const LinhaMostrada& mostrado);
 // Said when a delete found the quote already gone.
 QString MensagemOrcamentoExcluido();
 

@@ -238,7 +238,12 @@ bool FrmItemEntrada::aceitaProduto(const QString& codigo) {
 
 void FrmItemEntrada::mostraItem() {
     limpaColunas(valores(*this));
-    mostraColunas(ItemDaNota(nota_, codigo_), valores(*this));
+    const db::Recordset item = ItemDaNota(nota_, codigo_);
+    mostraColunas(item, valores(*this));
+    if (item.noMatch())
+        mostrado_.esquece();
+    else
+        mostrado_.guarda(item, QVariantList{codigo_, nota_.fornecedor, nota_.nota});
 }
 
 // The item's value is its units at the unit value, rounded once to the cent.
@@ -282,12 +287,15 @@ void FrmItemEntrada::CmdGravar_Click() {
 }
 
 // The item is read again inside the write: one another desk deleted
-// meanwhile is not written back.
+// meanwhile is not written back, nor one it changed since it was shown here
+// written over or deleted.
 void FrmItemEntrada::grava() {
     db::Transaction escrita(banco());
     db::Recordset item = ItemDaNota(nota_, codigo_);
-    if (papel_ != PapelDoItem::Inclui && item.noMatch())
-        throw RegistroExcluido();
+    if (papel_ != PapelDoItem::Inclui) {
+        if (mostrado_.vazia()) throw RegistroExcluido();
+        mostrado_.exigeIgual(item, QStringLiteral("Estoque15"));
+    }
     if (papel_ == PapelDoItem::Exclui) {
         item.remove();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QDate>
 #include <QString>
@@ -64,4 +65,5 @@ private:
     PapelDoItem papel_;
     NotaDoItem nota_;
     QString codigo_;  // the product accepted
+    LinhaMostrada mostrado_;  // the item as shown, to change or delete
 };

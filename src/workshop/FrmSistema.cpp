@@ -207,6 +207,7 @@ void FrmSistema::limpa() {
     LstDados->clear();
     CodigoAlfanumerico = false;
     produtoMostrado_.clear();
+    partesMostradas_.clear();
 }
 
 void FrmSistema::LimpaCampos() {
@@ -310,13 +311,16 @@ db::Recordset FrmSistema::leSistema(const QString& codigo) {
 
 bool FrmSistema::mostraSistema(db::Recordset& partes, bool comDesconto) {
     LstDados->clear();
+    partesMostradas_.clear();
     if (partes.eof()) return false;
     // Every part repeats the kit's columns: the first one shows them.
     mostraColunas(partes, doSistema());
     if (comDesconto) mostraColunas(partes, {desconto()});
-    for (; !partes.eof(); partes.moveNext())
-        LstDados->addItem(LinhaDaParte(partes["CodProduto"].toString(), partes["DescProduto"].toString(),
-                                       partes["Quantidade"].toString()));
+    for (; !partes.eof(); partes.moveNext()) {
+        const QString parte = partes["CodProduto"].toString();
+        LstDados->addItem(LinhaDaParte(parte, partes["DescProduto"].toString(), partes["Quantidade"].toString()));
+        partesMostradas_[parte].guarda(partes, QVariantList{partes["Codigo"].value(), parte});
+    }
     return true;
 }
 
@@ -497,6 +501,7 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
                     codigo = codigoDaGravacao();
                     if (!gravaCabeca(codigo)) return false;
                     db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
+                    exigeParteComoMostrada(sistema, codigo, parte);
                     sistema.setIndex(QStringLiteral("SISTEMA3"));
                     sistema.seek({codigo, parte});
                     const bool nova = sistema.noMatch();
@@ -516,6 +521,9 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
             produtoMostrado_ = codigo;
             if (const QString aviso = AvisoDeNumeroTomado({}, mostrado, codigo); !aviso.isEmpty()) Avisa(aviso, 64, false);
             return partes;
+        } catch (const RegistroAlterado& recusa) {
+            Avisa(recusa.mensagem(), 16);
+            return std::nullopt;
         } catch (const db::Error& erro) {
             // Rolled back by now: the question keeps no desk waiting.
             if (!PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
@@ -562,6 +570,30 @@ bool FrmSistema::codigoTomado(const QString& codigo) {
     return false;
 }
 
+// A part another desk added, changed or removed since the list was shown is
+// not written over: the list read again shows it.
+void FrmSistema::exigeParteComoMostrada(db::Recordset& sistema, const QString& codigo, const QString& parte) {
+    const auto mostrada = partesMostradas_.find(parte);
+    if (mostrada != partesMostradas_.end()) {
+        mostrada->second.exigeIgual(sistema, QStringLiteral("SISTEMA3"));
+        return;
+    }
+    // Not listed: a part of a kit shown, or of a new kit, must not be stored yet.
+    if (!banco()
+             .openRecordset(QStringLiteral("SELECT Codigo FROM Sistema WHERE Codigo = ? AND CodProduto = ?"),
+                            {codigo, parte})
+             .eof())
+        throw RegistroAlterado();
+}
+
+void FrmSistema::exigeSistemaComoMostrado(const QString& codigo) {
+    db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
+    for (const auto& [parte, mostrada] : partesMostradas_) mostrada.exigeIgual(sistema, QStringLiteral("SISTEMA3"));
+    const db::Recordset contadas =
+        banco().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM Sistema WHERE Codigo = ?"), {codigo});
+    if (contadas["n"].toInt() != int(partesMostradas_.size())) throw RegistroAlterado();
+}
+
 void FrmSistema::gravaSistema() {
     if (LstDados->count() == 0) {
         Avisa(QStringLiteral("O campo referente a codigo do produto não deve ficar vazio."), 64);
@@ -569,20 +601,33 @@ void FrmSistema::gravaSistema() {
     }
     const QString codigo = TxtCodigo->text();
     const QString descricao = TxtSistema->text();
+    std::optional<db::Recordset> partes;
     try {
-        db::Transaction escrita(banco());
-        const QVariant descontoDigitado = valoresDasColunas({desconto()}, false, nullptr).front().valor;
-        banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
-                        {descricao, descontoDigitado, codigo});
-        // Only the product row this window showed or stored is renamed.
-        if (codigo == produtoMostrado_) {
-            banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
-            banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
-        }
-        escrita.commit();
+        partes = GravaELe(
+            banco(),
+            [&] {
+                exigeSistemaComoMostrado(codigo);
+                const QVariant descontoDigitado = valoresDasColunas({desconto()}, false, nullptr).front().valor;
+                banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
+                                {descricao, descontoDigitado, codigo});
+                // Only the product row this window showed or stored is renamed.
+                if (codigo == produtoMostrado_) {
+                    banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"),
+                                    {descricao, codigo});
+                    banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"),
+                                    {descricao, codigo});
+                }
+            },
+            [&] { return leSistema(codigo); });
+    } catch (const RegistroAlterado& recusa) {
+        Avisa(recusa.mensagem(), 16);
+        return;
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
+        return;
     }
+    // The kit as now stored is the one shown.
+    mostraSistema(*partes, true);
 }
 
 void FrmSistema::CmdExcluir_Click() {
@@ -605,11 +650,15 @@ void FrmSistema::excluiSistema() {
         const QString codigo = TxtCodigo->text();
         try {
             db::Transaction escrita(banco());
+            exigeSistemaComoMostrado(codigo);
             if (!banco().openRecordset(QStringLiteral("SELECT Codigo FROM Produto WHERE Codigo = ?"), {codigo}).eof()) {
                 banco().execute(QStringLiteral("DELETE FROM Produto WHERE Codigo = ?"), {codigo});
                 banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ?"), {codigo});
             }
             escrita.commit();
+        } catch (const RegistroAlterado& recusa) {
+            Avisa(recusa.mensagem(), 16);
+            return;
         } catch (const db::Error& erro) {
             AvisaFalha(erro);
             return;
@@ -631,10 +680,15 @@ void FrmSistema::excluiParte() {
         partes = GravaELe(
             banco(),
             [&] {
+                db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
+                exigeParteComoMostrada(sistema, codigo, TxtCodProduto->text());
                 banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ? AND CodProduto = ?"),
                                 {codigo, TxtCodProduto->text()});
             },
             [&] { return leSistema(codigo); });
+    } catch (const RegistroAlterado& recusa) {
+        Avisa(recusa.mensagem(), 16);
+        return;
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return;

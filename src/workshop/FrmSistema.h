@@ -3,9 +3,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/PropostaDeCodigo.h"
 
 #include <QString>
+#include <map>
 #include <optional>
 
 namespace ui {
@@ -106,6 +108,11 @@ private:
     void gravaSistema();
     void excluiSistema();
     void excluiParte();
+    // Inside a write: the kit's part rows as listed, none added since; the
+    // part under `parte` as listed, or none stored when it was not listed.
+    // RegistroAlterado when another desk changed them since.
+    void exigeSistemaComoMostrado(const QString& codigo);
+    void exigeParteComoMostrada(db::Recordset& sistema, const QString& codigo, const QString& parte);
 
     db::Recordset TabelaProduto;
     PropostaDeCodigo proposta_;
@@ -115,4 +122,6 @@ private:
     // kit's head row) or stored as a new kit's head row: the only one whose
     // row its saves write over.
     QString produtoMostrado_;
+    // The kit's part rows as listed, by the part's code.
+    std::map<QString, LinhaMostrada> partesMostradas_;
 };

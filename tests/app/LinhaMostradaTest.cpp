@@ -362,6 +362,16 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
     {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
+    {"FrmEntradaProduto",
+     "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
+    {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
+                  "the items are written one by one as picked, and the closing totals those stored when it writes)"},
+    {"FrmOrcamento", "Orcamento.FechamentoDeUmOrcamentoMudadoPorOutraMesaNaoGravaEMantemAPlanilha, "
+                     "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado"},
+    {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
+                   "as listed)"},
+    {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
+    {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
 
 // The windows with such a command that change or delete no row they show as
@@ -370,19 +380,8 @@ const std::map<QString, const char*> deixadas = {
     {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
     {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
-    {"FrmEntradaProduto", "left: the entry note's items are changed through the item window, which checks the note "
-                          "and the product, not the item row as shown"},
-    {"FrmImpChequeA", "left: the cheque's delete checks it is still stored, unreconciled and its entry there, "
-                      "not the whole row as shown"},
-    {"FrmImpChequeAV", "left: as the cheque issue's delete"},
-    {"FrmFatura", "left: the invoice's change rewrites its header and items; it refuses what its own rules refuse, "
-                  "not the header as shown"},
-    {"FrmOrcamento", "left: the quote's change is its closing window's, which refuses an approved quote and totals "
-                     "other than its items'"},
     {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
                           "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
-    {"FrmSistema", "left: the kit is a list of part rows written one at a time; its head and parts are not "
-                   "compared with the list shown"},
 };
 
 bool alteraOuExclui(const ui::Form& janela) {

@@ -6,6 +6,7 @@
 #include "core/DevidoDoTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,18 @@ inline int linhas(const db::Database& banco, const QString& tabela) { return ban
 
 inline ChaveCheque chave(const QString& numero = QStringLiteral("000123")) {
     return {QStringLiteral("001"), QStringLiteral("12a"), QStringLiteral("500-1"), numero};
+}
+
+// The cheque of `numero` as a window shows it, to be deleted.
+inline LinhaMostrada mostrado(const db::Database& banco, const QString& numero = QStringLiteral("000123")) {
+    const ChaveCheque c = chave(numero);
+    const QVariantList k{c.banco, c.agencia, c.conta, c.cheque};
+    db::Recordset rs = banco.openTable(QStringLiteral("Cheque"));
+    rs.setIndex(QStringLiteral("Cheque1"));
+    rs.seek(k);
+    LinhaMostrada linha;
+    linha.guarda(rs, k);
+    return linha;
 }
 
 }  // namespace cheques

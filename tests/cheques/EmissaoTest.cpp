@@ -284,7 +284,7 @@ TEST_F(Emissao, DeletingTakesBackTheEntryTheBalanceAndOnlyThisChequesSettlements
     GravaCheque(banco(), cheque(), {true, true});
     GravaCheque(banco(), cheque("777"), {});
 
-    ExcluiCheque(banco(), chave());
+    ExcluiCheque(banco(), mostrado(banco()));
 
     db::Recordset t = linha("SELECT * FROM ContaPagar");
     EXPECT_EQ(t["Baixado"].toString(), "N");
@@ -312,12 +312,12 @@ TEST_F(Emissao, DeletingAChequeFromThePayablesWindowStillGivesItsEntryBack) {
     conta["TotalDebito"] = "350,50";
     conta.update();
     GravaCheque(banco(), cheque(), {false, false});
-    ExcluiCheque(banco(), chave());
+    ExcluiCheque(banco(), mostrado(banco()));
     EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
     EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 0);
 }
 
-TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntry) {
+TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
     const struct {
         const char* preparo;
         const char* motivo;
@@ -325,17 +325,20 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntry) {
         {"UPDATE LancContaCorrente SET Conciliacao = 'S'", "conciliado"},
         {"DELETE FROM LancContaCorrente", "Não foi encontrado o lançamento"},
         {"DELETE FROM Cheque", "já foi deletado por outro usuário"},
+        // Deleted and typed again at another desk since it was shown.
+        {"UPDATE Cheque SET Nominal = 'Outro'", "alterado por outro usuário"},
     };
     for (const auto& caso : casos) {
         banco().execute("DELETE FROM Cheque");
         banco().execute("DELETE FROM LancContaCorrente");
         GravaCheque(banco(), cheque(), {});
+        const LinhaMostrada visto = mostrado(banco());
         banco().execute(caso.preparo);
         const QStringList antes = saldos(banco());
         try {
-            ExcluiCheque(banco(), chave());
+            ExcluiCheque(banco(), visto);
             ADD_FAILURE() << caso.preparo;
-        } catch (const RecusaDoCheque& recusa) {
+        } catch (const RecusaDoPrograma& recusa) {
             EXPECT_TRUE(recusa.mensagem().contains(QString::fromUtf8(caso.motivo))) << recusa.mensagem().toStdString();
         }
         EXPECT_EQ(saldos(banco()), antes);

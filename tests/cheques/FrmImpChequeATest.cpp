@@ -92,6 +92,12 @@ public:
         int codigo = ui::vbKeyReturn;
         (janela.*tecla)(codigo);
     }
+    // The stored cheque 000123 of the account shown, brought back by its number.
+    void mostraCheque() {
+        preenche("");
+        janela.TxtCheque->setText("000123");
+        enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
     BancoDeTeste teste;
@@ -800,9 +806,7 @@ TEST_F(Janela, AFileHeldRightAfterTheSaveLeavesThePrintAsOnAFreeFile) {
 TEST_F(Janela, ADeleteOnAHeldFileKeepsTheChequeShownAndDeletesItOnceFree) {
     GravaCheque(teste.banco(), cheque(), {});
     abre();
-    preenche("");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    mostraCheque();
     ASSERT_TRUE(janela.CmdExcluir->isEnabled());
     const qsizetype vistas = mesa.messages().size();
     {
@@ -818,6 +822,31 @@ TEST_F(Janela, ADeleteOnAHeldFileKeepsTheChequeShownAndDeletesItOnceFree) {
     EXPECT_EQ(janela.TxtCheque->text(), "000123");
     EXPECT_EQ(janela.TxtValor->text(), "150,50");
 
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+}
+
+// A cheque another desk deleted and typed again under the same number since
+// it was shown here is not the one shown: its delete stores nothing, says so
+// and keeps the cheque on screen; shown again, it is deleted.
+TEST_F(Janela, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
+    GravaCheque(teste.banco(), cheque(), {});
+    abre();
+    mostraCheque();
+    ASSERT_TRUE(janela.CmdExcluir->isEnabled());
+    const QStringList saldosAntes = saldos(teste.banco());
+    teste.outraEstacao().execute("UPDATE Cheque SET Nominal = 'Outro Fornecedor'");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().back(),
+              "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    EXPECT_EQ(saldos(teste.banco()), saldosAntes);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+
+    mostraCheque();
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);

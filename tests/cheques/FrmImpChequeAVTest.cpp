@@ -70,6 +70,13 @@ public:
         int codigo = ui::vbKeyReturn;
         (janela.*tecla)(codigo);
     }
+    // The stored cheque 000123 of bank 001, brought back by its number.
+    void mostraCheque() {
+        janela.CmdFechar->setFocus();
+        janela.TxtBanco->setText("001");
+        janela.TxtCheque->setText("000123");
+        enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
     db::Recordset linha(const char* cheque) {
         return teste.banco().openRecordset("SELECT * FROM ChequeAvulso WHERE Cheque = ?", {cheque});
@@ -262,10 +269,7 @@ TEST_F(Avulso, AStoredChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
 TEST_F(Avulso, ADeleteToldBusyKeepsTheChequeForTheSamePressOnceFree) {
     guardado("001", "000123", "150,50");
     abre();
-    janela.CmdFechar->setFocus();
-    janela.TxtBanco->setText("001");
-    janela.TxtCheque->setText("000123");
-    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mostraCheque();
     const qsizetype vistas = mesa.messageTexts().size();
     {
         const ArquivoPreso preso(teste);
@@ -483,4 +487,27 @@ TEST_F(Avulso, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
         EXPECT_TRUE(impressora.printed().empty());
         EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
     }
+}
+
+// A loose cheque another desk deleted and typed again under the same number
+// since it was shown here is not the one shown: its delete stores nothing,
+// says so and keeps the cheque on screen; shown again, it is deleted.
+TEST_F(Avulso, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
+    guardado("001", "000123", "150,50");
+    abre();
+    mostraCheque();
+    teste.outraEstacao().execute("UPDATE ChequeAvulso SET Nominal = 'Outro Fornecedor'");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().back(),
+              "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    EXPECT_EQ(cheques(), 1);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(cheques(), 0);
 }

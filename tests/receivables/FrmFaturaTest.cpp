@@ -1266,3 +1266,47 @@ TEST_F(FaturaTeste, CustomersLeftUnreadOnAHeldFileAreClosedWithTheirNames) {
     EXPECT_EQ(f["ClienteP"].toString(), "0002");
     EXPECT_EQ(f["DescClienteP"].toString(), "Cerealista Bom Grão");
 }
+
+// ---- the invoice shown ------------------------------------------------------------------
+
+// A stored invoice another desk changed since it was shown here is neither
+// closed over nor deleted: the clerk is told so and the invoice stays on
+// screen; shown again, the same press closes or deletes it.
+TEST_F(FaturaTeste, AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted) {
+    const QString mudada =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    for (const bool exclui : {false, true}) {
+        SCOPED_TRACE(exclui ? "exclui" : "fecha");
+        teste.banco().execute("DELETE FROM Fatura");
+        teste.banco().execute("DELETE FROM FaturaParametros");
+        fatura(teste.banco(), "000007");
+        mostraAFatura7ComOConhecimento15();
+        teste.outraEstacao().execute("UPDATE Fatura SET Observacao = 'Outra mesa'");
+        // The delete asks first; a closing that stores asks about the receivables.
+        const auto pressiona = [&](bool grava) {
+            if (exclui || grava) mesa.queueAnswer(exclui ? ui::vbYes : ui::vbNo);
+            exclui ? janela->CmdExcluirFatura_Click() : janela->CmdFecharFatura_Click();
+        };
+        pressiona(false);
+        EXPECT_EQ(mesa.messageTexts().last(), mudada);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 1);
+        EXPECT_EQ(totaisGravados(teste.banco(), "000007").fatura, "100,00");
+        EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000007");
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), "30,00");
+
+        janela->unload();
+        abre();
+        janela->cabecalho->TxtFatura->setText("7");
+        janela->cabecalho->TxtClienteP->setFocus();
+        pressiona(true);
+        if (exclui) {
+            EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 0);
+        } else {
+            EXPECT_EQ(totaisGravados(teste.banco(), "000007").fatura, "30,00");
+            EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura WHERE Observacao = 'Outra mesa'"), 1);
+        }
+        EXPECT_TRUE(janela->cabecalho->TxtFatura->text() != "000007");
+        janela->unload();
+        janela.reset();
+    }
+}

@@ -824,3 +824,39 @@ TEST_F(CartaFrete, ADriverOrVehicleLeftUnreadByTabIsStoredAsEnterStoresIt) {
         }
     }
 }
+
+// A delete told busy, or refused because another desk changed the letter
+// since it was shown, leaves the letter on screen as it was; the same press
+// once the file is free, or once shown again, deletes it.
+TEST_F(CartaFrete, ADeleteToldBusyOrRefusedForAChangeKeepsTheLetterOnScreen) {
+    gravaCarta("12");
+    for (const bool ocupado : {true, false}) {
+        SCOPED_TRACE(ocupado ? "ocupado" : "alterado");
+        if (cartas() == 0) gravaCarta("12");
+        janela.CmdLimpar_Click();
+        mostra("12");
+        ASSERT_EQ(janela.TxtCartaFrete->text(), "000012");
+        janela.TxtObservacao->setText("Desta mesa");
+        {
+            std::optional<ArquivoPreso> preso;
+            if (ocupado)
+                preso.emplace(teste);
+            else
+                teste.outraEstacao().execute("UPDATE CartaFrete SET Observacao = 'Outra mesa'");
+            mesa.queueAnswer(ui::vbYes);
+            janela.CmdExcluir_Click();
+        }
+        EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+        EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+        EXPECT_EQ(cartas(), 1);
+
+        if (!ocupado) {
+            janela.CmdLimpar_Click();
+            mostra("12");
+        }
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir_Click();
+        EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+        EXPECT_EQ(cartas(), 0);
+    }
+}

@@ -1010,9 +1010,66 @@ TEST_F(Conhecimento, ACommandPressedOnAHeldFileSaysItIsBusyOnceAndStoresNothing)
         EXPECT_EQ(guardado["Veiculo"].toString(), "ABC1234");
         EXPECT_FALSE(guardado["Cancelada"].toBool());
         EXPECT_EQ(linhas("LancVeiculo").size(), lancamentos);
-        // A save and a change keep the entry to be saved once the file is free.
-        if (!c.pergunta) {
-            EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+        // Every command keeps the waybill on screen for the same press once free.
+        EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+    }
+}
+
+// A cancel or delete told busy, or refused because another desk changed the
+// waybill since it was shown, leaves the waybill on screen as it was; the
+// same press once the file is free, or once shown again, acts.
+TEST_F(Conhecimento, ACancelOrDeleteToldBusyOrRefusedForAChangeKeepsTheWaybillOnScreen) {
+    db::Database& banco = teste.banco();
+    struct Caso {
+        ui::CommandButton* comando;
+        const char* pergunta;
+        bool ocupado;  // else another desk changed it since it was shown
+    };
+    const Caso casos[] = {
+        {janela.CmdCancelar, "Atenção!!! Você deseja CANCELAR este conhecimento?", true},
+        {janela.CmdCancelar, "Atenção!!! Você deseja CANCELAR este conhecimento?", false},
+        {janela.CmdExcluir, "Exclui o conhecimento atual?", true},
+        {janela.CmdExcluir, "Exclui o conhecimento atual?", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando->objectName().toStdString() + (c.ocupado ? " ocupado" : " alterado"));
+        if (conhecimentos() == 0) {
+            janela.CmdLimpar_Click();
+            preenche("12", "ABC1234", "0001");
+            mesa.queueAnswer(ui::vbNo);
+            janela.CmdGravar_Click();
+        }
+        banco.execute("UPDATE Conhecimento SET Cancelada = 0, Observacao = 'Desta mesa'");
+        mostra("12");
+        const QString guardado = janela.TxtConhecimento->text();
+        ASSERT_EQ(guardado, "00012");
+        const QString observacao = janela.TxtObservacao->text();
+        {
+            std::optional<ArquivoPreso> preso;
+            if (c.ocupado)
+                preso.emplace(teste);
+            else
+                teste.outraEstacao().execute("UPDATE Conhecimento SET Observacao = 'Outra mesa'");
+            mesa.queueAnswer(ui::vbYes);
+            clica(*c.comando);
+        }
+        EXPECT_EQ(janela.TxtConhecimento->text(), guardado);
+        EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+        EXPECT_EQ(janela.TxtObservacao->text(), observacao);
+        EXPECT_EQ(conhecimentos(), 1);
+        EXPECT_FALSE(banco.openTable("Conhecimento")["Cancelada"].toBool());
+
+        if (!c.ocupado) {
+            janela.CmdLimpar_Click();
+            mostra("12");
+        }
+        mesa.queueAnswer(ui::vbYes);
+        clica(*c.comando);
+        EXPECT_TRUE(janela.TxtConhecimento->text().isEmpty());
+        if (c.comando == janela.CmdExcluir) {
+            EXPECT_EQ(conhecimentos(), 0);
+        } else {
+            EXPECT_TRUE(banco.openTable("Conhecimento")["Cancelada"].toBool());
         }
     }
 }

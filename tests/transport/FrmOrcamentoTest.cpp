@@ -626,6 +626,9 @@ TEST_F(Orcamento, EnterNasOpcoesSegueParaOAjusteOuAParcela) {
 
 namespace {
 
+const QString Mudado =
+    QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+
 TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
     struct Caso {
         int resposta;
@@ -638,6 +641,7 @@ TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
     const Caso casos[] = {
         {ui::vbNo, "", 1, pergunta, true},
         {ui::vbYes, "UPDATE Orcamento SET Aprovado = 1", 1, Aprovado, false},
+        {ui::vbYes, "UPDATE Orcamento SET Observacao = 'Outra mesa'", 1, Mudado, false},
         {ui::vbYes, "", 0, pergunta, true},
     };
     preenche({{"1", "2"}});
@@ -655,6 +659,35 @@ TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
         EXPECT_EQ(linhas("OrcamentoItens"), c.orcamentosDepois);
         EXPECT_EQ(janela.CmdGravar->isEnabled(), c.limpa);  // a delete that removed nothing keeps the quote shown
     }
+}
+
+// A quote another desk changed since it was shown is not closed over: the
+// worksheet keeps what was typed; shown again, the change is closed.
+TEST_F(Orcamento, FechamentoDeUmOrcamentoMudadoPorOutraMesaNaoGravaEMantemAPlanilha) {
+    preenche({{"1", "2"}, {"2", "5"}});
+    salva();
+    abre("1");
+    teste.outraEstacao().execute("UPDATE Orcamento SET Observacao = 'Outra mesa'");
+    janela.LstItens->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirItem_Click();
+    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) { static_cast<FrmFechaOrcamento&>(f).FinalizaOrcamento(); });
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), Mudado);
+    EXPECT_EQ(linhas("OrcamentoItens"), 2);
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");
+    EXPECT_EQ(janela.LstItens->count(), 1);
+
+    mesa.queueAnswer(ui::vbYes);  // the change on screen is given up
+    janela.CmdLimpar_Click();
+    abre("1");
+    janela.LstItens->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirItem_Click();
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(linhas("OrcamentoItens"), 1);
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Observacao FROM Orcamento")["Observacao"].toString(), "Outra mesa");
 }
 
 TEST_F(Orcamento, ExcluirOQueOutraMesaJaExcluiuAvisa) {

@@ -877,3 +877,39 @@ TEST_F(OrdemCarregamento, ADriverLeftUnreadByTabIsStoredAsEnterStoresIt) {
                   QStringLiteral("0007 João Lima MQR4821"));
     }
 }
+
+// A delete told busy, or refused because another desk changed the order
+// since it was shown, leaves the order on screen as it was; the same press
+// once the file is free, or once shown again, deletes it.
+TEST_F(OrdemCarregamento, ADeleteToldBusyOrRefusedForAChangeKeepsTheOrderOnScreen) {
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const bool ocupado : {true, false}) {
+        SCOPED_TRACE(ocupado ? "ocupado" : "alterado");
+        if (ordens() == 0) salva("12");
+        janela.CmdLimpar_Click();
+        abre("12");
+        ASSERT_EQ(janela.TxtCartaFrete->text(), "000012");
+        janela.TxtPedido->setText("Desta mesa");
+        {
+            std::optional<ArquivoPreso> preso;
+            if (ocupado)
+                preso.emplace(teste);
+            else
+                teste.outraEstacao().execute("UPDATE OrdemCarregamento SET Pedido = 'Outra mesa'");
+            mesa.queueAnswer(ui::vbYes);
+            janela.CmdExcluir_Click();
+        }
+        EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+        EXPECT_EQ(janela.TxtPedido->text(), "Desta mesa");
+        EXPECT_EQ(ordens(), 1);
+
+        if (!ocupado) {
+            janela.CmdLimpar_Click();
+            abre("12");
+        }
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir_Click();
+        EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+        EXPECT_EQ(ordens(), 0);
+    }
+}

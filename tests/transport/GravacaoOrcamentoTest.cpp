@@ -48,6 +48,15 @@ protected:
         o.total = total;
     }
 
+    // The stored quote as the worksheet shows it, to be changed or deleted.
+    void mostraGuardado(OrcamentoParaGravar& o) {
+        db::Recordset rs = teste.banco().openTable("Orcamento");
+        rs.setIndex("Orcamento1");
+        rs.seek({o.codigo});
+        o.mostrado.guarda(rs, o.codigo);
+        o.novo = false;
+    }
+
     ResultadoFechamento fecha(OrcamentoParaGravar& o, const db::Database& banco) {
         db::Transaction t(banco);
         const ResultadoFechamento r = GravaFechamento(banco, o);
@@ -78,7 +87,7 @@ TEST_F(GravacaoOrcamento, NovoDepoisAlteradoComItemRetirado) {
     EXPECT_FALSE(rs["Aprovado"].toBool());
     EXPECT_EQ(itens("000001"), (QStringList{"001=2,00", "002=1.000,50"}));
 
-    o.novo = false;
+    mostraGuardado(o);
     frete(o, "");  // an empty company freight counts as 0
     o.itens = {LinhaDoItem("002", "Milho", "3,00"), LinhaDoItem("005", "Trigo", "")};
     mostra(o, "0,00", "-5,00");
@@ -127,8 +136,8 @@ TEST_F(GravacaoOrcamento, SemNumeroLivreNadaEGravado) {
 TEST_F(GravacaoOrcamento, AprovadoPorOutraMesaNaoEReescrito) {
     OrcamentoParaGravar o = orcamento("000001");
     fecha(o, teste.banco());
+    mostraGuardado(o);
     teste.outraEstacao().execute("UPDATE Orcamento SET Aprovado = 1");
-    o.novo = false;
     o.itens = {LinhaDoItem("003", "Arroz", "1,00")};
     mostra(o, "10,00", "5,00");
     EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Aprovado);
@@ -256,3 +265,32 @@ TEST_F(AprovacaoOrcamento, FalhaNoMeioNaoDeixaNada) {
 }
 
 }  // namespace
+
+// A quote another desk changed since the worksheet showed it is neither
+// closed over nor deleted; shown again, it is.
+TEST_F(GravacaoOrcamento, AQuoteChangedAtAnotherDeskSinceShownIsNeitherClosedOverNorDeleted) {
+    OrcamentoParaGravar o = orcamento("000001");
+    fecha(o, teste.banco());
+    const auto exclui = [this](const OrcamentoParaGravar& mostrado) {
+        db::Transaction t(teste.banco());
+        const ResultadoExclusao r = ExcluiOrcamento(teste.banco(), mostrado.mostrado);
+        t.commit();
+        return r;
+    };
+    mostraGuardado(o);
+    teste.outraEstacao().execute("UPDATE Orcamento SET Cliente = '0099'");
+    o.itens = {LinhaDoItem("003", "Arroz", "1,00")};
+    mostra(o, "10,00", "5,00");
+    EXPECT_THROW(fecha(o, teste.banco()), RegistroAlterado);
+    EXPECT_EQ(exclui(o), ResultadoExclusao::Alterado);
+    EXPECT_EQ(itens("000001"), (QStringList{"001=2,00", "002=1.000,50"}));
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Cliente FROM Orcamento"), QStringList{"0099"});
+
+    mostraGuardado(o);
+    EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Gravado);
+    EXPECT_EQ(itens("000001"), QStringList{"003=1,00"});
+    mostraGuardado(o);
+    EXPECT_EQ(exclui(o), ResultadoExclusao::Excluido);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM Orcamento"), QStringList{});
+    EXPECT_TRUE(itens("000001").isEmpty());
+}

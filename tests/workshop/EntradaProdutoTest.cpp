@@ -461,3 +461,48 @@ TEST_F(JanelaDeEntrada, ASupplierLeftUnreadByTabIsStoredAsEnterStoresIt) {
         EXPECT_EQ(linhasDe(banco(), "SELECT codigo, descfornecedor FROM CreditoIcms"), QStringList{"00042|Auto Peças"});
     }
 }
+
+// An item another desk changed since the item window showed it is neither
+// written over nor deleted: the clerk is told so and what was typed stays;
+// shown again, the same press changes or deletes it.
+TEST_F(JanelaDeEntrada, AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    const NotaDoItem nota{"00042", "NF-1", QDate(2026, 12, 10)};
+    for (const PapelDoItem papel : {PapelDoItem::Altera, PapelDoItem::Exclui}) {
+        const bool exclui = papel == PapelDoItem::Exclui;
+        SCOPED_TRACE(exclui ? "exclui" : "altera");
+        banco().execute("DELETE FROM Estoque");
+        grava(banco(), "Estoque",
+              {{"Fornecedor", "00042"}, {"NotaFiscal", "NF-1"}, {"Codigo", "00000001"}, {"Produto", "Filtro De Oleo"},
+               {"Unidade", 5}, {"Quantidade", 1}, {"valorunidade", 2}, {"ValorTotal", 10}, {"Icms", 12}, {"Ipi", 0}});
+        FrmItemEntrada item(papel, nota);
+        const auto mostra = [&] {
+            item.TxtCodigo->setText("1");
+            int enter = 13;
+            item.TxtCodigo_KeyPress(enter);
+            if (!exclui) item.TxtValorUnitario->setText("3,00");
+        };
+        const auto pressiona = [&] {
+            if (exclui) mesa.queueAnswer(ui::vbYes);
+            item.CmdGravar_Click();
+        };
+        mostra();
+        teste.outraEstacao().execute("UPDATE Estoque SET Produto = 'Filtro Da Outra Mesa'");
+        pressiona();
+        EXPECT_EQ(mesa.messageTexts().last(), mudado);
+        EXPECT_EQ(linhasDe(banco(), "SELECT valorunidade, Produto FROM Estoque"), QStringList{"2|Filtro Da Outra Mesa"});
+        EXPECT_EQ(item.TxtCodigo->text(), "00000001");
+        if (!exclui) {
+            EXPECT_EQ(item.TxtValorUnitario->text(), "3,00");
+        }
+
+        mostra();
+        pressiona();
+        if (exclui) {
+            EXPECT_TRUE(linhasDe(banco(), "SELECT Codigo FROM Estoque").isEmpty());
+        } else {
+            EXPECT_EQ(linhasDe(banco(), "SELECT valorunidade FROM Estoque"), QStringList{"3"});
+        }
+    }
+}

@@ -25,6 +25,8 @@
 #include "workshop/FrmSistema.h"
 #include "workshop/Janelas.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -431,5 +433,74 @@ TEST_F(Sistemas, APartSavedOnAHeldFileIsToldBusyOnceAndAsksNothing) {
         EXPECT_EQ(partes().size(), antes.size() + 1);
         EXPECT_EQ(mesa.messageTexts().size(), vistas + 1);
         janela.CmdLimpar->click();
+    }
+}
+
+// A kit another desk changed since it was listed here (a part's quantity, a
+// part added) is neither written over nor deleted, part or whole: the clerk is
+// told so and what was typed stays; listed again, the same press acts.
+TEST_F(Sistemas, AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    struct Caso {
+        const char* nome;
+        const char* daOutraMesa;
+        std::function<void()> pressiona;
+        std::function<void()> confere;  // what the press stores, once listed again
+    };
+    const auto escolhe = [this](int linha) { janela.LstDados->setCurrentRow(linha); };
+    const Caso casos[] = {
+        {"a part changed", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000001'",
+         [&] {
+             escolhe(0);
+             janela.TxtQuantidade->setText("3,00");
+             janela.CmdGravar_Click();
+         },
+         [&] { EXPECT_EQ(linhasDe(teste.banco(), "SELECT Quantidade FROM Sistema WHERE CodProduto = '00000001'"),
+                         QStringList{"3,00"}); }},
+        {"a part deleted", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000001'",
+         [&] {
+             escolhe(0);
+             mesa.queueAnswer(Sim);
+             janela.CmdExcluir_Click();
+         },
+         [&] { EXPECT_EQ(partes().size(), 1); }},
+        {"the kit saved", "INSERT INTO Sistema (Codigo, Descricao, CodProduto, DescProduto, Quantidade) VALUES "
+                          "('00000005', 'Kit Freio', '00000003', 'Disco', '1,00')",
+         [&] {
+             janela.TxtDesconto->setText("12,5");
+             janela.CmdGravar_Click();
+         },
+         [&] { EXPECT_EQ(linhasDe(teste.banco(), "SELECT DISTINCT Desconto FROM Sistema"), QStringList{"12,5"}); }},
+        {"the kit deleted", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000002'",
+         [&] {
+             escolhe(-1);
+             mesa.queueAnswer(Sim);
+             janela.CmdExcluir_Click();
+         },
+         [&] { EXPECT_TRUE(partes().isEmpty()); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM Sistema");
+        teste.banco().execute("UPDATE Produto SET Produto = 'Kit Freio', Sistema = 1 WHERE Codigo = '00000005'");
+        for (const auto& [codigo, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}})
+            grava(teste.banco(), "Sistema",
+                  {{"Codigo", "00000005"}, {"Descricao", "Kit Freio"}, {"CodProduto", codigo}, {"DescProduto", nome},
+                   {"Quantidade", "2,00"}});
+        abreSistema("5");
+        ASSERT_EQ(listas::linhas(*janela.LstDados).size(), 2);
+        teste.outraEstacao().execute(QString::fromUtf8(c.daOutraMesa));
+        const QStringList guardadas = partes();
+        c.pressiona();
+        EXPECT_EQ(mesa.messageTexts().last(), mudado);
+        EXPECT_EQ(partes(), guardadas);
+        EXPECT_EQ(janela.TxtCodigo->text(), "00000005");
+        EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 2);
+
+        janela.CmdLimpar_Click();
+        abreSistema("5");
+        c.pressiona();
+        c.confere();
     }
 }
