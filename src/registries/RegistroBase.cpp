@@ -446,7 +446,9 @@ void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {
     caixa.selectAll();
 }
 
-void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) { proposta_->escreve(caixa, proposta); }
+void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) {
+    proposta_->escreve(caixa, proposta, propostaNaoLida_);
+}
 
 bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 
