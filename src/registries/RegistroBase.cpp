@@ -450,6 +450,12 @@ void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) 
     proposta_->escreve(caixa, proposta, propostaNaoLida_);
 }
 
+void RegistroBase::deixaPropostaAGravacao(ui::TextBox& caixa, qint64& proposta) {
+    proposta = SemProposta;
+    propostaNaoLida_ = true;
+    escreveProposta(caixa, QString());
+}
+
 bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 
 void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura) {
@@ -537,15 +543,30 @@ void RegistroBase::reportaErro(const db::Error& erro) {
     ContaErro(erro, {.bipa = janela_.bipaNasMensagens});
 }
 
-Resposta RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+namespace {
+
+Resposta procuraNa(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
+                   const std::function<void(const db::Error&)>& reporta) {
     try {
         tabela.setIndex(indice);
         tabela.seek(chave);
         return tabela.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        reportaErro(erro);
+        reporta(erro);
         return Resposta::SemResposta;
     }
+}
+
+}  // namespace
+
+Resposta RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    return procuraNa(tabela, indice, chave, [this](const db::Error& erro) { reportaErro(erro); });
+}
+
+Resposta RegistroBase::procuraProposta(db::Recordset& tabela, const QString& indice, const QString& codigo) {
+    return procuraNa(tabela, indice, {codigo}, [this](const db::Error& erro) {
+        if (!erro.heldByAnotherDesk()) reportaErro(erro);
+    });
 }
 
 bool RegistroBase::abreBanco() {

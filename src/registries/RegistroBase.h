@@ -174,6 +174,10 @@ protected:
     // Seeks the key on the index; a seek that failed (another desk holding
     // the file) is reported and answers SemResposta.
     Resposta procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
+    // Seeks the code this window proposed, only to learn whether another desk
+    // took it meanwhile: a held file leaves that to the write, which tries the
+    // code and takes the next free one, and is no answer to tell (SemResposta).
+    Resposta procuraProposta(db::Recordset& tabela, const QString& indice, const QString& codigo);
 
     // AbreBancoDados as the windows call it on loading; false, after the
     // error's message, when the database cannot be opened (a file another
@@ -274,6 +278,10 @@ protected:
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
     // The next free code into the code box, as the code proposed there.
     void escreveProposta(ui::TextBox& caixa, const QString& proposta);
+    // The proposal in the box, which the held file kept from being checked,
+    // left to the write: the box shows no number, `proposta` is read again
+    // when next needed, and the entry goes on under the code the write takes.
+    void deixaPropostaAGravacao(ui::TextBox& caixa, qint64& proposta);
     // The code box confirmed with the code last proposed in it, untouched
     // since (see PropostaDeCodigo).
     bool codigoProposto(const QString& codigo) const;

@@ -2836,9 +2836,6 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
 // another branch (named first) with what the sweep found, or left with why.
 // Each must still fail here, and goes once mended.
 const std::map<QString, const char*>& sendoConsertadas() {
-    static const char* const codigoDeixado =
-        "numeros: the code box the click leaves meets the held file as it reads its proposal; told busy, the window "
-        "still starts a new entry (Gravar and Limpar on)";
     static const std::map<QString, const char*> todas = {
         {"FrmAcertoEstoque CmdBaixar",
          "guarda: held at the user lookup before the write, the busy message, and the adjustment stored anyway"},
@@ -2847,8 +2844,6 @@ const std::map<QString, const char*>& sendoConsertadas() {
          "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit (a step after the "
          "commit that reads it); found as the sweep began to hold the leaving of the box the click leaves, not traced "
          "here"},
-        {"FrmAutorizadores CmdPesquisa1", codigoDeixado},
-        {"FrmCargo CmdCodigo", codigoDeixado},
         {"FrmOS CmdFinalizar",
          "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then stores "
          "and the order asks \"Deseja emitir a O. S.?\" in the same click"},
