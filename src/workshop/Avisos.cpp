@@ -9,6 +9,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/OneAction.h"
 
 #include <functional>
 
@@ -80,7 +81,8 @@ bool AbreBanco() {
 bool PermitidoPelaSenha(const QStringList& niveis, const QString& recusa) {
     ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
     const Session& sessao = Sessao();
-    if (sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
+    // An opening told busy ends the gesture that asked for the password.
+    if (ui::gestureEnded() || sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
     // The level is the authorising user's only while this handler runs.
     if (niveis.contains(sessao.NivelAtual)) return true;
     Avisa(recusa, 64, false);

@@ -2837,8 +2837,6 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
 // Each must still fail here, and goes once mended.
 const std::map<QString, const char*>& sendoConsertadas() {
     static const std::map<QString, const char*> todas = {
-        {"FrmAcertoEstoque CmdBaixar",
-         "guarda: held at the user lookup before the write, the busy message, and the adjustment stored anyway"},
         {"FrmImpChequeA CmdGravar",
          "left: the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
          "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit (a step after the "
