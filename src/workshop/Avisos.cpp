@@ -9,7 +9,6 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/OneAction.h"
 
 #include <functional>
 
@@ -79,10 +78,9 @@ bool AbreBanco() {
 }
 
 bool PermitidoPelaSenha(const QStringList& niveis, const QString& recusa) {
-    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
+    if (!ui::showModalFormAsStep(QStringLiteral("FrmSenhaGeral"))) return false;
     const Session& sessao = Sessao();
-    // An opening told busy ends the gesture that asked for the password.
-    if (ui::gestureEnded() || sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
+    if (sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
     // The level is the authorising user's only while this handler runs.
     if (niveis.contains(sessao.NivelAtual)) return true;
     Avisa(recusa, 64, false);

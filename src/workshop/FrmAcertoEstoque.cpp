@@ -11,7 +11,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
-#include "platform/ui/OneAction.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
@@ -477,10 +476,7 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
         return;
     Session& sessao = Sessao();
     sessao.UsuarioSelecionado = TxtResponsavel->text();
-    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
-    // The password window's opening told the held file: the click ends
-    // there, whatever was typed in it once the file was free.
-    if (ui::gestureEnded()) return;
+    if (!ui::showModalFormAsStep(QStringLiteral("FrmSenhaGeral"))) return;
     if (sessao.SenhaConfirmada != QStringLiteral("Sim")) {
         TxtResponsavel->clear();
         TxtResponsavel->setFocus();
