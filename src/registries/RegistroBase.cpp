@@ -450,12 +450,6 @@ void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) 
     proposta_->escreve(caixa, proposta, propostaNaoLida_);
 }
 
-void RegistroBase::deixaPropostaAGravacao(ui::TextBox& caixa, qint64& proposta) {
-    proposta = SemProposta;
-    propostaNaoLida_ = true;
-    escreveProposta(caixa, QString());
-}
-
 bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 
 void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura) {

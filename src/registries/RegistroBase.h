@@ -278,10 +278,6 @@ protected:
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
     // The next free code into the code box, as the code proposed there.
     void escreveProposta(ui::TextBox& caixa, const QString& proposta);
-    // The proposal in the box, which the held file kept from being checked,
-    // left to the write: the box shows no number, `proposta` is read again
-    // when next needed, and the entry goes on under the code the write takes.
-    void deixaPropostaAGravacao(ui::TextBox& caixa, qint64& proposta);
     // The code box confirmed with the code last proposed in it, untouched
     // since (see PropostaDeCodigo).
     bool codigoProposto(const QString& codigo) const;

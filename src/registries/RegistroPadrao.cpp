@@ -277,16 +277,10 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
         proposto ? procuraProposta(tabela_, config_.indiceChave, codigo) : buscaChave(codigo);
     // Unread, a code typed may well be stored and is never taken for a new
     // entry: the window has nothing to save until it is read. The window's
-    // own proposal is left to the save, which takes the next free code if
-    // another desk took it meanwhile.
-    if (resposta == Resposta::SemResposta) {
-        if (!proposto) {
-            setEstado(EstadoRegistro::Ocioso);
-            return;
-        }
-        propostaLida_ = false;
-        deixaPropostaAGravacao(*TxtChave, NovoCodigo);
-        marcaNovo();
+    // own proposal, unchecked, is left to the save, which tries it and takes
+    // the next free code if another desk took it meanwhile.
+    if (resposta == Resposta::SemResposta && !proposto) {
+        setEstado(EstadoRegistro::Ocioso);
         return;
     }
     if (resposta != Resposta::Encontrado) {
