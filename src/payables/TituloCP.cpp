@@ -14,6 +14,7 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) 
 
 bool vazia(const QLineEdit* caixa) {
     const auto* data = qobject_cast<const ui::MaskEdBox*>(caixa);
-    return data ? data->text() == DataVazia : caixa->text().isEmpty();
+    return data ? data->text() == DataVazia : FaltaPreencher(*caixa);
 }
 
 }  // namespace

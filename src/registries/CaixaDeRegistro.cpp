@@ -11,6 +11,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QRegularExpression>
 
@@ -393,7 +394,7 @@ void CaixaDeRegistro::Change() {
 
 bool CaixaDeRegistro::guardaAnterior() {
     if (!anterior) return false;
-    const bool vazia = anteriorVazia ? anteriorVazia() : static_cast<QLineEdit*>(anterior)->text().isEmpty();
+    const bool vazia = anteriorVazia ? anteriorVazia() : FaltaPreencher(*static_cast<QLineEdit*>(anterior));
     if (!vazia) return false;
     if (anterior->isEnabled()) anterior->setFocus();
     return true;

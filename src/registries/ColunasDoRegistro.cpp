@@ -15,6 +15,7 @@
 #include "platform/value/Currency.h"
 #include "platform/value/Quantity.h"
 #include "registries/Cep.h"
+#include "registries/PropostaDeCodigo.h"
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 
@@ -457,7 +458,7 @@ namespace {
 
 bool vazia(const QWidget& caixa) {
     if (auto* data = qobject_cast<const ui::MaskEdBox*>(&caixa)) return data->text() == data->emptyText();
-    return static_cast<const QLineEdit&>(caixa).text().isEmpty();
+    return FaltaPreencher(static_cast<const QLineEdit&>(caixa));
 }
 
 // A box of several lines waits for its gate as a text box does.

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QLineEdit;
+
 namespace ui {
 class TextBox;
 }
@@ -16,8 +18,9 @@ class PropostaDeCodigo : public QObject {
 public:
     explicit PropostaDeCodigo(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The proposal into the box.
-    void escreve(ui::TextBox& caixa, const QString& proposta);
+    // The proposal into the box; `deixadaAGravacao` when the held file kept
+    // it unread, so the box stays empty and the write takes the code.
+    void escreve(ui::TextBox& caixa, const QString& proposta, bool deixadaAGravacao = false);
     // True when `codigo` is the proposal and its box still shows it.
     bool proposto(const QString& codigo) const { return !codigo.isEmpty() && codigo == proposta_; }
 
@@ -26,3 +29,8 @@ private:
 
     QString proposta_;
 };
+
+// Whether a box is still to be filled before the boxes after it: empty, and
+// not a code box whose proposal the held file kept unread, whose code is left
+// to the write (the entry has begun under it).
+bool FaltaPreencher(const QLineEdit& caixa);

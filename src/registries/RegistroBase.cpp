@@ -446,7 +446,9 @@ void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {
     caixa.selectAll();
 }
 
-void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) { proposta_->escreve(caixa, proposta); }
+void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) {
+    proposta_->escreve(caixa, proposta, propostaNaoLida_);
+}
 
 bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 
@@ -535,15 +537,30 @@ void RegistroBase::reportaErro(const db::Error& erro) {
     ContaErro(erro, {.bipa = janela_.bipaNasMensagens});
 }
 
-Resposta RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+namespace {
+
+Resposta procuraNa(db::Recordset& tabela, const QString& indice, const QVariantList& chave,
+                   const std::function<void(const db::Error&)>& reporta) {
     try {
         tabela.setIndex(indice);
         tabela.seek(chave);
         return tabela.noMatch() ? Resposta::NaoEncontrado : Resposta::Encontrado;
     } catch (const db::Error& erro) {
-        reportaErro(erro);
+        reporta(erro);
         return Resposta::SemResposta;
     }
+}
+
+}  // namespace
+
+Resposta RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    return procuraNa(tabela, indice, chave, [this](const db::Error& erro) { reportaErro(erro); });
+}
+
+Resposta RegistroBase::procuraProposta(db::Recordset& tabela, const QString& indice, const QString& codigo) {
+    return procuraNa(tabela, indice, {codigo}, [this](const db::Error& erro) {
+        if (!erro.heldByAnotherDesk()) reportaErro(erro);
+    });
 }
 
 bool RegistroBase::abreBanco() {

@@ -174,6 +174,10 @@ protected:
     // Seeks the key on the index; a seek that failed (another desk holding
     // the file) is reported and answers SemResposta.
     Resposta procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
+    // Seeks the code this window proposed, only to learn whether another desk
+    // took it meanwhile: a held file leaves that to the write, which tries the
+    // code and takes the next free one, and is no answer to tell (SemResposta).
+    Resposta procuraProposta(db::Recordset& tabela, const QString& indice, const QString& codigo);
 
     // AbreBancoDados as the windows call it on loading; false, after the
     // error's message, when the database cannot be opened (a file another

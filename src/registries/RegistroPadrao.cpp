@@ -273,11 +273,12 @@ void RegistroPadrao::saiChaveNumerada() {
 // shown.
 void RegistroPadrao::mostraCodigo(const QString& codigo) {
     const bool proposto = codigoProposto(codigo);
-    const Resposta resposta = buscaChave(codigo);
+    const Resposta resposta =
+        proposto ? procuraProposta(tabela_, config_.indiceChave, codigo) : buscaChave(codigo);
     // Unread, a code typed may well be stored and is never taken for a new
     // entry: the window has nothing to save until it is read. The window's
-    // own proposal is left to the save, which takes the next free code if
-    // another desk took it meanwhile.
+    // own proposal, unchecked, is left to the save, which tries it and takes
+    // the next free code if another desk took it meanwhile.
     if (resposta == Resposta::SemResposta && !proposto) {
         setEstado(EstadoRegistro::Ocioso);
         return;

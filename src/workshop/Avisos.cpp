@@ -78,7 +78,7 @@ bool AbreBanco() {
 }
 
 bool PermitidoPelaSenha(const QStringList& niveis, const QString& recusa) {
-    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
+    if (!ui::showModalFormAsStep(QStringLiteral("FrmSenhaGeral"))) return false;
     const Session& sessao = Sessao();
     if (sessao.SenhaConfirmada != QStringLiteral("Sim")) return false;
     // The level is the authorising user's only while this handler runs.

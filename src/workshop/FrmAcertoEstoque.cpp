@@ -476,7 +476,7 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
         return;
     Session& sessao = Sessao();
     sessao.UsuarioSelecionado = TxtResponsavel->text();
-    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
+    if (!ui::showModalFormAsStep(QStringLiteral("FrmSenhaGeral"))) return;
     if (sessao.SenhaConfirmada != QStringLiteral("Sim")) {
         TxtResponsavel->clear();
         TxtResponsavel->setFocus();

@@ -548,7 +548,7 @@ void FrmOS::fechaOrdem() {
     fecha->OrdemNova = CmdGravar->isEnabled();
     fecha->exigeCodigosDaOrdem = [this] { cabecalho->exigeCadastrados(); };
     fecha->setHintLabel(Mensagem);
-    fecha->showModal();
+    if (!fecha->showModalAsStep()) return;
     Retorno = fecha->Retorno;
     cabecalho->LblCodigo->setText(ordem.codigo);
     if (fecha->Alterado) {

@@ -2836,22 +2836,18 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
 // another branch (named first) with what the sweep found, or left with why.
 // Each must still fail here, and goes once mended.
 const std::map<QString, const char*>& sendoConsertadas() {
-    static const char* const codigoDeixado =
-        "numeros: the code box the click leaves meets the held file as it reads its proposal; told busy, the window "
-        "still starts a new entry (Gravar and Limpar on)";
     static const std::map<QString, const char*> todas = {
-        {"FrmAcertoEstoque CmdBaixar",
-         "guarda: held at the user lookup before the write, the busy message, and the adjustment stored anyway"},
         {"FrmImpChequeA CmdGravar",
          "left: the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
-         "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit (a step after the "
-         "commit that reads it); found as the sweep began to hold the leaving of the box the click leaves, not traced "
-         "here"},
-        {"FrmAutorizadores CmdPesquisa1", codigoDeixado},
-        {"FrmCargo CmdCodigo", codigoDeixado},
+         "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit: the clearing "
+         "after the save turns Gravar off while it holds the focus, Qt hands the focus to the bank box and the "
+         "clearing's focus on Não leaves it, whose leaving reads the bank again (CaixasContaBancaria::saiDoBanco); the "
+         "clearing's emptying of the titles picked (LimpaSelecao) reads after the commit too"},
         {"FrmOS CmdFinalizar",
-         "guarda: the closing window Finalizar opens is told busy as it opens and still opens; the closing then stores "
-         "and the order asks \"Deseja emitir a O. S.?\" in the same click"},
+         "left: held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
+         "there); the press then calls the closing's Finalizar by hand, outside any gesture, so it stores once the file "
+         "is free and the order asks \"Deseja emitir a O. S.?\"; on a desk that click is a gesture of its own, or the "
+         "release of the click that left the box, which the busy telling ends"},
     };
     return todas;
 }

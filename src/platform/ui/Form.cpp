@@ -5,6 +5,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -108,6 +109,12 @@ bool Form::load() {
 }
 
 void Form::showModal() { Desktop::current().showModal(*this); }
+
+bool Form::showModalAsStep() {
+    if (!load() || gestureEnded()) return false;
+    showModal();
+    return true;
+}
 
 void Form::showModeless() {
     if (load()) show();

@@ -43,6 +43,12 @@ public:
     // Returns when the window is closed. Goes through the desktop, so that
     // tests can stand in for the user.
     void showModal();
+    // Shown modally as a step of the command running now (a password asked,
+    // a closing to fill): a window whose opening told the held file ended the
+    // command's gesture, and is not shown; false then, or when its load
+    // closed it. A window the clerk asked for itself (the menu's, a pick
+    // list) opens anyway and works once the file is free.
+    bool showModalAsStep();
     void showModeless();
     // Closes the window unless Form_Unload cancels; a closed window loads
     // again when it is next shown.

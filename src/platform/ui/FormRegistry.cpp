@@ -31,6 +31,11 @@ std::unique_ptr<Form> createForm(const QString& name) {
 
 bool showModalForm(const QString& name) { return showModalForm(name, {}); }
 
+bool showModalFormAsStep(const QString& name) {
+    const std::unique_ptr<Form> form = createForm(name);
+    return form && form->showModalAsStep();
+}
+
 bool showModalForm(const QString& name, const QVariantMap& values) {
     std::unique_ptr<Form> form = createForm(name);
     if (!form) return false;

@@ -23,5 +23,8 @@ std::unique_ptr<Form> createForm(const QString& name);
 // Creates the window, shows it modally and destroys it afterwards; false
 // when no window of that name is registered.
 bool showModalForm(const QString& name);
+// The same, shown as a step of the command running now (Form::showModalAsStep):
+// false when no such window, or when it was not shown.
+bool showModalFormAsStep(const QString& name);
 
 }  // namespace ui
