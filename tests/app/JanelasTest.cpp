@@ -2832,19 +2832,19 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
     return pressao;
 }
 
-// Presses the sweep finds at fault that are not mended here: being mended on
-// another branch (named first) with what the sweep found, or left with why.
-// Each must still fail here, and goes once mended.
-const std::map<QString, const char*>& sendoConsertadas() {
+// Presses the sweep finds at fault that are left unmended, each with what
+// the sweep found and why it is left. Each must still fail here, and goes
+// once mended.
+const std::map<QString, const char*>& aindaEmFalta() {
     static const std::map<QString, const char*> todas = {
         {"FrmImpChequeA CmdGravar",
-         "left: the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
+         "the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
          "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit: the clearing "
          "after the save turns Gravar off while it holds the focus, Qt hands the focus to the bank box and the "
          "clearing's focus on Não leaves it, whose leaving reads the bank again (CaixasContaBancaria::saiDoBanco); the "
          "clearing's emptying of the titles picked (LimpaSelecao) reads after the commit too"},
         {"FrmOS CmdFinalizar",
-         "left: held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
+         "held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
          "there); the press then calls the closing's Finalizar by hand, outside any gesture, so it stores once the file "
          "is free and the order asks \"Deseja emitir a O. S.?\"; on a desk that click is a gesture of its own, or the "
          "release of the click that left the box, which the busy telling ends"},
@@ -3090,9 +3090,9 @@ void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre, boo
             faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
         if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
     }
-    if (sendoConsertadas().contains(escrita.nome)) {
+    if (aindaEmFalta().contains(escrita.nome)) {
         EXPECT_FALSE(faltas.isEmpty()) << escrita.nome.toStdString()
-                                       << " passes now: take it off the list of presses being mended";
+                                       << " passes now: take it off the list of presses left at fault";
         return;
     }
     for (const QString& falta : faltas) ADD_FAILURE() << escrita.nome.toStdString() << ", " << falta.toStdString();
