@@ -1822,6 +1822,17 @@ ui::CommandButton* chequeDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>
     return botao;
 }
 
+// Loose cheque 000555 of 150,50 on bank 001 typed whole, to be stored.
+ui::CommandButton* chequeAvulsoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+    ui::CommandButton* botao = abreEPreenche(janela, QStringLiteral("FrmImpChequeAV"),
+                                             {{"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtCheque", "000555"},
+                                              {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"},
+                                              {"TxtNominal", "Pneus Sul Ltda"}});
+    if (botao) botao->setEnabled(true);
+    return botao;
+}
+
 // Writes of windows that are not numbered, each with a whole entry: the
 // bill a maintenance note hands to the direct payables, a cheque issued
 // on its own and a loose cheque.
@@ -1855,16 +1866,7 @@ std::vector<EscritaVarrida> escritasAvulsas() {
          [](ui::Form&, ui::ScriptedDesktop& mesa) {
              for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbNo);
          }},
-        {"FrmImpChequeAV CmdGravar",
-         [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
-             grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
-             ui::CommandButton* botao = abreEPreenche(
-                 janela, QStringLiteral("FrmImpChequeAV"),
-                 {{"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtCheque", "000555"}, {"TxtData", "20/03/2027"},
-                  {"TxtValor", "150,50"}, {"TxtNominal", "Pneus Sul Ltda"}});
-             if (botao) botao->setEnabled(true);
-             return botao;
-         },
+        {"FrmImpChequeAV CmdGravar", chequeAvulsoDigitado,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) {
              for (int i = 0; i < 3; ++i) mesa.queueAnswer(ui::vbNo);
@@ -2755,6 +2757,17 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
          semPerguntas},
         {"FrmBaixaDepC CmdGravar", depositoBaixado, semPerguntas},
         {"FrmImpChequeA CmdExcluir", chequeEmitidoMostrado, confirmada},
+        {"FrmImpChequeAV CmdExcluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             ui::CommandButton* gravar = chequeAvulsoDigitado(teste, mesa, janela);
+             if (!gravar) return nullptr;
+             mesa.queueAnswer(ui::vbNo);
+             gravar->click();
+             digitaComEnter(janela->findChild<ui::TextBox*>(QStringLiteral("TxtBanco")), QStringLiteral("001"));
+             digitaComEnter(janela->findChild<ui::TextBox*>(QStringLiteral("TxtCheque")), QStringLiteral("000555"));
+             return janela->findChild<ui::CommandButton*>(QStringLiteral("CmdExcluir"));
+         },
+         confirmada},
         {"FrmBaixaCheque CmdBaixar", chequeRecebidoBaixado, semPerguntas},
         {"FrmSistema CmdGravar", parteDoKit, semPerguntas},
         {"FrmSistema CmdExcluir", parteDoKitGuardada, confirmada},
@@ -3120,7 +3133,7 @@ struct EntradaProcurada {
     std::vector<std::pair<QString, QVariantMap>> linhas;
     QString primeira;
     QStringList digitados;
-    QString mudada;
+    std::pair<QString, QString> mudada;
     QStringList novos;
     std::vector<std::pair<QString, QString>> daNova;
 };
@@ -3130,17 +3143,29 @@ std::vector<EscritaVarrida> entradasProcuradas() {
     const std::pair<QString, QVariantMap> bahia{"Estado", {{"uf", "BA"}, {"descricao", "Bahia"}}};
     const std::pair<QString, QVariantMap> salvador{
         "Cidade", {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}}};
+    const std::pair<QString, QString> cepMudado{"TxtCep", "041.111-111"};
+    const std::pair<QString, QVariantMap> bancoDoBrasil{
+        "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}};
     static const std::vector<EntradaProcurada> todas = {
-        {"FrmCidade", {bahia, salvador}, "TxtCidade", {"Salvador"}, "TxtCep", {"Feira", "BA"}, {}},
+        {"FrmCidade", {bahia, salvador}, "TxtCidade", {"Salvador"}, cepMudado, {"Feira", "BA"}, {}},
         {"FrmBairro",
          {bahia, salvador,
           {"Bairro", {{"Cidade", "Salvador"}, {"Descricao", "Centro"}, {"Estado", "BA"}, {"Cep", "040.000-000"}}}},
-         "Txtcidade", {"Salvador", "Centro"}, "txtCep", {"Salvador", "Barra"}, {}},
+         "Txtcidade", {"Salvador", "Centro"}, {"txtCep", "041.111-111"}, {"Salvador", "Barra"}, {}},
         {"FrmAgencia",
-         {bahia, salvador, {"Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}},
+         {bahia, salvador, bancoDoBrasil,
           {"Agencia", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "77"}, {"nome", "Barra"},
                        {"cidade", "Salvador"}, {"uf", "BA"}, {"Cep", "040.000-000"}}}},
-         "TxtBanco", {"1", "77"}, "TxtCep", {"1", "78"}, {{"TxtNome", "Pituba"}, {"Txtcidade", "Salvador"}}},
+         "TxtBanco", {"1", "77"}, cepMudado, {"1", "78"}, {{"TxtNome", "Pituba"}, {"Txtcidade", "Salvador"}}},
+        {"FrmContaCorrente",
+         {bancoDoBrasil, {"Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}}},
+          {"ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "12a"}, {"descagencia", "Centro"},
+                             {"conta", "500-1"}, {"correntista", "Transportes Silva"}, {"limitec", "1000"},
+                             {"limitet", "0,00"}, {"saldoinicial", "0,00"}, {"saldoatual", "0,00"},
+                             {"saldocinicial", "0,00"}, {"saldocatual", "0,00"}, {"totalcredito", "0,00"},
+                             {"totaldebito", "0,00"}, {"balancofinal", true}}}},
+         "TxtBanco", {"1", "12a", "500-1"}, {"TxtCorrentista", "Transportes Lima"}, {"1", "12a", "600-2"},
+         {{"TxtCorrentista", "Transportes Lima"}, {"TxtSaldoCInicial", "100,00"}}},
     };
     std::vector<EscritaVarrida> escritas;
     for (const EntradaProcurada& e : todas)
@@ -3156,7 +3181,7 @@ std::vector<EscritaVarrida> entradasProcuradas() {
                     typing::press(Qt::Key_Return);
                 }
                 if (escrita == Escrita::Gravar) preenche(*feita, e.daNova);
-                if (escrita == Escrita::Alterar) preenche(*feita, {{e.mudada, "041.111-111"}});
+                if (escrita == Escrita::Alterar) preenche(*feita, {e.mudada});
                 return feita->findChild<ui::CommandButton*>(QString::fromLatin1(nomeDa(escrita)));
             };
             escritas.push_back({e.nome + QLatin1Char(' ') + QString::fromLatin1(nomeDa(escrita)), prepara,
