@@ -2302,6 +2302,16 @@ ui::CommandButton* cartaDigitada(BancoDeTeste& teste, ui::ScriptedDesktop&, std:
     return carta.CmdGravar;
 }
 
+// That consignment note stored, nothing printed, and shown again by its number.
+FrmCartaFrete& cartaGuardada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    cartaDigitada(teste, mesa, janela);
+    auto& carta = static_cast<FrmCartaFrete&>(*janela);
+    mesa.queueAnswer(ui::vbNo);
+    carta.CmdGravar->click();
+    digitaComEnter(carta.TxtCartaFrete, "12");
+    return carta;
+}
+
 // Fuel note 77 of supplier 00001 for truck ABC1234 typed whole: 100,25 of
 // diesel 00000010 from the 1.000,5 in stock, at 2,50.
 ui::CommandButton* abastecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
@@ -2777,6 +2787,19 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         {"FrmCartaFrete CmdGravar", cartaDigitada,
          // Nothing printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmCartaFrete CmdAlterar",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmCartaFrete& carta = cartaGuardada(teste, mesa, janela);
+             carta.TxtObservacao->setText(QStringLiteral("Carga Conferida"));
+             return carta.CmdAlterar;
+         },
+         // Nothing printed.
+         [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }},
+        {"FrmCartaFrete CmdExcluir",
+         [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return cartaGuardada(teste, mesa, janela).CmdExcluir;
+         },
+         confirmada},
         {"FrmAbastecimento CmdGravar", abastecimentoDigitado, semPerguntas},
         {"FrmOS CmdGravar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
