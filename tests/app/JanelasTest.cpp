@@ -1593,6 +1593,11 @@ QStringList conteudoDo(const db::Database& banco) {
             // The clock time a row keeps moves on between the free press and the held one.
             static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d(:\\d\\d)?$"));
             campos.replaceInStrings(hora, QStringLiteral("<hora>"));
+            // A password is kept as a hash salted afresh at each save: the same
+            // password typed is another text each time (the users' own tests
+            // check the password it keeps).
+            static const QRegularExpression cifra(QStringLiteral("^\\$argon2id\\$.+$"));
+            campos.replaceInStrings(cifra, QStringLiteral("<senha cifrada>"));
             linhas << tabela + QStringLiteral(": ") + campos.join(QLatin1Char('|'));
         });
     return linhas;
@@ -2993,10 +2998,6 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
 // the sweep found and why it is left. Each must still fail here, and goes
 // once mended.
 const std::map<QString, const char*>& aindaEmFalta() {
-    static const char* const senhaSalgada =
-        "held at its first step, told busy, then pressed again once free, it stores the user with a password hash "
-        "other than the free press's: the hash takes a fresh salt at each save, so the rows never match; found late "
-        "in the session, not traced (the sweep may need to compare the password by checking it)";
     static const std::map<QString, const char*> todas = {
         {"FrmImpChequeA CmdGravar",
          "the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
@@ -3004,8 +3005,6 @@ const std::map<QString, const char*>& aindaEmFalta() {
          "after the save turns Gravar off while it holds the focus, Qt hands the focus to the bank box and the "
          "clearing's focus on Não leaves it, whose leaving reads the bank again (CaixasContaBancaria::saiDoBanco); the "
          "clearing's emptying of the titles picked (LimpaSelecao) reads after the commit too"},
-        {"FrmUsuario CmdGravar", senhaSalgada},
-        {"FrmUsuario CmdAlterar", senhaSalgada},
         {"FrmOS CmdFinalizar",
          "held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
          "there); the press then calls the closing's Finalizar by hand, outside any gesture, so it stores once the file "
