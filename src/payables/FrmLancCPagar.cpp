@@ -43,6 +43,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -589,6 +590,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
         QString documentoTomado;
         try {
             db::Transaction escrita(banco);
+            auto desfeito = qScopeGuard([this, antes = numerosMostrados()] { mostraNumeros(antes); });
             exigeCodigosDoTitulo();
             if (novo) {
                 if (contador == Contador::Move) documentoTomado = registraDocumentoGerado(banco);
@@ -610,6 +612,7 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
             passo = Passo::Ficha;
             LancaFichaFornecedor(banco, Cabecalho->ficha(Cabecalho->TxtControle->text()));
             escrita.commit();
+            desfeito.dismiss();
             if (novo) gravouNumero(proximoControle_, mostrado, Cabecalho->TxtControle->text(), documentoTomado);
             return true;
         } catch (const Recusa&) {
@@ -672,6 +675,21 @@ void FrmLancCPagar::CmdGravar_Click() {
 // document still showing the number composed from the value shown takes the
 // one composed from it, so that no two documents share a number; what the
 // clerk is told of it once the title is stored is returned.
+QString FrmLancCPagar::registraNaEscrita(const db::Database& banco) {
+    antesDoRegistro_ = numerosMostrados();
+    return registraDocumentoGerado(banco);
+}
+
+FrmLancCPagar::NumerosMostrados FrmLancCPagar::numerosMostrados() const {
+    return {Cabecalho->TxtControle->text(), Cabecalho->TxtDocumento->text(), DocumentoGerado};
+}
+
+void FrmLancCPagar::mostraNumeros(const NumerosMostrados& numeros) {
+    Cabecalho->TxtControle->setText(numeros.controle);
+    Cabecalho->TxtDocumento->setText(numeros.documento);
+    DocumentoGerado = numeros.gerado;
+}
+
 QString FrmLancCPagar::registraDocumentoGerado(const db::Database& banco) {
     if (DocumentoGerado.isEmpty()) return QString();
     const qint64 mostrado = DocumentoGerado.toLongLong();

@@ -167,7 +167,20 @@ private:
     void ligaEventos();
     // The counter number taken for the title's document, recorded.
     QString registraDocumentoGerado(const db::Database& banco);
-    QString registraNaEscrita(const db::Database& banco) override { return registraDocumentoGerado(banco); }
+    QString registraNaEscrita(const db::Database& banco) override;
+    void desfazRegistro() override { mostraNumeros(antesDoRegistro_); }
+    // The numbers a save of the title may replace on screen (its control
+    // number, its document's number from the counter), as they stood before
+    // it: a write that stores nothing puts them back, so that the next save
+    // tries them again and tells the clerk when another desk took them.
+    struct NumerosMostrados {
+        QString controle;
+        QString documento;
+        QString gerado;
+    };
+    NumerosMostrados numerosMostrados() const;
+    void mostraNumeros(const NumerosMostrados& numeros);
+    NumerosMostrados antesDoRegistro_;
     // Inside a write: the title shown, read again; why it may not be written
     // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
     QString recusaDoTitulo(bool aceitaPago);

@@ -16,6 +16,8 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
@@ -94,6 +96,7 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
         try {
             db::Transaction escrita(banco);
             chamador_.exigeCodigosDoTitulo();
+            auto desfeito = qScopeGuard([this] { chamador_.desfazRegistro(); });
             const QString aviso = chamador_.registraNaEscrita(banco);
             if (!chamador_.confereNaEscrita(banco)) throw TituloRecusado{};
             // Read once the counter gave the document its number.
@@ -101,6 +104,7 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
             QString ultimo;
             for (std::size_t i = 0; i < parcelas.size(); ++i) ultimo = gravaParcela(titulo, parcelas[i], int(i) + 1);
             escrita.commit();
+            desfeito.dismiss();
             chamador_.gravouParcelas(ultimo, aviso);
             return true;
         } catch (const TituloRecusado&) {

@@ -37,6 +37,9 @@ public:
     // recorded with it. What the clerk is to be told once the instalments
     // are stored (AvisoDeNumeroTomado), or nothing.
     virtual QString registraNaEscrita(const db::Database& /*banco*/) { return QString(); }
+    // The grid's write stored nothing: what registraNaEscrita changed on
+    // screen is put back as it stood before it.
+    virtual void desfazRegistro() {}
     // The instalments are stored, the last under `controle`; `aviso`, what
     // registraNaEscrita gave, is told.
     virtual void gravouParcelas(const QString& /*controle*/, const QString& /*aviso*/) {}

@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <vector>
 
 namespace {
@@ -610,7 +611,14 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
         return Gravacao::NaoGravada;
     }
     bool preparada = false;
+    // A code the write took in place of the one shown goes back to its box
+    // unless it is stored: the next save tries the code shown again, and
+    // tells the clerk when another desk took it.
+    bool tomado = false;
     try {
+        auto desfeito = qScopeGuard([&] {
+            if (tomado) numerada->toma(numerada->primeiro);
+        });
         ExigeCadastradosEm(*this);
         exigeCodigosProprios();
         if (confere && !confere()) {
@@ -621,6 +629,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
         if (numerada) {
             gravado = InsereComProximoCodigo(banco, rs, numerada->serie, numerada->primeiro, [&](db::Recordset& linha) {
                 numerada->toma(linha[numerada->serie.campo].toString());
+                tomado = true;
                 preenche(linha);
                 preparada = true;
             });
@@ -631,6 +640,7 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
             rs.update();
         }
         banco.commitTrans();
+        desfeito.dismiss();
         if (numerada) gravouNumero(*numerada->proposta, numerada->primeiro, gravado);
         return Gravacao::Gravada;
     } catch (const CodigoNaoCadastrado& recusa) {

@@ -456,7 +456,11 @@ void FrmAprovacao::FinalizaAprovacao() {
                     ? QStringLiteral("Atenção!!! Ocorreu um erro na aprovação deste orçamento.\r%1\rDeseja tentar novamente?")
                     : QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'%1'\r\rDeseja "
                                      "tentar novamente?");
-            if (TentaDeNovo(erro, {.texto = pergunta, .estilo = 52}) != RespostaAoErro::Repete) break;
+            const RespostaAoErro resposta = TentaDeNovo(erro, {.texto = pergunta, .estilo = 52});
+            // Told busy, nothing was stored: the approval stays as typed, for
+            // the same press once the file is free.
+            if (resposta == RespostaAoErro::Ocupado) return;
+            if (resposta != RespostaAoErro::Repete) break;
         }
     }
     orcamento_.Retorno = retorno;

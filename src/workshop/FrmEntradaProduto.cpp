@@ -392,22 +392,35 @@ void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
 
 // ---- the items ---------------------------------------------------------------------------
 
+// The item window's write reads the invoice's items before its commit: they
+// are listed as it left them. Closed without writing, the invoice is read
+// again here.
 void FrmEntradaProduto::CmdItem_Click(PapelDoItem papel) {
     LimpaItem();
     FrmItemEntrada item(papel, {TxtFornecedor->text(), TxtNotaFiscal->text(), br::parseDate(TxtData->text()).value_or(QDate())},
                         this);
     item.showModal();
-    MostraRegistro();
+    if (item.itensGravados())
+        mostraItens(*item.itensGravados());
+    else
+        MostraRegistro();
 }
 
-void FrmEntradaProduto::MostraRegistro() {
-    ItensDaNota itens;
+// A read that met a file another desk holds is told, and leaves the list and
+// the totals unread until they are read again.
+bool FrmEntradaProduto::MostraRegistro() {
     try {
-        itens = LeItensDaNota(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());
+        mostraItens(LeItensDaNota(banco(), TxtFornecedor->text(), TxtNotaFiscal->text()));
+        return true;
     } catch (const db::Error& erro) {
+        itensLidos_ = false;
         AvisaFalha(erro);
-        return;
+        return false;
     }
+}
+
+void FrmEntradaProduto::mostraItens(const ItensDaNota& itens) {
+    itensLidos_ = true;
     LstProduto->clear();
     LstProduto->addItems(itens.linhas);
     if (!itens.linhas.isEmpty())
@@ -524,7 +537,10 @@ void FrmEntradaProduto::Form_Unload(bool& cancel) {
 
 // ---- the closing ---------------------------------------------------------------------------
 
+// The closing starts from the items' value as read: a list left unread is
+// read first, and a file still held ends the closing there.
 void FrmEntradaProduto::CmdFecharNota_Click() {
+    if (!itensLidos_ && !MostraRegistro()) return;
     mostraFechamento(true);
     TxtBaseCalculo->setFocus();
     TxtBaseCalculo->setText(LblValorNota->text());

@@ -17,6 +17,7 @@ class TextBox;
 }  // namespace ui
 
 enum class PapelDoItem;
+struct ItensDaNota;
 
 // The entry of a supplier's purchase invoice into stock: the header
 // (supplier, invoice number, arrival date), the charges, the items, and the
@@ -63,7 +64,8 @@ public:
     ui::CommandButton* CmdFechar;
     ui::Label* Mensagem;
 
-    void MostraRegistro();
+    // False, after telling why, when the invoice could not be read.
+    bool MostraRegistro();
     void CalculoIcms();
 
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
@@ -95,6 +97,7 @@ private:
     void VerificaNota();
     // The header, with its lookup and calendar buttons, closed to typing or open again.
     void travaCabecalho(bool travado);
+    void mostraItens(const ItensDaNota& itens);
     void LimpaEntrada();
     void LimpaItem();
     void LimpaNota();
@@ -107,4 +110,6 @@ private:
     void entregaAoContasAPagar();
 
     std::unique_ptr<CaixaDeRegistro> fornecedor_;
+    // Whether the list and the totals show the invoice as last read.
+    bool itensLidos_ = true;
 };

@@ -1,11 +1,11 @@
 #include "workshop/FrmItemEntrada.h"
 
+#include "core/AposGravar.h"
 #include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -288,9 +288,14 @@ void FrmItemEntrada::CmdGravar_Click() {
 
 // The item is read again inside the write: one another desk deleted
 // meanwhile is not written back, nor one it changed since it was shown here
-// written over or deleted.
+// written over or deleted. The invoice's items are read again before the
+// commit, for the caller to list.
 void FrmItemEntrada::grava() {
-    db::Transaction escrita(banco());
+    gravados_ = GravaELe(
+        banco(), [this] { escreve(); }, [this] { return LeItensDaNota(banco(), nota_.fornecedor, nota_.nota); });
+}
+
+void FrmItemEntrada::escreve() {
     db::Recordset item = ItemDaNota(nota_, codigo_);
     if (papel_ != PapelDoItem::Inclui) {
         if (mostrado_.vazia()) throw RegistroExcluido();
@@ -298,18 +303,17 @@ void FrmItemEntrada::grava() {
     }
     if (papel_ == PapelDoItem::Exclui) {
         item.remove();
-    } else {
-        if (papel_ == PapelDoItem::Inclui)
-            item.addNew();
-        else
-            item.edit();
-        item["Fornecedor"] = nota_.fornecedor;
-        item["NotaFiscal"] = nota_.nota;
-        item["Codigo"] = codigo_;
-        item["DataEntrada"] = nota_.dataEntrada;
-        gravaColunas(item, colunas(*this), papel_ == PapelDoItem::Inclui, "Codigo");
-        item["ValorTotal"] = Currency::parse(LblValorTotal->text()).value_or(Currency());
-        item.update();
+        return;
     }
-    escrita.commit();
+    if (papel_ == PapelDoItem::Inclui)
+        item.addNew();
+    else
+        item.edit();
+    item["Fornecedor"] = nota_.fornecedor;
+    item["NotaFiscal"] = nota_.nota;
+    item["Codigo"] = codigo_;
+    item["DataEntrada"] = nota_.dataEntrada;
+    gravaColunas(item, colunas(*this), papel_ == PapelDoItem::Inclui, "Codigo");
+    item["ValorTotal"] = Currency::parse(LblValorTotal->text()).value_or(Currency());
+    item.update();
 }

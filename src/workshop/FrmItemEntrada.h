@@ -2,9 +2,12 @@
 
 #include "platform/ui/Form.h"
 #include "registries/LinhaMostrada.h"
+#include "workshop/EntradaDeNota.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -48,6 +51,11 @@ public:
     Q_SLOT void CmdProduto_Click();
     Q_SLOT void CmdGravar_Click();
 
+    // The invoice's items as this window's write left them, read inside that
+    // write; none while it wrote nothing. The caller lists them from here:
+    // a file another desk takes right after the commit meets nothing of it.
+    const std::optional<ItensDaNota>& itensGravados() const { return gravados_; }
+
 protected:
     void Form_Load() override;
 
@@ -61,9 +69,11 @@ private:
     void calculaTotal();
     bool faltaValor();
     void grava();
+    void escreve();
 
     PapelDoItem papel_;
     NotaDoItem nota_;
     QString codigo_;  // the product accepted
     LinhaMostrada mostrado_;  // the item as shown, to change or delete
+    std::optional<ItensDaNota> gravados_;
 };

@@ -330,6 +330,20 @@ TEST_F(DbTest, ADatabaseHeldByAnotherConnectionKeepsTablesFromOpening) {
     EXPECT_EQ(errorOf([&] { database.beginTrans(); }), db::ErrRecordLocked);
 }
 
+// A commit that meets another connection still reading the file stores
+// nothing and raises what any write held by another desk raises.
+TEST_F(DbTest, ACommitMeetingAnotherConnectionsReadIsAHeldWriteAndStoresNothing) {
+    db::Database other = second();
+    other.execute("BEGIN");
+    other.openRecordset("SELECT COUNT(*) FROM Pessoa");
+    database.beginTrans();
+    addPessoa("0001", "Ana");
+    EXPECT_EQ(errorOf([&] { database.commitTrans(); }), db::ErrRecordLocked);
+    EXPECT_EQ(database.transactionDepth(), 0);
+    other.execute("ROLLBACK");
+    EXPECT_EQ(database.openTable("Pessoa").recordCount(), 0);
+}
+
 // A window opens its tables while another desk holds the file: each table
 // left unopened opens itself, on its index, the first time it is used once the
 // file is free; the opening goes on, and says that it left them.

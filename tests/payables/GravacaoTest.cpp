@@ -1,7 +1,9 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoAteEncontrar.h"
+#include "Clique.h"
 #include "Janela.h"
 #include "OutraMesa.h"
+#include "OutraMesaLendo.h"
 #include "TextosNaTela.h"
 
 #include "banking/GeraCodigo.h"
@@ -251,6 +253,93 @@ TEST_F(Gravacao, ANumberAnotherDeskTookMeanwhileIsToldWithTheNumberStoredInOneMe
         const char* campo = QByteArray(c.parcelas) == "01" ? "Documento" : "DocumentoParcelado";
         EXPECT_EQ(tituloGravado(controle)[campo].toString(), seguinte);
         EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 2);
+    }
+}
+
+// A save whose commit meets another desk still reading the file stored
+// nothing and is told so with the busy message, the title kept on screen
+// with the numbers it showed, though the write had moved on from those that
+// another desk took meanwhile (the title's, the document's from the
+// counter, whole or split): the same press once free stores the title once
+// and tells the numbers taken and the ones it went under.
+TEST_F(Gravacao, ACommitMeetingAnotherDesksReadIsToldBusyAndTheNextPressTellsTheNumbersTaken) {
+    const QString ocupado = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    const QString documento = DocumentoGerado(Clock::today(), 1);
+    const QString seguinte = DocumentoGerado(Clock::today(), 2);
+    const QString documentoTomado = QStringLiteral("Atenção!!! O número de documento %1 foi usado por outro usuário. "
+                                                   "Este título foi gravado com o número de documento %2.")
+                                        .arg(documento, seguinte);
+    const QString tituloTomado =
+        QStringLiteral("Atenção!!! O número 00001 foi usado por outro usuário. Este título foi gravado com o número 00002.");
+    struct Caso {
+        bool tituloTomado;
+        bool documentoTomado;
+        const char* parcelas;
+        QStringList dito;  // by the press once free
+    };
+    const Caso casos[] = {
+        {false, false, "01", {}},
+        {false, true, "01", {documentoTomado}},
+        {true, false, "01", {tituloTomado}},
+        {true, true, "01", {tituloTomado + "\r\n" + documentoTomado}},
+        {false, true, "02", {documentoTomado}},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tituloTomado ? "title taken " : "") + (c.documentoTomado ? "document taken " : "") +
+                     c.parcelas);
+        for (const char* tabela : {"ContaPagar", "LancFornecedor", "GeraCodigo"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        janela.LimpaCamposFoco();
+        preenche(QStringLiteral("0101"), QString::fromLatin1(c.parcelas));
+        janela.Cabecalho->TxtDocumento->clear();
+        janela.Cabecalho->CmdGeraCodigo2_Click();
+        ASSERT_EQ(janela.Cabecalho->TxtDocumento->text(), documento);
+        if (c.documentoTomado) {
+            ASSERT_EQ(TiraGeraCodigo(teste.outraEstacao()), 1);
+        }
+        if (c.tituloTomado) pagar::titulo(teste.outraEstacao(), "00001");
+        const int titulosAntes = linhas(teste.banco(), "ContaPagar");
+        const int contadorAntes = linhas(teste.banco(), "GeraCodigo");
+        const qsizetype ditas = mesa.messageTexts().size();
+        const bool inteiro = QByteArray(c.parcelas) == "01";
+        if (inteiro) {
+            {
+                OutraMesaLendo leitura(teste);
+                janela.CmdGravar_Click();
+                EXPECT_TRUE(leitura.encontrou());
+            }
+            EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), titulosAntes);
+            EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), contadorAntes);
+            EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+            EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), documento);
+            EXPECT_EQ(janela.Cabecalho->TxtFornecedor->text(), "00012");
+            EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");
+        } else {
+            // Told busy, the grid stays open as typed for the same press.
+            mesa.onModal("FrmParcelasCP", [&](ui::Form& f) {
+                auto& grade = static_cast<FrmParcelas&>(f);
+                {
+                    OutraMesaLendo leitura(teste);
+                    clica(*grade.CmdFinalizar);
+                    EXPECT_TRUE(leitura.encontrou());
+                }
+                EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+                EXPECT_TRUE(grade.isVisible());
+                EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), titulosAntes);
+                EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), documento);
+                clica(*grade.CmdFinalizar);
+            });
+        }
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas + 1), c.dito);
+        const QString controle = c.tituloTomado ? "00002" : "00001";
+        EXPECT_EQ(tituloGravado(controle)[inteiro ? "Documento" : "DocumentoParcelado"].toString(),
+                  c.documentoTomado ? seguinte : documento);
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), titulosAntes + (inteiro ? 1 : 2));
+        EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), contadorAntes + 1);
     }
 }
 

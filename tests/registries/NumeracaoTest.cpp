@@ -5,6 +5,7 @@
 #include "Clique.h"
 #include "Impressao.h"
 #include "OutraMesa.h"
+#include "OutraMesaLendo.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -128,6 +129,40 @@ TEST(Numeracao, ACodeStoredMeanwhileByAnotherDeskTakesTheNextCode) {
             << caso.tabela;
         janela->unload();
     }
+}
+
+// A save whose commit meets another desk still reading the file is told busy
+// and stores nothing: the code box shows again the code proposed, not the one
+// the write had moved on to from the code another desk took, so that the same
+// press once free tells the clerk the code taken and the entry's own.
+TEST(Numeracao, ASaveToldBusyKeepsTheCodeShownAndTheNextPressTellsItTaken) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmEspecie janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    ASSERT_EQ(janela.TxtChave->text(), "001");
+    typing::press(Qt::Key_Return);
+    janela.TxtDescricao->setFocus();
+    typing::type("pallet");
+    grava(teste.outraEstacao(), "Especie", "001", "Da Outra Mesa");
+    {
+        OutraMesaLendo leitura(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(leitura.encontrou());
+    }
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este registro está bloqueado por outro usuário, tente "
+                                               "executar esta operação novamente."});
+    EXPECT_EQ(teste.banco().openTable("Especie").recordCount(), 1);
+    EXPECT_EQ(janela.TxtChave->text(), "001");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Pallet");
+
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(1),
+              QStringList{"Atenção!!! O código 001 foi usado por outro usuário. Este registro foi gravado com o código 002."});
+    EXPECT_EQ(descricaoDe(teste.banco(), "Especie", "Especie1", "002"), "Pallet");
+    EXPECT_EQ(teste.banco().openTable("Especie").recordCount(), 2);
+    janela.unload();
 }
 
 // A typed key cannot move on: the save is reported as failed, the screen

@@ -4,6 +4,7 @@
 #include "Clique.h"
 #include "Linhas.h"
 #include "OrdemDoTab.h"
+#include "OutraMesaLendo.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -596,6 +597,45 @@ TEST_F(Orcamento, AprovacaoComFalhaRespondidaNaoNaoGravaNada) {
     EXPECT_EQ(linhas("Nota"), 0);
     EXPECT_FALSE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
     EXPECT_EQ(janela.TxtCodigo->text(), "000001");  // the quote stays on the worksheet
+}
+
+// Told busy (its commit met another desk still reading the file), the
+// approval stored nothing and stays open with the payment form, the
+// instalments and the dates typed; the same press once free approves.
+TEST_F(Orcamento, AprovacaoDitaOcupadaFicaAbertaComOQueFoiDigitado) {
+    const QString ocupado = QStringLiteral(
+        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    preenche({{"1", "100"}});
+    salva();
+    abre("1");
+    mesa.onModal("FrmAprovacao", [&](ui::Form& f) {
+        auto& a = static_cast<FrmAprovacao&>(f);
+        a.TxtData->setText("20/01/2009");
+        a.TxtVencimento[1]->setText("20/03/2009");
+        a.OptDinheiro1->setChecked(true);
+        const auto digitado = [&a] {
+            QStringList textos{a.TxtPagamento->text(), a.TxtData->text()};
+            for (int i = 0; i < a.QtdParcelas; ++i) textos << a.TxtValor[i]->text() + ' ' + a.TxtVencimento[i]->text();
+            return textos;
+        };
+        const QStringList antes = digitado();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            OutraMesaLendo leitura(teste);
+            a.FinalizaAprovacao();
+            EXPECT_TRUE(leitura.encontrou());
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado});
+        EXPECT_TRUE(a.isVisible());
+        EXPECT_EQ(digitado(), antes);
+        EXPECT_EQ(linhas("Nota"), 0);
+        a.FinalizaAprovacao();
+    });
+    janela.CmdAprovar_Click();
+    EXPECT_EQ(linhas("Nota"), 2);
+    EXPECT_TRUE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
+    // The first note is the second instalment, the first paid in cash.
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Vencimento FROM Nota ORDER BY Codigo").first(), "20/03/2009");
 }
 
 }  // namespace

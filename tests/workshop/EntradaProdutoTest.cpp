@@ -506,3 +506,118 @@ TEST_F(JanelaDeEntrada, AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenO
         }
     }
 }
+
+namespace {
+
+const QString TabelaAberta = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+
+// The item window in its role: a second product included (one unit at
+// 100,00), the first one's unit value changed to 300,00, or the first one
+// deleted.
+void comandoDoItem(ui::ScriptedDesktop& mesa, FrmEntradaProduto& janela, PapelDoItem papel) {
+    mesa.onModal("FrmItemEntrada", [papel](ui::Form& tela) {
+        auto& item = static_cast<FrmItemEntrada&>(tela);
+        item.TxtCodigo->setText(papel == PapelDoItem::Inclui ? "2" : "1");
+        int enter = 13;
+        item.TxtCodigo_KeyPress(enter);
+        if (papel == PapelDoItem::Inclui) {
+            item.TxtUnidade->setText("1");
+            item.TxtValorUnitario->setText("100");
+        } else if (papel == PapelDoItem::Altera) {
+            item.TxtValorUnitario->setText("300");
+        }
+        item.CmdGravar_Click();
+    });
+    if (papel == PapelDoItem::Exclui) mesa.queueAnswer(Sim);
+    ui::CommandButton* botoes[] = {janela.CmdIncluir, janela.CmdAlterar, janela.CmdExcluir};
+    botoes[int(papel)]->click();
+}
+
+}  // namespace
+
+// An item's write reads the invoice back before its commit: a file another
+// desk takes right after it meets nothing of it. The item is stored once,
+// nothing is said, the list and the totals show the invoice as stored, and
+// the closing takes the items' value from them.
+TEST_F(JanelaDeEntrada, AnItemStoredIsListedWhateverAnotherDeskTakesRightAfterItsCommit) {
+    produto("00000002", "Correia");
+    estoqueAtual("00000002", 1);
+    struct Caso {
+        PapelDoItem papel;
+        QStringList estoque;  // Codigo|ValorTotal
+        QStringList lista;
+        const char* valorDaNota;
+        const char* icms;
+        const char* digitado;  // the invoice's value, charges included; none: nothing to close
+        const char* gravado;   // the items' value the closing records
+    };
+    const Caso casos[] = {
+        {PapelDoItem::Inclui, {"00000001|1000", "00000002|100"}, {"00000002 - Correia", "00000001 - Filtro De Oleo"},
+         "1.100,00", "120,00", "1160", "1100"},
+        {PapelDoItem::Altera, {"00000001|1500"}, {"00000001 - Filtro De Oleo"}, "1.500,00", "180,00", "1560", "1500"},
+        {PapelDoItem::Exclui, {}, {}, "0,00", "0,00", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.papel));
+        for (const char* tabela : {"Estoque", "CreditoIcms"}) banco().execute(QStringLiteral("DELETE FROM ") + tabela);
+        janela.LstProduto->clear();
+        janela.CmdLimpar_Click();
+        cabecalho();
+        despesas("50", "0", "10", "1000");
+        incluiItem();
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            // Any read after the item's commit would meet the file held.
+            ArquivoPresoAposGravar preso(teste);
+            comandoDoItem(mesa, janela, c.papel);
+            EXPECT_EQ(mesa.messageTexts().mid(vistas),
+                      c.papel == PapelDoItem::Exclui ? QStringList{"Elimina o registro atual?"} : QStringList{});
+            QStringList lista;
+            for (int i = 0; i < janela.LstProduto->count(); ++i) lista << janela.LstProduto->item(i)->text();
+            EXPECT_EQ(lista, c.lista);
+            EXPECT_EQ(janela.LblValorNota->text(), c.valorDaNota);
+            EXPECT_EQ(janela.LblValorIcms->text(), c.icms);
+            EXPECT_EQ(janela.LblValorIpi->text(), "0,00");
+        }
+        EXPECT_EQ(linhasDe(banco(), "SELECT Codigo, ValorTotal FROM Estoque ORDER BY Codigo"), c.estoque);
+        if (!c.digitado) continue;
+        mesa.queueAnswer(1);  // OK to "Finalizando"
+        mesa.queueAnswer(Nao);
+        valorDaNota(c.digitado);
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), (QStringList{"Atenção!!! Finalizando lançamentos desta nota.",
+                                                               "Atenção!!! Deseja lançar esta nota no contas a pagar?"}));
+        EXPECT_EQ(linhasDe(banco(), "SELECT valornota FROM CreditoIcms"), QStringList{c.gravado});
+    }
+}
+
+// The item window closed without writing while another desk holds the file
+// leaves the invoice unread: told busy once, the totals empty. The closing
+// reads it first: told busy again while the file is held, nothing opened;
+// once free it starts from the items' value as stored.
+TEST_F(JanelaDeEntrada, TheClosingNeverStartsFromAnInvoiceLeftUnread) {
+    cabecalho();
+    despesas("50", "0", "10", "1000");
+    incluiItem();
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        ArquivoPreso preso(teste);
+        mesa.onModal("FrmItemEntrada", [](ui::Form& tela) { tela.unload(); });
+        janela.CmdIncluir->click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{TabelaAberta});
+        EXPECT_TRUE(janela.LblValorNota->text().isEmpty());
+        janela.CmdFecharNota->click();
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), (QStringList{TabelaAberta, TabelaAberta}));
+        EXPECT_FALSE(janela.TxtValor->isVisible());
+    }
+    janela.CmdFecharNota->click();
+    EXPECT_EQ(janela.LblValorNota->text(), "1.000,00");
+    EXPECT_EQ(janela.TxtBaseCalculo->text(), "1.000,00");
+    mesa.queueAnswer(1);  // OK to "Finalizando"
+    mesa.queueAnswer(Nao);
+    janela.TxtValor->setFocus();
+    typing::type("1060");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().mid(vistas + 2), (QStringList{"Atenção!!! Finalizando lançamentos desta nota.",
+                                                               "Atenção!!! Deseja lançar esta nota no contas a pagar?"}));
+    EXPECT_EQ(linhasDe(banco(), "SELECT valornota FROM CreditoIcms"), QStringList{"1000"});
+}

@@ -29,14 +29,12 @@ Described describe(int code, const QString& message, Activity activity) {
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
         return {ErrDuplicateKey, QStringLiteral("As alterações não foram bem-sucedidas porque criariam valores duplicados no índice.")};
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        switch (activity) {
-        case Activity::Write:
+        // A commit that meets another desk still reading the file is a write
+        // held by another desk like any other: it stored nothing, and is told
+        // so, in the held record's words.
+        if (activity == Activity::Write || activity == Activity::Commit)
             return {ErrRecordLocked, QStringLiteral("Não foi possível atualizar; bloqueado por outro usuário.")};
-        case Activity::Commit:
-            return {ErrCouldNotUpdateLocked, QStringLiteral("Não foi possível atualizar; bloqueado no momento.")};
-        default:
-            return {ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")};
-        }
+        return {ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")};
     }
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
         return {ErrCannotOpen, QStringLiteral("O arquivo não é um banco de dados deste programa ou está danificado.")};

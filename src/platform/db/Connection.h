@@ -16,8 +16,8 @@ namespace db {
 
 struct OpenOptions;
 
-// What a statement was doing when the engine said no: a busy file means a
-// different thing to a reader, a writer and a commit.
+// What a statement was doing when the engine said no: a busy file means one
+// thing to a reader, another to a writer or a commit.
 enum class Activity { Read, Write, Commit, Open };
 
 // One open connection to the file, shared by every handle and record set made
