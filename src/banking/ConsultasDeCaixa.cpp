@@ -60,7 +60,7 @@ Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
     Currency saldo;
     for (const HistoricosFixos::ParcelaDoCaixa& parcela : HistoricosFixos::CaixaEmMaos) {
         const Currency soma = Soma(valor, QStringLiteral("LancCaixa"),
-                                   QStringLiteral("Processamento <= ? AND Historico = ?"), {dia, parcela.Codigo.toString()});
+                                   QStringLiteral("DataLancamento <= ? AND Historico = ?"), {dia, parcela.Codigo.toString()});
         saldo += soma * parcela.Sinal;
     }
     return saldo;
@@ -68,8 +68,8 @@ Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
 
 Currency DinheiroMovimentadoAte(const QString& valorDoHistorico, const QDate& dia) {
     Currency saldo = Soma(Numero(QStringLiteral("Dinheiro")), QStringLiteral("NotaBaixa"),
-                          QStringLiteral("Processamento <= ?"), {dia});
-    saldo -= Soma(Numero(QStringLiteral("EmDinheiro")), QStringLiteral("ContaPagarBaixa"), QStringLiteral("Data <= ?"),
+                          QStringLiteral("DataLancamento <= ?"), {dia});
+    saldo -= Soma(Numero(QStringLiteral("EmDinheiro")), QStringLiteral("ContaPagarBaixa"), QStringLiteral("DataLancamento <= ?"),
                   {dia});
     return saldo + HistoricosDoCaixaAte(valorDoHistorico, dia);
 }

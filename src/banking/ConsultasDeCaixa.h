@@ -52,12 +52,13 @@ Currency SomaEmCentavos(const QString& expressao, const QString& origem, const Q
 // Received cheques dated, by the field given, on or before the day and still
 // held at its end: open, or settled after the day.
 Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia);
-// The cash-book histories of the till up to the day, each with its fixed
-// sign whatever its type says.
+// The cash-book histories of the till made up to the day, each with its
+// fixed sign whatever its type says.
 Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia);
 // The cash of the note settlements, less the cash paid for payables, and the
-// till's cash-book histories, up to the day: what every count of the cash on
-// hand holds.
+// till's cash-book histories, made up to the day (whatever dates they carry,
+// so that a past day's cash stays what it was at its end): what every count
+// of the cash on hand holds.
 Currency DinheiroMovimentadoAte(const QString& valorDoHistorico, const QDate& dia);
 
 }  // namespace ConsultasDeCaixa

@@ -16,7 +16,8 @@ class Currency;
 // The day statement's sums.
 namespace ExtratoDoDia {
 
-// The balance before the day of what the statement lists: settled notes net
+// The balance before the day of what the statement lists, each row by the
+// day it was made (whatever dates it carries): settled notes net
 // of deposits and discounts, the cash-book and bank entries the statement
 // counts (signed by their history's type; entries of a missing history fall
 // out) and the payables paid in cash, cheque or otherwise.

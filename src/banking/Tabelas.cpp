@@ -77,7 +77,14 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Observacoes", 80)
         .text("Responsavel", 3)
         .text("DescResponsavel", 30)
-        .uniqueIndex("LancCaixa1", {"Codigo"});
+        // The day the entry was made (the desk's date as it was stored,
+        // whatever its processing date says), by which the day's page reads
+        // it. An entry stored before the field came in gets its processing
+        // date.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("Processamento"))
+        .uniqueIndex("LancCaixa1", {"Codigo"})
+        .index("LancCaixa2", {"DataLancamento"});
 
     // The cheques the company issued on its own accounts, one row per cheque,
     // never changed once written. The descriptions are copies taken when the

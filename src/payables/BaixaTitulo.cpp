@@ -1,6 +1,7 @@
 #include "payables/BaixaTitulo.h"
 
 #include "banking/MovimentoConta.h"
+#include "core/DiaFeito.h"
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
 #include "payables/RegrasDoTitulo.h"
@@ -43,6 +44,7 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
             rs["Historico"] = HistoricosFixos::BaixaContaPagarOutros.Codigo.toString();
             rs["DescHistorico"] = descricao.toString();
             rs["Observacoes"] = QStringLiteral("Baixa de contas a pagar na forma OUTROS.");
+            DataComoFeitoHoje(rs);
         });
     banco.execute(QStringLiteral("UPDATE ContaPagarBaixa SET CodigoCaixa = ? WHERE Codigo = ?"),
                   {postada.codigoLancCaixa, postada.codigoBaixa});
@@ -171,6 +173,7 @@ QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
             rs["EmCheque"] = p.emCheque;
             rs["EmBanco"] = p.emBanco;
             rs["EmOutros"] = p.emOutros;
+            DataComoFeitoHoje(rs);
             if (!comBanco) return;
             rs["Banco"] = p.banco;
             rs["Agencia"] = p.agencia;

@@ -42,20 +42,22 @@ Linha caixa(const char* historico, const QDate& dia, const char* valor) {
     static int codigo = 0;
     return {"LancCaixa",
             {{"Codigo", QString::number(++codigo).rightJustified(6, u'0')}, {"Historico", historico},
-             {"Processamento", dia}, {"Valor", reais(valor)}}};
+             {"Processamento", dia}, {"DataLancamento", dia}, {"Valor", reais(valor)}}};
 }
 Linha banco(const char* historico, const QDate& dia, const char* valor) {
     static int documento = 0;
     return {"LancContaCorrente",
             {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Documento", QString::number(++documento)},
-             {"Historico", historico}, {"Data", dia}, {"Valor", reais(valor)}}};
+             {"Historico", historico}, {"Data", dia}, {"DataLancamento", dia}, {"Valor", reais(valor)}}};
 }
 Linha baixa(const QDate& dia, QVariantMap valores) {
     valores["Processamento"] = dia;
+    valores["DataLancamento"] = dia;
     return {"NotaBaixa", valores};
 }
 Linha paga(const QDate& dia, QVariantMap valores) {
     valores["Data"] = dia;
+    valores["DataLancamento"] = dia;
     return {"ContaPagarBaixa", valores};
 }
 Linha cheque(const QDate& entrada, const QDate& vencimento, const char* baixado, const QVariant& pagamento,
@@ -81,7 +83,7 @@ const std::vector<Caso>& casos() {
          {baixa(Antes, {{"Codigo", "1"}, {"Dinheiro", reais("100")}}),
           baixa(Dia, {{"Codigo", "2"}, {"Dinheiro", reais("50")}}),
           baixa(Depois, {{"Codigo", "3"}, {"Dinheiro", reais("70")}}), baixa(Dia, {{"Codigo", "4"}})},
-         {"INSERT INTO NotaBaixa (Codigo, Processamento, Dinheiro) VALUES ('5', '2026-03-10', 'x')"},
+         {"INSERT INTO NotaBaixa (Codigo, Processamento, DataLancamento, Dinheiro) VALUES ('5', '2026-03-10', '2026-03-10', 'x')"},
          SaldoCaixaAte, "150"},
         {"cash on hand gives back the cash paid for payables",
          {paga(Dia, {{"Codigo", "1"}, {"EmDinheiro", reais("30")}, {"EmCheque", reais("9")}}),

@@ -54,14 +54,15 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
     grava(banco, "Nota", {{"Codigo", "000004"}, {"Vencimento", marco(26)}, {"Baixado", "N"}, {"Valor", "999,00"}});
     grava(banco, "Venda", {{"Data", marco(25)}, {"Dinheiro1", true}, {"Valor1", "40,00"}});
     grava(banco, "Venda", {{"Data", marco(25)}, {"Dinheiro1", false}, {"Valor1", "1.000,00"}});
-    grava(banco, "NotaBaixa", {{"Processamento", marco(25)}, {"Dinheiro", "60,00"}});
-    grava(banco, "ContaPagarBaixa", {{"Data", marco(25)}, {"EmDinheiro", "25,00"}});
+    grava(banco, "NotaBaixa", {{"Processamento", marco(25)}, {"DataLancamento", marco(25)}, {"Dinheiro", "60,00"}});
+    grava(banco, "ContaPagarBaixa", {{"Data", marco(25)}, {"DataLancamento", marco(25)}, {"EmDinheiro", "25,00"}});
     const std::pair<const char*, const char*> caixa[] = {{"013", "100,00"}, {"016", "10,00"}, {"006", "7,00"},
                                                          {"014", "3,00"},   {"015", "2,00"},  {"017", "999,00"}};
     int codigo = 0;
     for (const auto& [historico, valor] : caixa)
         grava(banco, "LancCaixa", {{"Codigo", QString::number(++codigo).rightJustified(6, u'0')},
-                                   {"Processamento", marco(25)}, {"Historico", historico}, {"Valor", valor}});
+                                   {"Processamento", marco(25)}, {"DataLancamento", marco(25)},
+                                   {"Historico", historico}, {"Valor", valor}});
 
     using namespace PosicaoFinanceira;
     struct Caso {

@@ -180,3 +180,41 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheBankEntriesAFileHoldsByTheDayTheyMovedTh
               (QStringList{"05/12/2026", "12/12/2026", "16/12/2026", "02/12/2026"}));
     EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
 }
+
+// A file whose cash-book entries and note and payable settlements were stored
+// before they kept the day they were made: the upgrade dates each by the day
+// the day's page read it by then, the processing date of a cash-book entry or
+// a note's settlement, the payment date of a payable's.
+TEST(DiaDoLancamento, TheUpgradeDatesTheCashBookAndTheSettlementsAFileHoldsByTheDayThePageReadThemBy) {
+    BancoDeTeste teste;
+    const struct {
+        const char* tabela;
+        const char* indice;
+        const char* data;
+        QDate dia;
+    } tabelas[] = {
+        {"ContaPagarBaixa", "ContaPagarBaixa4", "Data", {2026, 12, 16}},
+        {"LancCaixa", "LancCaixa2", "Processamento", {2026, 12, 5}},
+        {"NotaBaixa", "NotaBaixa2", "Processamento", {2026, 12, 9}},
+    };
+    {
+        db::Database banco = db::Database::open(teste.caminho());
+        for (const auto& t : tabelas) {
+            grava(banco, t.tabela, {{"Codigo", "000001"}, {t.data, t.dia}});
+            banco.execute(QStringLiteral("DROP INDEX \"%1_%2\"").arg(t.tabela, t.indice));
+            banco.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN DataLancamento").arg(t.tabela));
+        }
+    }
+    const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
+    ASSERT_FALSE(atualizacao.recusa);
+    QStringList campos = atualizacao.feito.fields;
+    campos.sort();
+    EXPECT_EQ(campos, (QStringList{"ContaPagarBaixa.DataLancamento", "LancCaixa.DataLancamento",
+                                   "NotaBaixa.DataLancamento"}));
+    for (const auto& t : tabelas)
+        EXPECT_EQ(colunas(db::Database::open(teste.caminho()),
+                          QStringLiteral("SELECT DataLancamento FROM %1").arg(t.tabela)),
+                  QStringList{t.dia.toString("dd/MM/yyyy")})
+            << t.tabela;
+    EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+}
