@@ -343,9 +343,10 @@ TEST(PaginaDoExtrato, APastDaysPageIsWhatItShowedAtItsEndWhateverDatesTheEntries
 
 // Every row the page reads is the day's by the day it was made, whatever its
 // dates: a note settled, a cash-book entry, a payable paid in cash and
-// through the bank and a bank deposit, made the day after and dated back,
-// leave the day's page as it was, every section, total and balance, and are
-// on the page of the day they were made, which opens where the day ended.
+// through the bank and a bank deposit (posted to its account as every window
+// posts it), made the day after and dated back, leave the day's page as it
+// was, every section, total and balance, and are on the page of the day they
+// were made, which opens where the day ended.
 TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLaterAreDated) {
     const QDate feito = Dia.addDays(1);
     Clock::fix(QDateTime(feito, QTime(9, 0)));
@@ -365,7 +366,8 @@ TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLat
                                      {"Documento", "D10"}});
     grava(banco, "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", "050"},
                                        {"Documento", "8"}, {"Data", Dia}, {"Processamento", Dia},
-                                       {"DataLancamento", feito}, {"Valor", reais("500")}});
+                                       {"Valor", reais("500")}, {"Conciliacao", "N"}});
+    MovimentaContaNoSentido(banco, {"001", "1", "2"}, Movimento::Lancamento, true, Currency::fromUnits(500));
 
     const QStringList depois = pagina(Dia);
     for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
