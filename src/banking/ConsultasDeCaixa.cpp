@@ -49,10 +49,18 @@ Currency SomaEmCentavos(const QString& expressao, const QString& origem, const Q
     return soma;
 }
 
-Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia) {
-    return Soma(valor, QStringLiteral("ChequeC"),
-                dataDoCheque + QStringLiteral(" <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))"),
-                {dia, dia});
+namespace {
+
+const QString EmMaos = QStringLiteral("DataLancamento <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND DataBaixa > ?))");
+
+}  // namespace
+
+Currency ChequesEmMaos(const QString& valor, const QDate& dia) {
+    return Soma(valor, QStringLiteral("ChequeC"), EmMaos, {dia, dia});
+}
+
+Currency ChequesDevidosEmMaos(const QString& valor, const QDate& dia) {
+    return Soma(valor, QStringLiteral("ChequeC"), EmMaos + QStringLiteral(" AND Vencimento <= ?"), {dia, dia, dia});
 }
 
 // The history's code decides the sign here, not its type.

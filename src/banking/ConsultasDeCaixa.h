@@ -49,9 +49,12 @@ Currency SomaEmCentavos(const QString& expressao, const QString& origem, const Q
 // The sums below take the amount expression: guarded (Numero) or not, as
 // each statement counts.
 
-// Received cheques dated, by the field given, on or before the day and still
-// held at its end: open, or settled after the day.
-Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia);
+// Received cheques made by the day and still held at its end: open, or
+// settled on a later day, each by the days the cheque and its settlement
+// were made, whatever dates they carry.
+Currency ChequesEmMaos(const QString& valor, const QDate& dia);
+// Those of them already due by the day.
+Currency ChequesDevidosEmMaos(const QString& valor, const QDate& dia);
 // The cash-book histories of the till made up to the day, each with its
 // fixed sign whatever its type says.
 Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia);

@@ -50,11 +50,11 @@ Currency SaldoCaixaAntesDe(const QDate& dia) {
 }
 
 Currency ChequesEmCarteiraAte(const QDate& dia) {
-    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("Processamento"), dia);
+    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), dia);
 }
 
 Currency ChequesParaDepositoAte(const QDate& dia) {
-    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("Vencimento"), dia);
+    return ChequesDevidosEmMaos(NumeroDeTexto(QStringLiteral("Valor")), dia);
 }
 
 Currency ChequesPreDatadosAte(const QDate& dia) {

@@ -150,6 +150,15 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .date("Pagamento")
         .text("Destino", 50)
         .text("BaixaCP", 6)
+        // The days the cheque and its settlement were made (the desk's
+        // dates as they were stored, whatever the cheque's own dates say),
+        // by which the day's page counts the cheques held at a day's end. A
+        // cheque stored before the fields came in gets its processing and
+        // payment dates.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("Processamento"))
+        .date("DataBaixa")
+        .filledOnUpgradeBy(QStringLiteral("Pagamento"))
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
         // The customer cheque sheet groups a customer's cheques by due date.
         .index("Cheque12", {"CodigoCliente", "Vencimento", "Codigo", "Agencia", "Conta", "Cheque"})

@@ -52,10 +52,10 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
 
 // Only the cheques this desk picked: the work table is the desk's own.
 void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {
-    banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
+    banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, DataBaixa = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
                                  "WHERE EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE s.Codigo = ChequeC.Codigo "
                                  "AND s.Agencia = ChequeC.Agencia AND s.Conta = ChequeC.Conta AND s.Cheque = ChequeC.Cheque)"),
-                  {Clock::today(), QStringLiteral("Pagamento ") + p.descFornecedor, codigoBaixa});
+                  {Clock::today(), Clock::today(), QStringLiteral("Pagamento ") + p.descFornecedor, codigoBaixa});
 }
 
 // A payment always debits its account. An entry already stored under the same

@@ -343,10 +343,11 @@ TEST(PaginaDoExtrato, APastDaysPageIsWhatItShowedAtItsEndWhateverDatesTheEntries
 
 // Every row the page reads is the day's by the day it was made, whatever its
 // dates: a note settled, a cash-book entry, a payable paid in cash and
-// through the bank and a bank deposit (posted to its account as every window
-// posts it), made the day after and dated back, leave the day's page as it
-// was, every section, total and balance, and are on the page of the day they
-// were made, which opens where the day ended.
+// through the bank, a bank deposit (posted to its account as every window
+// posts it), a cheque received and a held one settled, made the day after and
+// dated back, leave the day's page as it was, every section, total and
+// balance, and are on the page of the day they were made, which opens where
+// the day ended.
 TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLaterAreDated) {
     const QDate feito = Dia.addDays(1);
     Clock::fix(QDateTime(feito, QTime(9, 0)));
@@ -354,6 +355,12 @@ TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLat
     const db::Database& banco = teste.banco();
     umDia(banco);
     grava(banco, "Historico", {{"Codigo", "050"}, {"Descricao", "Deposito Cliente"}, {"Tipo", "C"}});
+    const auto cheque = [&](const char* numero, const char* valor, const QDate& vencimento, const QDate& feitoEm) {
+        grava(banco, "ChequeC", {{"Codigo", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Cheque", numero},
+                                 {"Valor", valor}, {"Vencimento", vencimento}, {"Processamento", Dia},
+                                 {"DataLancamento", feitoEm}, {"Baixado", "N"}});
+    };
+    cheque("1", "60,00", Dia, Dia);
     const QStringList antes = pagina(Dia);
 
     grava(banco, "NotaBaixa", {{"Codigo", "000002"}, {"Cliente", "0001"}, {"Processamento", Dia},
@@ -368,6 +375,8 @@ TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLat
                                        {"Documento", "8"}, {"Data", Dia}, {"Processamento", Dia},
                                        {"Valor", reais("500")}, {"Conciliacao", "N"}});
     MovimentaContaNoSentido(banco, {"001", "1", "2"}, Movimento::Lancamento, true, Currency::fromUnits(500));
+    cheque("2", "90,00", Dia.addDays(-1), feito);
+    banco.execute("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, DataBaixa = ? WHERE Cheque = '1'", {Dia, feito});
 
     const QStringList depois = pagina(Dia);
     for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
@@ -379,7 +388,8 @@ TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLat
                               "<td align='right'>40,00</td>", "<td align='left' colspan=5>Pagamento à 00001 - Posto</td>",
                               "<td align='right'>7,00</td>",
                               "<td align='left' colspan=5>Lanc. C/C, Deposito Cliente</td>",
-                              "<td colspan=5>CHEQUE, à Posto, BB, 1, 2, D10", "<td colspan=5>Deposito Cliente, <i></i></td>"})
+                              "<td colspan=5>CHEQUE, à Posto, BB, 1, 2, D10", "<td colspan=5>Deposito Cliente, <i></i></td>",
+                              "<td align='right' color=black>90,00</td>"})
         EXPECT_TRUE(hoje.contains(QString::fromUtf8(linha))) << linha;
     const qsizetype anterior = hoje.indexOf(QStringLiteral("<td align='right' colspan=4><b>Saldo Anterior:</b></td>"));
     EXPECT_EQ(hoje.value(anterior + 1), saldoNegrito("72,00"));

@@ -65,8 +65,8 @@ Linha cheque(const QDate& entrada, const QDate& vencimento, const char* baixado,
     static int numero = 0;
     return {"ChequeC",
             {{"Codigo", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Cheque", QString::number(++numero)},
-             {"Processamento", entrada}, {"Vencimento", vencimento}, {"Baixado", baixado}, {"Pagamento", pagamento},
-             {"Valor", valor}}};
+             {"Processamento", entrada}, {"DataLancamento", entrada}, {"Vencimento", vencimento}, {"Baixado", baixado},
+             {"Pagamento", pagamento}, {"DataBaixa", pagamento}, {"Valor", valor}}};
 }
 Linha venda(const QDate& dia, bool dinheiro, const char* pago) {
     static int codigo = 0;
@@ -138,8 +138,10 @@ const std::vector<Caso>& casos() {
           cheque(Antes, Antes, "N", {}, "1.234,56")},
          {},
          ChequesEmCarteiraAte, "1344,56"},
-        {"held cheques due by the day, whenever entered",
-         {cheque(Depois, Antes, "N", {}, "25"), cheque(Antes, Depois, "N", {}, "10"), cheque(Antes, Dia, "S", Antes, "7")},
+        // One made after the day, though due before it, was not there at its end.
+        {"held cheques due by the day, made by it",
+         {cheque(Antes, Antes, "N", {}, "25"), cheque(Depois, Antes, "N", {}, "1000"), cheque(Antes, Depois, "N", {}, "10"),
+          cheque(Antes, Dia, "S", Antes, "7")},
          {},
          ChequesParaDepositoAte, "25"},
         {"post-dated cheques: open and due after their entry",

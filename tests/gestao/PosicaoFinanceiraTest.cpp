@@ -21,8 +21,9 @@ protected:
 void cheque(const db::Database& banco, const char* numero, int entrada, int vencimento, const char* baixado,
             QVariant pagamento, const char* valor) {
     grava(banco, "ChequeC",
-          {{"Cheque", numero}, {"Processamento", marco(entrada)}, {"Vencimento", marco(vencimento)},
-           {"Baixado", baixado}, {"Pagamento", pagamento}, {"Valor", valor}});
+          {{"Cheque", numero}, {"Processamento", marco(entrada)}, {"DataLancamento", marco(entrada)},
+           {"Vencimento", marco(vencimento)}, {"Baixado", baixado}, {"Pagamento", pagamento}, {"DataBaixa", pagamento},
+           {"Valor", valor}});
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
     cheque(banco, "1", 20, 25, "N", {}, "100,00");
     cheque(banco, "2", 25, 30, "S", marco(25), "200,00");  // settled on the day: no longer held
     cheque(banco, "3", 24, 20, "S", marco(26), "300,00");  // settled the next day: still held
-    cheque(banco, "4", 26, 25, "N", {}, "400,00");         // entered later, due by the day
+    cheque(banco, "4", 26, 25, "N", {}, "400,00");         // made later, due by the day: not held at its end
     cheque(banco, "5", 1, 1, "S", {}, "500,00");           // settled without a date
     cheque(banco, "6", 1, 1, "X", {}, "600,00");
     grava(banco, "Devolvido", {{"Valor", "1.000,00"}, {"Recadastramento", marco(25)}});
@@ -74,7 +75,8 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
     const Caso casos[] = {
         {"ChequesEmCaixaAte", ChequesEmCaixaAte, marco(25), "400,00"},
         {"ChequesEmCaixaAte", ChequesEmCaixaAte, marco(19), "0,00"},
-        {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(25), "800,00"},
+        {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(25), "400,00"},
+        {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(26), "500,00"},
         {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(24), "300,00"},
         {"ChequesDevolvidosAte", ChequesDevolvidosAte, marco(24), "-100,00"},
         {"ChequesDevolvidosAte", ChequesDevolvidosAte, marco(25), "620,00"},

@@ -254,11 +254,12 @@ TEST_F(Baixa, OnlyTheChequesThisDeskPickedAreMarkedPaid) {
     db::Recordset c = banco().openRecordset("SELECT * FROM ChequeC ORDER BY Cheque");
     QStringList vistos;
     for (; !c.eof(); c.moveNext())
-        vistos << QStringList{c["Cheque"].toString(), c["Baixado"].toString(), texto(c["Pagamento"]), texto(c["Destino"]),
-                              texto(c["BaixaCP"])}
+        vistos << QStringList{c["Cheque"].toString(), c["Baixado"].toString(), texto(c["Pagamento"]),
+                              texto(c["DataBaixa"]), texto(c["Destino"]), texto(c["BaixaCP"])}
                       .join('|');
-    EXPECT_EQ(vistos, QStringList({"1|S|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa,
-                                   "2|S|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa, "3|N|<nulo>|<nulo>|<nulo>"}));
+    EXPECT_EQ(vistos, QStringList({"1|S|17/12/2026|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa,
+                                   "2|S|17/12/2026|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa,
+                                   "3|N|<nulo>|<nulo>|<nulo>|<nulo>"}));
 }
 
 TEST_F(Baixa, ADocumentAnotherDeskPostedMeanwhileRefusesTheWholeSettlement) {
