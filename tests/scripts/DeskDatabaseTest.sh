@@ -132,15 +132,19 @@ confere copiada '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ ! -e "$bin/A
 confere copiada 'grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
 
 # Two databases, beside a program without a Servidor.ini or with one naming
-# the one there relatively, and then one of them put away as the message
-# says: the next run starts the program on the other, the one of the build
-# folder moved out, with the settings beside the program; with neither put
-# away it stops again.
-for ao_lado in nenhum relativa; do
+# the one there relatively, or with the desk's choice naming that one, and
+# then one of them put away as the message says: the next run starts the
+# program on the other, the one of the build folder moved out, with the
+# settings of the file that named it; with neither put away it stops again,
+# having chosen neither.
+for ao_lado in nenhum relativa escolha; do
   for guardado in compilacao dados nenhum; do
     prepara "duas-$ao_lado-$guardado"
     mkdir -p "$dados" && echo dados >"$dados/ArqXXX.mdb" && echo compilacao >"$bin/ArqXXX.mdb"
-    [ $ao_lado = nenhum ] || printf '[DataBase]\nPathName=ArqXXX.mdb\n%b' "$cidade" >"$bin/Servidor.ini"
+    case $ao_lado in
+      relativa) printf '[DataBase]\nPathName=ArqXXX.mdb\n%b' "$cidade" >"$bin/Servidor.ini" ;;
+      escolha) printf '[DataBase]\nPathName=%s\n%b' "$bin/ArqXXX.mdb" "$cidade" >"$dados/Servidor.ini" ;;
+    esac
     executa
     confere "$(basename "$t")" '[ $status != 0 ] && grep -q "Há dois bancos" "$t/saida"'
     case $guardado in
@@ -149,7 +153,8 @@ for ao_lado in nenhum relativa; do
     esac
     executa
     if [ $guardado = nenhum ]; then
-      confere "$(basename "$t")" '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && [ ! -e "$dados/Servidor.ini" ] && grep -q "Há dois bancos" "$t/saida"'
+      confere "$(basename "$t")" '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && grep -q "Há dois bancos" "$t/saida"'
+      confere "$(basename "$t")" '! grep -qsx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini"'
       continue
     fi
     confere "$(basename "$t")" '[ $status = 0 ] && grep -qx $ficou "$dados/ArqXXX.mdb" && [ ! -e "$bin/ArqXXX.mdb" ] && [ ! -e "$t/feitos" ]'
