@@ -264,7 +264,7 @@ for caso in apontada escolha; do
   prepara "marca-$caso"
   mkdir -p "$dados"
   if [ $caso = apontada ]; then arquivo=$bin/Servidor.ini fim='\r\n'; else arquivo=$dados/Servidor.ini fim='\n'; fi
-  printf "$marca[DataBase]${fim}PathName=/srv/escritorio/Dados.mdb${fim}" >"$arquivo"
+  printf "${marca}[DataBase]${fim}PathName=/srv/escritorio/Dados.mdb${fim}" >"$arquivo"
   executa
   confere "$(basename "$t")" '[ $status = 0 ] && [ ! -e "$t/feitos" ] && [ ! -e "$dados/ArqXXX.mdb" ]'
   confere "$(basename "$t")" 'grep -q PathName=/srv/escritorio/Dados.mdb "$dados/Servidor.ini" && grep -q PathName=/srv/escritorio/Dados.mdb "$bin/Servidor.ini"'
