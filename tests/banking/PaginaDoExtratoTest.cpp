@@ -148,7 +148,7 @@ TEST(PaginaDoExtrato, WritesTheDayLineByLine) {
         "<tr bgcolor=silver>", "<td align='center'>NF 10</td>", "<td colspan=5>CHEQUE, à Posto, BB, 1, 2, D9", "</td>",
         "<td align='center'>09/03/2026</td>", "<td align='right'>40,00</td>", "</tr>",
         "<tr bgcolor=#EAEAEA><td colspan=8>&nbsp</td>",
-        // Section 4: the entries processed on the day, by account.
+        // Section 4: the entries made on the day, by account.
         "<tr bgcolor=#EAEAEA><td colspan=8>Lançamentos em Contas Correntes</td></tr>", "<tr bgcolor=#EAEAEA>",
         "<td align='center'><b>Documento</b></td>", "<td colspan=5 align='center'><b>Histórico</b></td>",
         "<td align='center'><b>Vencimento</b></td>", "<td align='center'><b>Valor</b></td>",
