@@ -26,9 +26,19 @@ na_compilacao() { case "$1" in "$compilacao"/*) return 0 ;; esac; return 1; }
 # A database path the program would read cut is refused, naming the file
 # that names it, before anything is made or written.
 cabe() {
-  [ ${#1} -le $MAIOR_CAMINHO_DO_BANCO ] && return 0
-  echo "O caminho do banco de dados $1${2:+, em $2,} tem ${#1} caracteres, e o programa lê no máximo $MAIOR_CAMINHO_DO_BANCO caracteres dele: ponha o banco de dados numa pasta de caminho mais curto${2:+ e escreva-o em $2} (veja o README)." >&2
+  local tamanho
+  tamanho=$(caracteres "$1")
+  [ "$tamanho" -le $MAIOR_CAMINHO_DO_BANCO ] && return 0
+  echo "O caminho do banco de dados $1${2:+, em $2,} tem $tamanho caracteres, e o programa lê no máximo $MAIOR_CAMINHO_DO_BANCO caracteres dele: ponha o banco de dados numa pasta de caminho mais curto${2:+ e escreva-o em $2} (veja o README)." >&2
   exit 1
+}
+# Whether the first file was changed after the second: written later, or put
+# in its place later, as a copy restored with its old date is.
+mudado_depois() {
+  local escrito posto escrito2 posto2
+  read -r escrito posto < <(stat -c '%.9Y %.9Z' -- "$1" | tr -d .)
+  read -r escrito2 posto2 < <(stat -c '%.9Y %.9Z' -- "$2" | tr -d .)
+  [ "$escrito" -gt "$escrito2" ] || [ "$posto" -gt "$posto2" ]
 }
 # The desk's choice written anew from a file's other settings (it may be
 # the choice itself), never half-written.
@@ -36,8 +46,8 @@ escolhe() { com_banco "$1" "$2" >"$escolha.novo" && mv -- "$escolha.novo" "$esco
 # A Servidor.ini naming the database given, its other settings kept as they
 # are; its lines end as the program's own folder expects.
 com_banco() {
-  if [ -n "$1" ] && grep -qiE '^[[:space:]]*\[[[:space:]]*database[[:space:]]*\]' "$1"; then
-    awk -v banco="$2" '{ sub(/\r$/, ""); l = $0; gsub(/^[ \t]+|[ \t]+$/, "", l) }
+  if [ -n "$1" ] && linhas_de "$1" | grep -iE '^[[:space:]]*\[[[:space:]]*database[[:space:]]*\]' >/dev/null; then
+    linhas_de "$1" | awk -v banco="$2" '{ l = $0; gsub(/^[ \t]+|[ \t]+$/, "", l) }
       l ~ /^\[/ {
         if (na && !posto) { print "PathName=" banco; posto = 1 }
         s = l; sub(/^\[[ \t]*/, "", s); sub(/[ \t]*\].*$/, "", s); na = (tolower(s) == "database")
@@ -48,10 +58,10 @@ com_banco() {
         if (tolower(k) == "pathname") { if (!posto) print "PathName=" banco; posto = 1; next }
       }
       { print }
-      END { if (!posto) print "PathName=" banco }' "$1"
+      END { if (!posto) print "PathName=" banco }'
   else
     printf '[DataBase]\nPathName=%s\n' "$2"
-    [ -z "$1" ] || tr -d '\r' <"$1"
+    [ -z "$1" ] || linhas_de "$1"
   fi
 }
 
@@ -88,7 +98,7 @@ if [ -f "$escolha" ] && [ -z "$na_pasta" ]; then
   elif [ "$(banco_de "$ini")" = "$banco" ]; then
     # The same database: only the other settings, or the line ends, differ.
     # The one changed last holds them.
-    if [ "$escolha" -nt "$ini" ]; then
+    if mudado_depois "$escolha" "$ini"; then
       cp "$escolha" "$ini"
       echo "$ini foi escrito de novo de $escolha, mudado depois (o mesmo banco de dados, $banco)"
     else
@@ -96,7 +106,7 @@ if [ -f "$escolha" ] && [ -z "$na_pasta" ]; then
       cp "$escolha" "$ini"
       echo "As configurações de $ini, mudadas depois, ficam guardadas na escolha desta mesa em $escolha, onde uma compilação limpa não chega (o mesmo banco de dados, $banco)"
     fi
-  elif [ "$escolha" -nt "$ini" ]; then
+  elif mudado_depois "$escolha" "$ini"; then
     antes=$(banco_de "$ini")
     cp "$escolha" "$ini"
     echo "$ini foi escrito de novo de $escolha, mudado depois: aponta para o banco de dados $banco (antes: $antes)"
@@ -139,6 +149,10 @@ mkdir -p "$dados"
 # A database an earlier run made beside the program moves out, its journal
 # with it, before a clean build can take it.
 if [ -f "$antigo" ] && [ -e "$banco" ]; then
+  # The program beside it opens the one in the build folder: said in its
+  # Servidor.ini, so that the next run, once one of the two is put away,
+  # knows this desk was on it.
+  [ -n "$anterior" ] || printf '[DataBase]\nPathName=%s\n' "$antigo" >"$ini"
   echo "Há dois bancos de dados, $antigo e $banco: guarde o que não vale noutra pasta, fora de $compilacao e de $dados, com o seu -journal, e execute de novo: o que ficar em $compilacao vai para $dados (veja o README)." >&2
   exit 1
 fi
@@ -146,6 +160,10 @@ if [ -f "$antigo" ]; then
   echo "Levando o banco de dados $antigo para fora da pasta de compilação: $banco"
   [ ! -f "$antigo-journal" ] || mv -- "$antigo-journal" "$banco-journal"
   mv -- "$antigo" "$banco"
+elif [ -n "$anterior" ] && [ -e "$banco" ]; then
+  # The desk was on the database in the build folder, put away since (as
+  # the two databases' message asks): the one in its place is the desk's.
+  echo "O banco de dados $antigo, que $anterior indicava, já não está em $compilacao: esta mesa fica com $banco"
 elif [ -e "$banco" ]; then
   # The desk's own database, and no choice kept: the desk may have been
   # pointed at another one beside the program, gone with the build folder.

@@ -49,10 +49,18 @@ Currency SomaEmCentavos(const QString& expressao, const QString& origem, const Q
     return soma;
 }
 
-Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia) {
-    return Soma(valor, QStringLiteral("ChequeC"),
-                dataDoCheque + QStringLiteral(" <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))"),
-                {dia, dia});
+namespace {
+
+const QString EmMaos = QStringLiteral("DataLancamento <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND DataBaixa > ?))");
+
+}  // namespace
+
+Currency ChequesEmMaos(const QString& valor, const QDate& dia) {
+    return Soma(valor, QStringLiteral("ChequeC"), EmMaos, {dia, dia});
+}
+
+Currency ChequesDevidosEmMaos(const QString& valor, const QDate& dia) {
+    return Soma(valor, QStringLiteral("ChequeC"), EmMaos + QStringLiteral(" AND Vencimento <= ?"), {dia, dia, dia});
 }
 
 // The history's code decides the sign here, not its type.
@@ -60,7 +68,7 @@ Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
     Currency saldo;
     for (const HistoricosFixos::ParcelaDoCaixa& parcela : HistoricosFixos::CaixaEmMaos) {
         const Currency soma = Soma(valor, QStringLiteral("LancCaixa"),
-                                   QStringLiteral("Processamento <= ? AND Historico = ?"), {dia, parcela.Codigo.toString()});
+                                   QStringLiteral("DataLancamento <= ? AND Historico = ?"), {dia, parcela.Codigo.toString()});
         saldo += soma * parcela.Sinal;
     }
     return saldo;
@@ -68,8 +76,8 @@ Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
 
 Currency DinheiroMovimentadoAte(const QString& valorDoHistorico, const QDate& dia) {
     Currency saldo = Soma(Numero(QStringLiteral("Dinheiro")), QStringLiteral("NotaBaixa"),
-                          QStringLiteral("Processamento <= ?"), {dia});
-    saldo -= Soma(Numero(QStringLiteral("EmDinheiro")), QStringLiteral("ContaPagarBaixa"), QStringLiteral("Data <= ?"),
+                          QStringLiteral("DataLancamento <= ?"), {dia});
+    saldo -= Soma(Numero(QStringLiteral("EmDinheiro")), QStringLiteral("ContaPagarBaixa"), QStringLiteral("DataLancamento <= ?"),
                   {dia});
     return saldo + HistoricosDoCaixaAte(valorDoHistorico, dia);
 }

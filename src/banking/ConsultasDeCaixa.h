@@ -49,15 +49,19 @@ Currency SomaEmCentavos(const QString& expressao, const QString& origem, const Q
 // The sums below take the amount expression: guarded (Numero) or not, as
 // each statement counts.
 
-// Received cheques dated, by the field given, on or before the day and still
-// held at its end: open, or settled after the day.
-Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia);
-// The cash-book histories of the till up to the day, each with its fixed
-// sign whatever its type says.
+// Received cheques made by the day and still held at its end: open, or
+// settled on a later day, each by the days the cheque and its settlement
+// were made, whatever dates they carry.
+Currency ChequesEmMaos(const QString& valor, const QDate& dia);
+// Those of them already due by the day.
+Currency ChequesDevidosEmMaos(const QString& valor, const QDate& dia);
+// The cash-book histories of the till made up to the day, each with its
+// fixed sign whatever its type says.
 Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia);
 // The cash of the note settlements, less the cash paid for payables, and the
-// till's cash-book histories, up to the day: what every count of the cash on
-// hand holds.
+// till's cash-book histories, made up to the day (whatever dates they carry,
+// so that a past day's cash stays what it was at its end): what every count
+// of the cash on hand holds.
 Currency DinheiroMovimentadoAte(const QString& valorDoHistorico, const QDate& dia);
 
 }  // namespace ConsultasDeCaixa

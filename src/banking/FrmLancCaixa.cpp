@@ -2,6 +2,7 @@
 
 #include "banking/CaixaDeValor.h"
 #include "banking/QuadroDeLancamento.h"
+#include "core/DiaFeito.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -323,7 +324,10 @@ bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
     return caixa->text().isEmpty();
 }
 
-void FrmLancCaixa::preenche(db::Recordset& rs, bool nova) const { gravaColunas(rs, colunas(), nova, nullptr); }
+void FrmLancCaixa::preenche(db::Recordset& rs, bool nova) const {
+    gravaColunas(rs, colunas(), nova, nullptr);
+    if (nova) DataComoFeitoHoje(rs);
+}
 
 // A new entry goes under the code shown, or under the next free one when
 // another desk stored that one meanwhile; a failure keeps the screen as typed,

@@ -80,7 +80,9 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
     ContadorLinhas = 1;
     numeroDaLinha_ = 0;
     // Every figure of the day to the cent its line shows, so that the totals
-    // and balances add up on the page.
+    // and balances add up on the page. Every row is the day's by the day it
+    // was made, whatever dates it carries: a past day's page is what it
+    // showed at the day's end, and a row made today dated back is today's.
     const Currency saldoAnterior = ExtratoDoDia::SaldoCaixaAntesDe(dia).rounded(2);
     linha(QStringLiteral("<tr bgcolor=#EAEAEA><td colspan=8>Lançamentos Diários</td></tr>"));
     linha(LinhaVazia);
@@ -95,7 +97,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
     // Receipts of note settlements, net of deposits and discounts.
     Currency recebimentos;
     db::Recordset baixas =
-        banco.openRecordset(QStringLiteral("SELECT * FROM NotaBaixa WHERE Processamento = ?"), {dia});
+        banco.openRecordset(QStringLiteral("SELECT * FROM NotaBaixa WHERE DataLancamento = ?"), {dia});
     for (; !baixas.eof(); baixas.moveNext()) {
         const Currency valor =
             (baixas["Valor"].toCurrency() - baixas["Deposito"].toCurrency() - baixas["Desconto"].toCurrency())
@@ -113,7 +115,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
     db::Recordset caixa = banco.openRecordset(
         QStringLiteral("SELECT L.Codigo, L.Historico, H.Descricao AS DescHistorico, L.Valor, L.Observacoes, %1 AS Sinal "
                        "FROM LancCaixa AS L LEFT JOIN Historico AS H ON L.Historico = H.Codigo "
-                       "WHERE L.Processamento = ? AND %2")
+                       "WHERE L.DataLancamento = ? AND %2")
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), doCaixa),
         parametros);
     for (; !caixa.eof(); caixa.moveNext()) {
@@ -128,7 +130,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
     db::Recordset pagos = banco.openRecordset(
         QStringLiteral("SELECT P.Fornecedor, B.EmDinheiro, B.EmCheque, B.EmBanco, B.EmNota, B.EmOutros, P.Observacao "
                        "FROM ContaPagarBaixa AS B LEFT JOIN ContaPagar AS P ON P.Controle = B.Controle "
-                       "WHERE B.Data = ?"),
+                       "WHERE B.DataLancamento = ?"),
         {dia});
     for (; !pagos.eof(); pagos.moveNext()) {
         const Currency valor =
@@ -143,7 +145,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
     }
     saidas += pagamentos;
 
-    // Bank entries dated on the day, but for the histories the statement leaves out.
+    // Bank entries made on the day, but for the histories the statement leaves out.
     parametros = {dia};
     const QString foraDoBanco = ConsultasDeCaixa::EmCodigos(QStringLiteral("L.Historico"),
                                                             HistoricosFixos::ForaDoExtratoDiaBanco, parametros);
@@ -151,7 +153,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
         QStringLiteral("SELECT L.Documento AS Codigo, L.Historico, H.Descricao AS DescHistorico, L.Valor, "
                        "L.Observacao, %1 AS Sinal "
                        "FROM LancContaCorrente AS L LEFT JOIN Historico AS H ON L.Historico = H.Codigo "
-                       "WHERE L.Data = ? AND NOT %2")
+                       "WHERE L.DataLancamento = ? AND NOT %2")
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), foraDoBanco),
         parametros);
     for (; !lancamentos.eof(); lancamentos.moveNext()) {
@@ -244,7 +246,7 @@ void PaginaDoExtrato::pagamentosDeContas(const QDate& dia) {
                        "B.EmNota, B.EmOutros, B.Historico, B.Banco, B.Agencia, B.Conta, B.Documento AS DocumentoB, "
                        "P.Observacao "
                        "FROM ContaPagarBaixa AS B LEFT JOIN ContaPagar AS P ON P.Controle = B.Controle "
-                       "WHERE B.Data = ?"),
+                       "WHERE B.DataLancamento = ?"),
         {dia});
     bool algum = false;
     for (; !pagos.eof(); pagos.moveNext()) {
@@ -297,7 +299,7 @@ void PaginaDoExtrato::lancamentosEmContas(const QDate& dia, const std::vector<Co
             QStringLiteral("SELECT L.Controle, L.Documento, %1 AS Sinal, H.Descricao AS DescHistorico, "
                            "L.Data AS Vencimento, L.Valor, L.Observacao "
                            "FROM LancContaCorrente AS L LEFT JOIN Historico AS H ON L.Historico = H.Codigo "
-                           "WHERE L.Banco = ? AND L.Agencia = ? AND L.Conta = ? AND L.Processamento = ? "
+                           "WHERE L.Banco = ? AND L.Agencia = ? AND L.Conta = ? AND L.DataLancamento = ? "
                            "ORDER BY L.Documento")
                 .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo"))),
             {banco, conta.agencia, conta.conta, dia});

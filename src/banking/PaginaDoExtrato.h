@@ -13,7 +13,8 @@ class QTextStream;
 // The day statement as an HTML page, written line by line while it is
 // computed: the day's movements with the balances before and after it, the
 // bank accounts and the money position, the payables paid on the day and
-// the bank entries processed on it. Every text read from the database is
+// the bank entries made on it. Every row is the day's by the day it was
+// made, whatever dates it carries. Every text read from the database is
 // escaped; only the page's own markup is literal. A database error stops the
 // page where it happens and reaches the caller.
 class PaginaDoExtrato {

@@ -38,23 +38,23 @@ namespace ExtratoDoDia {
 Currency SaldoCaixaAntesDe(const QDate& dia) {
     Currency saldo;
     saldo += Soma(Numero("Valor") + " - " + Numero("Deposito") + " - " + Numero("Desconto"), "NotaBaixa",
-                  "Processamento < ?", {dia});
+                  "DataLancamento < ?", {dia});
     QVariantList caixa{dia};
     const QString doCaixa = EmCodigos("H.Codigo", HistoricosFixos::CaixaDoExtratoDia, caixa);
-    saldo += Soma(ValorComSinal(), CaixaComHistorico, "L.Processamento < ? AND " + doCaixa, caixa);
-    saldo -= Soma(Parcelas({"EmDinheiro", "EmOutros", "EmCheque"}), "ContaPagarBaixa", "Data < ?", {dia});
+    saldo += Soma(ValorComSinal(), CaixaComHistorico, "L.DataLancamento < ? AND " + doCaixa, caixa);
+    saldo -= Soma(Parcelas({"EmDinheiro", "EmOutros", "EmCheque"}), "ContaPagarBaixa", "DataLancamento < ?", {dia});
     QVariantList banco{dia};
     const QString foraDoBanco = EmCodigos("H.Codigo", HistoricosFixos::ForaDoSaldoAnteriorBanco, banco);
-    saldo += Soma(ValorComSinal(), BancoComHistorico, "L.Data < ? AND NOT " + foraDoBanco, banco);
+    saldo += Soma(ValorComSinal(), BancoComHistorico, "L.DataLancamento < ? AND NOT " + foraDoBanco, banco);
     return saldo;
 }
 
 Currency ChequesEmCarteiraAte(const QDate& dia) {
-    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("Processamento"), dia);
+    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), dia);
 }
 
 Currency ChequesParaDepositoAte(const QDate& dia) {
-    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("Vencimento"), dia);
+    return ChequesDevidosEmMaos(NumeroDeTexto(QStringLiteral("Valor")), dia);
 }
 
 Currency ChequesPreDatadosAte(const QDate& dia) {

@@ -16,15 +16,16 @@ class Currency;
 // The day statement's sums.
 namespace ExtratoDoDia {
 
-// The balance before the day of what the statement lists: settled notes net
+// The balance before the day of what the statement lists, each row by the
+// day it was made (whatever dates it carries): settled notes net
 // of deposits and discounts, the cash-book and bank entries the statement
 // counts (signed by their history's type; entries of a missing history fall
 // out) and the payables paid in cash, cheque or otherwise.
 Currency SaldoCaixaAntesDe(const QDate& dia);
-// Received cheques entered by the day and still held at its end (open, or
-// settled after it).
+// Received cheques made by the day and still held at its end (open, or
+// settled on a later day).
 Currency ChequesEmCarteiraAte(const QDate& dia);
-// Held cheques already due by the day.
+// Those of them already due by the day.
 Currency ChequesParaDepositoAte(const QDate& dia);
 // Open cheques entered by the day and dated after their entry.
 Currency ChequesPreDatadosAte(const QDate& dia);

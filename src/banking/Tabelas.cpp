@@ -77,7 +77,14 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Observacoes", 80)
         .text("Responsavel", 3)
         .text("DescResponsavel", 30)
-        .uniqueIndex("LancCaixa1", {"Codigo"});
+        // The day the entry was made (the desk's date as it was stored,
+        // whatever its processing date says), by which the day's page reads
+        // it. An entry stored before the field came in gets its processing
+        // date.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("Processamento"))
+        .uniqueIndex("LancCaixa1", {"Codigo"})
+        .index("LancCaixa2", {"DataLancamento"});
 
     // The cheques the company issued on its own accounts, one row per cheque,
     // never changed once written. The descriptions are copies taken when the
@@ -143,6 +150,15 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .date("Pagamento")
         .text("Destino", 50)
         .text("BaixaCP", 6)
+        // The days the cheque and its settlement were made (the desk's
+        // dates as they were stored, whatever the cheque's own dates say),
+        // by which the day's page counts the cheques held at a day's end. A
+        // cheque stored before the fields came in gets its processing and
+        // payment dates.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("Processamento"))
+        .date("DataBaixa")
+        .filledOnUpgradeBy(QStringLiteral("Pagamento"))
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
         // The customer cheque sheet groups a customer's cheques by due date.
         .index("Cheque12", {"CodigoCliente", "Vencimento", "Codigo", "Agencia", "Conta", "Cheque"})

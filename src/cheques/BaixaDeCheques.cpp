@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/value/Clock.h"
 
 namespace {
 
@@ -51,10 +52,12 @@ std::vector<ChaveChequeRecebido> BaixaCheques(const db::Database& banco, const Q
              banco, QStringLiteral("SELECT s.* FROM ChequeSelecionado s WHERE NOT EXISTS (SELECT 1 FROM ChequeC WHERE ") +
                         MesmaChave + QStringLiteral(" AND ChequeC.Baixado = 'N')") + PorVencimento))
         jaBaixados.push_back(c.chave);
-    banco.execute(QStringLiteral("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, Destino = ? WHERE Baixado = 'N' AND "
-                                 "EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE ") +
+    // Settled today, whatever day it is paid on: the day's page counts it
+    // held until the day its settlement was made.
+    banco.execute(QStringLiteral("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, DataBaixa = ?, Destino = ? "
+                                 "WHERE Baixado = 'N' AND EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE ") +
                       MesmaChave + u')',
-                  {pagamento, destino});
+                  {pagamento, Clock::today(), destino});
     LimpaChequesSelecionados(banco);
     transacao.commit();
     return jaBaixados;

@@ -1,5 +1,6 @@
 #include "cheques/CadastroDeCheques.h"
 
+#include "core/DiaFeito.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -52,6 +53,7 @@ void CadastraChequesRecebidos(const db::Database& banco, const std::vector<Chequ
         rs["Pagamento"] = QVariant();
         rs["Destino"] = QString();
         rs["BaixaCP"] = QString();
+        DataComoFeitoHoje(rs);
         rs.update();
     }
     transacao.commit();

@@ -16,11 +16,11 @@ const QString ValorDoCheque = QStringLiteral("CCur(Valor)");
 namespace PosicaoFinanceira {
 
 Currency ChequesEmCaixaAte(const QDate& dia) {
-    return ChequesEmMaos(ValorDoCheque, QStringLiteral("Processamento"), dia);
+    return ChequesEmMaos(ValorDoCheque, dia);
 }
 
 Currency ChequesParaDepositoAte(const QDate& dia) {
-    return ChequesEmMaos(ValorDoCheque, QStringLiteral("Vencimento"), dia);
+    return ChequesDevidosEmMaos(ValorDoCheque, dia);
 }
 
 Currency ChequesDevolvidosAte(const QDate& dia) { return ExtratoDoDia::ChequesDevolvidosAte(dia); }

@@ -15,10 +15,10 @@ class Currency;
 // way (ExtratoDoDia); those that agree are taken from there.
 namespace PosicaoFinanceira {
 
-// Received cheques entered by the day and still held at its end: open, or
-// settled after the day.
+// Received cheques made by the day and still held at its end: open, or
+// settled on a later day.
 Currency ChequesEmCaixaAte(const QDate& dia);
-// Held cheques due by the day, whenever they were entered.
+// Those of them due by the day.
 Currency ChequesParaDepositoAte(const QDate& dia);
 // Returned cheques registered by the day, less what was paid on them by the
 // day, net of the surcharge.

@@ -1,6 +1,7 @@
 #include "payables/BaixaTitulo.h"
 
 #include "banking/MovimentoConta.h"
+#include "core/DiaFeito.h"
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
 #include "payables/RegrasDoTitulo.h"
@@ -43,6 +44,7 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
             rs["Historico"] = HistoricosFixos::BaixaContaPagarOutros.Codigo.toString();
             rs["DescHistorico"] = descricao.toString();
             rs["Observacoes"] = QStringLiteral("Baixa de contas a pagar na forma OUTROS.");
+            DataComoFeitoHoje(rs);
         });
     banco.execute(QStringLiteral("UPDATE ContaPagarBaixa SET CodigoCaixa = ? WHERE Codigo = ?"),
                   {postada.codigoLancCaixa, postada.codigoBaixa});
@@ -50,10 +52,10 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
 
 // Only the cheques this desk picked: the work table is the desk's own.
 void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {
-    banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
+    banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, DataBaixa = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
                                  "WHERE EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE s.Codigo = ChequeC.Codigo "
                                  "AND s.Agencia = ChequeC.Agencia AND s.Conta = ChequeC.Conta AND s.Cheque = ChequeC.Cheque)"),
-                  {Clock::today(), QStringLiteral("Pagamento ") + p.descFornecedor, codigoBaixa});
+                  {Clock::today(), Clock::today(), QStringLiteral("Pagamento ") + p.descFornecedor, codigoBaixa});
 }
 
 // A payment always debits its account. An entry already stored under the same
@@ -171,6 +173,7 @@ QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
             rs["EmCheque"] = p.emCheque;
             rs["EmBanco"] = p.emBanco;
             rs["EmOutros"] = p.emOutros;
+            DataComoFeitoHoje(rs);
             if (!comBanco) return;
             rs["Banco"] = p.banco;
             rs["Agencia"] = p.agencia;

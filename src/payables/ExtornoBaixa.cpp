@@ -228,7 +228,7 @@ bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
                      false);
     if (!e.codigoUltimaBaixa.isEmpty())
         NaEtapa(EtapaDaBaixa::ExtornaCheques, [&] {
-            banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = NULL, Baixado = 'N', Destino = '', BaixaCP = '' "
+            banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = NULL, DataBaixa = NULL, Baixado = 'N', Destino = '', BaixaCP = '' "
                                          "WHERE BaixaCP = ?"),
                           {e.codigoUltimaBaixa});
         });

@@ -100,11 +100,18 @@ void declaraContaPagarBaixa(db::Schema& schema) {
         // The supplier-ledger row of a settlement made by an issued cheque,
         // which deleting the cheque removes.
         .text("CodigoFornecedor", 6)
+        // The day the settlement was made (the desk's date as it was
+        // stored, whatever its payment date says), by which the day's page
+        // reads it. One stored before the field came in gets its payment
+        // date, the day its bank entry was taken to be made too.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("Data"))
         .uniqueIndex("ContaPagarBaixa1", {"Codigo"})
         .index("ContaPagarBaixa2", {"Controle", "Data"})
         // The cheque window reads the settlements of one account, history
         // and document in this order.
-        .index("ContaPagarBaixa3", {"Banco", "Agencia", "Conta", "Historico", "Documento"});
+        .index("ContaPagarBaixa3", {"Banco", "Agencia", "Conta", "Historico", "Documento"})
+        .index("ContaPagarBaixa4", {"DataLancamento"});
 }
 
 // The supplier ledger: "020" when a title is entered, "021" for each payment.

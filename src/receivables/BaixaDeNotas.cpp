@@ -1,6 +1,7 @@
 #include "receivables/BaixaDeNotas.h"
 
 #include "core/DevidoDaNota.h"
+#include "core/DiaFeito.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -177,6 +178,7 @@ private:
         rs["Responsavel"] = dados_.autoriza;
         rs["Valor"] = valor;
         rs["Processamento"] = dados_.data;
+        DataComoFeitoHoje(rs);
         rs["Desconto"] = dados_.desconto;
         rs["Dinheiro"] = quantia(dados_.dinheiro);
         rs["Cheque"] = quantia(dados_.cheque);

@@ -126,7 +126,13 @@ void DeclaraTabelasReceber(db::Schema& schema) {
         .text("CodigoL5C", 6)
         .text("CodigoL7C", 6)
         .text("Usuario", 30)
-        .uniqueIndex("NotaBaixa1", {"Codigo"});
+        // The day the settlement was made (the desk's date as it was stored,
+        // whatever its processing date says), by which the day's page reads
+        // it. One stored before the field came in gets its processing date.
+        .date("DataLancamento")
+        .filledOnUpgradeBy(QStringLiteral("Processamento"))
+        .uniqueIndex("NotaBaixa1", {"Codigo"})
+        .index("NotaBaixa2", {"DataLancamento"});
 
     // The notes a settlement reached: the money and the discount that went to
     // each. Read and deleted by the settlement's code only.

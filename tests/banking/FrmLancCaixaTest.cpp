@@ -160,6 +160,7 @@ TEST_F(LancCaixa, ANewEntryIsStoredUnderTheNextFreeCode) {
     ASSERT_FALSE(rs.noMatch());
     EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1234,5").value());
     EXPECT_EQ(rs["Processamento"].toDate(), Clock::today());
+    EXPECT_EQ(rs["DataLancamento"].toDate(), Clock::today());  // the day it was made
     EXPECT_EQ(rs["Responsavel"].toString(), "001");
     EXPECT_EQ(rs["DescResponsavel"].toString(), "Ana");
     EXPECT_EQ(rs["Historico"].toString(), "040");

@@ -28,6 +28,7 @@ public:
         Sessao().MsgTitulo = "Transportes";
         grava(teste.banco(), "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
         grava(teste.banco(), "LancCaixa", {{"Codigo", "000001"}, {"Historico", "026"}, {"Processamento", ontem()},
+                                           {"DataLancamento", ontem()},
                                            {"Valor", QVariant::fromValue(Currency::fromUnits(20))}});
         janela.showModeless();
         ASSERT_TRUE(typing::showActive(janela));

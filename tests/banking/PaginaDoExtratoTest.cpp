@@ -32,26 +32,27 @@ QStringList pagina(const QDate& dia) {
 // One day of each source: a note settlement with a deposit, a cash-book
 // entry with an observation to escape, a payable paid in cash, by cheque and
 // through the bank, a bank entry; one account in debt and one without
-// balances; a returned cheque paid in part.
+// balances; a returned cheque paid in part. Each row made on the day.
 void umDia(const db::Database& banco) {
     grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Loja & Cia"}});
     grava(banco, "NotaBaixa", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Processamento", Dia},
-                               {"Valor", reais("100")}, {"Deposito", reais("30")}});
+                               {"DataLancamento", Dia}, {"Valor", reais("100")}, {"Deposito", reais("30")}});
     grava(banco, "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
     grava(banco, "Historico", {{"Codigo", "001"}, {"Descricao", "CHEQUE"}, {"Tipo", "D"}});
     grava(banco, "Historico", {{"Codigo", "020"}, {"Descricao", "Tarifa"}, {"Tipo", "D"}});
     grava(banco, "LancCaixa", {{"Codigo", "000001"}, {"Historico", "026"}, {"Processamento", Dia},
-                               {"Valor", reais("20")}, {"Observacoes", "troco <5>"}});
+                               {"DataLancamento", Dia}, {"Valor", reais("20")}, {"Observacoes", "troco <5>"}});
     grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fantasia", "Posto"}});
     grava(banco, "Banco", {{"Codigo", "001"}, {"Abreviacao", "BB"}});
     grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Documento", "NF 10"}, {"Data", Dia.addDays(-1)},
                                 {"Fornecedor", "00001"}});
     grava(banco, "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00001"}, {"Data", Dia},
-                                     {"EmDinheiro", reais("10")}, {"EmCheque", reais("5")}, {"EmBanco", reais("40")},
+                                     {"DataLancamento", Dia}, {"EmDinheiro", reais("10")}, {"EmCheque", reais("5")}, {"EmBanco", reais("40")},
                                      {"Historico", "001"}, {"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"},
                                      {"Documento", "D9"}});
     grava(banco, "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", "020"},
-                                       {"Documento", "7"}, {"Data", Dia}, {"Processamento", Dia}, {"Valor", reais("3")}});
+                                       {"Documento", "7"}, {"Data", Dia}, {"Processamento", Dia},
+                                       {"DataLancamento", Dia}, {"Valor", reais("3")}});
     grava(banco, "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "1"}, {"conta", "2"},
                                    {"correntista", "Silva"}, {"saldoatual", "-50,00"}, {"saldocatual", "0,00"}});
     grava(banco, "ContaCorrente", {{"codigo", "002"}, {"descbanco", "Caixa"}, {"agencia", "1"}, {"conta", "3"},
@@ -147,7 +148,7 @@ TEST(PaginaDoExtrato, WritesTheDayLineByLine) {
         "<tr bgcolor=silver>", "<td align='center'>NF 10</td>", "<td colspan=5>CHEQUE, à Posto, BB, 1, 2, D9", "</td>",
         "<td align='center'>09/03/2026</td>", "<td align='right'>40,00</td>", "</tr>",
         "<tr bgcolor=#EAEAEA><td colspan=8>&nbsp</td>",
-        // Section 4: the entries processed on the day, by account.
+        // Section 4: the entries made on the day, by account.
         "<tr bgcolor=#EAEAEA><td colspan=8>Lançamentos em Contas Correntes</td></tr>", "<tr bgcolor=#EAEAEA>",
         "<td align='center'><b>Documento</b></td>", "<td colspan=5 align='center'><b>Histórico</b></td>",
         "<td align='center'><b>Vencimento</b></td>", "<td align='center'><b>Valor</b></td>",
@@ -188,7 +189,8 @@ TEST(PaginaDoExtrato, TheTotalsAddTheCentsTheLinesShow) {
     BancoDeTeste teste;
     grava(teste.banco(), "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
     for (const char* codigo : {"000001", "000002", "000003"})
-        grava(teste.banco(), "LancCaixa", {{"Codigo", codigo}, {"Historico", "026"}, {"Processamento", Dia}, {"Valor", "0,3350"}});
+        grava(teste.banco(), "LancCaixa", {{"Codigo", codigo}, {"Historico", "026"}, {"Processamento", Dia},
+                                           {"DataLancamento", Dia}, {"Valor", "0,3350"}});
     const QStringList escrito = pagina(Dia);
     const auto depois = [&](const char* rotulo) {
         const qsizetype i = escrito.indexOf(QString::fromUtf8(rotulo));
@@ -336,5 +338,60 @@ TEST(PaginaDoExtrato, APastDaysPageIsWhatItShowedAtItsEndWhateverDatesTheEntries
     EXPECT_EQ(noFimDoDia[0], (QStringList{saldoNegrito("4.000,00"), saldoNegrito("4.000,00")}));
     EXPECT_EQ(noFimDoDia[1], (QStringList{saldoNegrito("4.300,00"), saldoNegrito("4.000,00")}));
     EXPECT_EQ(noFimDoDia[2], (QStringList{saldoNegrito("4.300,00"), saldoNegrito("3.800,00")}));
+    Clock::release();
+}
+
+// Every row the page reads is the day's by the day it was made, whatever its
+// dates: a note settled, a cash-book entry, a payable paid in cash and
+// through the bank, a bank deposit (posted to its account as every window
+// posts it), a cheque received and a held one settled, made the day after and
+// dated back, leave the day's page as it was, every section, total and
+// balance, and are on the page of the day they were made, which opens where
+// the day ended.
+TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLaterAreDated) {
+    const QDate feito = Dia.addDays(1);
+    Clock::fix(QDateTime(feito, QTime(9, 0)));
+    BancoDeTeste teste;
+    const db::Database& banco = teste.banco();
+    umDia(banco);
+    grava(banco, "Historico", {{"Codigo", "050"}, {"Descricao", "Deposito Cliente"}, {"Tipo", "C"}});
+    const auto cheque = [&](const char* numero, const char* valor, const QDate& vencimento, const QDate& feitoEm) {
+        grava(banco, "ChequeC", {{"Codigo", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Cheque", numero},
+                                 {"Valor", valor}, {"Vencimento", vencimento}, {"Processamento", Dia},
+                                 {"DataLancamento", feitoEm}, {"Baixado", "N"}});
+    };
+    cheque("1", "60,00", Dia, Dia);
+    const QStringList antes = pagina(Dia);
+
+    grava(banco, "NotaBaixa", {{"Codigo", "000002"}, {"Cliente", "0001"}, {"Processamento", Dia},
+                               {"DataLancamento", feito}, {"Valor", reais("500")}, {"Dinheiro", reais("500")}});
+    grava(banco, "LancCaixa", {{"Codigo", "000002"}, {"Historico", "026"}, {"Processamento", Dia.addDays(-3)},
+                               {"DataLancamento", feito}, {"Valor", reais("40")}});
+    grava(banco, "ContaPagarBaixa", {{"Codigo", "000002"}, {"Controle", "00001"}, {"Data", Dia},
+                                     {"DataLancamento", feito}, {"EmDinheiro", reais("7")}, {"EmBanco", reais("8")},
+                                     {"Historico", "001"}, {"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"},
+                                     {"Documento", "D10"}});
+    grava(banco, "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", "050"},
+                                       {"Documento", "8"}, {"Data", Dia}, {"Processamento", Dia},
+                                       {"Valor", reais("500")}, {"Conciliacao", "N"}});
+    MovimentaContaNoSentido(banco, {"001", "1", "2"}, Movimento::Lancamento, true, Currency::fromUnits(500));
+    cheque("2", "90,00", Dia.addDays(-1), feito);
+    banco.execute("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, DataBaixa = ? WHERE Cheque = '1'", {Dia, feito});
+
+    const QStringList depois = pagina(Dia);
+    for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
+        EXPECT_EQ(depois.value(i), antes.value(i)) << "line " << i + 1;
+
+    const QStringList hoje = pagina(feito);
+    for (const char* linha : {"<td align='left' colspan=5>Recebimento  de Loja &amp; Cia</td>",
+                              "<td align='right'>500,00</td>", "<td align='left' colspan=5>Receita</td>",
+                              "<td align='right'>40,00</td>", "<td align='left' colspan=5>Pagamento à 00001 - Posto</td>",
+                              "<td align='right'>7,00</td>",
+                              "<td align='left' colspan=5>Lanc. C/C, Deposito Cliente</td>",
+                              "<td colspan=5>CHEQUE, à Posto, BB, 1, 2, D10", "<td colspan=5>Deposito Cliente, <i></i></td>",
+                              "<td align='right' color=black>90,00</td>"})
+        EXPECT_TRUE(hoje.contains(QString::fromUtf8(linha))) << linha;
+    const qsizetype anterior = hoje.indexOf(QStringLiteral("<td align='right' colspan=4><b>Saldo Anterior:</b></td>"));
+    EXPECT_EQ(hoje.value(anterior + 1), saldoNegrito("72,00"));
     Clock::release();
 }

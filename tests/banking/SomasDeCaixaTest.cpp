@@ -42,20 +42,22 @@ Linha caixa(const char* historico, const QDate& dia, const char* valor) {
     static int codigo = 0;
     return {"LancCaixa",
             {{"Codigo", QString::number(++codigo).rightJustified(6, u'0')}, {"Historico", historico},
-             {"Processamento", dia}, {"Valor", reais(valor)}}};
+             {"Processamento", dia}, {"DataLancamento", dia}, {"Valor", reais(valor)}}};
 }
 Linha banco(const char* historico, const QDate& dia, const char* valor) {
     static int documento = 0;
     return {"LancContaCorrente",
             {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Documento", QString::number(++documento)},
-             {"Historico", historico}, {"Data", dia}, {"Valor", reais(valor)}}};
+             {"Historico", historico}, {"Data", dia}, {"DataLancamento", dia}, {"Valor", reais(valor)}}};
 }
 Linha baixa(const QDate& dia, QVariantMap valores) {
     valores["Processamento"] = dia;
+    valores["DataLancamento"] = dia;
     return {"NotaBaixa", valores};
 }
 Linha paga(const QDate& dia, QVariantMap valores) {
     valores["Data"] = dia;
+    valores["DataLancamento"] = dia;
     return {"ContaPagarBaixa", valores};
 }
 Linha cheque(const QDate& entrada, const QDate& vencimento, const char* baixado, const QVariant& pagamento,
@@ -63,8 +65,8 @@ Linha cheque(const QDate& entrada, const QDate& vencimento, const char* baixado,
     static int numero = 0;
     return {"ChequeC",
             {{"Codigo", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Cheque", QString::number(++numero)},
-             {"Processamento", entrada}, {"Vencimento", vencimento}, {"Baixado", baixado}, {"Pagamento", pagamento},
-             {"Valor", valor}}};
+             {"Processamento", entrada}, {"DataLancamento", entrada}, {"Vencimento", vencimento}, {"Baixado", baixado},
+             {"Pagamento", pagamento}, {"DataBaixa", pagamento}, {"Valor", valor}}};
 }
 Linha venda(const QDate& dia, bool dinheiro, const char* pago) {
     static int codigo = 0;
@@ -81,7 +83,7 @@ const std::vector<Caso>& casos() {
          {baixa(Antes, {{"Codigo", "1"}, {"Dinheiro", reais("100")}}),
           baixa(Dia, {{"Codigo", "2"}, {"Dinheiro", reais("50")}}),
           baixa(Depois, {{"Codigo", "3"}, {"Dinheiro", reais("70")}}), baixa(Dia, {{"Codigo", "4"}})},
-         {"INSERT INTO NotaBaixa (Codigo, Processamento, Dinheiro) VALUES ('5', '2026-03-10', 'x')"},
+         {"INSERT INTO NotaBaixa (Codigo, Processamento, DataLancamento, Dinheiro) VALUES ('5', '2026-03-10', '2026-03-10', 'x')"},
          SaldoCaixaAte, "150"},
         {"cash on hand gives back the cash paid for payables",
          {paga(Dia, {{"Codigo", "1"}, {"EmDinheiro", reais("30")}, {"EmCheque", reais("9")}}),
@@ -136,8 +138,10 @@ const std::vector<Caso>& casos() {
           cheque(Antes, Antes, "N", {}, "1.234,56")},
          {},
          ChequesEmCarteiraAte, "1344,56"},
-        {"held cheques due by the day, whenever entered",
-         {cheque(Depois, Antes, "N", {}, "25"), cheque(Antes, Depois, "N", {}, "10"), cheque(Antes, Dia, "S", Antes, "7")},
+        // One made after the day, though due before it, was not there at its end.
+        {"held cheques due by the day, made by it",
+         {cheque(Antes, Antes, "N", {}, "25"), cheque(Depois, Antes, "N", {}, "1000"), cheque(Antes, Depois, "N", {}, "10"),
+          cheque(Antes, Dia, "S", Antes, "7")},
          {},
          ChequesParaDepositoAte, "25"},
         {"post-dated cheques: open and due after their entry",

@@ -5,6 +5,7 @@
 #include "cheques/BaixaDeCheques.h"
 #include "cheques/ListaDeCheques.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/Clock.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -198,6 +199,7 @@ TEST_F(Mesas, SettlesWhatIsStillOpenAndNamesTheRest) {
         EXPECT_EQ(campo(aqui, cheque, "Baixado"), "S") << cheque;
         EXPECT_EQ(campo(aqui, cheque, "Destino"), "Banco Do Brasil") << cheque;
         EXPECT_EQ(campo(aqui, cheque, "Pagamento"), "12/03/2026") << cheque;
+        EXPECT_EQ(campo(aqui, cheque, "DataBaixa"), Clock::today().toString("dd/MM/yyyy")) << "settled today";
     }
     EXPECT_EQ(campo(aqui, "103", "Destino"), "Pagamento Pneus Sul");
     EXPECT_EQ(campo(aqui, "103", "BaixaCP"), "000009");

@@ -90,6 +90,11 @@ TEST(CadastroDeCheques, WritesTheChequesOnlyWhenTheyMakeUpTheAmountReceived) {
             EXPECT_EQ(chequesGravados(teste.banco()),
                       QStringList({"001 1234 55667-8 101 1.000,00 0007 N 10/03/2026 10/04/2026 -",
                                    "001 1234 55667-8 102 234,56 0007 N 10/03/2026 10/04/2026 -"}));
+            EXPECT_EQ(teste.banco()
+                          .openRecordset("SELECT COUNT(*) AS n FROM ChequeC WHERE DataLancamento = ?", {Clock::today()})["n"]
+                          .toInt(),
+                      2)
+                << "made today, whatever their processing date";
         }
     }
 }

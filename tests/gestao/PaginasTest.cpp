@@ -160,7 +160,8 @@ TEST_F(Paginas, TheFinancialProgramme) {
     conta(banco, "001", "Banco <A&B>", "-500,00", "0", "0");
     grava(banco, "Historico", {{"Codigo", "001"}, {"Descricao", "Cheque"}, {"Tipo", "D"}});
     grava(banco, "Historico", {{"Codigo", "005"}, {"Descricao", "Deposito"}, {"Tipo", "C"}});
-    grava(banco, "LancCaixa", {{"Codigo", "000001"}, {"Processamento", marco(20)}, {"Historico", "013"}, {"Valor", "100,00"}});
+    grava(banco, "LancCaixa", {{"Codigo", "000001"}, {"Processamento", marco(20)}, {"DataLancamento", marco(20)},
+                               {"Historico", "013"}, {"Valor", "100,00"}});
     grava(banco, "ChequeC", {{"Cheque", "1"}, {"Vencimento", marco(20)}, {"Baixado", "N"}, {"Valor", "200,00"}});
     grava(banco, "ChequeC", {{"Cheque", "2"}, {"Vencimento", marco(26)}, {"Baixado", "N"}, {"Valor", "30,00"}});
     lancamento(banco, "001", "001", "CH9", marco(27), "80,00", "aluguel <mar>");

@@ -21,8 +21,9 @@ protected:
 void cheque(const db::Database& banco, const char* numero, int entrada, int vencimento, const char* baixado,
             QVariant pagamento, const char* valor) {
     grava(banco, "ChequeC",
-          {{"Cheque", numero}, {"Processamento", marco(entrada)}, {"Vencimento", marco(vencimento)},
-           {"Baixado", baixado}, {"Pagamento", pagamento}, {"Valor", valor}});
+          {{"Cheque", numero}, {"Processamento", marco(entrada)}, {"DataLancamento", marco(entrada)},
+           {"Vencimento", marco(vencimento)}, {"Baixado", baixado}, {"Pagamento", pagamento}, {"DataBaixa", pagamento},
+           {"Valor", valor}});
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
     cheque(banco, "1", 20, 25, "N", {}, "100,00");
     cheque(banco, "2", 25, 30, "S", marco(25), "200,00");  // settled on the day: no longer held
     cheque(banco, "3", 24, 20, "S", marco(26), "300,00");  // settled the next day: still held
-    cheque(banco, "4", 26, 25, "N", {}, "400,00");         // entered later, due by the day
+    cheque(banco, "4", 26, 25, "N", {}, "400,00");         // made later, due by the day: not held at its end
     cheque(banco, "5", 1, 1, "S", {}, "500,00");           // settled without a date
     cheque(banco, "6", 1, 1, "X", {}, "600,00");
     grava(banco, "Devolvido", {{"Valor", "1.000,00"}, {"Recadastramento", marco(25)}});
@@ -54,14 +55,15 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
     grava(banco, "Nota", {{"Codigo", "000004"}, {"Vencimento", marco(26)}, {"Baixado", "N"}, {"Valor", "999,00"}});
     grava(banco, "Venda", {{"Data", marco(25)}, {"Dinheiro1", true}, {"Valor1", "40,00"}});
     grava(banco, "Venda", {{"Data", marco(25)}, {"Dinheiro1", false}, {"Valor1", "1.000,00"}});
-    grava(banco, "NotaBaixa", {{"Processamento", marco(25)}, {"Dinheiro", "60,00"}});
-    grava(banco, "ContaPagarBaixa", {{"Data", marco(25)}, {"EmDinheiro", "25,00"}});
+    grava(banco, "NotaBaixa", {{"Processamento", marco(25)}, {"DataLancamento", marco(25)}, {"Dinheiro", "60,00"}});
+    grava(banco, "ContaPagarBaixa", {{"Data", marco(25)}, {"DataLancamento", marco(25)}, {"EmDinheiro", "25,00"}});
     const std::pair<const char*, const char*> caixa[] = {{"013", "100,00"}, {"016", "10,00"}, {"006", "7,00"},
                                                          {"014", "3,00"},   {"015", "2,00"},  {"017", "999,00"}};
     int codigo = 0;
     for (const auto& [historico, valor] : caixa)
         grava(banco, "LancCaixa", {{"Codigo", QString::number(++codigo).rightJustified(6, u'0')},
-                                   {"Processamento", marco(25)}, {"Historico", historico}, {"Valor", valor}});
+                                   {"Processamento", marco(25)}, {"DataLancamento", marco(25)},
+                                   {"Historico", historico}, {"Valor", valor}});
 
     using namespace PosicaoFinanceira;
     struct Caso {
@@ -73,7 +75,8 @@ TEST_F(Posicao, EachSumCountsWhatStandsByTheDay) {
     const Caso casos[] = {
         {"ChequesEmCaixaAte", ChequesEmCaixaAte, marco(25), "400,00"},
         {"ChequesEmCaixaAte", ChequesEmCaixaAte, marco(19), "0,00"},
-        {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(25), "800,00"},
+        {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(25), "400,00"},
+        {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(26), "500,00"},
         {"ChequesParaDepositoAte", ChequesParaDepositoAte, marco(24), "300,00"},
         {"ChequesDevolvidosAte", ChequesDevolvidosAte, marco(24), "-100,00"},
         {"ChequesDevolvidosAte", ChequesDevolvidosAte, marco(25), "620,00"},

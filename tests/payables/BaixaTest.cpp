@@ -172,6 +172,25 @@ TEST_F(Baixa, TheOtherPartGoesToTheCashBook) {
     EXPECT_EQ(caixa["Observacoes"].toString(), "Baixa de contas a pagar na forma OUTROS.");
 }
 
+// A payment dated back is made today: the settlement and its cash-book row
+// keep the payment's date and are dated as made today, the day whose page
+// lists them.
+TEST_F(Baixa, APaymentDatedBackIsMadeToday) {
+    const QDate hoje = Clock::today();
+    PagamentoDigitado p = baixas::pagamento(devidoAgora());
+    p.pagamento = hoje.addDays(-10);
+    p.emDinheiro = Currency::parse("90,00");
+    p.emOutros = Currency::parse("10,00");
+    p.valorPago = Currency::parse("100,00");
+    const BaixaPostada postada = PostaBaixa(banco(), p);
+    db::Recordset b = banco().openRecordset("SELECT * FROM ContaPagarBaixa WHERE Codigo = ?", {postada.codigoBaixa});
+    EXPECT_EQ(b["Data"].toDate(), hoje.addDays(-10));
+    EXPECT_EQ(b["DataLancamento"].toDate(), hoje);
+    db::Recordset caixa = banco().openRecordset("SELECT * FROM LancCaixa WHERE Codigo = ?", {postada.codigoLancCaixa});
+    EXPECT_EQ(caixa["Processamento"].toDate(), hoje.addDays(-10));
+    EXPECT_EQ(caixa["DataLancamento"].toDate(), hoje);
+}
+
 TEST_F(Baixa, TheBankPartDebitsTheAccountReconciledOrNot) {
     struct Caso {
         const char* conciliar;
@@ -235,11 +254,12 @@ TEST_F(Baixa, OnlyTheChequesThisDeskPickedAreMarkedPaid) {
     db::Recordset c = banco().openRecordset("SELECT * FROM ChequeC ORDER BY Cheque");
     QStringList vistos;
     for (; !c.eof(); c.moveNext())
-        vistos << QStringList{c["Cheque"].toString(), c["Baixado"].toString(), texto(c["Pagamento"]), texto(c["Destino"]),
-                              texto(c["BaixaCP"])}
+        vistos << QStringList{c["Cheque"].toString(), c["Baixado"].toString(), texto(c["Pagamento"]),
+                              texto(c["DataBaixa"]), texto(c["Destino"]), texto(c["BaixaCP"])}
                       .join('|');
-    EXPECT_EQ(vistos, QStringList({"1|S|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa,
-                                   "2|S|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa, "3|N|<nulo>|<nulo>|<nulo>"}));
+    EXPECT_EQ(vistos, QStringList({"1|S|17/12/2026|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa,
+                                   "2|S|17/12/2026|17/12/2026|Pagamento Pneus Sul|" + postada.codigoBaixa,
+                                   "3|N|<nulo>|<nulo>|<nulo>|<nulo>"}));
 }
 
 TEST_F(Baixa, ADocumentAnotherDeskPostedMeanwhileRefusesTheWholeSettlement) {

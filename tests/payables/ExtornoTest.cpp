@@ -103,6 +103,7 @@ TEST_F(Extorno, GivesTheBankPartBackAndFreesTheCheques) {
     db::Recordset c = banco().openRecordset("SELECT * FROM ChequeC");
     EXPECT_EQ(c["Baixado"].toString(), "N");
     EXPECT_TRUE(c["Pagamento"].isNull());
+    EXPECT_TRUE(c["DataBaixa"].isNull()) << "held again, as if never settled";
     EXPECT_EQ(c["Destino"].toString(), "");
     EXPECT_EQ(c["BaixaCP"].toString(), "");
 }

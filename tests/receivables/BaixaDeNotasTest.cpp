@@ -219,6 +219,19 @@ TEST_F(BaixaDeNotas, AnExactPaymentSettlesTheNoteWithoutAQuestion) {
     EXPECT_EQ(l["Processamento"].toDate(), Hoje);
 }
 
+// A settlement dated back is made today: it keeps its date and is dated as
+// made today, the day whose page lists it.
+TEST_F(BaixaDeNotas, ASettlementDatedBackIsMadeToday) {
+    nota("000001", -5, "250,00");
+    ui::ScriptedDesktop mesa;
+    DadosDaBaixa d = baixa({"000001"}, "250,00");
+    d.data = Hoje.addDays(-3);
+    ASSERT_EQ(EfetuaBaixa(banco(), d), FimDaBaixa::Baixada);
+    db::Recordset rs = linhaDaBaixa();
+    EXPECT_EQ(rs["Processamento"].toDate(), Hoje.addDays(-3));
+    EXPECT_EQ(rs["DataLancamento"].toDate(), Hoje);
+}
+
 // The settlement's entry carries the sale its notes came from, so that the
 // customer sheet leads to it; notes of an entry or of several sales lead nowhere.
 TEST_F(BaixaDeNotas, TheSettlementOfOneSalesNotesCarriesTheSale) {

@@ -14,6 +14,7 @@
 #include "schema/Esquema.h"
 
 #include <QFile>
+#include <QMap>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -178,5 +179,49 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheBankEntriesAFileHoldsByTheDayTheyMovedTh
     EXPECT_EQ(colunas(db::Database::open(teste.caminho()),
                       "SELECT DataLancamento FROM LancContaCorrente ORDER BY Documento"),
               (QStringList{"05/12/2026", "12/12/2026", "16/12/2026", "02/12/2026"}));
+    EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+}
+
+// A file whose cash-book entries, note and payable settlements and received
+// cheques were stored before they kept the days they were made: the upgrade
+// dates each by the day the day's page read it by then, the processing date
+// of a cash-book entry, a note's settlement or a cheque, the payment date of
+// a payable's settlement or of a cheque's.
+TEST(DiaDoLancamento, TheUpgradeDatesTheCashBookTheSettlementsAndTheChequesAFileHoldsByTheDaysThePageReadThemBy) {
+    BancoDeTeste teste;
+    const struct {
+        const char* tabela;
+        const char* campo;
+        const char* indice;  // the field's own index, when it has one
+        const char* origem;
+        QDate dia;
+    } campos[] = {
+        {"ChequeC", "DataBaixa", nullptr, "Pagamento", {2026, 12, 20}},
+        {"ChequeC", "DataLancamento", nullptr, "Processamento", {2026, 12, 3}},
+        {"ContaPagarBaixa", "DataLancamento", "ContaPagarBaixa4", "Data", {2026, 12, 16}},
+        {"LancCaixa", "DataLancamento", "LancCaixa2", "Processamento", {2026, 12, 5}},
+        {"NotaBaixa", "DataLancamento", "NotaBaixa2", "Processamento", {2026, 12, 9}},
+    };
+    {
+        db::Database banco = db::Database::open(teste.caminho());
+        QMap<QString, QVariantMap> linhas;
+        for (const auto& c : campos) linhas[c.tabela].insert(c.origem, c.dia);
+        for (auto linha = linhas.begin(); linha != linhas.end(); ++linha) grava(banco, linha.key(), linha.value());
+        for (const auto& c : campos) {
+            if (c.indice) banco.execute(QStringLiteral("DROP INDEX \"%1_%2\"").arg(c.tabela, c.indice));
+            banco.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.tabela, c.campo));
+        }
+    }
+    const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
+    ASSERT_FALSE(atualizacao.recusa);
+    QStringList acrescentados = atualizacao.feito.fields;
+    acrescentados.sort();
+    QStringList esperados;
+    for (const auto& c : campos) esperados << QStringLiteral("%1.%2").arg(c.tabela, c.campo);
+    EXPECT_EQ(acrescentados, esperados);
+    for (const auto& c : campos)
+        EXPECT_EQ(colunas(db::Database::open(teste.caminho()), QStringLiteral("SELECT %1 FROM %2").arg(c.campo, c.tabela)),
+                  QStringList{c.dia.toString("dd/MM/yyyy")})
+            << c.tabela << "." << c.campo;
     EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
 }

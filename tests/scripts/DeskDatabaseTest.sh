@@ -26,6 +26,13 @@ confere() {
 }
 aponta() { printf '[DataBase]\nPathName=%s\n' "$2" >"$1"; }
 antigo() { touch -d '2 minutes ago' "$1"; }
+# Waits until a file put in place now would be put there after the one given.
+depois_de() {
+  : >"$t/relogio"
+  until [ "$(stat -c %.9Z -- "$t/relogio" | tr -d .)" -gt "$(stat -c %.9Z -- "$1" | tr -d .)" ]; do
+    : >"$t/relogio"
+  done
+}
 
 # The first run makes the database and the desk's choice naming it.
 prepara primeira
@@ -88,11 +95,12 @@ executa
 confere aolado '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ -f "$dados/ArqXXX.mdb-journal" ] && [ ! -e "$bin/ArqXXX.mdb" ]'
 confere aolado 'grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && [ ! -e "$t/feitos" ]'
 
-# Two databases: neither is moved, nothing is chosen.
+# Two databases: neither is moved, nothing is chosen; the program beside
+# them is said to open the one there, as it does without a Servidor.ini.
 prepara duas
 mkdir -p "$dados" && : >"$dados/ArqXXX.mdb" && : >"$bin/ArqXXX.mdb"
 executa
-confere duas '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && [ ! -e "$dados/Servidor.ini" ] && [ ! -e "$bin/Servidor.ini" ]'
+confere duas '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && [ ! -e "$dados/Servidor.ini" ] && grep -qx "PathName=$bin/ArqXXX.mdb" "$bin/Servidor.ini"'
 
 # An earlier version's desk whose database is still beside the program and
 # whose Servidor.ini there names it by no name (it holds only the cheques'
@@ -123,6 +131,38 @@ executa
 confere copiada '[ $status = 0 ] && [ -f "$dados/ArqXXX.mdb" ] && [ ! -e "$bin/ArqXXX.mdb" ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini"'
 confere copiada 'grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
 
+# Two databases, beside a program without a Servidor.ini or with one naming
+# the one there relatively, or with the desk's choice naming that one, and
+# then one of them put away as the message says: the next run starts the
+# program on the other, the one of the build folder moved out, with the
+# settings of the file that named it; with neither put away it stops again,
+# having chosen neither.
+for ao_lado in nenhum relativa escolha; do
+  for guardado in compilacao dados nenhum; do
+    prepara "duas-$ao_lado-$guardado"
+    mkdir -p "$dados" && echo dados >"$dados/ArqXXX.mdb" && echo compilacao >"$bin/ArqXXX.mdb"
+    case $ao_lado in
+      relativa) printf '[DataBase]\nPathName=ArqXXX.mdb\n%b' "$cidade" >"$bin/Servidor.ini" ;;
+      escolha) printf '[DataBase]\nPathName=%s\n%b' "$bin/ArqXXX.mdb" "$cidade" >"$dados/Servidor.ini" ;;
+    esac
+    executa
+    confere "$(basename "$t")" '[ $status != 0 ] && grep -q "Há dois bancos" "$t/saida"'
+    case $guardado in
+      compilacao) mv "$bin/ArqXXX.mdb" "$t/guardado.mdb" && ficou=dados ;;
+      dados) mv "$dados/ArqXXX.mdb" "$t/guardado.mdb" && ficou=compilacao ;;
+    esac
+    executa
+    if [ $guardado = nenhum ]; then
+      confere "$(basename "$t")" '[ $status != 0 ] && [ -f "$bin/ArqXXX.mdb" ] && grep -q "Há dois bancos" "$t/saida"'
+      confere "$(basename "$t")" '! grep -qsx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini"'
+      continue
+    fi
+    confere "$(basename "$t")" '[ $status = 0 ] && grep -qx $ficou "$dados/ArqXXX.mdb" && [ ! -e "$bin/ArqXXX.mdb" ] && [ ! -e "$t/feitos" ]'
+    confere "$(basename "$t")" 'grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini"'
+    [ $ao_lado = nenhum ] || confere "$(basename "$t")" 'grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini"'
+  done
+done
+
 # A choice that names no database, or names it relatively (from the build
 # folder a clean build removes), is refused, naming the file: nothing is
 # written, made or started.
@@ -141,13 +181,15 @@ mesmo() { printf "[DataBase]${2}PathName=%s${2}${3}" "$dados/ArqXXX.mdb" >"$1"; 
 for caso in crlf cidade ambos escolha; do
   prepara "mesmo-$caso"
   mkdir -p "$dados"
+  # The one changed first is written first, and dated back.
   case $caso in
-    crlf) mesmo "$dados/Servidor.ini" '\n' "" && mesmo "$bin/Servidor.ini" '\r\n' "[Cheques]\r\nCidadeEmissao=Curitiba\r\n" ;;
-    cidade) mesmo "$dados/Servidor.ini" '\n' "" && mesmo "$bin/Servidor.ini" '\n' "$cidade" ;;
-    ambos) mesmo "$dados/Servidor.ini" '\n' "[Relatorios]\nSenha=\n" && mesmo "$bin/Servidor.ini" '\r\n' "[Cheques]\r\nCidadeEmissao=Curitiba\r\n" ;;
-    escolha) mesmo "$bin/Servidor.ini" '\r\n' "" && mesmo "$dados/Servidor.ini" '\n' "$cidade" ;;
+    crlf) mesmo "$dados/Servidor.ini" '\n' "" && antigo "$dados/Servidor.ini" &&
+            mesmo "$bin/Servidor.ini" '\r\n' "[Cheques]\r\nCidadeEmissao=Curitiba\r\n" ;;
+    cidade) mesmo "$dados/Servidor.ini" '\n' "" && antigo "$dados/Servidor.ini" && mesmo "$bin/Servidor.ini" '\n' "$cidade" ;;
+    ambos) mesmo "$dados/Servidor.ini" '\n' "[Relatorios]\nSenha=\n" && antigo "$dados/Servidor.ini" &&
+             mesmo "$bin/Servidor.ini" '\r\n' "[Cheques]\r\nCidadeEmissao=Curitiba\r\n" ;;
+    escolha) mesmo "$bin/Servidor.ini" '\r\n' "" && antigo "$bin/Servidor.ini" && mesmo "$dados/Servidor.ini" '\n' "$cidade" ;;
   esac
-  if [ $caso = escolha ]; then antigo "$bin/Servidor.ini"; else antigo "$dados/Servidor.ini"; fi
   executa
   confere "$(basename "$t")" '[ $status = 0 ] && cmp -s "$dados/Servidor.ini" "$bin/Servidor.ini" && ! grep -q "à mão" "$t/saida"'
   confere "$(basename "$t")" 'grep -qx "PathName=$dados/ArqXXX.mdb" "$dados/Servidor.ini" && grep -qx CidadeEmissao=Curitiba "$dados/Servidor.ini"'
@@ -199,16 +241,64 @@ for caso in relativa escolha; do
   confere "$(basename "$t")" '[ $status = 0 ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && [ -f "$dados/ArqXXX.mdb" ]'
 done
 
+# The desk's choice put back from a copy that keeps its old date, after the
+# file beside the program was written from the choice before: the program
+# follows the choice put back, and the move is said as what it was.
+prepara restaurada
+mkdir -p "$dados"
+aponta "$dados/Servidor.ini" /srv/escritorio/Dados.mdb
+executa
+aponta "$t/copia.ini" "$dados/ArqXXX.mdb" && touch -d '1 day ago' "$t/copia.ini"
+depois_de "$bin/Servidor.ini"
+cp -p "$t/copia.ini" "$dados/Servidor.ini"
+executa
+confere restaurada '[ $status = 0 ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && cmp -s "$dados/Servidor.ini" "$t/copia.ini"'
+confere restaurada '! grep -q "à mão" "$t/saida" && grep -q "mudado depois" "$t/saida" && grep -q /srv/escritorio/Dados.mdb "$t/saida"'
+
+# A Servidor.ini an editor saved with a UTF-8 byte-order mark, beside the
+# program or as the desk's choice, with Windows line ends or not: read as
+# naming the office's database, as the program reads it; nothing is made,
+# deleted or refused.
+marca='\357\273\277'
+for caso in apontada escolha; do
+  prepara "marca-$caso"
+  mkdir -p "$dados"
+  if [ $caso = apontada ]; then arquivo=$bin/Servidor.ini fim='\r\n'; else arquivo=$dados/Servidor.ini fim='\n'; fi
+  printf "${marca}[DataBase]${fim}PathName=/srv/escritorio/Dados.mdb${fim}" >"$arquivo"
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && [ ! -e "$t/feitos" ] && [ ! -e "$dados/ArqXXX.mdb" ]'
+  confere "$(basename "$t")" 'grep -q PathName=/srv/escritorio/Dados.mdb "$dados/Servidor.ini" && grep -q PathName=/srv/escritorio/Dados.mdb "$bin/Servidor.ini"'
+done
+
+# The most of the path the program reads is counted in characters, as the
+# program counts them, also where no locale is set: a data folder whose
+# database path has 79 characters, one of them accented (80 bytes), is
+# taken; one of 80 characters is refused, saying so.
+for locale in "" C.UTF-8; do
+  for tamanho in 79 80; do
+    prepara "a$tamanho${locale:+-$locale}"
+    resto=/Transportes/ArqXXX.mdb
+    xdg="$t/é$(printf 'p%.0s' $(seq $((tamanho - ${#t} - 2 - ${#resto}))))"
+    env -u LANG -u LC_CTYPE LC_ALL="$locale" XDG_DATA_HOME="$xdg" bash "$script" "$bin" >"$t/saida" 2>&1; status=$?
+    if [ $tamanho = 79 ]; then
+      confere "$(basename "$t")" '[ $status = 0 ] && grep -qx "$xdg/Transportes/ArqXXX.mdb" "$t/feitos"'
+    else
+      confere "$(basename "$t")" '[ $status != 0 ] && [ ! -e "$t/feitos" ] && grep -q "tem 80 caracteres" "$t/saida"'
+    fi
+  done
+done
+
 # The scripts' one reader of a Servidor.ini (scripts/run.sh puts the report
 # definitions beside the database it reads): the database the program opens,
-# whatever the quotes, the letter case, the line ends, or a PathName of
-# another section before [DataBase].
+# whatever the quotes, the letter case, the line ends, a byte-order mark, or
+# a PathName of another section before [DataBase].
 . "$(dirname -- "$script")/servidor-ini.sh"
 t="$base/leitor" && mkdir -p "$t" && : >"$t/saida"
 for caso in \
   'simples|[DataBase]\nPathName=/srv/a/Dados.mdb\n|/srv/a/Dados.mdb' \
   'aspas|[DataBase]\nPathName="/srv/a b/Dados.mdb"\n|/srv/a b/Dados.mdb' \
   'minusculas|[database]\r\n pathname = /srv/a/Dados.mdb\r\n|/srv/a/Dados.mdb' \
+  'marca|\357\273\277[DataBase]\r\nPathName=/srv/a/Dados.mdb\r\n|/srv/a/Dados.mdb' \
   'outra-secao|[BackUp]\nPathName=/media/pendrive\n[DataBase]\nPathName=/srv/a/Dados.mdb\n|/srv/a/Dados.mdb' \
   'relativa|[DataBase]\nPathName=Dados.mdb\n|/opt/t/bin/Dados.mdb' \
   'nenhum|[Cheques]\nCidadeEmissao=Curitiba\n|/opt/t/bin/ArqXXX.mdb'; do
