@@ -5,6 +5,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -371,7 +372,7 @@ void FrmLancCaixa::repassaAoBanco() {
     mensagem(QStringLiteral("Atenção!!! Deseja lançar este repasse na conta corrente?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
     Session& sessao = Sessao();
-    sessao.ValorSugerido = EmFormaDeValor(TxtValor->text());
+    sessao.ValorSugerido = EmFormaDeValor(ui::figureText(*TxtValor));
     sessao.BaixaNotaEntregue = {};
     sessao.BaixaNotaEntregue.Data = TxtData->text();
     sessao.OrigemChamada = QStringLiteral("LancCaixa");
@@ -387,7 +388,7 @@ void FrmLancCaixa::lancaAoFuncionario() {
     e.DescAutoriza = LblDescAutoriza->text();
     e.Historico = TxtHistorico->text();
     e.DescHistorico = LblDescHistorico->text();
-    e.ValorOutros = EmFormaDeValor(TxtValor->text());
+    e.ValorOutros = EmFormaDeValor(ui::figureText(*TxtValor));
     e.Data = TxtData->text();
     e.Observacao = TxtObservacao->text();
     ui::showModalForm(QStringLiteral("FrmLancFuncionario"));

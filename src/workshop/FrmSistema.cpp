@@ -2,6 +2,7 @@
 
 #include "core/AposGravar.h"
 #include "core/Session.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -472,7 +473,7 @@ void FrmSistema::CmdGravar_Click() {
         TxtCodProduto->setFocus();
         return;
     }
-    const QString quantidade = TxtQuantidade->text();
+    const QString quantidade = ui::figureText(*TxtQuantidade);
     if (quantidade.isEmpty() || quantidade == QStringLiteral("0")) {
         Avisa(QStringLiteral("O campo referente a quantidade do produto não deve ficar vazio."), 64);
         TxtQuantidade->setFocus();
