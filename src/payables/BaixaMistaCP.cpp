@@ -396,7 +396,7 @@ bool BaixaMistaCP::pagoComCheque() const {
 // ---- the amounts -------------------------------------------------------------------
 
 bool BaixaMistaCP::ConfereValores() {
-    if (!br::isNumeric(chamador_->titulo().TxtValor->text())) return true;
+    if (!br::isNumeric(ui::figureText(*chamador_->titulo().TxtValor))) return true;
     PagamentoDigitado pagamento;
     preenche(pagamento);
     const TotaisDaBaixa t = ConfereTotais(pagamento);

@@ -707,7 +707,7 @@ Currency GradeDaFatura::cobrancaNaCaixa() const {
 
 // A typed document is worth its departure weight at its rate per tonne.
 void GradeDaFatura::valorDigitado() {
-    const Currency valor = ValorDoDocumento(quantidade(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
+    const Currency valor = ValorDoDocumento(quantidade(ui::figureText(*TxtPesoSaidaD)), quantia(ui::figureText(*TxtFreteD)));
     TxtValor->setText(formata(valor, "###,##0.00"));
 }
 

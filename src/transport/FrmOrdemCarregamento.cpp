@@ -5,6 +5,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
@@ -365,9 +366,9 @@ void FrmOrdemCarregamento::MostraDados() {
     limpaCaixas();
     limpando_ = true;
     mostraColunas(o, campos());
-    const QString tolerancia = TxtTolerancia->text();
-    TxtTolerancia->setText(tolerancia.trimmed().isEmpty() ? QString()
-                                                          : FormataCampo(tolerancia, QStringLiteral("##0.00")));
+    // The tolerance stored is shown as its box lays it out.
+    if (TxtTolerancia->text().trimmed().isEmpty()) TxtTolerancia->clear();
+    TxtTolerancia->setText(ui::figureText(*TxtTolerancia));
     limpando_ = false;
     mostrada_.guarda(o, numero);
 

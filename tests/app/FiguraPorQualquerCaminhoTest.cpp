@@ -2,6 +2,7 @@
 #include "BancoDeTeste.h"
 #include "Clique.h"
 #include "Linhas.h"
+#include "PorQualquerCaminho.h"
 #include "Typing.h"
 
 #include "accounts/FrmContaCorrente.h"
@@ -21,9 +22,6 @@
 #include "platform/value/Clock.h"
 #include "workshop/FrmAcertoEstoque.h"
 
-#include <QKeySequence>
-#include <QTest>
-
 #include <functional>
 #include <ostream>
 #include <string>
@@ -36,37 +34,6 @@
 // windows are opened as the main menu opens them, under the program's guard.
 
 namespace {
-
-enum class Caminho { Clique, TeclaDeAcesso, Enter };
-
-const char* nomeDo(Caminho caminho) {
-    switch (caminho) {
-    case Caminho::Clique: return "clicked";
-    case Caminho::TeclaDeAcesso: return "by its access key";
-    case Caminho::Enter: return "after Enter";
-    }
-    return "";
-}
-
-// The command's access key, Alt and its underlined letter, as the clerk
-// presses it where the focus stands; the button clicks itself a moment later.
-void pelaTecla(QAbstractButton& botao) {
-    const QKeySequence tecla = QKeySequence::mnemonic(botao.text());
-    ASSERT_FALSE(tecla.isEmpty()) << botao.objectName().toStdString() << " has no access key";
-    typing::press(tecla[0].key(), Qt::AltModifier);
-    QTest::qWaitFor([&botao] { return !botao.isDown(); });
-}
-
-void pressiona(Caminho caminho, QAbstractButton& botao) {
-    switch (caminho) {
-    case Caminho::Clique: clicaNaMesa(botao); return;
-    case Caminho::TeclaDeAcesso: pelaTecla(botao); return;
-    case Caminho::Enter:
-        typing::press(Qt::Key_Return);
-        clicaNaMesa(botao);
-        return;
-    }
-}
 
 constexpr int Sim = 6;
 constexpr int Nao = 7;
@@ -82,7 +49,7 @@ struct Caso {
     std::function<QAbstractButton*(ui::Form&)> comando;
     const char* guardado;  // what the command stored, one row a line
     QStringList esperado;
-    QString recusa;  // the message a refused figure gets, nothing stored
+    QString recusa;  // the one message a refused figure gets, nothing stored; none said else
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -213,7 +180,7 @@ protected:
 
 TEST_P(FiguraPorQualquerCaminho, TheFigureShownIsTheFigureStoredWhicheverWayTheCommandIsReached) {
     const Caso& c = GetParam();
-    for (const Caminho caminho : {Caminho::Clique, Caminho::TeclaDeAcesso, Caminho::Enter}) {
+    for (const Caminho caminho : TodosOsCaminhos) {
         SCOPED_TRACE(nomeDo(caminho));
         BancoDeTeste teste;
         c.semeia(teste.banco());
@@ -224,7 +191,10 @@ TEST_P(FiguraPorQualquerCaminho, TheFigureShownIsTheFigureStoredWhicheverWayTheC
             pressiona(caminho, *c.comando(janela));
         });
         EXPECT_EQ(linhasDe(teste.banco(), QString::fromLatin1(c.guardado)), c.esperado);
-        const QStringList ditas = mesa.messageTexts();
+        // What the clerk was told, the window's questions apart.
+        QStringList ditas;
+        for (const auto& m : mesa.messages())
+            if ((m.style & 7) == 0) ditas << m.text;
         if (c.recusa.isEmpty())
             EXPECT_TRUE(ditas.isEmpty()) << ditas.join(u'\n').toStdString();
         else

@@ -13,22 +13,27 @@
 // ui::figureText, ui::holdsNoFigure), which reads "12.5" typed as 12,5
 // whether or not the box was left yet; its raw text reads the point as no
 // number. This holds the rule in the sources: no code outside the box's
-// base reads the text of a box it made a figure box, but to ask whether it
-// is empty.
+// base reads the text of a box made a figure box, but to ask whether it is
+// empty (`text().isEmpty()`, `text().trimmed().isEmpty()`).
 //
-// A box is a figure box where its code makes it one, by name:
+// A box is a figure box where the code makes it one:
 // - ui::makeAmountBox or ui::typeAsNumber on the box, or on the variable of
 //   a loop over a braced list of boxes;
-// - a row of its field table made an amount, a rate or a quantity
+// - a row of a field table made an amount, a rate or a quantity
 //   (colunaDe::dinheiro, colunaDe::taxa, colunaDe::quantidade);
 // - a helper of the program that makes its box parameter a figure box (one
 //   that hands that parameter on to either maker or to another such helper),
 //   called with the box in that parameter's place and with as many
 //   arguments; a helper told `false` (AceitaNumeros(caixa, false), whole
 //   digits only) makes none.
-// The boxes a class makes so are looked for in the files of that class: the
-// files of a folder whose names begin with the longest class name a header
-// of the folder declares (FrmOrcamento.cpp, FrmOrcamentoCampos.cpp).
+// A control, named as the windows name theirs (`TxtValor`), is a figure box
+// in every file of the class that makes it so (the files of a folder whose
+// names begin with the longest class name a header of the folder declares:
+// FrmOrcamento.cpp, FrmOrcamentoCampos.cpp), and read through another object
+// (`grade->TxtFreteD`) anywhere; a variable (a parameter, a loop's, in lower
+// case) is one in the block it is made in. A box made through a row of a
+// table of boxes (`makeAmountBox(*c.caixa)` over a table of rows) is the
+// row's variable only: the table's own controls are not followed.
 namespace {
 
 using fontes::arquivos;
@@ -241,8 +246,10 @@ QStringList leiturasCruas(const QDir& fontes) {
                 figurasDoBloco[t.key()].append(f);
         }
     }
-    static const QRegularExpression lida(
-        QStringLiteral(R"(\b(\w+)\s*(?:->|\.)\s*text\s*\(\s*\)(?!\s*(?:\.\s*trimmed\s*\(\s*\)\s*)?\.\s*isEmpty\s*\())"));
+    QSet<QString> deQualquerClasse;
+    for (const QSet<QString>& caixas : figurasDaClasse) deQualquerClasse.unite(caixas);
+    static const QRegularExpression lida(QStringLiteral(
+        R"((?:(->|\.)\s*)?\b(\w+)\s*(?:->|\.)\s*text\s*\(\s*\)(?!\s*(?:\.\s*trimmed\s*\(\s*\)\s*)?\.\s*isEmpty\s*\())"));
     QStringList faltas;
     for (auto t = textos.cbegin(); t != textos.cend(); ++t) {
         if (t.key() == Base) continue;
@@ -250,9 +257,12 @@ QStringList leiturasCruas(const QDir& fontes) {
         const QList<Figura> doBloco = figurasDoBloco.value(t.key());
         for (auto achada = lida.globalMatch(t.value()); achada.hasNext();) {
             const QRegularExpressionMatch m = achada.next();
-            const QString caixa = m.captured(1);
-            const qsizetype at = m.capturedStart();
-            const bool figura = daClasse.contains(caixa) || std::any_of(doBloco.begin(), doBloco.end(), [&](const Figura& f) {
+            const QString caixa = m.captured(2);
+            const qsizetype at = m.capturedStart(2);
+            // Another object's control (`grade->TxtFreteD`) is the figure box its class made.
+            const bool deOutro = !m.captured(1).isEmpty() && caixa.front().isUpper();
+            const bool figura = daClasse.contains(caixa) || (deOutro && deQualquerClasse.contains(caixa)) ||
+                                std::any_of(doBloco.begin(), doBloco.end(), [&](const Figura& f) {
                                     return f.caixa == caixa && f.de <= at && at < f.ate;
                                 });
             if (!figura) continue;
@@ -312,12 +322,17 @@ TEST(FigurasLidas, ARawReadIsNamedWithItsFileLineAndBox) {
             "    rs[\"Documento\"] = TxtDocumento->text() + TxtNome->text();\n"
             "    rs[\"Lido\"] = ui::figureText(*TxtValor);\n"
             "}\n");
-    escreve(raiz, "fleet/FrmOutra.cpp", "void FrmOutra::grava() { rs[\"Valor\"] = TxtValor->text(); }\n");
+    escreve(raiz, "fleet/FrmOutra.cpp",
+            "void FrmOutra::grava() {\n"
+            "    rs[\"Valor\"] = TxtValor->text();\n"
+            "    rs[\"Peso\"] = nota->TxtPeso->text();\n"
+            "}\n");
     EXPECT_EQ(leiturasCruas(raiz), (QStringList{
                                        "src/core/Caixas.cpp:6: caixa is a figure box, read by its raw text",
                                        "src/fleet/FrmNotaCampos.cpp:3: TxtValor is a figure box, read by its raw text",
                                        "src/fleet/FrmNotaCampos.cpp:5: TxtB is a figure box, read by its raw text",
                                        "src/fleet/FrmNotaCampos.cpp:5: TxtPreco is a figure box, read by its raw text",
                                        "src/fleet/FrmNotaCampos.cpp:6: TxtPeso is a figure box, read by its raw text",
+                                       "src/fleet/FrmOutra.cpp:3: TxtPeso is a figure box, read by its raw text",
                                    }));
 }
