@@ -2,10 +2,10 @@
 
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
-#include "platform/ui/AmountBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
