@@ -30,10 +30,11 @@
 // in every file of the class that makes it so (the files of a folder whose
 // names begin with the longest class name a header of the folder declares:
 // FrmOrcamento.cpp, FrmOrcamentoCampos.cpp), and read through another object
-// (`grade->TxtFreteD`) anywhere; a variable (a parameter, a loop's, in lower
+// (`nota_.TxtTotal`) anywhere; a variable (a parameter, a loop's, in lower
 // case) is one in the block it is made in. A box made through a row of a
 // table of boxes (`makeAmountBox(*c.caixa)` over a table of rows) is the
 // row's variable only: the table's own controls are not followed.
+
 namespace {
 
 using fontes::arquivos;
