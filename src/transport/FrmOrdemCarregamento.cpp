@@ -366,9 +366,8 @@ void FrmOrdemCarregamento::MostraDados() {
     limpaCaixas();
     limpando_ = true;
     mostraColunas(o, campos());
-    // The tolerance stored is shown as its box lays it out.
-    if (TxtTolerancia->text().trimmed().isEmpty()) TxtTolerancia->clear();
-    TxtTolerancia->setText(ui::figureText(*TxtTolerancia));
+    // The tolerance stored is shown as its box lays it out; a blank one, empty.
+    TxtTolerancia->setText(TxtTolerancia->text().trimmed().isEmpty() ? QString() : ui::figureText(*TxtTolerancia));
     limpando_ = false;
     mostrada_.guarda(o, numero);
 
