@@ -207,7 +207,7 @@ void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>
     connect(caixa, &ui::TextBox::keyPress, this, [caixa, aposEnter](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
-        caixa->setText(caixa->text().isEmpty() ? Zero : EmFormaDeValor(caixa->text()));
+        caixa->setText(caixa->text().isEmpty() ? Zero : EmFormaDeValor(ui::figureText(*caixa)));
         aposEnter();
     });
 }

@@ -139,7 +139,7 @@ void FrmBaixaDepC::criaCaixasDeRegistro() {
     // The company and the budget account come after the history and a value;
     // a value the caller fixed counts as given.
     const auto faltaValor = [this] {
-        return TxtHistorico->text().isEmpty() || (TxtValor->isEnabled() && SemValor(TxtValor->text()));
+        return TxtHistorico->text().isEmpty() || (TxtValor->isEnabled() && SemValor(ui::figureText(*TxtValor)));
     };
     empresa_->anteriorVazia = faltaValor;
     grupo_->anteriorVazia = faltaValor;

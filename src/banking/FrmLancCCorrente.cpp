@@ -436,7 +436,7 @@ void FrmLancCCorrente::TxtHistorico_Change() {
 // the one still missing.
 QWidget* FrmLancCCorrente::faltaDocumentoOuValor() const {
     if (TxtDocumento->text().isEmpty()) return TxtDocumento;
-    return SemValor(TxtValor->text()) ? TxtValor : nullptr;
+    return SemValor(ui::figureText(*TxtValor)) ? TxtValor : nullptr;
 }
 
 void FrmLancCCorrente::TxtObservacao_KeyPress(int& keyAscii) {

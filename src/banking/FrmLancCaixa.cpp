@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -375,7 +376,7 @@ void FrmLancCaixa::repassaAoBanco() {
     mensagem(QStringLiteral("Atenção!!! Deseja lançar este repasse na conta corrente?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
     Session& sessao = Sessao();
-    sessao.ValorSugerido = EmFormaDeValor(TxtValor->text());
+    sessao.ValorSugerido = EmFormaDeValor(ui::figureText(*TxtValor));
     sessao.BaixaNotaEntregue = {};
     sessao.BaixaNotaEntregue.Data = TxtData->text();
     sessao.OrigemChamada = QStringLiteral("LancCaixa");
@@ -391,7 +392,7 @@ void FrmLancCaixa::lancaAoFuncionario() {
     e.DescAutoriza = LblDescAutoriza->text();
     e.Historico = TxtHistorico->text();
     e.DescHistorico = LblDescHistorico->text();
-    e.ValorOutros = EmFormaDeValor(TxtValor->text());
+    e.ValorOutros = EmFormaDeValor(ui::figureText(*TxtValor));
     e.Data = TxtData->text();
     e.Observacao = TxtObservacao->text();
     ui::showModalForm(QStringLiteral("FrmLancFuncionario"));

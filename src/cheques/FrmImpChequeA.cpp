@@ -251,7 +251,7 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     // The company waits for a value, the budget account for the company, the
     // authoriser for a value again.
     empresa_->anterior = TxtValor;
-    empresa_->anteriorVazia = [this] { return SemValor(TxtValor->text()); };
+    empresa_->anteriorVazia = [this] { return SemValor(ui::figureText(*TxtValor)); };
     empresa_->proximas = {TxTGrupo, TxtAutoriza};
     grupo_->anterior = TxtEmpresa;
     grupo_->proximas = {TxtAutoriza};
@@ -265,7 +265,7 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     autoriza_->botaoEscreveResposta = true;
     grupo_->botaoEsperaPor = [this]() -> QWidget* {
         if (TxtCheque->text().isEmpty()) return TxtCheque;
-        return SemValor(TxtValor->text()) ? TxtValor : nullptr;
+        return SemValor(ui::figureText(*TxtValor)) ? TxtValor : nullptr;
     };
     autoriza_->botaoEsperaPor = [this]() -> QWidget* { return TxTGrupo->text().isEmpty() ? TxTGrupo : nullptr; };
     autoriza_->aoEncontrar = [this] { TxtNominal->setFocus(); };
@@ -780,7 +780,7 @@ bool FrmImpChequeA::validaCampos() {
 // as it stands now.
 ChequeDigitado FrmImpChequeA::chequeDigitado() {
     ChequeDigitado c = ChequeDasColunas(valoresDasColunas(colunas_, true, nullptr));
-    c.extenso = ValorPorExtenso(TxtValor->text(), true);
+    c.extenso = ValorPorExtenso(ui::figureText(*TxtValor), true);
     if (grupo_->consulta(TxTGrupo->text())) c.tipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo"));
     return c;
 }
@@ -893,7 +893,7 @@ void FrmImpChequeA::cmdImprimir_Click() {
 void FrmImpChequeA::imprime() {
     ChequeNaTela cheque;
     cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
-    cheque.valor = TxtValor->text();
+    cheque.valor = ui::figureText(*TxtValor);
     cheque.nominal = TxtNominal->text();
     cheque.cidade = CidadeAgenciaAtual;
     cheque.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -383,9 +384,9 @@ bool FrmImpChequeAV::validaCampos() {
                        QStringLiteral("O campo referente ao número do cheque não deve ficar vazio."), TxtCheque) &&
            !campoVazio(TxtData->text() == DataVazia || !br::parseDate(TxtData->text()),
                        QStringLiteral("O campo referente a data do vencimento não deve ficar vazio."), TxtData) &&
-           !campoVazio(SemValor(TxtValor->text()),
+           !campoVazio(SemValor(ui::figureText(*TxtValor)),
                        QStringLiteral("O campo referente ao valor não deve ficar vazio ou ser igual a zero."), TxtValor) &&
-           !campoVazio(ValorPorExtenso(TxtValor->text(), true).isEmpty(),
+           !campoVazio(ValorPorExtenso(ui::figureText(*TxtValor), true).isEmpty(),
                        QStringLiteral("Atenção!!! Este valor não pode ser escrito por extenso no cheque. VERIFIQUE!!!"),
                        TxtValor);
 }
@@ -393,7 +394,7 @@ bool FrmImpChequeAV::validaCampos() {
 bool FrmImpChequeAV::GravaDados() {
     const auto preenche = [this](db::Recordset& rs) {
         gravaColunas(rs, colunas_, true, nullptr);
-        rs["Extenso"] = ValorPorExtenso(TxtValor->text(), true).left(100);
+        rs["Extenso"] = ValorPorExtenso(ui::figureText(*TxtValor), true).left(100);
     };
     return gravaRegistroNovo(cheques_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.")) ==
            Gravacao::Gravada;
@@ -443,7 +444,7 @@ void FrmImpChequeAV::CmdExcluir_Click() {
 void FrmImpChequeAV::cmdImprimir_Click() {
     ChequeNaTela cheque;
     cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
-    cheque.valor = TxtValor->text();
+    cheque.valor = ui::figureText(*TxtValor);
     cheque.nominal = TxtNominal->text();
     cheque.cidade = CidadeEmissao();
     cheque.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());

@@ -211,7 +211,7 @@ void FrmRecibo::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas());
     // What the payment came from and the receiver wait for an amount other than zero.
     const auto esperaOValor = [this] {
-        if (SemValor(TxtValor->text())) TxtValor->setFocus();
+        if (SemValor(ui::figureText(*TxtValor))) TxtValor->setFocus();
     };
     connect(TxtProveniente, &ui::MultiLineTextBox::gotFocus, this, esperaOValor);
     connect(TxtNome2, &ui::TextBox::gotFocus, this, esperaOValor);
@@ -299,7 +299,7 @@ bool FrmRecibo::validaCampos() {
     } exigidos[] = {
         {TxtCodigo, TxtCodigo->text().isEmpty(), "O campo do código não deve ficar vazio."},
         {TxtCliente, TxtCliente->text().isEmpty(), "O campo referente ao pagador não deve ficar vazio."},
-        {TxtValor, SemValor(TxtValor->text()), "O campo referente ao valor do recibo não deve ficar vazio."},
+        {TxtValor, SemValor(ui::figureText(*TxtValor)), "O campo referente ao valor do recibo não deve ficar vazio."},
         {TxtNome2, TxtNome2->text().isEmpty(), "O campo referente ao recebedor não deve ficar vazio."},
     };
     for (const auto& exigido : exigidos) {
@@ -408,7 +408,7 @@ void FrmRecibo::CmdCalendario2_Click() {
 }
 
 void FrmRecibo::SSCommand1_Click() {
-    if (SemValor(TxtValor->text())) {
+    if (SemValor(ui::figureText(*TxtValor))) {
         TxtValor->setFocus();
         return;
     }
@@ -507,7 +507,7 @@ void FrmRecibo::TxtCliente_LostFocus() {
 // ---- the amount and what it was for ---------------------------------------------
 
 void FrmRecibo::mostraValor() {
-    const QString valor = ValorFormatado(TxtValor->text());
+    const QString valor = ValorFormatado(ui::figureText(*TxtValor));
     if (valor.isEmpty()) return;
     TxtValor->setText(valor);
     LblValor->setText(ValorPorExtenso(QVariant::fromValue(*Currency::parse(valor))).toUpper());
@@ -518,7 +518,7 @@ void FrmRecibo::TxtValor_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     if (TxtValor->text().isEmpty()) TxtValor->setText(QStringLiteral("0,00"));
     mostraValor();
-    if (SemValor(TxtValor->text())) keyAscii = 0;
+    if (SemValor(ui::figureText(*TxtValor))) keyAscii = 0;
 }
 
 void FrmRecibo::TxtValor_LostFocus() {

@@ -69,7 +69,7 @@ void teclaDoValor(int& keyAscii, bool controlePassa) {
 }
 
 void confirmaValorDaLinha(ui::TextBox& valor, QWidget& vencimento, const RecusaDaLinha& recusa) {
-    if (!valor.text().isEmpty() && valor.text() != QStringLiteral("0,00")) {
+    if (!valor.text().isEmpty() && ui::figureText(valor) != QStringLiteral("0,00")) {
         vencimento.setFocus();
         return;
     }
@@ -80,7 +80,7 @@ void confirmaValorDaLinha(ui::TextBox& valor, QWidget& vencimento, const RecusaD
 bool aceitaValorDaLinha(ui::TextBox& valor, const RecusaDaLinha& recusa) {
     const std::optional<Currency> quantia = ui::amountIn(valor);
     if (quantia) valor.setText(ui::shownAmount(*quantia));
-    if (quantia && valor.text() != QStringLiteral("0,00")) return true;
+    if (quantia && ui::figureText(valor) != QStringLiteral("0,00")) return true;
     recusa(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."));
     valor.clear();
     return false;

@@ -298,7 +298,7 @@ bool FrmAbastecimento::recusaQuantidade(const QString& texto, int estilo) {
 
 // The litres as the box shows them, to the millilitre: what is stored.
 std::optional<Currency> FrmAbastecimento::quantidadeDigitada() const {
-    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto quantidade = Currency::parse(ui::figureText(*TxtQuantidade));
     return quantidade ? std::optional(quantidade->rounded(3)) : std::nullopt;
 }
 
@@ -329,8 +329,8 @@ void FrmAbastecimento::TxtValorUnitario_LostFocus() {
 }
 
 void FrmAbastecimento::CalculaValorItem() {
-    const auto quantidade = Quantity::parse(TxtQuantidade->text());
-    const auto unitario = Currency::parse(TxtValorUnitario->text());
+    const auto quantidade = ui::figureIn(*TxtQuantidade);
+    const auto unitario = Currency::parse(ui::figureText(*TxtValorUnitario));
     if (!quantidade || !unitario) {
         TxtValorTotal->clear();
         return;
@@ -409,7 +409,7 @@ void FrmAbastecimento::CmdGravar_Click() {
     CabecalhoDaNota& c = nota.cabecalho;
     nota.produto = TxtCodigo->text();
     nota.quantidade = quantidade;
-    nota.valorUnitario = Currency::parse(TxtValorUnitario->text());
+    nota.valorUnitario = Currency::parse(ui::figureText(*TxtValorUnitario));
     nota.valorTotal = ui::amountIn(*TxtValorTotal);
     c.subTotal = c.total = nota.valorTotal;
     c.descontos = Currency();

@@ -125,7 +125,7 @@ void FrmFechaManutencao::Form_Load() {
     nota_.Retorno.clear();
     setHintLabel(nota_.Mensagem);
     PrimeiroVencimento = DataOuNulo(nota_.TxtData->text()).toDate();
-    ValorNota = valorDe(nota_.TxtTotal->text()).value_or(Currency());
+    ValorNota = valorDe(ui::figureText(*nota_.TxtTotal)).value_or(Currency());
     TxtObs->setPlainText(nota_.Observacao);
     QtdParcelas = 0;
     IntervaloDias = 0;

@@ -298,7 +298,7 @@ void FrmLancMotorista::TxtValor_KeyPress(int& keyAscii) {
 // An amount never typed stays empty: the focus may only be passing through.
 void FrmLancMotorista::TxtValor_LostFocus() {
     if (TxtValor->text().isEmpty()) return;
-    TxtValor->setText(ValorNoFormato(TxtValor->text()).value_or(QStringLiteral("0,00")));
+    TxtValor->setText(ValorNoFormato(ui::figureText(*TxtValor)).value_or(QStringLiteral("0,00")));
 }
 
 void FrmLancMotorista::TxtData_KeyPress(int& keyAscii) {
@@ -336,7 +336,7 @@ bool FrmLancMotorista::validaCampos() {
          "O campo referente ao responsável pelo lançamento não deve ficar vazio.", true},
         {TxtHistorico->text().isEmpty(), TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio.",
          true},
-        {TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00"), TxtValor,
+        {TxtValor->text().isEmpty() || ui::figureText(*TxtValor) == QStringLiteral("0,00"), TxtValor,
          "O campo referente ao valor do lançamento não deve ficar vazio ou ser igual a zero.", true},
         {TxtData->text() == TxtData->emptyText(), TxtData,
          "O campo referente a data do lançamento não deve ficar vazio.", true},

@@ -191,7 +191,7 @@ void FrmLancVeiculo::criaCaixas() {
 void FrmLancVeiculo::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas());
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
-        if (valorVazio(TxtValor->text())) {
+        if (valorVazio(ui::figureText(*TxtValor))) {
             TxtValor->setFocus();
             return;
         }
@@ -435,7 +435,7 @@ void FrmLancVeiculo::TxtValor_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     formataValor();
     // The date cannot be reached while the amount is zero.
-    if (TxtValor->text() == Zero && TxtValor->isEnabled()) keyAscii = 0;
+    if (ui::figureText(*TxtValor) == Zero && TxtValor->isEnabled()) keyAscii = 0;
 }
 
 void FrmLancVeiculo::TxtValor_LostFocus() {
@@ -456,7 +456,7 @@ void FrmLancVeiculo::TxtData_LostFocus() {
 }
 
 void FrmLancVeiculo::CmdCalendario2_Click() {
-    if (valorVazio(TxtValor->text())) {
+    if (valorVazio(ui::figureText(*TxtValor))) {
         TxtValor->setFocus();
         return;
     }
@@ -487,7 +487,7 @@ bool FrmLancVeiculo::validaCampos() {
                       TxtAutoriza);
     if (TxtHistorico->text().isEmpty())
         return recusa(QStringLiteral("O campo referente ao histórico não deve ficar vazio."), TxtHistorico);
-    if (valorVazio(TxtValor->text()))
+    if (valorVazio(ui::figureText(*TxtValor)))
         return recusa(QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio."), TxtValor);
     if (TxtData->text() == TxtData->emptyText())
         return recusa(QStringLiteral("O campo referente a data do lançamento não deve ficar vazio."), TxtData);

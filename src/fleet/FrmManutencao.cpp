@@ -232,8 +232,8 @@ void FrmManutencao::MostraItem(int indice) {
 }
 
 void FrmManutencao::CalculaValorItem() {
-    const auto quantidade = Quantity::parse(TxtQuantidade->text());
-    const auto unitario = Currency::parse(TxtValorUnitario->text());
+    const auto quantidade = ui::figureIn(*TxtQuantidade);
+    const auto unitario = Currency::parse(ui::figureText(*TxtValorUnitario));
     if (!quantidade || !unitario) {
         TxtValorTotal->clear();
         return;
@@ -250,8 +250,8 @@ void FrmManutencao::IncluiItem() {
     item.marca = marcaDoItem;
     item.nomeMarca = TxtMarca->text();
     item.embalagem = TxtEmbalagem->text().trimmed();
-    item.valorUnitario = Currency::parse(TxtValorUnitario->text()).value_or(Currency());
-    item.quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
+    item.valorUnitario = Currency::parse(ui::figureText(*TxtValorUnitario)).value_or(Currency());
+    item.quantidade = Currency::parse(ui::figureText(*TxtQuantidade)).value_or(Currency());
     item.descontoReal = LblPercD->text() == QStringLiteral("$");
     item.desconto = ui::amountIn(*TxtDesconto).value_or(Currency());
     const auto valorTotal = ui::amountIn(*TxtValorTotal);

@@ -230,7 +230,7 @@ void FrmManutencao::TxtValorUnitario_LostFocus() {
 }
 
 void FrmManutencao::TxtQuantidade_LostFocus() {
-    const auto valor = Quantity::parse(TxtQuantidade->text());
+    const auto valor = ui::figureIn(*TxtQuantidade);
     if (!valor) {
         TxtQuantidade->clear();
         return;

@@ -218,7 +218,7 @@ void FrmManutencao::TxtAjuste_LostFocus() {
     const QString texto =
         valor->isZero() ? QStringLiteral("Deseja retirar o desconto desta nota de manutenção?")
                         : QStringLiteral("Deseja adicionar o desconto de ") + (real ? QStringLiteral("R$ ") : QString()) +
-                              TxtAjuste->text() + (real ? QString() : QStringLiteral("%")) +
+                              ui::figureText(*TxtAjuste) + (real ? QString() : QStringLiteral("%")) +
                               QStringLiteral(" no valor total da nota de manutenção?");
     if (pergunta(texto, 36) != ui::vbYes) {
         TxtAjuste->setFocus();

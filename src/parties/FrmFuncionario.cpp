@@ -708,7 +708,7 @@ void FrmFuncionario::TxtSalario_KeyPress(int& keyAscii) {
 
 // The amount as every salary is shown: "1234,5" becomes "1.234,50".
 void FrmFuncionario::TxtSalario_LostFocus() {
-    TxtSalario->setText(EmFormaDeValor(TxtSalario->text()));
+    TxtSalario->setText(EmFormaDeValor(ui::figureText(*TxtSalario)));
 }
 
 // ---- commands ---------------------------------------------------------------

@@ -317,7 +317,7 @@ void FrmLancFuncionario::TxtControle_LostFocus() {
 // ---- amount, date and observation ---------------------------------------------
 
 bool FrmLancFuncionario::semValor() const {
-    return TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00");
+    return TxtValor->text().isEmpty() || ui::figureText(*TxtValor) == QStringLiteral("0,00");
 }
 
 void FrmLancFuncionario::TxtValor_KeyPress(int& keyAscii) {
@@ -327,7 +327,7 @@ void FrmLancFuncionario::TxtValor_KeyPress(int& keyAscii) {
         TxtValor->setText(QStringLiteral("0,00"));
         return;
     }
-    TxtValor->setText(valorDigitado(TxtValor->text()));
+    TxtValor->setText(valorDigitado(ui::figureText(*TxtValor)));
     TxtData->setFocus();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
+#include "platform/value/Quantity.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
@@ -100,9 +100,10 @@ void FrmVendedor::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas(*this));
 
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
-    // An amount is put in form as it is left or confirmed.
+    // A percentage is put in form as it is left or confirmed, "12,50": what
+    // the row keeps, whether or not the box was left before the command.
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) {
-        ui::typeAsNumber(*valor, {ui::AmountTyping::Keys::Any, true, true});
+        ui::typeAsNumber(*valor, {ui::AmountTyping::Keys::Any, true, true}, ui::NumberLayout{2, false});
         connect(valor, &ui::TextBox::lostFocus, this, [this, valor] {
             if (!valor->text().isEmpty()) formataValor(valor);
         });
@@ -367,8 +368,8 @@ void FrmVendedor::TxtNome_KeyPress(int& keyAscii) {
 }
 
 void FrmVendedor::formataValor(ui::TextBox* caixa) {
-    const std::optional<double> valor = br::parseNumber(caixa->text());
-    caixa->setText(valor ? br::formatNumber(*valor, 2, false) : Zero);
+    const std::optional<Quantity> valor = ui::figureIn(*caixa);
+    caixa->setText(valor ? valor->toString(2, false) : Zero);
 }
 
 // ---- commands ---------------------------------------------------------------
@@ -385,10 +386,16 @@ bool FrmVendedor::validaCampos() {
         TxtNome->setFocus();
         return false;
     }
-    const std::optional<double> desconto = br::parseNumber(TxtDesconto->text());
-    if (desconto && (*desconto < 0 || *desconto > 100)) {
+    const std::optional<Quantity> desconto = ui::figureIn(*TxtDesconto);
+    if (desconto && (*desconto < Quantity() || *desconto > Quantity::fromUnits(100))) {
         mensagem(QStringLiteral("Atenção!!! O limite de desconto deve ficar entre 0 e 100%."), 64, true);
         TxtDesconto->setFocus();
+        return false;
+    }
+    // The row keeps the commission as the six characters its box takes.
+    if (ui::figureText(*TxtComissao).size() > TxtComissao->maxLength()) {
+        mensagem(QStringLiteral("Atenção!!! A comissão deve ter no máximo 6 caracteres, como 999,99%."), 64, true);
+        TxtComissao->setFocus();
         return false;
     }
     if (TxtFuncionario->text().isEmpty()) return true;

@@ -208,7 +208,7 @@ void BaixaMistaCP::ligaValores() {
 // a credit history cannot pay a title.
 void BaixaMistaCP::ligaContaDoPagamento() {
     Banco->semEscolha = [this] {
-        if (TxtValorRestante->text() != Zero)
+        if (ui::figureText(*TxtValorRestante) != Zero)
             TxtEmOutros->setFocus();
         else
             focaBaixa();
@@ -274,9 +274,9 @@ void BaixaMistaCP::comeca() {
     TxtJuros->setText(Zero);
     TxtDesconto->setText(Zero);
     for (ui::TextBox* caixa : {TxtEmDinheiro, TxtEmCheque, TxtEmBanco}) caixa->clear();
-    TxtValorTotal->setText(TxtValorAtual->text());
+    TxtValorTotal->setText(ui::figureText(*TxtValorAtual));
     TxtValorPago->setText(Zero);
-    TxtValorRestante->setText(TxtValorAtual->text());
+    TxtValorRestante->setText(ui::figureText(*TxtValorAtual));
     TxtHistorico->clear();
     TxtDocumentoP->clear();
     TxtObservacaoOutros->setText(chamador_->titulo().TxtObservacao->text());
@@ -312,7 +312,7 @@ QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
         // In all, what the title owed with the interest and discount it was given.
         TxtValorTotal->setText(formata(DevidoComEncargos(ui::amountIn(*cabecalho.TxtValor).value_or(Currency()),
                                                          ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto))));
-        TxtValorRestante->setText(TxtValorAtual->text());
+        TxtValorRestante->setText(ui::figureText(*TxtValorAtual));
         // A title settled by the window with bank settlement has no settlement
         // row: its own totals above are all there is to show.
         if (baixa.eof()) return {};
@@ -331,7 +331,7 @@ void BaixaMistaCP::mostraLinha(const db::Recordset& baixa) {
     mostraValor(TxtEmBanco, baixa[QStringLiteral("EmBanco")].value());
     mostraValor(TxtEmNota, baixa[QStringLiteral("EmNota")].value());
     mostraValor(TxtEmOutros, baixa[QStringLiteral("EmOutros")].value());
-    if (br::isNumeric(TxtEmNota->text())) {
+    if (br::isNumeric(ui::figureText(*TxtEmNota))) {
         LblEmNota->show();
         TxtEmNota->show();
     }
@@ -390,13 +390,13 @@ void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
 bool BaixaMistaCP::pagoComCheque() const {
     const QString historico = TxtHistorico->text();
     return historico == HistoricosFixos::ChequeSegundo ||
-           (historico == HistoricosFixos::Cheque.Codigo && br::isNumeric(TxtEmBanco->text()));
+           (historico == HistoricosFixos::Cheque.Codigo && br::isNumeric(ui::figureText(*TxtEmBanco)));
 }
 
 // ---- the amounts -------------------------------------------------------------------
 
 bool BaixaMistaCP::ConfereValores() {
-    if (!br::isNumeric(chamador_->titulo().TxtValor->text())) return true;
+    if (!br::isNumeric(ui::figureText(*chamador_->titulo().TxtValor))) return true;
     PagamentoDigitado pagamento;
     preenche(pagamento);
     const TotaisDaBaixa t = ConfereTotais(pagamento);
@@ -419,7 +419,7 @@ void BaixaMistaCP::ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii) {
     else if (caixa == TxtEmDinheiro)
         TxtEmCheque->setFocus();
     else if (caixa == TxtEmCheque)
-        TxtValorRestante->text() != Zero ? TxtBanco->setFocus() : focaBaixa();
+        ui::figureText(*TxtValorRestante) != Zero ? TxtBanco->setFocus() : focaBaixa();
     else if (caixa == TxtEmBanco)
         !TxtEmBanco->text().isEmpty() ? TxtHistorico->setFocus() : focaBaixa();
     else if (caixa == TxtEmOutros)
@@ -478,7 +478,7 @@ bool BaixaMistaCP::ValidaBaixa() {
     preenche(pagamento);
     if (!pagamento.valorPago)
         return falha(QStringLiteral("Você deve informar valores para alguma forma de pagamento."), TxtEmDinheiro);
-    if (!br::isNumeric(TxtEmBanco->text())) return true;
+    if (!br::isNumeric(ui::figureText(*TxtEmBanco))) return true;
     if (TxtBanco->text().isEmpty())
         return falha(QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco);
     if (TxtAgencia->text().isEmpty())
@@ -513,7 +513,7 @@ void BaixaMistaCP::CmdCheque_Click() {
             reportaErro(erro);
         }
         TxtEmCheque->setText(total.isZero() ? QString() : formata(total));
-        if (br::isNumeric(TxtEmCheque->text()) && !ConfereValores() && abriu) continue;
+        if (br::isNumeric(ui::figureText(*TxtEmCheque)) && !ConfereValores() && abriu) continue;
         TxtEmCheque->setFocus();
         return;
     }
@@ -570,7 +570,7 @@ void BaixaMistaCP::TxtConciliar_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
         if (TxtConciliar->text().isEmpty()) return;
-        TxtValorRestante->text() != Zero ? TxtEmOutros->setFocus() : focaBaixa();
+        ui::figureText(*TxtValorRestante) != Zero ? TxtEmOutros->setFocus() : focaBaixa();
         return;
     }
     if (keyAscii >= 32 && keyAscii != 'S' && keyAscii != 'N') keyAscii = 0;

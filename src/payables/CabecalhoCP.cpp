@@ -260,7 +260,7 @@ std::vector<Exigencia> CabecalhoCP::exigencias(const std::vector<Exigencia>& dep
                           {TxtEmissao, TxtEmissao->text() == dataVazia, f.emissao},
                           {TxtData, TxtData->text() == dataVazia, f.processamento},
                           {TxtVencimento, TxtVencimento->text() == dataVazia, f.vencimento},
-                          {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00"), f.valor},
+                          {TxtValor, TxtValor->text().isEmpty() || ui::figureText(*TxtValor) == QStringLiteral("0,00"), f.valor},
                           {TxtAutoriza, TxtAutoriza->text().isEmpty(), f.autoriza},
                       });
     return e;
@@ -363,7 +363,7 @@ void CabecalhoCP::valorSimples(int& keyAscii) {
         return;
     }
     escreveValor();
-    if (TxtValor->text() != ValorZero) chamador_->aposValor();
+    if (ui::figureText(*TxtValor) != ValorZero) chamador_->aposValor();
 }
 
 // The box has laid its amount out, or emptied a text that is no amount; the
@@ -378,7 +378,7 @@ void CabecalhoCP::TxtValor_LostFocus() {
 }
 
 void CabecalhoCP::escreveValor() {
-    if (const auto texto = ValorNoFormato(TxtValor->text(), QStringLiteral("##,###,##0.00"))) TxtValor->setText(*texto);
+    if (const auto texto = ValorNoFormato(ui::figureText(*TxtValor), QStringLiteral("##,###,##0.00"))) TxtValor->setText(*texto);
 }
 
 // ---- the count and the days between instalments -----------------------------------------------

@@ -384,7 +384,7 @@ void FrmBaixaNota::TxtHistorico_LostFocus() {
 }
 
 void FrmBaixaNota::CmdHistorico_Click() {
-    if (TxtOutros->text() == Zero) {
+    if (ui::figureText(*TxtOutros) == Zero) {
         TxtOutros->setFocus();
         return;
     }

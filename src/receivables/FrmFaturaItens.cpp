@@ -217,10 +217,10 @@ void FrmFatura::pegaPeriodo(Documento d) {
 // whole, below it in proportion (an empty percentage charges nothing). Either
 // is charged to the cent, as the item list and the printout show it.
 Currency FrmFatura::valorACobrarNoPeriodo() {
-    const QString texto = grade->TxtPAdiantamento->text();
+    const QString texto = ui::figureText(*grade->TxtPAdiantamento);
     if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento;
     if (!texto.isEmpty()) grade->TxtPAdiantamento->setText(quantidade(texto).toString(2, false));
-    const Currency cobrado = CobrancaDoValor(ValorDocumento, quantidade(grade->TxtPAdiantamento->text()));
+    const Currency cobrado = CobrancaDoValor(ValorDocumento, quantidade(ui::figureText(*grade->TxtPAdiantamento)));
     SomaCobrado += cobrado;
     return cobrado;
 }
@@ -244,11 +244,11 @@ void FrmFatura::gravaDigitado() {
         rs["CFCO"] = documento;
         rs["Data"] = DataOuNulo(grade->TxtDataD->text());
         rs["NotaFiscal"] = grade->TxtNotaFiscalD->text();
-        rs["PesoSaida"] = quilosDigitados(grade->TxtPesoSaidaD->text()).toDouble();
-        rs["PesoChegada"] = quilosDigitados(grade->TxtPesoChegadaD->text()).toDouble();
-        rs["Frete"] = quantia(grade->TxtFreteD->text()).rounded(2);
+        rs["PesoSaida"] = quilosDigitados(ui::figureText(*grade->TxtPesoSaidaD)).toDouble();
+        rs["PesoChegada"] = quilosDigitados(ui::figureText(*grade->TxtPesoChegadaD)).toDouble();
+        rs["Frete"] = quantia(ui::figureText(*grade->TxtFreteD)).rounded(2);
         rs["Icms"] = ui::amountIn(*grade->TxtIcmsD).value_or(Currency());
-        rs["ValorCobrado"] = quantia(grade->TxtValorCobrar->text()).rounded(2);
+        rs["ValorCobrado"] = quantia(ui::figureText(*grade->TxtValorCobrar)).rounded(2);
         rs.update();
     });
     if (!itens) return;

@@ -310,7 +310,7 @@ bool FrmLancCliente::ValidaCampos() {
         {vazia(*TxtData), TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
         {vazia(*TxtVencimento) && TxtVencimento->isEnabled(), TxtVencimento,
          "O campo referente a data de vencimento não deve ficar vazio."},
-        {TxtValor->text().isEmpty() || (modo_ == Modo::Ficha && TxtValor->text() == QStringLiteral("0,00")), TxtValor,
+        {TxtValor->text().isEmpty() || (modo_ == Modo::Ficha && ui::figureText(*TxtValor) == QStringLiteral("0,00")), TxtValor,
          "O campo referente ao valor do lançamento não deve ficar vazio."},
     };
     for (const Exigencia& e : exigencias) {

@@ -312,7 +312,7 @@ void GradeDaFatura::ligaDigitacao() {
         }
         filtroNumerico(c.caixa, true);
         connect(c.caixa, &ui::TextBox::lostFocus, this, [this, c] {
-            if (!c.caixa->text().isEmpty()) c.caixa->setText(c.formata(c.caixa->text()));
+            if (!c.caixa->text().isEmpty()) c.caixa->setText(c.formata(ui::figureText(*c.caixa)));
             if (c.caixa != TxtFreteD && c.caixa != TxtPesoSaidaD) return;
             if (TxtFreteD->text().isEmpty())
                 TxtValor->setText(Zero);
@@ -551,7 +551,7 @@ void GradeDaFatura::numeroPerdeFoco(Documento d) {
     CmdGravar->setEnabled(true);
     if (TxtValor->text().isEmpty())
         mensagem(campo(f.naoRelacionado), 16, true);
-    else if (TxtValor->text() == Zero)
+    else if (ui::figureText(*TxtValor) == Zero)
         mensagem(campo(f.valorZero), 64, true);
     else
         return;
@@ -605,12 +605,12 @@ void GradeDaFatura::CmdConhecimento_Click() {
         TxtValor->setText(Zero);
         if (const auto valor = valorNaCaixa(Documento::Conhecimento)) TxtValor->setText(formata(*valor, "##,###,##0.00"));
     }
-    if (!TxtValor->text().isEmpty() && TxtValor->text() != Zero) {
+    if (!TxtValor->text().isEmpty() && ui::figureText(*TxtValor) != Zero) {
         TxtPAdiantamento->setFocus();
         CmdGravar->setEnabled(true);
         return;
     }
-    if (TxtValor->text() == Zero)
+    if (ui::figureText(*TxtValor) == Zero)
         mensagem(Conhecimentos.valorZero, 64, true);
     else
         mensagem(Conhecimentos.naoRelacionado, 16, true);
@@ -636,7 +636,7 @@ bool GradeDaFatura::cobrancaGanhaFoco(QWidget* caixa) {
 }
 
 bool GradeDaFatura::percentualAcimaDoLimite() {
-    if (quantidade(TxtPAdiantamento->text()) <= Quantity::fromUnits(100)) return false;
+    if (quantidade(ui::figureText(*TxtPAdiantamento)) <= Quantity::fromUnits(100)) return false;
     mensagem(QStringLiteral("Percentual de adiantamento maior que 100% não é permitido."), 16, true);
     TxtPAdiantamento->clear();
     TxtPAdiantamento->setFocus();
@@ -652,7 +652,7 @@ void GradeDaFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtPAdiantamento->text().isEmpty()) TxtPAdiantamento->setText(QStringLiteral("100,00"));
     if (percentualAcimaDoLimite()) return;
-    TxtPAdiantamento->setText(quantidade(TxtPAdiantamento->text()).toString(2, false));
+    TxtPAdiantamento->setText(quantidade(ui::figureText(*TxtPAdiantamento)).toString(2, false));
     calculaCobrado();
     if (TxtValorCobrar->isEnabled()) {
         TxtValorCobrar->setFocus();
@@ -664,7 +664,7 @@ void GradeDaFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
 
 void GradeDaFatura::TxtPAdiantamento_LostFocus() {
     if (TxtPAdiantamento->text().isEmpty()) return;
-    TxtPAdiantamento->setText(quantidade(TxtPAdiantamento->text()).toString(2, false));
+    TxtPAdiantamento->setText(quantidade(ui::figureText(*TxtPAdiantamento)).toString(2, false));
     if (!percentualAcimaDoLimite()) calculaCobrado();
 }
 
@@ -673,7 +673,7 @@ void GradeDaFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtValorCobrar->text().isEmpty()) TxtValorCobrar->setText(Zero);
     TxtValorCobrar->setText(ui::shownAmount(quantiaEm(*TxtValorCobrar)));
-    if (quantiaEm(*TxtValorCobrar) > quantia(TxtValor->text())) {
+    if (quantiaEm(*TxtValorCobrar) > quantia(ui::figureText(*TxtValor))) {
         mensagem(QStringLiteral("Valor de adiantamento maior que o valor não é permitido."), 16, true);
         TxtPAdiantamento->clear();
         TxtValorCobrar->clear();
@@ -688,11 +688,11 @@ void GradeDaFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
 void GradeDaFatura::TxtValorCobrar_LostFocus() {
     if (TxtPAdiantamento->text().isEmpty() || TxtValorCobrar->text().isEmpty()) return;
     if (TxtValor->text().isEmpty()) TxtValor->setText(Zero);
-    TxtPAdiantamento->setText(percentualDe(quantiaEm(*TxtValorCobrar), quantia(TxtValor->text())));
+    TxtPAdiantamento->setText(percentualDe(quantiaEm(*TxtValorCobrar), quantia(ui::figureText(*TxtValor))));
 }
 
 void GradeDaFatura::TxtValor_Change() {
-    if (!TxtValor->text().isEmpty() && !br::isNumeric(TxtValor->text())) {
+    if (!TxtValor->text().isEmpty() && !br::isNumeric(ui::figureText(*TxtValor))) {
         TxtValor->clear();
         return;
     }
@@ -702,12 +702,12 @@ void GradeDaFatura::TxtValor_Change() {
 
 // The percentage of the value in the box.
 Currency GradeDaFatura::cobrancaNaCaixa() const {
-    return CobrancaDoValor(quantia(TxtValor->text()), quantidade(TxtPAdiantamento->text()));
+    return CobrancaDoValor(quantia(ui::figureText(*TxtValor)), quantidade(ui::figureText(*TxtPAdiantamento)));
 }
 
 // A typed document is worth its departure weight at its rate per tonne.
 void GradeDaFatura::valorDigitado() {
-    const Currency valor = ValorDoDocumento(quantidade(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
+    const Currency valor = ValorDoDocumento(quantidade(ui::figureText(*TxtPesoSaidaD)), quantia(ui::figureText(*TxtFreteD)));
     TxtValor->setText(formata(valor, "###,##0.00"));
 }
 

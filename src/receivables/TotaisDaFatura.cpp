@@ -72,9 +72,9 @@ void TotaisDaFatura::mostra(Currency valores, Currency cobrado) {
     mostra(valores, cobrado, TxtValorO->text().isEmpty() ? outrosGuardados_ : ui::amountIn(*TxtValorO).value_or(Currency()));
 }
 
-Currency TotaisDaFatura::total() const { return quantia(TxtValorFatura->text()); }
+Currency TotaisDaFatura::total() const { return quantia(ui::figureText(*TxtValorFatura)); }
 
-Currency TotaisDaFatura::adiantado() const { return quantia(TxtValorAdiantado->text()); }
+Currency TotaisDaFatura::adiantado() const { return quantia(ui::figureText(*TxtValorAdiantado)); }
 
 // The invoice total takes the other additions in as soon as they are typed,
 // so that it always shows what closing the invoice would store.

@@ -172,9 +172,11 @@ ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBo
 ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui::MultiLineTextBox*>(c.controle); }
 
 // The text its control holds; the control was checked as the row was made.
+// A figure's box is read as it shows the figure once left, whether or not
+// the clerk has left it yet.
 QString textoDe(const ColunaDoRegistro& c) {
     switch (c.tipoDeControle) {
-    case Controle::Caixa: return caixa(c).text();
+    case Controle::Caixa: return ui::figureText(caixa(c));
     // A masked box's own text keeps its prompts, which the box's base strips.
     case Controle::Mascara: return mascara(c).text();
     case Controle::Rotulo: return rotulo(c).text();

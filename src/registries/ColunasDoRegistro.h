@@ -61,7 +61,7 @@ enum class Quando {
 enum class Guarda {
     Valor,     // the kind's value: the text of a text or code, the amount, the date
     Numero,    // a plain number (a weight or difference), not Currency
-    Texto,     // the box's text as typed
+    Texto,     // the box's text as typed; a figure's box, as it shows the figure once left
     Mostrado,  // the text as the row shows it: a code with its zeros, an amount "1.234,56"
 };
 

@@ -56,7 +56,7 @@ void EnterVaiPara(ui::TextBox& caixa, QWidget* destino, bool soComTexto) {
 }
 
 bool ReescreveValor(ui::TextBox& caixa, int casas) {
-    const auto valor = Currency::parse(caixa.text());
+    const auto valor = Currency::parse(ui::figureText(caixa));
     if (!valor) {
         caixa.clear();
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/AmountBox.h"
 #include "transport/FrmOrdemCarregamento.h"
 
 #include <QString>
@@ -11,8 +12,8 @@
 // written in its pattern on Enter and when left.
 struct FrmOrdemCarregamento::Numero {
     ui::TextBox* caixa = nullptr;
-    QString formato;
-    QString vazio;  // what an empty box becomes
+    ui::NumberLayout formato;  // as the box lays its figure out when left
+    QString vazio;             // what an empty box becomes
     QWidget* proximo = nullptr;
     std::vector<QWidget*> portoes;  // the first of these that is empty takes the focus instead
     bool peso = false;              // an emptied weight resets the advance

@@ -139,7 +139,7 @@ void FrmAprovacao::ligaLinha(int i) {
     ui::makeAmountBox(*valor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     connect(valor, &ui::TextBox::keyPress, this, [this, valor, vencimento](int& k) {
         if (!enter(k)) return;
-        if (valor->text().isEmpty() || valor->text() == QStringLiteral("0,00")) {
+        if (valor->text().isEmpty() || ui::figureText(*valor) == QStringLiteral("0,00")) {
             mensagem(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16, true);
             valor->clear();
         } else {
@@ -343,7 +343,7 @@ void FrmAprovacao::Form_Load() {
     centreOnScreen(0, 210);
     QtdParcelas = 0;
     DataOrcamento = br::parseDate(orcamento_.TxtData->text()).value_or(QDate());
-    ValorContrato = Currency::parse(orcamento_.TxtTotal->text()).value_or(Currency());
+    ValorContrato = Currency::parse(ui::figureText(*orcamento_.TxtTotal)).value_or(Currency());
     const QString forma = orcamento_.FormaPagamento;
     {
         const QSignalBlocker quieto(TxtPagamento);

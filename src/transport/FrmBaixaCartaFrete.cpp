@@ -492,7 +492,7 @@ void FrmBaixaCartaFrete::TxtValor_GotFocus() {
 }
 
 void FrmBaixaCartaFrete::valorFormatado(ui::TextBox* caixa) {
-    caixa->setText(ValorNoFormato(caixa->text(), QStringLiteral("###,##0.00")).value_or(QStringLiteral("0,00")));
+    caixa->setText(ValorNoFormato(ui::figureText(*caixa), QStringLiteral("###,##0.00")).value_or(QStringLiteral("0,00")));
 }
 
 // ---- events -----------------------------------------------------------------

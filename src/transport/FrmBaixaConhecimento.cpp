@@ -525,8 +525,8 @@ void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {
         return;
     }
     TxtAdiantamento->setText(ui::shownAmount(*valor));
-    const auto quantidade = Quantity::parse(TxtQuantidade->text());
-    const auto frete = Currency::parse(TxtFreteMotorista->text());
+    const auto quantidade = ui::figureIn(*TxtQuantidade);
+    const auto frete = Currency::parse(ui::figureText(*TxtFreteMotorista));
     if (!quantidade || !frete) return;
     // Over a trip without freight there is nothing to measure the advance
     // against: it is taken as typed.
@@ -547,7 +547,7 @@ void FrmBaixaConhecimento::ligaEventos() {
 }
 
 
-Quantity FrmBaixaConhecimento::pesoSaida() const { return baixa::numeroOuZero(TxtQuantidade->text()); }
+Quantity FrmBaixaConhecimento::pesoSaida() const { return baixa::numeroOuZero(ui::figureText(*TxtQuantidade)); }
 
 Currency FrmBaixaConhecimento::outrosDescontos() const {
     return ui::amountIn(*TxtOutros2).value_or(Currency());

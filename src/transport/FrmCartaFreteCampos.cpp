@@ -238,7 +238,7 @@ void FrmCartaFrete::reescreve(Valor& v) {
         v.caixa->setText(v.zero);
         return;
     }
-    const auto numero = v.quantia ? ui::amountIn(*v.caixa) : Currency::parse(v.caixa->text());
+    const auto numero = v.quantia ? ui::amountIn(*v.caixa) : Currency::parse(ui::figureText(*v.caixa));
     if (!numero) {
         v.caixa->clear();
         return;
@@ -271,8 +271,8 @@ void FrmCartaFrete::valorSaiu(Valor& v) {
 
 // The load's freight: the driver's rate per tonne over the weight leaving.
 void FrmCartaFrete::calculaValorDaCarga() {
-    const auto taxa = Currency::parse(TxtFreteMotorista->text());
-    const auto peso = frete::quantidade(TxtPesoSaida->text());
+    const auto taxa = Currency::parse(ui::figureText(*TxtFreteMotorista));
+    const auto peso = frete::quantidade(ui::figureText(*TxtPesoSaida));
     if (!taxa || !peso) return;
     if (const auto valor = frete::freteDoMotorista(*peso, *taxa)) TxtValorCarga->setText(frete::texto(*valor));
 }

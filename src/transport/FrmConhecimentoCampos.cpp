@@ -296,10 +296,10 @@ void FrmConhecimento::ligaCaixasDeValor() {
     });
     // The weight chain: each box fills the next one while that is empty.
     connect(TxtQuantidade, &ui::TextBox::lostFocus, this, [this] {
-        if (TxtPeso->text().isEmpty()) TxtPeso->setText(TxtQuantidade->text());
+        if (TxtPeso->text().isEmpty()) TxtPeso->setText(ui::figureText(*TxtQuantidade));
     });
     connect(TxtPeso, &ui::TextBox::lostFocus, this, [this] {
-        if (TxtFretePeso->text().isEmpty()) TxtFretePeso->setText(TxtPeso->text());
+        if (TxtFretePeso->text().isEmpty()) TxtFretePeso->setText(ui::figureText(*TxtPeso));
     });
 }
 
@@ -322,13 +322,13 @@ void FrmConhecimento::escreve(ui::TextBox* caixa, const std::optional<Quantity>&
 }
 
 void FrmConhecimento::TxtFreteMotorista_LostFocus() {
-    const auto taxa = Currency::parse(TxtFreteMotorista->text());
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
+    const auto taxa = Currency::parse(ui::figureText(*TxtFreteMotorista));
+    const auto quantidade = frete::quantidade(ui::figureText(*TxtQuantidade));
     if (taxa && quantidade) escreve(TxtValorFrete, frete::freteDoMotorista(*quantidade, *taxa));
 }
 
 void FrmConhecimento::TxtAliquota_LostFocus() {
-    const auto aliquota = Quantity::parse(TxtAliquota->text());
+    const auto aliquota = ui::figureIn(*TxtAliquota);
     const auto base = ui::amountIn(*TxtBaseCalculo);
     if (aliquota && base) escreve(TxtIcms, frete::parteDe(*base, *aliquota));
 }
@@ -341,8 +341,8 @@ void FrmConhecimento::TxtIcms_LostFocus() {
 
 std::optional<Quantity> FrmConhecimento::recalculaPercentualDoAdiantamento() {
     const auto adiantamento = ui::amountIn(*TxtAdiantamento);
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = Currency::parse(TxtFreteMotorista->text());
+    const auto quantidade = frete::quantidade(ui::figureText(*TxtQuantidade));
+    const auto taxa = Currency::parse(ui::figureText(*TxtFreteMotorista));
     if (!adiantamento || !quantidade || !taxa) return std::nullopt;
     const auto percentual = frete::percentualDoFrete(*adiantamento, *quantidade, *taxa);
     escreve(TxtPAdiantamento, percentual);
@@ -363,8 +363,8 @@ void FrmConhecimento::TxtPSeguro_LostFocus() {
 }
 
 void FrmConhecimento::TxtTarifa_LostFocus() {
-    const auto tarifa = Currency::parse(TxtTarifa->text());
-    const auto peso = Quantity::parse(TxtPeso->text());
+    const auto tarifa = Currency::parse(ui::figureText(*TxtTarifa));
+    const auto peso = ui::figureIn(*TxtPeso);
     if (tarifa && peso && TxtFreteValor->text().isEmpty()) escreve(TxtFreteValor, frete::freteDaTarifa(*peso, *tarifa));
 }
 
@@ -384,7 +384,7 @@ void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextB
         caixaPercentual->setFocus();
         return;
     }
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = Currency::parse(TxtFreteMotorista->text());
+    const auto quantidade = frete::quantidade(ui::figureText(*TxtQuantidade));
+    const auto taxa = Currency::parse(ui::figureText(*TxtFreteMotorista));
     if (quantidade && taxa) escreve(caixaValor, frete::parteDoFrete(*percentual, *quantidade, *taxa));
 }

@@ -374,7 +374,7 @@ void FrmOrcamento::gravado(const QString& codigo) {
 QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.vazia() ? TxtCodigo->text() : mostrado_.codigo(); }
 
 bool FrmOrcamento::margemMantida() const {
-    return mostrandoGravado() && br::parseNumber(TxtMargemLucro->text()) == br::parseNumber(margemMostrada_);
+    return mostrandoGravado() && br::parseNumber(ui::figureText(*TxtMargemLucro)) == br::parseNumber(margemMostrada_);
 }
 
 void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
@@ -397,7 +397,7 @@ void FrmOrcamento::MostraDados() {
         codigo->mostra(codigo->caixa()->text());
     tagData_ = TxtData->text();
     tagDataPrevisao_ = TxtDataPrevisao->text();
-    margemMostrada_ = TxtMargemLucro->text();
+    margemMostrada_ = ui::figureText(*TxtMargemLucro);
     escrevendo_ = false;
 
     FormaPagamento = o["FormaPagamento"].toString();
@@ -477,12 +477,12 @@ OrcamentoParaGravar FrmOrcamento::paraGravar() const {
     o.novo = !mostrandoGravado();
     o.mostrado = mostrado_;
     o.campos = valoresDasColunas(campos(), o.novo, nullptr);
-    o.freteEmpresa = TxtFreteEmpresa->text();
-    o.ajuste = TxtAjuste->text();
+    o.freteEmpresa = ui::figureText(*TxtFreteEmpresa);
+    o.ajuste = ui::figureText(*TxtAjuste);
     o.mantemMargem = margemMantida();
     o.itens = linhasDosItens();
-    o.subTotal = TxtSubTotal->text();
-    o.total = TxtTotal->text();
+    o.subTotal = ui::figureText(*TxtSubTotal);
+    o.total = ui::figureText(*TxtTotal);
     return o;
 }
 

@@ -57,7 +57,7 @@ void FrmOrcamento::ligaRota() {
         if (!br::isNumeric(t)) TxtDistancia->clear();
     });
     connect(TxtDistancia, &ui::TextBox::lostFocus, this,
-            [this] { TxtDistancia->setText(formataValor(TxtDistancia->text(), 0)); });
+            [this] { TxtDistancia->setText(formataValor(ui::figureText(*TxtDistancia), 0)); });
 }
 
 void FrmOrcamento::localEnter(ui::CompletingTextBox& local, QWidget* proximo, const QString& pergunta) {
@@ -140,7 +140,7 @@ void FrmOrcamento::ligaPreco() {
     for (const Preco& p : precos) {
         ui::TextBox* caixa = p.caixa;
         if (caixa == TxtMargemLucro)
-            ui::typeAsNumber(*caixa, digitos);
+            ui::typeAsNumber(*caixa, digitos, ui::NumberLayout{2, false});
         else
             ui::makeAmountBox(*caixa, digitos);
         connect(caixa, &ui::TextBox::keyPress, this, [caixa, p](int& k) {
@@ -177,7 +177,7 @@ void FrmOrcamento::ligaPreco() {
 }
 
 void FrmOrcamento::sugestaoSaiu(ui::TextBox& caixa, const QString& formato) {
-    caixa.setText(caixa.text().isEmpty() ? QStringLiteral("0,00") : FormataCampo(caixa.text(), formato));
+    caixa.setText(caixa.text().isEmpty() ? QStringLiteral("0,00") : FormataCampo(ui::figureText(caixa), formato));
 }
 
 void FrmOrcamento::mostraSaldo(const QString& valor) {
@@ -187,8 +187,8 @@ void FrmOrcamento::mostraSaldo(const QString& valor) {
 }
 
 void FrmOrcamento::CalculaSugestao() {
-    const ValoresDaSugestao v = ::CalculaSugestao(TxtFreteEmpresa->text(), TxtPedagio->text(), TxtIcms->text(),
-                                                  TxtMargemLucro->text());
+    const ValoresDaSugestao v = ::CalculaSugestao(ui::figureText(*TxtFreteEmpresa), ui::figureText(*TxtPedagio),
+                                                  ui::figureText(*TxtIcms), ui::figureText(*TxtMargemLucro));
     BaseCalculo = v.BaseCalculo;
     SaldoLiquido = v.SaldoLiquido;
     SugestaoCalculada = v.SugestaoCalculada;
@@ -196,7 +196,7 @@ void FrmOrcamento::CalculaSugestao() {
 }
 
 void FrmOrcamento::CalculaMargem() {
-    if (const auto margem = ::CalculaMargem(SaldoLiquido, TxtSugestao->text())) TxtMargemLucro->setText(*margem);
+    if (const auto margem = ::CalculaMargem(SaldoLiquido, ui::figureText(*TxtSugestao))) TxtMargemLucro->setText(*margem);
 }
 
 // ---- customer, phone and addressee ------------------------------------------

@@ -49,7 +49,7 @@ void FrmOrcamento::ligaItens() {
     ui::typeAsNumber(*TxtValor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
     ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::Any, true, true});
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] {
-        if (numero(TxtValor->text())) TxtValor->setText(formataQuantidade(TxtValor->text()));
+        if (numero(ui::figureText(*TxtValor))) TxtValor->setText(formataQuantidade(ui::figureText(*TxtValor)));
         else TxtValor->clear();
     });
 
@@ -82,13 +82,13 @@ QStringList FrmOrcamento::linhasDosItens() const {
 void FrmOrcamento::AtualizaTotais() {
     const QStringList linhas = linhasDosItens();
     LblItens->setText(TextoDosItens(int(linhas.size())));
-    const TotaisDoOrcamento totais = TotaisDosItens(linhas, TxtFreteEmpresa->text(), TxtAjuste->text());
+    const TotaisDoOrcamento totais = TotaisDosItens(linhas, ui::figureText(*TxtFreteEmpresa), ui::figureText(*TxtAjuste));
     TxtSubTotal->setText(totais.subTotal ? totais.subTotal->toString() : QString());
     TxtTotal->setText(totais.total ? totais.total->toString() : QString());
 }
 
 void FrmOrcamento::IncluiItem() {
-    const QString linha = LinhaDoItem(TxtServico->text(), TxtDescServico->text(), TxtValor->text());
+    const QString linha = LinhaDoItem(TxtServico->text(), TxtDescServico->text(), ui::figureText(*TxtValor));
     const int i = ProcuraItem(linhasDosItens(), TxtServico->text().trimmed());
     if (i < 0) {
         if (!pergunta(QStringLiteral("Deseja incluir este produto?"))) return;
@@ -215,14 +215,14 @@ void FrmOrcamento::TxtDescServico_LostFocus() {
 
 void FrmOrcamento::TxtValor_KeyPress(int& keyAscii) {
     if (!enter(keyAscii)) return;
-    if (!numero(TxtValor->text())) return;
-    TxtValor->setText(formataQuantidade(TxtValor->text()));
+    if (!numero(ui::figureText(*TxtValor))) return;
+    TxtValor->setText(formataQuantidade(ui::figureText(*TxtValor)));
     TxtValor->selectAll();
     IncluiItem();
 }
 
 void FrmOrcamento::TxtAjuste_LostFocus() {
-    if (numero(TxtAjuste->text())) TxtAjuste->setText(formataQuantidade(TxtAjuste->text()));
+    if (numero(ui::figureText(*TxtAjuste))) TxtAjuste->setText(formataQuantidade(ui::figureText(*TxtAjuste)));
     else TxtAjuste->clear();
     AtualizaTotais();
 }

@@ -7,6 +7,7 @@
 #include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -365,9 +366,8 @@ void FrmOrdemCarregamento::MostraDados() {
     limpaCaixas();
     limpando_ = true;
     mostraColunas(o, campos());
-    const QString tolerancia = TxtTolerancia->text();
-    TxtTolerancia->setText(tolerancia.trimmed().isEmpty() ? QString()
-                                                          : FormataCampo(tolerancia, QStringLiteral("##0.00")));
+    // The tolerance stored is shown as its box lays it out; a blank one, empty.
+    TxtTolerancia->setText(TxtTolerancia->text().trimmed().isEmpty() ? QString() : ui::figureText(*TxtTolerancia));
     limpando_ = false;
     mostrada_.guarda(o, numero);
 

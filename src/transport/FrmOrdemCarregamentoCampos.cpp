@@ -33,7 +33,7 @@ void foca(QWidget* controle) {
 }  // namespace
 
 bool FrmOrdemCarregamento::falta(const QWidget* caixa) const {
-    return vazio(caixa) || (caixa == TxtPesoSaida && TxtPesoSaida->text() == QStringLiteral("0"));
+    return vazio(caixa) || (caixa == TxtPesoSaida && ui::figureText(*TxtPesoSaida) == QStringLiteral("0"));
 }
 
 // ---- the number and the date ----------------------------------------------------
@@ -178,8 +178,8 @@ void FrmOrdemCarregamento::ligaVeiculo() {
 // ---- amounts, weights and the tolerance -------------------------------------------
 
 void FrmOrdemCarregamento::ligaNumeros() {
-    const QString dinheiro = QStringLiteral("##,##0.00");
-    const QString peso = QStringLiteral("##,##0");
+    const ui::NumberLayout dinheiro{2, true};
+    const ui::NumberLayout peso{0, true};
     numeros_ = {
         {TxtFreteEmpresa, dinheiro, QStringLiteral("0,00"), TxtFreteMotorista, {TxtMotorista, TxtVeiculo}},
         {TxtFreteMotorista, dinheiro, QString(), TxtAdiantamento, {TxtVeiculo}},
@@ -187,13 +187,15 @@ void FrmOrdemCarregamento::ligaNumeros() {
         {TxtPesoSaida, peso, QStringLiteral("0"), TxtProduto2, {TxtProduto}, true},
         {TxtPesoSaida2, peso, QStringLiteral("0"), TxtProduto3, {TxtProduto2}, true},
         {TxtPesoSaida3, peso, QStringLiteral("0"), TxtMotorista, {TxtProduto3}, true},
-        {TxtTolerancia, QStringLiteral("##0.00"), QStringLiteral("0,00"), TxtAdiantP, {TxtVeiculo, TxtPesoSaida}},
+        {TxtTolerancia, ui::NumberLayout{2, false}, QStringLiteral("0,00"), TxtAdiantP, {TxtVeiculo, TxtPesoSaida}},
     };
     // Every key is typed, a point typing the decimal comma unless it groups
-    // three digits; a key that would leave no number is refused.
+    // three digits; a key that would leave no number is refused. The box
+    // lays its figure out when left, so that the order stores the figure
+    // shown however its command is reached.
     for (Numero& n : numeros_) {
         Numero* num = &n;
-        ui::typeAsNumber(*n.caixa, {ui::AmountTyping::Keys::Any, true, true});
+        ui::typeAsNumber(*n.caixa, {ui::AmountTyping::Keys::Any, true, true}, n.formato);
         n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
         connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
         connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {
@@ -218,8 +220,7 @@ void FrmOrdemCarregamento::numeroMudou(Numero& n) {
 }
 
 void FrmOrdemCarregamento::formata(Numero& n) {
-    const QString texto = n.caixa->text();
-    n.caixa->setText(texto.isEmpty() ? n.vazio : FormataCampo(texto, n.formato));
+    n.caixa->setText(n.caixa->text().isEmpty() ? n.vazio : ui::figureText(*n.caixa));
 }
 
 // ---- the free notes and the invoices ---------------------------------------------

@@ -494,9 +494,9 @@ bool JanelaDeBaixa::ordemDeEntrada(QWidget* campo) {
         falta = TxtDataChegada;
     else if (cartaFrete() && (TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00")))
         falta = TxtValor;
-    else if (campo == TxtFalta && (TxtPesoChegada->text().isEmpty() || TxtPesoChegada->text() == QStringLiteral("0")))
+    else if (campo == TxtFalta && (TxtPesoChegada->text().isEmpty() || ui::figureText(*TxtPesoChegada) == QStringLiteral("0")))
         falta = TxtPesoChegada;
-    else if (campo == TxtDescQuebra && (TxtFalta->text().isEmpty() || TxtFalta->text() == QStringLiteral("0,00")))
+    else if (campo == TxtDescQuebra && (TxtFalta->text().isEmpty() || ui::figureText(*TxtFalta) == QStringLiteral("0,00")))
         falta = TxtFalta;
     else if ((campo == OptMais || campo == OptMenos || campo == TxtAjuste) && TxtDescQuebra->text().isEmpty())
         falta = TxtDescQuebra;
@@ -528,7 +528,7 @@ void JanelaDeBaixa::TxtFalta_GotFocus() {
     }
     for (ui::TextBox* c : {TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
     const auto falta = baixa::calculaFalta(baixa::numeroOuZero(TxtTolerancia->text()), pesoSaida(),
-                                           baixa::numeroOuZero(TxtPesoChegada->text()));
+                                           baixa::numeroOuZero(ui::figureText(*TxtPesoChegada)));
     pesoTolerancia_ = falta.pesoTolerancia;
     TxtFalta->setText(baixa::textoDiferenca(falta.diferenca));
     mensagem(baixa::mensagemFalta(documento_, falta), EstiloInformacao, true);
@@ -574,7 +574,7 @@ void JanelaDeBaixa::TxtSaldo_GotFocus() {
     if (!ordemDeEntrada(TxtSaldo)) return;
     // The driver's freight is a rate per tonne, as the document keeps it.
     const auto bruto = baixa::valorBruto(documento_, Currency::parse(TxtFreteMotorista->text()).value_or(Currency()),
-                                         baixa::numeroOuZero(TxtPesoChegada->text()));
+                                         baixa::numeroOuZero(ui::figureText(*TxtPesoChegada)));
     if (!bruto) return;
     mensagem(baixa::mensagemValorBruto(documento_, *bruto), EstiloInformacao, true);
     if (!OptMais->isChecked() && !OptMenos->isChecked()) return;
@@ -589,10 +589,9 @@ void JanelaDeBaixa::TxtSaldo_GotFocus() {
     TxtSaldo->selectAll();
 }
 
-// A box of the section holds a number or nothing; the point types a comma.
+// The weight in whole kilos as its box lays it out; none stands at zero.
 void JanelaDeBaixa::pesoFormatado() {
-    const auto peso = br::parseNumber(TxtPesoChegada->text());
-    TxtPesoChegada->setText(peso ? FormataCampo(*peso, QStringLiteral("###,###,##0")) : QStringLiteral("0"));
+    TxtPesoChegada->setText(ui::figureIn(*TxtPesoChegada) ? ui::figureText(*TxtPesoChegada) : QStringLiteral("0"));
 }
 
 void JanelaDeBaixa::ajusteConfirmado() {
@@ -608,8 +607,12 @@ void JanelaDeBaixa::ligaSecao() {
     for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta})
         numero->setLimitTypingOnly(true);
     // The weight is typed as a number, the point key the decimal comma's
-    // too, and is rounded to whole kilos.
-    ui::typeAsNumber(*TxtPesoChegada, {ui::AmountTyping::Keys::Any, true, true});
+    // too, never below zero, and is rounded to whole kilos.
+    ui::typeAsNumber(*TxtPesoChegada, {.keys = ui::AmountTyping::Keys::Any,
+                                       .pointIsComma = true,
+                                       .emptiesNoNumber = true,
+                                       .takesSign = false},
+                      ui::NumberLayout{0, true});
     connect(TxtPesoChegada, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k == ui::vbKeyReturn) pesoFormatado();
     });

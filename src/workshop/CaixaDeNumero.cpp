@@ -10,7 +10,7 @@ void CaixaDeNumero::liga(ui::TextBox& caixa) const {
 }
 
 void CaixaDeNumero::completa(ui::TextBox& caixa) const {
-    caixa.setText(caixa.text().isEmpty() ? vazia : formata(caixa.text()));
+    caixa.setText(caixa.text().isEmpty() ? vazia : formata(ui::figureText(caixa)));
 }
 
 QString CaixaDeNumero::formata(const QString& texto) const {

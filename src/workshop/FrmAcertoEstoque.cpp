@@ -206,7 +206,11 @@ void FrmAcertoEstoque::conecta() {
     connect(TxtNome, &QLineEdit::textChanged, this, [this](const QString& nome) {
         if (nome.isEmpty()) TxtCodigo->clear();
     });
-    ui::typeAsNumber(*TxtQuantidade, {ui::AmountTyping::Keys::Any, true, true});
+    // The units moved, never below zero: the option says which way.
+    ui::typeAsNumber(*TxtQuantidade, {.keys = ui::AmountTyping::Keys::Any,
+                                      .pointIsComma = true,
+                                      .emptiesNoNumber = true,
+                                      .takesSign = false});
     connect(TxtObservacao, &ui::MultiLineTextBox::ctrlEnter, this, [this] {
         (CmdBaixar->isEnabled() ? CmdBaixar : CmdLimpar)->setFocus();
     });
@@ -434,7 +438,7 @@ void FrmAcertoEstoque::CmdPesquisa5_Click() {
 
 bool FrmAcertoEstoque::quantidadeAcimaDoEstoque() const {
     const Currency estoque = Currency::parse(LblQuantidade->text()).value_or(Currency());
-    return Currency::parse(TxtQuantidade->text()).value_or(Currency()) > estoque;
+    return Currency::parse(ui::figureText(*TxtQuantidade)).value_or(Currency()) > estoque;
 }
 
 void FrmAcertoEstoque::TxtQuantidade_KeyPress(int& keyAscii) {
@@ -445,7 +449,7 @@ void FrmAcertoEstoque::TxtQuantidade_KeyPress(int& keyAscii) {
         (CmdBaixar->isEnabled() ? CmdBaixar : CmdLimpar)->setFocus();
         return;
     }
-    TxtQuantidade->setText(QuantidadeMostrada(Currency::parse(TxtQuantidade->text()).value_or(Currency())));
+    TxtQuantidade->setText(QuantidadeMostrada(Currency::parse(ui::figureText(*TxtQuantidade)).value_or(Currency())));
     if (saida() && quantidadeAcimaDoEstoque()) {
         Avisa(QStringLiteral("Quantidade maior que a do estoque."), 64);
         TxtQuantidade->clear();
@@ -509,7 +513,7 @@ bool FrmAcertoEstoque::GravaAcerto() {
 std::optional<FrmAcertoEstoque::Recusa> FrmAcertoEstoque::escreveAcerto() {
     const bool deSaida = saida();
     const QString codigo = codigoMostrado_;
-    const Currency quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
+    const Currency quantidade = Currency::parse(ui::figureText(*TxtQuantidade)).value_or(Currency());
     const QDate hoje = Clock::today();
     db::Transaction escrita(banco());
     // Another desk may have moved the stock since it was shown: the stored

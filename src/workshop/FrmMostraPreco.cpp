@@ -246,12 +246,12 @@ void FrmMostraPreco::escolhe(const QString& texto) {
 // Only a positive amount is a price; anything else is shown back laid out,
 // ready to be typed over.
 void FrmMostraPreco::escolheOutro() {
-    const auto preco = Currency::parse(TxtOutro->text());
+    const auto preco = Currency::parse(ui::figureText(*TxtOutro));
     if (preco && *preco > Currency()) {
-        escolhe(TxtOutro->text());
+        escolhe(ui::figureText(*TxtOutro));
         return;
     }
-    TxtOutro->setText(CaixaDeNumero{2, true}.formata(TxtOutro->text()));
+    TxtOutro->setText(CaixaDeNumero{2, true}.formata(ui::figureText(*TxtOutro)));
     TxtOutro->setFocus();
     TxtOutro->selectAll();
 }

@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -527,7 +528,7 @@ bool FrmOS::prontaParaFechar() {
         avisa(QStringLiteral("Você não incluíu item algum."), 64);
         return false;
     }
-    const Currency total = Currency::parse(totais->TxtTotal->text()).value_or(Currency());
+    const Currency total = Currency::parse(ui::figureText(*totais->TxtTotal)).value_or(Currency());
     if (total <= Currency()) {
         avisa(QStringLiteral("Atenção!!! Esta ordem de serviço não pode ser finalizada, pois o valor total não pode ser "
                              "menor ou igual a zero."),

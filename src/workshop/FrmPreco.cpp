@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormComValores.h"
@@ -611,8 +612,8 @@ void FrmPreco::CmdGravarNovo_Click() {
         TxtPreco->setFocus();
         return;
     }
-    const QString aVista = TxtPreco2->text().isEmpty() ? Zero : TxtPreco2->text();
-    grava({TxtPreco->text(), aVista, QString(), false}, &FrmPreco::CmdGravarNovo_Click);
+    const QString aVista = TxtPreco2->text().isEmpty() ? Zero : ui::figureText(*TxtPreco2);
+    grava({ui::figureText(*TxtPreco), aVista, QString(), false}, &FrmPreco::CmdGravarNovo_Click);
 }
 
 void FrmPreco::CmdGravaVenda_Click() {

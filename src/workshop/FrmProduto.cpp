@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -369,8 +370,8 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
     preco.addNew();
     preco["Codigo"] = codigo;
     preco["Produto"] = TxtProduto->text();
-    preco["ValorAtacado"] = ValorOuNulo(TxtPVenda->text());
-    preco["ValorUnitario"] = ValorOuNulo(TxtPVenda->text());
+    preco["ValorAtacado"] = ValorOuNulo(ui::figureText(*TxtPVenda));
+    preco["ValorUnitario"] = ValorOuNulo(ui::figureText(*TxtPVenda));
     preco.update();
 }
 
@@ -486,8 +487,8 @@ bool FrmProduto::excluiProduto(const QString& codigo) {
 }
 
 void FrmProduto::CmdProduto_Click() {
-    const QString desconto = TxtDesconto->text();
-    const QString comissao = TxtComissao->text();
+    const QString desconto = ui::figureText(*TxtDesconto);
+    const QString comissao = ui::figureText(*TxtComissao);
     limpa();
     TxtDesconto->setText(desconto);
     TxtComissao->setText(comissao);

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -472,7 +473,7 @@ void FrmSistema::CmdGravar_Click() {
         TxtCodProduto->setFocus();
         return;
     }
-    const QString quantidade = TxtQuantidade->text();
+    const QString quantidade = ui::figureText(*TxtQuantidade);
     if (quantidade.isEmpty() || quantidade == QStringLiteral("0")) {
         Avisa(QStringLiteral("O campo referente a quantidade do produto não deve ficar vazio."), 64);
         TxtQuantidade->setFocus();

@@ -341,7 +341,7 @@ void GradeDaOrdem::escolhePreco() {
 }
 
 void GradeDaOrdem::TxtQuantidade_LostFocus() {
-    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto quantidade = Currency::parse(ui::figureText(*TxtQuantidade));
     if (!quantidade) {
         TxtQuantidade->clear();
         return;

@@ -234,7 +234,7 @@ void PainelDeTotais::TxtAjuste_LostFocus() {
     const QString pergunta =
         valor.isZero() ? QStringLiteral("Deseja retirar o ") + tag + QStringLiteral(" desta ordem se serviço?")
                        : QStringLiteral("Deseja adicionar o ") + tag + QStringLiteral(" de ") +
-                             (real ? QStringLiteral("R$ ") : QString()) + TxtAjuste->text() +
+                             (real ? QStringLiteral("R$ ") : QString()) + ui::figureText(*TxtAjuste) +
                              (real ? QString() : QStringLiteral("%")) + QStringLiteral(" na venda total?");
     if (avisa(pergunta, 36) != ui::vbYes) {
         TxtAjuste->setFocus();

@@ -2,7 +2,10 @@
 #include "ArquivoPresoAteEncontrar.h"
 #include "Clique.h"
 #include "JanelaDeNota.h"
+#include "Linhas.h"
 #include "OrdemDoTab.h"
+#include "PorQualquerCaminho.h"
+#include "Typing.h"
 
 #include "fleet/FrmAbastecimento.h"
 #include "platform/db/Recordset.h"
@@ -114,6 +117,43 @@ TEST_F(Abastecimento, ASaveOnAHeldFileIsToldBusyOnce) {
 
     clica(*janela.CmdGravar);
     EXPECT_EQ(linhas(), 3);
+}
+
+// A quantity or a unit price typed with its point still on screen ("12.5")
+// is the figure stored, whether Gravar is clicked, reached by its access key
+// or pressed after Enter in the box: the item, the note's total, the
+// vehicle's ledger and the stock lowered by it.
+TEST_F(Abastecimento, AFigureTypedIsStoredWhicheverWayGravarIsReached) {
+    struct Caso {
+        const char* caixa;
+        const char* quantidade;  // typed before, when the unit price is the figure
+        const char* unitario;    // written before, when the quantity is the figure
+        QStringList guardado;    // the item, the note, the ledger and the stock
+    };
+    const Caso casos[] = {
+        {"TxtQuantidade", nullptr, "2,5", {"12,5|2,5|31,25", "31,25", "31,25", "988"}},
+        {"TxtValorUnitario", "10", nullptr, {"10|12,5|125", "125", "125,00", "990,5"}},
+    };
+    const QStringList consultas = {
+        "SELECT Quantidade, ValorUnitario, ValorTotal FROM ManutencaoItens", "SELECT Total FROM Manutencao",
+        "SELECT Valor FROM LancVeiculo", "SELECT Atual FROM EstoqueAtual"};
+    for (const Caso& c : casos)
+        for (const Caminho caminho : TodosOsCaminhos) {
+            SCOPED_TRACE(std::string(c.caixa) + " " + nomeDo(caminho));
+            for (const char* tabela : {"Manutencao", "ManutencaoItens", "LancVeiculo"})
+                teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+            teste.banco().execute("UPDATE EstoqueAtual SET Atual = '1.000,5'");
+            cabecalho();
+            produto("10");
+            if (c.unitario) janela.TxtValorUnitario->setText(c.unitario);
+            if (c.quantidade) quantidade(c.quantidade, "");
+            janela.findChild<ui::TextBox*>(c.caixa)->setFocus();
+            typing::type("12.5");
+            pressiona(caminho, *janela.CmdGravar);
+            QStringList guardado;
+            for (const QString& sql : consultas) guardado << linhasDe(teste.banco(), sql);
+            EXPECT_EQ(guardado, c.guardado);
+        }
 }
 
 // A total typed on the half cent is the amount its box shows: so it is stored

@@ -3,6 +3,7 @@
 #include "Typing.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
@@ -253,7 +254,8 @@ TEST(ColunasDoRegistroTest, AFigureLongerThanItsTypingIsShownWhole) {
     EXPECT_EQ(TxtCodigo->text(), "1.234.");
 }
 
-// A table that keeps its amounts as text stores what the box shows, an empty
+// A table that keeps its amounts as text stores what the box shows once
+// left, whether or not it was left yet ("1500,5" is "1.500,50"), an empty
 // box as empty text, and shows the text back in the amount's pattern; a blank
 // text leaves the box empty.
 TEST(ColunasDoRegistroTest, AnAmountKeptAsTextIsStoredAsShownAndShownInItsPattern) {
@@ -277,7 +279,7 @@ TEST(ColunasDoRegistroTest, AnAmountKeptAsTextIsStoredAsShownAndShownInItsPatter
     novo.update();
 
     const db::Recordset gravado = teste.banco().openTable(QStringLiteral("OrdemCarregamento"));
-    EXPECT_EQ(gravado[QStringLiteral("Frete")].toString(), QStringLiteral("1500,5"));
+    EXPECT_EQ(gravado[QStringLiteral("Frete")].toString(), QStringLiteral("1.500,50"));
     EXPECT_FALSE(gravado[QStringLiteral("Adiantamento")].isNull());
     EXPECT_EQ(gravado[QStringLiteral("Adiantamento")].toString(), QString());
     EXPECT_EQ(gravado[QStringLiteral("PesoSaida")].toString(), QStringLiteral("12500"));
@@ -901,7 +903,7 @@ TEST(ColunasDoRegistroTest, ARowWritesWhatItsKindAndSettingsSay) {
          "1a", false, "Currency 0,00"},
         {"money kept as typed",
          [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Texto).vazio(Vazio::Texto); },
-         "1500,5", false, "Text '1500,5'"},
+         "1500,5", false, "Text '1.500,50'"},
         {"money kept as shown",
          [](auto c, auto& j) {
              return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Mostrado).vazio(Vazio::Texto).formato(Exibicao::Valor);
@@ -920,6 +922,27 @@ TEST(ColunasDoRegistroTest, ARowWritesWhatItsKindAndSettingsSay) {
         {"quantity as typed, blank",
          [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa).guarda(Guarda::Texto); },
          "  ", false, "Null"},
+        // A figure's box whose point types the comma is read as it reads its
+        // figure, its point still on screen: so a number, a text and a text
+        // as shown keep the figure a box left shows.
+        {"a weight typed with its point, as a number",
+         [](auto c, auto& j) {
+             ui::typeAsNumber(*j.caixa, {ui::AmountTyping::Keys::Any, true, true}, ui::NumberLayout{0, true});
+             return colunaDe::quantidade(c, j.caixa).guarda(Guarda::Numero);
+         },
+         "12.5", false, "Double 13"},
+        {"a rate typed with its point, as typed",
+         [](auto c, auto& j) {
+             ui::typeAsNumber(*j.caixa, {ui::AmountTyping::Keys::Any, true, true});
+             return colunaDe::taxa(c, j.caixa).guarda(Guarda::Texto);
+         },
+         "12.5", false, "Text '12,5'"},
+        {"money typed with its point, as shown",
+         [](auto c, auto& j) {
+             ui::makeAmountBox(*j.caixa, {ui::AmountTyping::Keys::Any, true, true});
+             return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Mostrado).vazio(Vazio::Texto).formato(Exibicao::Valor);
+         },
+         "12.5", false, "Text '12,50'"},
         {"quantity as typed, empty as zero",
          [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa).guarda(Guarda::Texto).vazio(Vazio::Zero); },
          "", false, "Int 0"},

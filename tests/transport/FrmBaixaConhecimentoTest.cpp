@@ -213,6 +213,18 @@ TEST_F(BaixaConhecimento, BalanceComputedFieldByFieldAndSettled) {
     EXPECT_EQ(focado(), janela.TxtConhecimento);
 }
 
+// The arrival weight is never below zero: its minus key is refused, and the
+// weight typed with its point is laid out in whole kilos when left.
+TEST_F(BaixaConhecimento, TheArrivalWeightTakesNoMinus) {
+    saldoAte(janela.TxtPesoChegada);
+    janela.TxtPesoChegada->selectAll();
+    typing::type(QStringLiteral("-280.4"));
+    EXPECT_EQ(janela.TxtPesoChegada->text(), "280.4");
+    janela.TxtFalta->setFocus();
+    EXPECT_EQ(janela.TxtPesoChegada->text(), "280");
+    EXPECT_EQ(janela.TxtFalta->text(), "-20");
+}
+
 TEST_F(BaixaConhecimento, DebitAdjustmentAndOtherDeductionsInTheBalance) {
     {
         db::Recordset c = linha("00012");

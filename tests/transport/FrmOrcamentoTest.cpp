@@ -762,6 +762,23 @@ TEST_F(Orcamento, TotaisSeguemOFreteEGravamOQueFoiMostrado) {
     EXPECT_EQ(o["Total"].toCurrency().toString(4), "45,7700");
 }
 
+// A freight or an adjustment typed with its point still on screen is the
+// figure the totals take as it is typed, before the box is left.
+TEST_F(Orcamento, TotaisSeguemUmaFiguraDigitadaComPonto) {
+    preenche({{"1", "10"}});
+    ASSERT_EQ(janela.TxtTotal->text(), "100,00");
+    janela.TxtAjuste->setFocus();
+    janela.TxtAjuste->selectAll();
+    typing::type(QStringLiteral("2.5"));
+    EXPECT_EQ(janela.TxtTotal->text(), "102,50");
+    janela.TxtEntrega->setText("Santos - Sp");
+    janela.TxtFreteEmpresa->setFocus();
+    janela.TxtFreteEmpresa->selectAll();
+    typing::type(QStringLiteral("12.5"));
+    EXPECT_EQ(janela.TxtSubTotal->text(), "125,00");
+    EXPECT_EQ(janela.TxtTotal->text(), "127,50");
+}
+
 // The adjustment takes its sign where the text starts: over the text the box
 // selects on entering it, at the start, never in the middle; a sign already
 // typed is not doubled unless the selection replaces it.

@@ -3,6 +3,7 @@
 #include "Impressao.h"
 #include "Linhas.h"
 #include "NaCaixa.h"
+#include "PorQualquerCaminho.h"
 #include "OrdemDoTab.h"
 #include "Typing.h"
 
@@ -653,6 +654,39 @@ TEST_F(OrdemCarregamento, AWeightAndFreightsTypedWithPointsAreStoredAsTyped) {
     EXPECT_EQ(o["PesoSaida"].toString(), "27.000");
     EXPECT_EQ(o["FreteC"].toString(), "3.500,00");
     EXPECT_EQ(o["Frete"].toString(), "2.800,50");
+}
+
+// A weight, a freight, the advance or the tolerance typed with its point
+// still on screen ("12.5") is stored as its box shows it once left, whether
+// Gravar is clicked, reached by its access key or pressed after Enter in the
+// box: the weight in whole kilos, the amounts to the cent.
+TEST_F(OrdemCarregamento, AFigureTypedIsStoredAsShownWhicheverWayGravarIsReached) {
+    ASSERT_TRUE(typing::showActive(janela));
+    const struct {
+        ui::TextBox* caixa;
+        const char* coluna;
+        const char* guardado;
+    } casos[] = {
+        {janela.TxtPesoSaida, "PesoSaida", "13"},       {janela.TxtFreteEmpresa, "FreteC", "12,50"},
+        {janela.TxtFreteMotorista, "Frete", "12,50"},   {janela.TxtAdiantamento, "Adiantamento", "12,50"},
+        {janela.TxtTolerancia, "tolerancia", "12,50"},
+    };
+    int numero = 20;
+    for (const auto& c : casos)
+        for (const Caminho caminho : TodosOsCaminhos) {
+            SCOPED_TRACE(c.caixa->objectName().toStdString() + " " + nomeDo(caminho));
+            const QString ordem = QString::number(++numero);
+            preenche(ordem);
+            c.caixa->setFocus();
+            c.caixa->clear();
+            typing::type(QStringLiteral("12.5"));
+            mesa.queueAnswer(ui::vbNo);
+            pressiona(caminho, *janela.CmdGravar);
+            const QStringList guardado = linhasDe(
+                teste.banco(), QStringLiteral("SELECT %1 FROM OrdemCarregamento WHERE CAST(CartaFrete AS INTEGER) = %2")
+                                   .arg(QString::fromLatin1(c.coluna), ordem));
+            EXPECT_EQ(guardado, QStringList{QString::fromLatin1(c.guardado)});
+        }
 }
 
 // Each box takes the focus only once the box it needs is filled.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using ui::AmountTyping;
@@ -193,6 +194,66 @@ TEST(AmountBoxTest, ANumberBoxTypesAsAnAmountAndKeepsItsFigure) {
     EXPECT_FALSE(ui::isAmountBox(*window.other));
     window.other->setText("12a");
     EXPECT_EQ(window.other->text(), "");
+}
+
+// Every reader of a figure box (a write that keeps its text, a total, a
+// printout) reads the text the box shows once left, before the clerk has
+// left it: the figure laid out, its points read as typed; a text that is no
+// number as it stands, and a plain box's text as typed.
+TEST(AmountBoxTest, TheTextReadIsTheTextShownOnceLeft) {
+    const AmountTyping emptying{Keys::Any, true, true};
+    struct Case {
+        const char* kind;
+        std::function<void(ui::TextBox&)> make;
+        QString typed;
+        QString read;
+    };
+    const auto amount = [=](ui::TextBox& b) { ui::makeAmountBox(b, emptying); };
+    const auto plainAmount = [=](ui::TextBox& b) { ui::makeAmountBox(b, emptying, ui::AmountLayout::Plain); };
+    const auto number = [=](ui::TextBox& b) { ui::typeAsNumber(b, emptying); };
+    const auto kilos = [=](ui::TextBox& b) { ui::typeAsNumber(b, emptying, ui::NumberLayout{0, true}); };
+    const auto rate = [=](ui::TextBox& b) { ui::typeAsNumber(b, emptying, ui::NumberLayout{2, false}); };
+    const auto free = [](ui::TextBox& b) { ui::typeAsNumber(b, {Keys::Any, true, false}); };
+    const auto plain = [](ui::TextBox&) {};
+    const Case cases[] = {
+        {"amount", amount, "12.5", "12,50"},        {"amount", amount, "1.234,5", "1.234,50"},
+        {"amount", amount, "", ""},                 {"plain amount", plainAmount, "1.234,5", "1234,50"},
+        {"number", number, "12.5", "12,5"},         {"number", number, "27.000", "27.000"},
+        {"kilos", kilos, "12.5", "13"},             {"kilos", kilos, "27.000", "27.000"},
+        {"rate", rate, "1.234,5", "1234,50"},       {"rate", rate, "-1.5", "-1,50"},
+        {"free", free, "1,2,3", "1,2,3"},           {"plain", plain, "12.5", "12.5"},
+    };
+    for (const Case& c : cases) {
+        const std::string said = std::string(c.kind) + " " + c.typed.toStdString();
+        AmountWindow window({});
+        c.make(*window.other);
+        window.other->setFocus();
+        typing::type(c.typed);
+        const QString read = ui::figureText(*window.other);
+        window.box->setFocus();
+        EXPECT_EQ(read, c.read) << said;
+        EXPECT_EQ(window.other->text(), c.read) << said << ", once left";
+    }
+}
+
+// A figure that is never below zero takes no minus sign: the key is refused
+// as a key that would leave no number is, and a text written with one is no
+// figure of the box, emptied where the box empties such a text.
+TEST(AmountBoxTest, ABoxThatTakesNoSignRefusesTheMinus) {
+    const AmountTyping emptying{.keys = Keys::Any, .pointIsComma = true, .emptiesNoNumber = true, .takesSign = false};
+    AmountWindow window({});
+    ui::typeAsNumber(*window.other, emptying);
+    window.other->setFocus();
+    typing::type("-1.5");
+    EXPECT_EQ(window.other->text(), "1.5");
+    EXPECT_EQ(ui::figureIn(*window.other), Quantity::parse("1,5"));
+    window.other->setText("-1,5");
+    EXPECT_EQ(window.other->text(), "");
+    ui::makeAmountBox(*window.box, {.keys = Keys::Any, .pointIsComma = true, .takesSign = false});
+    window.box->setText("-2,00");
+    EXPECT_EQ(window.box->text(), "-2,00");
+    EXPECT_EQ(ui::amountIn(*window.box), std::nullopt);
+    EXPECT_TRUE(ui::holdsNoFigure(*window.box));
 }
 
 // A box laid out for the window's usual figures keeps its width and the

@@ -306,7 +306,12 @@ TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
              typing::press(Qt::Key_R, Qt::AltModifier);
              QTest::qWait(200);  // the option clicks itself a moment after its key
          }},
+        {"a button's access key", [&] {
+             typing::press(Qt::Key_G, Qt::AltModifier);
+             QTest::qWait(200);  // the button clicks itself a moment after its key
+         }},
     };
+    form.CmdGravar->setText(QStringLiteral("&Gravar"));
     for (const Gesture& gesture : gestures) {
         for (const bool ending : {true, false}) {
             outra->setChecked(true);
@@ -323,6 +328,45 @@ TEST(FormTest, AGestureEndedAsTheBoxItLeavesIsLeftDoesNothingMore) {
                 EXPECT_FALSE(handled.empty()) << gesture.how << " on its own";
             }
         }
+    }
+}
+
+// A command reached by its access key is the command clicked: the box the
+// clerk was in is left first, and its leaving has run when the command
+// runs; the focus then stands on the button, as a click leaves it. A
+// button that takes no focus by a click leaves the box as it is either way.
+TEST(FormTest, AButtonsAccessKeyLeavesTheBoxFirstAsAClickDoes) {
+    ShownWindow window;
+    FrmTeste& form = window.form;
+    form.CmdGravar->setText(QStringLiteral("&Gravar"));
+    std::vector<std::string> happened;
+    QObject::connect(form.TxtPrimeiro, &ui::TextBox::lostFocus, [&] { happened.push_back("left"); });
+    QObject::connect(form.CmdGravar, &QPushButton::clicked, [&] { happened.push_back("command"); });
+    struct Caso {
+        const char* how;
+        Qt::FocusPolicy policy;
+        std::function<void()> press;
+        std::vector<std::string> happened;
+    };
+    const auto accessKey = [] {
+        typing::press(Qt::Key_G, Qt::AltModifier);
+        QTest::qWait(200);  // the button clicks itself a moment after its key
+    };
+    const auto click = [&form] { clicaNaMesa(*form.CmdGravar); };
+    const Caso casos[] = {
+        {"clicked", Qt::StrongFocus, click, {"left", "command"}},
+        {"by its access key", Qt::StrongFocus, accessKey, {"left", "command"}},
+        {"clicked, taking no focus", Qt::TabFocus, click, {"command"}},
+        {"by its access key, taking no focus", Qt::TabFocus, accessKey, {"command"}},
+    };
+    for (const Caso& c : casos) {
+        form.CmdGravar->setFocusPolicy(c.policy);
+        form.TxtPrimeiro->setFocus();
+        happened.clear();
+        c.press();
+        EXPECT_EQ(happened, c.happened) << c.how;
+        QWidget* focus = c.happened.size() == 2 ? static_cast<QWidget*>(form.CmdGravar) : form.TxtPrimeiro;
+        EXPECT_EQ(QApplication::focusWidget(), focus) << c.how;
     }
 }
 

@@ -130,23 +130,30 @@ public:
     }
     AmountTyping typing() const { return typing_; }
 
-    virtual void layOut() {
+    void layOut() {
         if (box_.text().isEmpty()) return;
-        if (!layout_) {
-            writeReading();
+        if (typing_.emptiesNoNumber && laysFigureOut() && !shownFigure()) {
+            box_.clear();
             return;
         }
-        const std::optional<Quantity> figure = shownFigure();
-        if (!figure) {
-            if (typing_.emptiesNoNumber) box_.clear();
-            return;
-        }
-        const QString shown = figure->toString(layout_->decimals, layout_->grouped);
+        const QString shown = textOnceLeft();
         if (box_.text() != shown) box_.setText(shown);
+    }
+
+    virtual bool laysFigureOut() const { return layout_.has_value(); }
+
+    // The text the box shows once left: its figure laid out, or read as
+    // typed in a box that lays none out; a text that is no number as it
+    // stands.
+    virtual QString textOnceLeft() const {
+        if (!layout_) return readingIfNumber();
+        const std::optional<Quantity> figure = shownFigure();
+        return figure ? figure->toString(layout_->decimals, layout_->grouped) : box_.text();
     }
 
     // The figure as the box shows it once left.
     virtual std::optional<Quantity> shownFigure() const {
+        if (refusesSignOf(reading())) return std::nullopt;
         const std::optional<Quantity> typed = Quantity::parse(reading());
         if (!typed || !layout_) return typed;
         return typed->rounded({layout_->decimals, Rounding::Half::AwayFromZero});
@@ -154,12 +161,18 @@ public:
 
     // The box's text as the Brazilian text it stands for.
     QString reading() const { return readingOf(box_.text().trimmed()); }
+    bool refusesSignOf(const QString& text) const { return !typing_.takesSign && text.contains(u'-'); }
 
 protected:
     // The text the box holds a number of, its points read as typed.
     void writeReading() {
+        const QString read = readingIfNumber();
+        if (read != box_.text()) box_.setText(read);
+    }
+
+    QString readingIfNumber() const {
         const QString read = readingOf(box_.text());
-        if (read != box_.text() && br::isNumeric(read)) box_.setText(read);
+        return isNumber(read) ? read : box_.text();
     }
 
     // Enter and the leaving reach the box before any handler of the window,
@@ -188,10 +201,12 @@ private:
         return text;
     }
 
+    bool isNumber(const QString& read) const { return br::isNumeric(read) && !refusesSignOf(read); }
+
     // A number, or the beginning of one ("1.", "-", ",").
     bool beginsNumber(const QString& text) const {
         const QString read = readingOf(text);
-        return br::isNumeric(read) || br::isNumeric(read + u'0');
+        return isNumber(read) || isNumber(read + u'0');
     }
 
     void filter(int& key) {
@@ -208,7 +223,7 @@ private:
             }
             return;
         case AmountTyping::Keys::KeepNumber:
-            if (!br::isNumeric(readingOf(withTyped(QChar(key))))) key = 0;
+            if (!isNumber(readingOf(withTyped(QChar(key))))) key = 0;
             return;
         }
     }
@@ -244,15 +259,11 @@ public:
         layout_ = layout;
     }
 
-    void layOut() override {
-        if (box_.text().isEmpty()) return;
+    bool laysFigureOut() const override { return true; }
+
+    QString textOnceLeft() const override {
         const std::optional<Currency> amount = amountIn(box_);
-        if (!amount) {
-            if (typing_.emptiesNoNumber) box_.clear();
-            return;
-        }
-        const QString shown = amount->toString(2, layout_ == AmountLayout::Grouped);
-        if (box_.text() != shown) box_.setText(shown);
+        return amount ? amount->toString(2, layout_ == AmountLayout::Grouped) : box_.text();
     }
 
     std::optional<Quantity> shownFigure() const override {
@@ -324,9 +335,17 @@ void layOutAmount(TextBox& box) {
 
 std::optional<Currency> amountIn(const TextBox& box) {
     const NumberTyping* kind = kindOf<NumberTyping>(box);
-    const std::optional<Currency> typed = Currency::parse(kind ? kind->reading() : box.text().trimmed());
+    const QString read = kind ? kind->reading() : box.text().trimmed();
+    if (kind && kind->refusesSignOf(read)) return std::nullopt;
+    const std::optional<Currency> typed = Currency::parse(read);
     if (!typed) return std::nullopt;
     return typed->rounded(2);
+}
+
+QString figureText(const TextBox& box) {
+    if (box.text().isEmpty()) return {};
+    if (const NumberTyping* kind = kindOf<NumberTyping>(box)) return kind->textOnceLeft();
+    return box.text();
 }
 
 bool holdsNoFigure(const TextBox& box) { return !box.text().trimmed().isEmpty() && !figureIn(box); }

@@ -3,6 +3,8 @@
 #include "platform/value/Currency.h"
 #include "platform/value/Quantity.h"
 
+#include <QString>
+
 #include <optional>
 
 class QWidget;
@@ -31,6 +33,10 @@ struct AmountTyping {
     // may not wait.
     bool emptiesNoNumber = false;
     bool loneCommaWaits = true;
+    // A figure that is never below zero (units taken out, a weight) takes no
+    // minus sign: the key is refused as a key that leaves no number, and a
+    // text with one is no figure of the box.
+    bool takesSign = true;
 };
 
 // How an amount box lays its figure out when left.
@@ -89,6 +95,12 @@ bool drawsFigureWhole(const QWidget& box);
 // choice beside the box makes money or percent) is read so too: "10,555" is
 // the 10,56 % the box shows once left, and a question asks about.
 std::optional<Currency> amountIn(const TextBox& box);
+// The text a box shows once left, which is what every reader of a figure
+// box's text reads (a write that keeps it as text, a total, a printout): a
+// numeric box's figure laid out as leaving lays it out ("12.5" typed is
+// "12,50" in an amount box), a text that is no number as it stands; another
+// box's text as it stands.
+QString figureText(const TextBox& box);
 // A box that holds a text, and no figure: what was typed is no number
 // ("1,234,50"), which a window refuses saying so, never as an empty box.
 bool holdsNoFigure(const TextBox& box);

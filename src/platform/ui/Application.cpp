@@ -102,7 +102,7 @@ bool Application::dispatchAsOneAction(QObject* receiver, QEvent* event) {
 }
 
 // A press of the mouse moves the focus before the control gets the press,
-// and an option's access key before it clicks the option a moment later:
+// and a button's access key before the button clicks itself a moment later:
 // the box that focus leaves is left first, and when its leaving ended the
 // gesture the control never gets the press or the key.
 // Each part of a gesture waits for a held file of its own (see Guard::apart).
@@ -135,13 +135,16 @@ bool takesFocusBy(const QWidget& widget, Qt::FocusPolicy policy) {
 // The focus as Qt itself gives it on a press from the desk (and only then):
 // to the first control under the pointer, from the one pressed up to its
 // window, that takes the focus by a click, unless one on the way has it.
+// A button's access key moves it as a click on the button would: a command
+// reached by its key is the command clicked, run once the box the clerk
+// was in is left and its leaving has read what it reads.
 void Application::focusFirst(QWidget& receiver, const QEvent& event) {
     const QEvent::Type type = event.type();
     if (type == QEvent::Shortcut) {
         auto* button = qobject_cast<QAbstractButton*>(&receiver);
-        if (button && button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus) &&
+        if (button && button->isEnabled() && takesFocusBy(*button, Qt::ClickFocus) &&
             !static_cast<const QShortcutEvent&>(event).isAmbiguous())
-            button->setFocus();
+            button->setFocus(Qt::ShortcutFocusReason);
         return;
     }
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !event.spontaneous()) return;
