@@ -121,6 +121,10 @@ struct Cruzamento {
     Comando comando;
     const Escrita* outra;
     QString recusa;  // what the refusal says; none: the write goes through
+    // Whether what was typed stays on screen after the refusal; a payment
+    // another desk already made clears the window, as there is nothing left
+    // to pay.
+    bool ficaNaTela = true;
 };
 
 void PrintTo(const Cruzamento& c, std::ostream* os) {
@@ -148,7 +152,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::ExcluiConhecimento, &SaldoDoConhecimento, Mudado},
     {Comando::AdiantaConhecimento, &ObservacaoDoConhecimento, Mudado},
     {Comando::AdiantaConhecimento, &FreteDoMotorista, Mudado},
-    {Comando::AdiantaConhecimento, &AdiantamentoDoConhecimento, BaixaDeConhecimentoBaixado},
+    {Comando::AdiantaConhecimento, &AdiantamentoDoConhecimento, BaixaDeConhecimentoBaixado, false},
     {Comando::AdiantaConhecimento, &SaldoDoConhecimento, Mudado},
     {Comando::AlteraCarta, &ObservacaoDaCarta, Mudado},
     {Comando::AlteraCarta, &ValorDaCarta, Mudado},
@@ -159,7 +163,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::AdiantaCarta, &ObservacaoDaCarta, Mudado},
     {Comando::AdiantaCarta, &SeguroDaCarta, {}},
     {Comando::AdiantaCarta, &ValorDaCarta, Mudado},
-    {Comando::AdiantaCarta, &AdiantamentoDaCarta, CartaBaixada},
+    {Comando::AdiantaCarta, &AdiantamentoDaCarta, CartaBaixada, false},
     {Comando::GravaPreco, &NomeDoProduto, PrecoMudado},
     {Comando::GravaPreco, &PrecoDoProduto, PrecoMudado},
     {Comando::GravaPreco, &SaidaDoProduto, {}},
@@ -349,6 +353,12 @@ protected:
         j.TxtDataTroca->setText("07/03/2026");
     }
 
+    // What a refusal must leave on screen: a box and what it held.
+    void fica(const ui::TextBox* caixa) {
+        naTela_ = caixa;
+        digitado_ = caixa->text();
+    }
+
     // Shows the row in the window checked, lets the other desk work on it,
     // then types this desk's change and gives the command; true when this
     // desk's write is found stored.
@@ -367,9 +377,11 @@ protected:
             outraMesa();
             if (GetParam().comando == Comando::AlteraConhecimento) {
                 j.TxtObservacao->setText("Desta mesa");
+                fica(j.TxtObservacao);
                 j.CmdAlterar_Click();
                 return gravado("Conhecimento", "Observacao") == QStringList{"Desta mesa"};
             }
+            fica(j.TxtConhecimento);
             mesa.queueAnswer(ui::vbYes);
             if (GetParam().comando == Comando::ExcluiConhecimento) {
                 j.CmdExcluir_Click();
@@ -382,6 +394,7 @@ protected:
             FrmBaixaConhecimento& j = abre<FrmBaixaConhecimento>("FrmBaixaConhecimento");
             mostra(j.TxtConhecimento);
             adianta(j);
+            fica(j.TxtFornecedor);
             outraMesa();
             j.CmdBaixar_Click();
             return gravado("Conhecimento", "datapgad") == QStringList{"07/03/2026"};
@@ -393,9 +406,11 @@ protected:
             outraMesa();
             if (GetParam().comando == Comando::AlteraCarta) {
                 j.TxtObservacao->setText("Desta mesa");
+                fica(j.TxtObservacao);
                 j.CmdAlterar_Click();
                 return gravado("CartaFrete", "Observacao") == QStringList{"Desta mesa"};
             }
+            fica(j.TxtCartaFrete);
             mesa.queueAnswer(ui::vbYes);
             j.CmdExcluir_Click();
             return gravado("CartaFrete", "CartaFrete").isEmpty();
@@ -404,6 +419,7 @@ protected:
             FrmBaixaCartaFrete& j = abre<FrmBaixaCartaFrete>("FrmBaixaCartaFrete");
             mostra(j.TxtCartaFrete);
             adianta(j);
+            fica(j.TxtFornecedor);
             outraMesa();
             j.CmdBaixar_Click();
             return gravado("CartaFrete", "datapgad") == QStringList{"07/03/2026"};
@@ -414,6 +430,7 @@ protected:
             j.TxtCodigo->setFocus();
             j.TxtCodigo->setText("1");
             typing::press(Qt::Key_Return);
+            fica(j.TxtNome);
             outraMesa();
             j.CmdGravaVenda_Click();
             return gravado("TabelaPreco", "ValorAtacado") == QStringList{"11"};
@@ -427,6 +444,7 @@ protected:
             j.Baixa->LblDescAutorizaP->setText("Carlos");
             j.Baixa->TxtEmDinheiro->setText("100");
             emit j.Baixa->TxtEmDinheiro->lostFocus();
+            fica(j.Baixa->TxtEmDinheiro);
             outraMesa();
             mesa.queueAnswer(ui::vbYes);  // confirms
             j.CmdBaixar_Click();
@@ -438,6 +456,7 @@ protected:
             j.CmdMudarGrupo_Click();
             outraMesa();
             j.Cabecalho->TxtObservacao->setText("Desta mesa");
+            fica(j.Cabecalho->TxtObservacao);
             j.CmdMudarGrupo_Click();
             return gravado("ContaPagar", "Observacao") == QStringList{"Desta mesa"};
         }
@@ -451,6 +470,7 @@ protected:
             j.TxtSubGrupo->setText("0001");
             j.LblDescSubGrupo->setText("Oficina");
             j.Cabecalho->TxtObservacao->setText("Desta mesa");
+            fica(j.Cabecalho->TxtObservacao);
             j.CmdGrupo_Click();
             return gravado("ContaPagar", "Observacao") == QStringList{"Desta mesa"};
         }
@@ -461,6 +481,8 @@ protected:
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     std::unique_ptr<ui::Form> janela;
+    const ui::TextBox* naTela_ = nullptr;
+    QString digitado_;
 };
 
 }  // namespace
@@ -476,6 +498,10 @@ TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLos
         EXPECT_FALSE(gravou) << "this desk's write is refused";
         ASSERT_GT(mesa.messages().size(), ditas);
         EXPECT_EQ(mesa.messageTexts().last().toStdString(), c.recusa.toStdString());
+        ASSERT_NE(naTela_, nullptr);
+        if (c.ficaNaTela) {
+            EXPECT_EQ(naTela_->text(), digitado_) << "what was typed stays on screen";
+        }
     }
     EXPECT_EQ(gravado(c.outra->tabela, c.outra->coluna).join(u'|').toStdString(), c.outra->valor)
         << "what the other desk stored is kept";
