@@ -443,7 +443,8 @@ void FrmContaCorrente::MostraConta() {
     mostraSaldo(LblSaldoAtual, contas()[QStringLiteral("saldoatual")].toString());
     mostraSaldo(LblSaldoCAtual, contas()[QStringLiteral("saldocatual")].toString());
     const ChaveConta chave = chaveNaTela();
-    // The balances and totals the postings move are none of the window's boxes.
+    // The balances and totals the postings move are none of the window's
+    // boxes; its opening balance is, as a change writes it.
     QStringList comparados = camposDasColunas(colunas(*this));
     comparados.append(QStringLiteral("saldoinicial"));
     mostrada_.guarda(contas(), QVariantList{chave.banco, chave.agencia, chave.conta}, {.so = comparados});
