@@ -5,14 +5,13 @@
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "core/Session.h"
-#include "payables/BaixaMistaCP.h"
 #include "payables/BaixaBancariaCP.h"
+#include "payables/BaixaMistaCP.h"
 #include "payables/CabecalhoCP.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
-#include "platform/db/Recordset.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -27,16 +26,17 @@
 #include "workshop/FrmPreco.h"
 
 #include <memory>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-// Each window that writes into a waybill or freight letter it shows, crossed
-// with the normal work of every other window that writes the same row, done
-// at another desk after the row was shown here: the write is refused when
-// that work changed a column the window shows or writes, and goes through
-// when it did not; either way nothing the other desk stored is lost.
+// Each window that writes into a row it shows (a waybill, a freight letter, a
+// product's prices, a payable title), crossed with the normal work of every
+// other window that writes the same row, done at another desk after the row
+// was shown here: the write is refused, what was typed staying on screen,
+// when that work changed a column the window shows or writes, and goes
+// through when it did not; either way nothing the other desk stored is lost.
 
 namespace {
 
@@ -93,8 +93,8 @@ const Escrita SaidaDoProduto{"FrmAcertoEstoque", "takes units out of stock", "In
                              "datasaida = '2026-12-16'", "datasaida", "16/12/2026"};
 const Escrita ObservacaoDoTitulo{"FrmLancCPagarS", "changes the remarks", "ContaPagar", "Observacao = 'Outra mesa'",
                                  "Observacao", "Outra mesa"};
-const Escrita ObservacaoDoTituloS{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar", "Observacao = 'Outra mesa'",
-                                  "Observacao", "Outra mesa"};
+const Escrita ObservacaoDoTituloS{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar",
+                                  "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
 
 // The windows checked and the write each makes of the row it shows.
 enum class Comando {
@@ -112,9 +112,10 @@ enum class Comando {
 };
 
 const char* const NomeDoComando[] = {
-    "FrmConhecimento_Alterar", "FrmConhecimento_Cancelar", "FrmConhecimento_Excluir", "FrmBaixaConhecimento_Adiantamento",
-    "FrmCartaFrete_Alterar",   "FrmCartaFrete_Excluir",    "FrmBaixaCartaFrete_Adiantamento", "FrmPreco_GravaVenda",
-    "FrmLancCPagar_Baixar",    "FrmLancCPagar_MudarGrupo", "FrmLancCPagarS_Grupo",
+    "FrmConhecimento_Alterar", "FrmConhecimento_Cancelar",        "FrmConhecimento_Excluir",
+    "FrmBaixaConhecimento_Adiantamento", "FrmCartaFrete_Alterar", "FrmCartaFrete_Excluir",
+    "FrmBaixaCartaFrete_Adiantamento",   "FrmPreco_GravaVenda",   "FrmLancCPagar_Baixar",
+    "FrmLancCPagar_MudarGrupo",          "FrmLancCPagarS_Grupo",
 };
 
 struct Cruzamento {
@@ -213,7 +214,8 @@ protected:
         grava(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
         grava(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}});
         grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
-        grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
         grava(banco, "Fornecedores", {{"Codigo", "00002"}, {"Fornecedor", "Auto Posto Sul"}, {"Fantasia", "Posto Sul"}});
     }
     // The document as this desk's own window stores it, every column in place.
@@ -365,8 +367,8 @@ protected:
     bool cruza() {
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
-            teste.outraEstacao().execute(
-                QStringLiteral("UPDATE %1 SET %2").arg(QString::fromUtf8(outra.tabela), QString::fromUtf8(outra.colunas)));
+            teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2")
+                                             .arg(QString::fromUtf8(outra.tabela), QString::fromUtf8(outra.colunas)));
         };
         switch (GetParam().comando) {
         case Comando::AlteraConhecimento:
