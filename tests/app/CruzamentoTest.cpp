@@ -102,6 +102,7 @@ enum class Comando {
     CancelaConhecimento,   // FrmConhecimento
     ExcluiConhecimento,    // FrmConhecimento
     AdiantaConhecimento,   // FrmBaixaConhecimento, the advance paid
+    SaldaConhecimento,     // FrmBaixaConhecimento, the balance settled on arrival
     AlteraCarta,           // FrmCartaFrete, its remarks typed anew
     ExcluiCarta,           // FrmCartaFrete
     AdiantaCarta,          // FrmBaixaCartaFrete, the advance paid
@@ -113,7 +114,7 @@ enum class Comando {
 
 const char* const NomeDoComando[] = {
     "FrmConhecimento_Alterar", "FrmConhecimento_Cancelar",        "FrmConhecimento_Excluir",
-    "FrmBaixaConhecimento_Adiantamento", "FrmCartaFrete_Alterar", "FrmCartaFrete_Excluir",
+    "FrmBaixaConhecimento_Adiantamento", "FrmBaixaConhecimento_Saldo", "FrmCartaFrete_Alterar", "FrmCartaFrete_Excluir",
     "FrmBaixaCartaFrete_Adiantamento",   "FrmPreco_GravaVenda",   "FrmLancCPagar_Baixar",
     "FrmLancCPagar_MudarGrupo",          "FrmLancCPagarS_Grupo",
 };
@@ -155,6 +156,8 @@ const Cruzamento cruzamentos[] = {
     {Comando::AdiantaConhecimento, &FreteDoMotorista, Mudado},
     {Comando::AdiantaConhecimento, &AdiantamentoDoConhecimento, BaixaDeConhecimentoBaixado, false},
     {Comando::AdiantaConhecimento, &SaldoDoConhecimento, Mudado},
+    {Comando::SaldaConhecimento, &FreteDoMotorista, Mudado},
+    {Comando::SaldaConhecimento, &AdiantamentoDoConhecimento, Mudado},
     {Comando::AlteraCarta, &ObservacaoDaCarta, Mudado},
     {Comando::AlteraCarta, &ValorDaCarta, Mudado},
     {Comando::AlteraCarta, &SeguroDaCarta, Mudado},
@@ -183,7 +186,8 @@ protected:
         case Comando::AlteraConhecimento:
         case Comando::CancelaConhecimento:
         case Comando::ExcluiConhecimento:
-        case Comando::AdiantaConhecimento: return gravaConhecimento();
+        case Comando::AdiantaConhecimento:
+        case Comando::SaldaConhecimento: return gravaConhecimento();
         case Comando::AlteraCarta:
         case Comando::ExcluiCarta:
         case Comando::AdiantaCarta: return gravaCarta();
@@ -400,6 +404,28 @@ protected:
             outraMesa();
             j.CmdBaixar_Click();
             return gravado("Conhecimento", "datapgad") == QStringList{"07/03/2026"};
+        }
+        case Comando::SaldaConhecimento: {
+            FrmBaixaConhecimento& j = abre<FrmBaixaConhecimento>("FrmBaixaConhecimento");
+            mostra(j.TxtConhecimento);
+            j.CmdBaixaSD_Click();
+            j.TxtFornecedor->setText("1");
+            typing::press(Qt::Key_Return);
+            j.TxtDataTroca->setText("09/03/2026");
+            j.TxtDataChegada->setText("08/03/2026");
+            j.TxtPesoChegada->setFocus();
+            j.TxtPesoChegada->setText("25000");
+            j.TxtFalta->setFocus();
+            j.TxtDescQuebra->setFocus();
+            j.OptMais->setChecked(true);
+            j.TxtAjuste->setFocus();
+            j.TxtAjuste->setText("0");
+            j.TxtSaldo->setFocus();
+            fica(j.TxtSaldo);
+            outraMesa();
+            j.CmdBaixar_Click();
+            return gravado("Conhecimento", "Saldo") == QStringList{j.TxtSaldo->text()} &&
+                   gravado("Conhecimento", "saldopg") == QStringList{"true"};
         }
         case Comando::AlteraCarta:
         case Comando::ExcluiCarta: {
