@@ -112,12 +112,23 @@ enum class Comando {
     RegrupaTituloPago,     // FrmLancCPagarS, a title it paid, its remarks typed anew
 };
 
-const char* const NomeDoComando[] = {
-    "FrmConhecimento_Alterar", "FrmConhecimento_Cancelar",        "FrmConhecimento_Excluir",
-    "FrmBaixaConhecimento_Adiantamento", "FrmBaixaConhecimento_Saldo", "FrmCartaFrete_Alterar", "FrmCartaFrete_Excluir",
-    "FrmBaixaCartaFrete_Adiantamento",   "FrmPreco_GravaVenda",   "FrmLancCPagar_Baixar",
-    "FrmLancCPagar_MudarGrupo",          "FrmLancCPagarS_Grupo",
-};
+const char* nomeDo(Comando comando) {
+    switch (comando) {
+    case Comando::AlteraConhecimento: return "FrmConhecimento_Alterar";
+    case Comando::CancelaConhecimento: return "FrmConhecimento_Cancelar";
+    case Comando::ExcluiConhecimento: return "FrmConhecimento_Excluir";
+    case Comando::AdiantaConhecimento: return "FrmBaixaConhecimento_Adiantamento";
+    case Comando::SaldaConhecimento: return "FrmBaixaConhecimento_Saldo";
+    case Comando::AlteraCarta: return "FrmCartaFrete_Alterar";
+    case Comando::ExcluiCarta: return "FrmCartaFrete_Excluir";
+    case Comando::AdiantaCarta: return "FrmBaixaCartaFrete_Adiantamento";
+    case Comando::GravaPreco: return "FrmPreco_GravaVenda";
+    case Comando::PagaTitulo: return "FrmLancCPagar_Baixar";
+    case Comando::RegrupaTitulo: return "FrmLancCPagar_MudarGrupo";
+    case Comando::RegrupaTituloPago: return "FrmLancCPagarS_Grupo";
+    }
+    return "";
+}
 
 struct Cruzamento {
     Comando comando;
@@ -130,7 +141,7 @@ struct Cruzamento {
 };
 
 void PrintTo(const Cruzamento& c, std::ostream* os) {
-    *os << NomeDoComando[int(c.comando)] << " after " << c.outra->janela << " " << c.outra->trabalho;
+    *os << nomeDo(c.comando) << " after " << c.outra->janela << " " << c.outra->trabalho;
 }
 
 const QString PrecoMudado = QStringLiteral(
@@ -220,7 +231,8 @@ protected:
         grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
         grava(banco, "Fornecedores",
               {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
-        grava(banco, "Fornecedores", {{"Codigo", "00002"}, {"Fornecedor", "Auto Posto Sul"}, {"Fantasia", "Posto Sul"}});
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00002"}, {"Fornecedor", "Auto Posto Sul"}, {"Fantasia", "Posto Sul"}});
     }
     // The document as this desk's own window stores it, every column in place.
     void gravaConhecimento() {
