@@ -93,8 +93,8 @@ const Escrita SaidaDoProduto{"FrmAcertoEstoque", "takes units out of stock", "In
                              "datasaida = '2026-12-16'", "datasaida", "16/12/2026"};
 const Escrita ObservacaoDoTitulo{"FrmLancCPagarS", "changes the remarks", "ContaPagar", "Observacao = 'Outra mesa'",
                                  "Observacao", "Outra mesa"};
-const Escrita ObservacaoDoTituloS{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar",
-                                  "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
+const Escrita RegrupamentoDoTitulo{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar",
+                                   "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
 
 // The windows checked and the write each makes of the row it shows.
 enum class Comando {
@@ -184,7 +184,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::GravaPreco, &SaidaDoProduto, {}},
     {Comando::PagaTitulo, &ObservacaoDoTitulo, TituloMudado},
     {Comando::RegrupaTitulo, &ObservacaoDoTitulo, Mudado},
-    {Comando::RegrupaTituloPago, &ObservacaoDoTituloS, LancamentoMudado},
+    {Comando::RegrupaTituloPago, &RegrupamentoDoTitulo, LancamentoMudado},
 };
 
 class CadaCruzamento : public ::testing::TestWithParam<Cruzamento> {
