@@ -27,10 +27,6 @@
 namespace {
 
 const QString Zero = QStringLiteral("0,00");
-// What the postings of the account's entries rewrite: never compared with
-// what was shown.
-const QStringList MovidosPelosLancamentos{QStringLiteral("saldoatual"), QStringLiteral("saldocatual"),
-                                          QStringLiteral("totalcredito"), QStringLiteral("totaldebito")};
 const QString ContaMovimentada = QStringLiteral(
     "Atenção!!! Existe movimentação nesta conta corrente, impossibilitando assim a exclusão da mesma. Caso você "
     "deseje excluí-la, remova todos os lançamentos feitos nesta conta corrente.");
@@ -447,7 +443,11 @@ void FrmContaCorrente::MostraConta() {
     mostraSaldo(LblSaldoAtual, contas()[QStringLiteral("saldoatual")].toString());
     mostraSaldo(LblSaldoCAtual, contas()[QStringLiteral("saldocatual")].toString());
     const ChaveConta chave = chaveNaTela();
-    mostrada_.guarda(contas(), QVariantList{chave.banco, chave.agencia, chave.conta}, {.menos = MovidosPelosLancamentos});
+    // The balances and totals the postings move are none of the window's
+    // boxes; its opening balance is, as a change writes it.
+    QStringList comparados = camposDasColunas(colunas(*this));
+    comparados.append(QStringLiteral("saldoinicial"));
+    mostrada_.guarda(contas(), QVariantList{chave.banco, chave.agencia, chave.conta}, {.so = comparados});
     destrava(false);
     setEstado(EstadoRegistro::Existente);
 }

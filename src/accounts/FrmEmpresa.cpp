@@ -374,7 +374,8 @@ void FrmEmpresa::mostra(ui::TextBox* chave) {
     const QString buscado = chave ? chave->text() : QString();
     Sessao().MostrandoDados = 1;
     limpaTela();
-    mostrada_.guarda(empresas_, empresas_[QStringLiteral("Codigo")].toString());
+    mostrada_.guarda(empresas_, empresas_[QStringLiteral("Codigo")].toString(),
+                     {.so = camposDasColunas(colunas(*this))});
     mostraColunas(empresas_, colunas(*this));
     if (chave) chave->setText(buscado);
     Sessao().MostrandoDados = 0;

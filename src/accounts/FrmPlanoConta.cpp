@@ -223,9 +223,11 @@ void FrmPlanoConta::MostraDados() {
     mostraColunas(tabela_, colunas(*this));
     tagPai_ = TxtPai->text();
     // Its accounting number and level are not what the user changes: the
-    // saves of other accounts of its family rewrite them.
-    mostrada_.guarda(tabela_, tabela_["Codigo"].toString(),
-                     {.so = {QStringLiteral("Descricao"), QStringLiteral("Pai"), QStringLiteral("Tipo")}});
+    // saves of other accounts of its family rewrite them. Its type is the
+    // pair of options, kept by hand.
+    QStringList comparados = camposDasColunas(colunas(*this));
+    comparados.append(QStringLiteral("Tipo"));
+    mostrada_.guarda(tabela_, tabela_["Codigo"].toString(), {.so = comparados});
     if (tabela_["Tipo"].toString() == QStringLiteral("C"))
         OptCredito->setChecked(true);
     else

@@ -172,7 +172,8 @@ void FrmVendedor::mostraVendedor(ui::TextBox* chave) {
     std::erase_if(campos, [chave](const ColunaDoRegistro& c) { return c.controle == chave; });
     limpaColunas(campos);
     mostraColunas(vendedores_, campos);
-    mostrada_.guarda(vendedores_, vendedores_[QStringLiteral("codigo")].toString());
+    mostrada_.guarda(vendedores_, vendedores_[QStringLiteral("codigo")].toString(),
+                     {.so = camposDasColunas(colunas(*this))});
     setEstado(EstadoRegistro::Existente);
 }
 

@@ -262,14 +262,16 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
     escrita.commit();
 }
 
-void RegrupaTitulo(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& l,
+void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l,
                    const Reagrupamento& novo) {
     db::Transaction escrita(banco);
     db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
-    titulo.setIndex(QStringLiteral("ContaPagar1"));
-    titulo.seek({controle});
-    if (titulo.noMatch())
+    const LinhaMostrada::Situacao situacao = mostrado.confere(titulo, QStringLiteral("ContaPagar1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida)
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal."), true);
+    if (situacao == LinhaMostrada::Situacao::Alterada)
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
+                            true);
     titulo.edit();
     titulo["Grupo"] = FormataCampo(novo.grupo, QStringLiteral("0000"));
     titulo["DescGrupo"] = novo.descGrupo;

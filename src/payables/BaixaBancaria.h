@@ -72,10 +72,11 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
 struct Reagrupamento {
     QString grupo, descGrupo, tipoGrupo, subGrupo, descSubGrupo, observacao;
 };
-// Rewrites the title's group, subgroup and observation, and the same in the
-// entry (when one is named and found), in one transaction. Refused when the
-// title is gone.
-void RegrupaTitulo(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& lancamento,
+// Rewrites the title shown (`mostrado`, its row as the window read it) with
+// its group, subgroup and observation, and the same in the entry (when one
+// is named and found), in one transaction. Refused when another desk deleted
+// or changed the title since it was shown.
+void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& lancamento,
                    const Reagrupamento& novo);
 
 extern const char* const MensagemContaNaoCadastrada;

@@ -191,7 +191,9 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo.seek({p.controle});
     if (titulo.noMatch())
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
-    if (DevidoPeloTitulo(titulo) != p.devidoAgora.value_or(Currency()))
+    const bool mudado = !p.mostrado.vazia() &&
+                        p.mostrado.confere(titulo, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual;
+    if (mudado || DevidoPeloTitulo(titulo) != p.devidoAgora.value_or(Currency()))
         throw RecusaNaBaixa(QString::fromUtf8(MensagemTituloAlterado), true);
     titulo.edit();
     SomaPagamentoAoTitulo(titulo, {p.pagamento, p.valorPago.value_or(Currency()), p.juros, p.desconto});

@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "core/RecusaDoPrograma.h"
 #include "platform/value/Currency.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QDate>
 #include <QString>
@@ -36,7 +37,11 @@ struct PagamentoDigitado {
     QString autorizaP, descAutorizaP;  // who authorised the payment
     QString banco, descBanco, agencia, descAgencia, conta, descConta;
     QString historico, descHistorico, documentoP, conciliar;
-    QString observacaoOutros;  // the settlement's
+    QString observacaoOutros;  // the settlement's, written over the title's
+    // The title as the window showed it, when it shows one: the settlement
+    // writes over its observation, so a title another desk changed since is
+    // refused. None: only what the title owes is compared.
+    LinhaMostrada mostrado;
 };
 
 // The bank entry of a settlement's bank part: its account, history and document.

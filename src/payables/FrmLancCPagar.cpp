@@ -761,6 +761,7 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
         return;
     }
     QString recusa;
+    bool mudado = false;
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
@@ -768,13 +769,20 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
             rs[QStringLiteral("DescGrupo")] = Cabecalho->LblDescGrupo->text();
             rs[QStringLiteral("Observacao")] = Cabecalho->TxtObservacao->text();
         },
-        [this, &recusa] {
+        [this, &recusa, &mudado] {
             recusa = recusaDoTitulo(true);
-            return recusa.isEmpty();
+            // Written over, another desk's change since the title was shown would be lost.
+            mudado = recusa.isEmpty() &&
+                     mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual;
+            return recusa.isEmpty() && !mudado;
         },
         // Only the account is written: the settlement shown may name entries
         // deleted since the payment, and they are not stored again here.
         {Grupo.get()});
+    if (mudado) {
+        mensagem(RegistroAlterado().mensagem(), 16, true);
+        return;
+    }
     if (!recusa.isEmpty()) mensagem(recusa, 16);
     if (!gravado && recusa.isEmpty()) return;
     CmdMudarGrupo->setText(QStringLiteral("Alte&rar"));

@@ -129,6 +129,7 @@ PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     p.descAutoriza = Cabecalho->LblDescAutoriza->text();
     p.observacao = Cabecalho->TxtObservacao->text();
     p.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
+    p.mostrado = mostrado_;
     Baixa->preenche(p);
     return p;
 }

@@ -706,7 +706,6 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         return;
     }
-    const QString controle = carregado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     if (escreve([&] {
             // Only the group and subgroup are written: only theirs are checked,
@@ -717,7 +716,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
             const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
                                      TipoGrupoSelecionado,        TxtSubGrupo->text(),
                                      LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
-            RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo);
+            RegrupaTitulo(Sessao().BancoDados, mostrado_, lancamento, novo);
             escrita.commit();
         }))
         LimpaCamposFoco();

@@ -410,6 +410,15 @@ void gravaValores(db::Recordset& rs, const ValoresDaLinha& valores) {
     for (const ValorDaColuna& v : valores) rs[v.campo] = v.valor;
 }
 
+QStringList camposDasColunas(const ColunasDoRegistro& colunas) {
+    QStringList campos;
+    for (const ColunaDoRegistro& c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        if (c.campo && !campos.contains(campo, Qt::CaseInsensitive)) campos.append(campo);
+    }
+    return campos;
+}
+
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
     bool codigoGuardado = false;  // whether the code the next description names is stored
     for (const ColunaDoRegistro& c : colunas) {

@@ -3,6 +3,7 @@
 #include "core/SoPorNome.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -211,6 +212,10 @@ void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linh
 ValoresDaLinha valoresDasColunas(const ColunasDoRegistro& colunas, bool linhaNova, const char* chave);
 // Writes those values, in their order, into the row being added or changed.
 void gravaValores(db::Recordset& rs, const ValoresDaLinha& valores);
+// The columns the table shows or writes, each once, in its order: what a
+// check of the row shown compares, so that what other windows write into
+// the same row (a settlement, a balance) never refuses this one's change.
+QStringList camposDasColunas(const ColunasDoRegistro& colunas);
 // Shows the row's columns in their controls, cleared beforehand; a column the
 // row lacks leaves its control blank.
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas);

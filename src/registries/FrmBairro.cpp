@@ -265,7 +265,8 @@ void FrmBairro::mostraBairro() {
     mostraColunas(bairros_, dadosDoBairro(*this));
     lblChecaCid->setText(bairros_[QStringLiteral("Cidade")].toString());
     lblChecaBairro->setText(bairros_[QStringLiteral("Descricao")].toString());
-    mostrada_.guarda(bairros_, QVariantList{lblChecaCid->text(), lblChecaBairro->text()});
+    mostrada_.guarda(bairros_, QVariantList{lblChecaCid->text(), lblChecaBairro->text()},
+                     {.so = camposDasColunas(colunas(*this))});
     setEstado(EstadoRegistro::Existente);
 }
 

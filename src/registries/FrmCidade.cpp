@@ -139,7 +139,7 @@ Resposta FrmCidade::buscaCidade(const QString& nome) {
 void FrmCidade::mostraCidade() {
     limpaEstadoECep();
     mostraColunas(cidades_, dadosDaCidade());
-    mostrada_.guarda(cidades_, cidades_[QStringLiteral("Municipio")].toString());
+    mostrada_.guarda(cidades_, cidades_[QStringLiteral("Municipio")].toString(), {.so = camposDasColunas(colunas())});
     setEstado(EstadoRegistro::Existente);
     TxtSigla->setFocus();
 }

@@ -4,13 +4,17 @@
 
 namespace {
 
+// A field named in `so` that the row lacks is none the window could show.
 QStringList nomesComparados(const db::Recordset& rs, const CamposComparados& comparados) {
-    if (!comparados.so.isEmpty()) return comparados.so;
-    QStringList nomes;
+    QStringList daLinha;
     for (int i = 0; i < rs.fieldCount(); ++i) {
         const QString nome = rs.field(i).name();
-        if (!comparados.menos.contains(nome, Qt::CaseInsensitive)) nomes.append(nome);
+        if (!comparados.menos.contains(nome, Qt::CaseInsensitive)) daLinha.append(nome);
     }
+    if (comparados.so.isEmpty()) return daLinha;
+    QStringList nomes;
+    for (const QString& nome : comparados.so)
+        if (daLinha.contains(nome, Qt::CaseInsensitive)) nomes.append(nome);
     return nomes;
 }
 

@@ -20,10 +20,11 @@ public:
                                           "nesta tela. Verifique!!!")) {}
 };
 
-// Which fields of a row shown are compared: every one, or only those of `so`,
-// or every one but those of `menos`. A row whose fields the saves of other
-// entries rewrite (a balance, a total, a counter) compares only what the user
-// saw and changes.
+// Which fields of a row shown are compared: every one, or only those of `so`
+// that the row has, or every one but those of `menos`. A window with a field
+// table compares what the table shows or writes (camposDasColunas), so that
+// what other windows write into the same row (a settlement, a balance, a
+// counter) never refuses its change, while a change of anything it shows does.
 struct CamposComparados {
     SoPorNome porNome{};
     QStringList so;

@@ -359,7 +359,8 @@ void RegistroDeSubgrupo::TxtDescricao_GotFocus() {
 void RegistroDeSubgrupo::mostraSubgrupo() {
     limpaColunas(subgrupo(*this), Sinais::Calados);
     mostraColunas(tabela_, subgrupo(*this));
-    mostrada_.guarda(tabela_, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()});
+    mostrada_.guarda(tabela_, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()},
+                     {.so = camposDasColunas(colunas(*this))});
     setEstado(EstadoRegistro::Existente);
 }
 

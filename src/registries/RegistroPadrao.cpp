@@ -404,7 +404,7 @@ void RegistroPadrao::mostraRegistro() {
     const QString chave = tabela_[config_.campoChave].toString();
     TxtChave->setText(config_.tipoChave == TipoChave::Digitada ? chave : chaveFormatada(chave));
     mostraColunas(tabela_, colunas_);
-    mostrada_.guarda(tabela_, chave);
+    mostrada_.guarda(tabela_, chave, {.so = camposDasColunas(colunas_)});
     setEstado(EstadoRegistro::Existente);
 }
 

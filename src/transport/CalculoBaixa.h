@@ -4,6 +4,7 @@
 #include "platform/value/Quantity.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the settlement of a waybill or freight letter computes on arrival: the
@@ -14,6 +15,10 @@
 namespace baixa {
 
 enum class Documento { Conhecimento, CartaFrete };
+// The marks a settlement leaves on its document besides the columns of its
+// section: settled, advance paid, balance paid.
+inline const QStringList MarcasDaBaixa = {QStringLiteral("Baixado"), QStringLiteral("adiantamentopg"),
+                                          QStringLiteral("saldopg")};
 enum class Regra { Nenhuma, Excesso, Integral };
 
 // A weight or a percentage box: an empty box, or one that is no number,

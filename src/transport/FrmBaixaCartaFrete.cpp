@@ -306,16 +306,16 @@ void FrmBaixaCartaFrete::MostraDados() {
         const QSignalBlocker quieto(TxtCartaFrete);
         TxtCartaFrete->setText(numero);
     }
-    mostrado_ = campo(documentos_, "CartaFrete");
+    const QString carta = campo(documentos_, "CartaFrete");
     if (baixado == QStringLiteral("N")) {
-        mostraDocumento(documentos_);
+        mostraDocumento(documentos_, carta);
         mostraSituacao(documentos_);
         CmdBaixar->setEnabled(true);
         CmdLimpar->setEnabled(true);
         return;
     }
     mensagem(MensagemBaixada, EstiloCritico, true);
-    mostraDocumento(documentos_);
+    mostraDocumento(documentos_, carta);
     mostraLiquidado(documentos_);
     mostraSituacao(documentos_);
     if (documentos_[QStringLiteral("saldopg")].toBool()) {
@@ -370,7 +370,7 @@ bool FrmBaixaCartaFrete::confereAdiantamento() {
 void FrmBaixaCartaFrete::CmdBaixar_Click() {
     if (!(CmdBaixaSD->isEnabled() ? confereSaldo() : confereAdiantamento())) return;
     if (!confereDatas()) return;
-    const auto gravacao = gravaBaixa(documentos_, QStringLiteral("cartafrete1"), mostrado_, MensagemBaixada);
+    const auto gravacao = gravaBaixa(documentos_, QStringLiteral("cartafrete1"), MensagemBaixada);
     if (gravacao == Gravacao::Falhou || gravacao == Gravacao::Ausente) return;
     LimpaCamposFoco();
     CmdBaixar->setEnabled(false);
@@ -437,7 +437,7 @@ void FrmBaixaCartaFrete::TxtCartaFrete_LostFocus() {
     // Showing the letter already on screen again would only repeat its
     // warning and undo what was typed for it.
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
-    if (numero == mostrado_) return;
+    if (numero == mostrado_.codigo()) return;
     if (const Resposta resposta = procuraCarta(numero); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::NaoEncontrado) CmdLimpar_Click();
         return;

@@ -357,8 +357,7 @@ void FrmBaixaConhecimento::MostraDados() {
         const QSignalBlocker quieto(TxtConhecimento);
         TxtConhecimento->setText(numero);
     }
-    mostrado_ = numero;
-    mostraDocumento(c);
+    mostraDocumento(c, numero);
 
     const QString baixado = campo(c, "Baixado");
     const bool liquidado = baixado == QStringLiteral("S");
@@ -428,7 +427,7 @@ void FrmBaixaConhecimento::CmdBaixar_Click() {
     const bool saldo = CmdBaixaSD->isEnabled();
     if (!(saldo ? confereSaldo() : confereAdiantamento())) return;
     if (!confereDatas()) return;
-    const auto gravacao = gravaBaixa(documentos_, QStringLiteral("Conhecimento1"), mostrado_, MensagemBaixado);
+    const auto gravacao = gravaBaixa(documentos_, QStringLiteral("Conhecimento1"), MensagemBaixado);
     if (gravacao == Gravacao::Falhou || gravacao == Gravacao::Ausente) return;
     LimpaCampos();
 }
@@ -483,7 +482,7 @@ void FrmBaixaConhecimento::TxtConhecimento_LostFocus() {
     if (TxtConhecimento->text().isEmpty()) return;
     // Showing the waybill already on screen again would only repeat its
     // warning and undo what was typed for it.
-    if (CodigoDigitado(TxtConhecimento->text(), 5) == mostrado_) return;
+    if (CodigoDigitado(TxtConhecimento->text(), 5) == mostrado_.codigo()) return;
     procuraDigitado();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
+#include "transport/CalculoBaixa.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoCartaFrete.h"
@@ -304,6 +305,7 @@ void FrmCartaFrete::LimpaCampos() {
 
 void FrmCartaFrete::limpaTela() {
     mostrada_.esquece();
+    liquidacao_.esquece();
     baixada_ = false;
     avisoPendente_ = false;
     {
@@ -334,7 +336,8 @@ void FrmCartaFrete::MostraDados() {
     mostraColunas(c, campos());
     calculaValorDaCarga();
     percentualDaCarga(TxtAdiantamento, TxtPAdiantamento);
-    mostrada_.guarda(c, numero);
+    mostrada_.guarda(c, numero, {.so = camposDasColunas(campos())});
+    liquidacao_.guarda(c, numero, {.so = baixa::MarcasDaBaixa});
 
     CmdGravar->setEnabled(false);
     cmdImprimir->setEnabled(true);
@@ -448,6 +451,14 @@ void FrmCartaFrete::CmdAlterar_Click() {
     if (alterada) LimpaCamposFoco();
 }
 
+// A delete takes the advance paid to the driver with the letter: one paid
+// at another desk since it was shown refuses it as a change of the letter
+// itself does.
+void FrmCartaFrete::exigeComoMostrada() {
+    mostrada_.exigeIgual(cartas_, QStringLiteral("cartafrete1"));
+    liquidacao_.exigeIgual(cartas_, QStringLiteral("cartafrete1"));
+}
+
 void FrmCartaFrete::CmdExcluir_Click() {
     QApplication::processEvents();
     if (!pergunta(QStringLiteral("Elimina o registro atual?"))) {
@@ -470,7 +481,7 @@ void FrmCartaFrete::CmdExcluir_Click() {
         achou = !cartas_.noMatch();
         if (!achou) return;
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
-        mostrada_.exigeIgual(cartas_, QStringLiteral("cartafrete1"));
+        exigeComoMostrada();
         cartas_.remove();
     });
     if (!excluida) return;

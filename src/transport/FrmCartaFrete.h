@@ -110,11 +110,15 @@ private:
     bool camposObrigatorios();
     void escreveCampos(db::Recordset& rs, bool nova);
     bool numeroDaTelaConfere();
+    void exigeComoMostrada();
     Resposta seekCarta(const QString& numero);
 
     std::vector<Valor> valores_;
     std::vector<Portao> portoes_;
     db::Recordset cartas_;
+    // Apart from the columns its boxes show and write, what the settlement
+    // window had paid of the letter shown.
+    LinhaMostrada liquidacao_;
     bool baixada_ = false;       // the letter shown is settled
     bool avisoPendente_ = false;  // and the user has not been told yet
 };

@@ -21,6 +21,7 @@
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
+#include "transport/CalculoBaixa.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoConhecimento.h"
@@ -367,6 +368,7 @@ void FrmConhecimento::AtivaCampos(bool ativos) { ativaCampos(ativos); }
 
 void FrmConhecimento::LimpaCampos() {
     mostrado_.esquece();
+    liquidacao_.esquece();
     limpaColunas(campos());
     AtivaCampos(true);
     CmdGravar->setEnabled(true);
@@ -389,7 +391,8 @@ void FrmConhecimento::MostraDados() {
     }
     mostraColunas(c, campos());
     recalculaPercentualDoAdiantamento();
-    mostrado_.guarda(c, numero);
+    mostrado_.guarda(c, numero, {.so = camposDasColunas(campos())});
+    liquidacao_.guarda(c, numero, {.so = baixa::MarcasDaBaixa});
 
     CmdGravar->setEnabled(false);
     const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
@@ -563,6 +566,14 @@ bool FrmConhecimento::numeroDaTelaConfere() {
     return false;
 }
 
+// A cancel or a delete takes the advance or the balance paid to the driver
+// with the waybill: one paid at another desk since it was shown refuses them
+// as a change of the waybill itself does.
+void FrmConhecimento::exigeComoMostrado() {
+    mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+    liquidacao_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+}
+
 void FrmConhecimento::CmdAlterar_Click() {
     if (!camposObrigatorios() || !numeroDaTelaConfere()) return;
     {
@@ -583,7 +594,7 @@ void FrmConhecimento::CmdCancelar_Click() {
             conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
             conhecimentos_.seek({numero});
             if (conhecimentos_.noMatch()) return;
-            mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+            exigeComoMostrado();
             try {
                 conhecimentos_.edit();
                 conhecimentos_[QStringLiteral("Cancelada")] = true;
@@ -609,7 +620,7 @@ void FrmConhecimento::CmdExcluir_Click() {
             // Changed at another desk since it was shown, it stays; deleted
             // there, it is said gone.
             try {
-                mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+                exigeComoMostrado();
             } catch (const RegistroExcluido&) {
                 apagado = true;
                 throw;

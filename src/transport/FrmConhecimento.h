@@ -176,6 +176,7 @@ private:
     void SalvaConhecimento(const QString& numero, bool novo);
     void GravaDados(db::Recordset& rs, bool novo);
     bool numeroDaTelaConfere();
+    void exigeComoMostrado();
     bool transacao(const std::function<void()>& escrita, bool confereCodigos = false);
 
     std::vector<CaixaValor> valores_;
@@ -184,5 +185,8 @@ private:
     db::Recordset lancVeiculos_;
     db::Recordset lancMotoristas_;
     db::Recordset veiculos_;
+    // The waybill on screen as read: the columns its boxes show and write,
+    // and apart from them what the settlement window had paid of it.
     LinhaMostrada mostrado_;
+    LinhaMostrada liquidacao_;
 };

@@ -32,6 +32,7 @@ namespace {
 const QString MensagemDataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
+constexpr int EstiloAtencao = 48;
 // How far above the middle of the screen an open window is centred.
 constexpr int ElevacaoAberta = 200;
 const QColor Azul(0, 0, 255);
@@ -258,8 +259,12 @@ ColunasDoRegistro JanelaDeBaixa::colunas(unsigned partes, bool dentro) const {
     return escolhidas;
 }
 
-void JanelaDeBaixa::mostraDocumento(const db::Recordset& documento) {
+void JanelaDeBaixa::mostraDocumento(const db::Recordset& documento, const QString& numero) {
     mostraColunas(documento, colunas(Exibido | Descricao, true));
+    QStringList comparados =
+        camposDasColunas(colunas(Exibido | Descricao | Liquidado | GravaSaldo | GravaAdiantamento, true));
+    comparados.append(baixa::MarcasDaBaixa);
+    mostrado_.guarda(documento, numero, {.so = comparados});
 }
 
 void JanelaDeBaixa::mostraLiquidado(const db::Recordset& documento) {
@@ -270,7 +275,7 @@ void JanelaDeBaixa::mostraLiquidado(const db::Recordset& documento) {
 }
 
 void JanelaDeBaixa::limpaSecao(unsigned mantidas) {
-    mostrado_.clear();
+    mostrado_.esquece();
     // Every box emptied at once, a date box down to its mask, without running
     // what typing into them runs.
     limpaColunas(colunas(mantidas, false), Sinais::Calados);
@@ -652,8 +657,8 @@ bool JanelaDeBaixa::eventFilter(QObject* objeto, QEvent* evento) {
     return JanelaDeTransporte::eventFilter(objeto, evento);
 }
 
-JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QString& indice, const QString& numero,
-                                                 const QString& jaBaixado) {
+JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QString& indice, const QString& jaBaixado) {
+    const QString numero = mostrado_.codigo();
     const bool saldo = CmdBaixaSD->isEnabled();
     const db::Database& banco = Sessao().BancoDados;
     try {
@@ -673,6 +678,7 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
             mensagem(jaBaixado, EstiloCritico, true);
             return Gravacao::JaBaixado;
         }
+        mostrado_.exigeIgual(rs, indice);
         // The exchange place is the one code the settlement stores, kept by
         // this window's own box: one read while another desk held the file
         // is checked here.
@@ -686,6 +692,10 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
         banco.rollback();
         AvisaNaoCadastrado(recusa);
         foco(TxtFornecedor);
+        return Gravacao::Falhou;
+    } catch (const RegistroAlterado& recusa) {
+        banco.rollback();
+        mensagem(recusa.mensagem(), EstiloAtencao, true);
         return Gravacao::Falhou;
     } catch (const db::Error& erro) {
         banco.rollback();

@@ -2,6 +2,7 @@
 
 #include "core/Resposta.h"
 #include "platform/db/Recordset.h"
+#include "registries/LinhaMostrada.h"
 #include "transport/CalculoBaixa.h"
 #include "transport/JanelaDeTransporte.h"
 
@@ -152,7 +153,8 @@ protected:
     void ligaTabela(std::vector<Campo> documento, std::vector<Campo> aposChegada,
                     std::initializer_list<QWidget*> comandos);
     // The document's data, and what a settled document shows of its section.
-    void mostraDocumento(const db::Recordset& documento);
+    // Shown under `numero`, it is kept as read for the settle command.
+    void mostraDocumento(const db::Recordset& documento, const QString& numero);
     void mostraLiquidado(const db::Recordset& documento);
     // The document shown forgotten, every box emptied but the parts kept, the
     // options cleared and the section open to typing.
@@ -181,25 +183,28 @@ protected:
     // desk kept unread stays in the box.
     Resposta mostraFornecedor(const QString& codigo);
 
-    // The settlement is written for the document shown, whatever the number
-    // box holds now; its row is read again inside the write, as another desk
-    // may have settled it meanwhile, which is reported with the given text.
     // The fields each settlement writes into the document's row, in edit.
     void gravaSaldo(db::Recordset& documento);
     void gravaAdiantamento(db::Recordset& documento);
     // A check of the settle command that fails: said, and the field to fill focused.
     bool recusa(const char* texto, QWidget* campo);
 
+    // The settlement is written for the document shown, whatever the number
+    // box holds now; its row is read again inside the write, as another desk
+    // may have settled it meanwhile, which is reported with `jaBaixado`, or
+    // changed what the window shows or writes (a freight, the advance), which
+    // is refused as a change of the document is.
     enum class Gravacao { Gravada, Ausente, JaBaixado, Falhou };
-    Gravacao gravaBaixa(db::Recordset& rs, const QString& indice, const QString& numero, const QString& jaBaixado);
+    Gravacao gravaBaixa(db::Recordset& rs, const QString& indice, const QString& jaBaixado);
 
     const baixa::Documento documento_;
     const int largura_;
     const Disposicoes disposicoes_;
     db::Recordset fornecedores_;
     db::Recordset documentos_;
-    // The number of the document on screen; empty when none is shown.
-    QString mostrado_;
+    // The document on screen as read: every column of the window's table
+    // and the settlement's marks; its code is empty when none is shown.
+    LinhaMostrada mostrado_;
     Quantity pesoTolerancia_;
     Quantity pesoFalta_;
 

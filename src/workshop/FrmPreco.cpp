@@ -555,15 +555,17 @@ void FrmPreco::mostraPrecos(bool escreveCaixas) {
 QStringList FrmPreco::linhasGravadas() {
     QStringList linhas;
     const QString consultas[] = {
-        QStringLiteral("SELECT ValorUnitario, Preco2, ValorAtacado FROM TabelaPreco WHERE Codigo = ?"),
-        QStringLiteral("SELECT ValorUnitario, Preco2, ValorAtacado FROM InfoProduto WHERE Codigo = ?")};
+        QStringLiteral("SELECT Produto, ValorUnitario, Preco2, ValorAtacado FROM TabelaPreco WHERE Codigo = ?"),
+        QStringLiteral("SELECT Produto, ValorUnitario, Preco2, ValorAtacado FROM InfoProduto WHERE Codigo = ?")};
     for (const QString& sql : consultas) {
         db::Recordset rs = banco().openRecordset(sql, {codigoMostrado_});
         if (rs.eof()) {
             linhas << QStringLiteral("-");
             continue;
         }
-        linhas << rs.field(0).toString() + u'|' + rs.field(1).toString() + u'|' + rs.field(2).toString();
+        QStringList campos;
+        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
+        linhas << campos.join(u'|');
     }
     return linhas;
 }

@@ -134,8 +134,9 @@ private:
     // The window cleared after a write, the review-queue check answered by
     // what the write read of the queue before its commit.
     void limpaAposGravar(bool comFila);
-    // What the product's price and purchase rows held when shown; a save
-    // refuses rows another desk changed since.
+    // What the product's price and purchase rows held when shown, of the
+    // columns a save writes: the name copied from the product or the kit and
+    // the prices; a save refuses rows another desk changed since.
     QStringList linhasGravadas();
 
     db::Recordset TabelaPreco;

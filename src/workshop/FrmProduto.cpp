@@ -188,7 +188,7 @@ void FrmProduto::MostraProduto() {
     }
     limpa();
     mostraColunas(rs, colunas());
-    mostrada_.guarda(rs, TxtCodigo->text());
+    mostrada_.guarda(rs, TxtCodigo->text(), {.so = camposDasColunas(colunas())});
     estadoExistente();
 }
 

@@ -23,8 +23,8 @@
 // changed the row since it was shown, the change and the delete store
 // nothing, say so, and keep what was typed on screen. The windows are made by
 // their registered names, as the menus make them; the last test walks every
-// registered window with a change or a delete command and names those held
-// elsewhere or left out, and why.
+// registered window with a change, cancel, delete or settle command and
+// names those held elsewhere or left out, and why.
 
 namespace {
 
@@ -354,13 +354,22 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet"},
     {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
     // The documents.
-    {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted"},
-    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
+    {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted, "
+                        "and crossed with the other windows that write the waybill (CadaCruzamento)"},
+    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, and crossed with "
+                      "the other windows that write the letter (CadaCruzamento)"},
+    {"FrmBaixaConhecimento", "CadaCruzamento: its advance crossed with the windows that write the waybill"},
+    {"FrmBaixaCartaFrete", "CadaCruzamento: its advance crossed with the windows that write the letter"},
+    {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement"},
+    {"FrmBaixaCheque", "Mesas.SettlesWhatIsStillOpenAndNamesTheRest (a cheque settled elsewhere since it was picked "
+                       "stays as it was, and is named)"},
     {"FrmOrdemCarregamento", "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     {"FrmOS", "Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted"},
-    {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
-    {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused"},
-    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
+    {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten, and CadaCruzamento (the name copied "
+                 "from the product)"},
+    {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused, and CadaCruzamento (its regroup)"},
+    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused, and CadaCruzamento (its "
+                      "settlement and regroup)"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
     {"FrmEntradaProduto",
      "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
@@ -380,22 +389,26 @@ const std::map<QString, const char*> deixadas = {
     {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
     {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
+    {"FrmAcertoEstoque", "a stock movement: its write reads the units on hand again and moves them from what is "
+                         "stored, writing none of its boxes over the product's rows"},
     {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
                           "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
 };
 
-bool alteraOuExclui(const ui::Form& janela) {
+// The commands that write into a row the window shows: a change, a cancel,
+// a delete, and a settlement, which writes its payment into the document or
+// title on screen.
+bool escreveNaMostrada(const ui::Form& janela) {
     for (const auto* botao : janela.findChildren<ui::CommandButton*>())
-        if (botao->objectName().compare("CmdAlterar", Qt::CaseInsensitive) == 0 ||
-            botao->objectName().compare("CmdExcluir", Qt::CaseInsensitive) == 0)
-            return true;
+        for (const char* comando : {"CmdAlterar", "CmdExcluir", "CmdCancelar", "CmdBaixar"})
+            if (botao->objectName().compare(QLatin1String(comando), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 }  // namespace
 
-// A window given a change or a delete command is named here: in the cases
-// above, held by another test, or left out with the reason.
+// A window given a change, cancel, delete or settle command is named here:
+// in the cases above, held by another test, or left out with the reason.
 TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownOrNamedWithWhyNot) {
     RegistraTodasAsJanelas();
     BancoDeTeste teste;
@@ -403,7 +416,7 @@ TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownOrNamedWithWhyNot) {
     QStringList semConferencia;
     for (const QString& nome : ui::registeredForms()) {
         const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
-        if (!janela || !alteraOuExclui(*janela)) continue;
+        if (!janela || !escreveNaMostrada(*janela)) continue;
         const bool nosCasos = std::any_of(std::begin(casos), std::end(casos),
                                           [&](const Caso& caso) { return nome == QLatin1String(caso.janela); });
         if (!nosCasos && !conferidasEmOutroTeste.contains(nome) && !deixadas.contains(nome)) semConferencia << nome;

@@ -247,7 +247,7 @@ TEST_F(BaixaBancariaTeste, AReversalIsRefusedForAMissingEntryOrOneOfTheChequePri
 TEST_F(BaixaBancariaTeste, RegroupingASettledTitleCarriesTheGroupIntoItsEntry) {
     historicoDoTipo("050", "D");
     PostaBaixaBancaria(banco(), baixa("050", "N"));
-    RegrupaTitulo(banco(), "00001", {"001", "12a", "500-1", "050", "161201"},
+    RegrupaTitulo(banco(), mostrado(), {"001", "12a", "500-1", "050", "161201"},
                   {"0300", "Impostos", "C", "0007", "Federais", "Regrupado"});
     db::Recordset t = titulo();
     db::Recordset l = lancamento("050");

@@ -1,0 +1,550 @@
+#include "BancoDeTeste.h"
+#include "Baixas.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "app/janelas/TodasAsJanelas.h"
+#include "core/Session.h"
+#include "payables/BaixaBancariaCP.h"
+#include "payables/BaixaMistaCP.h"
+#include "payables/CabecalhoCP.h"
+#include "payables/FrmLancCPagar.h"
+#include "payables/FrmLancCPagarS.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "transport/FrmBaixaCartaFrete.h"
+#include "transport/FrmBaixaConhecimento.h"
+#include "transport/FrmCartaFrete.h"
+#include "transport/FrmConhecimento.h"
+#include "workshop/FrmPreco.h"
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+// Each window that writes into a row it shows (a waybill, a freight letter, a
+// product's prices, a payable title), crossed with the normal work of every
+// other window that writes the same row, done at another desk after the row
+// was shown here: the write is refused, what was typed staying on screen,
+// when that work changed a column the window shows or writes, and goes
+// through when it did not; either way nothing the other desk stored is lost.
+
+namespace {
+
+const QString Mudado =
+    QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString ConhecimentoBaixado = QStringLiteral(
+    "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer alteração ou impressão. Verifique.");
+const QString BaixaDeConhecimentoBaixado = QStringLiteral(
+    "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim qualquer alteração na mesma. Verifique.");
+const QString CartaBaixada = QStringLiteral(
+    "ATENÇÃO!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+
+// What another window's normal work writes into a row the window checked
+// shows, as another desk stores it, and one column of it that must survive.
+struct Escrita {
+    const char* janela;
+    const char* trabalho;
+    const char* tabela;
+    const char* colunas;  // the SET list
+    const char* coluna;
+    const char* valor;  // as the column holds it
+};
+
+const Escrita ObservacaoDoConhecimento{"FrmConhecimento", "changes the remarks", "Conhecimento",
+                                       "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
+const Escrita FreteDoMotorista{"FrmConhecimento", "sets the driver's freight to 300,00", "Conhecimento",
+                               "FreteMotorista = 3000000", "FreteMotorista", "300"};
+const Escrita AdiantamentoDoConhecimento{
+    "FrmBaixaConhecimento", "pays the advance", "Conhecimento",
+    "adiantamentopg = 1, datapgad = '2026-03-06', LocalPGAD = 'Posto Sul', adiantamentopago = 1000000, "
+    "LocalTroca = '00002', DescLocalTroca = 'Posto Sul', Baixado = 'N'",
+    "adiantamentopg", "true"};
+const Escrita SaldoDoConhecimento{
+    "FrmBaixaConhecimento", "settles the balance", "Conhecimento",
+    "Baixado = 'S', saldopg = 1, datapgsd = '2026-03-09', DataChegada = '2026-03-08', PesoChegada = 25000, "
+    "Saldo = 9000000, LocalTroca = '00002', DescLocalTroca = 'Posto Sul'",
+    "saldopg", "true"};
+const Escrita ObservacaoDaCarta{"FrmCartaFrete", "changes the remarks", "CartaFrete", "Observacao = 'Outra mesa'",
+                                "Observacao", "Outra mesa"};
+const Escrita ValorDaCarta{"FrmCartaFrete", "sets the goods value to 900,00", "CartaFrete", "Valor = 9000000",
+                           "Valor", "900"};
+const Escrita SeguroDaCarta{"FrmCartaFrete", "sets the insurance to 50,00", "CartaFrete", "outros = 500000", "outros",
+                            "50"};
+const Escrita AdiantamentoDaCarta{
+    "FrmBaixaCartaFrete", "pays the advance", "CartaFrete",
+    "adiantamentopg = 1, datapgad = '2026-03-06', LocalPGAD = 'Posto Sul', adiantamentopago = 1000000, "
+    "LocalTroca = '00002', DescLocalTroca = 'Posto Sul', Baixado = 'N'",
+    "adiantamentopg", "true"};
+const Escrita NomeDoProduto{"FrmProduto", "renames the product, its copies with it", "TabelaPreco",
+                            "Produto = 'Vela Iridium'", "Produto", "Vela Iridium"};
+const Escrita PrecoDoProduto{"FrmPreco", "changes the price", "TabelaPreco", "ValorUnitario = 110000",
+                             "ValorUnitario", "11"};
+const Escrita SaidaDoProduto{"FrmAcertoEstoque", "takes units out of stock", "InfoProduto",
+                             "datasaida = '2026-12-16'", "datasaida", "16/12/2026"};
+const Escrita ObservacaoDoTitulo{"FrmLancCPagarS", "changes the remarks", "ContaPagar", "Observacao = 'Outra mesa'",
+                                 "Observacao", "Outra mesa"};
+const Escrita RegrupamentoDoTitulo{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar",
+                                   "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
+
+// The windows checked and the write each makes of the row it shows.
+enum class Comando {
+    AlteraConhecimento,    // FrmConhecimento, its remarks typed anew
+    CancelaConhecimento,   // FrmConhecimento
+    ExcluiConhecimento,    // FrmConhecimento
+    AdiantaConhecimento,   // FrmBaixaConhecimento, the advance paid
+    SaldaConhecimento,     // FrmBaixaConhecimento, the balance settled on arrival
+    AlteraCarta,           // FrmCartaFrete, its remarks typed anew
+    ExcluiCarta,           // FrmCartaFrete
+    AdiantaCarta,          // FrmBaixaCartaFrete, the advance paid
+    GravaPreco,            // FrmPreco, the sale prices stored
+    PagaTitulo,            // FrmLancCPagar, the title paid in cash
+    RegrupaTitulo,         // FrmLancCPagar, its remarks typed anew
+    RegrupaTituloPago,     // FrmLancCPagarS, a title it paid, its remarks typed anew
+};
+
+const char* nomeDo(Comando comando) {
+    switch (comando) {
+    case Comando::AlteraConhecimento: return "FrmConhecimento_Alterar";
+    case Comando::CancelaConhecimento: return "FrmConhecimento_Cancelar";
+    case Comando::ExcluiConhecimento: return "FrmConhecimento_Excluir";
+    case Comando::AdiantaConhecimento: return "FrmBaixaConhecimento_Adiantamento";
+    case Comando::SaldaConhecimento: return "FrmBaixaConhecimento_Saldo";
+    case Comando::AlteraCarta: return "FrmCartaFrete_Alterar";
+    case Comando::ExcluiCarta: return "FrmCartaFrete_Excluir";
+    case Comando::AdiantaCarta: return "FrmBaixaCartaFrete_Adiantamento";
+    case Comando::GravaPreco: return "FrmPreco_GravaVenda";
+    case Comando::PagaTitulo: return "FrmLancCPagar_Baixar";
+    case Comando::RegrupaTitulo: return "FrmLancCPagar_MudarGrupo";
+    case Comando::RegrupaTituloPago: return "FrmLancCPagarS_Grupo";
+    }
+    return "";
+}
+
+struct Cruzamento {
+    Comando comando;
+    const Escrita* outra;
+    QString recusa;  // what the refusal says; none: the write goes through
+    // Whether what was typed stays on screen after the refusal; a payment
+    // another desk already made clears the window, as there is nothing left
+    // to pay.
+    bool ficaNaTela = true;
+};
+
+void PrintTo(const Cruzamento& c, std::ostream* os) {
+    *os << nomeDo(c.comando) << " after " << c.outra->janela << " " << c.outra->trabalho;
+}
+
+const QString PrecoMudado = QStringLiteral(
+    "Atenção!!! Os preços deste produto foram alterados por outro usuário depois de exibidos nesta tela. Verifique!!!");
+const QString TituloMudado = QStringLiteral(
+    "Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. Consulte-o novamente antes "
+    "de efetuar a baixa.");
+const QString LancamentoMudado =
+    QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!");
+
+const Cruzamento cruzamentos[] = {
+    {Comando::AlteraConhecimento, &ObservacaoDoConhecimento, Mudado},
+    {Comando::AlteraConhecimento, &FreteDoMotorista, Mudado},
+    {Comando::AlteraConhecimento, &AdiantamentoDoConhecimento, {}},
+    {Comando::AlteraConhecimento, &SaldoDoConhecimento, ConhecimentoBaixado},
+    {Comando::CancelaConhecimento, &ObservacaoDoConhecimento, Mudado},
+    {Comando::CancelaConhecimento, &AdiantamentoDoConhecimento, Mudado},
+    {Comando::CancelaConhecimento, &SaldoDoConhecimento, Mudado},
+    {Comando::ExcluiConhecimento, &ObservacaoDoConhecimento, Mudado},
+    {Comando::ExcluiConhecimento, &AdiantamentoDoConhecimento, Mudado},
+    {Comando::ExcluiConhecimento, &SaldoDoConhecimento, Mudado},
+    {Comando::AdiantaConhecimento, &ObservacaoDoConhecimento, Mudado},
+    {Comando::AdiantaConhecimento, &FreteDoMotorista, Mudado},
+    {Comando::AdiantaConhecimento, &AdiantamentoDoConhecimento, BaixaDeConhecimentoBaixado, false},
+    {Comando::AdiantaConhecimento, &SaldoDoConhecimento, Mudado},
+    {Comando::SaldaConhecimento, &FreteDoMotorista, Mudado},
+    {Comando::SaldaConhecimento, &AdiantamentoDoConhecimento, Mudado},
+    {Comando::AlteraCarta, &ObservacaoDaCarta, Mudado},
+    {Comando::AlteraCarta, &ValorDaCarta, Mudado},
+    {Comando::AlteraCarta, &SeguroDaCarta, Mudado},
+    {Comando::AlteraCarta, &AdiantamentoDaCarta, {}},
+    {Comando::ExcluiCarta, &ObservacaoDaCarta, Mudado},
+    {Comando::ExcluiCarta, &AdiantamentoDaCarta, Mudado},
+    {Comando::AdiantaCarta, &ObservacaoDaCarta, Mudado},
+    {Comando::AdiantaCarta, &SeguroDaCarta, {}},
+    {Comando::AdiantaCarta, &ValorDaCarta, Mudado},
+    {Comando::AdiantaCarta, &AdiantamentoDaCarta, CartaBaixada, false},
+    {Comando::GravaPreco, &NomeDoProduto, PrecoMudado},
+    {Comando::GravaPreco, &PrecoDoProduto, PrecoMudado},
+    {Comando::GravaPreco, &SaidaDoProduto, {}},
+    {Comando::PagaTitulo, &ObservacaoDoTitulo, TituloMudado},
+    {Comando::RegrupaTitulo, &ObservacaoDoTitulo, Mudado},
+    {Comando::RegrupaTituloPago, &RegrupamentoDoTitulo, LancamentoMudado},
+};
+
+class CadaCruzamento : public ::testing::TestWithParam<Cruzamento> {
+protected:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        RegistraTodasAsJanelas();
+        Sessao().MsgTitulo = "Transportes";
+        switch (GetParam().comando) {
+        case Comando::AlteraConhecimento:
+        case Comando::CancelaConhecimento:
+        case Comando::ExcluiConhecimento:
+        case Comando::AdiantaConhecimento:
+        case Comando::SaldaConhecimento: return gravaConhecimento();
+        case Comando::AlteraCarta:
+        case Comando::ExcluiCarta:
+        case Comando::AdiantaCarta: return gravaCarta();
+        case Comando::GravaPreco: return gravaPrecos();
+        case Comando::PagaTitulo:
+        case Comando::RegrupaTitulo:
+        case Comando::RegrupaTituloPago: return gravaTitulo();
+        }
+    }
+    void TearDown() override {
+        if (janela) janela->unload();
+        Clock::release();
+    }
+
+    QStringList gravado(const char* tabela, const char* coluna) {
+        return linhasDe(teste.banco(),
+                        QStringLiteral("SELECT %1 FROM %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(tabela)));
+    }
+
+    void gravaViagem() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        grava(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
+        grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
+        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
+        grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+        grava(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
+        grava(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}});
+        grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00002"}, {"Fornecedor", "Auto Posto Sul"}, {"Fantasia", "Posto Sul"}});
+    }
+    // The document as this desk's own window stores it, every column in place.
+    void gravaConhecimento() {
+        gravaViagem();
+        FrmConhecimento& j = abre<FrmConhecimento>("FrmConhecimento");
+        j.TxtConhecimento->setText("12");
+        j.TxtData->setText("05/03/2026");
+        j.TxtNatureza->setText("0001");
+        j.LblDescNatureza->setText("Transporte");
+        j.TxtLocal->setText("Campinas");
+        j.TxtRemetente->setText("0001");
+        j.LblDescRemetente->setText("Ana Souza");
+        j.TxtDestinatario->setText("0002");
+        j.LblDescDestinatario->setText(QStringLiteral("Cerealista Bom Grão"));
+        j.TxtColeta->setText("Fazenda Boa Vista");
+        j.TxtEntrega->setText("Porto de Santos");
+        j.TxtQuantidade->setText("25.000");
+        j.TxtFreteMotorista->setText("40,00");
+        j.TxtValorFrete->setText("1.000,00");
+        j.TxtAdiantamento->setText("100,00");
+        j.TxtMotorista->setText("0001");
+        j.LblDescMotorista->setText(QStringLiteral("João Lima"));
+        j.TxtVeiculo->setText("ABC1234");
+        j.LblDescVeiculo->setText("Scania");
+        j.TxtObservacao->setText("Como estava");
+        mesa.queueAnswer(ui::vbNo);
+        j.CmdGravar_Click();
+        fecha();
+    }
+    void gravaCarta() {
+        gravaViagem();
+        FrmCartaFrete& j = abre<FrmCartaFrete>("FrmCartaFrete");
+        j.TxtCartaFrete->setText("12");
+        j.TxtConhecimento->setText("00077");
+        j.TxtData->setText("05/03/2026");
+        j.TxtOrigem->setText("0001");
+        j.LblDescOrigem->setText("Ana Souza");
+        j.TxtColeta->setText("Fazenda Boa Vista");
+        j.TxtDestino->setText("0002");
+        j.LblDescDestino->setText(QStringLiteral("Cerealista Bom Grão"));
+        j.TxtEntrega->setText("Porto de Santos");
+        j.TxtProduto->setText("005");
+        j.LblDescProduto->setText("Soja");
+        j.TxtNotaFiscal->setText("1234/1235");
+        j.TxtMotorista->setText("0001");
+        j.LblDescMotorista->setText(QStringLiteral("João Lima"));
+        j.TxtVeiculo->setText("ABC1234");
+        j.LblDescVeiculo->setText("Scania");
+        j.TxtFreteEmpresa->setText("160,00");
+        j.TxtFreteMotorista->setText("150,00");
+        j.TxtPesoSaida->setText("27.000");
+        j.TxtIcms->setText("0,00");
+        j.TxtAdiantamento->setText("1.215,00");
+        j.TxtTolerancia->setText("0,25");
+        j.TxtSeguro->setText("0,00");
+        j.TxtSaldoFrete->setText("2.835,00");
+        j.TxtObservacao->setText("Como estava");
+        mesa.queueAnswer(ui::vbNo);
+        j.CmdGravar_Click();
+        fecha();
+    }
+    // A product with its stock, purchase and price rows.
+    void gravaPrecos() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Margem", 30}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}});
+        grava(banco, "InfoProduto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "12,5"}, {"ValorAtacado", "11"},
+               {"precocustou", "8"}, {"precocustoa", "7"}, {"DataEntrada", "02/03/2026"}});
+        grava(banco, "TabelaPreco",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
+               {"ValorAtacado", "9"}});
+    }
+    // Title 00001 of 100,00 and the registries its payment names; paid
+    // through the bank in the second payables window when that window regroups it.
+    void gravaTitulo() {
+        baixas::cadastros(teste.banco());
+        baixas::titulo(teste.banco(), "00001", "100,00");
+        grava(teste.banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+        grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}});
+        if (GetParam().comando != Comando::RegrupaTituloPago) return;
+        FrmLancCPagarS& j = abre<FrmLancCPagarS>("FrmLancCPagarS");
+        mostraTitulo(j);
+        j.CmdBaixar_Click();
+        j.Baixa->TxtPagamento->setText("16/12/2026");
+        j.Baixa->TxtAutorizaP->setText("001");
+        j.Baixa->LblDescAutorizaP->setText("Carlos");
+        j.Baixa->TxtHistorico->setText("001");
+        j.Baixa->LblDescHistorico->setText("CHEQUE");
+        j.Baixa->TxtDocumentoP->setText("161201");
+        mesa.queueAnswer(ui::vbYes);
+        j.CmdBaixar2_Click();
+        fecha();
+    }
+
+    // The window made by its registered name, as the menus make it.
+    template <typename Janela>
+    Janela& abre(const char* nome) {
+        janela = ui::createForm(QString::fromLatin1(nome));
+        auto* j = dynamic_cast<Janela*>(janela.get());
+        if (!j) throw std::runtime_error(nome);
+        j->showModeless();
+        EXPECT_TRUE(typing::showActive(*j));
+        return *j;
+    }
+    void fecha() {
+        janela->unload();
+        janela.reset();
+    }
+
+    // The document brought on screen by its number, as the user does.
+    static void mostra(ui::TextBox* numero, QWidget* adiante = nullptr) {
+        numero->setFocus();
+        numero->setText("12");
+        if (adiante)
+            adiante->setFocus();
+        else
+            typing::press(Qt::Key_Return);
+    }
+    static void mostraTitulo(FrmLancCPagar& j) {
+        j.Cabecalho->TxtControle->setFocus();
+        j.Cabecalho->TxtControle->setText("00001");
+        j.Cabecalho->TxtEmpresa->setFocus();
+    }
+    static void mostraTitulo(FrmLancCPagarS& j) {
+        j.Cabecalho->TxtControle->setFocus();
+        j.Cabecalho->TxtControle->setText("00001");
+        int enter = ui::vbKeyReturn;
+        j.TxtControle_KeyPress(enter);
+    }
+    template <typename Baixa>
+    static void adianta(Baixa& j) {
+        j.CmdBaixaAd_Click();
+        j.TxtFornecedor->setText("1");
+        typing::press(Qt::Key_Return);
+        j.TxtDataTroca->setText("07/03/2026");
+    }
+
+    // What a refusal must leave on screen: a box and what it held.
+    void fica(const ui::TextBox* caixa) {
+        naTela_ = caixa;
+        digitado_ = caixa->text();
+    }
+
+    // Shows the row in the window checked, lets the other desk work on it,
+    // then types this desk's change and gives the command; true when this
+    // desk's write is found stored.
+    bool cruza() {
+        const Escrita& outra = *GetParam().outra;
+        const auto outraMesa = [&] {
+            teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2")
+                                             .arg(QString::fromUtf8(outra.tabela), QString::fromUtf8(outra.colunas)));
+        };
+        switch (GetParam().comando) {
+        case Comando::AlteraConhecimento:
+        case Comando::CancelaConhecimento:
+        case Comando::ExcluiConhecimento: {
+            FrmConhecimento& j = abre<FrmConhecimento>("FrmConhecimento");
+            mostra(j.TxtConhecimento, j.TxtData);
+            outraMesa();
+            if (GetParam().comando == Comando::AlteraConhecimento) {
+                j.TxtObservacao->setText("Desta mesa");
+                fica(j.TxtObservacao);
+                j.CmdAlterar_Click();
+                return gravado("Conhecimento", "Observacao") == QStringList{"Desta mesa"};
+            }
+            fica(j.TxtConhecimento);
+            mesa.queueAnswer(ui::vbYes);
+            if (GetParam().comando == Comando::ExcluiConhecimento) {
+                j.CmdExcluir_Click();
+                return gravado("Conhecimento", "Conhecimento").isEmpty();
+            }
+            j.CmdCancelar_Click();
+            return gravado("Conhecimento", "Cancelada") == QStringList{"true"};
+        }
+        case Comando::AdiantaConhecimento: {
+            FrmBaixaConhecimento& j = abre<FrmBaixaConhecimento>("FrmBaixaConhecimento");
+            mostra(j.TxtConhecimento);
+            adianta(j);
+            fica(j.TxtFornecedor);
+            outraMesa();
+            j.CmdBaixar_Click();
+            return gravado("Conhecimento", "datapgad") == QStringList{"07/03/2026"};
+        }
+        case Comando::SaldaConhecimento: {
+            FrmBaixaConhecimento& j = abre<FrmBaixaConhecimento>("FrmBaixaConhecimento");
+            mostra(j.TxtConhecimento);
+            j.CmdBaixaSD_Click();
+            j.TxtFornecedor->setText("1");
+            typing::press(Qt::Key_Return);
+            j.TxtDataTroca->setText("09/03/2026");
+            j.TxtDataChegada->setText("08/03/2026");
+            j.TxtPesoChegada->setFocus();
+            j.TxtPesoChegada->setText("25000");
+            j.TxtFalta->setFocus();
+            j.TxtDescQuebra->setFocus();
+            j.OptMais->setChecked(true);
+            j.TxtAjuste->setFocus();
+            j.TxtAjuste->setText("0");
+            j.TxtSaldo->setFocus();
+            fica(j.TxtSaldo);
+            outraMesa();
+            j.CmdBaixar_Click();
+            return gravado("Conhecimento", "Saldo") == QStringList{j.TxtSaldo->text()} &&
+                   gravado("Conhecimento", "saldopg") == QStringList{"true"};
+        }
+        case Comando::AlteraCarta:
+        case Comando::ExcluiCarta: {
+            FrmCartaFrete& j = abre<FrmCartaFrete>("FrmCartaFrete");
+            mostra(j.TxtCartaFrete);
+            outraMesa();
+            if (GetParam().comando == Comando::AlteraCarta) {
+                j.TxtObservacao->setText("Desta mesa");
+                fica(j.TxtObservacao);
+                j.CmdAlterar_Click();
+                return gravado("CartaFrete", "Observacao") == QStringList{"Desta mesa"};
+            }
+            fica(j.TxtCartaFrete);
+            mesa.queueAnswer(ui::vbYes);
+            j.CmdExcluir_Click();
+            return gravado("CartaFrete", "CartaFrete").isEmpty();
+        }
+        case Comando::AdiantaCarta: {
+            FrmBaixaCartaFrete& j = abre<FrmBaixaCartaFrete>("FrmBaixaCartaFrete");
+            mostra(j.TxtCartaFrete);
+            adianta(j);
+            fica(j.TxtFornecedor);
+            outraMesa();
+            j.CmdBaixar_Click();
+            return gravado("CartaFrete", "datapgad") == QStringList{"07/03/2026"};
+        }
+        case Comando::GravaPreco: {
+            FrmPreco& j = abre<FrmPreco>("FrmPreco");
+            j.OptGeral->setChecked(true);
+            j.TxtCodigo->setFocus();
+            j.TxtCodigo->setText("1");
+            typing::press(Qt::Key_Return);
+            fica(j.TxtNome);
+            outraMesa();
+            j.CmdGravaVenda_Click();
+            return gravado("TabelaPreco", "ValorAtacado") == QStringList{"11"};
+        }
+        case Comando::PagaTitulo: {
+            FrmLancCPagar& j = abre<FrmLancCPagar>("FrmLancCPagar");
+            mostraTitulo(j);
+            j.CmdBaixar_Click();
+            j.Baixa->TxtPagamento->setText("16/12/2026");
+            j.Baixa->TxtAutorizaP->setText("001");
+            j.Baixa->LblDescAutorizaP->setText("Carlos");
+            j.Baixa->TxtEmDinheiro->setText("100");
+            emit j.Baixa->TxtEmDinheiro->lostFocus();
+            fica(j.Baixa->TxtEmDinheiro);
+            outraMesa();
+            mesa.queueAnswer(ui::vbYes);  // confirms
+            j.CmdBaixar_Click();
+            return gravado("ContaPagar", "Baixado") == QStringList{"S"};
+        }
+        case Comando::RegrupaTitulo: {
+            FrmLancCPagar& j = abre<FrmLancCPagar>("FrmLancCPagar");
+            mostraTitulo(j);
+            j.CmdMudarGrupo_Click();
+            outraMesa();
+            j.Cabecalho->TxtObservacao->setText("Desta mesa");
+            fica(j.Cabecalho->TxtObservacao);
+            j.CmdMudarGrupo_Click();
+            return gravado("ContaPagar", "Observacao") == QStringList{"Desta mesa"};
+        }
+        case Comando::RegrupaTituloPago: {
+            FrmLancCPagarS& j = abre<FrmLancCPagarS>("FrmLancCPagarS");
+            mostraTitulo(j);
+            j.CmdGrupo_Click();
+            outraMesa();
+            j.Cabecalho->TxTGrupo->setText("0201");
+            j.Cabecalho->LblDescGrupo->setText("Manutencao");
+            j.TxtSubGrupo->setText("0001");
+            j.LblDescSubGrupo->setText("Oficina");
+            j.Cabecalho->TxtObservacao->setText("Desta mesa");
+            fica(j.Cabecalho->TxtObservacao);
+            j.CmdGrupo_Click();
+            return gravado("ContaPagar", "Observacao") == QStringList{"Desta mesa"};
+        }
+        }
+        return false;
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<ui::Form> janela;
+    const ui::TextBox* naTela_ = nullptr;
+    QString digitado_;
+};
+
+}  // namespace
+
+TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLosesNothing) {
+    const Cruzamento& c = GetParam();
+    const qsizetype ditas = mesa.messages().size();
+    const bool gravou = cruza();
+    if (c.recusa.isEmpty()) {
+        EXPECT_TRUE(gravou) << "this desk's write is stored";
+        EXPECT_EQ(mesa.messageTexts().mid(ditas).join(" / ").toStdString(), "");
+    } else {
+        EXPECT_FALSE(gravou) << "this desk's write is refused";
+        ASSERT_GT(mesa.messages().size(), ditas);
+        EXPECT_EQ(mesa.messageTexts().last().toStdString(), c.recusa.toStdString());
+        ASSERT_NE(naTela_, nullptr);
+        if (c.ficaNaTela) {
+            EXPECT_EQ(naTela_->text(), digitado_) << "what was typed stays on screen";
+        }
+    }
+    EXPECT_EQ(gravado(c.outra->tabela, c.outra->coluna).join(u'|').toStdString(), c.outra->valor)
+        << "what the other desk stored is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaJanelaQueEscreveAMostrada, CadaCruzamento, ::testing::ValuesIn(cruzamentos));
