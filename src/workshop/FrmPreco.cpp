@@ -224,6 +224,13 @@ void FrmPreco::Form_Load() {
         return;
     }
     abertaNoArquivoPreso_ = TabelaAtualizar.opensWhenUsed();
+    // The queue a held file kept unread is checked when the clerk comes
+    // back, as a free opening checks it.
+    if (abertaNoArquivoPreso_)
+        readAgainOnReturn([this] {
+            abertaNoArquivoPreso_ = false;
+            if (focusWidget() == OptGeral) geralRecebeFoco();
+        });
     centreOnScreen();
     expande(false);
     habilitaPesquisa(false);
@@ -247,12 +254,14 @@ std::vector<TabelaDaJanela> FrmPreco::tabelas() {
 bool FrmPreco::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && objeto == OptGeral) {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
-            checaarquivo();
-            if (QApplication::focusWidget() == OptGeral && OptGeral->isChecked()) habilitaPesquisa(true);
-        }
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) geralRecebeFoco();
     }
     return ui::Form::eventFilter(objeto, evento);
+}
+
+void FrmPreco::geralRecebeFoco() {
+    checaarquivo();
+    if (QApplication::focusWidget() == OptGeral && OptGeral->isChecked()) habilitaPesquisa(true);
 }
 
 void FrmPreco::checaarquivo() {
