@@ -266,7 +266,8 @@ void FrmPreco::geralRecebeFoco() {
 
 void FrmPreco::checaarquivo() {
     // The opening met a file another desk holds and said so: the check it
-    // runs is not waited for again, the next return to the modes runs it.
+    // runs is not waited for again; the clerk's coming back to the window
+    // runs it, as does the next return to the modes.
     if (std::exchange(abertaNoArquivoPreso_, false)) return;
     bool comFila = false;
     if (filaLidaNaEscrita_) {
