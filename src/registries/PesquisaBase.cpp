@@ -403,12 +403,14 @@ void PesquisaBase::Filtro_Click(int escolhido) {
     releLista();
 }
 
-void PesquisaBase::releLista() {
-    if (!listaPronta()) return;
-    if (AbreTabela())
-        preencheLista();
-    else
+bool PesquisaBase::releLista() {
+    if (!listaPronta()) return false;
+    if (!AbreTabela()) {
         mostraFiltroDaLista();
+        return false;
+    }
+    preencheLista();
+    return true;
 }
 
 // The rows could not be read again: the list keeps the rows it had, and its

@@ -222,7 +222,8 @@ protected:
     int filtro() const;
     // Reads the rows anew and lists them, as choosing a filter does; rows
     // that cannot be read leave the list, and its filter, as they were.
-    void releLista();
+    // Whether the rows were read.
+    bool releLista();
 
     // The values of the statement the rows are read by, as the list is filled.
     virtual QVariantList parametrosDaConsulta() const;

@@ -20,6 +20,9 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 using namespace documento;
 
 namespace {
@@ -127,18 +130,25 @@ void FrmMostraOrcamento::lista(const QString& ordem, ui::OptionButton* opcao) {
     listadaPor_ = opcao;
 }
 
+// A quote whose items a file another desk holds kept unread is not chosen:
+// the quote chosen before stays, with its items.
 void FrmMostraOrcamento::LstDados_Click() {
     if (LstDados->currentRow() < 0) return;
-    Sessao().CodigoSelecionadoOrcamento = LstDados->currentItem()->text().left(6);
-    ListaItens();
+    QString& escolhido = Sessao().CodigoSelecionadoOrcamento;
+    const QString anterior = std::exchange(escolhido, LstDados->currentItem()->text().left(6));
+    if (!ListaItens()) escolhido = anterior;
 }
 
-void FrmMostraOrcamento::ListaItens() {
-    LstDados2->clear();
+bool FrmMostraOrcamento::ListaItens() {
+    std::vector<ItemDoOrcamento> itens;
     try {
-        for (const ItemDoOrcamento& item : ItensDoOrcamento(Sessao().BancoDados, Sessao().CodigoSelecionadoOrcamento))
-            LstDados2->addItem(LinhaDoItemListado(item.produto, item.descricao, item.valor));
+        itens = ItensDoOrcamento(Sessao().BancoDados, Sessao().CodigoSelecionadoOrcamento);
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return false;
     }
+    LstDados2->clear();
+    for (const ItemDoOrcamento& item : itens)
+        LstDados2->addItem(LinhaDoItemListado(item.produto, item.descricao, item.valor));
+    return true;
 }

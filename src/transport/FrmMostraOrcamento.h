@@ -24,7 +24,9 @@ public:
 
     void ListaPorNumero();
     void ListaPorCliente();
-    void ListaItens();
+    // The items of the quote chosen, read whole before the list shows them:
+    // a read cut short leaves the items shown. Whether they were read.
+    bool ListaItens();
     Q_SLOT void LstDados_Click();
 
 protected:

@@ -15,6 +15,15 @@
 #include <QFont>
 #include <QFrame>
 
+namespace {
+
+RelEmbarqueCV::Relatorio saidaDo(RelEmbarqueC::Relatorio relatorio) {
+    return relatorio == RelEmbarqueC::Relatorio::Saldo ? RelEmbarqueCV::Relatorio::Saldo
+                                                       : RelEmbarqueCV::Relatorio::Locais;
+}
+
+}  // namespace
+
 QString RelEmbarqueC::nome(Relatorio relatorio) {
     return relatorio == Relatorio::Saldo ? QStringLiteral("RelEmbarqueS") : QStringLiteral("RelEmbarqueC");
 }
@@ -126,12 +135,13 @@ SelecaoRelatorio::Aviso RelEmbarqueC::semRegistros() const {
 void RelEmbarqueC::aposSemRegistros() { aposRetorno(); }
 
 void RelEmbarqueC::mostra(const Periodo& periodo) {
-    RelEmbarqueCV relatorio(relatorio_ == Relatorio::Saldo ? RelEmbarqueCV::Relatorio::Saldo
-                                                           : RelEmbarqueCV::Relatorio::Locais);
-    if (imprime_)
-        relatorio.Imprime(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
-    else
-        relatorio.Abre(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
+    RelEmbarqueCV relatorio(saidaDo(relatorio_));
+    relatorio.Abre(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
+}
+
+bool RelEmbarqueC::imprime(const Periodo& periodo) {
+    RelEmbarqueCV relatorio(saidaDo(relatorio_));
+    return relatorio.Imprime(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
 }
 
 // Every run, shown or not, starts the next one from an empty origin.
@@ -141,11 +151,7 @@ void RelEmbarqueC::aposRetorno() {
     TxtOrigem->setFocus();
 }
 
-void RelEmbarqueC::cmdImprimir_Click() {
-    imprime_ = true;
-    CmdVideo_Click();
-    imprime_ = false;
-}
+void RelEmbarqueC::cmdImprimir_Click() { CmdImpressora_Click(); }
 
 void RelEmbarqueC::LimpaCampos() {
     TxtOrigem->clear();

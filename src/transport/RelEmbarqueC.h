@@ -55,6 +55,7 @@ protected:
     Aviso semRegistros() const override;
     void aposSemRegistros() override;
     void mostra(const Periodo& periodo) override;
+    bool imprime(const Periodo& periodo) override;
     void aposRetorno() override;
 
 private:
@@ -63,7 +64,6 @@ private:
     const Relatorio relatorio_;
     std::unique_ptr<CaixaDeRegistro> origem_;
     std::unique_ptr<CaixaDeRegistro> destino_;
-    bool imprime_ = false;
     db::Recordset CartaFrete;
     db::Recordset Conhecimento;
 };

@@ -195,9 +195,9 @@ void RelEmbarqueCV::Abre(const QString& origem, const QString& destino, const QD
     showModal();
 }
 
-void RelEmbarqueCV::Imprime(const QString& origem, const QString& destino, const QDate& inicio, const QDate& fim) {
+bool RelEmbarqueCV::Imprime(const QString& origem, const QString& destino, const QDate& inicio, const QDate& fim) {
     guarda(origem, destino, inicio, fim);
-    imprime();
+    return imprime();
 }
 
 // The list and every print run read the tables as they are then.

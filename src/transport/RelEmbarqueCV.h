@@ -37,8 +37,8 @@ public:
 
     // Shows the report and returns once the window is closed.
     void Abre(const QString& origem, const QString& destino, const QDate& inicio, const QDate& fim);
-    // Prints the report without showing the window.
-    void Imprime(const QString& origem, const QString& destino, const QDate& inicio, const QDate& fim);
+    // Prints the report without showing the window; whether it printed.
+    bool Imprime(const QString& origem, const QString& destino, const QDate& inicio, const QDate& fim);
 
 protected:
     void preparaJanela() override;

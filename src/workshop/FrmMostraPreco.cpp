@@ -175,19 +175,25 @@ void FrmMostraPreco::mostraPrecos() {
     TxtAVista->setText(Zero);
     TxtAPrazo->setText(Zero);
     TxtOutro->setText(Zero);
-    db::Recordset precos;
     // One try: the engine has waited out a held file already, and told it once.
     try {
-        precos = Sessao().BancoDados.openTable(QStringLiteral("TabelaPreco"));
+        db::Recordset precos = Sessao().BancoDados.openTable(QStringLiteral("TabelaPreco"));
         precos.setIndex(QStringLiteral("TabelaPreco1"));
+        precos.seek({chamador_.produto});
+        if (precos.noMatch()) return;
+        TxtAPrazo->setText(precoDoCampo(precos["ValorUnitario"]));
+        TxtAVista->setText(precoDoCampo(precos["Preco2"]));
+        TxtOutro->clear();
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
-        return;
+        // Prices a held file kept unread are shown when the clerk comes
+        // back, and the chooser starts on them as it opens.
+        if (erro.heldByAnotherDesk())
+            readAgainOnReturn([this] {
+                mostraPrecos();
+                TxtAVista->setFocus();
+            });
     }
-    if (Procura(precos, chamador_.produto) != Resposta::Encontrado) return;
-    TxtAPrazo->setText(precoDoCampo(precos["ValorUnitario"]));
-    TxtAVista->setText(precoDoCampo(precos["Preco2"]));
-    TxtOutro->clear();
 }
 
 bool FrmMostraPreco::mostraZero(const ui::TextBox* caixa) { return caixa->text() == Zero; }

@@ -225,6 +225,13 @@ void FrmPreco::Form_Load() {
         return;
     }
     abertaNoArquivoPreso_ = TabelaAtualizar.opensWhenUsed();
+    // The queue a held file kept unread is checked when the clerk comes
+    // back, as a free opening checks it.
+    if (abertaNoArquivoPreso_)
+        readAgainOnReturn([this] {
+            abertaNoArquivoPreso_ = false;
+            if (focusWidget() == OptGeral) geralRecebeFoco();
+        });
     centreOnScreen();
     expande(false);
     habilitaPesquisa(false);
@@ -248,17 +255,20 @@ std::vector<TabelaDaJanela> FrmPreco::tabelas() {
 bool FrmPreco::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && objeto == OptGeral) {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
-            checaarquivo();
-            if (QApplication::focusWidget() == OptGeral && OptGeral->isChecked()) habilitaPesquisa(true);
-        }
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) geralRecebeFoco();
     }
     return ui::Form::eventFilter(objeto, evento);
 }
 
+void FrmPreco::geralRecebeFoco() {
+    checaarquivo();
+    if (QApplication::focusWidget() == OptGeral && OptGeral->isChecked()) habilitaPesquisa(true);
+}
+
 void FrmPreco::checaarquivo() {
     // The opening met a file another desk holds and said so: the check it
-    // runs is not waited for again, the next return to the modes runs it.
+    // runs is not waited for again; the clerk's coming back to the window
+    // runs it, as does the next return to the modes.
     if (std::exchange(abertaNoArquivoPreso_, false)) return;
     bool comFila = false;
     if (filaLidaNaEscrita_) {

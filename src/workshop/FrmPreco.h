@@ -85,6 +85,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The general mode takes the focus: the review-queue check, then the
+    // search where the mode is chosen.
+    void geralRecebeFoco();
     enum class Modo { Nenhum, Geral, Atualizar, Preco };
     // The tables the window keeps open while it is loaded.
     std::vector<TabelaDaJanela> tabelas();

@@ -18,7 +18,9 @@
 #include <QLocale>
 #include <QVariant>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -116,36 +118,41 @@ void PesquisaOS::criaControles() {
 
 void PesquisaOS::Form_Load() {
     const QDate hoje = Clock::today();
-    ListaLiberada = false;
-    CmbMes->setCurrentIndex(hoje.month() - 1);
-    CmbAno->setCurrentIndex(hoje.year() - PrimeiroAno);
-    CmbFiltro->setCurrentIndex(0);
-    ListaLiberada = true;
     mes_ = hoje.month();
     ano_ = hoje.year();
+    filtro_ = 0;
+    mostraSelecao();
     PesquisaBase::Form_Load();
     mostraContagem();
 }
 
 void PesquisaOS::ListaOrdens(int mes, int ano) {
-    ListaLiberada = false;
-    CmbMes->setCurrentIndex(mes >= 1 && mes <= 12 ? mes - 1 : -1);
-    CmbAno->setCurrentIndex(ano >= PrimeiroAno && ano <= ultimoAno() ? ano - PrimeiroAno : -1);
-    if (CmbFiltro->currentIndex() < 0) CmbFiltro->setCurrentIndex(0);
-    ListaLiberada = true;
-    mes_ = mes;
-    ano_ = ano;
+    const int mesListado = std::exchange(mes_, mes);
+    const int anoListado = std::exchange(ano_, ano);
+    const int filtroListado = std::exchange(filtro_, std::max(0, CmbFiltro->currentIndex()));
     centreOnScreen();
-    releLista();
+    if (!releLista()) {
+        mes_ = mesListado;
+        ano_ = anoListado;
+        filtro_ = filtroListado;
+    }
+    mostraSelecao();
     mostraContagem();
+}
+
+void PesquisaOS::mostraSelecao() {
+    ListaLiberada = false;
+    CmbMes->setCurrentIndex(mes_ >= 1 && mes_ <= 12 ? mes_ - 1 : -1);
+    CmbAno->setCurrentIndex(ano_ >= PrimeiroAno && ano_ <= ultimoAno() ? ano_ - PrimeiroAno : -1);
+    CmbFiltro->setCurrentIndex(filtro_);
+    ListaLiberada = true;
 }
 
 QVariantList PesquisaOS::parametrosDaConsulta() const {
     const bool mesValido = mes_ >= 1 && mes_ <= 12;
     const QDate inicio = mesValido ? QDate(ano_, mes_, 1) : QDate(ano_, 1, 1);
     const QDate fim = mesValido ? inicio.addMonths(1) : inicio;
-    const int filtro = CmbFiltro->currentIndex();
-    return {inicio, fim, filtro, filtro == 1 ? QStringLiteral("S") : QStringLiteral("N")};
+    return {inicio, fim, filtro_, filtro_ == 1 ? QStringLiteral("S") : QStringLiteral("N")};
 }
 
 // Amounts are never cut: a wider total pushes the last column on.

@@ -31,7 +31,9 @@ public:
     ui::CommandButton* CmdPA;
     ui::Label* LblOrdens;
 
-    // Lists the orders of the month (1 to 12; any other matches none) and year.
+    // Lists the orders of the month (1 to 12; any other matches none) and
+    // year. Orders a file another desk holds keeps unread leave the list, the
+    // boxes and the caption on the period listed before.
     void ListaOrdens(int mes, int ano);
     Q_SLOT void CmdAA_Click();
     Q_SLOT void CmdAM_Click();
@@ -49,8 +51,12 @@ private:
     void criaControles();
     void selecao_Change();
     void mostraContagem();
+    // The boxes show the period and filter listed.
+    void mostraSelecao();
 
     bool ListaLiberada = true;
+    // What the list shows: the month, the year and the filter it was read by.
     int mes_ = 0;
     int ano_ = 0;
+    int filtro_ = 0;
 };

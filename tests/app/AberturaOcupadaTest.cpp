@@ -1,3 +1,4 @@
+#include "AbreComoOMenu.h"
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
@@ -8,6 +9,7 @@
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "workshop/FrmMostraPreco.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MessageStyle.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QFile>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -34,6 +37,7 @@
 #include <cxxabi.h>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <typeinfo>
 
@@ -480,6 +484,115 @@ TEST_F(CodigoAposAbertura, EachCodeBoxOpenedOnAHeldFileIsLeftByTabOnceFreeAsOnAF
         }
     }
 }
+
+namespace {
+
+// What a window shows a clerk: every named control, shown or hidden, usable
+// or not, what its box or label says, whether it is checked, the lines of its
+// lists, and where the focus is.
+QStringList oQueMostra(const ui::Form& janela) {
+    QStringList linhas{janela.isVisible() ? QStringLiteral("window shown") : QStringLiteral("window closed")};
+    for (const QWidget* w : janela.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString linha = w->objectName() + (w->isVisibleTo(&janela) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        if (!w->isEnabled()) linha += QStringLiteral(" off");
+        if (const auto* caixa = qobject_cast<const QLineEdit*>(w)) linha += QStringLiteral(": ") + caixa->text();
+        if (const auto* rotulo = qobject_cast<const QLabel*>(w)) linha += QStringLiteral(": ") + rotulo->text();
+        if (const auto* botao = qobject_cast<const QAbstractButton*>(w); botao && botao->isChecked())
+            linha += QStringLiteral(" checked");
+        if (const auto* lista = qobject_cast<const QAbstractItemView*>(w); lista && lista->model())
+            linha += QStringLiteral(" %1 lines").arg(lista->model()->rowCount());
+        linhas << linha;
+    }
+    const QWidget* foco = QApplication::focusWidget();
+    linhas << QStringLiteral("focus: ") + (foco && foco->window() == &janela ? foco->objectName() : QString());
+    return linhas;
+}
+
+// A window, the rows its file holds and how its opener makes it (none: by
+// its name, as the menu opens it).
+struct JanelaAberta {
+    const char* nome;
+    std::function<void(const db::Database&)> cadastros;
+    ui::FormFactory fabrica;
+};
+
+void PrintTo(const JanelaAberta& j, std::ostream* os) { *os << j.nome; }
+
+const JanelaAberta janelasAbertas[] = {
+    {"FrmLancMotorista", [](const db::Database&) {}, {}},
+    {"FrmNatureza", [](const db::Database&) {}, {}},
+    {"FrmFatura", [](const db::Database&) {}, {}},
+    {"FrmPreco",
+     [](const db::Database& banco) {
+         grava(banco, "ProdutoAtualizar", {{"Codigo", "00000001"}, {"Nome", "Vela"}});
+     },
+     {}},
+    {"FrmMostraPreco",
+     [](const db::Database& banco) {
+         grava(banco, "TabelaPreco",
+               {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "12,50"}, {"Preco2", "11,00"}});
+     },
+     [] {
+         auto chooser = std::make_unique<FrmMostraPreco>();
+         chooser->setChamador({.produto = QStringLiteral("00000001")});
+         return std::unique_ptr<ui::Form>(std::move(chooser));
+     }},
+};
+
+class AberturaPresaELivre : public ::testing::TestWithParam<JanelaAberta> {
+protected:
+    void SetUp() override {
+        RegistraTodasAsJanelas();
+        GetParam().cadastros(teste.banco());
+    }
+
+    // The window opened as the menu opens it (or as its opener makes it),
+    // `presa` while another desk holds the file, which it lets go once the
+    // window is shown; the clerk comes back to it and presses Tab. What it
+    // then shows, and what it said but for the held file.
+    std::pair<QStringList, QStringList> abreEVolta(bool presa) {
+        const JanelaAberta& j = GetParam();
+        const QString nome = QString::fromLatin1(j.nome);
+        std::unique_ptr<ui::Form> feita = j.fabrica ? j.fabrica() : nullptr;
+        const std::function<void()> abre = feita ? std::function<void()>([&] { feita->showModal(); })
+                                                 : std::function<void()>([nome] { ui::showModalForm(nome); });
+        const qsizetype vistas = mesa.messageTexts().size();
+        if (presa) mesa.preso.emplace(teste);
+        QStringList mostra;
+        AbreComoOMenu(mesa, nome, abre, [&](ui::Form& janela) {
+            mesa.solta();
+            voltaA(janela);
+            if (janela.isVisible()) typing::press(Qt::Key_Tab);
+            mostra = oQueMostra(janela);
+        });
+        mesa.solta();
+        EXPECT_FALSE(mostra.isEmpty()) << "not shown";
+        QStringList ditas = mesa.messageTexts().mid(vistas);
+        ditas.removeIf(falaDoArquivoPreso);
+        return {mostra, ditas};
+    }
+
+    ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    MesaDoBalconista mesa;
+};
+
+}  // namespace
+
+// A window opened while another desk held the file is, once the file is free
+// and the clerk comes back to it, what it is opened on a free file: the same
+// commands usable, the same boxes filled, the same panels shown, the same
+// things said.
+TEST_P(AberturaPresaELivre, OnceFreeAHeldOpeningIsWhatAFreeOpeningIs) {
+    const auto [mostraPresa, ditasPresa] = abreEVolta(true);
+    const auto [mostraLivre, ditasLivre] = abreEVolta(false);
+    EXPECT_EQ(mostraPresa.join('\n').toStdString(), mostraLivre.join('\n').toStdString());
+    EXPECT_EQ(ditasPresa.join('\n').toStdString(), ditasLivre.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, AberturaPresaELivre, ::testing::ValuesIn(janelasAbertas),
+                         [](const ::testing::TestParamInfo<JanelaAberta>& info) { return std::string(info.param.nome); });
 
 namespace {
 

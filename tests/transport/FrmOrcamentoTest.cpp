@@ -485,6 +485,52 @@ TEST_F(Orcamento, AnOrderChosenOnAHeldFileLeavesTheListAndTheOption) {
     lista.unload();
 }
 
+// A quote clicked, or reached by an arrow, while another desk holds the file
+// is told busy once and not chosen: the quote chosen before stays selected,
+// with its items. The same click once free shows the quote's items.
+TEST_F(Orcamento, AQuoteClickedOnAHeldFileLeavesTheQuoteChosenBefore) {
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0012"}, {"Data", QDate(2009, 1, 15)}});
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000002"}, {"Cliente", "0012"}, {"Data", QDate(2009, 1, 16)}});
+    grava(teste.banco(), "OrcamentoItens", {{"Codigo", "000001"}, {"Servico", "001"}, {"Valor", 3}});
+    grava(teste.banco(), "OrcamentoItens", {{"Codigo", "000002"}, {"Servico", "002"}, {"Valor", 4}});
+    FrmMostraOrcamento lista;
+    lista.showModeless();
+    ASSERT_TRUE(typing::showActive(lista));
+    const auto linhaDa = [&lista](int linha) { return lista.LstDados->visualItemRect(lista.LstDados->item(linha)).center(); };
+    const auto itens = [&lista] {
+        QStringList servicos;
+        for (int i = 0; i < lista.LstDados2->count(); ++i) servicos << lista.LstDados2->item(i)->text().left(3);
+        return servicos;
+    };
+    clicaEm(*lista.LstDados->viewport(), linhaDa(0));
+    ASSERT_EQ(itens(), QStringList{"001"});
+    for (const bool peloTeclado : {false, true}) {
+        SCOPED_TRACE(peloTeclado ? "Down" : "click");
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoContado preso(teste);
+            if (peloTeclado) {
+                lista.LstDados->setFocus();
+                typing::press(Qt::Key_Down);
+            } else {
+                clicaEm(*lista.LstDados->viewport(), linhaDa(1));
+            }
+            ASSERT_GE(preso.encontros(), 1);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{QStringLiteral(
+                                           "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")});
+        EXPECT_EQ(lista.LstDados->currentRow(), 0);
+        EXPECT_EQ(lista.LstDados->selectedItems(), QList<QListWidgetItem*>{lista.LstDados->item(0)});
+        EXPECT_EQ(itens(), QStringList{"001"});
+        EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000001");
+    }
+    clicaEm(*lista.LstDados->viewport(), linhaDa(1));
+    EXPECT_EQ(lista.LstDados->currentRow(), 1);
+    EXPECT_EQ(itens(), QStringList{"002"});
+    EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
+    lista.unload();
+}
+
 TEST_F(Orcamento, VisualizacaoEscolheORelatorioEASelecao) {
     preenche({{"1", "2"}});
     salva();

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -8,6 +9,7 @@
 #include "Typing.h"
 
 #include "core/Session.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
 #include "platform/ui/LongListBox.h"
@@ -23,10 +25,16 @@
 #include "registries/Janelas.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -877,6 +885,49 @@ TEST_F(OrdemCarregamento, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(ordens(), 0);
     }
+}
+
+// Enter on the pickup place waits for the file another desk holds, and the
+// clerk types on meanwhile, for the boxes that follow. Told busy, the place
+// is not left: the keys typed for the next boxes are typed into none of
+// them, nor into the place, which is judged once free.
+TEST_F(OrdemCarregamento, KeysTypedWhileEnterWaitedForAHeldFileAreTypedIntoNoBox) {
+    ASSERT_TRUE(typing::showActive(janela));
+    // The other boxes: what each holds.
+    const auto caixas = [this] {
+        QStringList textos;
+        for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>())
+            if (caixa != janela.TxtColeta) textos << caixa->objectName() + ": " + caixa->text();
+        return textos.join('\n');
+    };
+    preenche("12");
+    janela.TxtColeta->setFocus();
+    janela.TxtColeta->clear();
+    typing::type("CAMPINAS");
+    const QString antes = caixas();
+    {
+        ArquivoPresoContado preso(teste);
+        bool digitadas = false;
+        Sessao().BancoDados.connection()->setBusyWait([&](int) {
+            if (!std::exchange(digitadas, true))
+                for (QChar c : QStringLiteral("7 Porto de Santos"))
+                    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+                        QCoreApplication::postEvent(janela.windowHandle(),
+                                                    new QKeyEvent(tipo, c.toUpper().unicode(), Qt::NoModifier, QString(c)));
+            return false;
+        });
+        typing::press(Qt::Key_Return);
+        ASSERT_TRUE(digitadas);
+        // Back in the program's loop, idle: what waited to be typed is typed.
+        QEventLoop ociosa;
+        QTimer::singleShot(50, &ociosa, &QEventLoop::quit);
+        ociosa.exec();
+    }
+    EXPECT_EQ(caixas().toStdString(), antes.toStdString());
+    ASSERT_EQ(janela.focusWidget(), janela.TxtColeta);
+    EXPECT_EQ(janela.TxtColeta->text().toUpper(), "CAMPINAS");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtColeta->text(), "Campinas");
 }
 
 // The same order stores the same row whichever key left the driver's box: a

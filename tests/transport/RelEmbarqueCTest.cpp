@@ -1,4 +1,6 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Impressao.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -8,6 +10,7 @@
 #include "platform/print/Document.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -224,6 +227,42 @@ TEST_F(RelatorioPorCliente, TheBalanceReportListsBothFreightsAndTheirBalance) {
     };
     EXPECT_EQ(textos.mid(textos.size() - fim.size()).join('\n'), fim.join('\n'));
     janela.unload();
+}
+
+// Imprime told that another desk holds the file prints nothing and keeps
+// the origin, the destination and the period typed, in both reports; once
+// free, the same press prints and starts the next run from an empty origin.
+TEST_F(RelatorioPorCliente, APrintToldBusyKeepsWhatWasTyped) {
+    for (const RelEmbarqueC::Relatorio relatorio : {RelEmbarqueC::Relatorio::Locais, RelEmbarqueC::Relatorio::Saldo}) {
+        RelEmbarqueC janela(relatorio);
+        SCOPED_TRACE(janela.objectName().toStdString());
+        ASSERT_TRUE(janela.load());
+        ASSERT_TRUE(typing::showActive(janela));
+        criterios(janela, "12", "13");
+        const auto digitado = [&janela] {
+            return QStringList{janela.TxtOrigem->text(), janela.LblDescOrigem->text(), janela.TxtDestino->text(),
+                               janela.LblDescDestino->text(), janela.TxtDataInicial->text(),
+                               janela.TxtDataFinal->text()};
+        };
+        const QStringList antes = digitado();
+        ASSERT_EQ(antes.first(), "0012");
+        print::PrinterDiversion impressora;
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoContado preso(teste);
+            clica(*janela.cmdImprimir);
+            ASSERT_GE(preso.encontros(), 1);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{QStringLiteral(
+                                           "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.")});
+        EXPECT_TRUE(impressora.printed().empty());
+        EXPECT_EQ(digitado(), antes);
+
+        clica(*janela.cmdImprimir);
+        EXPECT_EQ(impressora.printed().size(), 1u);
+        EXPECT_TRUE(janela.TxtOrigem->text().isEmpty());
+        janela.unload();
+    }
 }
 
 namespace {

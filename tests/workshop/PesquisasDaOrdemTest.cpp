@@ -1,4 +1,6 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Disposicao.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -7,6 +9,7 @@
 #include "core/Session.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/OptionButton.h"
@@ -18,6 +21,8 @@
 #include "workshop/PesquisaVeiculo.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +295,58 @@ TEST_F(PesquisaDeOrdens, TheButtonsAndKeysStepMonthsAndYearsAndWrapAtBothEnds) {
         typing::press(t.tecla, t.modificadores);
         EXPECT_EQ(mesAno(janela), t.depois);
     }
+}
+
+// An arrow, a step key or a filter told that another desk holds the file
+// leaves the list, the month, the year, the filter and the caption on the
+// period listed; once free, the same step lists the period it moves to.
+TEST_F(PesquisaDeOrdens, AStepToldBusyLeavesThePeriodListed) {
+    ordem("000040", QDate(2026, 12, 5), "0001", "AAA1111", "10", "N");
+    struct Passo {
+        const char* nome;
+        std::function<void(PesquisaOS&)> da;
+        const char* depois;
+    };
+    const Passo passos[] = {
+        {"next year", [](PesquisaOS& j) { clica(*j.CmdPA); }, "Dezembro/2027"},
+        {"previous year", [](PesquisaOS& j) { clica(*j.CmdAA); }, "Dezembro/2025"},
+        {"next month", [](PesquisaOS& j) { clica(*j.CmdPM); }, "Janeiro/2027"},
+        {"previous month", [](PesquisaOS& j) { clica(*j.CmdAM); }, "Novembro/2026"},
+        {"Ctrl+Alt+Up",
+         [](PesquisaOS& j) {
+             j.LstDados->setFocus();
+             typing::press(Qt::Key_Up, Qt::ControlModifier | Qt::AltModifier);
+         },
+         "Dezembro/2025"},
+    };
+    PesquisaOS janela;
+    abre(janela);
+    const QString ocupado =
+        QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        mostra(janela, 12, 2026);
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoContado preso(teste);
+            p.da(janela);
+            ASSERT_GE(preso.encontros(), 1);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{ocupado});
+        EXPECT_EQ(mesAno(janela), "Dezembro/2026");
+        EXPECT_EQ(janela.Mensagem->text(), "Listagem das ordens de serviço de Dezembro de 2026.");
+        EXPECT_EQ(janela.LstDados->count(), 1);
+        p.da(janela);
+        EXPECT_EQ(mesAno(janela), p.depois);
+        EXPECT_EQ(janela.LstDados->count(), 0);
+    }
+    mostra(janela, 12, 2026);
+    {
+        const ArquivoPresoContado preso(teste);
+        janela.CmbFiltro->setCurrentIndex(1);
+    }
+    EXPECT_EQ(janela.CmbFiltro->currentIndex(), 0);
+    EXPECT_EQ(janela.LstDados->count(), 1);
 }
 
 TEST_F(PesquisaDeOrdens, ChoosingAMonthAYearOrAFilterListsAnew) {

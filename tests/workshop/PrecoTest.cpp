@@ -1,6 +1,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
+#include "Clique.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "OrdemDoTab.h"
@@ -218,6 +219,19 @@ TEST_F(Precos, TheReviewQueueIsAnnouncedAndItsModeListsIt) {
     janela->TxtCodigo->setText("1");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(mesa.messageTexts().last(), "Código do produto não encontrado.");
+}
+
+// One click on the general mode gives it the focus once: the review queue is
+// announced once, and the focus goes to the queue's mode.
+TEST_F(Precos, AClickOnTheGeneralModeAnnouncesTheReviewQueueOnce) {
+    grava(teste.banco(), "ProdutoAtualizar", {{"Codigo", "00000002"}, {"Nome", "Lona a rever"}});
+    abre();
+    janela->OptPreco->setFocus();
+    const qsizetype vistas = mesa.messageTexts().size();
+    clicaNaMesa(*janela->OptGeral);
+    EXPECT_EQ(mesa.messageTexts().mid(vistas),
+              QStringList({"ATENÇÃO!!! Há produtos que necessitam a atualização de preços."}));
+    EXPECT_EQ(QApplication::focusWidget(), janela->OptAtualizar);
 }
 
 TEST_F(Precos, PricesAnotherDeskChangedSinceShownAreNotOverwritten) {

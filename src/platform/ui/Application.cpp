@@ -69,6 +69,33 @@ void Application::guarded(const std::function<void()>& handle) {
         handle();
 }
 
+namespace {
+
+// Qt gives the focus to the control pressed once more as it delivers the
+// press. A control whose taking the focus sent it on (a message, a jump to
+// another box) would take it again, and run what its taking runs twice: while
+// the press is delivered it takes no focus by a click.
+class FocusGivenOnce {
+public:
+    explicit FocusGivenOnce(QWidget* focused) {
+        if (!focused || focused->hasFocus()) return;
+        widget_ = focused;
+        policy_ = focused->focusPolicy();
+        focused->setFocusPolicy(Qt::FocusPolicy(policy_ & ~Qt::ClickFocus));
+    }
+    ~FocusGivenOnce() {
+        if (widget_) widget_->setFocusPolicy(policy_);
+    }
+    FocusGivenOnce(const FocusGivenOnce&) = delete;
+    FocusGivenOnce& operator=(const FocusGivenOnce&) = delete;
+
+private:
+    QPointer<QWidget> widget_;
+    Qt::FocusPolicy policy_ = Qt::NoFocus;
+};
+
+}  // namespace
+
 // A gesture is one action of its window: the control's handling, the window's
 // look at a key, the parents the event travels on to and all that sets off at
 // once (the focus a click or a key moves, a box left and what its leaving
@@ -110,8 +137,10 @@ bool Application::dispatchGesture(QObject* receiver, QEvent* event) {
     bool handled = true;
     const auto handle = [&] {
         guarded([&] {
-            focusFirst(*static_cast<QWidget*>(receiver), *event);
-            if (!gestureEnded()) handled = QApplication::notify(receiver, event);
+            QWidget* focused = focusFirst(*static_cast<QWidget*>(receiver), *event);
+            if (gestureEnded()) return;
+            const FocusGivenOnce once(focused);
+            handled = QApplication::notify(receiver, event);
         });
     };
     const std::function<void(const std::function<void()>&)> apart = currentGuard().apart;
@@ -137,28 +166,31 @@ bool takesFocusBy(const QWidget& widget, Qt::FocusPolicy policy) {
 // window, that takes the focus by a click, unless one on the way has it.
 // A button's access key moves it as a click on the button would: a command
 // reached by its key is the command clicked, run once the box the clerk
-// was in is left and its leaving has read what it reads.
-void Application::focusFirst(QWidget& receiver, const QEvent& event) {
+// was in is left and its leaving has read what it reads. Gives back the
+// control a press from the desk gave the focus, if any.
+QWidget* Application::focusFirst(QWidget& receiver, const QEvent& event) {
     const QEvent::Type type = event.type();
     if (type == QEvent::Shortcut) {
         auto* button = qobject_cast<QAbstractButton*>(&receiver);
         if (button && button->isEnabled() && takesFocusBy(*button, Qt::ClickFocus) &&
             !static_cast<const QShortcutEvent&>(event).isAmbiguous())
             button->setFocus(Qt::ShortcutFocusReason);
-        return;
+        return nullptr;
     }
-    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !event.spontaneous()) return;
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !event.spontaneous())
+        return nullptr;
     QPoint at = static_cast<const QMouseEvent&>(event).position().toPoint();
     for (QWidget* widget = &receiver; widget; widget = widget->parentWidget()) {
         if (widget->isEnabled() && widget->rect().contains(at) && takesFocusBy(*widget, Qt::ClickFocus)) {
             widget->setFocus(Qt::MouseFocusReason);
-            return;
+            return widget;
         }
-        if (widget->isWindow()) return;
+        if (widget->isWindow()) return nullptr;
         const QWidget* proxy = widget->focusProxy() ? widget->focusProxy() : widget;
-        if (proxy->hasFocus()) return;
+        if (proxy->hasFocus()) return nullptr;
         at += widget->pos();
     }
+    return nullptr;
 }
 
 void setUpApplication() {

@@ -40,7 +40,8 @@ private:
     bool dispatch(QObject* receiver, QEvent* event);
     bool dispatchAsOneAction(QObject* receiver, QEvent* event);
     bool dispatchGesture(QObject* receiver, QEvent* event);
-    static void focusFirst(QWidget& receiver, const QEvent& event);
+    static QWidget* focusFirst(QWidget& receiver, const QEvent& event);
+
     // Runs the handling of an event inside the guard in use.
     static void guarded(const std::function<void()>& handle);
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/ui/OneAction.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace ui {
 
@@ -14,7 +20,9 @@ namespace ui {
 // row already selected; the windows hang their list handlers on it rather
 // than on the mouse alone, so that a keyboard user reaches the same handlers.
 // In a list entered with no row selected, the first Up, Down, Home, End or
-// page key selects the first row.
+// page key selects the first row. A row whose click was told that another
+// desk holds the file is not chosen: the row chosen before is selected again,
+// as what it showed stays.
 template <class View>
 class ListClicks : public View {
 public:
@@ -42,12 +50,20 @@ protected:
             event->accept();
             return;
         }
-        View::keyPressEvent(event);
+        {
+            const QScopedValueRollback moving(viewMoving_, true);
+            View::keyPressEvent(event);
+        }
+        restoreIfRefused();
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         movedSincePress_ = false;
-        View::mousePressEvent(event);
+        {
+            const QScopedValueRollback moving(viewMoving_, true);
+            View::mousePressEvent(event);
+        }
+        restoreIfRefused();
     }
 
 private:
@@ -65,11 +81,41 @@ private:
 
     // Emptying the list or the selection is no click.
     void selectionMoved() {
+        if (restoring_ || refused_) return;
         movedSincePress_ = true;
-        if (this->selectionModel()->hasSelection()) raiseClick();
+        QItemSelectionModel& selection = *this->selectionModel();
+        if (!selection.hasSelection()) {
+            chosen_ = QModelIndex();
+            return;
+        }
+        const bool endedBefore = gestureEnded();
+        raiseClick();
+        if (endedBefore || !gestureEnded()) {
+            chosen_ = selection.currentIndex();
+            return;
+        }
+        // The view moving the selection by a key or a press goes on moving it
+        // once this returns: the row chosen before is selected again after.
+        refused_ = true;
+        if (!viewMoving_) restoreIfRefused();
+    }
+
+    void restoreIfRefused() {
+        if (!std::exchange(refused_, false)) return;
+        const QScopedValueRollback restoring(restoring_, true);
+        QItemSelectionModel& selection = *this->selectionModel();
+        if (chosen_.isValid())
+            selection.setCurrentIndex(chosen_, QItemSelectionModel::ClearAndSelect);
+        else
+            selection.clear();
     }
 
     bool movedSincePress_ = false;
+    bool restoring_ = false;
+    bool viewMoving_ = false;
+    bool refused_ = false;
+    // The row the last click that went through chose.
+    QPersistentModelIndex chosen_;
 };
 
 }  // namespace ui

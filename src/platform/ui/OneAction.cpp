@@ -1,5 +1,7 @@
 #include "platform/ui/OneAction.h"
 
+#include "platform/ui/TypeAhead.h"
+
 #include <utility>
 
 namespace ui {
@@ -18,7 +20,9 @@ OutsideAnyAction::OutsideAnyAction() : outer_(std::exchange(toldInRunningAction,
 
 OutsideAnyAction::~OutsideAnyAction() { toldInRunningAction = outer_; }
 
-void endGesture() { ToldOnce::first(toldInRunningAction, gestureEndedNotice); }
+void endGesture() {
+    if (toldInRunningAction && ToldOnce::first(toldInRunningAction, gestureEndedNotice)) dropTypeAhead();
+}
 
 bool gestureEnded() { return toldDuringAction(gestureEndedNotice); }
 

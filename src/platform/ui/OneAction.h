@@ -41,7 +41,8 @@ private:
 // The gesture running now ends here: the clerk was told that it could not
 // go on (a file another desk holds), so nothing more of it runs: not the
 // click its press or its access key was to make, nor the double click of
-// its click (see Application). Outside a command it does nothing.
+// its click (see Application), nor the keys typed while it ran
+// (dropTypeAhead). Outside a command it does nothing.
 void endGesture();
 // Whether the gesture running now, or an earlier part of it, was ended.
 bool gestureEnded();

@@ -28,6 +28,15 @@ public:
                 Qt::SingleShotConnection);
     }
 
+    // A held key's release that comes later is swallowed as one whose press
+    // came before the hold.
+    void drop() {
+        held_.clear();
+        pressed_.clear();
+        QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
+        QCoreApplication::removePostedEvents(nullptr, QEvent::KeyRelease);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool press = event->type() == QEvent::KeyPress;
@@ -72,5 +81,7 @@ private:
 }  // namespace
 
 void holdTypeAheadUntilIdle() { TypeAhead::instance().holdUntilIdle(); }
+
+void dropTypeAhead() { TypeAhead::instance().drop(); }
 
 }  // namespace ui

@@ -13,4 +13,10 @@ namespace ui {
 // control, since its press went to the modal window.
 void holdTypeAheadUntilIdle();
 
+// The keys typed and not yet handled are dropped: those the person typed
+// while a gesture waited (for a file another desk holds) were typed for what
+// the gesture was to do, and it did nothing; handled now they would land in
+// the box that kept the focus, not in the one they were meant for.
+void dropTypeAhead();
+
 }  // namespace ui
