@@ -1,0 +1,249 @@
+#include "CadaJanela.h"
+#include "JanelasSemNome.h"
+#include "Varredura.h"
+
+#include "platform/ui/FormRegistry.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+const std::map<QString, QStringList>& preenchidasPelaPressao() {
+    // The customer sheet's commands open a window that may post to the
+    // ledger: the sheet read again after it is not shown stale when the held
+    // file kept it from being read whole; it is told busy and read again when
+    // the clerk comes back (FrmFichaClienteTest).
+    static const QStringList fichaRelida = {"LstLanc"};
+    static const std::map<QString, QStringList> todas = {
+        // An empty rate takes "0,00" before the stock question is asked.
+        {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
+        // The number box the click leaves takes its zeros as it is left.
+        {"FrmConhecimento CmdGravar", {"TxtConhecimento"}},
+        {"FrmCartaFrete CmdGravar", {"TxtCartaFrete"}},
+        {"FrmFichaClienteV CmdLancFicha", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
+        {"FrmFichaClienteV CmdConCheque", fichaRelida},
+    };
+    return todas;
+}
+
+const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
+    static const char* const proposta =
+        "after its commit the invoice reserves the next number as its proposal; on a held file the proposal is left "
+        "to the next item's write, which reserves it (FrmFatura::BuscaCodigo)";
+    static const std::map<QString, TabelaPorProjeto> todas = {
+        {"FrmFatura CmdFechar",
+         {"FaturaReserva", "closing the window gives its number reservation back; on a held file its presence goes "
+                           "instead, and every desk takes a reservation of a gone presence for free "
+                           "(FrmFatura::reservadaPorOutra)"}},
+        {"FrmFatura CmdFecharFatura", {"FaturaReserva", proposta}},
+        {"FrmFatura CmdExcluirFatura", {"FaturaReserva", proposta}},
+    };
+    return todas;
+}
+
+const std::map<QString, const char*>& aindaEmFalta() {
+    static const std::map<QString, const char*> todas = {
+        {"FrmImpChequeA CmdGravar",
+         "the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
+         "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit: the clearing "
+         "after the save turns Gravar off while it holds the focus, Qt hands the focus to the bank box and the "
+         "clearing's focus on Não leaves it, whose leaving reads the bank again (CaixasContaBancaria::saiDoBanco); the "
+         "clearing's emptying of the titles picked (LimpaSelecao) reads after the commit too"},
+        {"FrmOS CmdFinalizar",
+         "held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
+         "there); the press then calls the closing's Finalizar by hand, outside any gesture, so it stores once the file "
+         "is free and the order asks \"Deseja emitir a O. S.?\"; on a desk that click is a gesture of its own, or the "
+         "release of the click that left the box, which the busy telling ends"},
+    };
+    return todas;
+}
+
+namespace {
+
+// Commands that store, change, settle, reverse or close which the sweep
+// above does not press, and why.
+const std::map<QString, const char*>& comandosForaDaVarredura() {
+    static const char* const porEnter =
+        "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
+    static const char* const semEntrada =
+        "no whole entry of it is typed in the sweep yet";
+    static const char* const abrePainel =
+        "it opens the settlement's panel and stores nothing: the settlement it opens is pressed as CmdBaixar";
+    static const char* const alternaPercentual =
+        "it switches the box beside it between a rate and an amount, on screen only";
+    static const std::map<QString, const char*> todas = {
+        {"FrmFatura CmdObs", "it opens the invoice's remarks, typed there and stored by the closing"},
+        {"FrmFatura CmdVisualiza", "it shows the invoice's items on screen: it stores nothing"},
+        {"FrmManutencao TxtValorTotal", porEnter},
+        {"FrmEntradaProduto TxtValor", porEnter},
+        {"FrmEntradaProduto CmdIncluir", semEntrada},
+        {"FrmEntradaProduto CmdFecharNota", semEntrada},
+        {"FrmAbastecimento CmdExclui", semEntrada},
+        {"FrmBanco CmdAlterar", "a bank shown with its name typed over leaves Alterar off for the sweep's typing "
+                                "(the abbreviation's Enter is the window's own): not pressed here yet"},
+        {"FrmManutencao CmdExcluirNota", semEntrada},
+        {"FrmLancCCorrente CmdExtorna", semEntrada},
+        {"FrmOrcamento CmdAprovar", semEntrada},
+        {"FrmOrcamento CmdExtornar", semEntrada},
+        {"FrmPreco CmdAlteraPreco", "it shows the new price's boxes on screen: their save, CmdGravarNovo, is pressed"},
+        {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
+        {"FrmBaixaConhecimento CmdBaixaSD", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaAd", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaSD", abrePainel},
+        {"FrmBaixaNota CmdEfetuarBaixa", abrePainel},
+        {"FrmLancCPagarS CmdBaixar", "it opens the settlement's panel and stores nothing: the settlement it opens is "
+                                     "pressed as CmdBaixar2"},
+        {"FrmLancCPagar CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                        "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmLancCPagarS CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                         "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmManutencao CmdDesconto", alternaPercentual},
+        {"FrmOS CmdDesconto", alternaPercentual},
+        {"FrmOS CmdAcrescimo", alternaPercentual},
+        {"FrmFichaAFuncionarioV CmdBaixa", "it opens the employee's settlement over an entry of the sheet picked, "
+                                           "and no sheet with entries is typed here"},
+    };
+    return todas;
+}
+
+// Why a command the window does not offer as it opens is not pressed: named
+// above for the window, or by what the command is wherever it stands.
+const char* foraDaVarredura(const QString& comando) {
+    if (const auto razao = comandosForaDaVarredura().find(comando); razao != comandosForaDaVarredura().end())
+        return razao->second;
+    const QString botao = comando.section(QLatin1Char(' '), 1);
+    static const QRegularExpression busca(QStringLiteral(
+        "^[Cc]md(Pesquisa.*|Calendario\\d*|Calen\\d*|Data\\w*|Produto|Grupo|Fornecedor|Cliente|Empresa|Veiculo|"
+        "Responsavel|Historico|Autoriza\\w*|Banco|Agencia|Conta|Cheque|Pagamento)$"));
+    if (busca.match(botao).hasMatch())
+        return "a lookup or calendar beside a box, offered once the boxes before it are filled: it opens a pick list "
+               "and stores nothing itself";
+    if (botao == QStringLiteral("CmdLimpar"))
+        return "offered once something is typed or shown: it clears the screen and stores nothing";
+    if (botao == QStringLiteral("cmdImprimir")) return "offered once a list is shown: it prints it and stores nothing";
+    if (botao == QStringLiteral("CmdGravar") || botao == QStringLiteral("CmdAlterar") ||
+        botao == QStringLiteral("CmdExcluir"))
+        return "offered only over an entry typed or shown, and no entry of this window is typed in the sweep yet";
+    return nullptr;
+}
+
+std::vector<std::string> nomesDasEscritas() {
+    std::vector<std::string> nomes;
+    for (const EscritaVarrida& escrita : escritasVarridas()) nomes.push_back(escrita.nome.toStdString());
+    return nomes;
+}
+
+const EscritaVarrida& escritaChamada(const std::string& nome) {
+    for (const EscritaVarrida& escrita : escritasVarridas())
+        if (escrita.nome.toStdString() == nome) return escrita;
+    throw std::logic_error(nome + " is no press of the sweep");
+}
+
+class CadaEscrita : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+
+// Each press of the sweep, in its window shown as the menu shows it and
+// under the program's guard: pressed on a free file to count its steps
+// (every statement that begins outside a write of this desk: a lookup, a
+// box's leaving read, a list read again, the start of each write); then
+// again with another desk taking the file as each step in turn begins and
+// letting go the moment this desk meets it, and with the file taken right
+// after each commit and held to the press's end. No press asks to try
+// again; a press told busy has stored nothing, shows what it showed, says
+// nothing after the busy message and stores, pressed again once free, what
+// the free press stores; a press that was not told busy stores and shows
+// what the free press stores and shows, every column compared.
+TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+    if (!escrita.numerada) {
+        ASSERT_TRUE(livre.alcancou && livre.depois != livre.antes)
+            << "the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
+    }
+    if (!livre.alcancou) return;
+    EXPECT_EQ(livre.botao, escrita.nome.section(QLatin1Char(' '), 1)) << "the press is named for another command";
+    confereEmCadaPasso(escrita, livre, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varredura, CadaEscrita, ::testing::ValuesIn(nomesDasEscritas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return QString::fromStdString(info.param).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
+
+// The commands the sweep does not press name windows of the program and
+// are not pressed.
+TEST(CadaEscritaForaDaVarredura, IsACommandOfTheProgramTheSweepDoesNotPress) {
+    QStringList pressionadas;
+    for (const EscritaVarrida& escrita : escritasVarridas()) pressionadas << escrita.nome;
+    for (const auto& [nome, porque] : comandosForaDaVarredura()) {
+        EXPECT_FALSE(pressionadas.contains(nome)) << nome.toStdString() << " is pressed now: take it off the list";
+        const QString janela = nome.section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(ui::isFormRegistered(janela) || janelasSemNome().contains(janela)) << nome.toStdString();
+    }
+}
+
+namespace {
+
+// A command of a window made as its opener makes it, on a new file with
+// nothing in it, pressed as the window opens.
+EscritaVarrida comoAbre(const QString& janela, const QString& botao) {
+    return {janela + QLatin1Char(' ') + botao,
+            [janela, botao](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& feita) {
+                teste.banco();
+                feita = cria(janela);
+                return feita ? feita->findChild<ui::CommandButton*>(botao) : nullptr;
+            },
+            semPerguntas};
+}
+
+// Whether the sweep above presses the command over an entry typed.
+bool pressionadaComEntrada(const QString& comando) {
+    const std::vector<EscritaVarrida>& todas = escritasVarridas();
+    return std::any_of(todas.begin(), todas.end(), [&](const EscritaVarrida& e) { return e.nome == comando; });
+}
+
+class CadaJanelaComoAbre : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Every command of every window of the program, the list taken from the
+// window registry: each window made as its opener makes it on a new file
+// with nothing in it, shown as the menu shows it, and each command it
+// offers as it opens pressed, held at every step in turn as the sweep above
+// holds a press. A command the window does not offer as it opens is pressed
+// above over an entry typed, or named with why it is not pressed.
+TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
+    const QString nome = QString::fromStdString(GetParam());
+    QStringList botoes;
+    {
+        BancoDeTeste teste;
+        teste.banco();
+        const std::unique_ptr<ui::Form> janela = cria(nome);
+        ASSERT_TRUE(janela);
+        for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>())
+            if (!botao->objectName().isEmpty() && !semAcao(GetParam(), botao->objectName())) botoes << botao->objectName();
+    }
+    botoes.removeDuplicates();
+    for (const QString& botao : botoes) {
+        const EscritaVarrida escrita = comoAbre(nome, botao);
+        // Pressed over an entry typed by the sweep above.
+        if (pressionadaComEntrada(escrita.nome)) continue;
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+        if (livre.alcancou) {
+            confereEmCadaPasso(escrita, livre, false);
+            continue;
+        }
+        if (foraDaVarredura(escrita.nome)) continue;
+        ADD_FAILURE() << escrita.nome.toStdString()
+                      << " is neither offered as the window opens, nor pressed over an entry typed, nor named";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, CadaJanelaComoAbre, ::testing::ValuesIn(nomesDasJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
