@@ -1,3 +1,5 @@
+#include "CadaJanela.h"
+#include "Clique.h"
 #include "JanelasNumeradas.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -29,11 +31,16 @@
 #include "receivables/FrmFatura.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/PesquisaNota.h"
+#include "transport/FrmAprovacao.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
+#include "transport/FrmOrcamento.h"
+#include "transport/FrmOrdemCarregamento.h"
 #include "workshop/FrmAcertoEstoque.h"
+#include "workshop/FrmEntradaProduto.h"
+#include "workshop/FrmItemEntrada.h"
 #include "workshop/FrmEstoque.h"
 #include "workshop/FrmFechaOS.h"
 #include "workshop/FrmOS.h"
@@ -759,10 +766,9 @@ void fechamentoDaNota(ui::Form&, ui::ScriptedDesktop& mesa) {
     mesa.queueAnswer(ui::vbNo);
 }
 
-// Customer 0001's invoice of 31/03/2026, paid by 0002: its waybill 00012 of
-// March picked by period at 100 %, to be closed; or closed and shown again.
-FrmFatura& faturaMontada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, ui::ScriptedDesktop& mesa,
-                         bool fechada) {
+// Customer 0001's invoice of 31/03/2026, paid by 0002, its waybill 00012 of
+// March picked by period at 100 %, to be put in it.
+FrmFatura& faturaAMontar(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, ui::ScriptedDesktop&) {
     const db::Database& banco = teste.banco();
     grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
     grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
@@ -781,7 +787,14 @@ FrmFatura& faturaMontada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela,
     fatura.grade->OptPeriodo->click();
     fatura.grade->TxtDataInicial->setText("01/03/2026");
     fatura.grade->TxtDataFinal->setText("31/03/2026");
-    fatura.grade->TxtPAdiantamento->setText("100");
+    digitaComEnter(fatura.grade->TxtPAdiantamento, "100");
+    return fatura;
+}
+
+// That invoice with its waybill put in it; closed and shown again, or not.
+FrmFatura& faturaMontada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela, ui::ScriptedDesktop& mesa,
+                         bool fechada) {
+    FrmFatura& fatura = faturaAMontar(teste, janela, mesa);
     fatura.grade->CmdGravar_Click();
     if (!fechada) return fatura;
     // Nothing printed.
@@ -962,6 +975,160 @@ std::vector<EscritaVarrida> escritasDosSubgrupos() {
              respostas});
     }
     return escritas;
+}
+
+// That fuel note stored and shown again by its supplier and document.
+ui::CommandButton* abastecimentoGuardado(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    abastecimentoDigitado(teste, mesa, janela)->click();
+    auto& nota = static_cast<FrmAbastecimento&>(*janela);
+    digitaComEnter(nota.TxtFornecedor, "1");
+    digitaComEnter(nota.TxtDocumento, "77");
+    return nota.CmdExclui;
+}
+
+// That maintenance note closed, and shown again by its supplier and document.
+ui::CommandButton* manutencaoFechada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    ui::CommandButton* fechar = manutencaoDigitada(teste, mesa, janela);
+    fechamentoDaNota(*janela, mesa);
+    fechar->click();
+    auto& nota = static_cast<FrmManutencao&>(*janela);
+    digitaComEnter(nota.TxtFornecedor, "1");
+    digitaComEnter(nota.TxtDocumento, "123");
+    return nota.CmdExcluirNota;
+}
+
+// Bank entry 55 reconciled, and shown again by its account and document.
+ui::CommandButton* lancamentoConciliado(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    FrmLancCCorrente& lancamento = lancamentoBancario(teste, janela, true);
+    mesa.queueAnswer(ui::vbYes);
+    lancamento.CmdConciliar->click();
+    lancamento.TxtBanco->setFocus();
+    digitaEmSequencia({"1", "12a", "500-1", "10", "55"});
+    return lancamento.CmdExtorna;
+}
+
+// Customer 0001's quote of one item, saved through its closing on cash, and
+// shown again by its number to be approved.
+ui::CommandButton* orcamentoGuardado(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+    grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Ana Souza"}});
+    grava(banco, "Empresa", {{"Codigo", "004"}, {"Empresa", "Transportes Brasil Ltda"}, {"Abreviacao", "TBL"}});
+    grava(banco, "Produtot", {{"Codigo", "001"}, {"Descricao", "Soja em graos"}});
+    grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Santos - Sp"}});
+    grava(banco, "Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "01"}});
+    auto& orcamento = mostrada<FrmOrcamento>(janela);
+    preenche(orcamento, {{"TxtData", "05/03/2026"}, {"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"},
+                         {"TxtEmpresa", "004"}, {"TxtAutoriza", "001"}, {"TxtDescAutoriza", "Ana Souza"},
+                         {"TxtColeta", "Santos - Sp"}, {"TxtFreteEmpresa", "10,00"}});
+    itemEFechamentoDoOrcamento(orcamento, mesa);
+    orcamento.CmdGravar->click();
+    typing::showActive(orcamento);
+    digitaComEnter(orcamento.TxtCodigo, "1");
+    return orcamento.CmdAprovar;
+}
+
+// The approval dated 20/03/2026, its first instalment in cash, finished by the mouse.
+void aprovacaoEmDinheiro(ui::Form&, ui::ScriptedDesktop& mesa) {
+    mesa.onModal("FrmAprovacao", [](ui::Form& f) {
+        auto& aprovacao = static_cast<FrmAprovacao&>(f);
+        if (!typing::showActive(aprovacao)) return;
+        aprovacao.TxtData->setText("20/03/2026");
+        aprovacao.OptDinheiro1->setChecked(true);
+        clica(*aprovacao.CmdFinalizar);
+    });
+}
+
+// Loading order 12 of 12.500 kg of soya from Ana Souza to the Cerealista, on
+// João Lima's truck, typed whole.
+ui::CommandButton* ordemDeCarregamento(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+    grava(banco, "Clientes", {{"Codigo", "0007"}, {"Nome", "Cerealista Bom Grão"}});
+    grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
+    grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "CAMPINAS"}});
+    grava(banco, "LocalEC", {{"Codigo", "0003"}, {"Descricao", "Porto 100 B"}});
+    grava(banco, "Produtot", {{"Codigo", "007"}, {"Descricao", "Soja"}});
+    grava(banco, "Especie", {{"Codigo", "002"}, {"Descricao", "Granel"}});
+    grava(banco, "Motorista", {{"Codigo", "0007"}, {"Nome", "João Lima"}, {"veiculo", "MQR4821"}});
+    grava(banco, "Veiculo", {{"placa", "MQR4821"}, {"caminhao", "Scania"}, {"frota", "F12"}});
+    auto& ordem = mostrada<FrmOrdemCarregamento>(janela);
+    preenche(ordem, {{"TxtCartaFrete", "12"}, {"TxtData", "05/03/2026"}, {"TxtLocal", "Campinas"},
+                     {"TxtOrigem", "0001"}, {"LblDescOrigem", "Ana Souza"}, {"TxtColeta", "CAMPINAS"},
+                     {"TxtDestino", "0007"}, {"LblDescDestino", "Cerealista Bom Grão"}, {"TxtEntrega", "Porto 100 B"},
+                     {"TxtProduto", "007"}, {"LblDescProduto", "Soja"}, {"TxtEspecie", "002"},
+                     {"LblDescEspecie", "Granel"}, {"TxtPedido", "NF 123"}, {"TxtPesoSaida", "12.500"},
+                     {"TxtMotorista", "0007"}, {"LblDescMotorista", "João Lima"}, {"TxtVeiculo", "MQR4821"},
+                     {"LblDescVeiculo", "Scania"}, {"TxtFreteEmpresa", "1.500,00"}, {"TxtAdiantamento", "300,00"},
+                     {"TxtTolerancia", "0,50"}, {"TxtSaldoP", "Posto Central"}});
+    return ordem.CmdGravar;
+}
+
+// Invoice NF-1 of supplier 00042 entered on 10/12/2026: its header and its
+// charges typed as a clerk types them, 50,00 of freight, 10,00 of other
+// charges and 1.000,00 of products; product 00000001 has 10 in stock.
+FrmEntradaProduto& notaDeEntrada(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Fornecedores", {{"Codigo", "00042"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+    grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Filtro De Oleo"}});
+    grava(banco, "EstoqueAtual", {{"Codigo", "00000001"}, {"Atual", 10}});
+    auto& nota = mostrada<FrmEntradaProduto>(janela);
+    nota.TxtFornecedor->setFocus();
+    digitaEmSequencia({"42", "nf-1", "10/12/26"});
+    nota.TxtFrete->setFocus();
+    digitaEmSequencia({"50", "0", "10", "1000"});
+    return nota;
+}
+
+// Product 00000001 sought by Enter in the item window's code box.
+void codigoDoItem(FrmItemEntrada& item) {
+    item.TxtCodigo->setText("1");
+    int enter = ui::vbKeyReturn;
+    item.TxtCodigo_KeyPress(enter);
+}
+
+// The item window as the clerk fills it: product 00000001 sought by Enter,
+// then, unless it is deleted, `unidades` units of 12 pieces at 200,00, ICMS
+// 12; saved by the mouse.
+void itemDaEntrada(ui::ScriptedDesktop& mesa, const char* unidades) {
+    mesa.onModal("FrmItemEntrada", [unidades](ui::Form& f) {
+        auto& item = static_cast<FrmItemEntrada&>(f);
+        if (!typing::showActive(item)) return;
+        codigoDoItem(item);
+        if (unidades) preenche(item, {{"TxtUnidade", unidades}, {"TxtQuantidade", "12"},
+                                      {"TxtValorUnitario", "200"}, {"TxtIcms", "12"}});
+        clica(*item.CmdGravar);
+    });
+}
+
+// That invoice with its item of 5 units included, the command named pressed over it.
+Preparo notaComItem(ui::CommandButton* FrmEntradaProduto::*comando) {
+    return [comando](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) {
+        FrmEntradaProduto& nota = notaDeEntrada(teste, janela);
+        itemDaEntrada(mesa, "5");
+        nota.CmdIncluir->click();
+        return nota.*comando;
+    };
+}
+
+// The invoice's value, 1.060,00, typed into the box the closing opens and confirmed by Enter.
+void valorDaNotaDeEntrada(ui::Form& janela, ui::ScriptedDesktop&) {
+    auto& nota = static_cast<FrmEntradaProduto&>(janela);
+    if (!nota.TxtValor->isVisible()) return;
+    digitaComEnter(nota.TxtValor, "1060");
+}
+
+// The item window of a stock entry as its note's window opens it, product
+// 00000001 typed whole: 5 units of 12 pieces at 200,00, ICMS 12.
+ui::CommandButton* itemDeEntradaDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+    grava(teste.banco(), "Produto", {{"Codigo", "00000001"}, {"Produto", "Filtro De Oleo"}});
+    grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Atual", 10}});
+    janela = cria(QStringLiteral("FrmItemEntrada"));
+    if (!janela->load() || !typing::showActive(*janela)) return nullptr;
+    auto& item = static_cast<FrmItemEntrada&>(*janela);
+    codigoDoItem(item);
+    preenche(item, {{"TxtUnidade", "5"}, {"TxtQuantidade", "12"}, {"TxtValorUnitario", "200"}, {"TxtIcms", "12"}});
+    return item.CmdGravar;
 }
 
 // The commands of the windows that are neither numbered nor settlements of a
@@ -1150,6 +1317,57 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         {"FrmUsuario CmdGravar", usuarioNovo, semPerguntas},
         {"FrmUsuario CmdAlterar", usuarioGuardado(Escrita::Alterar), semPerguntas},
         {"FrmUsuario CmdExcluir", usuarioGuardado(Escrita::Excluir), confirmada},
+        {.nome = "FrmAbastecimento CmdExclui", .prepara = abastecimentoGuardado, .respostas = confirmada,
+         .presaDeTodoJeito = true},
+        {.nome = "FrmManutencao CmdExcluirNota", .prepara = manutencaoFechada, .respostas = confirmada,
+         .presaDeTodoJeito = true},
+        {.nome = "FrmLancCCorrente CmdExtorna", .prepara = lancamentoConciliado, .respostas = confirmada,
+         .presaDeTodoJeito = true},
+        {.nome = "FrmOrcamento CmdAprovar", .prepara = orcamentoGuardado, .respostas = aprovacaoEmDinheiro,
+         .presaDeTodoJeito = true},
+        // Nothing printed.
+        {.nome = "FrmOrdemCarregamento CmdGravar", .prepara = ordemDeCarregamento,
+         .respostas = [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); },
+         .presaDeTodoJeito = true},
+        {.nome = "FrmFatura CmdGravar",
+         .prepara = [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                       std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return faturaAMontar(teste, janela, mesa).grade->CmdGravar;
+         },
+         .respostas = semPerguntas,
+         .presaDeTodoJeito = true},
+        {.nome = "FrmFatura CmdExcluir",
+         .prepara = [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                       std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmFatura& fatura = faturaMontada(teste, janela, mesa, false);
+             fatura.grade->LstDados->setCurrentRow(0);
+             return fatura.grade->CmdExcluir;
+         },
+         .respostas = confirmada,
+         .presaDeTodoJeito = true},
+        {.nome = "FrmItemEntrada CmdGravar", .prepara = itemDeEntradaDigitado, .respostas = semPerguntas,
+         .presaDeTodoJeito = true},
+        {.nome = "FrmEntradaProduto CmdIncluir",
+         .prepara = [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
+             return notaDeEntrada(teste, janela).CmdIncluir;
+         },
+         .respostas = [](ui::Form&, ui::ScriptedDesktop& mesa) { itemDaEntrada(mesa, "5"); },
+         .presaDeTodoJeito = true},
+        {.nome = "FrmEntradaProduto CmdAlterar", .prepara = notaComItem(&FrmEntradaProduto::CmdAlterar),
+         .respostas = [](ui::Form&, ui::ScriptedDesktop& mesa) { itemDaEntrada(mesa, "6"); },
+         .presaDeTodoJeito = true},
+        {.nome = "FrmEntradaProduto CmdExcluir", .prepara = notaComItem(&FrmEntradaProduto::CmdExcluir),
+         .respostas =
+             [](ui::Form&, ui::ScriptedDesktop& mesa) {
+                 itemDaEntrada(mesa, nullptr);
+                 mesa.queueAnswer(ui::vbYes);
+             },
+         .presaDeTodoJeito = true},
+        // The invoice not handed to the payables.
+        {.nome = "FrmEntradaProduto CmdFecharNota", .prepara = notaComItem(&FrmEntradaProduto::CmdFecharNota),
+         .respostas = [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); },
+         .depois = valorDaNotaDeEntrada,
+         .presaDeTodoJeito = true},
         {"FrmVeiculoT CmdExcluir",
          [](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              return veiculoMostrado(teste, janela, true).CmdExcluir;

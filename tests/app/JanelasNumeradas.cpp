@@ -11,29 +11,6 @@ namespace {
 // A payable title's save offers to go on with the next title of the bill: declined.
 void proximoTituloRecusado(ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }
 
-// A quote saves what its item list holds, through its closing window, and
-// then offers its printout: one item keyed in where the list is empty, the
-// closing finished on cash, the printout declined.
-void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa) {
-    auto& orcamento = static_cast<FrmOrcamento&>(janela);
-    if (orcamento.LstItens->count() == 0) {
-        // The closing window of a save before took the activation.
-        typing::showActive(orcamento);
-        orcamento.TxtServico->setFocus();
-        orcamento.TxtServico->setText(QStringLiteral("001"));
-        typing::press(Qt::Key_Return);
-        orcamento.TxtValor->setText(QStringLiteral("2"));
-        mesa.queueAnswer(ui::vbYes);
-        typing::press(Qt::Key_Return);
-    }
-    mesa.onModal(QStringLiteral("FrmFechaOrcamento"), [&mesa](ui::Form& f) {
-        auto& fechamento = static_cast<FrmFechaOrcamento&>(f);
-        fechamento.TxtPagamento->setText(QStringLiteral("01"));
-        mesa.queueAnswer(ui::vbNo);
-        fechamento.FinalizaOrcamento();
-    });
-}
-
 // The ledgers, the cash book and the receipts, each with a whole entry.
 std::vector<JanelaNumerada> numeradasDeLancamento() {
     const std::pair<QString, QVariantMap> autorizador{"Autorizacao", {{"codigo", "001"}, {"nome", "Ana Souza"}}};
@@ -226,6 +203,26 @@ AlemDaDescricao alemDaDescricao(const QString& janela) {
 }
 
 }  // namespace
+
+void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa) {
+    auto& orcamento = static_cast<FrmOrcamento&>(janela);
+    if (orcamento.LstItens->count() == 0) {
+        // The closing window of a save before took the activation.
+        typing::showActive(orcamento);
+        orcamento.TxtServico->setFocus();
+        orcamento.TxtServico->setText(QStringLiteral("001"));
+        typing::press(Qt::Key_Return);
+        orcamento.TxtValor->setText(QStringLiteral("2"));
+        mesa.queueAnswer(ui::vbYes);
+        typing::press(Qt::Key_Return);
+    }
+    mesa.onModal(QStringLiteral("FrmFechaOrcamento"), [&mesa](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaOrcamento&>(f);
+        fechamento.TxtPagamento->setText(QStringLiteral("01"));
+        mesa.queueAnswer(ui::vbNo);
+        fechamento.FinalizaOrcamento();
+    });
+}
 
 std::vector<JanelaNumerada> janelasNumeradas() {
     std::vector<JanelaNumerada> todas = numeradasDeLancamento();

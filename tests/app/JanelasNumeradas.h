@@ -48,6 +48,11 @@ struct JanelaNumerada {
     bool perguntaAoDescartar = false;
 };
 
+// A quote saves what its item list holds, through its closing window, and
+// then offers its printout: one item keyed in where the list is empty, the
+// closing finished on cash, the printout declined.
+void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa);
+
 // What a registry of one key and one description keeps of its numbering.
 struct RegistroPadraoVisto : RegistroPadrao {
     using RegistroPadrao::config;

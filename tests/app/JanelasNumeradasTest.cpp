@@ -1,9 +1,12 @@
 #include "ArquivoPresoContado.h"
 #include "ComAGuardaDoPrograma.h"
 #include "JanelasNumeradas.h"
+#include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Label.h"
+#include "registries/Numeracao.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -197,6 +200,78 @@ TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStor
         EXPECT_TRUE(guardados.contains(FormataCodigo(6, j.largura))) << guardados.join(' ').toStdString();
         for (const QString& codigo : guardados) EXPECT_FALSE(soZeros(codigo) || codigo.isEmpty());
         EXPECT_EQ(aberta.guardado(j.colunaMudada).toString(), QStringLiteral("GUARDADO"));
+    }
+}
+
+namespace {
+
+// Numbered windows whose proposal confirmed on a held file is still refused
+// or lost at the save, and why; each must still be at fault, and goes once
+// mended.
+const std::map<QString, const char*>& propostasAindaEmFalta() {
+    static const char* const caixaVazia =
+        "Enter in the number box on the held file empties the box without a word; the save then refuses the entry "
+        "for its empty number (\"... não deve ficar vazio.\") where it should make the proposal: the save asks the "
+        "box whether its proposal was made, which is being mended with every window that proposes a number";
+    static const std::map<QString, const char*> todas = {
+        {"FrmLancMotorista", caixaVazia}, {"FrmLancVeiculo", caixaVazia}, {"FrmLancCaixa", caixaVazia},
+        {"FrmLancClienteF", caixaVazia},  {"FrmLancCliente", caixaVazia}, {"FrmMotorista", caixaVazia},
+        {"FrmCliente", caixaVazia},       {"FrmFornecedor", caixaVazia},  {"FrmVendedor", caixaVazia},
+        {"FrmRecibo", caixaVazia},        {"FrmFuncionario", caixaVazia},
+        {"FrmLancFuncionario",
+         "Enter in the number box on the held file empties it; the save then meets the busy file again and says so, "
+         "nothing stored once the file is free"},
+    };
+    return todas;
+}
+
+// What the save of a new entry did wrong after Enter in its proposed number on a held file; empty when nothing.
+QStringList faltasDaProposta(const JanelaNumerada& j) {
+    const ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    NumeradaAberta aberta(j, teste);
+    if (!aberta.janela->load() || !typing::showActive(*aberta.janela))
+        return {QStringLiteral("does not open: ") + mesa.messageTexts().join(QLatin1Char('\n'))};
+    aberta.codigo().setFocus();
+    if (aberta.codigo().text().isEmpty() || !aberta.codigo().hasFocus()) return {};
+    {
+        ArquivoPresoContado preso(teste);
+        typing::press(Qt::Key_Return);
+    }
+    aberta.preencheAEntrada();
+    aberta.antesDeGravar(mesa);
+    aberta.botao("CmdGravar").click();
+    const QStringList ditas = mesa.messageTexts();
+    const QString disse = QStringLiteral(" (said: ") + ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
+    QStringList faltas;
+    if (ditas.count(ArquivoOcupado) > 1) faltas << QStringLiteral("told busy more than once") + disse;
+    db::Recordset nova = teste.banco().openRecordset(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'").arg(j.colunaMudada, j.tabela, j.campo, FormataCodigo(6, j.largura)));
+    if (aberta.entradas() != 2 || nova.eof()) return faltas << QStringLiteral("not stored under the next free number") + disse;
+    const auto mudada = std::find_if(j.entrada.begin(), j.entrada.end(),
+                                     [&j](const auto& caixa) { return caixa.first == j.caixaMudada; });
+    if (nova.field(0).toString().toUpper() != mudada->second.toUpper())
+        faltas << QStringLiteral("stored without what was typed: ") + nova.field(0).toString() + disse;
+    return faltas;
+}
+
+}  // namespace
+
+// In every numbered window opened on a free file, the number box showing its
+// proposal: Enter there while another desk holds the file, the file let go,
+// the entry typed and saved: it is stored under the next free number with
+// what was typed, the busy message said once at most, and the save neither
+// refuses the entry for its number nor clears what was typed.
+TEST(CadaJanelaNumerada, AProposalConfirmedOnAHeldFileIsTheNextFreeNumberAtTheSave) {
+    RegistraTodasAsJanelas();
+    for (const JanelaNumerada& j : janelasNumeradas()) {
+        const QStringList faltas = faltasDaProposta(j);
+        if (propostasAindaEmFalta().contains(j.nome)) {
+            EXPECT_FALSE(faltas.isEmpty()) << j.nome.toStdString() << " passes now: take it off the list left at fault";
+            continue;
+        }
+        for (const QString& falta : faltas) ADD_FAILURE() << j.nome.toStdString() << ": " << falta.toStdString();
     }
 }
 

@@ -14,6 +14,9 @@
 #include "platform/ui/TextBox.h"
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QPointer>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -180,7 +183,58 @@ const char* nomeDa(Escrita e) {
     return "";
 }
 
-Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento) {
+QString nomeDo(Jeito jeito) {
+    switch (jeito) {
+    case Jeito::Clique: return QStringLiteral("by click");
+    case Jeito::TeclaDeAcesso: return QStringLiteral("by its access key");
+    case Jeito::Enter: return QStringLiteral("by Enter");
+    }
+    return {};
+}
+
+namespace {
+
+// The boxes of the window that hold a figure the clerk can type over.
+QStringList figurasDa(const ui::Form& janela) {
+    QStringList figuras;
+    for (const ui::TextBox* caixa : janela.findChildren<ui::TextBox*>())
+        if ((ui::isAmountBox(*caixa) || ui::isNumberBox(*caixa)) && caixa->isVisibleTo(&janela) &&
+            caixa->isEnabled() && !caixa->isReadOnly() && !caixa->text().isEmpty())
+            figuras << caixa->objectName();
+    figuras.removeDuplicates();
+    return figuras;
+}
+
+// The focus brought to the command before it is pressed by Enter, as Tab
+// brings it: the box the focus leaves does what leaving it does then, a
+// gesture of its own before the press.
+void preparaOJeito(ui::CommandButton& botao, Jeito jeito) {
+    if (jeito == Jeito::Enter) botao.setFocus();
+}
+
+// The command pressed the way named: clicked as a desk clicks it, its press
+// moving the focus first, so that the box it leaves is left within the click;
+// its access key to the control with the focus, the button clicking itself a
+// moment later, as on a desk, and the press ending once it has.
+void aperta(ui::CommandButton& botao, Jeito jeito) {
+    switch (jeito) {
+    case Jeito::Clique: clicaNaMesa(botao); return;
+    case Jeito::Enter: QTest::keyClick(&botao, Qt::Key_Return); return;
+    case Jeito::TeclaDeAcesso: {
+        const QKeySequence tecla = QKeySequence::mnemonic(botao.text());
+        const QPointer<ui::CommandButton> apertado(&botao);
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : botao.window(), tecla[0].key(), tecla[0].keyboardModifiers());
+        if (!QTest::qWaitFor([&apertado] { return !apertado || !apertado->isDown(); }))
+            ADD_FAILURE() << botao.objectName().toStdString() << " never clicked itself after its access key";
+        return;
+    }
+    }
+}
+
+}  // namespace
+
+Pressao pressiona(const EscritaVarrida& escrita, const ComoPressiona& como) {
     BancoDeTeste teste;
     MesaQueNaoTentaDeNovo mesa;
     mesa.answerQuestionsOnly(true);
@@ -193,24 +247,30 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento) {
     Pressao p;
     ui::CommandButton* botao = escrita.prepara(teste, mesa, janela);
     if (!botao) return p;
+    const auto apertaEDepois = [&](ui::Form& mostrada) {
+        aperta(*botao, como.jeito);
+        if (escrita.depois) escrita.depois(mostrada, mesa);
+    };
     AbreComoOMenu(mesa, janela->objectName(), [&janela] { janela->showModal(); }, [&](ui::Form& mostrada) {
         // A window made here loads as the menu shows it, and only then offers its commands.
         if (!typing::showActive(mostrada) || !botao->isVisibleTo(&mostrada) || !botao->isEnabled()) return;
         p.alcancou = true;
         p.botao = botao->objectName();
+        p.temTeclaDeAcesso = !QKeySequence::mnemonic(botao->text()).isEmpty();
+        if (como.ultimasTeclas) como.ultimasTeclas(mostrada);
+        p.figuras = figurasDa(mostrada);
         escrita.respostas(mostrada, mesa);
-        // The click takes the focus to the button: the box it leaves does what
-        // leaving it does within the same click, before the command starts.
+        preparaOJeito(*botao, como.jeito);
         p.antes = conteudoDo(teste.banco());
         p.telaAntes = telaDa(mostrada);
         const qsizetype vistas = mesa.messages().size();
-        if (momento == Momento::AposGravar) {
-            ArquivoPresoAposGravar preso(teste, presoEm);
-            clica(*botao);
+        if (como.momento == Momento::AposGravar) {
+            ArquivoPresoAposGravar preso(teste, como.presoEm);
+            apertaEDepois(mostrada);
             p.encontrou = preso.preso();
         } else {
-            ArquivoPresoAteEncontrar preso(teste, presoEm);
-            clica(*botao);
+            ArquivoPresoAteEncontrar preso(teste, como.presoEm);
+            apertaEDepois(mostrada);
             p.passos = preso.passos();
             p.encontrou = preso.encontrou();
         }
@@ -222,8 +282,9 @@ Pressao pressiona(const EscritaVarrida& escrita, int presoEm, Momento momento) {
         if ((falaDeOcupado(p.ditas) || perguntaSeTentaDeNovo(p.ditas)) && p.depois == p.antes) {
             QApplication::processEvents();
             escrita.respostas(mostrada, mesa);
+            preparaOJeito(*botao, como.jeito);
             const qsizetype ditas = mesa.messages().size();
-            clica(*botao);
+            apertaEDepois(mostrada);
             p.ditasDeNovo = mesa.messageTexts().mid(ditas);
             p.depoisDeNovo = conteudoDo(teste.banco());
         }
@@ -250,26 +311,87 @@ Pressao semAsPreenchidas(const QString& nome, Pressao pressao) {
     return pressao;
 }
 
-void confereEmCadaPasso(const EscritaVarrida& escrita, const Pressao& livre, bool comEntrada) {
-    QStringList faltas;
-    int commits = 0;
-    for (const ArquivoPresoAteEncontrar::Passo& passo : livre.passos) {
-        if (passo.aposGravar) ++commits;
-        const Pressao presa = semAsPreenchidas(escrita.nome, pressiona(escrita, passo.numero));
-        if (comEntrada && passo.numero == livre.passos.front().numero && !presa.encontrou)
-            faltas << QStringLiteral("held at its first step, the press never met the held file");
-        const QString falta = faltaDaPressao(livre, presa);
-        if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo.numero) + falta;
+namespace {
+
+// One press of the sweep held one way, made of the same press on a free file,
+// in the way it was pressed: the faults it found.
+struct PressaoVarrida {
+    const EscritaVarrida& escrita;
+    const Pressao& livre;
+    bool comEntrada;
+    Jeito jeito;
+
+    Pressao presa(ComoPressiona como) const {
+        como.jeito = jeito;
+        return semAsPreenchidas(escrita.nome, pressiona(escrita, como));
     }
+};
+using Presa = std::function<QStringList(const PressaoVarrida&)>;
+
+// Held as its first step begins: a press over an entry typed meets the held file there.
+QStringList presaNoPrimeiroPasso(const PressaoVarrida& v) {
+    if (v.livre.passos.empty()) return {};
+    const int primeiro = v.livre.passos.front().numero;
+    const Pressao presa = v.presa({.presoEm = primeiro});
+    QStringList faltas;
+    if (v.comEntrada && !presa.encontrou) faltas << QStringLiteral("held at its first step, the press never met the held file");
+    const QString falta = faltaDaPressao(v.livre, presa);
+    if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(primeiro) + falta;
+    return faltas;
+}
+
+// Held as each later step in turn begins.
+QStringList presaEmCadaPasso(const PressaoVarrida& v) {
+    QStringList faltas;
+    for (std::size_t i = 1; i < v.livre.passos.size(); ++i) {
+        const int passo = v.livre.passos[i].numero;
+        const QString falta = faltaDaPressao(v.livre, v.presa({.presoEm = passo}));
+        if (!falta.isEmpty()) faltas << QStringLiteral("held at step %1: ").arg(passo) + falta;
+    }
+    return faltas;
+}
+
+// Taken right after each of its commits and held to the press's end.
+QStringList tomadaAposCadaCommit(const PressaoVarrida& v) {
+    const auto commits = std::count_if(v.livre.passos.begin(), v.livre.passos.end(),
+                                       [](const ArquivoPresoAteEncontrar::Passo& passo) { return passo.aposGravar; });
+    QStringList faltas;
     for (int commit = 1; commit <= commits; ++commit) {
-        const QString falta =
-            faltaDaPressao(livre, semAsPreenchidas(escrita.nome, pressiona(escrita, commit, Momento::AposGravar)));
+        const QString falta = faltaDaPressao(v.livre, v.presa({.momento = Momento::AposGravar, .presoEm = commit}));
         if (!falta.isEmpty()) faltas << QStringLiteral("taken after commit %1: ").arg(commit) + falta;
     }
-    if (aindaEmFalta().contains(escrita.nome)) {
-        EXPECT_FALSE(faltas.isEmpty()) << escrita.nome.toStdString()
-                                       << " passes now: take it off the list of presses left at fault";
+    return faltas;
+}
+
+// The holds of the sweep: another one is a function of its own here.
+const std::vector<Presa>& presas() {
+    static const std::vector<Presa> todas = {presaNoPrimeiroPasso, presaEmCadaPasso, tomadaAposCadaCommit};
+    return todas;
+}
+
+}  // namespace
+
+QStringList faltasPresas(const EscritaVarrida& escrita, const Pressao& livre, bool comEntrada, Jeito jeito) {
+    const PressaoVarrida varrida{escrita, livre, comEntrada, jeito};
+    QStringList faltas;
+    for (const Presa& presa : presas()) faltas << presa(varrida);
+    return faltas;
+}
+
+void confereFaltas(const QString& nome, const QStringList& faltas) {
+    if (aindaEmFalta().contains(nome)) {
+        EXPECT_FALSE(faltas.isEmpty()) << nome.toStdString() << " passes now: take it off the list of presses left at fault";
         return;
     }
-    for (const QString& falta : faltas) ADD_FAILURE() << escrita.nome.toStdString() << ", " << falta.toStdString();
+    for (const QString& falta : faltas) ADD_FAILURE() << nome.toStdString() << ", " << falta.toStdString();
+}
+
+QString diferencaDoJeito(const Pressao& esperada, const Pressao& achada, bool comOQueDiz) {
+    const QString ditas = QStringLiteral(" (said: ") + achada.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
+    if (achada.depois != esperada.depois) return QStringLiteral("stored otherwise") + ditas + diferenca(esperada.depois, achada.depois);
+    if (comOQueDiz && achada.ditas != esperada.ditas)
+        return QStringLiteral("said otherwise") + ditas + diferenca(esperada.ditas, achada.ditas);
+    if (achada.telaDepois != esperada.telaDepois)
+        return QStringLiteral("shows otherwise") + ditas + diferenca(esperada.telaDepois, achada.telaDepois);
+    return {};
 }

@@ -1,8 +1,10 @@
 #include "CadaJanela.h"
 #include "JanelasSemNome.h"
+#include "Typing.h"
 #include "Varredura.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/TextBox.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -22,6 +24,13 @@ const std::map<QString, QStringList>& preenchidasPelaPressao() {
         // The number box the click leaves takes its zeros as it is left.
         {"FrmConhecimento CmdGravar", {"TxtConhecimento"}},
         {"FrmCartaFrete CmdGravar", {"TxtCartaFrete"}},
+        {"FrmOrdemCarregamento CmdGravar", {"TxtCartaFrete"}},
+        // The figure box the click leaves lays its figure out as it is left.
+        {"FrmPreco CmdGravarNovo", {"TxtPreco"}},
+        {"FrmItemEntrada CmdGravar", {"TxtUnidade"}},
+        // The closing shows the base and the ICMS of the items, and the clerk
+        // types the value into the box it opens.
+        {"FrmEntradaProduto CmdFecharNota", {"TxtBaseCalculo", "TxtValorIcms", "TxtValor"}},
         {"FrmFichaClienteV CmdLancFicha", fichaRelida},
         {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
         {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
@@ -46,7 +55,82 @@ const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
 }
 
 const std::map<QString, const char*>& aindaEmFalta() {
+    static const char* const teclaDeAcesso =
+        "by its access key it stores otherwise than by its click (nothing, or another figure): the access key does "
+        "not leave the box the focus is in, and where the focus is on the command itself, or another command of the "
+        "window shares its key, it does not run the command as the click does; being mended with the access key "
+        "that leaves the box first";
+    static const char* const figuraComPonto =
+        "a figure typed with its point still on screen is stored otherwise whether the command comes by its access "
+        "key, by a click or by a click after Enter in the box (\"12.5\" kept as text, read as 12,5 or as 13, or "
+        "the command refused): being mended with the access key that leaves the box first and the figure boxes' one "
+        "reading; where Enter moves on to a box the click then leaves, to be judged once those are";
+    static const char* const porEnter =
+        "by Enter on the command it stores otherwise than by its click: to be judged with the access key being "
+        "mended, which runs the same command";
+    static const char* const itemAposOCommit =
+        "the item window writes the item, then \"Outro usuário está com esta tabela aberta, tente entrar "
+        "novamente.\" as the note's window reads the note again after the item's commit (list and totals not shown "
+        "anew): being mended with the steps after a commit";
+    static const char* const aprovacao =
+        "held as the approval opens and reads the quote and its payment form, told busy, the approval window opens "
+        "all the same and its Finalizar, a click of its own, stores; held at the payment form, a retry question; "
+        "held later, the split is refused after the busy message: being mended with the held openings and the "
+        "approval's closing";
     static const std::map<QString, const char*> todas = {
+        {"FrmAbastecimento CmdExclui, a figure typed with its point", figuraComPonto},
+        {"FrmAbastecimento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmBaixaCartaFrete CmdBaixar, a figure typed with its point", figuraComPonto},
+        {"FrmBaixaConhecimento CmdBaixar, a figure typed with its point", figuraComPonto},
+        {"FrmBanco CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmCartaFrete CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmCartaFrete CmdExcluir, a figure typed with its point", figuraComPonto},
+        {"FrmCartaFrete CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmConhecimento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmEmbalagem CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmEntradaProduto CmdAlterar", itemAposOCommit},
+        {"FrmEntradaProduto CmdAlterar, by Enter", itemAposOCommit},
+        {"FrmEntradaProduto CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmEntradaProduto CmdExcluir", itemAposOCommit},
+        {"FrmEntradaProduto CmdExcluir, by Enter", itemAposOCommit},
+        {"FrmEntradaProduto CmdExcluir, by its access key", teclaDeAcesso},
+        {"FrmEntradaProduto CmdIncluir", itemAposOCommit},
+        {"FrmEntradaProduto CmdIncluir, by Enter", itemAposOCommit},
+        {"FrmEntradaProduto CmdIncluir, by its access key", teclaDeAcesso},
+        {"FrmEstado CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmEstado CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmFatura CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmFechaOS CmdFinalizar, by Enter", porEnter},
+        {"FrmFechaOS CmdFinalizar, by its access key", teclaDeAcesso},
+        {"FrmImpChequeAV CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmItemEntrada CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmLancCCorrente CmdExtorna, by its access key", teclaDeAcesso},
+        {"FrmLancCPagar CmdBaixar, a figure typed with its point", figuraComPonto},
+        {"FrmLancCPagarS CmdBaixar2, a figure typed with its point", figuraComPonto},
+        {"FrmLancCaixa CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmLancCaixa CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmLancVeiculo CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmLancVeiculo CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmManutencao CmdFecharNota, by its access key", teclaDeAcesso},
+        {"FrmNatureza CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmNatureza CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmOS CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmOS CmdExcluir, by its access key", teclaDeAcesso},
+        {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmOrcamento CmdAprovar", aprovacao},
+        {"FrmOrcamento CmdAprovar, by Enter", aprovacao},
+        {"FrmOrcamento CmdAprovar, by its access key", aprovacao},
+        {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmOrdemCarregamento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmRecibo CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmRecibo CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmSistema CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmSubGrupoFA CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmSubGrupoM CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmImpChequeAV CmdGravar",
+         "held at its third step, told busy (\"Este registro está bloqueado ...\"), Limpar shows on where it was off "
+         "before the press: the box the click leaves turns it on as it is left, before the write meets the held "
+         "file; not traced further here"},
         {"FrmImpChequeA CmdGravar",
          "the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
          "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit: the clearing "
@@ -80,14 +164,8 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmFatura CmdVisualiza", "it shows the invoice's items on screen: it stores nothing"},
         {"FrmManutencao TxtValorTotal", porEnter},
         {"FrmEntradaProduto TxtValor", porEnter},
-        {"FrmEntradaProduto CmdIncluir", semEntrada},
-        {"FrmEntradaProduto CmdFecharNota", semEntrada},
-        {"FrmAbastecimento CmdExclui", semEntrada},
         {"FrmBanco CmdAlterar", "a bank shown with its name typed over leaves Alterar off for the sweep's typing "
                                 "(the abbreviation's Enter is the window's own): not pressed here yet"},
-        {"FrmManutencao CmdExcluirNota", semEntrada},
-        {"FrmLancCCorrente CmdExtorna", semEntrada},
-        {"FrmOrcamento CmdAprovar", semEntrada},
         {"FrmOrcamento CmdExtornar", semEntrada},
         {"FrmPreco CmdAlteraPreco", "it shows the new price's boxes on screen: their save, CmdGravarNovo, is pressed"},
         {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
@@ -161,14 +239,74 @@ class CadaEscrita : public ::testing::TestWithParam<std::string> {};
 // what the free press stores and shows, every column compared.
 TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
     const EscritaVarrida& escrita = escritaChamada(GetParam());
-    const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+    const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita));
     if (!escrita.numerada) {
         ASSERT_TRUE(livre.alcancou && livre.depois != livre.antes)
             << "the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
     }
     if (!livre.alcancou) return;
     EXPECT_EQ(livre.botao, escrita.nome.section(QLatin1Char(' '), 1)) << "the press is named for another command";
-    confereEmCadaPasso(escrita, livre, true);
+    confereFaltas(escrita.nome, faltasPresas(escrita, livre, true, Jeito::Clique));
+}
+
+// Each press of the sweep made its other ways: by its access key, the focus
+// where the entry left it, and by Enter on the command, the focus brought to
+// it first. On a free file it stores, says and shows what its click stores,
+// says and shows; a press the sweep holds in every way is held there as its
+// click is, at every step.
+TEST_P(CadaEscrita, PressedByItsAccessKeyOrByEnterItDoesWhatItsClickDoes) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    const Pressao clique = semAsPreenchidas(escrita.nome, pressiona(escrita));
+    if (!clique.alcancou) return;
+    for (const Jeito jeito : {Jeito::TeclaDeAcesso, Jeito::Enter}) {
+        if (jeito == Jeito::TeclaDeAcesso && !clique.temTeclaDeAcesso) continue;
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, {.jeito = jeito}));
+        QStringList faltas;
+        if (const QString falta = diferencaDoJeito(clique, livre, true); !falta.isEmpty())
+            faltas << QStringLiteral("on a free file, against its click: ") + falta;
+        if (escrita.presaDeTodoJeito) faltas << faltasPresas(escrita, livre, true, jeito);
+        confereFaltas(escrita.nome + QStringLiteral(", ") + nomeDo(jeito), faltas);
+    }
+}
+
+namespace {
+
+// A figure typed over the box's own with its point still on screen, as the
+// clerk types it, and confirmed by Enter or left standing as typed.
+UltimasTeclas figuraComPonto(const QString& caixa, bool comEnter) {
+    return [caixa, comEnter](ui::Form& janela) {
+        auto* figura = janela.findChild<ui::TextBox*>(caixa);
+        figura->setFocus();
+        figura->selectAll();
+        typing::type(QStringLiteral("12.5"));
+        if (comEnter) typing::press(Qt::Key_Return);
+    };
+}
+
+}  // namespace
+
+// Each figure box of each press's entry typed over with its point still on
+// screen ("12.5", twelve and a half), the focus left in it: the press by
+// click, by its access key from the box and by click after Enter in the box
+// stores the same rows and shows the same figures. (What is said may differ:
+// Enter moves on to the next box, which the click then leaves.)
+TEST_P(CadaEscrita, AFigureTypedWithItsPointIsTheSameFigureHoweverTheCommandIsReached) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    QStringList faltas;
+    for (const QString& caixa : pressiona(escrita).figuras) {
+        const Pressao clique =
+            semAsPreenchidas(escrita.nome, pressiona(escrita, {.ultimasTeclas = figuraComPonto(caixa, false)}));
+        const auto confere = [&](const char* como, const ComoPressiona& jeito) {
+            const QString falta =
+                diferencaDoJeito(clique, semAsPreenchidas(escrita.nome, pressiona(escrita, jeito)), false);
+            if (!falta.isEmpty())
+                faltas << caixa + QStringLiteral(" typed \"12.5\", ") + QString::fromLatin1(como) + QStringLiteral(": ") + falta;
+        };
+        if (clique.temTeclaDeAcesso)
+            confere("by its access key", {.jeito = Jeito::TeclaDeAcesso, .ultimasTeclas = figuraComPonto(caixa, false)});
+        confere("by click after Enter in it", {.ultimasTeclas = figuraComPonto(caixa, true)});
+    }
+    confereFaltas(escrita.nome + QStringLiteral(", a figure typed with its point"), faltas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Varredura, CadaEscrita, ::testing::ValuesIn(nomesDasEscritas()),
@@ -234,9 +372,9 @@ TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
         const EscritaVarrida escrita = comoAbre(nome, botao);
         // Pressed over an entry typed by the sweep above.
         if (pressionadaComEntrada(escrita.nome)) continue;
-        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, NuncaPreso));
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita));
         if (livre.alcancou) {
-            confereEmCadaPasso(escrita, livre, false);
+            confereFaltas(escrita.nome, faltasPresas(escrita, livre, false, Jeito::Clique));
             continue;
         }
         if (foraDaVarredura(escrita.nome)) continue;
