@@ -1064,6 +1064,17 @@ ui::CommandButton* ordemDeCarregamento(BancoDeTeste& teste, ui::ScriptedDesktop&
     return ordem.CmdGravar;
 }
 
+// That loading order stored, nothing printed, and shown again by its number.
+FrmOrdemCarregamento& ordemDeCarregamentoGuardada(BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                                                  std::unique_ptr<ui::Form>& janela) {
+    ordemDeCarregamento(teste, mesa, janela);
+    auto& ordem = static_cast<FrmOrdemCarregamento&>(*janela);
+    mesa.queueAnswer(ui::vbNo);
+    ordem.CmdGravar->click();
+    digitaComEnter(ordem.TxtCartaFrete, "12");
+    return ordem;
+}
+
 // Invoice NF-1 of supplier 00042 entered on 10/12/2026: its header and its
 // charges typed as a clerk types them, 50,00 of freight, 10,00 of other
 // charges and 1.000,00 of products; product 00000001 has 10 in stock.
@@ -1328,6 +1339,22 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
         // Nothing printed.
         {.nome = "FrmOrdemCarregamento CmdGravar", .prepara = ordemDeCarregamento,
          .respostas = [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); },
+         .presaDeTodoJeito = true},
+        {.nome = "FrmOrdemCarregamento CmdAlterar",
+         .prepara = [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                       std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             FrmOrdemCarregamento& ordem = ordemDeCarregamentoGuardada(teste, mesa, janela);
+             ordem.TxtPedido->setText("NF 9");
+             return ordem.CmdAlterar;
+         },
+         .respostas = [](ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); },
+         .presaDeTodoJeito = true},
+        {.nome = "FrmOrdemCarregamento CmdExcluir",
+         .prepara = [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,
+                       std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
+             return ordemDeCarregamentoGuardada(teste, mesa, janela).CmdExcluir;
+         },
+         .respostas = confirmada,
          .presaDeTodoJeito = true},
         {.nome = "FrmFatura CmdGravar",
          .prepara = [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa,

@@ -121,6 +121,8 @@ const std::map<QString, const char*>& aindaEmFalta() {
         {"FrmOrcamento CmdAprovar, by Enter", aprovacao},
         {"FrmOrcamento CmdAprovar, by its access key", aprovacao},
         {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmOrdemCarregamento CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmOrdemCarregamento CmdExcluir, a figure typed with its point", figuraComPonto},
         {"FrmOrdemCarregamento CmdGravar, a figure typed with its point", figuraComPonto},
         {"FrmRecibo CmdAlterar, a figure typed with its point", figuraComPonto},
         {"FrmRecibo CmdGravar, a figure typed with its point", figuraComPonto},
