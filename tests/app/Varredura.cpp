@@ -15,11 +15,11 @@
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QPointer>
-#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
