@@ -56,10 +56,11 @@ const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
 
 const std::map<QString, const char*>& aindaEmFalta() {
     static const char* const teclaDeAcesso =
-        "by its access key it stores otherwise than by its click (nothing, or another figure): the access key does "
-        "not leave the box the focus is in, and where the focus is on the command itself, or another command of the "
-        "window shares its key, it does not run the command as the click does; being mended with the access key "
-        "that leaves the box first";
+        "by its access key it stores otherwise than by its click (nothing, or another figure): where the focus is on "
+        "the command itself, in a window opened from the menu, its key pushes it down and the click never comes (the "
+        "button is let up without it; with the focus in a box it clicks); where another command of the window "
+        "shares its key it is not run; elsewhere the box the focus is in is not left first; being mended with the "
+        "access key that runs the command as its click does";
     static const char* const figuraComPonto =
         "a figure typed with its point still on screen is stored otherwise whether the command comes by its access "
         "key, by a click or by a click after Enter in the box (\"12.5\" kept as text, read as 12,5 or as 13, or "
