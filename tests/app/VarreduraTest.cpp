@@ -170,6 +170,8 @@ const std::map<QString, const char*>& comandosForaDaVarredura() {
         {"FrmBanco CmdAlterar", "a bank shown with its name typed over leaves Alterar off for the sweep's typing "
                                 "(the abbreviation's Enter is the window's own): not pressed here yet"},
         {"FrmOrcamento CmdExtornar", semEntrada},
+        {"FrmImpChequeA CmdAlterar", "never shown: an issued cheque is deleted and issued again, not changed"},
+        {"FrmImpChequeAV CmdAlterar", "never shown: a loose cheque is deleted and typed again, not changed"},
         {"FrmPreco CmdAlteraPreco", "it shows the new price's boxes on screen: their save, CmdGravarNovo, is pressed"},
         {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
         {"FrmBaixaConhecimento CmdBaixaSD", abrePainel},
