@@ -1,0 +1,352 @@
+#include "ArquivoPresoContado.h"
+#include "CadaJanela.h"
+#include "CaixasAlcancadas.h"
+#include "Clique.h"
+#include "PainelAberto.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/print/Output.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+// The two ways the engine says another desk holds the file.
+bool dizOcupado(const QString& texto) {
+    return texto == QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.") ||
+           texto == QStringLiteral(
+                        "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação "
+                        "novamente.");
+}
+
+}  // namespace
+
+namespace {
+
+// A gesture of the clerk on one control of a window, named for the report;
+// it is made only while the control is there to take it (shown, enabled).
+struct Gesto {
+    std::string nome;
+    QPointer<QWidget> controle;
+    std::function<void()> faz;
+};
+
+// Every click a clerk can make on a window: each command, each option and
+// check box, and a row of each list (the rows of one list answer alike),
+// clicked and double-clicked.
+std::vector<Gesto> gestosDe(ui::Form& janela, const std::string& nome) {
+    std::vector<Gesto> gestos;
+    for (QAbstractButton* botao : janela.findChildren<QAbstractButton*>()) {
+        const bool comando = qobject_cast<ui::CommandButton*>(botao);
+        if (comando && semAcao(nome, botao->objectName())) continue;
+        if (!comando && !qobject_cast<QRadioButton*>(botao) && !qobject_cast<QCheckBox*>(botao)) continue;
+        gestos.push_back({botao->objectName().toStdString(), botao, [botao] { clica(*botao); }});
+    }
+    for (QAbstractItemView* lista : janela.findChildren<QAbstractItemView*>()) {
+        if (!lista->model() || lista->model()->rowCount(lista->rootIndex()) == 0) continue;
+        auto linha = [lista] { return QRectF(lista->visualRect(lista->model()->index(0, 0, lista->rootIndex()))).center(); };
+        const std::string nomeDaLista = lista->objectName().toStdString();
+        gestos.push_back({nomeDaLista + " row clicked", lista, [lista, linha] { clicaEm(*lista->viewport(), linha()); }});
+        gestos.push_back({nomeDaLista + " row double-clicked", lista,
+                          [lista, linha] { clicaDuasVezesEm(*lista->viewport(), linha()); }});
+    }
+    return gestos;
+}
+
+}  // namespace
+
+// Every command, option, check box and list row of every window clicked
+// while another desk holds the file: the first step that meets the held file
+// says so and the gesture ends there. One click says the file is busy once,
+// and nothing after it.
+TEST_P(CadaJanela, AClickWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
+    ASSERT_TRUE(janela->load()) << GetParam();
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    FechosContados fechos(*janela);
+    const print::PrinterDiversion impressora;
+    // The clerk cancels the printer's choice of a page that prints itself.
+    const print::PrinterDialog doSistema = print::replacePrinterDialog(
+        [](const print::PrinterChoice&, const QString&) { return std::optional<print::PrinterChoice>(); });
+    // The desk gives up at once where the file is held: the sweep waits for nothing.
+    const ArquivoPresoContado preso(teste);
+    for (const Gesto& gesto : gestosDe(*janela, GetParam())) {
+        if (!gesto.controle || !gesto.controle->isVisibleTo(janela.get()) || !gesto.controle->isEnabled()) continue;
+        const std::size_t antes = mesa.messages().size();
+        gesto.faz();
+        const QStringList ditas = mesa.messageTexts().mid(int(antes));
+        const auto ocupado = std::find_if(ditas.begin(), ditas.end(), dizOcupado);
+        if (ocupado == ditas.end()) continue;
+        EXPECT_EQ(ocupado + 1, ditas.end()) << gesto.nome << " went on after the busy file: "
+                                            << QStringList(ocupado, ditas.end()).join(QStringLiteral(" | ")).toStdString();
+    }
+    print::replacePrinterDialog(doSistema);
+    janela->removeEventFilter(&fechos);
+    janela->hide();
+}
+
+namespace {
+
+const QString ArquivoOcupado =
+    QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+const QString RegistroBloqueado = QStringLiteral(
+    "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+
+// What a box says or does only of a code it has found not to be stored.
+bool falaDeNaoCadastrado(const QString& texto) {
+    const QString t = texto.toLower();
+    return t.contains(QStringLiteral("cadastr")) || t.contains(QStringLiteral("não existe")) ||
+           t.contains(QStringLiteral("não encontrad")) || t.contains(QStringLiteral("inexistente"));
+}
+
+// Boxes whose window refuses a stored row for a reason of its own when it
+// is opened with nothing to work on, and why.
+const char* naoAceitaOGuardado(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmFechaOS", "TxtPagamento"},
+         "opened without an order there is no total to spread over a payment form's instalments, so the form found "
+         "is refused by the split"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+// What the box shows beside its code: its name box or its label; none when it shows nothing.
+std::optional<QString> descricaoAoLado(const ui::TextBox& caixa) {
+    const CaixaDeRegistro* registro = registroDa(caixa);
+    if (registro && registro->nome()) return registro->nome()->text();
+    if (registro && registro->descricao()) return registro->descricao()->text();
+    return std::nullopt;
+}
+
+// The keys of the busy sweep for one box: typed with the box holding the
+// focus, or, for a box behind a gate the sweep cannot fill and a box of a
+// panel a command opens, sent to the box itself as the amount sweep types
+// from behind (the gate takes the focus as the box is entered).
+class TeclasDaCaixa {
+public:
+    TeclasDaCaixa(ui::TextBox& caixa, bool porTras) : caixa_(caixa), porTras_(porTras) {
+        if (!porTras_) return;
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&caixa_, &entra);
+    }
+    void digita(const QString& texto) {
+        caixa_.selectAll();
+        if (!porTras_) {
+            typing::type(texto);
+            return;
+        }
+        for (QChar c : texto)
+            QTest::sendKeyEvent(QTest::Click, &caixa_, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    void enter() {
+        if (porTras_)
+            QTest::keyClick(&caixa_, Qt::Key_Return);
+        else
+            typing::press(Qt::Key_Return);
+    }
+    // The box holds the focus again, for the next key.
+    bool volta() {
+        if (porTras_) return true;
+        caixa_.setFocus();
+        return QApplication::focusWidget() == &caixa_;
+    }
+
+private:
+    ui::TextBox& caixa_;
+    bool porTras_;
+};
+
+// Whether the box holds nothing typed: a masked box shows its prompts.
+bool vazia(const ui::TextBox& caixa) {
+    const auto* mascara = qobject_cast<const ui::MaskEdBox*>(&caixa);
+    return mascara ? mascara->text() == mascara->emptyText() : caixa.text().isEmpty();
+}
+
+// What the busy sweep types into a box: a code, or in a masked box every
+// place filled, a date one that is a day.
+QString oQueSeDigita(const ui::TextBox& caixa) {
+    const auto* mascara = qobject_cast<const ui::MaskEdBox*>(&caixa);
+    if (!mascara) return QStringLiteral("1");
+    if (mascara->mask() == QStringLiteral("##/##/####")) return QStringLiteral("01022026");
+    return QString(mascara->emptyText().count(ui::MaskEdBox::promptChar), QLatin1Char('1'));
+}
+
+// The boxes whose keys meet the held file only for a next code the window
+// proposes, which a held file leaves to the save without a word, and why.
+const char* leuSoUmaProposta(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmProduto", "TxtObservacao2"},
+         "Enter in an observation line sends the focus on to the code box, which proposes the next code on entry"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+// The boxes that seek a code which the busy sweep cannot reach as a clerk
+// does, and why.
+const char* foraDoAlcance(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmLancCliente", "TxtParcela"},
+         "the instalment count seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancClienteF", "TxtParcela"},
+         "the instalment count seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancCliente", "TxtVencimento"},
+         "the first due date seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"FrmLancClienteF", "TxtVencimento"},
+         "the first due date seeks no code; it opens only once a debit history's receivables are asked for, and "
+         "the history the sweep stores is no debit"},
+        {{"RelCPPCA", "TxTGrupo"},
+         "the account box stays in sight, usable only once one account is chosen; its lookup is the payables "
+         "reports' own, swept in the company and supplier reports"},
+        {{"RelCPPCB", "TxTGrupo"},
+         "the account box stays in sight, usable only once one account is chosen; its lookup is the payables "
+         "reports' own, swept in the company and supplier reports"},
+        {{"RelEmpBxVideoCP", "TxtEmpresa"},
+         "the box is the selection window's, which this screen keeps unopened as its caller: it meets no table "
+         "here, and is swept where the selection window opens on its own"},
+        {{"RelGrupoBxVideoCP", "TxTGrupo"},
+         "the box is the selection window's, which this screen keeps unopened as its caller: it meets no table "
+         "here, and is swept where the selection window opens on its own"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+// Who listens to a text box's keys and to its leaving.
+struct CaixaOuvida : ui::TextBox {
+    using QObject::receivers;
+};
+int ouvintesDasTeclas(const ui::TextBox& caixa) {
+    const auto& ouvida = static_cast<const CaixaOuvida&>(caixa);
+    return ouvida.receivers(SIGNAL(keyPress(int&))) + ouvida.receivers(SIGNAL(lostFocus())) +
+           ouvida.receivers(SIGNAL(returnPressed())) + ouvida.receivers(SIGNAL(editingFinished()));
+}
+
+// A box that cannot seek a code by construction: an amount box, or one
+// whose Enter and leaving nothing hears (a box that shows a stored
+// document's figures).
+bool naoBuscaPorConstrucao(const ui::TextBox& caixa) {
+    static const ui::TextBox semJanela;
+    return ui::isAmountBox(caixa) || ouvintesDasTeclas(caixa) == ouvintesDasTeclas(semJanela);
+}
+
+}  // namespace
+
+// Every box of every window typed into and confirmed by Enter while another
+// desk holds the file: a box whose keys read the file says the file is busy
+// and no more (only a next code a window proposes is left to the save
+// without a word). The code stays in the box, nothing is said or asked about
+// registering it and no registry opens. Where the box's table is known (see
+// guardaUmRegistro) the code is stored beforehand, and once the file is free
+// Enter finds it: the code shown whole, its description beside it, nothing
+// said about registering and no registry opened. (Whether a stored entry is
+// opened as a new one in a registry's own key box is tried in the windows'
+// own tests.) A box whose keys read nothing of the file is seen to read
+// nothing; a registry box must read it. Every box is reached, masked ones
+// too: a box behind a gate once the clerk has filled the gate, or typed
+// from behind where the sweep cannot tell what the gate takes, a box of a
+// panel a command opens with its panel shown, and a box the window keeps
+// disabled once the window's own steps have enabled it. A code box that
+// never meets the held file, and a disabled box that may seek a code and
+// stays disabled, is named with why.
+TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegistered) {
+    // This desk waits for the other no longer than the other desk waits for it.
+    Sessao().BancoDados = teste.outraEstacao();
+    ASSERT_TRUE(janela->load()) << "closes itself on a new database: its opener must hand it what it needs";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    FechosContados fechos(*janela);
+    QStringList naoAlcancadas;
+    // A box typed into: false when it is still disabled.
+    auto varre = [&](ui::TextBox* caixa) {
+        const bool escondida = !caixa->isVisibleTo(janela.get());
+        if (!escondida && !caixa->isEnabled()) return false;
+        std::optional<PainelAberto> aberto;
+        if (escondida) aberto.emplace(*janela, *caixa);
+        TeclasDaCaixa teclas(*caixa, escondida || !alcanca(teste.banco(), *janela, *caixa));
+        teclas.digita(oQueSeDigita(*caixa));
+        // A box of letters (a state's abbreviation) takes no figure.
+        if (vazia(*caixa)) teclas.digita(QStringLiteral("A"));
+        const std::optional<Guardado> registro =
+            vazia(*caixa) ? std::nullopt : guardaUmRegistro(teste.banco(), *caixa, caixa->text());
+        const std::size_t mensagensAntes = mesa.messages().size();
+        const qsizetype janelasAntes = mesa.modalWindows().size();
+        int encontros = 0;
+        bool esvaziada = false;
+        if (!vazia(*caixa)) {
+            ArquivoPresoContado preso(teste);
+            teclas.enter();
+            encontros = preso.encontros();
+            esvaziada = vazia(*caixa);
+        }
+        const QStringList ditas = mesa.messageTexts().mid(int(mensagensAntes));
+        const bool listada = foraDoAlcance(GetParam(), caixa->objectName());
+        EXPECT_FALSE(listada && encontros > 0)
+            << caixa->objectName().toStdString() << " is reached now: take it off the list";
+        if (encontros == 0) {
+            if (registroDa(*caixa) && !listada)
+                naoAlcancadas << caixa->objectName() + QStringLiteral(" (never met the held file)");
+            return true;
+        }
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        EXPECT_TRUE(ditas.contains(ArquivoOcupado) || ditas.contains(RegistroBloqueado) ||
+                    leuSoUmaProposta(GetParam(), caixa->objectName()))
+            << "its keys met the held file and said nothing of it: " << ditas.join('\n').toStdString();
+        EXPECT_LE(ditas.count(ArquivoOcupado), 1) << ditas.join('\n').toStdString();
+        for (const QString& dita : ditas) EXPECT_FALSE(falaDeNaoCadastrado(dita)) << dita.toStdString();
+        EXPECT_FALSE(esvaziada);
+        EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList());
+        // A panel opened here rather than by its command is looked at only
+        // while the file is held: once free its window may take it as closed.
+        if (!registro || escondida || naoAceitaOGuardado(GetParam(), caixa->objectName())) return true;
+        if (!teclas.volta()) return true;
+        const std::size_t mensagensLivre = mesa.messages().size();
+        teclas.enter();
+        EXPECT_EQ(caixa->text(), registro->codigo);
+        for (const QString& dita : mesa.messageTexts().mid(int(mensagensLivre)))
+            EXPECT_FALSE(falaDeNaoCadastrado(dita)) << "once free: " << dita.toStdString();
+        EXPECT_EQ(mesa.modalWindows().mid(janelasAntes), QStringList()) << "once free";
+        if (const std::optional<QString> descricao = descricaoAoLado(*caixa)) {
+            EXPECT_EQ(*descricao, registro->descricao) << "once free";
+        }
+        return true;
+    };
+    std::vector<ui::TextBox*> desabilitadas;
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (caixa->isReadOnly() || varre(caixa)) continue;
+        if (!naoBuscaPorConstrucao(*caixa)) desabilitadas.push_back(caixa);
+    }
+    const auto passos = passosQueHabilitam().find(GetParam());
+    if (passos != passosQueHabilitam().end()) {
+        EXPECT_FALSE(desabilitadas.empty()) << "the window's steps enable no box it keeps disabled now";
+        passos->second(*janela);
+    }
+    for (ui::TextBox* caixa : desabilitadas) {
+        if (passos != passosQueHabilitam().end() && varre(caixa)) continue;
+        if (!foraDoAlcance(GetParam(), caixa->objectName())) naoAlcancadas << caixa->objectName();
+    }
+    EXPECT_TRUE(naoAlcancadas.isEmpty()) << "code boxes the sweep does not reach (reach them, or list them with why): "
+                                         << naoAlcancadas.join(QStringLiteral(", ")).toStdString();
+    janela->removeEventFilter(&fechos);
+    janela->hide();
+}

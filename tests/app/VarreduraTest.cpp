@@ -1,0 +1,392 @@
+#include "CadaJanela.h"
+#include "JanelasSemNome.h"
+#include "Typing.h"
+#include "Varredura.h"
+
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/TextBox.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+const std::map<QString, QStringList>& preenchidasPelaPressao() {
+    // The customer sheet's commands open a window that may post to the
+    // ledger: the sheet read again after it is not shown stale when the held
+    // file kept it from being read whole; it is told busy and read again when
+    // the clerk comes back (FrmFichaClienteTest).
+    static const QStringList fichaRelida = {"LstLanc"};
+    static const std::map<QString, QStringList> todas = {
+        // An empty rate takes "0,00" before the stock question is asked.
+        {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
+        // The number box the click leaves takes its zeros as it is left.
+        {"FrmConhecimento CmdGravar", {"TxtConhecimento"}},
+        {"FrmCartaFrete CmdGravar", {"TxtCartaFrete"}},
+        {"FrmOrdemCarregamento CmdGravar", {"TxtCartaFrete"}},
+        // The figure box the click leaves lays its figure out as it is left.
+        {"FrmPreco CmdGravarNovo", {"TxtPreco"}},
+        {"FrmItemEntrada CmdGravar", {"TxtUnidade"}},
+        // The closing shows the base and the ICMS of the items, and the clerk
+        // types the value into the box it opens.
+        {"FrmEntradaProduto CmdFecharNota", {"TxtBaseCalculo", "TxtValorIcms", "TxtValor"}},
+        {"FrmFichaClienteV CmdLancFicha", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
+        {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
+        {"FrmFichaClienteV CmdConCheque", fichaRelida},
+    };
+    return todas;
+}
+
+const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
+    static const char* const proposta =
+        "after its commit the invoice reserves the next number as its proposal; on a held file the proposal is left "
+        "to the next item's write, which reserves it (FrmFatura::BuscaCodigo)";
+    static const std::map<QString, TabelaPorProjeto> todas = {
+        {"FrmFatura CmdFechar",
+         {"FaturaReserva", "closing the window gives its number reservation back; on a held file its presence goes "
+                           "instead, and every desk takes a reservation of a gone presence for free "
+                           "(FrmFatura::reservadaPorOutra)"}},
+        {"FrmFatura CmdFecharFatura", {"FaturaReserva", proposta}},
+        {"FrmFatura CmdExcluirFatura", {"FaturaReserva", proposta}},
+    };
+    return todas;
+}
+
+const std::map<QString, const char*>& aindaEmFalta() {
+    static const char* const teclaDeAcesso =
+        "by its access key it stores otherwise than by its click (nothing, or another figure): where the focus is on "
+        "the command itself, in a window opened from the menu, its key pushes it down and the click never comes (the "
+        "button is let up without it; with the focus in a box it clicks); where another command of the window "
+        "shares its key it is not run; elsewhere the box the focus is in is not left first; being mended with the "
+        "access key that runs the command as its click does";
+    static const char* const figuraComPonto =
+        "a figure typed with its point still on screen is stored otherwise whether the command comes by its access "
+        "key, by a click or by a click after Enter in the box (\"12.5\" kept as text, read as 12,5 or as 13, or "
+        "the command refused): being mended with the access key that leaves the box first and the figure boxes' one "
+        "reading; where Enter moves on to a box the click then leaves, to be judged once those are";
+    static const char* const porEnter =
+        "by Enter on the command it stores otherwise than by its click: to be judged with the access key being "
+        "mended, which runs the same command";
+    static const char* const itemAposOCommit =
+        "the item window writes the item, then \"Outro usuário está com esta tabela aberta, tente entrar "
+        "novamente.\" as the note's window reads the note again after the item's commit (list and totals not shown "
+        "anew): being mended with the steps after a commit";
+    static const char* const aprovacao =
+        "held as the approval opens and reads the quote and its payment form, told busy, the approval window opens "
+        "all the same and its Finalizar, a click of its own, stores; held at the payment form, a retry question; "
+        "held later, the split is refused after the busy message: being mended with the held openings and the "
+        "approval's closing";
+    static const std::map<QString, const char*> todas = {
+        {"FrmAbastecimento CmdExclui, a figure typed with its point", figuraComPonto},
+        {"FrmAbastecimento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmBaixaCartaFrete CmdBaixar, a figure typed with its point", figuraComPonto},
+        {"FrmBaixaConhecimento CmdBaixar, a figure typed with its point", figuraComPonto},
+        {"FrmBanco CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmCartaFrete CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmCartaFrete CmdExcluir, a figure typed with its point", figuraComPonto},
+        {"FrmCartaFrete CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmConhecimento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmEmbalagem CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmEntradaProduto CmdAlterar", itemAposOCommit},
+        {"FrmEntradaProduto CmdAlterar, by Enter", itemAposOCommit},
+        {"FrmEntradaProduto CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmEntradaProduto CmdExcluir", itemAposOCommit},
+        {"FrmEntradaProduto CmdExcluir, by Enter", itemAposOCommit},
+        {"FrmEntradaProduto CmdExcluir, by its access key", teclaDeAcesso},
+        {"FrmEntradaProduto CmdIncluir", itemAposOCommit},
+        {"FrmEntradaProduto CmdIncluir, by Enter", itemAposOCommit},
+        {"FrmEntradaProduto CmdIncluir, by its access key", teclaDeAcesso},
+        {"FrmEstado CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmEstado CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmFatura CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmFechaOS CmdFinalizar, by Enter", porEnter},
+        {"FrmFechaOS CmdFinalizar, by its access key", teclaDeAcesso},
+        {"FrmImpChequeAV CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmItemEntrada CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmLancCCorrente CmdExtorna, by its access key", teclaDeAcesso},
+        {"FrmLancCPagar CmdBaixar, a figure typed with its point", figuraComPonto},
+        {"FrmLancCPagarS CmdBaixar2, a figure typed with its point", figuraComPonto},
+        {"FrmLancCaixa CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmLancCaixa CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmLancVeiculo CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmLancVeiculo CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmManutencao CmdFecharNota, by its access key", teclaDeAcesso},
+        {"FrmNatureza CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmNatureza CmdGravar, by its access key", teclaDeAcesso},
+        {"FrmOS CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmOS CmdExcluir, by its access key", teclaDeAcesso},
+        {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmOrcamento CmdAprovar", aprovacao},
+        {"FrmOrcamento CmdAprovar, by Enter", aprovacao},
+        {"FrmOrcamento CmdAprovar, by its access key", aprovacao},
+        {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmOrdemCarregamento CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmOrdemCarregamento CmdExcluir, a figure typed with its point", figuraComPonto},
+        {"FrmOrdemCarregamento CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmRecibo CmdAlterar, a figure typed with its point", figuraComPonto},
+        {"FrmRecibo CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmSistema CmdGravar, a figure typed with its point", figuraComPonto},
+        {"FrmSubGrupoFA CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmSubGrupoM CmdAlterar, by its access key", teclaDeAcesso},
+        {"FrmImpChequeAV CmdGravar",
+         "held at its third step, told busy (\"Este registro está bloqueado ...\"), Limpar shows on where it was off "
+         "before the press: the box the click leaves turns it on as it is left, before the write meets the held "
+         "file; not traced further here"},
+        {"FrmImpChequeA CmdGravar",
+         "the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
+         "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit: the clearing "
+         "after the save turns Gravar off while it holds the focus, Qt hands the focus to the bank box and the "
+         "clearing's focus on Não leaves it, whose leaving reads the bank again (CaixasContaBancaria::saiDoBanco); the "
+         "clearing's emptying of the titles picked (LimpaSelecao) reads after the commit too"},
+        {"FrmOS CmdFinalizar",
+         "held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
+         "there); the press then calls the closing's Finalizar by hand, outside any gesture, so it stores once the file "
+         "is free and the order asks \"Deseja emitir a O. S.?\"; on a desk that click is a gesture of its own, or the "
+         "release of the click that left the box, which the busy telling ends"},
+    };
+    return todas;
+}
+
+namespace {
+
+// Commands that store, change, settle, reverse or close which the sweep
+// above does not press, and why.
+const std::map<QString, const char*>& comandosForaDaVarredura() {
+    static const char* const porEnter =
+        "its write is the Enter of a box (an item's total, the note's value), not a command the sweep presses";
+    static const char* const semEntrada =
+        "no whole entry of it is typed in the sweep yet";
+    static const char* const abrePainel =
+        "it opens the settlement's panel and stores nothing: the settlement it opens is pressed as CmdBaixar";
+    static const char* const alternaPercentual =
+        "it switches the box beside it between a rate and an amount, on screen only";
+    static const std::map<QString, const char*> todas = {
+        {"FrmFatura CmdObs", "it opens the invoice's remarks, typed there and stored by the closing"},
+        {"FrmFatura CmdVisualiza", "it shows the invoice's items on screen: it stores nothing"},
+        {"FrmManutencao TxtValorTotal", porEnter},
+        {"FrmEntradaProduto TxtValor", porEnter},
+        {"FrmBanco CmdAlterar", "a bank shown with its name typed over leaves Alterar off for the sweep's typing "
+                                "(the abbreviation's Enter is the window's own): not pressed here yet"},
+        {"FrmOrcamento CmdExtornar", semEntrada},
+        {"FrmImpChequeA CmdAlterar", "never shown: an issued cheque is deleted and issued again, not changed"},
+        {"FrmImpChequeAV CmdAlterar", "never shown: a loose cheque is deleted and typed again, not changed"},
+        {"FrmPreco CmdAlteraPreco", "it shows the new price's boxes on screen: their save, CmdGravarNovo, is pressed"},
+        {"FrmBaixaConhecimento CmdBaixaAd", abrePainel},
+        {"FrmBaixaConhecimento CmdBaixaSD", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaAd", abrePainel},
+        {"FrmBaixaCartaFrete CmdBaixaSD", abrePainel},
+        {"FrmBaixaNota CmdEfetuarBaixa", abrePainel},
+        {"FrmLancCPagarS CmdBaixar", "it opens the settlement's panel and stores nothing: the settlement it opens is "
+                                     "pressed as CmdBaixar2"},
+        {"FrmLancCPagar CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                        "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmLancCPagarS CmdGeraCodigo", "it draws the payment's number in the settlement's panel, a write of its own "
+                                         "the payables tests hold after its commit; no panel is opened here for it"},
+        {"FrmManutencao CmdDesconto", alternaPercentual},
+        {"FrmOS CmdDesconto", alternaPercentual},
+        {"FrmOS CmdAcrescimo", alternaPercentual},
+        {"FrmFichaAFuncionarioV CmdBaixa", "it opens the employee's settlement over an entry of the sheet picked, "
+                                           "and no sheet with entries is typed here"},
+    };
+    return todas;
+}
+
+// Why a command the window does not offer as it opens is not pressed: named
+// above for the window, or by what the command is wherever it stands.
+const char* foraDaVarredura(const QString& comando) {
+    if (const auto razao = comandosForaDaVarredura().find(comando); razao != comandosForaDaVarredura().end())
+        return razao->second;
+    const QString botao = comando.section(QLatin1Char(' '), 1);
+    static const QRegularExpression busca(QStringLiteral(
+        "^[Cc]md(Pesquisa.*|Calendario\\d*|Calen\\d*|Data\\w*|Produto|Grupo|Fornecedor|Cliente|Empresa|Veiculo|"
+        "Responsavel|Historico|Autoriza\\w*|Banco|Agencia|Conta|Cheque|Pagamento)$"));
+    if (busca.match(botao).hasMatch())
+        return "a lookup or calendar beside a box, offered once the boxes before it are filled: it opens a pick list "
+               "and stores nothing itself";
+    if (botao == QStringLiteral("CmdLimpar"))
+        return "offered once something is typed or shown: it clears the screen and stores nothing";
+    if (botao == QStringLiteral("cmdImprimir")) return "offered once a list is shown: it prints it and stores nothing";
+    if (botao == QStringLiteral("CmdGravar") || botao == QStringLiteral("CmdAlterar") ||
+        botao == QStringLiteral("CmdExcluir"))
+        return "offered only over an entry typed or shown, and no entry of this window is typed in the sweep yet";
+    return nullptr;
+}
+
+std::vector<std::string> nomesDasEscritas() {
+    std::vector<std::string> nomes;
+    for (const EscritaVarrida& escrita : escritasVarridas()) nomes.push_back(escrita.nome.toStdString());
+    return nomes;
+}
+
+const EscritaVarrida& escritaChamada(const std::string& nome) {
+    for (const EscritaVarrida& escrita : escritasVarridas())
+        if (escrita.nome.toStdString() == nome) return escrita;
+    throw std::logic_error(nome + " is no press of the sweep");
+}
+
+class CadaEscrita : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+
+// Each press of the sweep, in its window shown as the menu shows it and
+// under the program's guard: pressed on a free file to count its steps
+// (every statement that begins outside a write of this desk: a lookup, a
+// box's leaving read, a list read again, the start of each write); then
+// again with another desk taking the file as each step in turn begins and
+// letting go the moment this desk meets it, and with the file taken right
+// after each commit and held to the press's end. No press asks to try
+// again; a press told busy has stored nothing, shows what it showed, says
+// nothing after the busy message and stores, pressed again once free, what
+// the free press stores; a press that was not told busy stores and shows
+// what the free press stores and shows, every column compared.
+TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita));
+    if (!escrita.numerada) {
+        ASSERT_TRUE(livre.alcancou && livre.depois != livre.antes)
+            << "the entry typed is not one the window saves: " << livre.ditas.join(" | ").toStdString();
+    }
+    if (!livre.alcancou) return;
+    EXPECT_EQ(livre.botao, escrita.nome.section(QLatin1Char(' '), 1)) << "the press is named for another command";
+    confereFaltas(escrita.nome, faltasPresas(escrita, livre, true, Jeito::Clique));
+}
+
+// Each press of the sweep made its other ways: by its access key, the focus
+// where the entry left it, and by Enter on the command, the focus brought to
+// it first. On a free file it stores, says and shows what its click stores,
+// says and shows; a press the sweep holds in every way is held there as its
+// click is, at every step.
+TEST_P(CadaEscrita, PressedByItsAccessKeyOrByEnterItDoesWhatItsClickDoes) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    const Pressao clique = semAsPreenchidas(escrita.nome, pressiona(escrita));
+    if (!clique.alcancou) return;
+    for (const Jeito jeito : {Jeito::TeclaDeAcesso, Jeito::Enter}) {
+        if (jeito == Jeito::TeclaDeAcesso && !clique.temTeclaDeAcesso) continue;
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, {.jeito = jeito}));
+        QStringList faltas;
+        if (const QString falta = diferencaDoJeito(clique, livre, true); !falta.isEmpty())
+            faltas << QStringLiteral("on a free file, against its click: ") + falta;
+        if (escrita.presaDeTodoJeito) faltas << faltasPresas(escrita, livre, true, jeito);
+        confereFaltas(escrita.nome + QStringLiteral(", ") + nomeDo(jeito), faltas);
+    }
+}
+
+namespace {
+
+// A figure typed over the box's own with its point still on screen, as the
+// clerk types it, and confirmed by Enter or left standing as typed.
+UltimasTeclas figuraComPonto(const QString& caixa, bool comEnter) {
+    return [caixa, comEnter](ui::Form& janela) {
+        auto* figura = janela.findChild<ui::TextBox*>(caixa);
+        figura->setFocus();
+        figura->selectAll();
+        typing::type(QStringLiteral("12.5"));
+        if (comEnter) typing::press(Qt::Key_Return);
+    };
+}
+
+}  // namespace
+
+// Each figure box of each press's entry typed over with its point still on
+// screen ("12.5", twelve and a half), the focus left in it: the press by
+// click, by its access key from the box and by click after Enter in the box
+// stores the same rows and shows the same figures. (What is said may differ:
+// Enter moves on to the next box, which the click then leaves.)
+TEST_P(CadaEscrita, AFigureTypedWithItsPointIsTheSameFigureHoweverTheCommandIsReached) {
+    const EscritaVarrida& escrita = escritaChamada(GetParam());
+    QStringList faltas;
+    for (const QString& caixa : pressiona(escrita).figuras) {
+        const Pressao clique =
+            semAsPreenchidas(escrita.nome, pressiona(escrita, {.ultimasTeclas = figuraComPonto(caixa, false)}));
+        const auto confere = [&](const char* como, const ComoPressiona& jeito) {
+            const QString falta =
+                diferencaDoJeito(clique, semAsPreenchidas(escrita.nome, pressiona(escrita, jeito)), false);
+            if (!falta.isEmpty())
+                faltas << caixa + QStringLiteral(" typed \"12.5\", ") + QString::fromLatin1(como) + QStringLiteral(": ") + falta;
+        };
+        if (clique.temTeclaDeAcesso)
+            confere("by its access key", {.jeito = Jeito::TeclaDeAcesso, .ultimasTeclas = figuraComPonto(caixa, false)});
+        confere("by click after Enter in it", {.ultimasTeclas = figuraComPonto(caixa, true)});
+    }
+    confereFaltas(escrita.nome + QStringLiteral(", a figure typed with its point"), faltas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varredura, CadaEscrita, ::testing::ValuesIn(nomesDasEscritas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return QString::fromStdString(info.param).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
+
+// The commands the sweep does not press name windows of the program and
+// are not pressed.
+TEST(CadaEscritaForaDaVarredura, IsACommandOfTheProgramTheSweepDoesNotPress) {
+    QStringList pressionadas;
+    for (const EscritaVarrida& escrita : escritasVarridas()) pressionadas << escrita.nome;
+    for (const auto& [nome, porque] : comandosForaDaVarredura()) {
+        EXPECT_FALSE(pressionadas.contains(nome)) << nome.toStdString() << " is pressed now: take it off the list";
+        const QString janela = nome.section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(ui::isFormRegistered(janela) || janelasSemNome().contains(janela)) << nome.toStdString();
+    }
+}
+
+namespace {
+
+// A command of a window made as its opener makes it, on a new file with
+// nothing in it, pressed as the window opens.
+EscritaVarrida comoAbre(const QString& janela, const QString& botao) {
+    return {janela + QLatin1Char(' ') + botao,
+            [janela, botao](BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& feita) {
+                teste.banco();
+                feita = cria(janela);
+                return feita ? feita->findChild<ui::CommandButton*>(botao) : nullptr;
+            },
+            semPerguntas};
+}
+
+// Whether the sweep above presses the command over an entry typed.
+bool pressionadaComEntrada(const QString& comando) {
+    const std::vector<EscritaVarrida>& todas = escritasVarridas();
+    return std::any_of(todas.begin(), todas.end(), [&](const EscritaVarrida& e) { return e.nome == comando; });
+}
+
+class CadaJanelaComoAbre : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Every command of every window of the program, the list taken from the
+// window registry: each window made as its opener makes it on a new file
+// with nothing in it, shown as the menu shows it, and each command it
+// offers as it opens pressed, held at every step in turn as the sweep above
+// holds a press. A command the window does not offer as it opens is pressed
+// above over an entry typed, or named with why it is not pressed.
+TEST_P(CadaJanelaComoAbre, EveryCommandHeldAtEveryStepInTurnIsToldAsItEnded) {
+    const QString nome = QString::fromStdString(GetParam());
+    QStringList botoes;
+    {
+        BancoDeTeste teste;
+        teste.banco();
+        const std::unique_ptr<ui::Form> janela = cria(nome);
+        ASSERT_TRUE(janela);
+        for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>())
+            if (!botao->objectName().isEmpty() && !semAcao(GetParam(), botao->objectName())) botoes << botao->objectName();
+    }
+    botoes.removeDuplicates();
+    for (const QString& botao : botoes) {
+        const EscritaVarrida escrita = comoAbre(nome, botao);
+        // Pressed over an entry typed by the sweep above.
+        if (pressionadaComEntrada(escrita.nome)) continue;
+        const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita));
+        if (livre.alcancou) {
+            confereFaltas(escrita.nome, faltasPresas(escrita, livre, false, Jeito::Clique));
+            continue;
+        }
+        if (foraDaVarredura(escrita.nome)) continue;
+        ADD_FAILURE() << escrita.nome.toStdString()
+                      << " is neither offered as the window opens, nor pressed over an entry typed, nor named";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, CadaJanelaComoAbre, ::testing::ValuesIn(nomesDasJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
