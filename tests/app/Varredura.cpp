@@ -14,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +206,10 @@ QStringList figurasDa(const ui::Form& janela) {
     return figuras;
 }
 
+// Longer than the moment a button stays down after its access key before it
+// clicks itself (Qt's is 100 ms).
+constexpr qint64 momentoDoCliquePorTecla = 150;
+
 // The focus brought to the command before it is pressed by Enter, as Tab
 // brings it: the box the focus leaves does what leaving it does then, a
 // gesture of its own before the press.
@@ -223,9 +228,20 @@ void aperta(ui::CommandButton& botao, Jeito jeito) {
     case Jeito::TeclaDeAcesso: {
         const QKeySequence tecla = QKeySequence::mnemonic(botao.text());
         const QPointer<ui::CommandButton> apertado(&botao);
+        bool clicou = false;
+        const QMetaObject::Connection clique =
+            QObject::connect(&botao, &QAbstractButton::clicked, [&clicou] { clicou = true; });
         QWidget* foco = QApplication::focusWidget();
         QTest::keyClick(foco ? foco : botao.window(), tecla[0].key(), tecla[0].keyboardModifiers());
-        if (!QTest::qWaitFor([&apertado] { return !apertado || !apertado->isDown(); }))
+        // The button clicks itself once its press has lasted Qt's moment, also
+        // where the focus it took went back to a box meanwhile and let it up.
+        QElapsedTimer desde;
+        desde.start();
+        const bool terminou = QTest::qWaitFor([&] {
+            return !apertado || clicou || (!apertado->isDown() && desde.elapsed() > momentoDoCliquePorTecla);
+        });
+        QObject::disconnect(clique);
+        if (!terminou)
             ADD_FAILURE() << botao.objectName().toStdString() << " never clicked itself after its access key";
         return;
     }
