@@ -23,6 +23,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -180,13 +181,12 @@ bool FrmPlanoConta::AbreTabela() {
 }
 
 // A read that fails (another desk holding the file) leaves no proposal: the
-// number read before may have been stored since. A save here moves the
-// proposal past the code it stored, and takes the next free one when another
-// desk took the proposal meanwhile.
+// number read before may have been stored since, and the code box shows none
+// until it is read. A save here moves the proposal past the code it stored,
+// and takes the next free one when another desk took the proposal meanwhile.
 qint64 FrmPlanoConta::BuscaCodigo() {
-    LeProximoCodigo(
-        proximo_, [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); },
-        [](const db::Error&) {});
+    buscaProximoCodigo(proximo_,
+                       [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); });
     return proximo_;
 }
 
@@ -413,6 +413,17 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     }
 }
 
+// A new account's code: a proposal that met a held file is made now, and a
+// code beyond the next free one gives way to it. A next free code the held
+// file keeps unread judges nothing: the write takes the code, or meets the
+// file and says so. False when no code of four digits is left.
+bool FrmPlanoConta::codigoDaInclusao() {
+    const QString livre = proposta();
+    if (proximo_ == SemProposta) return true;
+    if (PropostaPorFazer(*TxtCodigo) || TxtCodigo->text() > livre) escreveProposta(*TxtCodigo, livre);
+    return !livre.isEmpty();
+}
+
 bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui) {
     if (!VerificaAcesso(permissao)) {
         LimpaCamposFoco();
@@ -420,11 +431,8 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     }
     // A save reached by its access key, without leaving the code box, keeps its rules too.
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
-    // A code box left empty while no next code could be read: it is read now.
-    const bool semProposta = TxtCodigo->text().isEmpty() && proximo_ == SemProposta;
-    if (inclui && (semProposta || TxtCodigo->text() > proposta())) TxtCodigo->setText(proposta());
-    if (TxtCodigo->text().isEmpty()) {
-        const bool esgotados = inclui && proposta().isEmpty();
+    const bool esgotados = inclui && !codigoDaInclusao();
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(esgotados ? MensagemCodigosEsgotados() : codigoVazio, esgotados ? 16 : 64);
         TxtCodigo->setFocus();
         return false;

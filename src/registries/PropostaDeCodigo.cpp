@@ -19,6 +19,8 @@ void PropostaDeCodigo::caixaMudou(const QString& texto) {
     if (!texto.isEmpty()) sender()->setProperty(CodigoDeixadoAGravacao, false);
 }
 
-bool FaltaPreencher(const QLineEdit& caixa) {
-    return caixa.text().isEmpty() && !caixa.property(CodigoDeixadoAGravacao).toBool();
+bool PropostaPorFazer(const QLineEdit& caixa) {
+    return caixa.text().isEmpty() && caixa.property(CodigoDeixadoAGravacao).toBool();
 }
+
+bool FaltaPreencher(const QLineEdit& caixa) { return caixa.text().isEmpty() && !PropostaPorFazer(caixa); }

@@ -348,7 +348,7 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
     const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
     const bool lido = BuscaCodigo();
     if (codigo.isEmpty() || (lido && codigo.toLongLong() > NovoCodigo) || codigoProposto(completo)) {
-        caixa.setText(codigoNovo());
+        escreveProposta(caixa, codigoNovo());
         setEstado(EstadoRegistro::Novo);
         return;
     }
