@@ -162,6 +162,9 @@ void FrmPlanoConta::Form_Load() {
     }
     centreOnScreen();
     for (ui::CommandButton* botao : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar}) botao->setEnabled(true);
+    // The code box proposes nothing until it is entered: an account saved
+    // before takes the next free code.
+    deixaPropostaAGravacao(*TxtCodigo);
     TxtPai->setFocus();
 }
 
@@ -315,19 +318,23 @@ bool FrmPlanoConta::ehDescendente(const QString& candidato, const QString& codig
 }
 
 // The tree stays a tree: the parent is a stored account, neither the account
-// itself nor one below it.
+// itself nor one below it. A parent the held file kept unread, told so, is
+// no refusal of it: the focus stays, so that leaving the parent box does not
+// take its type again over the one chosen.
 bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
     if (pai.isEmpty()) return true;
     try {
-        if (const Resposta resposta = existe(pai); resposta != Resposta::Encontrado) {
-            if (resposta == Resposta::NaoEncontrado) mensagem(ContaNaoCadastrada, 16);
-        } else if (ehDescendente(pai, codigo)) {
+        const Resposta resposta = existe(pai);
+        if (resposta == Resposta::SemResposta) return false;
+        if (resposta == Resposta::NaoEncontrado)
+            mensagem(ContaNaoCadastrada, 16);
+        else if (ehDescendente(pai, codigo))
             mensagem(QStringLiteral("Atenção!!! A conta pai não pode ser a própria conta nem uma conta abaixo dela."), 16);
-        } else {
+        else
             return true;
-        }
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return false;
     }
     TxtPai->setFocus();
     return false;

@@ -450,6 +450,8 @@ void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) 
     proposta_->escreve(caixa, proposta, propostaNaoLida_);
 }
 
+void RegistroBase::deixaPropostaAGravacao(ui::TextBox& caixa) { proposta_->escreve(caixa, QString(), true); }
+
 bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 
 void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura) {
