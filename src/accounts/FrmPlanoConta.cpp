@@ -439,7 +439,8 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     // A save reached by its access key, without leaving the code box, keeps its rules too.
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
     const bool esgotados = inclui && !codigoDaInclusao();
-    if (FaltaPreencher(*TxtCodigo)) {
+    // A change has no code to propose: its code is the account's shown.
+    if (inclui ? FaltaPreencher(*TxtCodigo) : TxtCodigo->text().isEmpty()) {
         mensagem(esgotados ? MensagemCodigosEsgotados() : codigoVazio, esgotados ? 16 : 64);
         TxtCodigo->setFocus();
         return false;
@@ -447,6 +448,12 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     if (TxtDescricao->text().isEmpty()) {
         mensagem(QStringLiteral("O campo de descrição do conta não deve ficar vazio."), 64);
         TxtDescricao->setFocus();
+        return false;
+    }
+    // A change acts on the account shown and on nothing else: with none
+    // shown, or a code typed over it, it is refused once, the entry kept.
+    if (!inclui && (mostrada_.vazia() || mostrada_.codigo() != TxtCodigo->text())) {
+        recusaAlteracaoIlegal();
         return false;
     }
     ui::BusyCursor ampulheta;

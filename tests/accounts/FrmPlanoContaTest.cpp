@@ -531,3 +531,40 @@ TEST_F(PlanoDeContas, AGravarThatMeetsTheHeldFileAtAnyStepTellsItOnceAndKeepsThe
         aberta->unload();
     }
 }
+
+// Alterar clicked on a free file with a code no account shown has, the window
+// just opened: one click, one answer, nothing stored and the entry kept. A
+// parent not stored refuses the box's leaving, and the click goes no further.
+TEST_F(PlanoDeContas, AlterarWithACodeNotStoredAnswersOncePerClick) {
+    teste.banco().execute("INSERT INTO PlanoConta (Codigo, Descricao, Tipo, Nivel) VALUES ('0001', 'Custos', 'C', 1)");
+    struct Caso {
+        const char* codigo;
+        const char* pai;
+        const char* resposta;
+    };
+    const Caso casos[] = {
+        {"0009", "", "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão "
+                     "no mesmo registro."},
+        {"", "0009", "Atenção!!! Esta conta não está cadastrada."},
+        {"0009", "0009", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.codigo) + " " + caso.pai);
+        FrmPlanoConta aberta;
+        aberta.showModeless();
+        ASSERT_TRUE(typing::showActive(aberta));
+        aberta.TxtDescricao->setText("Nova");
+        aberta.TxtCodigo->setText(caso.codigo);
+        if (*caso.pai) {
+            aberta.TxtPai->setFocus();
+            aberta.TxtPai->setText(caso.pai);
+        }
+        const qsizetype antes = mesa.messageTexts().size();
+        clicaNaMesa(*aberta.CmdAlterar);
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{QString::fromUtf8(caso.resposta)});
+        EXPECT_EQ(aberta.TxtDescricao->text(), "Nova");
+        EXPECT_EQ(aberta.TxtPai->text(), caso.pai);
+        EXPECT_EQ(arvore(teste.banco()).keys(), QList<QString>{"0001"});
+        aberta.unload();
+    }
+}
