@@ -2,6 +2,8 @@
 
 #include "platform/ui/TextBox.h"
 
+#include <QApplication>
+
 namespace {
 const char* const CodigoDeixadoAGravacao = "codigoDeixadoAGravacao";
 }
@@ -24,3 +26,10 @@ bool PropostaPorFazer(const QLineEdit& caixa) {
 }
 
 bool FaltaPreencher(const QLineEdit& caixa) { return caixa.text().isEmpty() && !PropostaPorFazer(caixa); }
+
+QMetaObject::Connection PropoeAoDeixarUmaCaixa(QWidget& janela, std::function<void()> propoe) {
+    return QObject::connect(qApp, &QApplication::focusChanged, &janela,
+                            [&janela, propoe = std::move(propoe)](QWidget* deixado, QWidget*) {
+                                if (deixado && janela.isAncestorOf(deixado)) propoe();
+                            });
+}

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
+class QWidget;
 
 namespace ui {
 class TextBox;
@@ -42,3 +45,9 @@ bool PropostaPorFazer(const QLineEdit& caixa);
 // under it). Every check of a code box that a window proposes asks this,
 // never the box's text.
 bool FaltaPreencher(const QLineEdit& caixa);
+
+// A window whose number no box the clerk enters shows (a label, a read-only
+// box): leaving any box of the window runs `propoe`, which makes again the
+// proposal a held file kept unread. The window drops the connection before
+// its boxes are taken down, which would leave them.
+QMetaObject::Connection PropoeAoDeixarUmaCaixa(QWidget& janela, std::function<void()> propoe);

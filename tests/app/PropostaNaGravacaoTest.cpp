@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -457,4 +458,40 @@ TEST(PropostaNaGravacao, EveryWindowThatProposesANumberIsTried) {
         if (!tentada) fora << arquivo;
     }
     EXPECT_EQ(fora, QStringList());
+}
+
+namespace {
+
+// What a number box shows once the clerk, in a window opened as the menu
+// opens it, is back in it and presses Tab; `preso`: opened while another
+// desk held the file, let go as the window shows.
+QString numeroAposOTab(BancoDeTeste& teste, ui::ScriptedDesktop& mesa, const Numerada& j, bool preso) {
+    QString mostrado;
+    std::optional<ArquivoPresoContado> outra;
+    if (preso) outra.emplace(teste);
+    AbreComoOMenu(mesa, j.nome, [&](ui::Form& janela) {
+        outra.reset();
+        QWidget alheia;
+        typing::showActive(alheia);
+        typing::showActive(janela);
+        typing::press(Qt::Key_Tab);
+        mostrado = janela.findChild<ui::TextBox*>(j.caixa)->text();
+    });
+    return mostrado;
+}
+
+}  // namespace
+
+// Every window that proposes a number, opened as the menu opens it while
+// another desk holds the file: once the file is free and the clerk is back in
+// it, Tab leaves its number box as a free opening leaves it.
+TEST(PropostaNaGravacao, AWindowOpenedOnAHeldFileProposesOnceFreeAsAFreeOpeningDoes) {
+    for (const Numerada& j : numeradas()) {
+        SCOPED_TRACE(j.nome.toStdString());
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        guardaAPrimeira(teste, j);
+        const QString livre = numeroAposOTab(teste, mesa, j, false);
+        EXPECT_EQ(numeroAposOTab(teste, mesa, j, true).toStdString(), livre.toStdString());
+    }
 }

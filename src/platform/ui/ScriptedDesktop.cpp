@@ -48,10 +48,12 @@ void ScriptedDesktop::showModal(Form& form) {
     modalWindows_.append(form.objectName());
     const auto script = scripts_.constFind(form.objectName());
     if (script == scripts_.constEnd() || !form.load()) return;
-    form.show();
     {
-        // As on a real desk, the window shown lives apart from the command that showed it.
+        // As on a real desk, the window shown lives apart from the command
+        // that showed it, from its showing on: its first box is entered in
+        // its own life, whatever its opening told the command.
         const OutsideAnyAction ownLife;
+        form.show();
         (*script)(form);
     }
     if (form.isVisible()) form.unload();
