@@ -1,5 +1,6 @@
 #include "AbreComoOMenu.h"
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
@@ -314,12 +315,6 @@ const std::map<QString, const char*>& naoTentadas() {
     return todas;
 }
 
-bool dizOcupado(const QString& texto) {
-    return texto == QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.") ||
-           texto == QStringLiteral("Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta "
-                                   "operação novamente.");
-}
-
 // A window's entry stored under number 1, and the rows the entry names, for
 // a user who may do everything.
 void guardaAPrimeira(BancoDeTeste& teste, const Numerada& j) {
@@ -355,7 +350,7 @@ QString digitaEGrava(ui::Form& janela, ui::ScriptedDesktop& mesa, const Numerada
 void confereGravadas(BancoDeTeste& teste, const ui::ScriptedDesktop& mesa, const Numerada& j,
                      const QStringList& digitados) {
     const QStringList ditas = mesa.messageTexts();
-    EXPECT_LE(std::count_if(ditas.begin(), ditas.end(), dizOcupado), 1) << ditas.join('\n').toStdString();
+    EXPECT_LE(std::count_if(ditas.begin(), ditas.end(), DizArquivoPreso), 1) << ditas.join('\n').toStdString();
     QStringList numeros;
     for (int numero = 1; numero <= digitados.size() + 1; ++numero) numeros << FormataCodigo(numero, j.largura);
     EXPECT_EQ(linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(j.campo, j.tabela)), numeros)
@@ -444,7 +439,10 @@ TEST(PropostaNaGravacao, EveryWindowThatProposesANumberIsTried) {
         QStringLiteral(R"(escreveProposta\(|proposta_\.escreve\(|numeraPor\(|propoeCodigo\(\*)"));
     QStringList tentadas;
     for (const Numerada& j : numeradas()) tentadas << j.nome;
-    for (const auto& [nome, porque] : naoTentadas()) tentadas << nome;
+    for (const auto& [nome, porque] : naoTentadas()) {
+        EXPECT_TRUE(ui::isFormRegistered(nome)) << nome.toStdString() << " is no window of the program";
+        tentadas << nome;
+    }
     QStringList fora;
     for (QDirIterator fontes(QStringLiteral(PASTA_FONTES), {QStringLiteral("Frm*.cpp")}, QDir::Files,
                              QDirIterator::Subdirectories);
