@@ -22,6 +22,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/PercursoDasColunas.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QFont>
 
@@ -356,7 +357,7 @@ void FrmEmpresa::TxtEmpresa_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (!TxtCodigo->text().isEmpty()) {
+    if (!FaltaPreencher(*TxtCodigo)) {
         TxtFantasia->setFocus();
         return;
     }
@@ -552,7 +553,7 @@ bool FrmEmpresa::validaCampos(bool formataBanco) {
         {TxtFantasia, "O campo referente a fantasia da empresa não deve ficar vazio."},
     };
     for (auto [caixa, texto] : obrigatorias) {
-        if (!caixa->text().isEmpty()) continue;
+        if (!FaltaPreencher(*caixa)) continue;
         if (caixa == TxtFantasia && formataBanco) TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
         mensagem(QString::fromUtf8(texto), 64, true);
         caixa->setFocus();

@@ -23,6 +23,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -161,6 +162,9 @@ void FrmPlanoConta::Form_Load() {
     }
     centreOnScreen();
     for (ui::CommandButton* botao : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar}) botao->setEnabled(true);
+    // The code box proposes nothing until it is entered: an account saved
+    // before takes the next free code.
+    deixaPropostaAGravacao(*TxtCodigo);
     TxtPai->setFocus();
 }
 
@@ -180,13 +184,12 @@ bool FrmPlanoConta::AbreTabela() {
 }
 
 // A read that fails (another desk holding the file) leaves no proposal: the
-// number read before may have been stored since. A save here moves the
-// proposal past the code it stored, and takes the next free one when another
-// desk took the proposal meanwhile.
+// number read before may have been stored since, and the code box shows none
+// until it is read. A save here moves the proposal past the code it stored,
+// and takes the next free one when another desk took the proposal meanwhile.
 qint64 FrmPlanoConta::BuscaCodigo() {
-    LeProximoCodigo(
-        proximo_, [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); },
-        [](const db::Error&) {});
+    buscaProximoCodigo(proximo_,
+                       [this] { return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo")); });
     return proximo_;
 }
 
@@ -317,19 +320,23 @@ bool FrmPlanoConta::ehDescendente(const QString& candidato, const QString& codig
 }
 
 // The tree stays a tree: the parent is a stored account, neither the account
-// itself nor one below it.
+// itself nor one below it. A parent the held file kept unread, told so, is
+// no refusal of it: the focus stays, so that leaving the parent box does not
+// take its type again over the one chosen.
 bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
     if (pai.isEmpty()) return true;
     try {
-        if (const Resposta resposta = existe(pai); resposta != Resposta::Encontrado) {
-            if (resposta == Resposta::NaoEncontrado) mensagem(ContaNaoCadastrada, 16);
-        } else if (ehDescendente(pai, codigo)) {
+        const Resposta resposta = existe(pai);
+        if (resposta == Resposta::SemResposta) return false;
+        if (resposta == Resposta::NaoEncontrado)
+            mensagem(ContaNaoCadastrada, 16);
+        else if (ehDescendente(pai, codigo))
             mensagem(QStringLiteral("Atenção!!! A conta pai não pode ser a própria conta nem uma conta abaixo dela."), 16);
-        } else {
+        else
             return true;
-        }
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return false;
     }
     TxtPai->setFocus();
     return false;
@@ -415,6 +422,17 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     }
 }
 
+// A new account's code: a proposal that met a held file is made now, and a
+// code beyond the next free one gives way to it. A next free code the held
+// file keeps unread judges nothing: the write takes the code, or meets the
+// file and says so. False when no code of four digits is left.
+bool FrmPlanoConta::codigoDaInclusao() {
+    const QString livre = proposta();
+    if (proximo_ == SemProposta) return true;
+    if (PropostaPorFazer(*TxtCodigo) || TxtCodigo->text() > livre) escreveProposta(*TxtCodigo, livre);
+    return !livre.isEmpty();
+}
+
 bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui) {
     if (!VerificaAcesso(permissao)) {
         LimpaCamposFoco();
@@ -422,11 +440,9 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     }
     // A save reached by its access key, without leaving the code box, keeps its rules too.
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
-    // A code box left empty while no next code could be read: it is read now.
-    const bool semProposta = TxtCodigo->text().isEmpty() && proximo_ == SemProposta;
-    if (inclui && (semProposta || TxtCodigo->text() > proposta())) TxtCodigo->setText(proposta());
-    if (TxtCodigo->text().isEmpty()) {
-        const bool esgotados = inclui && proposta().isEmpty();
+    const bool esgotados = inclui && !codigoDaInclusao();
+    // A change has no code to propose: its code is the account's shown.
+    if (inclui ? FaltaPreencher(*TxtCodigo) : TxtCodigo->text().isEmpty()) {
         mensagem(esgotados ? MensagemCodigosEsgotados() : codigoVazio, esgotados ? 16 : 64);
         TxtCodigo->setFocus();
         return false;
@@ -434,6 +450,12 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     if (TxtDescricao->text().isEmpty()) {
         mensagem(QStringLiteral("O campo de descrição do conta não deve ficar vazio."), 64);
         TxtDescricao->setFocus();
+        return false;
+    }
+    // A change acts on the account shown and on nothing else: with none
+    // shown, or a code typed over it, it is refused once, the entry kept.
+    if (!inclui && (mostrada_.vazia() || mostrada_.codigo() != TxtCodigo->text())) {
+        recusaAlteracaoIlegal();
         return false;
     }
     ui::BusyCursor ampulheta;

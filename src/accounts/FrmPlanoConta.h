@@ -70,6 +70,7 @@ private:
     void criaControles();
     void conecta();
     QString proposta();
+    bool codigoDaInclusao();
     QString escolheConta();
     Resposta existe(const QString& codigo);
     bool ehDescendente(const QString& candidato, const QString& codigo);

@@ -29,6 +29,7 @@
 #include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "shell/VisRelatorio.h"
 #include "core/BancoDados.h"
 
@@ -322,7 +323,7 @@ bool FrmLancCaixa::validaCampos() {
 bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
     if (caixa == TxtValor) return SemValor(caixa->text());
     if (caixa == TxtData) return !br::parseDate(caixa->text());
-    return caixa->text().isEmpty();
+    return FaltaPreencher(*caixa);
 }
 
 void FrmLancCaixa::preenche(db::Recordset& rs, bool nova) const {

@@ -29,6 +29,7 @@
 #include "registries/CaixaQueCompleta.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -297,7 +298,7 @@ bool FrmRecibo::validaCampos() {
         bool falta;
         const char* texto;
     } exigidos[] = {
-        {TxtCodigo, TxtCodigo->text().isEmpty(), "O campo do código não deve ficar vazio."},
+        {TxtCodigo, FaltaPreencher(*TxtCodigo), "O campo do código não deve ficar vazio."},
         {TxtCliente, TxtCliente->text().isEmpty(), "O campo referente ao pagador não deve ficar vazio."},
         {TxtValor, SemValor(ui::figureText(*TxtValor)), "O campo referente ao valor do recibo não deve ficar vazio."},
         {TxtNome2, TxtNome2->text().isEmpty(), "O campo referente ao recebedor não deve ficar vazio."},

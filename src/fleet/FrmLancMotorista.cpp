@@ -21,6 +21,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
 
@@ -330,7 +331,7 @@ bool FrmLancMotorista::validaCampos() {
         bool bipa;
     };
     const Exigencia exigencias[] = {
-        {TxtCodigo->text().isEmpty(), TxtCodigo, "O campo referente ao código do lançamento não deve ficar vazio.", false},
+        {FaltaPreencher(*TxtCodigo), TxtCodigo, "O campo referente ao código do lançamento não deve ficar vazio.", false},
         {TxtMotorista->text().isEmpty(), TxtMotorista, "O campo referente ao motorista não deve ficar vazio.", true},
         {TxtAutoriza->text().isEmpty(), TxtAutoriza,
          "O campo referente ao responsável pelo lançamento não deve ficar vazio.", true},

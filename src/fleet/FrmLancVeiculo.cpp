@@ -22,6 +22,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
 #include <optional>
@@ -478,7 +479,7 @@ bool FrmLancVeiculo::recusa(const QString& texto, ui::TextBox* caixa) {
 }
 
 bool FrmLancVeiculo::validaCampos() {
-    if (TxtControle->text().isEmpty())
+    if (FaltaPreencher(*TxtControle))
         return recusa(QStringLiteral("O campo referente ao codigo do lançamento não deve ficar vazio."), TxtControle);
     if (TxtVeiculo->text().isEmpty())
         return recusa(QStringLiteral("O campo referente ao veículo não deve ficar vazio."), TxtVeiculo);

@@ -25,6 +25,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/PercursoDasColunas.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QFont>
 #include <algorithm>
@@ -595,7 +596,7 @@ void FrmCliente::TxtCliente_KeyPress(int& keyAscii) {
         if (!mostrada_.vazia()) TxtCliente->setFocus();
         return;
     }
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         const Resposta resposta = procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()});
         if (resposta == Resposta::Encontrado) {
             setEstado(EstadoRegistro::Novo);
@@ -708,7 +709,7 @@ void FrmCliente::CmdCelular_Click() {
 
 bool FrmCliente::validaCampos() {
     if (recusaCodigosEsgotados(*TxtCodigo)) return false;
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(QStringLiteral("O campo do código do cliente não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();
         return false;

@@ -26,6 +26,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/PercursoDasColunas.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QFont>
 #include <QFrame>
@@ -461,7 +462,7 @@ void FrmFornecedor::TxtFornecedor_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do fornecedor de um registro novo."), 16);
         TxtFornecedor->clear();
         CmdLimpar_Click();
@@ -591,7 +592,7 @@ bool FrmFornecedor::validaCampos() {
         {TxtFantasia, "O campo referente a fantasia do fornecedor não deve ficar vazio."},
     };
     for (const Obrigatorio& o : obrigatorios) {
-        if (!o.caixa->text().isEmpty()) continue;
+        if (!FaltaPreencher(*o.caixa)) continue;
         mensagem(QString::fromUtf8(o.mensagem), 64, true);
         o.caixa->setFocus();
         return false;

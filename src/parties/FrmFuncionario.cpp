@@ -31,6 +31,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "registries/PercursoDasColunas.h"
 #include "shell/VisRelatorio.h"
 
@@ -506,7 +507,7 @@ void FrmFuncionario::TxtFuncionario_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do funcionário de um registro novo."), 16);
         CmdLimpar_Click();
         return;
@@ -721,7 +722,7 @@ bool FrmFuncionario::validaCampos() {
         const char* mensagem;
     };
     const Obrigatorio obrigatorios[] = {
-        {TxtCodigo, TxtCodigo->text().isEmpty(), "O campo do código do funcionário não deve ficar vazio."},
+        {TxtCodigo, FaltaPreencher(*TxtCodigo), "O campo do código do funcionário não deve ficar vazio."},
         {TxtFuncionario, TxtFuncionario->text().isEmpty(),
          "O campo referente ao nome do funcionário não deve ficar vazio."},
         {TxtDataAdmissao, TxtDataAdmissao->text() == DataVazia,

@@ -28,6 +28,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "shell/VisRelatorio.h"
 
 namespace {
@@ -304,8 +305,9 @@ void FrmLancFuncionario::TxtControle_LostFocus() {
     completaCodigoNovo(*TxtControle);
     if (TxtControle->text() == mostrada_.codigo() && !mostrada_.vazia()) return;
     // The code proposed here stays a new entry, even when another desk stored
-    // an entry under it meanwhile: the next free code takes its place.
-    const bool proposto = codigoProposto(TxtControle->text());
+    // an entry under it meanwhile: the next free code takes its place. So
+    // does a proposal still to be made: there is no code to seek.
+    const bool proposto = codigoProposto(TxtControle->text()) || PropostaPorFazer(*TxtControle);
     // Unread, the entry may well be stored: the code stays, never taken for a new one.
     if (!proposto && mostraCodigo(TxtControle->text()) != Resposta::NaoEncontrado) return;
     if (proposto) BuscaCodigo();
@@ -378,7 +380,7 @@ bool FrmLancFuncionario::validaCampos() {
         const char* texto;
     };
     const Exigencia exigencias[] = {
-        {TxtControle->text().isEmpty(), TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
+        {FaltaPreencher(*TxtControle), TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
         {TxtCliente->text().isEmpty(), TxtCliente, "O campo referente ao funcionario não deve ficar vazio."},
         {TxtAutoriza->text().isEmpty(), TxtAutoriza,
          "O campo referente ao responsável pelo lançamento não deve ficar vazio."},

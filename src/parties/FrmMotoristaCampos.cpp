@@ -20,6 +20,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "registries/EventosDaCaixa.h"
 
 #include <QLineEdit>
@@ -207,7 +208,7 @@ void FrmMotorista::TxtNome_LostFocus() {
 bool FrmMotorista::procuraNomeDigitado() {
     const Resposta resposta = procuraNome(TxtNome->text());
     if (resposta == Resposta::Encontrado) mostraMotorista();
-    if (resposta != Resposta::NaoEncontrado || !TxtCodigo->text().isEmpty()) return true;
+    if (resposta != Resposta::NaoEncontrado || !FaltaPreencher(*TxtCodigo)) return true;
     mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do motorista de um registro novo."), 16);
     TxtNome->clear();
     TxtCodigo->clear();

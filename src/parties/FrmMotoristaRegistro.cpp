@@ -21,6 +21,7 @@
 #include "registries/CaixasDeEndereco.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "registries/PercursoDasColunas.h"
 #include "shell/VisRelatorio.h"
 
@@ -287,7 +288,7 @@ void FrmMotorista::ligaChecagemDoCpf() {
 // ---- commands -----------------------------------------------------------------
 
 bool FrmMotorista::codigoENomePreenchidos() {
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(QStringLiteral("O campo do código do motorista não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();
         return false;

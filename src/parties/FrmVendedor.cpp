@@ -16,6 +16,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <optional>
 
@@ -358,7 +359,7 @@ void FrmVendedor::TxtNome_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (!TxtCodigo->text().isEmpty()) {
+    if (!FaltaPreencher(*TxtCodigo)) {
         TxtComissao->setFocus();
         return;
     }
@@ -377,7 +378,7 @@ void FrmVendedor::formataValor(ui::TextBox* caixa) {
 
 bool FrmVendedor::validaCampos() {
     if (recusaCodigosEsgotados(*TxtCodigo)) return false;
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(QStringLiteral("O campo do código do vendedor não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();
         return false;

@@ -19,6 +19,7 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "registries/RegistroBase.h"
 
 CabecalhoCP::CabecalhoCP(RegistroBase& janela, Estilo estilo)
@@ -248,7 +249,7 @@ std::vector<Exigencia> CabecalhoCP::exigencias(const std::vector<Exigencia>& dep
     const QString dataVazia = QStringLiteral("__/__/____");
     const Faltas& f = estilo_.faltas;
     std::vector<Exigencia> e = {
-        {TxtControle, TxtControle->text().isEmpty(), f.controle},
+        {TxtControle, FaltaPreencher(*TxtControle), f.controle},
         {TxtEmpresa, TxtEmpresa->text().isEmpty(), f.empresa},
         {TxtDocumento, TxtDocumento->text().isEmpty(), f.documento},
         {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), f.tipoDoc},

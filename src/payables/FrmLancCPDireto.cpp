@@ -25,6 +25,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <algorithm>
 
@@ -70,9 +71,12 @@ FrmLancCPDireto::FrmLancCPDireto(QWidget* parent)
     criaCaixasDeRegistro();
     ligaCampos();
     ordenaTabulacao(ordemDeEntrada(colunas()));
+    // The number box is never entered: leaving any box makes the proposal a
+    // held file kept unread as the window opened.
+    aoDeixarUmaCaixa_ = PropoeAoDeixarUmaCaixa(*this, [this] { propoeControleNaoLido(); });
 }
 
-FrmLancCPDireto::~FrmLancCPDireto() = default;
+FrmLancCPDireto::~FrmLancCPDireto() { disconnect(aoDeixarUmaCaixa_); }
 
 // The number is taken as the bill is saved: its box comes after the save.
 // The commands keep the state the save leaves them in.

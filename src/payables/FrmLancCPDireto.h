@@ -47,6 +47,7 @@ protected:
     void aposValor() override;
 
 private:
+    QMetaObject::Connection aoDeixarUmaCaixa_;
     void criaCampos();
     void criaCaixasDeRegistro();
     void ligaCampos();

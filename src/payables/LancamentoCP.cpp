@@ -11,6 +11,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/PropostaDeCodigo.h"
 
 
 CabecalhoCP::Estilo LancamentoCP::estiloDoLancamento() {
@@ -74,7 +75,7 @@ qint64 LancamentoCP::proximoControle() {
 }
 
 void LancamentoCP::propoeControleNaoLido() {
-    if (!Cabecalho->TxtControle->text().isEmpty() || proximoControle_ != SemProposta) return;
+    if (!PropostaPorFazer(*Cabecalho->TxtControle)) return;
     escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximoControle(), DigitosDoControle));
 }
 

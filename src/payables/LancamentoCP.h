@@ -75,9 +75,9 @@ protected:
     qint64 proximoControle_ = SemProposta;
     // The digits of a control number.
     static constexpr int DigitosDoControle = 5;
-    // The control box left empty while no number was ever read (another desk
-    // held the file, the box perhaps keeping the focus all along): the next
-    // free number proposed there now, as a save begins.
+    // The control box whose proposal met a held file (the box perhaps keeping
+    // the focus all along): the next free number proposed there now, as a
+    // save begins; still held, the write takes it.
     void propoeControleNaoLido();
 
     // A registry code's row: caption, box, lookup button and the

@@ -23,6 +23,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
 
@@ -302,7 +303,7 @@ bool FrmLancCliente::ValidaCampos() {
         const char* texto;
     };
     const Exigencia exigencias[] = {
-        {TxtControle->text().isEmpty(), TxtControle, "O campo referente ao código do lançamento não deve ficar vazio."},
+        {FaltaPreencher(*TxtControle), TxtControle, "O campo referente ao código do lançamento não deve ficar vazio."},
         {TxtCliente->text().isEmpty(), TxtCliente, "O campo referente ao cliente não deve ficar vazio."},
         {TxtAutoriza && TxtAutoriza->text().isEmpty(), TxtAutoriza,
          "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
@@ -367,6 +368,15 @@ void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Re
     }
 }
 
+// Read inside the write, the next free code is an answer: a failure ends the write.
+QString FrmLancCliente::proximoNaEscrita() const {
+    const QString proximo =
+        FormataCodigo(ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCliente"), QStringLiteral("Codigo")),
+                      DigitosCodigo);
+    if (proximo.isEmpty()) ErroCodigosEsgotados();
+    return proximo;
+}
+
 // Everything of one save inside the caller's transaction: the entry's code
 // (the next free one when another desk stored this one meanwhile), its notes,
 // its row and the removal of the notes it no longer has.
@@ -376,11 +386,10 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     db::Recordset lancamentos = banco.openTable(QStringLiteral("LancCliente"));
     lancamentos.setIndex(IndiceLancamento);
     if (inclusao) {
-        for (lancamentos.seek({controle()}); !lancamentos.noMatch(); lancamentos.seek({controle()})) {
-            const QString proximo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
-            if (proximo.isEmpty()) ErroCodigosEsgotados();
-            TxtControle->setText(proximo);
-        }
+        // A proposal the held file kept unread is made here, inside the write.
+        if (PropostaPorFazer(*TxtControle)) TxtControle->setText(proximoNaEscrita());
+        for (lancamentos.seek({controle()}); !lancamentos.noMatch(); lancamentos.seek({controle()}))
+            TxtControle->setText(proximoNaEscrita());
     } else {
         confereLancamentoMostrado(banco, lancamentos);
     }
@@ -421,11 +430,13 @@ bool FrmLancCliente::GravaDados(bool inclusao) {
     if (GeraContasReceber && parcelas.empty())
         parcelas.push_back({valorTotal(), primeiroVencimento()});
     const QString codigoAntes = TxtControle->text();
+    const bool porFazer = PropostaPorFazer(*TxtControle);
     const bool gravou = GravaParcelamento(
         Sessao().BancoDados, [&] { gravaLancamento(inclusao, parcelas); },
         QStringLiteral("Atenção!!! Ocorreu algum problema na gravação deste lançamento."));
-    // A save that did not happen keeps the code that was typed.
-    if (!gravou) TxtControle->setText(codigoAntes);
+    // A save that did not happen keeps the code that was typed; a proposal it
+    // made keeps the code read inside it, which the next save tries first.
+    if (!gravou && !porFazer) TxtControle->setText(codigoAntes);
     if (gravou && inclusao) gravouNumero(proximoCodigo_, codigoAntes, TxtControle->text());
     return gravou;
 }

@@ -142,6 +142,7 @@ private:
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;
     void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
+    QString proximoNaEscrita() const;
     void gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const;
     // Inside a change's or a delete's write: refuses, saying why, when the
     // entry shown was changed or deleted on another desk since it was shown,

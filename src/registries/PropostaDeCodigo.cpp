@@ -2,6 +2,8 @@
 
 #include "platform/ui/TextBox.h"
 
+#include <QApplication>
+
 namespace {
 const char* const CodigoDeixadoAGravacao = "codigoDeixadoAGravacao";
 }
@@ -19,6 +21,15 @@ void PropostaDeCodigo::caixaMudou(const QString& texto) {
     if (!texto.isEmpty()) sender()->setProperty(CodigoDeixadoAGravacao, false);
 }
 
-bool FaltaPreencher(const QLineEdit& caixa) {
-    return caixa.text().isEmpty() && !caixa.property(CodigoDeixadoAGravacao).toBool();
+bool PropostaPorFazer(const QLineEdit& caixa) {
+    return caixa.text().isEmpty() && caixa.property(CodigoDeixadoAGravacao).toBool();
+}
+
+bool FaltaPreencher(const QLineEdit& caixa) { return caixa.text().isEmpty() && !PropostaPorFazer(caixa); }
+
+QMetaObject::Connection PropoeAoDeixarUmaCaixa(QWidget& janela, std::function<void()> propoe) {
+    return QObject::connect(qApp, &QApplication::focusChanged, &janela,
+                            [&janela, propoe = std::move(propoe)](QWidget* deixado, QWidget*) {
+                                if (deixado && janela.isAncestorOf(deixado)) propoe();
+                            });
 }

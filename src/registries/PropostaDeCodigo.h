@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
+class QWidget;
 
 namespace ui {
 class TextBox;
@@ -30,7 +33,21 @@ private:
     QString proposta_;
 };
 
-// Whether a box is still to be filled before the boxes after it: empty, and
-// not a code box whose proposal the held file kept unread, whose code is left
-// to the write (the entry has begun under it).
+// Whether the box is empty because the held file kept its proposal from
+// being read: a proposal not made, which the write makes (it takes the next
+// free code, inside its transaction) and which is made again once the file
+// is free. A box the clerk emptied is none.
+bool PropostaPorFazer(const QLineEdit& caixa);
+
+// Whether a box is still to be filled, before the boxes after it and before
+// the write: empty, and not a code box whose proposal is still to be made
+// (PropostaPorFazer), whose code is left to the write (the entry has begun
+// under it). Every check of a code box that a window proposes asks this,
+// never the box's text.
 bool FaltaPreencher(const QLineEdit& caixa);
+
+// A window whose number no box the clerk enters shows (a label, a read-only
+// box): leaving any box of the window runs `propoe`, which makes again the
+// proposal a held file kept unread. The window drops the connection before
+// its boxes are taken down, which would leave them.
+QMetaObject::Connection PropoeAoDeixarUmaCaixa(QWidget& janela, std::function<void()> propoe);

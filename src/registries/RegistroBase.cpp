@@ -349,7 +349,7 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
     const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
     const bool lido = BuscaCodigo();
     if (codigo.isEmpty() || (lido && codigo.toLongLong() > NovoCodigo) || codigoProposto(completo)) {
-        caixa.setText(codigoNovo());
+        escreveProposta(caixa, codigoNovo());
         setEstado(EstadoRegistro::Novo);
         return;
     }
@@ -450,6 +450,8 @@ void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {
 void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) {
     proposta_->escreve(caixa, proposta, propostaNaoLida_);
 }
+
+void RegistroBase::deixaPropostaAGravacao(ui::TextBox& caixa) { proposta_->escreve(caixa, QString(), true); }
 
 bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 

@@ -278,6 +278,9 @@ protected:
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
     // The next free code into the code box, as the code proposed there.
     void escreveProposta(ui::TextBox& caixa, const QString& proposta);
+    // A code box a window leaves empty, its proposal not made (as it opens,
+    // say): the proposal is made when next needed, or by the write.
+    void deixaPropostaAGravacao(ui::TextBox& caixa);
     // The code box confirmed with the code last proposed in it, untouched
     // since (see PropostaDeCodigo).
     bool codigoProposto(const QString& codigo) const;

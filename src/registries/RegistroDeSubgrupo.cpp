@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ QString RegistroDeSubgrupo::escolheGrupo() {
 void RegistroDeSubgrupo::aceitaGrupoDigitado() {
     LblGrupo->setText(grupos_["Descricao"].toString());
     BuscaCodigo();
-    TxtCodigo->setText(proposta());
+    escreveProposta(*TxtCodigo, proposta());
     grupoAceito();
     TxtDescricao->setFocus();
 }
@@ -290,7 +291,7 @@ void RegistroDeSubgrupo::TxtCodigo_Click() {
         TxtCodGrupo->setFocus();
         return;
     }
-    TxtCodigo->setText(propostaLida());
+    escreveProposta(*TxtCodigo, propostaLida());
     TxtDescricao->setFocus();
     TxtDescricao->clear();
     mostrada_.esquece();
@@ -302,7 +303,7 @@ void RegistroDeSubgrupo::TxtCodigo_GotFocus() {
 }
 
 void RegistroDeSubgrupo::TxtCodigo_LostFocus() {
-    if (TxtCodigo->text().isEmpty() && !TxtCodGrupo->text().isEmpty()) TxtCodigo->setText(propostaLida());
+    if (TxtCodigo->text().isEmpty() && !TxtCodGrupo->text().isEmpty()) escreveProposta(*TxtCodigo, propostaLida());
 }
 
 // ---- the name box -------------------------------------------------------------------
@@ -311,7 +312,7 @@ void RegistroDeSubgrupo::TxtCodigo_LostFocus() {
 // of the same group.
 void RegistroDeSubgrupo::TxtDescricao_Change() {
     if (!TxtDescricao->text().isEmpty() || TxtCodGrupo->text().isEmpty()) return;
-    TxtCodigo->setText(propostaLida());
+    escreveProposta(*TxtCodigo, propostaLida());
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
@@ -330,7 +331,7 @@ void RegistroDeSubgrupo::TxtDescricao_KeyPress(int& keyAscii) {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do subgrupo de um registro novo."), 16);
         TxtCodGrupo->clear();
         TxtCodGrupo->setFocus();
@@ -376,7 +377,7 @@ void RegistroDeSubgrupo::CmdPesquisa_Click() {
     }
     if (buscaGrupo(TxtCodGrupo->text()) != Resposta::Encontrado) return;
     LblGrupo->setText(grupos_["Descricao"].toString());
-    TxtCodigo->setText(propostaLida());
+    escreveProposta(*TxtCodigo, propostaLida());
     TxtDescricao->setFocus();
     grupoAceito();
 }
@@ -391,7 +392,7 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
     mostrada_.esquece();
     const QString codigo = escolheEm(config_.pesquisaSubgrupos, config_.subgrupoSelecionado);
     if (codigo.isEmpty()) {
-        TxtCodigo->setText(propostaLida());
+        escreveProposta(*TxtCodigo, propostaLida());
         setEstado(EstadoRegistro::Novo);
         TxtDescricao->setFocus();
         return;
@@ -408,7 +409,7 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
     if (!permitido(&Session::PermiteIncluir)) return;
     // A next code never read is read now, and proposed there; still unread,
     // the write takes the next free one.
-    if (TxtCodigo->text().isEmpty() && NovoCodigo == SemProposta) TxtCodigo->setText(propostaLida());
+    if (TxtCodigo->text().isEmpty() && NovoCodigo == SemProposta) escreveProposta(*TxtCodigo, propostaLida());
     const bool semProposta = NovoCodigo == SemProposta;
     if (TxtCodigo->text().isEmpty() && !semProposta && proposta().isEmpty()) {
         mensagem(MensagemCodigosEsgotados(), 16, true);

@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QAbstractButton>
 #include <QScopedValueRollback>
@@ -343,7 +344,7 @@ void RegistroPadrao::confirmaDescricao() {
         return;
     }
     if (resposta == Resposta::SemResposta) return;
-    if (TxtChave->text().isEmpty()) {
+    if (FaltaPreencher(*TxtChave)) {
         mensagem(textos().novoSemChave, 16);
         limpaDescricaoEExtras();
         TxtChave->clear();
@@ -411,9 +412,9 @@ void RegistroPadrao::mostraRegistro() {
 // ---- commands ---------------------------------------------------------------
 
 bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& chaveVazia, bool alteracao) {
-    // A next code never read is left to the write, which takes one.
-    if (TxtChave->text().isEmpty() && !(numerada() && NovoCodigo == SemProposta)) {
-        const bool semCodigoLivre = numerada() && proposta().isEmpty();
+    // A proposal still to be made is left to the write, which takes the next free code.
+    if (FaltaPreencher(*TxtChave)) {
+        const bool semCodigoLivre = numerada() && NovoCodigo != SemProposta && proposta().isEmpty();
         const QString& vazia = chaveVazia.isEmpty() ? textos().chaveVazia : chaveVazia;
         mensagem(semCodigoLivre ? MensagemCodigosEsgotados() : vazia, semCodigoLivre ? 16 : 64, true);
         TxtChave->setFocus();
@@ -440,9 +441,9 @@ void RegistroPadrao::CmdGravar_Click() {
         LimpaCampos();
         return;
     }
-    // A code box left empty while the next free code was never read: it is
-    // read now, and proposed there.
-    if (numerada() && TxtChave->text().isEmpty() && NovoCodigo == SemProposta) propoeCodigo();
+    // A code box whose proposal met a held file: it is read now, and proposed
+    // there; still held, the write takes the code.
+    if (numerada() && PropostaPorFazer(*TxtChave)) propoeCodigo();
     if (!validaCampos(textos().descricaoVazia)) return;
     // A code is stored in its full width, as every reader seeks it.
     if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));

@@ -26,6 +26,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "shell/VisRelatorio.h"
 #include "workshop/Avisos.h"
 #include "workshop/FrmFechaOS.h"
@@ -51,9 +52,7 @@ FrmOS::FrmOS(QWidget* parent) : ui::Form(parent) {
     ui::chainTabOrder(ordemDeEntrada(colunas()));
     ui::connectHandlersByName(*this);
     // No one box proposes the number: leaving any box of the window reads it.
-    aoDeixarUmaCaixa_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* deixado, QWidget*) {
-        if (deixado && isAncestorOf(deixado)) mostraNumeroNaoLido();
-    });
+    aoDeixarUmaCaixa_ = PropoeAoDeixarUmaCaixa(*this, [this] { mostraNumeroNaoLido(); });
 }
 
 // The boxes lose the focus as the window's parts are taken down: the

@@ -20,6 +20,7 @@
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/FrmEstoqueRapido.h"
 #include "workshop/FrmObsProduto.h"
@@ -226,7 +227,7 @@ bool FrmProduto::faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas) {
         {QStringLiteral("TxtEmbalagem"), QStringLiteral("O campo referente a embalagem não deve ficar vazio.")},
     };
     for (ui::TextBox* caixa : caixas) {
-        if (!caixa->text().isEmpty()) continue;
+        if (!FaltaPreencher(*caixa)) continue;
         mensagem(mensagens.value(caixa->objectName()), 64, true);
         caixa->setFocus();
         return true;

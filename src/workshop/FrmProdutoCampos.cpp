@@ -12,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/CaixaDoFornecedor.h"
 
@@ -243,11 +244,12 @@ void FrmProduto::TxtCodigo_LostFocus() { resolveCodigo(); }
 // The code left in the box: a stored product is shown; any other code, or an
 // empty box, starts a new product under the next free code, which the save
 // stores. The code proposed here stays a new product, even when another desk
-// stored one under it meanwhile: the next free code takes its place.
+// stored one under it meanwhile: the next free code takes its place; so does
+// a proposal still to be made, which has no code to seek.
 void FrmProduto::resolveCodigo() {
     // Judged before the zeros are put in: a code typed short ("1") is asked
     // for, even when it completes to the one proposed.
-    const bool proposto = codigoProposto(TxtCodigo->text());
+    const bool proposto = codigoProposto(TxtCodigo->text()) || PropostaPorFazer(*TxtCodigo);
     completaCodigoNovo(*TxtCodigo);
     const Resposta resposta = proposto ? Resposta::NaoEncontrado : buscaProduto(TxtCodigo->text());
     if (resposta == Resposta::Encontrado) {

@@ -233,16 +233,16 @@ void FrmSistema::TxtCodigo_GotFocus() {
 
 // The next free product code into the code box; on a file another desk holds
 // the box stays empty, and the code is proposed when the box is next left or
-// the kit saved.
+// the kit saved, or taken by the save itself.
 void FrmSistema::propoeCodigo() {
     qint64 proximo = SemProposta;
-    propostaPendente_ = !LeProximoCodigo(
+    const bool lida = LeProximoCodigo(
         proximo, [] { return ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")); }, AvisaFalha);
-    if (proximo != SemProposta) proposta_.escreve(*TxtCodigo, FormataCodigo(proximo, LarguraCodigo));
+    proposta_.escreve(*TxtCodigo, CodigoDaProposta(proximo, LarguraCodigo), !lida);
 }
 
 void FrmSistema::propoeCodigoPendente() {
-    if (TxtCodigo->text().isEmpty() && propostaPendente_) propoeCodigo();
+    if (PropostaPorFazer(*TxtCodigo)) propoeCodigo();
 }
 
 // The code proposed here, left as it was, stays a new kit even when another
@@ -349,7 +349,7 @@ void FrmSistema::TxtSistema_KeyPress(int& keyAscii) {
         botoes(true, true, true);
         return;
     }
-    if (!TxtCodigo->text().isEmpty()) return;
+    if (!FaltaPreencher(*TxtCodigo)) return;
     Avisa(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do sistema de um registro novo."), 16, false);
     TxtSistema->clear();
     TxtCodigo->clear();
@@ -458,7 +458,7 @@ void FrmSistema::LstDados_Click() {
 void FrmSistema::CmdGravar_Click() {
     QApplication::processEvents();
     propoeCodigoPendente();
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         Avisa(QStringLiteral("O campo referente ao codigo não deve ficar vazio."), 64);
         TxtCodigo->setFocus();
         return;
@@ -536,10 +536,11 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
 
 // A new kit (no product shown under its code) whose code another desk took
 // meanwhile, for a product or a kit of its own, goes on under the next code
-// free in both tables, which the code box then shows.
+// free in both tables, which the code box then shows; so does one whose
+// proposal met a held file.
 QString FrmSistema::codigoDaGravacao() {
     const QString codigo = TxtCodigo->text();
-    if (codigo == produtoMostrado_ || !codigoTomado(codigo)) return codigo;
+    if (!PropostaPorFazer(*TxtCodigo) && (codigo == produtoMostrado_ || !codigoTomado(codigo))) return codigo;
     const QString livre = FormataCodigo(std::max(ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")),
                                                  ProximoCodigo(banco(), QStringLiteral("Sistema"), QStringLiteral("Codigo"))),
                                         LarguraCodigo);

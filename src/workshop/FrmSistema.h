@@ -70,7 +70,6 @@ private:
     void propoeCodigo();
     // The code box left empty by a proposal that met a held file: proposed now.
     void propoeCodigoPendente();
-    bool propostaPendente_ = false;
     // The kit's columns, repeated on every part's row.
     ColunasDoRegistro doSistema() const;
     // The part on screen.

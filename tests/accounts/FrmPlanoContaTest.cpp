@@ -1,6 +1,8 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
+#include "Linhas.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "Typing.h"
@@ -16,8 +18,10 @@
 #include "platform/ui/TextBox.h"
 #include "registries/Numeracao.h"
 
+#include <QApplication>
 #include <QMap>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -467,4 +471,100 @@ TEST_F(PlanoDeContas, AGravarOnAHeldFileAfterTheDescriptionSaysWhyItStoresNothin
         EXPECT_GT(mesa.messageTexts().size(), antes) << "a press that stores nothing says why";
     }
     EXPECT_TRUE(arvore(teste.banco()).isEmpty());
+}
+
+// A new account typed whole as the window opens (description, parent,
+// Débito; the code box, never entered, proposes nothing), Gravar clicked
+// while another desk holds the file until the save's step of each number
+// meets it: either the account is stored under the next free code, nothing
+// said, or the held file is told once, nothing stored and the entry kept as
+// typed; never a refusal of the code the window did not propose. Once free,
+// the entry kept is stored.
+TEST_F(PlanoDeContas, AGravarThatMeetsTheHeldFileAtAnyStepTellsItOnceAndKeepsTheEntry) {
+    teste.banco().execute("INSERT INTO PlanoConta (Codigo, Descricao, Tipo, Nivel) VALUES ('0001', 'Custos', 'C', 1)");
+    const auto abreEDigita = [this] {
+        auto aberta = std::make_unique<FrmPlanoConta>();
+        aberta->showModeless();
+        EXPECT_TRUE(typing::showActive(*aberta));
+        EXPECT_EQ(QApplication::focusWidget(), aberta->TxtDescricao);
+        aberta->TxtDescricao->setText("Pneus");
+        aberta->TxtPai->setFocus();
+        aberta->TxtPai->setText("0001");
+        aberta->OptDebito->setFocus();
+        aberta->OptDebito->setChecked(true);
+        return aberta;
+    };
+    std::vector<ArquivoPresoAteEncontrar::Passo> passos;
+    {
+        const std::unique_ptr<FrmPlanoConta> aberta = abreEDigita();
+        const ArquivoPresoAteEncontrar livre(teste, NuncaPreso);
+        clicaNaMesa(*aberta->CmdGravar);
+        passos = livre.passos();
+        aberta->unload();
+    }
+    ASSERT_EQ(arvore(teste.banco()).keys(), (QList<QString>{"0001", "0002"}));
+    ASSERT_FALSE(passos.empty());
+    for (const ArquivoPresoAteEncontrar::Passo& passo : passos) {
+        SCOPED_TRACE(passo.numero);
+        teste.banco().execute("DELETE FROM PlanoConta WHERE Codigo <> '0001'");
+        const std::unique_ptr<FrmPlanoConta> aberta = abreEDigita();
+        const qsizetype antes = mesa.messageTexts().size();
+        bool encontrou = false;
+        {
+            const ArquivoPresoAteEncontrar preso(teste, passo.numero);
+            clicaNaMesa(*aberta->CmdGravar);
+            encontrou = preso.encontrou();
+        }
+        const QStringList ditas = mesa.messageTexts().mid(antes);
+        EXPECT_TRUE(encontrou);
+        if (!arvore(teste.banco()).contains("0002")) {
+            EXPECT_TRUE(ditas.size() == 1 && DizArquivoPreso(ditas.front())) << ditas.join('\n').toStdString();
+            EXPECT_EQ(aberta->TxtDescricao->text(), "Pneus");
+            EXPECT_EQ(aberta->TxtPai->text(), "0001");
+            EXPECT_TRUE(aberta->OptDebito->isChecked());
+            clicaNaMesa(*aberta->CmdGravar);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes + (ditas.isEmpty() ? 0 : 1)), QStringList());
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo, Descricao, Pai, Tipo FROM PlanoConta ORDER BY Codigo"),
+                  (QStringList{"0001|Custos||C", "0002|Pneus|0001|D"}))
+            << mesa.messageTexts().mid(antes).join('\n').toStdString() << linhasDe(teste.banco(), "SELECT Codigo, Descricao, Pai, Tipo FROM PlanoConta").join(";").toStdString();
+        aberta->unload();
+    }
+}
+
+// Alterar clicked on a free file with a code no account shown has, the window
+// just opened: one click, one answer, nothing stored and the entry kept. A
+// parent not stored refuses the box's leaving, and the click goes no further.
+TEST_F(PlanoDeContas, AlterarWithACodeNotStoredAnswersOncePerClick) {
+    teste.banco().execute("INSERT INTO PlanoConta (Codigo, Descricao, Tipo, Nivel) VALUES ('0001', 'Custos', 'C', 1)");
+    struct Caso {
+        const char* codigo;
+        const char* pai;
+        const char* resposta;
+    };
+    const Caso casos[] = {
+        {"0009", "", "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão "
+                     "no mesmo registro."},
+        {"", "0009", "Atenção!!! Esta conta não está cadastrada."},
+        {"0009", "0009", "Atenção!!! Esta conta não está cadastrada."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.codigo) + " " + caso.pai);
+        FrmPlanoConta aberta;
+        aberta.showModeless();
+        ASSERT_TRUE(typing::showActive(aberta));
+        aberta.TxtDescricao->setText("Nova");
+        aberta.TxtCodigo->setText(caso.codigo);
+        if (*caso.pai) {
+            aberta.TxtPai->setFocus();
+            aberta.TxtPai->setText(caso.pai);
+        }
+        const qsizetype antes = mesa.messageTexts().size();
+        clicaNaMesa(*aberta.CmdAlterar);
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{QString::fromUtf8(caso.resposta)});
+        EXPECT_EQ(aberta.TxtDescricao->text(), "Nova");
+        EXPECT_EQ(aberta.TxtPai->text(), caso.pai);
+        EXPECT_EQ(arvore(teste.banco()).keys(), QList<QString>{"0001"});
+        aberta.unload();
+    }
 }

@@ -234,6 +234,10 @@ void TextBox::leave() {
     holdsFocus_ = false;
     restoreColoursOnLeave();
     emit lostFocus();
+    // A box whose leaving took the focus back refused to be left, and said
+    // why: the press or key that was leaving it does nothing more, nor takes
+    // the focus away again (one gesture, one answer).
+    if (hasFocus()) endGesture();
 }
 
 void TextBox::restoreColoursOnLeave() {
