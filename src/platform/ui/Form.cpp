@@ -5,6 +5,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/OneAction.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -51,7 +53,8 @@ protected:
             return false;
         }
         if (isMouse) {
-            form->showHintOf(widget);
+            const QPoint at = static_cast<const QSinglePointEvent&>(*event).position().toPoint();
+            form->showHintOf(&controlUnderMouse(*widget, at));
             return false;
         }
         auto& key = static_cast<QKeyEvent&>(*event);
