@@ -12,6 +12,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OneAction.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -472,6 +473,36 @@ TEST(FormTest, CentresOnTheSizeItIsShownWithAndNeverAboveTheScreen) {
     EXPECT_EQ(form.size(), area->size());
     EXPECT_EQ(form.pos().x(), screen.x() + (screen.width() - form.width()) / 2);
     EXPECT_EQ(form.pos().y(), screen.y());
+}
+
+// On a screen of 1366 x 768, with a task bar below or a panel above: a
+// window is centred on the free area, raised by its offset, and kept wholly
+// inside it where it fits, also when raised or lowered past an edge; one
+// larger than the area keeps its title bar and left edge on it.
+TEST(FormTest, AWindowIsPlacedWithinTheScreensFreeArea) {
+    const QRect tela(0, 0, 1366, 768);
+    const QRect comBarra(0, 0, 1366, 728);
+    const QRect comPainel(0, 40, 1366, 728);
+    struct Caso {
+        QRect area;
+        QSize janela;
+        QPoint subida;
+        QPoint onde;
+    };
+    const Caso casos[] = {
+        {comBarra, {300, 200}, {0, 13}, {533, 251}},
+        {comPainel, {300, 200}, {0, 13}, {533, 291}},
+        {tela, {804, 764}, {0, 13}, {281, 0}},
+        {comBarra, {804, 700}, {0, 13}, {281, 1}},
+        {tela, {300, 700}, {0, -200}, {533, 68}},
+        {comPainel, {300, 200}, {800, 0}, {0, 304}},
+        {comPainel, {1400, 800}, {0, 13}, {0, 40}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.janela.width() << "x" << caso.janela.height() << " raised "
+                                        << caso.subida.y() << " in " << caso.area.y() << "+" << caso.area.height());
+        EXPECT_EQ(ui::centredWithin(caso.area, caso.janela, caso.subida), caso.onde);
+    }
 }
 
 TEST(FormTest, CentresOnTheScreenWithAnOffsetUpAndLeft) {

@@ -7,6 +7,7 @@
 #include "platform/ui/LoadNotices.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OneAction.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -129,12 +130,9 @@ void Form::centreOnScreen(int offsetTwipsX, int offsetTwipsY) {
     // A window sized by its layout takes its final size only when shown;
     // settle it now so that it is centred on that size.
     if (layout()) layout()->activate();
-    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    const QSize outer = frameGeometry().size();
-    const int left = (screenArea.width() - outer.width()) / 2 - twipsToPixels(offsetTwipsX);
-    const int top = (screenArea.height() - outer.height()) / 2 - twipsToPixels(offsetTwipsY);
-    // A window larger than the screen keeps its title bar and left edge on it.
-    move(screenArea.x() + qMax(0, left), screenArea.y() + qMax(0, top));
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    move(centredWithin(tela->availableGeometry(), frameGeometry().size(),
+                       {twipsToPixels(offsetTwipsX), twipsToPixels(offsetTwipsY)}));
 }
 
 void Form::setHintLabel(QLabel* label) { hintLabel_ = label; }
