@@ -17,16 +17,21 @@
 // Every window of the program, opened on a new database: the mouse moved
 // over each control that has a hint writes that control's hint into the
 // window's hint line, whatever the control does with the move (a button or a
-// label lets it travel on to the window, whose own hint it must not write).
+// label lets it travel on to the window, whose own hint it must not write),
+// and over the window's own area the window's hint.
 
 namespace {
 
 // The control whose hint the window shows with the mouse at `ponto`: the
-// one under it, or the nearest container of it that has a hint.
+// one under it, or the nearest frame around it that has a hint; the window
+// itself where no control lies. None where a control without a hint lies
+// in no frame with one.
 const QWidget* dicaEm(const ui::Form& janela, QPoint ponto) {
-    for (const QWidget* w = janela.childAt(ponto); w; w = w->parentWidget())
+    const QWidget* sob = janela.childAt(ponto);
+    if (!sob) return &janela;
+    for (const QWidget* w = sob; w && w != &janela; w = w->parentWidget())
         if (!ui::hint(*w).isEmpty()) return w;
-    return &janela;
+    return nullptr;
 }
 
 // One point of the window for each control whose hint shows there, found on
@@ -61,13 +66,15 @@ TEST_P(DicaDeCadaJanela, TheMouseOverEachControlWritesThatControlsHint) {
     ASSERT_TRUE(typing::showActive(*janela));
     const std::map<const QWidget*, QPoint> pontos = pontosDasDicas(*janela);
     std::vector<const QWidget*> comDica;
+    if (!ui::hint(*janela).isEmpty()) comDica.push_back(janela.get());
     for (const QWidget* w : janela->findChildren<QWidget*>())
         if (!ui::hint(*w).isEmpty() && w->isVisible()) comDica.push_back(w);
     for (const QWidget* controle : comDica) {
         SCOPED_TRACE(nomeDe(*controle).toStdString());
         const auto ponto = pontos.find(controle);
         if (ponto == pontos.end()) {
-            ADD_FAILURE() << "lies wholly under other controls: its hint never shows";
+            // The window's own area may be all taken by the parts it is made of.
+            if (controle != janela.get()) ADD_FAILURE() << "lies wholly under other controls: its hint never shows";
             continue;
         }
         // From the window's corner, so that every move is one.

@@ -196,13 +196,13 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showHintOf(QWidget* control) {
     if (!hintLabel_) return;
-    for (QWidget* widget = control; widget && widget != this; widget = widget->parentWidget()) {
-        const QString text = hint(*widget);
-        if (!text.isEmpty()) {
-            hintLabel_->setText(text);
-            return;
-        }
-    }
+    // A control without a hint of its own shows that of the frame around it;
+    // the window's own hint is for the window's own area.
+    QWidget* widget = control;
+    while (widget && widget != this && hint(*widget).isEmpty()) widget = widget->parentWidget();
+    if (!widget || (widget == this && control != this)) return;
+    const QString text = hint(*widget);
+    if (!text.isEmpty()) hintLabel_->setText(text);
 }
 
 void Form::readAgainOnReturn(std::function<void()> read) {
