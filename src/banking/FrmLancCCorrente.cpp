@@ -335,7 +335,8 @@ void FrmLancCCorrente::LimpaCampos() {
         LblSaldoAtual->clear();
         LblSaldoCAtual->clear();
     }
-    LblProcessamento->clear();
+    // The entry typed next is stored as made today, as on opening.
+    LblProcessamento->setText(br::formatDate(Clock::today()));
     carregado_.reset();
     for (const ColunaDoRegistro& c : colunas_)
         if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle)) emRepouso(*caixa);

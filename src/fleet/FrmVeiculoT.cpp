@@ -19,11 +19,15 @@
 namespace {
 
 constexpr int AlturaCaixa = 315;
+// The trailers' blocks of three rows follow each other at the rows' own
+// pitch, so that the window keeps its command row on a screen 768 high.
+constexpr int TopoDosReboques = 6360;
+constexpr int AlturaDoReboque = 1080;
 const QString MascaraTelefone = QStringLiteral("(##)####-####");
 
 ConfiguracaoJanela configuracao() {
     return {.nome = QStringLiteral("FrmVeiculoT"), .titulo = QStringLiteral("Cadastro de Veiculos"),
-            .largura = 12000, .altura = 11520, .topoBotoes = 10980, .topicoAjuda = QStringLiteral("VeiculoT"),
+            .largura = 12000, .altura = 11040, .topoBotoes = 10560, .topicoAjuda = QStringLiteral("VeiculoT"),
             .dicaJanela = QStringLiteral("Tela para cadastramento de veiculos."),
             .dicaFechar = QStringLiteral("Fecha a janela atual."),
             .imprime = true};
@@ -321,7 +325,7 @@ void FrmVeiculoT::criaReboques() {
     const QString dicaCores = QStringLiteral("Abre uma janela de consulta de cores cadastradas.");
     for (int i = 0; i < 3; ++i) {
         const Reboque& r = reboques[i];
-        const int topo = 6360 + i * 1200;
+        const int topo = TopoDosReboques + i * AlturaDoReboque;
         auto caixa = [&](ui::TextBox** destino, const char* nome, int maximo, const QString& dica, int esquerda,
                          int linha, int largura, ui::TextBox::CaseMode modo) {
             *destino = caixaDeTexto(QString::fromLatin1(nome), maximo, dica, esquerda, topo + linha * 360, largura, modo);
@@ -367,7 +371,7 @@ void FrmVeiculoT::criaReboques() {
 }
 
 void FrmVeiculoT::criaFrota() {
-    const int topo = 9960;
+    const int topo = TopoDosReboques + 3 * AlturaDoReboque;
     criaRotulo(Frame1, QStringLiteral("Veículo da empresa?"), 120, topo + 30, 1920);
     par(Frame1, 2040, topo, OptNaoE, "OptNaoE", OptSimE, "OptSimE");
     criaRotulo(Frame1, QStringLiteral("Frota"), 3780, topo + 30, 540);

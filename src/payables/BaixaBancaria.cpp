@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr char MensagemLancamentoNaoEncontrado[] =
+    "ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. Verifique!!!";
+
 // The direction of an entry is its own history's: "C" credits, "D" debits,
 // any other type, or a history that is not stored, moves no figure.
 std::optional<bool> sentidoDoHistorico(const db::Database& banco, const QString& historico) {
@@ -182,9 +185,7 @@ PagamentoDigitado pagamentoDe(const BaixaBancaria& b) {
 
 // Why the bank entry of a settlement cannot be reversed here, or nothing.
 std::optional<QString> recusaDoLancamento(db::Recordset& lancamento) {
-    if (lancamento.noMatch())
-        return QStringLiteral("ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. "
-                              "Verifique!!!");
+    if (lancamento.noMatch()) return QString::fromUtf8(MensagemLancamentoNaoEncontrado);
     if (lancamento[QStringLiteral("Controle")].toString() == ControleDeCheque)
         return QStringLiteral("ATENÇÃO!!! O pagamento desta conta foi efetuada mediante emissão de cheque, portanto, "
                               "só deve ser excluida na tela de impressão de cheques.");
@@ -203,6 +204,29 @@ void exigeLancamentoReversivel(db::Recordset& lancamento) {
 void devolveLancamento(const db::Database& banco, db::Recordset& lancamento, const LancamentoDaBaixa& l) {
     movimenta(banco, l, Movimento::Exclusao, lancamento[QStringLiteral("Valor")].toCurrency());
     lancamento.remove();
+}
+
+// A title paid in the payables entry keeps no bank entry of its own: the
+// window shows no account and no document for it.
+bool nomeiaLancamento(const LancamentoDaBaixa& l) {
+    return !l.banco.isEmpty() || !l.agencia.isEmpty() || !l.conta.isEmpty() || !l.documento.isEmpty();
+}
+
+// Such a title's newest settlement is reversed as the payables entry
+// reverses it: its bank entry is the one its settlement row names, given back
+// as that window posted it, and the rest of the payment goes with it.
+void extornaPagamentoDaEntrada(const db::Database& banco, const LinhaMostrada& mostrado) {
+    db::Transaction escrita(banco);
+    const db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
+        return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
+    });
+    const QString controle = mostrado.codigo();
+    const std::optional<UltimaBaixa> ultima =
+        NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, controle); });
+    if (!ultima)
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemLancamentoNaoEncontrado), true);
+    ExtornaBaixaDoTitulo(banco, {controle, titulo[QStringLiteral("Fornecedor")].toString(), ultima->codigo, false, {}});
+    escrita.commit();
 }
 
 }  // namespace
@@ -235,6 +259,10 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
 }
 
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l) {
+    if (!nomeiaLancamento(l)) {
+        extornaPagamentoDaEntrada(banco, mostrado);
+        return;
+    }
     db::Transaction escrita(banco);
     const QString controle = mostrado.codigo();
     // The settlement reversed is the one shown, found by its bank entry,

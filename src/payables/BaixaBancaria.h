@@ -62,9 +62,12 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 // the title open again with its sums as the other settlements leave them;
 // another payment of the title stays. A settlement stored before
 // settlements were kept in rows has no row: its entry goes and the title
-// keeps what its rows paid. Refused (RecusaNaBaixa, nothing written) when
-// the entry is not found, was written by the cheque printing, is reconciled,
-// or the title is no longer settled or no longer as shown.
+// keeps what its rows paid. A title that shows no bank entry (`lancamento`
+// names no account and no document) was paid in the payables entry: its
+// newest settlement is reversed whole, as that window reverses it. Refused
+// (RecusaNaBaixa, nothing written) when the entry is not found, was written
+// by the cheque printing, is reconciled, or the title is no longer settled
+// or no longer as shown.
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
                           const LancamentoDaBaixa& lancamento);
 

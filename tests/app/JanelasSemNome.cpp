@@ -226,3 +226,16 @@ const std::map<QString, ui::FormFactory>& janelasSemNome() {
     };
     return todas;
 }
+
+std::vector<std::string> todasAsJanelasDoPrograma() {
+    std::vector<std::string> nomes;
+    for (const auto& [nome, fabrica] : janelasSemNome()) nomes.push_back(nome.toStdString());
+    for (const QString& nome : ui::registeredForms())
+        if (!janelasSemNome().contains(nome)) nomes.push_back(nome.toStdString());
+    return nomes;
+}
+
+std::unique_ptr<ui::Form> criaComoOAbridor(const QString& nome) {
+    const auto entrada = janelasSemNome().find(nome);
+    return entrada != janelasSemNome().end() ? entrada->second() : ui::createForm(nome);
+}

@@ -670,10 +670,28 @@ TEST_F(Lancamentos, AShownEntryFillsEveryBoxBelowItsNumber) {
                                                          janela.TxtDocumento, janela.TxtValor, janela.TxtEmpresa,
                                                          janela.LblDescEmpresa, janela.TxTGrupo, janela.LblDescGrupo,
                                                          janela.TxtObservacao, janela.LblDescConciliado,
-                                                         janela.LblDataConciliado, janela.LblProcessamento})
+                                                         janela.LblDataConciliado})
         EXPECT_TRUE(texto(vazio).isEmpty()) << vazio->objectName().toStdString();
     EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_EQ(janela.LblProcessamento->text(), br::formatDate(Clock::today()));
     EXPECT_TRUE(janela.TipoGrupoAtual.isEmpty());
+}
+
+// The day an entry is made shows as it will be stored, today, on opening and
+// after either clearing: with the account kept, and with nothing typed.
+TEST_F(Lancamentos, TheProcessingDayShowsTodayAfterEveryClearing) {
+    lancamento(teste.banco(), "55", "N");
+    abre();
+    const QString hoje = br::formatDate(Clock::today());
+    EXPECT_EQ(janela.LblProcessamento->text(), hoje);
+    ateODocumento("55");
+    ASSERT_EQ(janela.LblProcessamento->text(), "04/03/2026");
+    janela.CmdLimpar->click();
+    ASSERT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.LblProcessamento->text(), hoje);
+    janela.CmdLimpar->click();
+    ASSERT_TRUE(janela.TxtBanco->text().isEmpty());
+    EXPECT_EQ(janela.LblProcessamento->text(), hoje);
 }
 
 // While another desk holds the file a code cannot be sought: the box says the

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Both payables windows over one database: what one writes of a title, the
@@ -107,7 +109,8 @@ public:
     }
     // Paid there from the account: 2.000,00 of its 2.030,00 with interest,
     // or the whole.
-    void baixaNaEntrada(const QString& emBanco, const QString& data = "16/12/2026") {
+    void baixaNaEntrada(const QString& emBanco, const QString& data = "16/12/2026",
+                        const QString& documento = "161202") {
         abre(entrada);
         mostraNaEntrada();
         entrada.CmdBaixar_Click();
@@ -120,7 +123,7 @@ public:
         entrada.Baixa->ParteDaBaixa_LostFocus(entrada.Baixa->TxtEmBanco);
         entrada.Baixa->TxtHistorico->setText("019");
         entrada.Baixa->LblDescHistorico->setText("Baixa Contas a Pagar Outros");
-        entrada.Baixa->TxtDocumentoP->setText("161202");
+        entrada.Baixa->TxtDocumentoP->setText(documento);
         mesa.queueAnswer(ui::vbYes);  // confirms
         mesa.queueAnswer(ui::vbNo);   // no receipt
         entrada.CmdBaixar_Click();
@@ -455,18 +458,64 @@ TEST_F(DuasJanelasCP, ABankSettlementWithNoRowIsReversedAndThePaymentBeforeItSta
     EXPECT_EQ(baixas::figuras(banco()), conta);
 }
 
-// Paid whole in the payables entry, the title shows no bank settlement in the
-// window with bank settlement: its reversal there is refused and writes
-// nothing; the entry's payment is reversed in the entry.
-TEST_F(DuasJanelasCP, AReversalReversesNoEntryTheScreenDidNotShow) {
+// Paid in the payables entry, the title shows no bank settlement in the
+// window with bank settlement: its reversal there undoes the newest payment
+// whole, as the entry would, its bank entry found by its settlement row: a
+// title paid at once is open with nothing paid, one paid twice keeps its
+// first payment, and the account gives back what the payment took.
+TEST_F(DuasJanelasCP, TheWindowWithBankSettlementReversesAPaymentOfTheEntryWhole) {
+    struct Caso {
+        std::vector<const char*> pagamentos;  // in the entry, the last one settling the title
+        QStringList fica;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {{"2.030,00"}, {"2.000,00", "N", "<nulo>"}, {}},
+        {{"1.000,00", "1.060,00"},
+         {"1.030,00", "N", "1.000,00"},
+         {"baixa 1.000,00 banco 1.000,00", "conta 1.000,00", "ficha 1.000,00"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pagamentos.size());
+        for (const char* tabela : {"ContaPagar", "ContaPagarBaixa", "LancContaCorrente", "LancFornecedor"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+        tituloAberto();
+        QStringList conta;
+        int documento = 161202;
+        for (const char* pago : caso.pagamentos) {
+            conta = baixas::figuras(banco());
+            baixaNaEntrada(pago, "16/12/2026", QString::number(documento++));
+        }
+        ASSERT_EQ(figuras()[1], "S");
+        abre(comBanco);
+        comBanco.CmdLimpar_Click();
+        mostraComBanco();
+        ASSERT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Baixado);
+        ASSERT_TRUE(comBanco.Baixa->TxtDocumentoP->text().isEmpty());
+        const qsizetype ditas = mesa.messageTexts().size();
+        extornaComBanco();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Confirma o EXTORNO?"});
+        EXPECT_EQ(figuras(), caso.fica);
+        EXPECT_EQ(linhasDoTitulo(banco()), caso.linhas);
+        EXPECT_EQ(baixas::figuras(banco()), conta);
+        mostraComBanco();
+        EXPECT_EQ(comBanco.estadoCPagarS(), EstadoCPagarS::Aberto);
+    }
+}
+
+// The entry's payment reconciled in the account meanwhile is not reversed in
+// the window with bank settlement: it says why, as the entry says it, and
+// writes nothing.
+TEST_F(DuasJanelasCP, AReconciledPaymentOfTheEntryIsNotReversedInTheOtherWindow) {
     baixaNaEntrada("2.030,00");
+    banco().execute("UPDATE LancContaCorrente SET Conciliacao = 'S'");
     const QStringList antes = linhasDoTitulo(banco());
     const QStringList conta = baixas::figuras(banco());
     abre(comBanco);
     comBanco.CmdLimpar_Click();
     extornaComBanco();
-    EXPECT_EQ(mesa.messageTexts().last().toStdString(),
-              "ATENÇÃO!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ baixa. Verifique!!!");
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!! O pagamento desta conta já se encontra conciliado"))
+        << mesa.messageTexts().last().toStdString();
     EXPECT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
     EXPECT_EQ(linhasDoTitulo(banco()), antes);
     EXPECT_EQ(baixas::figuras(banco()), conta);

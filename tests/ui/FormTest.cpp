@@ -4,12 +4,15 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongListBox.h"
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/OneAction.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -441,6 +444,53 @@ TEST(FormTest, MovingOverAControlWritesItsHint) {
     EXPECT_EQ(window.form.Mensagem->text(), QStringLiteral("Digite o segundo campo"));
 }
 
+// A button (enabled or not), a label and a box inside a frame, each with its
+// hint, in a window whose own move writes the window's hint, as the windows
+// do: the mouse over each control writes that control's hint, though the
+// button and the label let the move travel on to the window; over the
+// window's own area, the window's hint.
+TEST(FormTest, TheMouseOverAControlWritesItsOwnHintNotTheWindows) {
+    ShownWindow window;
+    FrmTeste& form = window.form;
+    form.resize(400, 200);
+    const QString daJanela = QStringLiteral("Tela de teste.");
+    ui::setHint(form, daJanela);
+    QObject::connect(&ui::MouseEvents::of(form), &ui::MouseEvents::mouseMove, form.Mensagem,
+                     [&] { form.Mensagem->setText(daJanela); });
+    auto* rotulo = new ui::Label(&form);
+    rotulo->setText(QStringLiteral("Rótulo"));
+    rotulo->setGeometry(100, 0, 80, 20);
+    auto* desligado = new ui::CommandButton(&form);
+    desligado->setGeometry(100, 30, 80, 25);
+    desligado->setEnabled(false);
+    auto* quadro = new ui::Frame(&form);
+    quadro->setGeometry(200, 0, 100, 80);
+    auto* caixa = new ui::TextBox(quadro);
+    caixa->setGeometry(10, 20, 80, 20);
+    for (QWidget* w : std::initializer_list<QWidget*>{rotulo, desligado, quadro, caixa}) w->show();
+    const std::pair<QWidget*, const char*> dicas[] = {
+        {form.CmdGravar, "Grava o registro."},
+        {desligado, "Exclui o registro."},
+        {rotulo, "Digite aqui o nome."},
+        {caixa, "Digite aqui a cidade."},
+    };
+    for (auto [controle, dica] : dicas) ui::setHint(*controle, QString::fromUtf8(dica));
+    const std::pair<QPoint, QString> casos[] = {
+        {form.CmdGravar->geometry().center(), QStringLiteral("Grava o registro.")},
+        {desligado->geometry().center(), QStringLiteral("Exclui o registro.")},
+        {rotulo->geometry().center(), QStringLiteral("Digite aqui o nome.")},
+        {quadro->mapTo(&form, caixa->geometry().center()), QStringLiteral("Digite aqui a cidade.")},
+        {QPoint(350, 150), daJanela},
+    };
+    for (const auto& [ponto, esperada] : casos) {
+        SCOPED_TRACE(esperada.toStdString());
+        QTest::mouseMove(&form, QPoint(390, 190));
+        form.Mensagem->clear();
+        QTest::mouseMove(&form, ponto);
+        EXPECT_EQ(form.Mensagem->text(), esperada);
+    }
+}
+
 TEST(FormTest, TwipsAreFifteenToThePixel) {
     FrmTeste form;
     ui::setGeometryTwips(*form.TxtPrimeiro, 150, 300, 1500, 315);
@@ -467,6 +517,36 @@ TEST(FormTest, CentresOnTheSizeItIsShownWithAndNeverAboveTheScreen) {
     EXPECT_EQ(form.size(), area->size());
     EXPECT_EQ(form.pos().x(), screen.x() + (screen.width() - form.width()) / 2);
     EXPECT_EQ(form.pos().y(), screen.y());
+}
+
+// On a screen of 1366 x 768, with a task bar below or a panel above: a
+// window is centred on the free area, raised by its offset, and kept wholly
+// inside it where it fits, also when raised or lowered past an edge; one
+// larger than the area keeps its title bar and left edge on it.
+TEST(FormTest, AWindowIsPlacedWithinTheScreensFreeArea) {
+    const QRect tela(0, 0, 1366, 768);
+    const QRect comBarra(0, 0, 1366, 728);
+    const QRect comPainel(0, 40, 1366, 728);
+    struct Caso {
+        QRect area;
+        QSize janela;
+        QPoint subida;
+        QPoint onde;
+    };
+    const Caso casos[] = {
+        {comBarra, {300, 200}, {0, 13}, {533, 251}},
+        {comPainel, {300, 200}, {0, 13}, {533, 291}},
+        {tela, {804, 764}, {0, 13}, {281, 0}},
+        {comBarra, {804, 700}, {0, 13}, {281, 1}},
+        {tela, {300, 700}, {0, -200}, {533, 68}},
+        {comPainel, {300, 200}, {800, 0}, {0, 304}},
+        {comPainel, {1400, 800}, {0, 13}, {0, 40}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.janela.width() << "x" << caso.janela.height() << " raised "
+                                        << caso.subida.y() << " in " << caso.area.y() << "+" << caso.area.height());
+        EXPECT_EQ(ui::centredWithin(caso.area, caso.janela, caso.subida), caso.onde);
+    }
 }
 
 TEST(FormTest, CentresOnTheScreenWithAnOffsetUpAndLeft) {

@@ -5,7 +5,9 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LoadNotices.h"
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/OneAction.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -51,7 +54,8 @@ protected:
             return false;
         }
         if (isMouse) {
-            form->showHintOf(widget);
+            const QPoint at = static_cast<const QSinglePointEvent&>(*event).position().toPoint();
+            form->showHintOf(&controlUnderMouse(*widget, at));
             return false;
         }
         auto& key = static_cast<QKeyEvent&>(*event);
@@ -126,12 +130,9 @@ void Form::centreOnScreen(int offsetTwipsX, int offsetTwipsY) {
     // A window sized by its layout takes its final size only when shown;
     // settle it now so that it is centred on that size.
     if (layout()) layout()->activate();
-    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    const QSize outer = frameGeometry().size();
-    const int left = (screenArea.width() - outer.width()) / 2 - twipsToPixels(offsetTwipsX);
-    const int top = (screenArea.height() - outer.height()) / 2 - twipsToPixels(offsetTwipsY);
-    // A window larger than the screen keeps its title bar and left edge on it.
-    move(screenArea.x() + qMax(0, left), screenArea.y() + qMax(0, top));
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    move(centredWithin(tela->availableGeometry(), frameGeometry().size(),
+                       {twipsToPixels(offsetTwipsX), twipsToPixels(offsetTwipsY)}));
 }
 
 void Form::setHintLabel(QLabel* label) { hintLabel_ = label; }
@@ -195,13 +196,13 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showHintOf(QWidget* control) {
     if (!hintLabel_) return;
-    for (QWidget* widget = control; widget && widget != this; widget = widget->parentWidget()) {
-        const QString text = hint(*widget);
-        if (!text.isEmpty()) {
-            hintLabel_->setText(text);
-            return;
-        }
-    }
+    // A control without a hint of its own shows that of the frame around it;
+    // the window's own hint is for the window's own area.
+    QWidget* widget = control;
+    while (widget && widget != this && hint(*widget).isEmpty()) widget = widget->parentWidget();
+    if (!widget || (widget == this && control != this)) return;
+    const QString text = hint(*widget);
+    if (!text.isEmpty()) hintLabel_->setText(text);
 }
 
 void Form::readAgainOnReturn(std::function<void()> read) {

@@ -55,8 +55,8 @@ public:
     void unload();
 
     // Centred by its outer size (a window sized by its layout on the size it
-    // is shown with), then moved up and left by the offsets; never past the
-    // screen's top or left edge.
+    // is shown with) on the screen's free area, then moved up and left by
+    // the offsets; kept wholly within that area where it fits.
     void centreOnScreen(int offsetTwipsX = 0, int offsetTwipsY = 0);
 
     void setHintLabel(QLabel* label);

@@ -1,11 +1,26 @@
 #include "platform/ui/MouseEvents.h"
 
+#include "platform/ui/Hint.h"
 #include "platform/ui/Twips.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace ui {
+
+namespace {
+// A control of the window's own, with a hint or mouse handlers of its own;
+// a plain container that only places controls is part of the area around them.
+bool answersTheMouse(const QWidget& w) {
+    return !hint(w).isEmpty() || w.findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly);
+}
+}  // namespace
+
+QWidget& controlUnderMouse(QWidget& receiver, const QPoint& at) {
+    for (QWidget* w = receiver.childAt(at); w && w != &receiver; w = w->parentWidget())
+        if (answersTheMouse(*w)) return *w;
+    return receiver;
+}
 
 MouseEvents& MouseEvents::of(QWidget& control) {
     if (auto* existing = control.findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
@@ -29,6 +44,7 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         const QPoint at = mouse.position().toPoint();
+        if (&controlUnderMouse(control_, at) != &control_) break;
         emit mouseMove(mouse.buttons(), mouse.modifiers(), pixelsToTwips(at.x()), pixelsToTwips(at.y()));
         break;
     }

@@ -3,13 +3,21 @@
 #include <QObject>
 
 class QMouseEvent;
+class QPoint;
 class QWidget;
 
 namespace ui {
 
+// The control the mouse is over, at `at` in `receiver`'s coordinates: the
+// nearest one above the widget under it that has a hint or mouse handlers,
+// or the receiver itself. A move a control ignores (a button, a label)
+// travels on to its parents, which must not take it for theirs.
+QWidget& controlUnderMouse(QWidget& receiver, const QPoint& at);
+
 // The mouse events of any control as the windows handle them: button and
 // shift state, position in twips from the control's top-left corner. Moves
-// arrive with or without a button held. Many close buttons act on mouseUp
+// arrive with or without a button held, and only while the mouse is over the
+// control itself, not over a child control of it. Many close buttons act on mouseUp
 // alone, which comes after a press on the control wherever it is released.
 class MouseEvents : public QObject {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #pragma once
 
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 // What a window says about where its controls stand, for the checks that
@@ -17,5 +20,11 @@ bool isOutOfSight(const QWidget& control);
 // that scrolls through a longer text.
 void setCutsCaption(QWidget& control);
 bool cutsCaption(const QWidget& control);
+
+// Where a window of `outer` size (its frame included) goes in `area`, the
+// screen's free area (clear of task bars and panels): centred, then moved up
+// and left by `raise`, and kept wholly inside the area; a window larger than
+// the area keeps its title bar and left edge on it.
+QPoint centredWithin(const QRect& area, const QSize& outer, const QPoint& raise);
 
 }  // namespace ui
