@@ -205,26 +205,6 @@ TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStor
 
 namespace {
 
-// Numbered windows whose proposal confirmed on a held file is still refused
-// or lost at the save, and why; each must still be at fault, and goes once
-// mended.
-const std::map<QString, const char*>& propostasAindaEmFalta() {
-    static const char* const caixaVazia =
-        "Enter in the number box on the held file empties the box without a word; the save then refuses the entry "
-        "for its empty number (\"... não deve ficar vazio.\") where it should make the proposal: the save asks the "
-        "box whether its proposal was made, which is being mended with every window that proposes a number";
-    static const std::map<QString, const char*> todas = {
-        {"FrmLancMotorista", caixaVazia}, {"FrmLancVeiculo", caixaVazia}, {"FrmLancCaixa", caixaVazia},
-        {"FrmLancClienteF", caixaVazia},  {"FrmLancCliente", caixaVazia}, {"FrmMotorista", caixaVazia},
-        {"FrmCliente", caixaVazia},       {"FrmFornecedor", caixaVazia},  {"FrmVendedor", caixaVazia},
-        {"FrmRecibo", caixaVazia},        {"FrmFuncionario", caixaVazia},
-        {"FrmLancFuncionario",
-         "Enter in the number box on the held file empties it; the save then meets the busy file again and says so, "
-         "nothing stored once the file is free"},
-    };
-    return todas;
-}
-
 // What the save of a new entry did wrong after Enter in its proposed number on a held file; empty when nothing.
 QStringList faltasDaProposta(const JanelaNumerada& j) {
     const ComAGuardaDoPrograma guarda;
@@ -266,12 +246,8 @@ QStringList faltasDaProposta(const JanelaNumerada& j) {
 TEST(CadaJanelaNumerada, AProposalConfirmedOnAHeldFileIsTheNextFreeNumberAtTheSave) {
     RegistraTodasAsJanelas();
     for (const JanelaNumerada& j : janelasNumeradas()) {
-        const QStringList faltas = faltasDaProposta(j);
-        if (propostasAindaEmFalta().contains(j.nome)) {
-            EXPECT_FALSE(faltas.isEmpty()) << j.nome.toStdString() << " passes now: take it off the list left at fault";
-            continue;
-        }
-        for (const QString& falta : faltas) ADD_FAILURE() << j.nome.toStdString() << ": " << falta.toStdString();
+        for (const QString& falta : faltasDaProposta(j))
+            ADD_FAILURE() << j.nome.toStdString() << ": " << falta.toStdString();
     }
 }
 

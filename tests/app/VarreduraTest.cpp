@@ -56,65 +56,34 @@ const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
 
 const std::map<QString, const char*>& aindaEmFalta() {
     static const char* const teclaDeAcesso =
-        "by its access key it stores otherwise than by its click (nothing, or another figure): where the focus is on "
-        "the command itself, in a window opened from the menu, its key pushes it down and the click never comes (the "
-        "button is let up without it; with the focus in a box it clicks); where another command of the window "
-        "shares its key it is not run; elsewhere the box the focus is in is not left first; being mended with the "
-        "access key that runs the command as its click does";
+        "by its access key it stores otherwise than by its click (nothing, or another figure), although the key now "
+        "leaves the box first as a click does: not traced yet";
     static const char* const figuraComPonto =
         "a figure typed with its point still on screen is stored otherwise whether the command comes by its access "
-        "key, by a click or by a click after Enter in the box (\"12.5\" kept as text, read as 12,5 or as 13, or "
-        "the command refused): being mended with the access key that leaves the box first and the figure boxes' one "
-        "reading; where Enter moves on to a box the click then leaves, to be judged once those are";
+        "key, by a click or by a click after Enter in the box, although every reader now takes the figure through the "
+        "box: where Enter moves on to a box the click then leaves, not traced yet";
     static const char* const porEnter =
         "by Enter on the command it stores otherwise than by its click: to be judged with the access key being "
         "mended, which runs the same command";
-    static const char* const itemAposOCommit =
-        "the item window writes the item, then \"Outro usuário está com esta tabela aberta, tente entrar "
-        "novamente.\" as the note's window reads the note again after the item's commit (list and totals not shown "
-        "anew): being mended with the steps after a commit";
     static const char* const aprovacao =
         "held as the approval opens and reads the quote and its payment form, told busy, the approval window opens "
         "all the same and its Finalizar, a click of its own, stores; held at the payment form, a retry question; "
         "held later, the split is refused after the busy message: being mended with the held openings and the "
         "approval's closing";
     static const std::map<QString, const char*> todas = {
-        {"FrmAbastecimento CmdExclui, a figure typed with its point", figuraComPonto},
-        {"FrmAbastecimento CmdGravar, a figure typed with its point", figuraComPonto},
         {"FrmBaixaCartaFrete CmdBaixar, a figure typed with its point", figuraComPonto},
         {"FrmBaixaConhecimento CmdBaixar, a figure typed with its point", figuraComPonto},
-        {"FrmBanco CmdGravar, by its access key", teclaDeAcesso},
         {"FrmCartaFrete CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmCartaFrete CmdExcluir, a figure typed with its point", figuraComPonto},
-        {"FrmCartaFrete CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmConhecimento CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmEmbalagem CmdGravar, by its access key", teclaDeAcesso},
-        {"FrmEntradaProduto CmdAlterar", itemAposOCommit},
-        {"FrmEntradaProduto CmdAlterar, by Enter", itemAposOCommit},
         {"FrmEntradaProduto CmdAlterar, by its access key", teclaDeAcesso},
-        {"FrmEntradaProduto CmdExcluir", itemAposOCommit},
-        {"FrmEntradaProduto CmdExcluir, by Enter", itemAposOCommit},
         {"FrmEntradaProduto CmdExcluir, by its access key", teclaDeAcesso},
-        {"FrmEntradaProduto CmdIncluir", itemAposOCommit},
-        {"FrmEntradaProduto CmdIncluir, by Enter", itemAposOCommit},
         {"FrmEntradaProduto CmdIncluir, by its access key", teclaDeAcesso},
-        {"FrmEstado CmdAlterar, by its access key", teclaDeAcesso},
-        {"FrmEstado CmdGravar, by its access key", teclaDeAcesso},
-        {"FrmFatura CmdGravar, by its access key", teclaDeAcesso},
         {"FrmFechaOS CmdFinalizar, by Enter", porEnter},
         {"FrmFechaOS CmdFinalizar, by its access key", teclaDeAcesso},
-        {"FrmImpChequeAV CmdGravar, by its access key", teclaDeAcesso},
         {"FrmItemEntrada CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmLancCCorrente CmdExtorna, by its access key", teclaDeAcesso},
         {"FrmLancCPagar CmdBaixar, a figure typed with its point", figuraComPonto},
-        {"FrmLancCPagarS CmdBaixar2, a figure typed with its point", figuraComPonto},
         {"FrmLancCaixa CmdAlterar, a figure typed with its point", figuraComPonto},
         {"FrmLancCaixa CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmLancVeiculo CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmLancVeiculo CmdGravar, a figure typed with its point", figuraComPonto},
         {"FrmManutencao CmdFecharNota, by its access key", teclaDeAcesso},
-        {"FrmNatureza CmdAlterar, by its access key", teclaDeAcesso},
-        {"FrmNatureza CmdGravar, by its access key", teclaDeAcesso},
         {"FrmOS CmdAlterar, by its access key", teclaDeAcesso},
         {"FrmOS CmdExcluir, by its access key", teclaDeAcesso},
         {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
@@ -122,14 +91,6 @@ const std::map<QString, const char*>& aindaEmFalta() {
         {"FrmOrcamento CmdAprovar, by Enter", aprovacao},
         {"FrmOrcamento CmdAprovar, by its access key", aprovacao},
         {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmOrdemCarregamento CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmOrdemCarregamento CmdExcluir, a figure typed with its point", figuraComPonto},
-        {"FrmOrdemCarregamento CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmRecibo CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmRecibo CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmSistema CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmSubGrupoFA CmdAlterar, by its access key", teclaDeAcesso},
-        {"FrmSubGrupoM CmdAlterar, by its access key", teclaDeAcesso},
         {"FrmImpChequeAV CmdGravar",
          "held at its third step, told busy (\"Este registro está bloqueado ...\"), Limpar shows on where it was off "
          "before the press: the box the click leaves turns it on as it is left, before the write meets the held "
