@@ -3,6 +3,7 @@
 #include "platform/ui/MessageStyle.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
+#include "workshop/FrmSistema.h"
 
 #include <QDate>
 
@@ -10,6 +11,16 @@ namespace {
 
 // A payable title's save offers to go on with the next title of the bill: declined.
 void proximoTituloRecusado(ui::Form&, ui::ScriptedDesktop& mesa) { mesa.queueAnswer(ui::vbNo); }
+
+// A kit takes its first part as it is saved: the stored product typed and
+// confirmed as the part.
+void parteDoKit(ui::Form& janela, ui::ScriptedDesktop&) {
+    auto& kit = static_cast<FrmSistema&>(janela);
+    kit.TxtCodProduto->setFocus();
+    kit.TxtCodProduto->setText(FormataCodigo(NumeroGuardado, 8));
+    typing::press(Qt::Key_Return);
+    kit.TxtQuantidade->setText(QStringLiteral("2"));
+}
 
 // The ledgers, the cash book and the receipts, each with a whole entry.
 std::vector<JanelaNumerada> numeradasDeLancamento() {
@@ -33,7 +44,8 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
                     {"LblDescFornecedor", "Pneus Sul"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
                     {"TxtEmissao", "05/03/2026"}, {"TxtData", "06/03/2026"}, {"TxtVencimento", "10/03/2026"},
                     {"TxtParcela", "01"}, {"TxtQtdParcelas", "30"}, {"TxtValor", "1.500,00"}, {"TxtAutoriza", "001"},
-                    {"LblDescAutoriza", "Ana Souza"}, {"TxtObservacao", "Nova"}}};
+                    {"LblDescAutoriza", "Ana Souza"}, {"TxtObservacao", "Nova"}},
+        .outra = {{"TxtDocumento", "NF87654321"}}};
     // The window with bank settlement files a title under a group of its own, with a subgroup.
     JanelaNumerada tituloComSubGrupo = tituloAPagar;
     tituloComSubGrupo.cadastros.push_back({"GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}}});
@@ -133,9 +145,13 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
           {"TxtFreteEmpresa", "10,00"}},
          "TxtColeta", "coleta", itemEFechamentoDoOrcamento, true},
         {"FrmLancCPagar", "TxtControle", "ContaPagar", "Controle", 5, tituloAPagar.cadastros, tituloAPagar.guardada,
-         tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
+         tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado, false, tituloAPagar.outra},
         {"FrmLancCPagarS", "TxtControle", "ContaPagar", "Controle", 5, tituloComSubGrupo.cadastros,
-         tituloComSubGrupo.guardada, tituloComSubGrupo.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado},
+         tituloComSubGrupo.guardada, tituloComSubGrupo.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado,
+         false, tituloComSubGrupo.outra},
+        {"FrmLancCPDireto", "TxtControle", "ContaPagar", "Controle", 5, tituloAPagar.cadastros, tituloAPagar.guardada,
+         tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado, false, tituloAPagar.outra,
+         "its number box is read-only: the number is proposed, never typed"},
         {"FrmMotorista", "TxtCodigo", "Motorista", "codigo", 4, {},
          {{"nome", "GUARDADO"}, {"cpf", "___.___.___-__"}}, {{"TxtNome", "Novo"}}, "TxtNome", "nome"},
         {"FrmCliente", "TxtCodigo", "Clientes", "Codigo", 4, comBancoEAgencia({}), {{"nome", "GUARDADO"}},
@@ -144,7 +160,7 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"Fornecedor", "GUARDADO"}, {"Fantasia", "GUARDADO"}},
          junta({{"TxtFornecedor", "Novo"}, {"TxtFantasia", "Novo"}, {"TxtCnpj", "11.222.333/0001-81"}},
                descricaoDoBanco("BB")),
-         "TxtFantasia", "Fantasia"},
+         "TxtFantasia", "Fantasia", {}, false, {{"TxtFornecedor", "Outro"}, {"TxtCnpj", "11.444.777/0001-61"}}},
         {"FrmVendedor", "TxtCodigo", "Vendedor", "codigo", 3, {}, {{"nome", "GUARDADO"}}, {{"TxtNome", "Novo"}},
          "TxtNome", "nome"},
         {"FrmEmpresa", "TxtCodigo", "Empresa", "Codigo", 3,
@@ -154,7 +170,7 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          // The bank as the clerk types it, its zeros left to the box.
          {{"TxtEmpresa", "Novo"}, {"TxtFantasia", "Novo"}, {"TxtBanco", "1"}, {"LblDescBanco", "BB"},
           {"TxtAgencia", "12a"}, {"LblDescAgencia", "Centro"}, {"TxtConta", "500-1"}, {"LblDescConta", "Silva"}},
-         "TxtFantasia", "Abreviacao"},
+         "TxtFantasia", "Abreviacao", {}, false, {{"TxtEmpresa", "Outra"}}},
         {"FrmRecibo", "TxtCodigo", "Recibo", "Codigo", 5, {},
          {{"Data", QDate(2026, 2, 1)}, {"Nome", "GUARDADO"}, {"Valor", QVariant::fromValue(Currency::parse("150").value())},
           {"Nome2", "Banco Central"}},
@@ -182,6 +198,11 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
           {"LblDescSubGrupo", "Velas"}, {"TxtMarca", "007"}, {"LblDescMarca", "Bosch"}, {"TxtEmbalagem", "UN"},
           {"LblDescEmbalagem", "Unidade"}, {"TxtFornecedor", "00012"}, {"LblDescFornecedor", "Auto Pecas"}},
          "TxtProduto", "Produto"},
+        // A kit is a product of its own, made of the products stored before it.
+        {"FrmSistema", "TxtCodigo", "Produto", "Codigo", 8, {}, {{"Produto", "Filtro"}, {"Sistema", false}},
+         {{"TxtSistema", "Kit Motor"}}, "TxtSistema", "Produto", parteDoKit, false, {},
+         "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its own, so a kit is "
+         "never changed as one entry"},
     };
 }
 
@@ -224,7 +245,7 @@ void itemEFechamentoDoOrcamento(ui::Form& janela, ui::ScriptedDesktop& mesa) {
     });
 }
 
-std::vector<JanelaNumerada> janelasNumeradas() {
+std::vector<JanelaNumerada> todasAsNumeradas() {
     std::vector<JanelaNumerada> todas = numeradasDeLancamento();
     for (const QString& nome : ui::registeredForms()) {
         const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
@@ -238,5 +259,24 @@ std::vector<JanelaNumerada> janelasNumeradas() {
         todas.push_back({nome, c.caixaChave, c.tabela, c.campoChave, c.larguraChave, alem.cadastros,
                          {{c.campoDescricao, "GUARDADO"}}, alem.caixas, c.caixaDescricao, c.campoDescricao});
     }
+    return todas;
+}
+
+std::vector<JanelaNumerada> janelasNumeradas() {
+    std::vector<JanelaNumerada> todas = todasAsNumeradas();
+    std::erase_if(todas, [](const JanelaNumerada& j) { return j.soEntradasNovas != nullptr; });
+    return todas;
+}
+
+const std::map<QString, const char*>& numeradasForaDaTabela() {
+    static const char* const daJanela =
+        "its code box is read-only and shows the next code only once a group is chosen: the window gives the "
+        "number, the clerk never confirms one, and a stored subgroup is found by its name under its group";
+    static const std::map<QString, const char*> todas = {
+        {"FrmSubGrupoFA", daJanela},
+        {"FrmSubGrupoM", daJanela},
+        {"FrmOS", "its number is a label the window writes, no box the clerk enters"},
+        {"FrmFatura", "its number is reserved in a table of its own as the invoice begins, not proposed in a box"},
+    };
     return todas;
 }

@@ -18,12 +18,11 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
-
-
 
 // A numbered window: the code box where its number is proposed and typed,
 // the table and field of its series and the number's width; the rows its
@@ -46,6 +45,13 @@ struct JanelaNumerada {
     std::function<void(ui::Form&, ui::ScriptedDesktop&)> aoGravar;
     // Entering the number box again with an entry typed asks whether to drop it.
     bool perguntaAoDescartar = false;
+    // The boxes a second entry types otherwise, besides the changed one,
+    // which the window refuses to store twice.
+    std::vector<std::pair<QString, QString>> outra = {};
+    // Why the sweeps and the tests that go through a stored entry leave the
+    // window out (a stored number never typed in it, or a stored entry never
+    // changed as one); none: they try it.
+    const char* soEntradasNovas = nullptr;
 };
 
 // A quote saves what its item list holds, through its closing window, and
@@ -59,22 +65,39 @@ struct RegistroPadraoVisto : RegistroPadrao {
     using RegistroPadrao::numerada;
 };
 
-// Every numbered window: those above, and every registry of one key and one
-// description whose key the window proposes, found through its base.
+// Every window that proposes a number in a box: those above, and every
+// registry of one key and one description whose key the window proposes,
+// found through its base.
+std::vector<JanelaNumerada> todasAsNumeradas();
+
+// The numbered windows whose stored number the clerk types and whose stored
+// entry is changed as one: all but those kept to new entries.
 std::vector<JanelaNumerada> janelasNumeradas();
 
+// The windows that propose a number and are in no table above, and why.
+const std::map<QString, const char*>& numeradasForaDaTabela();
+
+// The number a numbered window's entry is stored under before a test.
+inline constexpr int NumeroGuardado = 5;
+
+// The rows a numbered window's entry needs and its entry stored under
+// NumeroGuardado, for a user who may do everything.
+inline void guardaANumerada(BancoDeTeste& teste, const JanelaNumerada& j) {
+    Session& sessao = Sessao();
+    sessao.NivelAtual = QStringLiteral("1");
+    sessao.PermiteIncluir = sessao.PermiteAlterar = sessao.PermiteExcluir = QStringLiteral("S");
+    for (const auto& [tabela, campos] : j.cadastros) grava(teste.banco(), tabela, campos);
+    QVariantMap guardada = j.guardada;
+    guardada[j.campo] = FormataCodigo(NumeroGuardado, j.largura);
+    grava(teste.banco(), j.tabela, guardada);
+}
+
 // One numbered window on a new database with the rows its entry needs and
-// one entry stored under number 5, for a user who may do everything.
+// one entry stored under NumeroGuardado.
 class NumeradaAberta {
 public:
     NumeradaAberta(const JanelaNumerada& j, BancoDeTeste& teste) : j_(j), teste_(teste) {
-        Session& sessao = Sessao();
-        sessao.NivelAtual = QStringLiteral("1");
-        sessao.PermiteIncluir = sessao.PermiteAlterar = sessao.PermiteExcluir = QStringLiteral("S");
-        for (const auto& [tabela, campos] : j.cadastros) grava(teste.banco(), tabela, campos);
-        QVariantMap guardada = j.guardada;
-        guardada[j.campo] = numero();
-        grava(teste.banco(), j.tabela, guardada);
+        guardaANumerada(teste, j);
         janela = ui::createForm(j.nome);
     }
     ~NumeradaAberta() {
@@ -83,7 +106,7 @@ public:
     NumeradaAberta(const NumeradaAberta&) = delete;
     NumeradaAberta& operator=(const NumeradaAberta&) = delete;
 
-    QString numero() const { return FormataCodigo(5, j_.largura); }
+    QString numero() const { return FormataCodigo(NumeroGuardado, j_.largura); }
     // The window's control of that name; a name the window lacks throws, naming it.
     template <class Controle = QWidget>
     Controle& controle(const QString& nome) const {

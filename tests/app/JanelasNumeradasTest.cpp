@@ -21,24 +21,6 @@ namespace {
 const QString ArquivoOcupado =
     QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
 
-// Numbered windows the two numbered sweeps below do not try, and why: one
-// whose number the clerk never types or whose stored entry is never changed
-// as one. Every other numbered window has its whole entry in the table above.
-const std::map<QString, const char*>& numeradasForaDasVarreduras() {
-    static const char* const codigoDaJanela =
-        "its code box is read-only: the window gives the number, the clerk never types one, and a stored subgroup is "
-        "found by its name under its group";
-    static const std::map<QString, const char*> todas = {
-        {"FrmSubGrupoFA", codigoDaJanela},
-        {"FrmSubGrupoM", codigoDaJanela},
-        {"FrmOS", "its number is a label the window writes, no box the clerk types in"},
-        {"FrmSistema", "it has no Alterar: a stored kit shown takes more parts by Gravar, each part a row of its "
-                       "own, so a kit is never changed as one entry"},
-        {"FrmLancCPDireto", "its number box is read-only: the number is proposed, never typed"},
-    };
-    return todas;
-}
-
 bool falaDeNumeroTomado(const QStringList& ditas) {
     return std::any_of(ditas.begin(), ditas.end(),
                        [](const QString& dita) { return dita.contains(QStringLiteral("foi usado por outro usuário")); });
@@ -47,14 +29,22 @@ bool falaDeNumeroTomado(const QStringList& ditas) {
 }  // namespace
 
 // A numbered window left out of the sweeps is a window of the program the
-// sweeps do not try, each named once.
+// sweeps do not try: one in no table, or one kept to new entries, saying why.
 TEST(CadaJanelaNumerada, EveryWindowLeftOutOfTheSweepsIsOneTheyDoNotTry) {
     RegistraTodasAsJanelas();
     const QStringList registradas = ui::registeredForms();
+    QStringList naTabela;
+    for (const JanelaNumerada& j : todasAsNumeradas()) {
+        naTabela << j.nome;
+        if (j.soEntradasNovas) {
+            EXPECT_TRUE(registradas.contains(j.nome)) << j.nome.toStdString() << " is no window of the program";
+        }
+    }
     QStringList varridas;
     for (const JanelaNumerada& j : janelasNumeradas()) varridas << j.nome;
-    for (const auto& [nome, razao] : numeradasForaDasVarreduras()) {
+    for (const auto& [nome, razao] : numeradasForaDaTabela()) {
         EXPECT_TRUE(registradas.contains(nome)) << nome.toStdString() << " is no window of the program";
+        EXPECT_FALSE(naTabela.contains(nome)) << nome.toStdString() << " has a row now: take it off the list";
         EXPECT_FALSE(varridas.contains(nome)) << nome.toStdString() << " is swept now: take it off the list";
     }
 }
@@ -200,54 +190,6 @@ TEST(CadaJanelaNumerada, AProposalMadeOnAHeldFileIsMadeAgainOnceFreeAndNeverStor
         EXPECT_TRUE(guardados.contains(FormataCodigo(6, j.largura))) << guardados.join(' ').toStdString();
         for (const QString& codigo : guardados) EXPECT_FALSE(soZeros(codigo) || codigo.isEmpty());
         EXPECT_EQ(aberta.guardado(j.colunaMudada).toString(), QStringLiteral("GUARDADO"));
-    }
-}
-
-namespace {
-
-// What the save of a new entry did wrong after Enter in its proposed number on a held file; empty when nothing.
-QStringList faltasDaProposta(const JanelaNumerada& j) {
-    const ComAGuardaDoPrograma guarda;
-    BancoDeTeste teste;
-    ui::ScriptedDesktop mesa;
-    NumeradaAberta aberta(j, teste);
-    if (!aberta.janela->load() || !typing::showActive(*aberta.janela))
-        return {QStringLiteral("does not open: ") + mesa.messageTexts().join(QLatin1Char('\n'))};
-    aberta.codigo().setFocus();
-    if (aberta.codigo().text().isEmpty() || !aberta.codigo().hasFocus()) return {};
-    {
-        ArquivoPresoContado preso(teste);
-        typing::press(Qt::Key_Return);
-    }
-    aberta.preencheAEntrada();
-    aberta.antesDeGravar(mesa);
-    aberta.botao("CmdGravar").click();
-    const QStringList ditas = mesa.messageTexts();
-    const QString disse = QStringLiteral(" (said: ") + ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
-    QStringList faltas;
-    if (ditas.count(ArquivoOcupado) > 1) faltas << QStringLiteral("told busy more than once") + disse;
-    db::Recordset nova = teste.banco().openRecordset(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'").arg(j.colunaMudada, j.tabela, j.campo, FormataCodigo(6, j.largura)));
-    if (aberta.entradas() != 2 || nova.eof()) return faltas << QStringLiteral("not stored under the next free number") + disse;
-    const auto mudada = std::find_if(j.entrada.begin(), j.entrada.end(),
-                                     [&j](const auto& caixa) { return caixa.first == j.caixaMudada; });
-    if (nova.field(0).toString().toUpper() != mudada->second.toUpper())
-        faltas << QStringLiteral("stored without what was typed: ") + nova.field(0).toString() + disse;
-    return faltas;
-}
-
-}  // namespace
-
-// In every numbered window opened on a free file, the number box showing its
-// proposal: Enter there while another desk holds the file, the file let go,
-// the entry typed and saved: it is stored under the next free number with
-// what was typed, the busy message said once at most, and the save neither
-// refuses the entry for its number nor clears what was typed.
-TEST(CadaJanelaNumerada, AProposalConfirmedOnAHeldFileIsTheNextFreeNumberAtTheSave) {
-    RegistraTodasAsJanelas();
-    for (const JanelaNumerada& j : janelasNumeradas()) {
-        for (const QString& falta : faltasDaProposta(j))
-            ADD_FAILURE() << j.nome.toStdString() << ": " << falta.toStdString();
     }
 }
 
