@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
@@ -682,6 +683,39 @@ TEST_F(Orcamento, AprovacaoDitaOcupadaFicaAbertaComOQueFoiDigitado) {
     EXPECT_TRUE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
     // The first note is the second instalment, the first paid in cash.
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Vencimento FROM Nota ORDER BY Codigo").first(), "20/03/2009");
+}
+
+// Approve clicked while another desk holds the file: the approval's opening
+// reads the quote's payment form and is told busy, once; the click ends
+// there: no approval window, nothing stored, the quote still shown. The same
+// click once free opens it and approves.
+TEST_F(Orcamento, AnApprovalWhoseOpeningMeetsAHeldFileIsNotShown) {
+    preenche({{"1", "100"}});
+    salva("01");
+    abre("1");
+    int abertas = 0;
+    mesa.onModal("FrmAprovacao", [&abertas](ui::Form& f) {
+        ++abertas;
+        auto& a = static_cast<FrmAprovacao&>(f);
+        a.TxtData->setText("20/01/2009");
+        a.FinalizaAprovacao();
+    });
+    const qsizetype vistas = mesa.messageTexts().size();
+    {
+        const ArquivoPresoContado preso(teste);
+        clica(*janela.CmdAprovar);
+        ASSERT_GE(preso.encontros(), 1);
+    }
+    const QStringList ditas = mesa.messageTexts().mid(vistas);
+    ASSERT_EQ(ditas.size(), 1) << ditas.join(" | ").toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas[0])) << ditas[0].toStdString();
+    EXPECT_EQ(abertas, 0);
+    EXPECT_FALSE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");
+
+    clica(*janela.CmdAprovar);
+    EXPECT_EQ(abertas, 1);
+    EXPECT_TRUE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
 }
 
 }  // namespace
