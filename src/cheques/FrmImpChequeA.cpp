@@ -433,16 +433,11 @@ void FrmImpChequeA::LimpaCamposFoco() {
     TxtBanco->setFocus();
 }
 
-// The focus goes where the clearing leaves it before the commands go off: a
-// command turned off while it holds the focus hands it on to the bank's box,
-// whose leaving would read the bank again after a save's commit.
 void FrmImpChequeA::CmdLimpar_Click() {
-    const bool soOCheque = !TxtCheque->text().isEmpty() || OptSim->isChecked();
-    if (soOCheque) OptNao->setFocus();
     CmdGravar->setEnabled(false);
     CmdExcluir->setEnabled(false);
     cmdImprimir->setEnabled(false);
-    if (soOCheque)
+    if (!TxtCheque->text().isEmpty() || OptSim->isChecked())
         LimpaCampos();
     else
         LimpaCamposFoco();

@@ -1036,8 +1036,11 @@ ui::CommandButton* orcamentoGuardado(BancoDeTeste& teste, ui::ScriptedDesktop& m
     return orcamento.CmdAprovar;
 }
 
-// The approval dated 20/03/2026, its first instalment in cash, finished by the mouse.
-void aprovacaoEmDinheiro(ui::Form&, ui::ScriptedDesktop& mesa) {
+// The approval dated 20/03/2026, its first instalment in cash, finished by the
+// mouse. The worksheet is the active window for each press, as a desk gives
+// it back once an approval window shown before has closed.
+void aprovacaoEmDinheiro(ui::Form& orcamento, ui::ScriptedDesktop& mesa) {
+    typing::showActive(orcamento);
     mesa.onModal("FrmAprovacao", [](ui::Form& f) {
         auto& aprovacao = static_cast<FrmAprovacao&>(f);
         if (!typing::showActive(aprovacao)) return;

@@ -82,10 +82,6 @@ const std::map<QString, const char*>& aindaEmFalta() {
         {"FrmOS CmdAlterar, by its access key", teclaDeAcesso},
         {"FrmOS CmdExcluir, by its access key", teclaDeAcesso},
         {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmOrcamento CmdAprovar, by its access key",
-         "held late in the approval (its step 26 by the access key), told busy (\"Este registro está bloqueado "
-         "...\"), nothing stored; pressed again once free it stores nothing and says nothing, where its click "
-         "approves: not traced yet"},
         {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
     };
     return todas;

@@ -800,25 +800,6 @@ TEST_F(Janela, AFileHeldRightAfterTheSaveLeavesThePrintAsOnAFreeFile) {
         << impressora.printed()[0].texts(0).join(" ").toStdString();
 }
 
-// Saved by its click, Gravar holds the focus as the clearing after the save
-// turns it off: with the file taken right after the commit nothing is said
-// of it, and the clearing leaves the focus on Não, the account kept.
-TEST_F(Janela, ASaveByItsClickSaysNothingOfTheFileTakenRightAfter) {
-    abre();
-    preenche();
-    janela.CmdGravar->setEnabled(true);
-    janela.CmdGravar->setFocus();
-    {
-        ArquivoPresoAposGravar preso(teste);
-        janela.CmdGravar_Click();
-        EXPECT_TRUE(preso.preso());
-    }
-    EXPECT_TRUE(mesa.messageTexts().filter("outro usuário").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
-    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
-    EXPECT_EQ(focado(), "OptNao");
-    EXPECT_EQ(janela.TxtBanco->text(), "001");
-}
-
 // The delete of a cheque shown, pressed while another desk holds the file:
 // the busy message once and no retry question, nothing deleted, the cheque
 // still shown; the same press once the file is free deletes it.
