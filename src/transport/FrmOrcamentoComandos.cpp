@@ -21,6 +21,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 // The worksheet's commands: save through the closing window, delete, print
 // and approve through the approval window.
 
@@ -137,12 +139,14 @@ void FrmOrcamento::CmdAprovar_Click() {
         (CmdGravar->isEnabled() ? CmdGravar : CmdAlterar)->setFocus();
         return;
     }
+    bool mostrada = false;
     {
         FrmAprovacao aprovacao(*this);
-        aprovacao.showModal();
+        mostrada = aprovacao.showModalAsStep();
     }
-    const QString retorno = Retorno;
-    Retorno.clear();
+    const QString retorno = std::exchange(Retorno, QString());
+    // An opening told busy ends the click there: the quote stays as shown.
+    if (!mostrada) return;
     if (retorno == QStringLiteral("Finalizado")) {
         Alterado = false;
         LimpaCampos();

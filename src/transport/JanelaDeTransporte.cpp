@@ -44,6 +44,12 @@ bool JanelaDeTransporte::abreTabelas(std::initializer_list<Tabela> tabelas, NaAb
             if (ocupada == NaAberturaOcupada::AbreQuandoUsada || !adiada()) return true;
             if (!tentaDeNovo(QStringLiteral("A tabela está em uso por outro usuário."))) return false;
         } catch (const db::Error& erro) {
+            // A read of the opening met the held file: said once, as a held
+            // table is, and the tables after it open when first used.
+            if (ocupada == NaAberturaOcupada::AbreQuandoUsada && erro.heldByAnotherDesk()) {
+                reportaErro(erro);
+                return true;
+            }
             if (!tentaDeNovo(erro.description())) return false;
         }
     }

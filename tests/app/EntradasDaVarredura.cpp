@@ -107,6 +107,16 @@ const std::pair<QString, QVariantMap> AutorizadorCarlos{"Autorizacao", {{"Codigo
 const std::pair<QString, QVariantMap> FornecedorPneusSul{
     "Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}}};
 
+// A cheque typed whole, Gravar offered, the payee typed last: the focus is
+// in it, the bank's box left behind, whose lookup offers Limpar as the
+// clerk's Enter there does.
+ui::CommandButton* comOFocoNoNominal(ui::Form& janela, ui::CommandButton* gravar) {
+    if (!gravar) return nullptr;
+    gravar->setEnabled(true);
+    janela.findChild<ui::TextBox*>(QStringLiteral("TxtNominal"))->setFocus();
+    return gravar;
+}
+
 // Cheque 000123 of 150,50 on account 500-1 typed whole, to be issued.
 ui::CommandButton* chequeDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>& janela) {
     for (const auto& [tabela, campos] :
@@ -126,8 +136,7 @@ ui::CommandButton* chequeDigitado(BancoDeTeste& teste, std::unique_ptr<ui::Form>
          {"TxtCheque", "000123"}, {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"}, {"TxtEmpresa", "001"},
          {"LblDescEmpresa", "Silva"}, {"TxTGrupo", "0101"}, {"LblDescGrupo", "Pneus"},
          {"TxtNominal", "Pneus Sul Ltda"}});
-    if (botao) botao->setEnabled(true);
-    return botao;
+    return comOFocoNoNominal(*janela, botao);
 }
 
 // Loose cheque 000555 of 150,50 on bank 001 typed whole, to be stored.
@@ -137,8 +146,7 @@ ui::CommandButton* chequeAvulsoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop
                                              {{"TxtBanco", "001"}, {"LblDescBanco", "BB"}, {"TxtCheque", "000555"},
                                               {"TxtData", "20/03/2027"}, {"TxtValor", "150,50"},
                                               {"TxtNominal", "Pneus Sul Ltda"}});
-    if (botao) botao->setEnabled(true);
-    return botao;
+    return comOFocoNoNominal(*janela, botao);
 }
 
 // Writes of windows that are not numbered, each with a whole entry: the
@@ -1028,8 +1036,11 @@ ui::CommandButton* orcamentoGuardado(BancoDeTeste& teste, ui::ScriptedDesktop& m
     return orcamento.CmdAprovar;
 }
 
-// The approval dated 20/03/2026, its first instalment in cash, finished by the mouse.
-void aprovacaoEmDinheiro(ui::Form&, ui::ScriptedDesktop& mesa) {
+// The approval dated 20/03/2026, its first instalment in cash, finished by the
+// mouse. The worksheet is the active window for each press, as a desk gives
+// it back once an approval window shown before has closed.
+void aprovacaoEmDinheiro(ui::Form& orcamento, ui::ScriptedDesktop& mesa) {
+    typing::showActive(orcamento);
     mesa.onModal("FrmAprovacao", [](ui::Form& f) {
         auto& aprovacao = static_cast<FrmAprovacao&>(f);
         if (!typing::showActive(aprovacao)) return;
@@ -1300,15 +1311,16 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
                    {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "1"}, {"Dias1", "0"}, {"Dias2", "0"}});
              return ordemDigitada(teste, mesa, janela, false).CmdFinalizar;
          },
-         // Closed at sight by the mouse; the order not printed.
+         // Closed at sight by the mouse, straight from the payment box: the
+         // click's press leaves the box, whose lookup a held file ends with the
+         // click; the order not printed.
          [](ui::Form&, ui::ScriptedDesktop& mesa) {
              mesa.onModal("FrmFechaOS", [](ui::Form& f) {
                  auto& fechamento = static_cast<FrmFechaOS&>(f);
                  if (!typing::showActive(fechamento)) return;
                  fechamento.TxtPagamento->setFocus();
                  fechamento.TxtPagamento->setText("01");
-                 fechamento.TxtData->setFocus();
-                 fechamento.CmdFinalizar_MouseUp();
+                 clicaNaMesa(*fechamento.CmdFinalizar);
              });
              mesa.queueAnswer(ui::vbNo);
          }},

@@ -65,11 +65,6 @@ const std::map<QString, const char*>& aindaEmFalta() {
     static const char* const porEnter =
         "by Enter on the command it stores otherwise than by its click: to be judged with the access key being "
         "mended, which runs the same command";
-    static const char* const aprovacao =
-        "held as the approval opens and reads the quote and its payment form, told busy, the approval window opens "
-        "all the same and its Finalizar, a click of its own, stores; held at the payment form, a retry question; "
-        "held later, the split is refused after the busy message: being mended with the held openings and the "
-        "approval's closing";
     static const std::map<QString, const char*> todas = {
         {"FrmBaixaCartaFrete CmdBaixar, a figure typed with its point", figuraComPonto},
         {"FrmBaixaConhecimento CmdBaixar, a figure typed with its point", figuraComPonto},
@@ -87,25 +82,7 @@ const std::map<QString, const char*>& aindaEmFalta() {
         {"FrmOS CmdAlterar, by its access key", teclaDeAcesso},
         {"FrmOS CmdExcluir, by its access key", teclaDeAcesso},
         {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmOrcamento CmdAprovar", aprovacao},
-        {"FrmOrcamento CmdAprovar, by Enter", aprovacao},
-        {"FrmOrcamento CmdAprovar, by its access key", aprovacao},
         {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmImpChequeAV CmdGravar",
-         "held at its third step, told busy (\"Este registro está bloqueado ...\"), Limpar shows on where it was off "
-         "before the press: the box the click leaves turns it on as it is left, before the write meets the held "
-         "file; not traced further here"},
-        {"FrmImpChequeA CmdGravar",
-         "the cheque stored, its print and customer-ledger questions answered No, then \"Outro usuário está com "
-         "esta tabela aberta, tente entrar novamente.\" when the file is taken right after its commit: the clearing "
-         "after the save turns Gravar off while it holds the focus, Qt hands the focus to the bank box and the "
-         "clearing's focus on Não leaves it, whose leaving reads the bank again (CaixasContaBancaria::saiDoBanco); the "
-         "clearing's emptying of the titles picked (LimpaSelecao) reads after the commit too"},
-        {"FrmOS CmdFinalizar",
-         "held at the closing window's payment lookup as its box is left (told busy, the leaving's gesture ends "
-         "there); the press then calls the closing's Finalizar by hand, outside any gesture, so it stores once the file "
-         "is free and the order asks \"Deseja emitir a O. S.?\"; on a desk that click is a gesture of its own, or the "
-         "release of the click that left the box, which the busy telling ends"},
     };
     return todas;
 }

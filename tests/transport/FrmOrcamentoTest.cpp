@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Clique.h"
@@ -682,6 +683,54 @@ TEST_F(Orcamento, AprovacaoDitaOcupadaFicaAbertaComOQueFoiDigitado) {
     EXPECT_TRUE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
     // The first note is the second instalment, the first paid in cash.
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Vencimento FROM Nota ORDER BY Codigo").first(), "20/03/2009");
+}
+
+// Approve clicked while another desk holds the file, from each of the first
+// steps of the click on: a held file met is told once, in the busy words, and
+// the click ends there: no retry question, no approval window shown after
+// the busy message, nothing stored, the quote still shown. The same click
+// once free opens the approval and approves.
+TEST_F(Orcamento, AnApprovalWhoseOpeningMeetsAHeldFileIsNotShown) {
+    preenche({{"1", "100"}});
+    salva("01");
+    abre("1");
+    qsizetype vistas = 0;
+    int abertasAposOcupado = 0;
+    mesa.onModal("FrmAprovacao", [&](ui::Form& f) {
+        if (mesa.messageTexts().size() > vistas) ++abertasAposOcupado;
+        auto& a = static_cast<FrmAprovacao&>(f);
+        a.TxtData->setText("20/01/2009");
+        a.FinalizaAprovacao();
+    });
+    for (int passo = 1; passo <= 6; ++passo) {
+        SCOPED_TRACE("held from step " + std::to_string(passo));
+        typing::showActive(janela);
+        vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoAteEncontrar preso(teste, passo);
+            clica(*janela.CmdAprovar);
+            ASSERT_TRUE(preso.encontrou());
+        }
+        const QStringList ditas = mesa.messageTexts().mid(vistas);
+        if (ditas.isEmpty()) {
+            // A step the opening puts off until the table is used, the file
+            // free by then: approved as on a free file.
+            ASSERT_TRUE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
+            teste.banco().execute("UPDATE Orcamento SET Aprovado = 0");
+            teste.banco().execute("DELETE FROM Nota");
+            abre("1");
+            continue;
+        }
+        ASSERT_EQ(ditas.size(), 1) << ditas.join(" | ").toStdString();
+        EXPECT_TRUE(DizArquivoPreso(ditas[0])) << ditas[0].toStdString();
+        EXPECT_EQ(abertasAposOcupado, 0);
+        EXPECT_FALSE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
+        EXPECT_EQ(janela.TxtCodigo->text(), "000001");
+    }
+    typing::showActive(janela);
+    vistas = mesa.messageTexts().size();
+    clica(*janela.CmdAprovar);
+    EXPECT_TRUE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
 }
 
 }  // namespace
