@@ -64,12 +64,12 @@ FrmManutencao::~FrmManutencao() = default;
 
 void FrmManutencao::criaCabecalho() {
     TxtFornecedor = CaixaEm(this, "TxtFornecedor", 5, 1380, 120, 700);
-    RotuloEm(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200, "LblFornecedor")->setBuddy(TxtFornecedor);
+    RotuloEm(this, QStringLiteral("For&necedor.:"), 120, 120, 1200, "LblFornecedor")->setBuddy(TxtFornecedor);
     CmdFornecedor = BotaoEm(this, "CmdFornecedor", {}, 2095, 120, 375);
     TxtDescFornecedor = CaixaQueCompletaEm(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
                                            QStringLiteral("Fantasia"), 2490, 120, 4560);
     TxtData = DataEm(this, 7800, 120);
-    RotuloEm(this, QStringLiteral("&Data:"), 7200, 120, 600, "LblData")->setBuddy(TxtData);
+    RotuloEm(this, QStringLiteral("Da&ta:"), 7200, 120, 600, "LblData")->setBuddy(TxtData);
     CmdData = BotaoEm(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
     MovData = RotuloEm(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
     MovData->setObjectName("MovData");

@@ -1304,7 +1304,7 @@ std::vector<EscritaVarrida> escritasDasOutrasJanelas() {
              return ordemDigitada(teste, mesa, janela, true).CmdExcluir;
          },
          confirmada},
-        {"FrmFechaOS CmdFinalizar", ordemAFechar, semPerguntas},
+        {.nome = "FrmFechaOS CmdFinalizar", .prepara = ordemAFechar, .respostas = semPerguntas, .soPeloMouse = true},
         {"FrmOS CmdFinalizar",
          [](BancoDeTeste& teste, ui::ScriptedDesktop& mesa, std::unique_ptr<ui::Form>& janela) -> ui::CommandButton* {
              grava(teste.banco(), "Pagamento",

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -154,6 +156,21 @@ TEST_P(CadaJanela, EveryCommandAnswersItsPress) {
         if (semAcao(GetParam(), botao->objectName())) continue;
         EXPECT_TRUE(respondeAoClique(*botao)) << botao->objectName().toStdString() << " \""
                                               << botao->text().toStdString() << "\"";
+    }
+}
+
+// A box's label never takes a command's access key: a key two controls
+// answer only moves the focus between them, so the command it names would
+// never run by it.
+TEST_P(CadaJanela, NoLabelTakesTheAccessKeyOfACommand) {
+    const QList<QLabel*> rotulos = janela->findChildren<QLabel*>();
+    for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>()) {
+        const QKeySequence tecla = QKeySequence::mnemonic(botao->text());
+        if (tecla.isEmpty()) continue;
+        for (const QLabel* rotulo : rotulos)
+            EXPECT_FALSE(rotulo->buddy() && QKeySequence::mnemonic(rotulo->text()) == tecla)
+                << botao->objectName().toStdString() << " \"" << botao->text().toStdString() << "\" and "
+                << rotulo->objectName().toStdString() << " \"" << rotulo->text().toStdString() << "\"";
     }
 }
 

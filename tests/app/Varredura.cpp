@@ -13,9 +13,11 @@
 #include "platform/ui/MessageStyle.h"
 #include "platform/ui/TextBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -206,6 +208,23 @@ QStringList figurasDa(const ui::Form& janela) {
     return figuras;
 }
 
+// Whether the command's access key is its own in its window: a key another
+// control shown there answers too only moves the focus between them, on a
+// desk as in Qt, and runs no command.
+bool teclaSoDele(const ui::CommandButton& botao) {
+    const QKeySequence tecla = QKeySequence::mnemonic(botao.text());
+    const auto responde = [&](const QWidget& outro, const QString& texto) {
+        return &outro != &botao && outro.isVisible() && outro.isEnabled() && QKeySequence::mnemonic(texto) == tecla;
+    };
+    const QWidget* janela = botao.window();
+    const QList<QAbstractButton*> botoes = janela->findChildren<QAbstractButton*>();
+    const QList<QLabel*> rotulos = janela->findChildren<QLabel*>();
+    return !tecla.isEmpty() &&
+           std::none_of(botoes.begin(), botoes.end(), [&](const QAbstractButton* b) { return responde(*b, b->text()); }) &&
+           std::none_of(rotulos.begin(), rotulos.end(),
+                        [&](const QLabel* r) { return r->buddy() && responde(*r, r->text()); });
+}
+
 // Longer than the moment a button stays down after its access key before it
 // clicks itself (Qt's is 100 ms).
 constexpr qint64 momentoDoCliquePorTecla = 150;
@@ -231,6 +250,9 @@ void aperta(ui::CommandButton& botao, Jeito jeito) {
         bool clicou = false;
         const QMetaObject::Connection clique =
             QObject::connect(&botao, &QAbstractButton::clicked, [&clicou] { clicou = true; });
+        // A key reaches the window that is active. On a desk the window a
+        // modal one leaves is active again as that one closes; here none may be.
+        if (QApplication::activeWindow() != botao.window()) typing::showActive(*botao.window());
         QWidget* foco = QApplication::focusWidget();
         QTest::keyClick(foco ? foco : botao.window(), tecla[0].key(), tecla[0].keyboardModifiers());
         // The button clicks itself once its press has lasted Qt's moment, also
@@ -272,7 +294,7 @@ Pressao pressiona(const EscritaVarrida& escrita, const ComoPressiona& como) {
         if (!typing::showActive(mostrada) || !botao->isVisibleTo(&mostrada) || !botao->isEnabled()) return;
         p.alcancou = true;
         p.botao = botao->objectName();
-        p.temTeclaDeAcesso = !QKeySequence::mnemonic(botao->text()).isEmpty();
+        p.temTeclaDeAcesso = teclaSoDele(*botao);
         if (como.ultimasTeclas) como.ultimasTeclas(mostrada);
         p.figuras = figurasDa(mostrada);
         escrita.respostas(mostrada, mesa);

@@ -38,7 +38,8 @@ struct Pressao {
     QStringList telaDepois;
     // The command pressed, by its name.
     QString botao;
-    // Whether the command has an access key to be pressed by.
+    // Whether the command has an access key of its own to be pressed by (one
+    // that no other control shown in its window answers).
     bool temTeclaDeAcesso = false;
     // The boxes of the window, by name, that hold a figure as the command is pressed.
     QStringList figuras;
@@ -92,6 +93,10 @@ struct EscritaVarrida {
     Respostas depois;
     // Held pressed in each way, not by the mouse only.
     bool presaDeTodoJeito = false;
+    // Run by the release of the mouse on it only, as its window has it:
+    // pressed from the keyboard (its access key, Enter) it writes a hint and
+    // stores nothing.
+    bool soPeloMouse = false;
 };
 
 // One write made ready and pressed, under the program's guard, in its

@@ -55,32 +55,18 @@ const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
 }
 
 const std::map<QString, const char*>& aindaEmFalta() {
-    static const char* const teclaDeAcesso =
-        "by its access key it stores otherwise than by its click (nothing, or another figure), although the key now "
-        "leaves the box first as a click does: not traced yet";
     static const char* const figuraComPonto =
         "a figure typed with its point still on screen is stored otherwise whether the command comes by its access "
         "key, by a click or by a click after Enter in the box, although every reader now takes the figure through the "
         "box: where Enter moves on to a box the click then leaves, not traced yet";
-    static const char* const porEnter =
-        "by Enter on the command it stores otherwise than by its click: to be judged with the access key being "
-        "mended, which runs the same command";
     static const std::map<QString, const char*> todas = {
         {"FrmBaixaCartaFrete CmdBaixar, a figure typed with its point", figuraComPonto},
         {"FrmBaixaConhecimento CmdBaixar, a figure typed with its point", figuraComPonto},
         {"FrmCartaFrete CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmEntradaProduto CmdAlterar, by its access key", teclaDeAcesso},
-        {"FrmEntradaProduto CmdExcluir, by its access key", teclaDeAcesso},
-        {"FrmEntradaProduto CmdIncluir, by its access key", teclaDeAcesso},
-        {"FrmFechaOS CmdFinalizar, by Enter", porEnter},
-        {"FrmFechaOS CmdFinalizar, by its access key", teclaDeAcesso},
         {"FrmItemEntrada CmdGravar, a figure typed with its point", figuraComPonto},
         {"FrmLancCPagar CmdBaixar, a figure typed with its point", figuraComPonto},
         {"FrmLancCaixa CmdAlterar, a figure typed with its point", figuraComPonto},
         {"FrmLancCaixa CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmManutencao CmdFecharNota, by its access key", teclaDeAcesso},
-        {"FrmOS CmdAlterar, by its access key", teclaDeAcesso},
-        {"FrmOS CmdExcluir, by its access key", teclaDeAcesso},
         {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
         {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
     };
@@ -195,8 +181,9 @@ TEST_P(CadaEscrita, HeldAtEveryStepInTurnItIsToldAsItEnded) {
 // Each press of the sweep made its other ways: by its access key, the focus
 // where the entry left it, and by Enter on the command, the focus brought to
 // it first. On a free file it stores, says and shows what its click stores,
-// says and shows; a press the sweep holds in every way is held there as its
-// click is, at every step.
+// says and shows (one its window runs by the mouse only stores nothing); a
+// press the sweep holds in every way is held there as its click is, at every
+// step.
 TEST_P(CadaEscrita, PressedByItsAccessKeyOrByEnterItDoesWhatItsClickDoes) {
     const EscritaVarrida& escrita = escritaChamada(GetParam());
     const Pressao clique = semAsPreenchidas(escrita.nome, pressiona(escrita));
@@ -205,8 +192,11 @@ TEST_P(CadaEscrita, PressedByItsAccessKeyOrByEnterItDoesWhatItsClickDoes) {
         if (jeito == Jeito::TeclaDeAcesso && !clique.temTeclaDeAcesso) continue;
         const Pressao livre = semAsPreenchidas(escrita.nome, pressiona(escrita, {.jeito = jeito}));
         QStringList faltas;
-        if (const QString falta = diferencaDoJeito(clique, livre, true); !falta.isEmpty())
+        if (escrita.soPeloMouse) {
+            if (livre.depois != livre.antes) faltas << QStringLiteral("run by the mouse only, from the keyboard it stored");
+        } else if (const QString falta = diferencaDoJeito(clique, livre, true); !falta.isEmpty()) {
             faltas << QStringLiteral("on a free file, against its click: ") + falta;
+        }
         if (escrita.presaDeTodoJeito) faltas << faltasPresas(escrita, livre, true, jeito);
         confereFaltas(escrita.nome + QStringLiteral(", ") + nomeDo(jeito), faltas);
     }
