@@ -6,6 +6,7 @@
 #include "banking/MovimentoConta.h"
 #include "core/Calendario.h"
 #include "core/Consultas.h"
+#include "core/DiaFeito.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
@@ -389,9 +390,8 @@ void FrmBaixaDepC::grava() {
     campo("Conciliacao") = conciliado ? QStringLiteral("S") : QStringLiteral("N");
     if (conciliado) campo("DataConciliacao") = TxtData->text();
     campo("Controle") = QStringLiteral("");
+    DataComoFeitoHoje(lancamentos_);
     lancamentos_.update();
-    // Dated as made also when its history moves no figure.
-    DataOsLancamentosFeitos(banco);
 
     // Only a credit or a debit history moves the account; its type is read
     // afresh, as another desk may have changed the history meanwhile.

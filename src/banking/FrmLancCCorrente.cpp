@@ -7,6 +7,7 @@
 #include "banking/Tabelas.h"
 #include "core/AposGravar.h"
 #include "core/Calendario.h"
+#include "core/DiaFeito.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
@@ -745,10 +746,12 @@ void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
     auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)]; };
     campo("Processamento") = nova ? QVariant(Clock::today()) : DataOuNulo(LblProcessamento->text());
     campo("TipoGrupo") = TipoGrupoAtual;
-    if (nova)
+    if (nova) {
         campo("Controle") = QStringLiteral("");
-    else if (!LblDataConciliado->text().isEmpty())
+        DataComoFeitoHoje(rs);
+    } else if (!LblDataConciliado->text().isEmpty()) {
         campo("DataConciliacao") = LblDataConciliado->text();
+    }
 }
 
 bool FrmLancCCorrente::escreve(const std::function<void()>& passos,

@@ -5,7 +5,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "platform/value/Clock.h"
 
 #include <QDate>
 
@@ -52,17 +51,9 @@ FigurasConta MovimentaConta(const db::Database& banco, const ContaBancaria& cont
     return MovimentaContaNoSentido(banco, conta, movimento, HistoricoDeCredito(TipoDoHistorico(banco, historico)), valor);
 }
 
-// Every window posts its new entry in the write that stores it: the entries
-// stored and not yet dated are its own.
-void DataOsLancamentosFeitos(const db::Database& banco) {
-    banco.execute(QStringLiteral("UPDATE LancContaCorrente SET DataLancamento = ? WHERE DataLancamento IS NULL"),
-                  {Clock::today()});
-}
-
 FigurasConta MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                                      bool credito, Currency valor) {
     db::Transaction transacao(banco);
-    if (movimento == Movimento::Lancamento) DataOsLancamentosFeitos(banco);
     db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));
     contas.seek({conta.banco, conta.agencia, conta.conta});

@@ -44,12 +44,6 @@ bool HistoricoDeCredito(const QString& tipo);
 // The stored type of a history; empty when the history is not stored.
 QString TipoDoHistorico(const db::Database& banco, const QString& historico);
 
-// Dates the entries the caller's write has stored as made today, the desk's
-// date, whatever dates they carry (DataLancamento: the day an entry moved its
-// account's book balance). Posting a new entry does it; a write that stores
-// an entry that moves no figure calls it itself.
-void DataOsLancamentosFeitos(const db::Database& banco);
-
 // By how much the movement of an entry of `valor` moves each figure.
 FigurasConta Variacao(Movimento movimento, bool credito, Currency valor);
 
@@ -60,9 +54,9 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor);
 // transaction that writes the entry, so that the entry and its account go
 // together or not at all. Returns by how much the figures moved. An account
 // that is not stored refuses the write (RecusaDoPrograma, in its own words):
-// an entry is never kept without its figures. A new entry, posted once it is
-// stored, is dated as made (DataOsLancamentosFeitos). Throws db::Error, also
-// for a figure that is not an amount.
+// an entry is never kept without its figures. A new entry is dated as made by
+// its own insert (DataComoFeitoHoje), whatever figure it moves. Throws
+// db::Error, also for a figure that is not an amount.
 FigurasConta MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                             const QString& historico, Currency valor);
 // The same in the direction given: a payable's settlement always debits its

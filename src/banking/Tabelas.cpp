@@ -54,7 +54,7 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .index("Lancamento8", {"TipoGrupo", "Grupo", "SubGrupo", "Data"})
         .index("Lancamento10", {"Historico", "Data"})
         .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"})
-        // The entries a write has just stored, which it dates as made.
+        // The day's page reads the entries by the day they were made.
         .index("Lancamento12", {"DataLancamento"});
 
     // The bank document counter: one row for every value ever drawn, the

@@ -2,6 +2,7 @@
 
 #include "banking/MovimentoConta.h"
 #include "banking/Tabelas.h"
+#include "core/DiaFeito.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
 #include "platform/db/Database.h"
@@ -90,6 +91,7 @@ void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
     if (rs.noMatch()) {
         rs.addNew();
         preencheLancamento(rs, c, c.observacao.left(ObservacaoDoLancamento));
+        DataComoFeitoHoje(rs);
         rs.update();
         movimenta(banco, contaDo(c), Movimento::Lancamento, c.valor);
         return;

@@ -2,6 +2,7 @@
 
 #include "banking/MovimentoConta.h"
 #include "banking/Tabelas.h"
+#include "core/DiaFeito.h"
 #include "core/Formatacao.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
@@ -86,9 +87,8 @@ void lancaContaCorrente(const db::Database& banco, const BaixaBancaria& b) {
     rs["Controle"] = b.controle;
     rs["Conciliacao"] = conciliado ? QStringLiteral("S") : QStringLiteral("N");
     if (conciliado) rs["DataConciliacao"] = DataGravada(b.pagamento);
+    DataComoFeitoHoje(rs);
     rs.update();
-    // Dated as made also when its history moves no figure.
-    DataOsLancamentosFeitos(banco);
     movimenta(banco, l, Movimento::Lancamento, valor);
     if (conciliado) movimenta(banco, l, Movimento::Conciliacao, valor);
 }

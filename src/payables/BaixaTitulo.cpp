@@ -89,6 +89,7 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
     rs["Observacao"] = p.observacao;
     rs["Conciliacao"] = conciliado ? "S" : "N";
     rs["DataConciliacao"] = conciliado ? DataGravada(p.pagamento) : QVariant();
+    DataComoFeitoHoje(rs);
     try {
         rs.update();
     } catch (const db::Error& erro) {

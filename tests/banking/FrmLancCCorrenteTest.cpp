@@ -8,11 +8,13 @@
 #include "accounts/Janelas.h"
 #include "banking/FrmLancCCorrente.h"
 #include "banking/Janelas.h"
+#include "banking/MovimentoConta.h"
 #include "banking/PesquisaDocumentoBancario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
@@ -229,6 +231,31 @@ TEST_F(Lancamentos, AChangeRightAfterShowingKeepsTheGroupTypeAndMovesByTheDiffer
     EXPECT_EQ(rs["Controle"].toString(), "");
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"35,00", "20,00", "-5,00", "5,00"}));
     EXPECT_EQ(janela.LblSaldoAtual->text(), "35,00");
+}
+
+// A posting at another desk writes its own entry and its account, and no
+// other entry: an entry shown here, even one stored without its day made,
+// is changed as shown.
+TEST_F(Lancamentos, AnotherDesksPostingLeavesTheEntryShownHereAsShown) {
+    lancamento(teste.banco(), "55", "N");
+    abre();
+    ateODocumento("55");
+    {
+        const db::Database outra = teste.outraEstacao();
+        db::Transaction escrita(outra);
+        grava(outra, "LancContaCorrente",
+              {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "010"}, {"Documento", "56"},
+               {"Data", Clock::today()}, {"Valor", "10,00"}, {"DataLancamento", Clock::today()}});
+        MovimentaConta(outra, {"001", "12a", "500-1"}, Movimento::Lancamento, "010", Currency::fromUnits(10));
+        escrita.commit();
+    }
+    janela.TxtValor->setText("25,00");
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(entrada(teste.banco(), "55")["Valor"].toCurrency(), Currency::fromUnits(25));
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Documento FROM LancContaCorrente WHERE DataLancamento IS NULL"),
+              QStringList{"55"});
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"45,00", "20,00", "5,00", "5,00"}));
 }
 
 TEST_F(Lancamentos, AChangeOfAnotherNumberThanTheOneShownIsRefused) {

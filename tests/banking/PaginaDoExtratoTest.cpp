@@ -320,7 +320,7 @@ TEST(PaginaDoExtrato, APastDaysPageIsWhatItShowedAtItsEndWhateverDatesTheEntries
                   {{"Banco", l.banco}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", l.historico},
                    {"Documento", QString::number(++documento)}, {"Data", d.addDays(l.data)},
                    {"Processamento", d.addDays(l.processamento)}, {"Valor", reais(l.valor)},
-                   {"Controle", l.controle}, {"Conciliacao", "N"}});
+                   {"Controle", l.controle}, {"Conciliacao", "N"}, {"DataLancamento", Clock::today()}});
             MovimentaContaNoSentido(banco, {l.banco, "1", "2"}, Movimento::Lancamento,
                                     QString::fromLatin1(l.historico) == "050", *Currency::parse(l.valor));
         }
@@ -373,7 +373,7 @@ TEST(PaginaDoExtrato, APastDaysPageIsTheSameInEverySectionWhateverTheRowsMadeLat
                                      {"Documento", "D10"}});
     grava(banco, "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", "050"},
                                        {"Documento", "8"}, {"Data", Dia}, {"Processamento", Dia},
-                                       {"Valor", reais("500")}, {"Conciliacao", "N"}});
+                                       {"Valor", reais("500")}, {"Conciliacao", "N"}, {"DataLancamento", feito}});
     MovimentaContaNoSentido(banco, {"001", "1", "2"}, Movimento::Lancamento, true, Currency::fromUnits(500));
     cheque("2", "90,00", Dia.addDays(-1), feito);
     banco.execute("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, DataBaixa = ? WHERE Cheque = '1'", {Dia, feito});
