@@ -887,6 +887,38 @@ TEST_F(OrdemCarregamento, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
     }
 }
 
+// Enter on the number told busy changes nothing on screen: the number stays
+// as typed, the focus in its box, every other box as it was. Once free, the
+// same Enter completes the number and shows its order.
+TEST_F(OrdemCarregamento, EnterOnTheNumberToldBusyChangesNothingOnScreen) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    salva("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    const auto caixas = [this] {
+        QStringList textos;
+        for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>()) textos << caixa->objectName() + ": " + caixa->text();
+        return textos.join('\n');
+    };
+    janela.TxtCartaFrete->setFocus();
+    typing::type("12");
+    const QString antes = caixas();
+    const qsizetype ditas = mesa.messageTexts().size();
+    {
+        ArquivoPresoContado preso(teste);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(preso.encontros(), 1);
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+    EXPECT_EQ(caixas().toStdString(), antes.toStdString());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+    EXPECT_TRUE(janela.ordemMostrada().isEmpty());
+
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+    EXPECT_EQ(janela.TxtOrigem->text(), "0001");
+    EXPECT_EQ(mesa.messageTexts().size(), ditas + 1);
+}
+
 // Enter on the pickup place waits for the file another desk holds, and the
 // clerk types on meanwhile, for the boxes that follow. Told busy, the place
 // is not left: the keys typed for the next boxes are typed into none of
