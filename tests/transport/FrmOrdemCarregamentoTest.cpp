@@ -334,6 +334,38 @@ TEST_F(OrdemCarregamento, AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChang
     EXPECT_EQ(ordens(), 1);
 }
 
+// What the other desk changed decides: a column the window shows or writes
+// (its settlement mark, which the change writes back) refuses the change; one
+// the window keeps nothing of lets it through and stays as stored.
+TEST_F(OrdemCarregamento, AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    struct Caso {
+        const char* outraMesa;
+        bool recusada;
+        const char* guardado;  // Pedido|Baixado|cancelada
+    };
+    const Caso casos[] = {
+        {"Baixado = 'S'", true, "NF 123|S|false"},
+        {"cancelada = 1", false, "Desta mesa|N|true"},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("DELETE FROM OrdemCarregamento");
+        salva("12");
+        abre("12");
+        teste.outraEstacao().execute(QStringLiteral("UPDATE OrdemCarregamento SET ") + c.outraMesa);
+        janela.TxtPedido->setText("Desta mesa");
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), c.recusada ? QStringList{mudado} : QStringList());
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Pedido, Baixado, cancelada FROM OrdemCarregamento"),
+                  QStringList{c.guardado});
+        janela.CmdLimpar_Click();
+    }
+}
+
 TEST_F(OrdemCarregamento, AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDeletedMeanwhile) {
     salva("12");
     ASSERT_TRUE(typing::showActive(janela));
