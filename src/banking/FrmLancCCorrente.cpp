@@ -578,7 +578,10 @@ void FrmLancCCorrente::MostraLancamento(QWidget* semData) {
     const bool aberto = texto("Conciliacao") == Aberto;
     const Chave chave = chaveNaTela();
     carregado_ = Carregado{chave, rs[QStringLiteral("Valor")].toCurrency(), !aberto};
-    carregado_->linha.guarda(rs, QVariantList{chave.banco, chave.agencia, chave.conta, chave.historico, chave.documento});
+    // Compared: what the window shows or writes; the day the entry was made
+    // and what other windows keep in it refuse no change here.
+    carregado_->linha.guarda(rs, QVariantList{chave.banco, chave.agencia, chave.conta, chave.historico, chave.documento},
+                             {.so = camposDasColunas(colunas_) + EscritosAMao});
     const ColunasDoRegistro abaixoDoNumero = linhasDesde(TxtData);
     limpaColunas(abaixoDoNumero);
     mostraColunas(rs, abaixoDoNumero);
@@ -739,6 +742,10 @@ bool FrmLancCCorrente::validaCampos() {
     }
     return true;
 }
+
+// The columns the write below stores beside its boxes' columns.
+const QStringList FrmLancCCorrente::EscritosAMao = {QStringLiteral("Processamento"), QStringLiteral("TipoGrupo"),
+                                                    QStringLiteral("Controle"), QStringLiteral("DataConciliacao")};
 
 // The processing date is the day the entry was first stored.
 void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {

@@ -157,6 +157,7 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
+    static const QStringList EscritosAMao;  // what preencheLinha stores beside the columns
     // Runs the steps as one write; true when it was stored (the balance labels
     // then move). Otherwise, with the write undone, a refusal is told in its
     // own words and an engine error goes to `falhou` (reportaErro when none).

@@ -266,7 +266,8 @@ Resposta FrmRecibo::mostraNumero(const QString& codigo) {
 void FrmRecibo::MostraDados() {
     Sessao().MostrandoDados = 1;
     mostraColunas(recibos_, colunas());
-    mostrada_.guarda(recibos_, TxtCodigo->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(recibos_, TxtCodigo->text(), {.so = camposDasColunas(colunas())});
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }

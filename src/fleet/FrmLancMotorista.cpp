@@ -240,7 +240,8 @@ void FrmLancMotorista::MostraDados() {
         if (caixa->caixa()->text().isEmpty() || caixa->mostra(caixa->caixa()->text()) != Resposta::Encontrado)
             caixa->descricao()->clear();
     }
-    mostrada_.guarda(TabelaLancamento, TxtCodigo->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(TabelaLancamento, TxtCodigo->text(), {.so = camposDasColunas(colunas())});
     setEstado(EstadoRegistro::Existente);
 }
 

@@ -266,7 +266,8 @@ void FrmLancVeiculo::LimpaCamposFoco() {
 void FrmLancVeiculo::MostraDados() {
     limpaTela();
     mostraColunas(TabelaLancamento, colunas());
-    mostrada_.guarda(TabelaLancamento, TxtControle->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(TabelaLancamento, TxtControle->text(), {.so = camposDasColunas(colunas())});
 }
 
 // ---- the code box -----------------------------------------------------------

@@ -245,6 +245,7 @@ private:
     void limpaProprietario();
     void escolheCnpj();
     void preencheLinha(db::Recordset& rs, bool nova);
+    static const QStringList EscritosAMao;  // what preencheLinha stores beside the columns
     void mostraVeiculo();
     Resposta procuraPlaca(const QString& placa);
     bool placaEProprietarioPreenchidos();

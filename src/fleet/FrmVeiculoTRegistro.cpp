@@ -209,7 +209,8 @@ void FrmVeiculoT::MostraDados() {
     mostrada_.esquece();
     preenchendo_ = true;
     mostraColunas(veiculos_, colunas(*this));
-    mostrada_.guarda(veiculos_, TxtPlaca->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(veiculos_, TxtPlaca->text(), {.so = camposDasColunas(colunas(*this)) + EscritosAMao});
     try {
         if (veiculos_[QStringLiteral("optcpf")].toBool()) {
             OptCpf->setChecked(true);
@@ -252,6 +253,11 @@ void FrmVeiculoT::mostraVeiculo() {
 
 // ---- storing ----------------------------------------------------------------
 
+// The columns preencheLinha stores beside the boxes' columns: the kind of
+// document and the document of either kind.
+const QStringList FrmVeiculoT::EscritosAMao = {QStringLiteral("optcgc"), QStringLiteral("optcpf"), QStringLiteral("cgc"),
+                                               QStringLiteral("cpf")};
+
 void FrmVeiculoT::preencheLinha(db::Recordset& rs, bool nova) {
     if (nova) rs[QStringLiteral("placa")] = TxtPlaca->text();
     gravaColunas(rs, colunas(*this), nova, "placa");
@@ -260,9 +266,9 @@ void FrmVeiculoT::preencheLinha(db::Recordset& rs, bool nova) {
     const bool cnpj = OptCnpj->isChecked();
     const bool cpf = !cnpj && OptCpf->isChecked();
     if (!cnpj && !cpf) return;
-    rs[QStringLiteral("optcgc")] = cnpj;
-    rs[QStringLiteral("optcpf")] = cpf;
-    rs[cnpj ? QStringLiteral("cgc") : QStringLiteral("cpf")] = TxtCnpj->text();
+    rs[EscritosAMao[0]] = cnpj;
+    rs[EscritosAMao[1]] = cpf;
+    rs[cnpj ? EscritosAMao[2] : EscritosAMao[3]] = TxtCnpj->text();
 }
 
 bool FrmVeiculoT::GravaDados() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -26,6 +27,8 @@ struct Familia {
     // Writes the family into the row being added or changed: a blank date
     // as Null.
     void gravaNa(db::Recordset& rs) const;
+    // The columns gravaNa writes.
+    static QStringList colunas();
     // The first birth date that is neither blank nor a whole calendar date,
     // or -1 when every one is.
     int dataInvalida() const;

@@ -532,7 +532,11 @@ void FrmCliente::MostraDados() {
         if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
         if (!celular.isEmpty()) CelularesExtras[i] = celular;
     }
-    mostrada_.guarda(clientes_, clientes_[QStringLiteral("codigo")].toString());
+    // Compared: what the window shows or writes, the documents of either
+    // person type, as a change may switch it.
+    mostrada_.guarda(clientes_, clientes_[QStringLiteral("codigo")].toString(),
+                     {.so = camposDasColunas(colunas(*this, Pessoa::Fisica)) +
+                            camposDasColunas(colunas(*this, Pessoa::Juridica)) + EscritosAMao});
     nomeMostrado_ = clientes_[QStringLiteral("nome")].toString();
     DadosMostrados = QStringLiteral("Sim");
 }
@@ -721,6 +725,14 @@ bool FrmCliente::validaCampos() {
     }
     return true;
 }
+
+// The columns preencheLinha stores beside the boxes' columns.
+const QStringList FrmCliente::EscritosAMao = [] {
+    QStringList campos = {QStringLiteral("fisica"), QStringLiteral("juridica")};
+    for (const char* campo : CamposTelefones) campos << QString::fromLatin1(campo);
+    for (const char* campo : CamposCelulares) campos << QString::fromLatin1(campo);
+    return campos;
+}();
 
 // A billing address given as the main one is copied now, so that it follows the
 // main address as it is saved. Only the documents of the person type chosen

@@ -154,6 +154,7 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
+    static const QStringList EscritosAMao;  // what preencheLinha stores beside the columns
     void GravaDados();
     void AlteraDados();
 

@@ -392,7 +392,11 @@ void FrmFornecedor::MostraDados() {
         if (!celular.isEmpty()) CelularesExtras[i] = celular;
         ContatosExtras[i] = fornecedores_[QString::fromLatin1(CamposContatos[i])].toString();
     }
-    mostrada_.guarda(fornecedores_, fornecedores_[QStringLiteral("Codigo")].toString());
+    // Compared: what the window shows or writes, either kind of number, as a
+    // change may switch it.
+    mostrada_.guarda(fornecedores_, fornecedores_[QStringLiteral("Codigo")].toString(),
+                     {.so = camposDasColunas(colunas(*this, Documento::Cnpj)) +
+                            camposDasColunas(colunas(*this, Documento::Cpf)) + EscritosAMao});
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }
@@ -611,6 +615,14 @@ bool FrmFornecedor::nomeDeOutro(const QString& codigo) {
         {TxtFornecedor->text(), codigo});
     return !rs.eof();
 }
+
+// The columns preencheLinha stores beside the boxes' columns.
+const QStringList FrmFornecedor::EscritosAMao = [] {
+    QStringList campos = {QStringLiteral("OptCnpj")};
+    for (const auto* lista : {&CamposTelefones, &CamposCelulares, &CamposContatos})
+        for (const char* campo : *lista) campos << QString::fromLatin1(campo);
+    return campos;
+}();
 
 // Only the number of the kind chosen is written: the other one stays as it was.
 void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {

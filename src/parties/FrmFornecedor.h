@@ -127,6 +127,7 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
+    static const QStringList EscritosAMao;  // what preencheLinha stores beside the columns
     void GravaDados();
     // A name stored under another code: said, and the window cleared.
     void recusaNome();

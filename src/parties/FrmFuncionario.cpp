@@ -431,7 +431,8 @@ void FrmFuncionario::MostraDados() {
     limpaTela();
     mostraColunas(funcionarios_, colunas(*this));
     familia = Familia::daLinha(funcionarios_);
-    mostrada_.guarda(funcionarios_, TxtCodigo->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(funcionarios_, TxtCodigo->text(), {.so = camposDasColunas(colunas(*this)) + Familia::colunas()});
     mostraFoto();
 }
 

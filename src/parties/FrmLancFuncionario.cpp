@@ -264,7 +264,8 @@ void FrmLancFuncionario::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) { tec
 void FrmLancFuncionario::MostraDados() {
     esvaziaCaixas();
     mostraColunas(lancamentos_, colunas(*this));
-    mostrada_.guarda(lancamentos_, TxtControle->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(lancamentos_, TxtControle->text(), {.so = camposDasColunas(colunas(*this))});
     setEstado(EstadoRegistro::Existente);
 }
 

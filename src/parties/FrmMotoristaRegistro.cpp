@@ -178,7 +178,8 @@ void FrmMotorista::MostraDados() {
     mostraColunas(motoristas_, colunas(*this));
     familia = Familia::daLinha(motoristas_);
     preenchendo_ = false;
-    mostrada_.guarda(motoristas_, TxtCodigo->text());
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(motoristas_, TxtCodigo->text(), {.so = camposDasColunas(colunas(*this)) + Familia::colunas()});
     mostraFoto();
 }
 

@@ -621,6 +621,7 @@ void FrmLancCPagarS::CmdGravar_Click() {
 void FrmLancCPagarS::CmdAlterar_Click() {
     if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
     QString recusa;
+    bool mudado = false;
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
@@ -628,15 +629,21 @@ void FrmLancCPagarS::CmdAlterar_Click() {
             // The supplier's ledger row follows the title in the same write.
             ReescreveFichaFornecedor(Sessao().BancoDados, Cabecalho->ficha(carregado_));
         },
-        [this, &recusa] {
+        [this, &recusa, &mudado] {
             // A title paid in either window, on any desk, is changed no more;
             // one changed elsewhere since it was shown is not written over.
             recusa = RecusaDoTitulo(TabContaPagar, carregado_).value_or(QString());
-            if (recusa.isEmpty() && mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) !=
-                                        LinhaMostrada::Situacao::Igual)
-                recusa = QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!");
-            return recusa.isEmpty();
+            mudado = recusa.isEmpty() &&
+                     mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual;
+            return recusa.isEmpty() && !mudado;
         });
+    // Refused for another desk's change, the title typed stays on screen:
+    // the clerk compares it with the one stored and presses again.
+    if (mudado) {
+        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
+                 EstiloCritico, true);
+        return;
+    }
     if (!gravado && !recusa.isEmpty()) mensagem(recusa, EstiloCritico, true);
     if (gravado || !recusa.isEmpty()) LimpaCamposFoco();
 }

@@ -319,7 +319,9 @@ void FrmFatura::MostraFatura() {
     cabecalho->antesDeMostrar();
     mostraColunas(TabelaFatura, campos);
     cabecalho->depoisDeMostrar();
-    mostrada_.guarda(TabelaFatura, CodigoComZeros(TabelaFatura["Numero"].toString(), 6));
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(TabelaFatura, CodigoComZeros(TabelaFatura["Numero"].toString(), 6),
+                     {.so = camposDasColunas(campos) + EscritosAMao});
     totais->guardaOutros(TabelaFatura["valoro"].toCurrency());
     ListaDados();
 }
@@ -438,6 +440,11 @@ void FrmFatura::CmdObs_Click() {
     FrmObservacao editor;
     totais->TxtObs->setText(editor.edita(totais->TxtObs->text()));
 }
+
+// The columns GravaFatura stores beside the boxes' columns.
+const QStringList FrmFatura::EscritosAMao = {QStringLiteral("OptNumero"),   QStringLiteral("OptPeriodo"),
+                                             QStringLiteral("TotalFatura"), QStringLiteral("TotalAdiantamento"),
+                                             QStringLiteral("Extenso1"),    QStringLiteral("Extenso2")};
 
 void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
     f["Numero"] = numeroFatura();

@@ -171,6 +171,7 @@ private:
 
     // Closing and deleting.
     void GravaFatura(db::Recordset& fatura, bool nova);
+    static const QStringList EscritosAMao;  // what GravaFatura stores beside the columns
     Currency totaisDosItens(const db::Recordset& fatura);
     void entregaAoContasAReceber();
 

@@ -240,7 +240,8 @@ void FrmLancCliente::MostraDados() {
     // A stored entry is shown whole, whichever way the window was opened.
     limpa(true);
     mostraColunas(rs, colunas());
-    mostrada_.guarda(rs, codigo);
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(rs, codigo, {.so = camposDasColunas(colunas()) + EscritosAMao});
     codigoVendaMostrado_ = AplicaMascara(rs[QStringLiteral("CodigoVenda")], 7);
 
     db::Recordset notas = Sessao().BancoDados.openRecordset(
@@ -345,10 +346,13 @@ bool FrmLancCliente::confereNumeros() {
     return true;
 }
 
+// The columns preencheRegistro stores beside the boxes' columns.
+const QStringList FrmLancCliente::EscritosAMao = {QStringLiteral("Parcelas"), QStringLiteral("CodigoVenda")};
+
 void FrmLancCliente::preencheRegistro(db::Recordset& rs) const {
     gravaColunas(rs, colunas(), true, nullptr);
-    rs[QStringLiteral("Parcelas")] = !Currency::parse(TxtParcela->text()) ? QVariant() : QVariant(quantidadeParcelas());
-    if (modo_ == Modo::Clientes) rs[QStringLiteral("CodigoVenda")] = numeroFatura();
+    rs[EscritosAMao[0]] = !Currency::parse(TxtParcela->text()) ? QVariant() : QVariant(quantidadeParcelas());
+    if (modo_ == Modo::Clientes) rs[EscritosAMao[1]] = numeroFatura();
 }
 
 void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Recordset& lancamentos) const {

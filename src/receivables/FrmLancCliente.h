@@ -141,6 +141,7 @@ private:
     void cadastraClientePeloNome();
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;
+    static const QStringList EscritosAMao;  // what preencheRegistro stores beside the columns
     void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
     QString proximoNaEscrita() const;
     void gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const;

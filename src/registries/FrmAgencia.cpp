@@ -379,10 +379,12 @@ void FrmAgencia::mostraAgencia() {
     limpaDadosAgencia();
     mostraColunas(agencias_, dadosDaAgencia());
     for (size_t i = 0; i < TelefonesExtras.size(); ++i) {
-        const QString telefone = agencias_[QStringLiteral("telefone%1").arg(i + 1)].toString();
+        const QString telefone = agencias_[EscritosAMao[qsizetype(i)]].toString();
         if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
     }
-    mostrada_.guarda(agencias_, QVariantList{TxtBanco->text(), TxtAgencia->text()});
+    // Compared: what the window shows or writes.
+    mostrada_.guarda(agencias_, QVariantList{TxtBanco->text(), TxtAgencia->text()},
+                     {.so = camposDasColunas(colunas()) + EscritosAMao});
     setEstado(EstadoRegistro::Existente);
     TxtNome->setFocus();
 }
@@ -491,10 +493,14 @@ bool FrmAgencia::validaCampos() {
     return true;
 }
 
+// The columns preencheLinha stores beside the boxes' columns: the extra
+// numbers, one for each kept beside the boxes.
+const QStringList FrmAgencia::EscritosAMao = {QStringLiteral("telefone1"), QStringLiteral("telefone2"),
+                                              QStringLiteral("telefone3")};
+
 void FrmAgencia::preencheLinha(db::Recordset& rs, bool nova) {
     gravaColunas(rs, colunas(), nova, nullptr);
-    for (size_t i = 0; i < TelefonesExtras.size(); ++i)
-        rs[QStringLiteral("telefone%1").arg(i + 1)] = TelefonesExtras[i];
+    for (size_t i = 0; i < TelefonesExtras.size(); ++i) rs[EscritosAMao[qsizetype(i)]] = TelefonesExtras[i];
 }
 
 void FrmAgencia::CmdGravar_Click() {

@@ -121,6 +121,7 @@ private:
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
+    static const QStringList EscritosAMao;  // what preencheLinha stores beside the columns
     void GravaDados();
     // After a save or a change: the agency for the caller, and a clear window.
     void entregaAgencia();

@@ -405,7 +405,10 @@ void FrmOrcamento::MostraDados() {
     Banco = o["Banco"].toString();
     Agencia = o["Agencia"].toString();
     Conta = o["Conta"].toString();
-    mostrado_.guarda(o, TxtCodigo->text());
+    // Compared: what the worksheet and its closing show or write; the
+    // approval's own columns refuse no closing (a quote approved is refused
+    // as approved).
+    mostrado_.guarda(o, TxtCodigo->text(), {.so = camposDasColunas(campos()) + ColunasDoFechamento});
     CarregaItens();
     Alterado = false;
     CmdGravar->setEnabled(false);

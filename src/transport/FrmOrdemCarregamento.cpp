@@ -369,7 +369,9 @@ void FrmOrdemCarregamento::MostraDados() {
     // The tolerance stored is shown as its box lays it out; a blank one, empty.
     TxtTolerancia->setText(TxtTolerancia->text().trimmed().isEmpty() ? QString() : ui::figureText(*TxtTolerancia));
     limpando_ = false;
-    mostrada_.guarda(o, numero);
+    // Compared: what the window shows or writes, so that a column it keeps
+    // nothing of refuses no change.
+    mostrada_.guarda(o, numero, {.so = camposDasColunas(campos()) + EscritosAMao});
 
     CmdGravar->setEnabled(false);
     if (o[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
@@ -382,6 +384,10 @@ void FrmOrdemCarregamento::MostraDados() {
     }
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(true);
 }
+
+// The columns the writes below store beside the boxes' columns.
+const QStringList FrmOrdemCarregamento::EscritosAMao = {QStringLiteral("Baixado"), QStringLiteral("BaixadoRecebido"),
+                                                        QStringLiteral("hora")};
 
 // Every box as its text shows it, an empty one as empty text.
 void FrmOrdemCarregamento::escreveLinha(bool nova) {

@@ -115,6 +115,7 @@ private:
     // Saving.
     bool camposObrigatorios();
     void escreveLinha(bool nova);
+    static const QStringList EscritosAMao;  // what escreveLinha and GravaDados store beside the columns
     bool numeroDaTelaConfere(const QString& recusa);
     bool grava(const std::function<void()>& escrita);
 

@@ -68,7 +68,11 @@ void FrmOrdemCarregamento::TxtCartaFrete_KeyPress(int& keyAscii) {
 // The order of that number is shown; a number not stored starts a new order.
 void FrmOrdemCarregamento::mostraNumero(const QString& numero) {
     const QString codigo = CodigoDigitado(numero, Digitos);
-    if (procura(ordens_, QStringLiteral("OrdemCarregamento1"), codigo) != Resposta::Encontrado) {
+    const Resposta resposta = procura(ordens_, QStringLiteral("OrdemCarregamento1"), codigo);
+    // Told busy, the number stays as typed and the focus in its box: leaving
+    // it would complete the number as if it had been read.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         foca(TxtData);
         return;
     }

@@ -24,6 +24,15 @@ bool totaisDaTelaConferem(const OrcamentoParaGravar& o) {
     return totaisDosItens(o) == TotaisDoOrcamento{Currency::parse(o.subTotal), Currency::parse(o.total)};
 }
 
+}  // namespace
+
+const QStringList ColunasDoFechamento = {QStringLiteral("SubTotal"),      QStringLiteral("Total"),
+                                         QStringLiteral("FormaPagamento"), QStringLiteral("Observacao"),
+                                         QStringLiteral("Banco"),          QStringLiteral("Agencia"),
+                                         QStringLiteral("Conta")};
+
+namespace {
+
 void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     ValoresDaLinha campos = o.campos;
     if (o.mantemMargem)

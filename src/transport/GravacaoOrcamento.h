@@ -62,6 +62,10 @@ struct OrcamentoParaGravar {
     QString formaPagamento, observacao, banco, agencia, conta;
 };
 
+// The columns of the quote row the closing writes beside the worksheet's
+// columns: the totals and what the closing window holds.
+extern const QStringList ColunasDoFechamento;
+
 enum class ResultadoFechamento { Gravado, Aprovado, TotalDiferente };
 
 // Shown when the totals on screen are not what the items give: nothing is stored.

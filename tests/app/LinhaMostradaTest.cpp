@@ -58,6 +58,8 @@ struct Caso {
     // What the change and the delete of an entry another desk deleted say.
     QString alteracaoDeApagada = RegistroApagado;
     QString exclusaoDeApagada = RegistroApagado;
+    // Told apart from another case of the same window, in the test's name.
+    const char* variante = "";
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.janela; }
@@ -177,6 +179,16 @@ const Caso casos[] = {
      .caixa = "TxtNome",
      .colunaDigitada = "nome",
      .digitado = "Digitado"},
+    // The family, written beside the boxes, is compared as the boxes are.
+    {.janela = "FrmMotorista",
+     .linhas = {linha("Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "esposoa",
+     .daOutraMesa = "Bruno",
+     .caixa = "TxtNome",
+     .colunaDigitada = "nome",
+     .digitado = "Digitado",
+     .variante = "_Familia"},
     descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
     descricao("FrmGrupoM", "GrupoM", "001"),
     descricao("FrmTipoContato", "TipoContato", "001"),
@@ -309,7 +321,9 @@ TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.janela); });
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                             return std::string(info.param.janela) + info.param.variante;
+                         });
 
 namespace {
 

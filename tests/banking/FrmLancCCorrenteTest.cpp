@@ -349,6 +349,23 @@ TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
     }
 }
 
+// What other windows keep in an entry shown here, which the window neither
+// shows nor writes (the day the entry was made, its subgroup), refuses no
+// change, and the change keeps it.
+TEST_F(Lancamentos, AColumnTheWindowNeitherShowsNorWritesRefusesNoChange) {
+    abre();
+    lancamento(teste.banco(), "55", "N");
+    ateODocumento("55");
+    teste.outraEstacao().execute(
+        "UPDATE LancContaCorrente SET DataLancamento = '2026-03-04', SubGrupo = '0002', DescSubGrupo = 'Tarifas'");
+    janela.TxtObservacao->setText("Desta mesa");
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList());
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Observacao, DataLancamento, SubGrupo, DescSubGrupo FROM LancContaCorrente"),
+              QStringList{"Desta mesa|04/03/2026|0002|Tarifas"});
+}
+
 // A command that already told the held file still tells why it refuses to
 // act on an entry conciliated elsewhere: a refusal is no held file.
 TEST_F(Lancamentos, ARefusalIsToldAfterTheHeldFileWasToldInTheSameCommand) {

@@ -144,6 +144,46 @@ TEST_F(LancMotorista, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
     }
 }
 
+// Another desk's change refuses this desk's only where it touched what the
+// window shows or writes: the remarks refuse it; the trip's vehicle and
+// number, which the window keeps nothing of, let it through and stay.
+TEST_F(LancMotorista, AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    struct Caso {
+        const char* outraMesa;
+        bool recusada;
+    };
+    const Caso casos[] = {
+        {"Observacoes = 'Outra mesa'", true},
+        {"Veiculo = 'MQR4821', DescVeiculo = 'Scania', Viagem = '000007'", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("DELETE FROM LancMotorista");
+        lanca(teste.banco(), "000005");
+        novoLancamento();
+        janela.TxtCodigo->setText("5");
+        janela.TxtMotorista->setFocus();
+        ASSERT_TRUE(janela.CmdAlterar->isEnabled());
+        teste.outraEstacao().execute(QStringLiteral("UPDATE LancMotorista SET ") + c.outraMesa);
+        janela.TxtAutoriza->setText("001");
+        const size_t ditas = mesa.messages().size();
+        janela.CmdAlterar_Click();
+        if (c.recusada) {
+            ASSERT_EQ(mesa.messages().size(), ditas + 1);
+            EXPECT_EQ(mesa.messages().back().text, mudado);
+            EXPECT_TRUE(linha("000005")["Responsavel"].toString().isEmpty());
+        } else {
+            EXPECT_EQ(mesa.messages().size(), ditas);
+            db::Recordset rs = linha("000005");
+            EXPECT_EQ(rs["Responsavel"].toString(), "001");
+            EXPECT_EQ(rs["Viagem"].toString(), "000007");
+            EXPECT_EQ(rs["DescVeiculo"].toString(), "Scania");
+        }
+    }
+}
+
 // Quick registration brings the saved code back; the focus moves on for the
 // driver and stays for the history.
 TEST_F(LancMotorista, QuickRegistrationRoundTrips) {

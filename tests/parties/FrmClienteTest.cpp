@@ -278,6 +278,46 @@ TEST_F(Cliente, AChangeActsOnTheCustomerShown) {
     EXPECT_TRUE(cliente("0001").noMatch());
 }
 
+// Another desk's change refuses this desk's only where it touched what the
+// window shows or writes: an extra phone kept beside the boxes, the other
+// person type's document (a change may switch to it); the old trade name the
+// window keeps nothing of lets the change through, and stays.
+TEST_F(Cliente, AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    struct Caso {
+        const char* outraMesa;
+        bool recusada;
+    };
+    const Caso casos[] = {
+        {"telefone1 = '(41)3333-0000'", true},
+        {"cgc = '12.345.678/0001-95'", true},
+        {"Fantasia = 'Outra mesa'", false},
+    };
+    comClientes({{"0001", "Ana"}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("UPDATE Clientes SET nome = 'Ana', email = NULL");
+        mostraCodigo("1");
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+        teste.outraEstacao().execute(QStringLiteral("UPDATE Clientes SET ") + c.outraMesa);
+        janela->TxtEmail->setText("ana@exemplo.com");
+        const size_t ditas = mesa.messages().size();
+        janela->CmdAlterar_Click();
+        if (c.recusada) {
+            ASSERT_EQ(mesa.messages().size(), ditas + 1);
+            EXPECT_EQ(mesa.messages().back().text, mudado);
+            EXPECT_EQ(janela->TxtEmail->text(), "ana@exemplo.com");
+            EXPECT_TRUE(cliente("0001")["email"].toString().isEmpty());
+        } else {
+            EXPECT_EQ(mesa.messages().size(), ditas);
+            EXPECT_EQ(cliente("0001")["email"].toString(), "ana@exemplo.com");
+            EXPECT_EQ(cliente("0001")["Fantasia"].toString(), "Outra mesa");
+        }
+        janela->CmdLimpar_Click();
+    }
+}
+
 // Two customers may share a name: a known name neither shows the other one nor is refused.
 TEST_F(Cliente, ANameAlreadyStoredStillTakesANewCustomer) {
     comClientes({{"0001", "Ana"}});

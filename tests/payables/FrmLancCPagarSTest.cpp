@@ -674,6 +674,43 @@ TEST_F(JanelaCPagarS, AChangedAmountIsWhatTheTitleOwes) {
 }
 
 // Another desk changes the title shown, before this desk's press or while
+// its write waits for the file: the change stores nothing, says so, and
+// what was typed stays on screen; shown again, the change is stored.
+TEST_F(JanelaCPagarS, AChangeOfATitleChangedSinceShownKeepsWhatWasTyped) {
+    const char* const mudanca = "UPDATE ContaPagar SET Observacao = 'Da outra mesa'";
+    for (const bool enquantoEspera : {false, true}) {
+        SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
+        teste.banco().execute("DELETE FROM ContaPagar");
+        baixas::titulo(teste.banco(), "00001", "1.500,00");
+        teste.banco().execute(
+            "UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', Emissao = ?",
+            {QDate(2026, 12, 1)});
+        janela.CmdLimpar_Click();
+        mostra("1");
+        janela.Cabecalho->TxtValor->setText("2.000,00");
+        janela.Cabecalho->TxtObservacao->setText("Desta mesa");
+        outraMesaEscreve(
+            teste, enquantoEspera, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
+            [this] { janela.CmdAlterar_Click(); });
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"));
+        db::Recordset t = titulo("00001");
+        EXPECT_EQ(baixas::valor(t["Valor"]), "1.500,00");
+        EXPECT_EQ(t["Observacao"].toString(), "Da outra mesa");
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+        EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "2.000,00");
+        EXPECT_EQ(janela.Cabecalho->TxtObservacao->text(), "Desta mesa");
+        EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    }
+    mostra("1");
+    janela.Cabecalho->TxtValor->setText("2.000,00");
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().size(), ditas);
+    EXPECT_EQ(baixas::valor(titulo("00001")["Valor"]), "2.000,00");
+}
+
+// Another desk changes the title shown, before this desk's press or while
 // its write waits for the file: the settlement typed against the old amount
 // is refused and writes nothing.
 TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {

@@ -334,6 +334,38 @@ TEST_F(OrdemCarregamento, AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChang
     EXPECT_EQ(ordens(), 1);
 }
 
+// What the other desk changed decides: a column the window shows or writes
+// (its settlement mark, which the change writes back) refuses the change; one
+// the window keeps nothing of lets it through and stays as stored.
+TEST_F(OrdemCarregamento, AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    struct Caso {
+        const char* outraMesa;
+        bool recusada;
+        const char* guardado;  // Pedido|Baixado|cancelada
+    };
+    const Caso casos[] = {
+        {"Baixado = 'S'", true, "NF 123|S|false"},
+        {"cancelada = 1", false, "Desta mesa|N|true"},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("DELETE FROM OrdemCarregamento");
+        salva("12");
+        abre("12");
+        teste.outraEstacao().execute(QStringLiteral("UPDATE OrdemCarregamento SET ") + c.outraMesa);
+        janela.TxtPedido->setText("Desta mesa");
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), c.recusada ? QStringList{mudado} : QStringList());
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Pedido, Baixado, cancelada FROM OrdemCarregamento"),
+                  QStringList{c.guardado});
+        janela.CmdLimpar_Click();
+    }
+}
+
 TEST_F(OrdemCarregamento, AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDeletedMeanwhile) {
     salva("12");
     ASSERT_TRUE(typing::showActive(janela));
@@ -885,6 +917,38 @@ TEST_F(OrdemCarregamento, ACodeTypedOnAHeldFileIsToldBusyAndJudgedOnceFree) {
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(ordens(), 0);
     }
+}
+
+// Enter on the number told busy changes nothing on screen: the number stays
+// as typed, the focus in its box, every other box as it was. Once free, the
+// same Enter completes the number and shows its order.
+TEST_F(OrdemCarregamento, EnterOnTheNumberToldBusyChangesNothingOnScreen) {
+    const QString ocupado = QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    salva("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    const auto caixas = [this] {
+        QStringList textos;
+        for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>()) textos << caixa->objectName() + ": " + caixa->text();
+        return textos.join('\n');
+    };
+    janela.TxtCartaFrete->setFocus();
+    typing::type("12");
+    const QString antes = caixas();
+    const qsizetype ditas = mesa.messageTexts().size();
+    {
+        ArquivoPresoContado preso(teste);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(preso.encontros(), 1);
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{ocupado});
+    EXPECT_EQ(caixas().toStdString(), antes.toStdString());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+    EXPECT_TRUE(janela.ordemMostrada().isEmpty());
+
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+    EXPECT_EQ(janela.TxtOrigem->text(), "0001");
+    EXPECT_EQ(mesa.messageTexts().size(), ditas + 1);
 }
 
 // Enter on the pickup place waits for the file another desk holds, and the
