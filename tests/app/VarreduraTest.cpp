@@ -250,6 +250,9 @@ UltimasTeclas figuraComPonto(const QString& caixa, bool comEnter) {
 const std::map<QString, const char*>& enterComPassoProprio() {
     static const char* const seguinteSaida =
         "Enter moves on to the next box, whose leaving the click then runs: it lays its own figure out, or checks it";
+    static const char* const pedagioSaido =
+        "Enter in the company's freight moves on to the toll, whose leaving writes its zero and works the suggested "
+        "price out; clicked from the freight, the toll and the suggestion stay as they were";
     static const std::map<QString, const char*> todas = {
         {"FrmBaixaCartaFrete CmdBaixar",
          "Enter in the goods value moves on to the arrival weight, which stands at 0 once left; Enter in the "
@@ -268,6 +271,8 @@ const std::map<QString, const char*>& enterComPassoProprio() {
          "Enter in the value moves on to the date, whose leaving refuses a date the clerk's level may not type"},
         {"FrmLancCaixa CmdGravar",
          "Enter in the value moves on to the date, whose leaving refuses a date the clerk's level may not type"},
+        {"FrmOrcamento CmdAlterar", pedagioSaido},
+        {"FrmOrcamento CmdGravar", pedagioSaido},
     };
     return todas;
 }
