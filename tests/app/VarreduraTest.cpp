@@ -240,41 +240,57 @@ UltimasTeclas figuraComPonto(const QString& caixa, bool comEnter) {
     };
 }
 
-// Presses whose Enter in a figure box does a step of its own that leaving the
-// box does not: it moves the focus on to a box whose entering or leaving the
-// click then runs, or it runs a rule the key alone has. What the clerk sees
-// after that Enter is another entry than the one clicked without it; the
-// press after Enter is compared with the same Enter followed by the
+// Figure boxes whose Enter does a step of its own that leaving the box does
+// not: it moves the focus on to a box whose entering or leaving the click
+// then runs, or it runs a rule the key alone has. What the clerk sees after
+// that Enter is another entry than the one clicked without it; the press
+// after Enter in such a box is compared with the same Enter followed by the
 // command's access key, the command reached the other way from where the
 // Enter left the clerk.
-const std::map<QString, const char*>& enterComPassoProprio() {
-    static const char* const seguinteSaida =
-        "Enter moves on to the next box, whose leaving the click then runs: it lays its own figure out, or checks it";
-    static const char* const pedagioSaido =
+struct EnterComPassoProprio {
+    QStringList caixas;
+    const char* porque;
+};
+const std::map<QString, EnterComPassoProprio>& enterComPassoProprio() {
+    static const EnterComPassoProprio saldoAoEntrar = {
+        {"TxtAjuste"},
+        "Enter in the adjustment moves on to the balance, whose entering works it out, where the click leaves the "
+        "balance empty (the focus into the adjustment emptied it) and is refused for it"};
+    static const EnterComPassoProprio dataAoSair = {
+        {"TxtValor"}, "Enter in the value moves on to the date, whose leaving refuses a date the clerk's level may not type"};
+    static const EnterComPassoProprio pedagioAoSair = {
+        {"TxtFreteEmpresa"},
         "Enter in the company's freight moves on to the toll, whose leaving writes its zero and works the suggested "
-        "price out; clicked from the freight, the toll and the suggestion stay as they were";
-    static const std::map<QString, const char*> todas = {
+        "price out; clicked from the freight, the toll and the suggestion stay as they were"};
+    static const std::map<QString, EnterComPassoProprio> todas = {
         {"FrmBaixaCartaFrete CmdBaixar",
-         "Enter in the goods value moves on to the arrival weight, which stands at 0 once left; Enter in the "
-         "adjustment moves on to the balance, whose entering works it out, where the click leaves the balance "
-         "empty (the focus into the adjustment emptied it) and is refused for it"},
-        {"FrmBaixaConhecimento CmdBaixar",
-         "Enter in the adjustment moves on to the balance, whose entering works it out, where the click leaves the "
-         "balance empty (the focus into the adjustment emptied it) and is refused for it"},
+         {{"TxtValor", "TxtAjuste"},
+          "Enter in the goods value moves on to the arrival weight, which stands at 0 once left; Enter in the "
+          "adjustment moves on to the balance, whose entering works it out, where the click leaves the balance "
+          "empty (the focus into the adjustment emptied it) and is refused for it"}},
+        {"FrmBaixaConhecimento CmdBaixar", saldoAoEntrar},
         {"FrmCartaFrete CmdAlterar",
-         "Enter in the advance percentage works the advance out of the load's freight; leaving the box does not"},
-        {"FrmItemEntrada CmdGravar", seguinteSaida},
+         {{"TxtPAdiantamento"},
+          "Enter in the advance percentage works the advance out of the load's freight; leaving the box does not"}},
+        {"FrmItemEntrada CmdGravar",
+         {{"TxtUnidade", "TxtQuantidade", "TxtValorUnitario"},
+          "Enter moves on to the next figure, whose leaving then lays it out"}},
         {"FrmLancCPagar CmdBaixar",
-         "Enter in the discount moves on to the cash part, whose leaving finds the parts above the lowered total, "
-         "empties the part and takes the focus back: the click then settles nothing"},
-        {"FrmLancCaixa CmdAlterar",
-         "Enter in the value moves on to the date, whose leaving refuses a date the clerk's level may not type"},
-        {"FrmLancCaixa CmdGravar",
-         "Enter in the value moves on to the date, whose leaving refuses a date the clerk's level may not type"},
-        {"FrmOrcamento CmdAlterar", pedagioSaido},
-        {"FrmOrcamento CmdGravar", pedagioSaido},
+         {{"TxtDesconto"},
+          "Enter in the discount moves on to the cash part, whose leaving finds the parts above the lowered total, "
+          "empties the part and takes the focus back: the click then settles nothing"}},
+        {"FrmLancCaixa CmdAlterar", dataAoSair},
+        {"FrmLancCaixa CmdGravar", dataAoSair},
+        {"FrmOrcamento CmdAlterar", pedagioAoSair},
+        {"FrmOrcamento CmdGravar", pedagioAoSair},
     };
     return todas;
+}
+
+// Whether Enter in the box does a step of its own in the press named.
+bool enterTemPassoProprio(const QString& escrita, const QString& caixa) {
+    const auto achada = enterComPassoProprio().find(escrita);
+    return achada != enterComPassoProprio().end() && achada->second.caixas.contains(caixa);
 }
 
 }  // namespace
@@ -287,7 +303,6 @@ const std::map<QString, const char*>& enterComPassoProprio() {
 TEST_P(CadaEscrita, AFigureTypedWithItsPointIsTheSameFigureHoweverTheCommandIsReached) {
     const EscritaVarrida& escrita = escritaChamada(GetParam());
     QStringList faltas;
-    const bool enterComPasso = enterComPassoProprio().contains(escrita.nome);
     for (const QString& caixa : pressiona(escrita).figuras) {
         const auto pressionada = [&](Jeito jeito, bool comEnter) {
             return semAsPreenchidas(escrita.nome,
@@ -301,7 +316,7 @@ TEST_P(CadaEscrita, AFigureTypedWithItsPointIsTheSameFigureHoweverTheCommandIsRe
         };
         if (clique.temTeclaDeAcesso) confere("by its access key", clique, pressionada(Jeito::TeclaDeAcesso, false));
         const Pressao aposEnter = pressionada(Jeito::Clique, true);
-        if (enterComPasso && clique.temTeclaDeAcesso)
+        if (enterTemPassoProprio(escrita.nome, caixa) && clique.temTeclaDeAcesso)
             confere("by click after Enter in it, against its access key after Enter",
                     pressionada(Jeito::TeclaDeAcesso, true), aposEnter);
         else
