@@ -142,7 +142,7 @@ std::vector<JanelaNumerada> numeradasDeLancamento() {
          {{"Cliente", "0001"}, {"Data", QDate(2026, 2, 1)}, {"Responsavel", "001"}, {"coleta", "GUARDADO"}},
          {{"TxtData", "05/03/2026"}, {"TxtCliente", "0001"}, {"TxtDescCliente", "Ana Souza"}, {"TxtEmpresa", "004"},
           {"TxtAutoriza", "001"}, {"TxtDescAutoriza", "Ana Souza"}, {"TxtColeta", "Santos - Sp"},
-          {"TxtFreteEmpresa", "10,00"}},
+          {"TxtEntrega", "Santos - Sp"}, {"TxtFreteEmpresa", "10,00"}},
          "TxtColeta", "coleta", itemEFechamentoDoOrcamento, true},
         {"FrmLancCPagar", "TxtControle", "ContaPagar", "Controle", 5, tituloAPagar.cadastros, tituloAPagar.guardada,
          tituloAPagar.entrada, "TxtObservacao", "Observacao", proximoTituloRecusado, false, tituloAPagar.outra},

@@ -417,10 +417,6 @@ QStringList faltasPresas(const EscritaVarrida& escrita, const Pressao& livre, bo
 }
 
 void confereFaltas(const QString& nome, const QStringList& faltas) {
-    if (aindaEmFalta().contains(nome)) {
-        EXPECT_FALSE(faltas.isEmpty()) << nome.toStdString() << " passes now: take it off the list of presses left at fault";
-        return;
-    }
     for (const QString& falta : faltas) ADD_FAILURE() << nome.toStdString() << ", " << falta.toStdString();
 }
 

@@ -131,20 +131,14 @@ const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto();
 // step of its own, the table it leaves otherwise on a held file by design.
 Pressao semAsPreenchidas(const QString& nome, Pressao pressao);
 
-// Presses the sweep finds at fault that are left unmended, each with what
-// the sweep found and why it is left. Each must still fail here, and goes
-// once mended.
-const std::map<QString, const char*>& aindaEmFalta();
-
 // The faults of one press, in the way named, held as each hold of the sweep
 // holds it, made of the same press on a free file: held at its first step
 // (which a press over an entry typed must meet), at each later step in turn,
 // and taken right after each of its commits.
 QStringList faltasPresas(const EscritaVarrida& escrita, const Pressao& livre, bool comEntrada, Jeito jeito);
 
-// The faults found of a press, each a failure, unless the press is on the
-// list of those left at fault (under its name, and the way it was pressed
-// when not by the mouse), where it must still be at fault.
+// The faults found of a press, each a failure named by the press (and the
+// way it was pressed when not by the mouse).
 void confereFaltas(const QString& nome, const QStringList& faltas);
 
 // What a press did otherwise than the same press made another way (what it

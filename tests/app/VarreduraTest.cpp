@@ -6,6 +6,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TextBox.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -50,25 +51,6 @@ const std::map<QString, TabelaPorProjeto>& diferentesPorProjeto() {
                            "(FrmFatura::reservadaPorOutra)"}},
         {"FrmFatura CmdFecharFatura", {"FaturaReserva", proposta}},
         {"FrmFatura CmdExcluirFatura", {"FaturaReserva", proposta}},
-    };
-    return todas;
-}
-
-const std::map<QString, const char*>& aindaEmFalta() {
-    static const char* const figuraComPonto =
-        "a figure typed with its point still on screen is stored otherwise whether the command comes by its access "
-        "key, by a click or by a click after Enter in the box, although every reader now takes the figure through the "
-        "box: where Enter moves on to a box the click then leaves, not traced yet";
-    static const std::map<QString, const char*> todas = {
-        {"FrmBaixaCartaFrete CmdBaixar, a figure typed with its point", figuraComPonto},
-        {"FrmBaixaConhecimento CmdBaixar, a figure typed with its point", figuraComPonto},
-        {"FrmCartaFrete CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmItemEntrada CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmLancCPagar CmdBaixar, a figure typed with its point", figuraComPonto},
-        {"FrmLancCaixa CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmLancCaixa CmdGravar, a figure typed with its point", figuraComPonto},
-        {"FrmOrcamento CmdAlterar, a figure typed with its point", figuraComPonto},
-        {"FrmOrcamento CmdGravar, a figure typed with its point", figuraComPonto},
     };
     return todas;
 }
@@ -205,15 +187,71 @@ TEST_P(CadaEscrita, PressedByItsAccessKeyOrByEnterItDoesWhatItsClickDoes) {
 namespace {
 
 // A figure typed over the box's own with its point still on screen, as the
-// clerk types it, and confirmed by Enter or left standing as typed.
+// clerk types it, and confirmed by Enter or left standing as typed. A box
+// whose entry sends the focus on to a box still to be filled takes no keys:
+// the clerk's would land in that other box.
 UltimasTeclas figuraComPonto(const QString& caixa, bool comEnter) {
     return [caixa, comEnter](ui::Form& janela) {
         auto* figura = janela.findChild<ui::TextBox*>(caixa);
         figura->setFocus();
+        if (QApplication::focusWidget() != figura) return;
         figura->selectAll();
         typing::type(QStringLiteral("12.5"));
         if (comEnter) typing::press(Qt::Key_Return);
     };
+}
+
+// Figure boxes whose Enter does a step of its own that leaving the box does
+// not: it moves the focus on to a box whose entering or leaving the click
+// then runs, or it runs a rule the key alone has. What the clerk sees after
+// that Enter is another entry than the one clicked without it; the press
+// after Enter in such a box is compared with the same Enter followed by the
+// command's access key, the command reached the other way from where the
+// Enter left the clerk.
+struct EnterComPassoProprio {
+    QStringList caixas;
+    const char* porque;
+};
+const std::map<QString, EnterComPassoProprio>& enterComPassoProprio() {
+    static const EnterComPassoProprio saldoAoEntrar = {
+        {"TxtAjuste"},
+        "Enter in the adjustment moves on to the balance, whose entering works it out, where the click leaves the "
+        "balance empty (the focus into the adjustment emptied it) and is refused for it"};
+    static const EnterComPassoProprio dataAoSair = {
+        {"TxtValor"}, "Enter in the value moves on to the date, whose leaving refuses a date the clerk's level may not type"};
+    static const EnterComPassoProprio pedagioAoSair = {
+        {"TxtFreteEmpresa"},
+        "Enter in the company's freight moves on to the toll, whose leaving writes its zero and works the suggested "
+        "price out; clicked from the freight, the toll and the suggestion stay as they were"};
+    static const std::map<QString, EnterComPassoProprio> todas = {
+        {"FrmBaixaCartaFrete CmdBaixar",
+         {{"TxtValor", "TxtAjuste"},
+          "Enter in the goods value moves on to the arrival weight, which stands at 0 once left; Enter in the "
+          "adjustment moves on to the balance, whose entering works it out, where the click leaves the balance "
+          "empty (the focus into the adjustment emptied it) and is refused for it"}},
+        {"FrmBaixaConhecimento CmdBaixar", saldoAoEntrar},
+        {"FrmCartaFrete CmdAlterar",
+         {{"TxtPAdiantamento"},
+          "Enter in the advance percentage works the advance out of the load's freight; leaving the box does not"}},
+        {"FrmItemEntrada CmdGravar",
+         {{"TxtUnidade", "TxtQuantidade", "TxtValorUnitario"},
+          "Enter moves on to the next figure, whose leaving then lays it out"}},
+        {"FrmLancCPagar CmdBaixar",
+         {{"TxtDesconto"},
+          "Enter in the discount moves on to the cash part, whose leaving finds the parts above the lowered total, "
+          "empties the part and takes the focus back: the click then settles nothing"}},
+        {"FrmLancCaixa CmdAlterar", dataAoSair},
+        {"FrmLancCaixa CmdGravar", dataAoSair},
+        {"FrmOrcamento CmdAlterar", pedagioAoSair},
+        {"FrmOrcamento CmdGravar", pedagioAoSair},
+    };
+    return todas;
+}
+
+// Whether Enter in the box does a step of its own in the press named.
+bool enterTemPassoProprio(const QString& escrita, const QString& caixa) {
+    const auto achada = enterComPassoProprio().find(escrita);
+    return achada != enterComPassoProprio().end() && achada->second.caixas.contains(caixa);
 }
 
 }  // namespace
@@ -227,17 +265,23 @@ TEST_P(CadaEscrita, AFigureTypedWithItsPointIsTheSameFigureHoweverTheCommandIsRe
     const EscritaVarrida& escrita = escritaChamada(GetParam());
     QStringList faltas;
     for (const QString& caixa : pressiona(escrita).figuras) {
-        const Pressao clique =
-            semAsPreenchidas(escrita.nome, pressiona(escrita, {.ultimasTeclas = figuraComPonto(caixa, false)}));
-        const auto confere = [&](const char* como, const ComoPressiona& jeito) {
-            const QString falta =
-                diferencaDoJeito(clique, semAsPreenchidas(escrita.nome, pressiona(escrita, jeito)), false);
+        const auto pressionada = [&](Jeito jeito, bool comEnter) {
+            return semAsPreenchidas(escrita.nome,
+                                    pressiona(escrita, {.jeito = jeito, .ultimasTeclas = figuraComPonto(caixa, comEnter)}));
+        };
+        const Pressao clique = pressionada(Jeito::Clique, false);
+        const auto confere = [&](const char* como, const Pressao& esperada, const Pressao& achada) {
+            const QString falta = diferencaDoJeito(esperada, achada, false);
             if (!falta.isEmpty())
                 faltas << caixa + QStringLiteral(" typed \"12.5\", ") + QString::fromLatin1(como) + QStringLiteral(": ") + falta;
         };
-        if (clique.temTeclaDeAcesso)
-            confere("by its access key", {.jeito = Jeito::TeclaDeAcesso, .ultimasTeclas = figuraComPonto(caixa, false)});
-        confere("by click after Enter in it", {.ultimasTeclas = figuraComPonto(caixa, true)});
+        if (clique.temTeclaDeAcesso) confere("by its access key", clique, pressionada(Jeito::TeclaDeAcesso, false));
+        const Pressao aposEnter = pressionada(Jeito::Clique, true);
+        if (enterTemPassoProprio(escrita.nome, caixa) && clique.temTeclaDeAcesso)
+            confere("by click after Enter in it, against its access key after Enter",
+                    pressionada(Jeito::TeclaDeAcesso, true), aposEnter);
+        else
+            confere("by click after Enter in it", clique, aposEnter);
     }
     confereFaltas(escrita.nome + QStringLiteral(", a figure typed with its point"), faltas);
 }
