@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "CadastrosDaViagem.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -220,12 +221,7 @@ protected:
 
     void gravaViagem() {
         db::Database& banco = teste.banco();
-        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
-        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
-        grava(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
-        grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
-        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
-        grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+        gravaCadastrosDaViagem(banco);
         grava(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
         grava(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}});
         grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});

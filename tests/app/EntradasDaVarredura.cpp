@@ -1,4 +1,5 @@
 #include "CadaJanela.h"
+#include "CadastrosDaViagem.h"
 #include "Clique.h"
 #include "JanelasNumeradas.h"
 #include "Linhas.h"
@@ -569,12 +570,7 @@ ui::CommandButton* parteDoKitGuardada(BancoDeTeste& teste, ui::ScriptedDesktop& 
 // Waybill 12 of a company truck typed whole, its freight and the driver's commission to post.
 ui::CommandButton* conhecimentoDigitado(BancoDeTeste& teste, ui::ScriptedDesktop&, std::unique_ptr<ui::Form>& janela) {
     const db::Database& banco = teste.banco();
-    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
-    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
-    grava(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
-    grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
-    grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
-    grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+    gravaCadastrosDaViagem(banco);
     grava(banco, "Motorista",
           {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}, {"veiculo", "ABC1234"},
            {"descveiculo", "Scania"}});

@@ -1,5 +1,6 @@
 #include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
+#include "CadastrosDaViagem.h"
 #include "Clique.h"
 #include "OutraMesa.h"
 #include "Impressao.h"
@@ -43,12 +44,7 @@ protected:
     void SetUp() override {
         RegistraJanelasTransporte();
         db::Database& banco = teste.banco();
-        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
-        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
-        grava(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
-        grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
-        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
-        grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+        gravaCadastrosDaViagem(banco);
         grava(banco, "Motorista",
               {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}, {"veiculo", "ABC1234"},
                {"descveiculo", "Scania"}});
