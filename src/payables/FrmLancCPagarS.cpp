@@ -46,6 +46,8 @@ constexpr int LarguraControle = 5;
 const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
 const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
 const char* const MensagemSubGrupoDeOutroGrupo = "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo.";
+const char* const MensagemAlteradoEmOutroTerminal =
+    "Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!";
 
 constexpr int EstiloCritico = 16;
 constexpr int EstiloSimNao = 36;
@@ -640,8 +642,7 @@ void FrmLancCPagarS::CmdAlterar_Click() {
     // Refused for another desk's change, the title typed stays on screen:
     // the clerk compares it with the one stored and presses again.
     if (mudado) {
-        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
-                 EstiloCritico, true);
+        mensagem(QString::fromUtf8(MensagemAlteradoEmOutroTerminal), EstiloCritico, true);
         return;
     }
     if (!gravado && !recusa.isEmpty()) mensagem(recusa, EstiloCritico, true);
@@ -665,6 +666,10 @@ bool FrmLancCPagarS::excluiTitulo() {
         db::Transaction escrita(banco);
         // Gone, or paid in either window meanwhile: a paid title leaves by its reversals only.
         recusa = RecusaDoTitulo(TabContaPagar, carregado_).value_or(QString());
+        // Nor does one changed at another desk since it was shown go unseen.
+        if (recusa.isEmpty() &&
+            mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual)
+            recusa = QString::fromUtf8(MensagemAlteradoEmOutroTerminal);
         if (recusa.isEmpty()) {
             ExcluiTitulo(banco, carregado_);
             escrita.commit();

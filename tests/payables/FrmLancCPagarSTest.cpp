@@ -711,6 +711,45 @@ TEST_F(JanelaCPagarS, AChangeOfATitleChangedSinceShownKeepsWhatWasTyped) {
 }
 
 // Another desk changes the title shown, before this desk's press or while
+// its write waits for the file: the delete removes nothing, says so, and the
+// title stays on screen; shown again, it is deleted with its ledger row.
+TEST_F(JanelaCPagarS, ADeleteOfATitleChangedSinceShownRemovesNothing) {
+    teste.banco().execute("DELETE FROM ContaPagar");
+    teste.banco().execute("DELETE FROM LancFornecedor");
+    baixas::titulo(teste.banco(), "00001", "1.500,00");
+    teste.banco().execute(
+        "UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', Emissao = ?",
+        {QDate(2026, 12, 1)});
+    pagar::fichaDoTitulo(teste.banco(), "500001", "00001");
+    for (const bool enquantoEspera : {false, true}) {
+        SCOPED_TRACE(enquantoEspera ? "while the press waits" : "before the press");
+        // A note each pass, so that the second pass meets a change too.
+        const QString nota = enquantoEspera ? QStringLiteral("Na espera") : QStringLiteral("Antes");
+        janela.CmdLimpar_Click();
+        mostra("1");
+        mesa.queueAnswer(ui::vbYes);
+        outraMesaEscreve(
+            teste, enquantoEspera,
+            [nota](const db::Database& outra) { outra.execute("UPDATE ContaPagar SET Observacao = ?", {nota}); },
+            [this] { janela.CmdExcluir_Click(); });
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"));
+        EXPECT_EQ(titulo("00001")["Observacao"].toString(), nota);
+        EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
+        EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+        EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "1.500,00");
+        EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+    }
+    mostra("1");
+    mesa.queueAnswer(ui::vbYes);
+    const qsizetype ditas = mesa.messageTexts().size();
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().size(), ditas + 1);  // the question only
+    EXPECT_TRUE(titulo("00001").noMatch());
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+}
+
+// Another desk changes the title shown, before this desk's press or while
 // its write waits for the file: the settlement typed against the old amount
 // is refused and writes nothing.
 TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
