@@ -45,7 +45,8 @@ void Familia::gravaNa(db::Recordset& rs) const {
 
 QStringList Familia::colunas() {
     QStringList todas;
-    for (size_t i = 0; i < 6; ++i) todas << QString::fromLatin1(ColunasDosNomes[i]) << QString::fromLatin1(ColunasDasDatas[i]);
+    for (size_t i = 0; i < 6; ++i)
+        todas << QString::fromLatin1(ColunasDosNomes[i]) << QString::fromLatin1(ColunasDasDatas[i]);
     return todas << QString::fromLatin1(ColunaDoTrabalho) << QString::fromLatin1(ColunaDoTelefone);
 }
 
