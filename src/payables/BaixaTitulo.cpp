@@ -50,8 +50,27 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
                   {postada.codigoLancCaixa, postada.codigoBaixa});
 }
 
+// Every cheque picked is still as it was listed when picked: one another
+// desk deposited, paid or changed since, or deleted, refuses the payment,
+// which would otherwise write its own destination over the other one's.
+void confereChequesEscolhidos(const db::Database& banco) {
+    db::Recordset cheques = banco.openTable(QStringLiteral("ChequeC"));
+    for (db::Recordset escolhido = banco.openTable(QStringLiteral("ChequeSelecionado")); !escolhido.eof();
+         escolhido.moveNext()) {
+        LinhaMostrada comoEscolhido;
+        comoEscolhido.guarda(escolhido, QVariantList{escolhido["Codigo"].value(), escolhido["Agencia"].value(),
+                                                     escolhido["Conta"].value(), escolhido["Cheque"].value()});
+        try {
+            comoEscolhido.exigeIgual(cheques, QStringLiteral("Cheque3"));
+        } catch (const RecusaDoPrograma& recusa) {
+            throw RecusaNaBaixa(recusa.mensagem(), true);
+        }
+    }
+}
+
 // Only the cheques this desk picked: the work table is the desk's own.
 void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {
+    confereChequesEscolhidos(banco);
     banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, DataBaixa = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
                                  "WHERE EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE s.Codigo = ChequeC.Codigo "
                                  "AND s.Agencia = ChequeC.Agencia AND s.Conta = ChequeC.Conta AND s.Cheque = ChequeC.Cheque)"),
