@@ -312,10 +312,11 @@ FrmFatura::ItensDaFatura FrmFatura::leItens() {
                             coluna(mostra(valor), 10);
         itens.cobrado += CobradoDoItem(item);
         itens.digitado = origem == OrigemDoItem::Digitado;
+        // A document picked twice is sought as its first item: that one is kept.
         const ChaveDoItem chave = chaveDe(origem);
-        const QVariantList doItem{item["Codigo"].value(), item[chave.campo].value()};
-        itens.linhasMostradas[chaveDoItem(item["Codigo"].toString(), chave.indice, item[chave.campo].toString())]
-            .guarda(item, doItem);
+        const auto [mostrada, primeira] = itens.linhasMostradas.try_emplace(
+            chaveDoItem(item["Codigo"].toString(), chave.indice, item[chave.campo].toString()));
+        if (primeira) mostrada->second.guarda(item, QVariantList{item["Codigo"].value(), item[chave.campo].value()});
     });
     return itens;
 }

@@ -359,13 +359,13 @@ TEST_F(Baixa, APaymentRefusesAChequeDepositedOrDeletedElsewhereSinceItWasPicked)
         const char* valor;
         std::function<void(const QString&)> outraMesa;
         QString recusa;
-        QStringList guardado;  // Baixado, Pagamento, Destino
+        QStringList guardado;  // Baixado|Pagamento|Destino
     } casos[] = {
-        {"101", "10,00", depositaNaOutraMesa, RegistroAlterado().mensagem(), {"S", "09/03/2026", "Depósito BB"}},
+        {"101", "10,00", depositaNaOutraMesa, RegistroAlterado().mensagem(), {"S|09/03/2026|Depósito BB"}},
         {"102", "20,00",
          [&](const QString& numero) { outra.execute("DELETE FROM ChequeC WHERE Cheque = ?", {numero}); },
-         RegistroExcluido().mensagem(), {"", "", ""}},
-        {"103", "30,00", [](const QString&) {}, QString(), {"S", "10/03/2026", "Pagamento Pneus Sul"}},
+         RegistroExcluido().mensagem(), {}},
+        {"103", "30,00", [](const QString&) {}, QString(), {"S|10/03/2026|Pagamento Pneus Sul"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cheque);
@@ -386,8 +386,8 @@ TEST_F(Baixa, APaymentRefusesAChequeDepositedOrDeletedElsewhereSinceItWasPicked)
         }
         EXPECT_EQ(recusa, c.recusa);
         EXPECT_EQ(baixas::linhas(teste.banco(), "ContaPagarBaixa"), c.recusa.isEmpty() ? 1 : 0);
-        EXPECT_EQ(QStringList({campo(teste.banco(), c.cheque, "Baixado"), campo(teste.banco(), c.cheque, "Pagamento"),
-                               campo(teste.banco(), c.cheque, "Destino")}),
+        EXPECT_EQ(linhasDe(teste.banco(),
+                           QStringLiteral("SELECT Baixado, Pagamento, Destino FROM ChequeC WHERE Cheque = '%1'").arg(c.cheque)),
                   c.guardado);
     }
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT ValorAtual FROM ContaPagar"), QStringList{"70"});

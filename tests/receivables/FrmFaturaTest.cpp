@@ -1355,7 +1355,7 @@ TEST_F(FaturaTeste, AnItemAnotherDeskChangedSinceItWasListedIsNeitherPickedOverN
         janela->ListaDados();
         if (janela->grade->LstDados->count() == 1 || !c.exclui) {
             pressiona();
-            EXPECT_EQ(guardados(), c.exclui ? QStringList{} : QStringList{"00012 22,84"});
+            EXPECT_EQ(guardados(), c.exclui ? QStringList{} : QStringList{"00012 624,54"});
         }
         janela->unload();
         janela.reset();

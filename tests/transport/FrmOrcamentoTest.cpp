@@ -656,7 +656,7 @@ TEST_F(Orcamento, AprovacaoDeOrcamentoAlteradoNoutraMesaNaoGeraNotas) {
     aprova(mesa, janela, false);
     EXPECT_EQ(mesa.messageTexts().last(), RegistroAlterado().mensagem());
     EXPECT_EQ(linhas("Nota"), 0);
-    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Aprovado, Cliente FROM Orcamento"), QStringList{"0|0013"});
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Aprovado, Cliente FROM Orcamento"), QStringList{"false|0013"});
     EXPECT_EQ(janela.TxtCodigo->text(), "000001");
     EXPECT_EQ(janela.TxtCliente->text(), "0012");
 }

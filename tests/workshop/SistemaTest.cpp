@@ -499,7 +499,8 @@ TEST_F(Sistemas, AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDe
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste.banco().execute("DELETE FROM Sistema");
-        teste.banco().execute("UPDATE Produto SET Produto = 'Kit Freio', Sistema = 1 WHERE Codigo = '00000005'");
+        teste.banco().execute("DELETE FROM Produto WHERE Codigo = '00000005'");
+        grava(teste.banco(), "Produto", {{"Codigo", "00000005"}, {"Produto", "Kit Freio"}, {"Sistema", true}});
         for (const auto& [codigo, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}})
             grava(teste.banco(), "Sistema",
                   {{"Codigo", "00000005"}, {"Descricao", "Kit Freio"}, {"CodProduto", codigo}, {"DescProduto", nome},
