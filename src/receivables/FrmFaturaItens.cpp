@@ -50,12 +50,6 @@ ItemDaLinha itemDaLinha(const QString& linha) {
     return {tipo, tipo == QStringLiteral("CON") ? linha.mid(15, 5) : linha.mid(14, 6)};
 }
 
-QString indiceDo(const QString& tipo) {
-    if (tipo == QStringLiteral("CF-")) return QStringLiteral("FaturaParametros2");
-    if (tipo == QStringLiteral("CON")) return QStringLiteral("FaturaParametros3");
-    return QStringLiteral("FaturaParametros6");
-}
-
 // The index an item is sought on and the field of its document's number.
 struct ChaveDoItem {
     QString indice;
@@ -69,6 +63,13 @@ ChaveDoItem chaveDe(OrigemDoItem origem) {
     case OrigemDoItem::Nenhum: break;
     }
     return {QStringLiteral("FaturaParametros6"), QStringLiteral("CFCO")};
+}
+
+// The index of the item a list line names by its kind.
+QString indiceDo(const QString& tipo) {
+    if (tipo == QStringLiteral("CF-")) return chaveDe(OrigemDoItem::CartaFrete).indice;
+    if (tipo == QStringLiteral("CON")) return chaveDe(OrigemDoItem::Conhecimento).indice;
+    return chaveDe(OrigemDoItem::Digitado).indice;
 }
 
 // An item among those listed: its invoice, its index and its document.
@@ -170,7 +171,7 @@ void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Cu
         preencheItem(d);
         Item.ValorCobrado = cobrado;
         const QString indice =
-            d == Documento::CartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
+            chaveDe(d == Documento::CartaFrete ? OrigemDoItem::CartaFrete : OrigemDoItem::Conhecimento).indice;
         itemComoListado(indice, numeroDoDocumento) ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
         gravaItem(TabelaFaturaParametros, true);
         TabelaFaturaParametros.update();
@@ -259,7 +260,7 @@ void FrmFatura::gravaDigitado() {
     const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
     const std::optional<ItensDaFatura> itens = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
-        itemComoListado(QStringLiteral("FaturaParametros6"), documento) ? rs.edit() : rs.addNew();
+        itemComoListado(chaveDe(OrigemDoItem::Digitado).indice, documento) ? rs.edit() : rs.addNew();
         rs["Codigo"] = numeroFatura();
         rs["CFrete"] = QString();
         rs["Conhecimento"] = QString();
