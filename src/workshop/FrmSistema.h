@@ -98,7 +98,7 @@ private:
     // The code the part is saved under, read inside that write.
     QString codigoDaGravacao();
     // The kit's head row under the code: false, after saying why, when the
-    // product shown has gone since.
+    // product shown has gone since; RegistroAlterado when it was changed.
     bool gravaCabeca(const QString& codigo);
     // A product or a kit's part stored under the code.
     bool codigoTomado(const QString& codigo);
