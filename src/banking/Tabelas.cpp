@@ -176,6 +176,9 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .date("Processamento")
         .text("Valor", 20)
         .date("Vencimento")
+        // The cheque's settlement flag as the open list showed it: a payment
+        // refuses a cheque deposited or paid elsewhere since it was picked.
+        .text("Baixado", 1)
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
         // The picked list is read by due date, each day's cheques in key order.
         .index("Cheque4", {"Vencimento", "Codigo", "Agencia", "Conta", "Cheque"});
