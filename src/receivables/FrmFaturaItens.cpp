@@ -233,7 +233,7 @@ void FrmFatura::GravaDadosPeriodo() {
 
 void FrmFatura::gravaDigitado() {
     const ui::BusyCursor ampulheta;
-    const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
+    const QString documento = CodigoDigitado(ui::figureText(*grade->TxtNumeroD), 6);
     const std::optional<ItensDaFatura> itens = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
         existeNaEscrita(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit()
