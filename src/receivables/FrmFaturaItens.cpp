@@ -243,7 +243,7 @@ void FrmFatura::gravaDigitado() {
         rs["Conhecimento"] = QString();
         rs["CFCO"] = documento;
         rs["Data"] = DataOuNulo(grade->TxtDataD->text());
-        rs["NotaFiscal"] = grade->TxtNotaFiscalD->text();
+        rs["NotaFiscal"] = ui::figureText(*grade->TxtNotaFiscalD);
         rs["PesoSaida"] = quilosDigitados(ui::figureText(*grade->TxtPesoSaidaD)).toDouble();
         rs["PesoChegada"] = quilosDigitados(ui::figureText(*grade->TxtPesoChegadaD)).toDouble();
         rs["Frete"] = quantia(ui::figureText(*grade->TxtFreteD)).rounded(2);

@@ -363,7 +363,7 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
         } else {
             estoque.edit();
         }
-        estoque["Atual"] = estoque["Atual"].toCurrency() + Currency::parse(TxtEstoque->text()).value_or(Currency());
+        estoque["Atual"] = estoque["Atual"].toCurrency() + ui::figureIn(*TxtEstoque).value_or(Quantity()).toCurrencyColumn();
         estoque["DescFornecedor"] = LblDescFornecedor->text();
         estoque.update();
     }

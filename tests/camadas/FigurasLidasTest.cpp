@@ -93,7 +93,7 @@ QString bloco(const QString& texto, qsizetype inicio) {
 
 // The box an argument names: `TxtValor`, `*TxtValor`, `j.TxtValor`, `*j.TxtValor`.
 QString caixaDoArgumento(const QString& argumento) {
-    static const QRegularExpression nome(QStringLiteral(R"(^[*&]?\s*(?:\w+\s*(?:->|\.)\s*)?(\w+)$)"));
+    static const QRegularExpression nome(QStringLiteral(R"(^[*&]*\s*(?:\w+\s*(?:->|\.)\s*)?(\w+)$)"));
     const QRegularExpressionMatch m = nome.match(argumento);
     return m.hasMatch() ? m.captured(1) : QString();
 }
@@ -105,7 +105,8 @@ struct QueFaz {
     int minimo;
     int maximo;  // -1: the makers themselves, whatever they are given
 };
-using Fazedores = QMap<QString, QueFaz>;
+// By name: functions of one name may take their box in other places.
+using Fazedores = QMap<QString, QList<QueFaz>>;
 
 QString alternativas(const Fazedores& fazedores) {
     QStringList nomes = fazedores.keys();
@@ -113,23 +114,35 @@ QString alternativas(const Fazedores& fazedores) {
     return nomes.join(u'|');
 }
 
-// The box the call of a maker that starts at `depois` (after its "(") makes a
-// figure box; none when the call is none of a maker's (another arity) or is told false.
-QString feitaPelaChamada(const QString& texto, qsizetype depois, const QueFaz& faz) {
+// The argument the call of a maker that starts at `depois` (after its "(")
+// makes a figure box; none when the call is none of a maker's (another
+// arity) or is told false.
+QString argumentoFeito(const QString& texto, qsizetype depois, const QList<QueFaz>& modos) {
     const QStringList a = argumentos(texto, depois);
-    if (faz.maximo >= 0 && (a.size() < faz.minimo || a.size() > faz.maximo)) return {};
-    if (a.contains(QStringLiteral("false")) || faz.lugar >= a.size()) return {};
-    return caixaDoArgumento(a[faz.lugar]);
+    if (a.contains(QStringLiteral("false"))) return {};
+    for (const QueFaz& faz : modos)
+        if ((faz.maximo < 0 || (a.size() >= faz.minimo && a.size() <= faz.maximo)) && faz.lugar < a.size())
+            return a[faz.lugar];
+    return {};
+}
+QString feitaPelaChamada(const QString& texto, qsizetype depois, const QList<QueFaz>& modos) {
+    return caixaDoArgumento(argumentoFeito(texto, depois, modos));
+}
+
+// Whether a block hands a maker, in the maker's place, an argument the test takes.
+template <class Teste>
+bool fazFiguraDe(const QString& corpo, const Fazedores& fazedores, Teste teste) {
+    const QRegularExpression chamada(QStringLiteral(R"(\b(%1)\s*\()").arg(alternativas(fazedores)));
+    for (auto achada = chamada.globalMatch(corpo); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (teste(argumentoFeito(corpo, m.capturedEnd(), fazedores[m.captured(1)]))) return true;
+    }
+    return false;
 }
 
 // Whether a block hands `variavel` to a maker in the maker's place.
 bool fazFigura(const QString& corpo, const QString& variavel, const Fazedores& fazedores) {
-    const QRegularExpression chamada(QStringLiteral(R"(\b(%1)\s*\()").arg(alternativas(fazedores)));
-    for (auto achada = chamada.globalMatch(corpo); achada.hasNext();) {
-        const QRegularExpressionMatch m = achada.next();
-        if (feitaPelaChamada(corpo, m.capturedEnd(), fazedores[m.captured(1)]) == variavel) return true;
-    }
-    return false;
+    return fazFiguraDe(corpo, fazedores, [&](const QString& a) { return caixaDoArgumento(a) == variavel; });
 }
 
 // A function of the program, or a lambda kept in a variable, with its body.
@@ -181,16 +194,20 @@ QList<Definicao> definicoesDe(const QMap<QString, QString>& textos) {
 // The program's helpers that make a box parameter of theirs a figure box,
 // with the two makers of the base.
 Fazedores fazedoresDe(const QMap<QString, QString>& textos, const QList<Definicao>& definicoes) {
-    Fazedores fazedores{{QStringLiteral("makeAmountBox"), {0, 0, -1}}, {QStringLiteral("typeAsNumber"), {0, 0, -1}}};
+    Fazedores fazedores{{QStringLiteral("makeAmountBox"), {{0, 0, -1}}}, {QStringLiteral("typeAsNumber"), {{0, 0, -1}}}};
+    QSet<qsizetype> feitas;
     for (bool achou = true; achou;) {
         achou = false;
-        for (const Definicao& d : definicoes) {
-            if (fazedores.contains(d.nome)) continue;
+        for (qsizetype i = 0; i < definicoes.size(); ++i) {
+            const Definicao& d = definicoes[i];
+            if (feitas.contains(i) || d.nome == QStringLiteral("makeAmountBox") || d.nome == QStringLiteral("typeAsNumber"))
+                continue;
             const QString corpo = textos[d.arquivo].mid(d.de, d.ate - d.de);
             for (int lugar = 0; lugar < d.parametros.size(); ++lugar) {
                 const QString p = parametroCaixa(d.parametros[lugar]);
                 if (p.isEmpty() || !fazFigura(corpo, p, fazedores)) continue;
-                fazedores[d.nome] = {lugar, d.minimo, int(d.parametros.size())};
+                fazedores[d.nome].append({lugar, d.minimo, int(d.parametros.size())});
+                feitas.insert(i);
                 achou = true;
                 break;
             }
@@ -211,6 +228,18 @@ QString classeDoArquivo(const QString& arquivo, const QMap<QString, QSet<QString
     return pasta + u'/' + classe;
 }
 
+// Where the opening bracket stands that matches the closing one just before `fim`.
+qsizetype abertura(const QString& texto, qsizetype fim, QChar abre, QChar fecha) {
+    int nivel = 0;
+    qsizetype i = fim;
+    while (i > 0) {
+        const QChar c = texto[--i];
+        if (c == fecha) ++nivel;
+        if (c == abre && --nivel == 0) break;
+    }
+    return i;
+}
+
 // The block that holds the text at `at`: from just after its "{" to its "}".
 std::pair<qsizetype, qsizetype> blocoEm(const QString& texto, qsizetype at) {
     int nivel = 0;
@@ -220,6 +249,14 @@ std::pair<qsizetype, qsizetype> blocoEm(const QString& texto, qsizetype at) {
         if (texto[inicio - 1] == u'{' && nivel-- == 0) break;
     }
     return {inicio, inicio + bloco(texto, inicio).size()};
+}
+
+// The block of a loop whose header ends at `fim`, or its one statement.
+QString corpoDoLaco(const QString& texto, qsizetype fim) {
+    const QString depois = texto.mid(fim);
+    static const QRegularExpression naoBranco(QStringLiteral(R"(\S)"));
+    const qsizetype primeiro = depois.indexOf(naoBranco);
+    return primeiro >= 0 && depois[primeiro] == u'{' ? bloco(depois, primeiro + 1) : depois.left(depois.indexOf(u';') + 1);
 }
 
 // A box made a figure box: a control of a class, by its own name, read so in
@@ -349,6 +386,7 @@ private:
     }
 
     void feitasPelosFazedores(const QString& arquivo);
+    QStringList caixasDaTabela(const QString& arquivo, const QString& tabela) const;
     bool segue();
     Alcance alcancada(const QString& arquivo, qsizetype de, qsizetype ate) const;
     Alcance receptor(const QString& arquivo, qsizetype antes) const;
@@ -389,16 +427,58 @@ void Fontes::feitasPelosFazedores(const QString& arquivo) {
     static const QRegularExpression laco(QStringLiteral(R"(\bfor\s*\((?:[^;:()]|::)*\b(\w+)\s*:\s*\{([^{}]*)\}\s*\))"));
     for (auto achado = laco.globalMatch(texto); achado.hasNext();) {
         const QRegularExpressionMatch m = achado.next();
-        // The loop's block, or its one statement.
-        const QString depois = texto.mid(m.capturedEnd());
-        static const QRegularExpression naoBranco(QStringLiteral(R"(\S)"));
-        const qsizetype primeiro = depois.indexOf(naoBranco);
-        const QString corpo = primeiro >= 0 && depois[primeiro] == u'{' ? bloco(depois, primeiro + 1)
-                                                                       : depois.left(depois.indexOf(u';') + 1);
-        if (!fazFigura(corpo, m.captured(1), fazedores_)) continue;
+        if (!fazFigura(corpoDoLaco(texto, m.capturedEnd()), m.captured(1), fazedores_)) continue;
         for (const QString& item : m.captured(2).split(u','))
             anotaEm(arquivo, caixaDoArgumento(item.trimmed()), m.capturedStart());
     }
+    // A loop over a table of rows that makes each row's box a figure box:
+    // the box of every row of the table (the row's first control).
+    static const QRegularExpression sobreTabela(
+        QStringLiteral(R"(\bfor\s*\((?:[^;:()]|::)*\b(\w+)\s*:\s*(\w+)\s*(?:\([^()]*\))?\s*\))"));
+    for (auto achado = sobreTabela.globalMatch(texto); achado.hasNext();) {
+        const QRegularExpressionMatch m = achado.next();
+        const QRegularExpression daLinha(
+            QStringLiteral(R"(^[*&]*\s*%1\s*(?:->|\.)\s*\w+$)").arg(QRegularExpression::escape(m.captured(1))));
+        if (!fazFiguraDe(corpoDoLaco(texto, m.capturedEnd()), fazedores_,
+                         [&](const QString& a) { return daLinha.match(a).hasMatch(); }))
+            continue;
+        for (const QString& caixa : caixasDaTabela(arquivo, m.captured(2))) anotaEm(arquivo, caixa, m.capturedStart());
+    }
+}
+
+// The first control of each row of a table of the class: the braced list a
+// function of that name returns, or a variable of that name is made of.
+QStringList Fontes::caixasDaTabela(const QString& arquivo, const QString& tabela) const {
+    const QString classe = classeDe(arquivo);
+    qsizetype inicio = -1;
+    QString texto;
+    for (const Definicao& d : definicoes_) {
+        if (d.nome != tabela || classeDe(d.arquivo) != classe) continue;
+        static const QRegularExpression devolve(QStringLiteral(R"(\breturn\s*\{)"));
+        const QRegularExpressionMatch r = devolve.match(textos_[d.arquivo], d.de);
+        if (r.hasMatch() && r.capturedStart() < d.ate) {
+            texto = textos_[d.arquivo];
+            inicio = r.capturedEnd();
+            break;
+        }
+    }
+    if (inicio < 0) {
+        const QRegularExpression feita(
+            QStringLiteral(R"(\b%1\s*(?:\[[^\]]*\])?\s*(?:=\s*)?\{)").arg(QRegularExpression::escape(tabela)));
+        for (auto t = textos_.cbegin(); t != textos_.cend() && inicio < 0; ++t) {
+            if (classeDe(t.key()) != classe) continue;
+            if (const QRegularExpressionMatch f = feita.match(t.value()); f.hasMatch()) {
+                texto = t.value();
+                inicio = f.capturedEnd();
+            }
+        }
+    }
+    if (inicio < 0) return {};
+    static const QRegularExpression controle(QStringLiteral(R"(\b([A-Z]\w*)\b(?!\s*(?:::|\(|<)))"));
+    QStringList caixas;
+    for (const QString& linha : argumentos(texto, inicio))
+        if (const QRegularExpressionMatch c = controle.match(linha); c.hasMatch()) caixas << c.captured(1);
+    return caixas;
 }
 
 // The box the expression between `de` and `ate` reaches: a box by its name,
@@ -440,22 +520,10 @@ Alcance Fontes::receptor(const QString& arquivo, qsizetype antes) const {
     while (fim > 0 && texto[fim - 1].isSpace()) --fim;
     qsizetype inicio = fim;
     if (inicio > 0 && texto[inicio - 1] == u')') {
-        int nivel = 0;
-        while (inicio > 0) {
-            const QChar c = texto[--inicio];
-            if (c == u')') ++nivel;
-            if (c == u'(' && --nivel == 0) break;
-        }
+        inicio = abertura(texto, inicio, u'(', u')');
         // A cast, a lookup or a call: its name (and what it is of) comes before the "(".
         while (inicio > 0 && texto[inicio - 1].isSpace()) --inicio;
-        if (inicio > 0 && texto[inicio - 1] == u'>') {
-            int angulos = 0;
-            while (inicio > 0) {
-                const QChar c = texto[--inicio];
-                if (c == u'>') ++angulos;
-                if (c == u'<' && --angulos == 0) break;
-            }
-        }
+        if (inicio > 0 && texto[inicio - 1] == u'>') inicio = abertura(texto, inicio, u'<', u'>');
         while (inicio > 0 && (texto[inicio - 1].isLetterOrNumber() || texto[inicio - 1] == u'_')) --inicio;
         if (inicio >= fim) return {};
         const QString de = texto.mid(inicio, fim - inicio);
@@ -636,8 +704,10 @@ TEST(FigurasLidas, ARawReadIsNamedWithItsFileLineAndBox) {
 // displayed text and the text property; a box handed to a function or to a
 // lambda kept in a variable, read there; the text a change hands its
 // handler; a box a base class makes read in a derived class's file and one a
-// derived class makes read in its base's. A box of the same name in a class
-// of another family, and a plain box handed to the same function, are not.
+// derived class makes read in its base's; the boxes of a table's rows made
+// in a loop, and a box handed to one of two helpers of one name. A box of the
+// same name in a class of another family, and a plain box handed to the same
+// function, are not.
 TEST(FigurasLidas, EveryWayABoxIsReachedIsFollowed) {
     QTemporaryDir pasta;
     const QDir raiz(pasta.path());
@@ -674,6 +744,16 @@ TEST(FigurasLidas, EveryWayABoxIsReachedIsFollowed) {
             "ColunasDoRegistro Filha::colunas() { return {colunaDe::dinheiro(\"Saldo\", TxtSaldo)}; }\n"
             "void Filha::grava() { rs[\"K\"] = TxtPeso->text() + TxtNome->text(); }\n");
     escreve(raiz, "banking/Outra.cpp", "void Outra::grava() { rs[\"L\"] = TxtPeso->text() + TxtSaldo->text(); }\n");
+    escreve(raiz, "banking/JanelaTabela.cpp",
+            "void CaixaDeNumero::liga(ui::TextBox& caixa) const { ui::typeAsNumber(caixa, {}); }\n"
+            "void liga(ui::TextBox* caixa, int casas) { numero.liga(*caixa); }\n"
+            "struct Linha { ui::TextBox** caixa; const char* nome; };\n"
+            "void Janela::ligaTabela() {\n"
+            "    const Linha linhas[] = {{&TxtFrete, \"TxtFrete\"}, {&TxtPedagio, \"TxtPedagio\"}};\n"
+            "    for (const Linha& l : linhas) ui::makeAmountBox(**l.caixa);\n"
+            "    liga(TxtEstoque, 2);\n"
+            "}\n"
+            "void Janela::le() { rs[\"M\"] = TxtFrete->text() + TxtPedagio->text() + TxtEstoque->text(); }\n");
     EXPECT_EQ(leiturasCruas(raiz), (QStringList{
                                        "src/banking/Filha.cpp:2: TxtPeso is a figure box, read by its raw text",
                                        "src/banking/Janela.cpp:7: caixa is a figure box, read by its raw text",
@@ -687,5 +767,8 @@ TEST(FigurasLidas, EveryWayABoxIsReachedIsFollowed) {
                                        "src/banking/Janela.cpp:22: <total> is a figure box, read by its raw text",
                                        "src/banking/Janela.cpp:23: TxtTotal is a figure box, read by its raw text",
                                        "src/banking/Janela.cpp:23: TxtSaldo is a figure box, read by its raw text",
+                                       "src/banking/JanelaTabela.cpp:9: TxtFrete is a figure box, read by its raw text",
+                                       "src/banking/JanelaTabela.cpp:9: TxtPedagio is a figure box, read by its raw text",
+                                       "src/banking/JanelaTabela.cpp:9: TxtEstoque is a figure box, read by its raw text",
                                    }));
 }
