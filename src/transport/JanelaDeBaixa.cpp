@@ -581,7 +581,8 @@ void JanelaDeBaixa::TxtAjuste_GotFocus() {
 void JanelaDeBaixa::TxtSaldo_GotFocus() {
     if (!ordemDeEntrada(TxtSaldo)) return;
     // The driver's freight is a rate per tonne, as the document keeps it.
-    const auto bruto = baixa::valorBruto(documento_, ui::figureIn(*TxtFreteMotorista).value_or(Quantity()).toCurrencyColumn(),
+    const Currency freteMotorista = ui::figureIn(*TxtFreteMotorista).value_or(Quantity()).toCurrencyColumn();
+    const auto bruto = baixa::valorBruto(documento_, freteMotorista,
                                          baixa::numeroOuZero(ui::figureText(*TxtPesoChegada)));
     if (!bruto) return;
     mensagem(baixa::mensagemValorBruto(documento_, *bruto), EstiloInformacao, true);

@@ -194,14 +194,15 @@ QList<Definicao> definicoesDe(const QMap<QString, QString>& textos) {
 // The program's helpers that make a box parameter of theirs a figure box,
 // with the two makers of the base.
 Fazedores fazedoresDe(const QMap<QString, QString>& textos, const QList<Definicao>& definicoes) {
-    Fazedores fazedores{{QStringLiteral("makeAmountBox"), {{0, 0, -1}}}, {QStringLiteral("typeAsNumber"), {{0, 0, -1}}}};
+    const QStringList makers{QStringLiteral("makeAmountBox"), QStringLiteral("typeAsNumber")};
+    Fazedores fazedores;
+    for (const QString& maker : makers) fazedores[maker] = {{0, 0, -1}};
     QSet<qsizetype> feitas;
     for (bool achou = true; achou;) {
         achou = false;
         for (qsizetype i = 0; i < definicoes.size(); ++i) {
             const Definicao& d = definicoes[i];
-            if (feitas.contains(i) || d.nome == QStringLiteral("makeAmountBox") || d.nome == QStringLiteral("typeAsNumber"))
-                continue;
+            if (feitas.contains(i) || makers.contains(d.nome)) continue;
             const QString corpo = textos[d.arquivo].mid(d.de, d.ate - d.de);
             for (int lugar = 0; lugar < d.parametros.size(); ++lugar) {
                 const QString p = parametroCaixa(d.parametros[lugar]);
@@ -256,7 +257,8 @@ QString corpoDoLaco(const QString& texto, qsizetype fim) {
     const QString depois = texto.mid(fim);
     static const QRegularExpression naoBranco(QStringLiteral(R"(\S)"));
     const qsizetype primeiro = depois.indexOf(naoBranco);
-    return primeiro >= 0 && depois[primeiro] == u'{' ? bloco(depois, primeiro + 1) : depois.left(depois.indexOf(u';') + 1);
+    if (primeiro >= 0 && depois[primeiro] == u'{') return bloco(depois, primeiro + 1);
+    return depois.left(depois.indexOf(u';') + 1);
 }
 
 // A box made a figure box: a control of a class, by its own name, read so in
@@ -280,42 +282,12 @@ struct Alcance {
 class Fontes {
 public:
     explicit Fontes(const QDir& raiz) {
-        static const QRegularExpression declaracao(
-            QStringLiteral(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::([^{;]*))?\{)"));
-        for (const QString& arquivo : arquivos(raiz, {QStringLiteral("*.h"), QStringLiteral("*.cpp")})) {
-            brutos_[arquivo] = leitura(raiz.filePath(arquivo));
-            const QString texto = textos_[arquivo] = semComentariosNemTextos(brutos_[arquivo]);
-            if (!arquivo.endsWith(QStringLiteral(".h"))) continue;
-            const QString pasta = QFileInfo(arquivo).path();
-            for (auto achada = declaracao.globalMatch(texto); achada.hasNext();) {
-                const QRegularExpressionMatch m = achada.next();
-                classesPorPasta_[pasta].insert(m.captured(1));
-                const QString classe = pasta + u'/' + m.captured(1);
-                classePorNome_[m.captured(1)] = classe;
-                for (const QString& base : m.captured(2).split(u',')) {
-                    static const QRegularExpression nome(QStringLiteral(R"((\w+)\s*(?:<.*)?$)"));
-                    const QRegularExpressionMatch b = nome.match(base.trimmed());
-                    if (b.hasMatch()) basesPorNome_[classe] << b.captured(1);
-                }
-            }
-        }
+        le(raiz);
         definicoes_ = definicoesDe(textos_);
         fazedores_ = fazedoresDe(textos_, definicoes_);
-        static const QRegularExpression chamada(QStringLiteral(R"(\b(\w+)\s*\()"));
-        for (auto t = textos_.cbegin(); t != textos_.cend(); ++t)
-            for (auto achada = chamada.globalMatch(t.value()); achada.hasNext();) {
-                const QRegularExpressionMatch m = achada.next();
-                chamadas_[m.captured(1)].append({t.key(), m.capturedEnd()});
-            }
-        for (const Definicao& d : definicoes_) inicioDeDefinicao_.insert({d.arquivo, d.parametrosDe});
+        indexaChamadas();
         for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) feitasPelosFazedores(t.key());
-        // A factory: a function that makes a box of its own a figure box and returns it.
-        static const QRegularExpression devolve(QStringLiteral(R"(\breturn\s+([a-z]\w*)\s*;)"));
-        for (const Definicao& d : definicoes_) {
-            const QString corpo = textos_[d.arquivo].mid(d.de, d.ate - d.de);
-            for (auto achado = devolve.globalMatch(corpo); achado.hasNext();)
-                if (fazFigura(corpo, achado.next().captured(1), fazedores_)) fabricas_[d.nome] << d.arquivo;
-        }
+        achaFabricas();
         while (segue()) {
         }
     }
@@ -344,8 +316,8 @@ private:
         for (bool achou = true; achou;) {
             achou = false;
             for (auto b = basesPorNome_.cbegin(); b != basesPorNome_.cend(); ++b) {
-                const bool derivada = std::any_of(b.value().begin(), b.value().end(),
-                                                  [&](const QString& n) { return abaixo.contains(classePorNome_.value(n)); });
+                const auto deAbaixo = [&](const QString& n) { return abaixo.contains(classePorNome_.value(n)); };
+                const bool derivada = std::any_of(b.value().begin(), b.value().end(), deAbaixo);
                 if (!derivada || abaixo.contains(b.key())) continue;
                 abaixo.insert(b.key());
                 achou = true;
@@ -385,11 +357,23 @@ private:
         return anota(arquivo, caixa, de, ate);
     }
 
+    void le(const QDir& raiz);
+    void indexaChamadas();
+    void achaFabricas();
     void feitasPelosFazedores(const QString& arquivo);
     QStringList caixasDaTabela(const QString& arquivo, const QString& tabela) const;
     bool segue();
+    bool segueApelidos(const QString& arquivo);
+    bool segueParametros(const Definicao& d);
+    bool segueFabricas(const QString& arquivo);
     Alcance alcancada(const QString& arquivo, qsizetype de, qsizetype ate) const;
     Alcance receptor(const QString& arquivo, qsizetype antes) const;
+    // The reads found, by their file and place.
+    using Achadas = std::map<std::pair<QString, qsizetype>, QString>;
+    void anotaLida(Achadas& achadas, const QString& arquivo, qsizetype at, const QString& caixa) const;
+    void lidasPeloTexto(const QString& arquivo, Achadas& achadas) const;
+    void lidasPelaPropriedade(const QString& arquivo, Achadas& achadas) const;
+    void lidasPelaMudanca(const QString& arquivo, Achadas& achadas) const;
 
     QMap<QString, QString> textos_;
     QMap<QString, QString> brutos_;
@@ -407,6 +391,51 @@ private:
     QSet<QString> deQualquerClasse_;
     QMap<QString, QList<Figura>> doBloco_;
 };
+
+// Every source, without its comments and texts and as it stands, and the
+// classes its headers declare with their bases.
+void Fontes::le(const QDir& raiz) {
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::([^{;]*))?\{)"));
+    static const QRegularExpression nome(QStringLiteral(R"((\w+)\s*(?:<.*)?$)"));
+    for (const QString& arquivo : arquivos(raiz, {QStringLiteral("*.h"), QStringLiteral("*.cpp")})) {
+        brutos_[arquivo] = leitura(raiz.filePath(arquivo));
+        const QString texto = textos_[arquivo] = semComentariosNemTextos(brutos_[arquivo]);
+        if (!arquivo.endsWith(QStringLiteral(".h"))) continue;
+        const QString pasta = QFileInfo(arquivo).path();
+        for (auto achada = declaracao.globalMatch(texto); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            classesPorPasta_[pasta].insert(m.captured(1));
+            const QString classe = pasta + u'/' + m.captured(1);
+            classePorNome_[m.captured(1)] = classe;
+            for (const QString& base : m.captured(2).split(u','))
+                if (const QRegularExpressionMatch b = nome.match(base.trimmed()); b.hasMatch())
+                    basesPorNome_[classe] << b.captured(1);
+        }
+    }
+}
+
+// Every call of every name, and where the parameters of a definition begin
+// (which is no call).
+void Fontes::indexaChamadas() {
+    static const QRegularExpression chamada(QStringLiteral(R"(\b(\w+)\s*\()"));
+    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t)
+        for (auto achada = chamada.globalMatch(t.value()); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            chamadas_[m.captured(1)].append({t.key(), m.capturedEnd()});
+        }
+    for (const Definicao& d : definicoes_) inicioDeDefinicao_.insert({d.arquivo, d.parametrosDe});
+}
+
+// A factory: a function that makes a box of its own a figure box and returns it.
+void Fontes::achaFabricas() {
+    static const QRegularExpression devolve(QStringLiteral(R"(\breturn\s+([a-z]\w*)\s*;)"));
+    for (const Definicao& d : definicoes_) {
+        const QString corpo = textos_[d.arquivo].mid(d.de, d.ate - d.de);
+        for (auto achado = devolve.globalMatch(corpo); achado.hasNext();)
+            if (fazFigura(corpo, achado.next().captured(1), fazedores_)) fabricas_[d.nome] << d.arquivo;
+    }
+}
 
 // The boxes a file's code makes figure boxes of itself: a maker called on
 // the box, a row of a field table, a loop over a braced list of boxes whose
@@ -506,9 +535,9 @@ Alcance Fontes::alcancada(const QString& arquivo, qsizetype de, qsizetype ate) c
     }
     // A factory of the file, or of the namespace the call names.
     const QString espaco = m.captured(1);
+    const QRegularExpression doEspaco(QStringLiteral(R"(\bnamespace\s+%1\b)").arg(espaco));
     for (const QString& definida : fabricas_.value(m.captured(2)))
-        if (espaco.isEmpty() ? definida == arquivo
-                             : textos_[definida].contains(QRegularExpression(QStringLiteral(R"(\bnamespace\s+%1\b)").arg(espaco))))
+        if (espaco.isEmpty() ? definida == arquivo : textos_[definida].contains(doEspaco))
             return {QStringLiteral("<") + m.captured(2) + u'>', false};
     return {};
 }
@@ -543,45 +572,60 @@ Alcance Fontes::receptor(const QString& arquivo, qsizetype antes) const {
 }
 
 // One round of following the figure boxes: an alias of one, a parameter a
-// figure box is handed in, a function that returns one it made. True when
-// the round found a box more.
+// figure box is handed in, a box a factory returns. True when the round
+// found a box more.
 bool Fontes::segue() {
     bool achou = false;
+    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) achou |= segueApelidos(t.key());
+    for (const Definicao& d : definicoes_) achou |= segueParametros(d);
+    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) achou |= segueFabricas(t.key());
+    return achou;
+}
+
+// A variable made of a figure box: `auto* c = TxtValor;`, a cast of it, a lookup of it.
+bool Fontes::segueApelidos(const QString& arquivo) {
     static const QRegularExpression apelido(QStringLiteral(
         R"(\b(?:auto|[\w:]*(?:TextBox|QLineEdit|QWidget|MaskEdBox))\s*(?:const\s*)?[*&]*\s*(\w+)\s*=\s*([^;{}]+);)"));
-    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t)
-        for (auto achado = apelido.globalMatch(t.value()); achado.hasNext();) {
-            const QRegularExpressionMatch m = achado.next();
-            if (figura(t.key(), alcancada(t.key(), m.capturedStart(2), m.capturedEnd(2)), m.capturedStart()))
-                achou |= anotaEm(t.key(), m.captured(1), m.capturedStart());
-        }
-    for (const Definicao& d : definicoes_) {
-        for (int lugar = 0; lugar < d.parametros.size(); ++lugar) {
-            const QString p = parametroCaixa(d.parametros[lugar]);
-            if (p.isEmpty()) continue;
-            for (const Lugar& c : chamadas_.value(d.nome)) {
-                const QString& texto = textos_[c.arquivo];
-                const QStringList a = argumentos(texto, c.depois);
-                if (inicioDeDefinicao_.count({c.arquivo, c.depois}) || a.size() < d.minimo || a.size() > d.parametros.size() ||
-                    lugar >= a.size())
-                    continue;
-                // The argument's place in the call: after as many commas of its level.
-                qsizetype de = c.depois;
-                for (int i = 0; i < lugar; ++i) de = texto.indexOf(a[i], de) + a[i].size() + 1;
-                de = texto.indexOf(a[lugar], de);
-                if (de >= 0 && figura(c.arquivo, alcancada(c.arquivo, de, de + a[lugar].size()), de))
-                    achou |= anota(d.arquivo, p, d.de, d.ate);
-            }
+    bool achou = false;
+    for (auto achado = apelido.globalMatch(textos_[arquivo]); achado.hasNext();) {
+        const QRegularExpressionMatch m = achado.next();
+        if (figura(arquivo, alcancada(arquivo, m.capturedStart(2), m.capturedEnd(2)), m.capturedStart()))
+            achou |= anotaEm(arquivo, m.captured(1), m.capturedStart());
+    }
+    return achou;
+}
+
+// A box parameter of a function or lambda that some call hands a figure box.
+bool Fontes::segueParametros(const Definicao& d) {
+    bool achou = false;
+    for (int lugar = 0; lugar < d.parametros.size(); ++lugar) {
+        const QString p = parametroCaixa(d.parametros[lugar]);
+        if (p.isEmpty()) continue;
+        for (const Lugar& c : chamadas_.value(d.nome)) {
+            const QString& texto = textos_[c.arquivo];
+            const QStringList a = argumentos(texto, c.depois);
+            const bool daAridade = a.size() >= d.minimo && a.size() <= d.parametros.size() && lugar < a.size();
+            if (inicioDeDefinicao_.count({c.arquivo, c.depois}) || !daAridade) continue;
+            // The argument's place in the call: after as many commas of its level.
+            qsizetype de = c.depois;
+            for (int i = 0; i < lugar; ++i) de = texto.indexOf(a[i], de) + a[i].size() + 1;
+            de = texto.indexOf(a[lugar], de);
+            if (de >= 0 && figura(c.arquivo, alcancada(c.arquivo, de, de + a[lugar].size()), de))
+                achou |= anota(d.arquivo, p, d.de, d.ate);
         }
     }
-    // A box a factory returns, kept by its caller.
+    return achou;
+}
+
+// A box a factory returns, kept by its caller.
+bool Fontes::segueFabricas(const QString& arquivo) {
     static const QRegularExpression guardada(QStringLiteral(R"((?:(?:->|\.)\s*)?\b(\w+)\s*=\s*([^;{}=]+\(.*?);)"));
-    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t)
-        for (auto achada = guardada.globalMatch(t.value()); achada.hasNext();) {
-            const QRegularExpressionMatch m = achada.next();
-            const Alcance a = alcancada(t.key(), m.capturedStart(2), m.capturedEnd(2));
-            if (a.caixa.startsWith(u'<')) achou |= anotaEm(t.key(), m.captured(1), m.capturedStart());
-        }
+    bool achou = false;
+    for (auto achada = guardada.globalMatch(textos_[arquivo]); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        const Alcance a = alcancada(arquivo, m.capturedStart(2), m.capturedEnd(2));
+        if (a.caixa.startsWith(u'<')) achou |= anotaEm(arquivo, m.captured(1), m.capturedStart());
+    }
     return achou;
 }
 
@@ -590,48 +634,67 @@ bool Fontes::segue() {
 // the text its textChanged hands a handler; one line each, with its file,
 // line and box.
 QStringList Fontes::leiturasCruas() const {
-    static const QRegularExpression lida(QStringLiteral(
-        R"((?:->|\.)\s*(?:text|displayText)\s*\(\s*\))"
-        R"((?!\s*(?:\.\s*trimmed\s*\(\s*\)\s*)?\.\s*isEmpty\s*\()(?!\s*==\s*\w+\s*(?:->|\.)\s*emptyText\s*\())"));
-    static const QRegularExpression propriedade(QStringLiteral(R"((?:->|\.)\s*property\s*\()"));
-    static const QRegularExpression mudanca(QStringLiteral(R"(\bconnect\s*\()"));
-    std::map<std::pair<QString, qsizetype>, QString> achadas;
-    const auto falta = [&](const QString& arquivo, qsizetype at, const QString& caixa) {
-        achadas[{arquivo, at}] = QStringLiteral("src/%1:%2: %3 is a figure box, read by its raw text")
-                                     .arg(arquivo)
-                                     .arg(textos_[arquivo].left(at).count(u'\n') + 1)
-                                     .arg(caixa);
-    };
+    Achadas achadas;
     for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) {
         if (t.key() == Base) continue;
-        for (auto achada = lida.globalMatch(t.value()); achada.hasNext();) {
-            const QRegularExpressionMatch m = achada.next();
-            const Alcance a = receptor(t.key(), m.capturedStart());
-            if (figura(t.key(), a, m.capturedStart()) || a.caixa.startsWith(u'<')) falta(t.key(), m.capturedStart(), a.caixa);
-        }
-        for (auto achada = propriedade.globalMatch(t.value()); achada.hasNext();) {
-            const QRegularExpressionMatch m = achada.next();
-            static const QRegularExpression texto(QStringLiteral(R"re(^\s*(?:QStringLiteral\s*\()?\s*"(?:text|displayText)")re"));
-            if (!texto.match(brutos_[t.key()].mid(m.capturedEnd(), 80)).hasMatch()) continue;
-            const Alcance a = receptor(t.key(), m.capturedStart());
-            if (figura(t.key(), a, m.capturedStart())) falta(t.key(), m.capturedStart(), a.caixa);
-        }
-        for (auto achada = mudanca.globalMatch(t.value()); achada.hasNext();) {
-            const QRegularExpressionMatch m = achada.next();
-            const QStringList a = argumentos(t.value(), m.capturedEnd());
-            static const QRegularExpression sinal(QStringLiteral(R"(^&[\w:]*::(?:textChanged|textEdited)$)"));
-            static const QRegularExpression comTexto(QStringLiteral(R"(^\[[^\]]*\]\s*\(\s*[^\s)])"));
-            if (a.size() < 3 || !sinal.match(a[1]).hasMatch()) continue;
-            if (std::none_of(a.begin() + 2, a.end(), [](const QString& x) { return comTexto.match(x).hasMatch(); }))
-                continue;
-            const qsizetype de = t.value().indexOf(a[0], m.capturedEnd());
-            const Alcance caixa = alcancada(t.key(), de, de + a[0].size());
-            if (figura(t.key(), caixa, de)) falta(t.key(), de, caixa.caixa);
-        }
+        lidasPeloTexto(t.key(), achadas);
+        lidasPelaPropriedade(t.key(), achadas);
+        lidasPelaMudanca(t.key(), achadas);
     }
     QStringList faltas;
     for (const auto& [onde, texto] : achadas) faltas << texto;
     return faltas;
+}
+
+void Fontes::anotaLida(Achadas& achadas, const QString& arquivo, qsizetype at, const QString& caixa) const {
+    achadas[{arquivo, at}] = QStringLiteral("src/%1:%2: %3 is a figure box, read by its raw text")
+                                 .arg(arquivo)
+                                 .arg(textos_[arquivo].left(at).count(u'\n') + 1)
+                                 .arg(caixa);
+}
+
+// `caixa->text()`, `caixa.displayText()`, of a box however it is reached.
+void Fontes::lidasPeloTexto(const QString& arquivo, Achadas& achadas) const {
+    static const QRegularExpression lida(QStringLiteral(
+        R"((?:->|\.)\s*(?:text|displayText)\s*\(\s*\))"
+        R"((?!\s*(?:\.\s*trimmed\s*\(\s*\)\s*)?\.\s*isEmpty\s*\()(?!\s*==\s*\w+\s*(?:->|\.)\s*emptyText\s*\())"));
+    for (auto achada = lida.globalMatch(textos_[arquivo]); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        const Alcance a = receptor(arquivo, m.capturedStart());
+        if (figura(arquivo, a, m.capturedStart()) || a.caixa.startsWith(u'<'))
+            anotaLida(achadas, arquivo, m.capturedStart(), a.caixa);
+    }
+}
+
+// `caixa->property("text")`.
+void Fontes::lidasPelaPropriedade(const QString& arquivo, Achadas& achadas) const {
+    static const QRegularExpression propriedade(QStringLiteral(R"((?:->|\.)\s*property\s*\()"));
+    static const QRegularExpression texto(
+        QStringLiteral(R"re(^\s*(?:QStringLiteral\s*\()?\s*"(?:text|displayText)")re"));
+    for (auto achada = propriedade.globalMatch(textos_[arquivo]); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (!texto.match(brutos_[arquivo].mid(m.capturedEnd(), 80)).hasMatch()) continue;
+        const Alcance a = receptor(arquivo, m.capturedStart());
+        if (figura(arquivo, a, m.capturedStart())) anotaLida(achadas, arquivo, m.capturedStart(), a.caixa);
+    }
+}
+
+// The text a box's textChanged or textEdited hands a handler that takes it.
+void Fontes::lidasPelaMudanca(const QString& arquivo, Achadas& achadas) const {
+    static const QRegularExpression mudanca(QStringLiteral(R"(\bconnect\s*\()"));
+    static const QRegularExpression sinal(QStringLiteral(R"(^&[\w:]*::(?:textChanged|textEdited)$)"));
+    static const QRegularExpression comTexto(QStringLiteral(R"(^\[[^\]]*\]\s*\(\s*[^\s)])"));
+    const QString& texto = textos_[arquivo];
+    for (auto achada = mudanca.globalMatch(texto); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        const QStringList a = argumentos(texto, m.capturedEnd());
+        if (a.size() < 3 || !sinal.match(a[1]).hasMatch()) continue;
+        if (std::none_of(a.begin() + 2, a.end(), [](const QString& x) { return comTexto.match(x).hasMatch(); }))
+            continue;
+        const qsizetype de = texto.indexOf(a[0], m.capturedEnd());
+        const Alcance caixa = alcancada(arquivo, de, de + a[0].size());
+        if (figura(arquivo, caixa, de)) anotaLida(achadas, arquivo, de, caixa.caixa);
+    }
 }
 
 QStringList leiturasCruas(const QDir& fontes) { return Fontes(fontes).leiturasCruas(); }
