@@ -257,7 +257,7 @@ void FrmFatura::GravaDadosPeriodo() {
 
 void FrmFatura::gravaDigitado() {
     const ui::BusyCursor ampulheta;
-    const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
+    const QString documento = CodigoDigitado(ui::figureText(*grade->TxtNumeroD), 6);
     const std::optional<ItensDaFatura> itens = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
         itemComoListado(chaveDe(OrigemDoItem::Digitado).indice, documento) ? rs.edit() : rs.addNew();
@@ -266,7 +266,7 @@ void FrmFatura::gravaDigitado() {
         rs["Conhecimento"] = QString();
         rs["CFCO"] = documento;
         rs["Data"] = DataOuNulo(grade->TxtDataD->text());
-        rs["NotaFiscal"] = grade->TxtNotaFiscalD->text();
+        rs["NotaFiscal"] = ui::figureText(*grade->TxtNotaFiscalD);
         rs["PesoSaida"] = quilosDigitados(ui::figureText(*grade->TxtPesoSaidaD)).toDouble();
         rs["PesoChegada"] = quilosDigitados(ui::figureText(*grade->TxtPesoChegadaD)).toDouble();
         rs["Frete"] = quantia(ui::figureText(*grade->TxtFreteD)).rounded(2);

@@ -136,6 +136,18 @@ TEST_F(Lancamentos, ASavedEntryIsStoredAndPostedAndTheAccountStaysForTheNext) {
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
 }
 
+// The sign of an entry is its history's: a minus typed into the value is
+// refused, and the deposit is stored as the figure shown.
+TEST_F(Lancamentos, TheValueTakesNoMinus) {
+    abre();
+    ateODocumento("77");
+    digita({"", "-15000"});
+    EXPECT_EQ(janela.TxtValor->text(), "15.000,00");
+    digita({"1", "101"});
+    janela.CmdGravar->click();
+    EXPECT_EQ(entrada(teste.banco(), "77")["Valor"].toCurrency(), Currency::fromUnits(15000));
+}
+
 TEST_F(Lancamentos, ADebitTurnsTheBalanceLabelRed) {
     abre();
     novaEntrada("20");
