@@ -171,6 +171,7 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheBankEntriesAFileHoldsByTheDayTheyMovedTh
             grava(banco, "LancContaCorrente", campos);
         }
         banco.execute("DROP INDEX \"LancContaCorrente_Lancamento12\"");
+        banco.execute("DROP INDEX \"LancContaCorrente_Lancamento13\"");
         banco.execute("ALTER TABLE LancContaCorrente DROP COLUMN DataLancamento");
     }
     const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
@@ -192,11 +193,11 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheCashBookTheSettlementsAndTheChequesAFile
     const struct {
         const char* tabela;
         const char* campo;
-        const char* indice;  // the field's own index, when it has one
+        const char* indice;  // the index the field is in, when it is in one
         const char* origem;
         QDate dia;
     } campos[] = {
-        {"ChequeC", "DataBaixa", nullptr, "Pagamento", {2026, 12, 20}},
+        {"ChequeC", "DataBaixa", "ChequeC15", "Pagamento", {2026, 12, 20}},
         {"ChequeC", "DataLancamento", nullptr, "Processamento", {2026, 12, 3}},
         {"ContaPagarBaixa", "DataLancamento", "ContaPagarBaixa4", "Data", {2026, 12, 16}},
         {"LancCaixa", "DataLancamento", "LancCaixa2", "Processamento", {2026, 12, 5}},
