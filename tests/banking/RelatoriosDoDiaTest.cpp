@@ -1,11 +1,11 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "PaginaDoDia.h"
 #include "Typing.h"
 
 #include "banking/FrmFechaCaixa.h"
 #include "banking/FrmLancCaixa.h"
 #include "banking/MovimentoConta.h"
-#include "banking/PaginaDoExtrato.h"
 #include "banking/SomasDeCaixa.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -20,7 +20,6 @@
 #include "platform/value/Currency.h"
 
 #include <QRegularExpression>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,14 +36,6 @@ const QDate Ontem(2026, 3, 9);
 const QDate Hoje = Ontem.addDays(1);
 
 QVariant reais(const char* texto) { return QVariant::fromValue(Currency::parse(QString::fromUtf8(texto)).value()); }
-
-QStringList extrato(const QDate& dia) {
-    QString texto;
-    QTextStream saida(&texto);
-    PaginaDoExtrato(saida).MontaLancamentoDia(dia);
-    saida.flush();
-    return texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
 
 // Every sum and balance of the two reports as it stands at the end of the
 // day: those up to and on the day for it, those before a day for the next.
@@ -144,7 +135,7 @@ TEST_F(RelatoriosDoDia, ARowDatedBackIsOnTheDayItWasMadeInBothReportsAndThePastC
     lancaNoCaixa("26", "120,09", Ontem);
     const QStringList fechadoOntem = fechamentoDe(Ontem);
     ASSERT_TRUE(fechadoOntem.contains(total("Total em Dinheiro no Caixa............: ", "120,09")));
-    const QStringList extratoDeOntem = extrato(Ontem);
+    const QStringList extratoDeOntem = pagina(Ontem);
     const QStringList somasDeOntem = somas(Ontem);
 
     Clock::fix(QDateTime(Hoje, QTime(9, 0)));
@@ -170,13 +161,13 @@ TEST_F(RelatoriosDoDia, ARowDatedBackIsOnTheDayItWasMadeInBothReportsAndThePastC
     const QStringList fechadoDeNovo = fechamentoDe(Ontem);
     for (qsizetype i = 0; i < std::max(fechadoDeNovo.size(), fechadoOntem.size()); ++i)
         EXPECT_EQ(fechadoDeNovo.value(i).toStdString(), fechadoOntem.value(i).toStdString()) << "closing line " << i + 1;
-    const QStringList extratoDeNovo = extrato(Ontem);
+    const QStringList extratoDeNovo = pagina(Ontem);
     for (qsizetype i = 0; i < std::max(extratoDeNovo.size(), extratoDeOntem.size()); ++i)
         EXPECT_EQ(extratoDeNovo.value(i).toStdString(), extratoDeOntem.value(i).toStdString()) << "page line " << i + 1;
     EXPECT_EQ(somas(Ontem).join(u' ').toStdString(), somasDeOntem.join(u' ').toStdString());
 
     const QStringList fechadoHoje = fechamentoDe(Hoje);
-    const QStringList extratoDeHoje = extrato(Hoje);
+    const QStringList extratoDeHoje = pagina(Hoje);
     for (const QDate& dia : {Ontem, Hoje}) {
         SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
         const QStringList& noFechamento = dia == Hoje ? fechadoHoje : fechadoDeNovo;

@@ -23,8 +23,9 @@
 // - The reports' code is what the files of the two windows reach through
 //   the program's includes, each header with the .cpp of its name.
 // - A read is one statement of that code (up to its ";") with the texts it
-//   writes and those it takes by name from a text or a function making one
-//   in that code. It reads by a date each date field of a table it names
+//   writes and those it takes by name: a text or a function making one in
+//   its own file, or a function of a file whose header it includes. It
+//   reads by a date each date field of a table it names
 //   that it compares with a value given ("?"): a field after the alias of
 //   such a table is that table's, one after the alias of another table is
 //   none of them, any other of each such table the read names. A field
@@ -172,7 +173,6 @@ public:
         static const QRegularExpression funcao(
             QStringLiteral(R"(\bQString\s+(?:\w+::)*(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?\{)"));
         for (const Fonte& fonte : todas) {
-            fontes_[fonte.arquivo] = &fonte;
             for (auto achada = constante.globalMatch(fonte.codigo); achada.hasNext();) {
                 const QRegularExpressionMatch m = achada.next();
                 constantes_[fonte.arquivo][m.captured(1)].push_back(
@@ -218,7 +218,6 @@ private:
         return prontos_[chave] = partes.join(u' ');
     }
 
-    QMap<QString, const Fonte*> fontes_;
     QMap<QString, QMap<QString, std::vector<Trecho>>> constantes_, funcoes_;
     QMap<QString, QString> prontos_;
     QSet<QString> abertos_;
@@ -260,50 +259,62 @@ QSet<QString> daComparacao(const QString& apelido, const Nomeadas& n) {
     return outra ? QSet<QString>{} : n.tabelas;
 }
 
-Leituras leiturasDoDia(const QDir& raiz, const QStringList& janelas, const std::vector<Permitida>& permitidas) {
-    static const QRegularExpression comparada(
-        QStringLiteral(R"((?:\b(\w+)\.)?(%\d+|\b\w+)\s*(?:<=|>=|<>|!=|=|<|>|%\d+|\bBETWEEN\b)\s*\?|)"
-                       R"(\?\s*(?:<=|>=|<>|!=|=|<|>)\s*(?:\b(\w+)\.)?(\w+)\b)"),
-        QRegularExpression::CaseInsensitiveOption);
-    Leituras leituras;
-    const QMap<QString, QSet<QString>> doDia = tabelasDoDia(raiz);
-    for (auto tabela = doDia.keyBegin(); tabela != doDia.keyEnd(); ++tabela) leituras.doDia.insert(*tabela);
-    std::vector<Fonte> lidas;
-    for (const QString& arquivo : alcancados(raiz, janelas)) lidas.push_back(fonte(raiz, arquivo));
-    Nomes nomes(lidas);
-    const auto permitida = [&](const QString& arquivo, const QString& tabela, const QString& campo) {
+// What the check knows of the tree: the day's money tables with their
+// date fields, and the reads by another date each file may make.
+struct Regras {
+    QMap<QString, QSet<QString>> doDia;
+    std::vector<Permitida> permitidas;
+
+    bool permitida(const QString& arquivo, const QString& tabela, const QString& campo) const {
         return std::any_of(permitidas.begin(), permitidas.end(), [&](const Permitida& p) {
             return arquivo == QLatin1String(p.arquivo) && tabela == QLatin1String(p.tabela) &&
                    campo == QLatin1String(p.campo);
         });
-    };
+    }
+};
+
+// Each comparison of a read that names a table of the day's money, `onde` its file and line.
+void confere(const QString& sql, const Nomeadas& n, const QString& arquivo, const QString& onde, const Regras& regras,
+             Leituras& leituras) {
+    static const QRegularExpression comparada(
+        QStringLiteral(R"((?:\b(\w+)\.)?(%\d+|\b\w+)\s*(?:<=|>=|<>|!=|=|<|>|%\d+|\bBETWEEN\b)\s*\?|)"
+                       R"(\?\s*(?:<=|>=|<>|!=|=|<|>)\s*(?:\b(\w+)\.)?(\w+)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto achada = comparada.globalMatch(sql); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        const bool invertida = m.capturedStart(4) >= 0;
+        const QString campo = m.captured(invertida ? 4 : 2);
+        const QSet<QString> tabelas = daComparacao(m.captured(invertida ? 3 : 1), n);
+        if (campo.startsWith(u'%') && !tabelas.isEmpty()) {
+            leituras.faltas << QStringLiteral("%1: compares a field written in as %2: which day it reads cannot be told")
+                                   .arg(onde, campo);
+            continue;
+        }
+        for (const QString& tabela : tabelas) {
+            if (!regras.doDia[tabela].contains(campo)) continue;
+            if (DiasFeitos.contains(campo)) leituras.pelosDias.insert(tabela);
+            else if (!regras.permitida(arquivo, tabela, campo))
+                leituras.faltas << QStringLiteral("%1: reads %2 by %3, not by the day the row was made")
+                                       .arg(onde, tabela, campo);
+        }
+    }
+}
+
+Leituras leiturasDoDia(const QDir& raiz, const QStringList& janelas, const std::vector<Permitida>& permitidas) {
+    const Regras regras{tabelasDoDia(raiz), permitidas};
+    Leituras leituras;
+    for (auto tabela = regras.doDia.keyBegin(); tabela != regras.doDia.keyEnd(); ++tabela) leituras.doDia.insert(*tabela);
+    std::vector<Fonte> lidas;
+    for (const QString& arquivo : alcancados(raiz, janelas)) lidas.push_back(fonte(raiz, arquivo));
+    Nomes nomes(lidas);
     for (const Fonte& fonte : lidas) {
-        for (qsizetype inicio = 0; inicio < fonte.codigo.size();) {
-            const qsizetype fim = fimDaInstrucao(fonte.codigo, inicio);
+        for (qsizetype inicio = 0, fim = 0; inicio < fonte.codigo.size(); inicio = fim + 1) {
+            fim = fimDaInstrucao(fonte.codigo, inicio);
             const QString sql = nomes.textoDe({&fonte, inicio, fim});
-            const Nomeadas n = nomeadas(sql, doDia);
-            const qsizetype comeco = inicio;
-            inicio = fim + 1;
+            const Nomeadas n = nomeadas(sql, regras.doDia);
             if (n.tabelas.isEmpty()) continue;
-            const QString onde = QStringLiteral("src/%1:%2").arg(fonte.arquivo).arg(linhaDaInstrucao(fonte, comeco, fim));
-            for (auto achada = comparada.globalMatch(sql); achada.hasNext();) {
-                const QRegularExpressionMatch m = achada.next();
-                const bool invertida = m.capturedStart(4) >= 0;
-                const QString campo = m.captured(invertida ? 4 : 2);
-                const QSet<QString> tabelas = daComparacao(m.captured(invertida ? 3 : 1), n);
-                if (campo.startsWith(u'%') && !tabelas.isEmpty()) {
-                    leituras.faltas << QStringLiteral("%1: compares a field written in as %2: which day it reads cannot be told")
-                                           .arg(onde, campo);
-                    continue;
-                }
-                for (const QString& tabela : tabelas) {
-                    if (!doDia[tabela].contains(campo)) continue;
-                    if (DiasFeitos.contains(campo)) leituras.pelosDias.insert(tabela);
-                    else if (!permitida(fonte.arquivo, tabela, campo))
-                        leituras.faltas << QStringLiteral("%1: reads %2 by %3, not by the day the row was made")
-                                               .arg(onde, tabela, campo);
-                }
-            }
+            const QString onde = QStringLiteral("src/%1:%2").arg(fonte.arquivo).arg(linhaDaInstrucao(fonte, inicio, fim));
+            confere(sql, n, fonte.arquivo, onde, regras, leituras);
         }
     }
     leituras.faltas.removeDuplicates();
