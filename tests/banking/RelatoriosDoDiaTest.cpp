@@ -124,15 +124,20 @@ QString total(const char* rotulo, const char* valor) {
 
 }  // namespace
 
-// A day's till closed with 120,09 in cash. The next morning a clerk types
-// into the cash book an expense of the day before, and that day's note
-// settlement, payable paid in cash, bank deposit and received cheque are
-// stored too, each dated the day before. The day before's closing, page and
+// A day's till closed with 120,09 in cash and a post-dated cheque held. The
+// next morning a clerk types into the cash book an expense of the day
+// before, and that day's note settlement, payable paid in cash, bank
+// deposit, received cheque and the held cheque's settlement are stored too,
+// each dated the day before. The day before's closing, page and
 // sums are what they were at its end; today's closing and page both list
 // the expense and the settlement, and count them.
 TEST_F(RelatoriosDoDia, ARowDatedBackIsOnTheDayItWasMadeInBothReportsAndThePastClosingStays) {
     Clock::fix(QDateTime(Ontem, QTime(18, 0)));
     lancaNoCaixa("26", "120,09", Ontem);
+    const db::Database& banco = teste.banco();
+    grava(banco, "ChequeC", {{"Codigo", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Cheque", "76"}, {"Valor", "45,00"},
+                             {"Processamento", Ontem}, {"Vencimento", Ontem.addDays(10)}, {"DataLancamento", Ontem},
+                             {"Baixado", "N"}});
     const QStringList fechadoOntem = fechamentoDe(Ontem);
     ASSERT_TRUE(fechadoOntem.contains(total("Total em Dinheiro no Caixa............: ", "120,09")));
     const QStringList extratoDeOntem = pagina(Ontem);
@@ -140,7 +145,6 @@ TEST_F(RelatoriosDoDia, ARowDatedBackIsOnTheDayItWasMadeInBothReportsAndThePastC
 
     Clock::fix(QDateTime(Hoje, QTime(9, 0)));
     lancaNoCaixa("42", "530,09", Ontem);
-    const db::Database& banco = teste.banco();
     // Stored as their windows store them: dated as typed, made today.
     grava(banco, "NotaBaixa", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Processamento", Ontem},
                                {"DataLancamento", Hoje}, {"Valor", reais("200")}, {"Dinheiro", reais("200")}});
@@ -153,6 +157,7 @@ TEST_F(RelatoriosDoDia, ARowDatedBackIsOnTheDayItWasMadeInBothReportsAndThePastC
     grava(banco, "ChequeC", {{"Codigo", "001"}, {"Agencia", "1"}, {"Conta", "1"}, {"Cheque", "77"}, {"Valor", "90,00"},
                              {"Processamento", Ontem}, {"Vencimento", Ontem.addDays(30)}, {"DataLancamento", Hoje},
                              {"Baixado", "N"}});
+    banco.execute("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, DataBaixa = ? WHERE Cheque = '76'", {Ontem, Hoje});
     db::Recordset gravado =
         banco.openRecordset("SELECT Processamento, DataLancamento FROM LancCaixa WHERE Historico = '042'");
     ASSERT_EQ(gravado["Processamento"].toDate(), Ontem);
