@@ -388,11 +388,12 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmEntradaProduto",
      "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
     {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
-                  "the items are written one by one as picked, and the closing totals those stored when it writes)"},
+                  "the closing totals the items stored when it writes), "
+                  "FaturaTeste.AnItemAnotherDeskChangedSinceItWasListedIsNeitherPickedOverNorDeleted (the items)"},
     {"FrmOrcamento", "Orcamento.FechamentoDeUmOrcamentoMudadoPorOutraMesaNaoGravaEMantemAPlanilha, "
                      "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado"},
     {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
-                   "as listed)"},
+                   "as listed, and the kit's product row as shown)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
