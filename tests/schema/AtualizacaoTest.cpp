@@ -280,7 +280,8 @@ TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
                                                       {"Data", QDate(2026, 3, 9)}, {"Processamento", dia5}}));
         grava(banco, "LancCaixa", QVariantMap{{"Codigo", "500002"}, {"Historico", "003"}, {"Valor", "10,00"},
                                               {"Processamento", dia4}});
-        for (const char* indice : {"ContaPagarBaixa_ContaPagarBaixa4", "LancContaCorrente_Lancamento12", "LancCaixa_LancCaixa2"})
+        for (const char* indice : {"ContaPagarBaixa_ContaPagarBaixa4", "LancContaCorrente_Lancamento12",
+                                   "LancContaCorrente_Lancamento13", "LancCaixa_LancCaixa2", "ChequeC_ChequeC15"})
             banco.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromLatin1(indice)));
         for (const char* campo : {"ContaPagarBaixa.DataLancamento", "LancContaCorrente.DataLancamento",
                                   "LancCaixa.DataLancamento", "ChequeC.DataLancamento", "ChequeC.DataBaixa"}) {
