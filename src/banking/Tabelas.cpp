@@ -88,8 +88,10 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .index("Lancamento8", {"TipoGrupo", "Grupo", "SubGrupo", "Data"})
         .index("Lancamento10", {"Historico", "Data"})
         .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"})
-        // The day's page reads the entries by the day they were made.
-        .index("Lancamento12", {"DataLancamento"});
+        // The day's page reads the entries by the day they were made, and
+        // each account's entries of the day.
+        .index("Lancamento12", {"DataLancamento"})
+        .index("Lancamento13", {"Banco", "Agencia", "Conta", "DataLancamento"});
 
     // The bank document counter: one row for every value ever drawn, the
     // value as six-digit text. Rows are only added.
@@ -202,7 +204,10 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
         // The customer cheque sheet groups a customer's cheques by due date.
         .index("Cheque12", {"CodigoCliente", "Vencimento", "Codigo", "Agencia", "Conta", "Cheque"})
-        .index("ChequeC14", {"BaixaCP"});
+        .index("ChequeC14", {"BaixaCP"})
+        // The cheques held at a day's end are the open ones and those whose
+        // settlement was made after it.
+        .index("ChequeC15", {"Baixado", "DataBaixa"});
 
     // The received cheques this desk picked for one settlement or payment.
     schema.workTable("ChequeSelecionado")

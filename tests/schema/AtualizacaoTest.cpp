@@ -171,6 +171,7 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheBankEntriesAFileHoldsByTheDayTheyMovedTh
             grava(banco, "LancContaCorrente", campos);
         }
         banco.execute("DROP INDEX \"LancContaCorrente_Lancamento12\"");
+        banco.execute("DROP INDEX \"LancContaCorrente_Lancamento13\"");
         banco.execute("ALTER TABLE LancContaCorrente DROP COLUMN DataLancamento");
     }
     const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
@@ -192,11 +193,11 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheCashBookTheSettlementsAndTheChequesAFile
     const struct {
         const char* tabela;
         const char* campo;
-        const char* indice;  // the field's own index, when it has one
+        const char* indice;  // the index the field is in, when it is in one
         const char* origem;
         QDate dia;
     } campos[] = {
-        {"ChequeC", "DataBaixa", nullptr, "Pagamento", {2026, 12, 20}},
+        {"ChequeC", "DataBaixa", "ChequeC15", "Pagamento", {2026, 12, 20}},
         {"ChequeC", "DataLancamento", nullptr, "Processamento", {2026, 12, 3}},
         {"ContaPagarBaixa", "DataLancamento", "ContaPagarBaixa4", "Data", {2026, 12, 16}},
         {"LancCaixa", "DataLancamento", "LancCaixa2", "Processamento", {2026, 12, 5}},
@@ -279,7 +280,8 @@ TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
                                                       {"Data", QDate(2026, 3, 9)}, {"Processamento", dia5}}));
         grava(banco, "LancCaixa", QVariantMap{{"Codigo", "500002"}, {"Historico", "003"}, {"Valor", "10,00"},
                                               {"Processamento", dia4}});
-        for (const char* indice : {"ContaPagarBaixa_ContaPagarBaixa4", "LancContaCorrente_Lancamento12", "LancCaixa_LancCaixa2"})
+        for (const char* indice : {"ContaPagarBaixa_ContaPagarBaixa4", "LancContaCorrente_Lancamento12",
+                                   "LancContaCorrente_Lancamento13", "LancCaixa_LancCaixa2", "ChequeC_ChequeC15"})
             banco.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromLatin1(indice)));
         for (const char* campo : {"ContaPagarBaixa.DataLancamento", "LancContaCorrente.DataLancamento",
                                   "LancCaixa.DataLancamento", "ChequeC.DataLancamento", "ChequeC.DataBaixa"}) {
