@@ -469,7 +469,9 @@ TEST_F(CadastroDeUsuarios, AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWr
         janela.CmdAlterar->click();
         EXPECT_EQ(mesa.messageTexts().last(), caso.dito);
         ASSERT_EQ(linhas().size(), daOutra.size());
-        if (!daOutra.empty()) EXPECT_EQ(linhas()[0].nivel, daOutra[0].nivel);
+        if (!daOutra.empty()) {
+            EXPECT_EQ(linhas()[0].nivel, daOutra[0].nivel);
+        }
         EXPECT_EQ(janela.txtNivel->text(), "1");
         EXPECT_EQ(janela.lblSenha->text(), "Senha Nova..:");
     }
