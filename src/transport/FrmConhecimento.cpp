@@ -1,5 +1,6 @@
 #include "transport/CamposDoConhecimento.h"
 
+#include "core/EscritasDaMesa.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
@@ -46,6 +47,11 @@ FrmConhecimento::FrmConhecimento(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmConhecimento"));
     setWindowTitle(QStringLiteral("Cadastramento de Conhecimento"));
     criaControles();
+    connect(&EscritasDaMesa::daMesa(), &EscritasDaMesa::linhaGravada, this,
+            [this](const QString& tabela, const QString& chave) {
+                if (tabela == QStringLiteral("Conhecimento") && !mostrado_.vazia() && chave == mostrado_.codigo())
+                    liquidadoNestaMesa_ = true;
+            });
 }
 
 QString FrmConhecimento::tag(const QWidget& caixa) { return caixa.property("Tag").toString(); }
@@ -393,6 +399,7 @@ void FrmConhecimento::MostraDados() {
     recalculaPercentualDoAdiantamento();
     mostrado_.guarda(c, numero, {.so = camposDasColunas(campos())});
     liquidacao_.guarda(c, numero, {.so = baixa::MarcasDaBaixa});
+    liquidadoNestaMesa_ = false;
 
     CmdGravar->setEnabled(false);
     const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
@@ -568,10 +575,14 @@ bool FrmConhecimento::numeroDaTelaConfere() {
 
 // A cancel or a delete takes the advance or the balance paid to the driver
 // with the waybill: one paid at another desk since it was shown refuses them
-// as a change of the waybill itself does.
+// as a change of the waybill itself does. What this desk paid is its own, and
+// a waybill whose balance is settled takes no cancel or delete.
 void FrmConhecimento::exigeComoMostrado() {
     mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+    if (liquidadoNestaMesa_) liquidacao_.guarda(conhecimentos_, mostrado_.codigo(), {.so = baixa::MarcasDaBaixa});
+    liquidadoNestaMesa_ = false;
     liquidacao_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+    if (conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixado);
 }
 
 void FrmConhecimento::CmdAlterar_Click() {

@@ -189,4 +189,8 @@ private:
     // and apart from them what the settlement window had paid of it.
     LinhaMostrada mostrado_;
     LinhaMostrada liquidacao_;
+    // The settlement window of this desk paid the waybill on screen since it
+    // was shown: what is stored of its payment is this desk's own, shown as
+    // it stands by the next cancel or delete.
+    bool liquidadoNestaMesa_ = false;
 };
