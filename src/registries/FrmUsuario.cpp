@@ -456,6 +456,8 @@ bool FrmUsuario::mostraUsuario(const QString& nome) {
         return false;
     }
     mostrado_.guarda(usuarios_, usuarios_["Nome"].toString());
+    // A password given for the row as it was is no longer this user's.
+    if (usuarios_["Senha"].toString() != cifraMostrada_) SenhaConferida = false;
     cifraMostrada_ = usuarios_["Senha"].toString();
     txtNivel->setText(usuarios_["Nivel"].toString());
     BotoesExistente();

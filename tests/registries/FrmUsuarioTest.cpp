@@ -352,6 +352,21 @@ TEST_F(CadastroDeUsuarios, TypingAnotherNameWithdrawsAGivenPassword) {
     EXPECT_EQ(linhas().size(), 2u);
 }
 
+// The user read again (Enter in the name) with the password another desk
+// gave it meanwhile: the password given here was the old one, and no longer
+// deletes the user.
+TEST_F(CadastroDeUsuarios, APasswordChangedElsewhereWithdrawsTheOneGivenOnceTheUserIsReadAgain) {
+    digita(janela.TxtNome, "maria souza");
+    janela.CmdExcluir->click();
+    confirma(janela.txtSenha, "abc12");
+    teste.outraEstacao().execute("UPDATE Usuario SET Senha = ?", {CifraSenha("outra")});
+    janela.TxtNome->setFocus();
+    typing::press(Qt::Key_Return);
+    janela.CmdExcluir->click();
+    EXPECT_EQ(mesa.messageTexts().last(), SenhaNaoConfere);
+    EXPECT_EQ(linhas().size(), 1u);
+}
+
 // A password given for one user never unlocks a change of another: the
 // change rewrites only the row whose current password was given.
 TEST_F(CadastroDeUsuarios, APasswordOfAnotherUserDoesNotRewriteTheUserBeingChanged) {
