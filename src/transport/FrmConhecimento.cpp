@@ -1,6 +1,5 @@
 #include "transport/CamposDoConhecimento.h"
 
-#include "core/EscritasDaMesa.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
@@ -22,7 +21,6 @@
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
-#include "transport/CalculoBaixa.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoConhecimento.h"
@@ -47,11 +45,6 @@ FrmConhecimento::FrmConhecimento(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmConhecimento"));
     setWindowTitle(QStringLiteral("Cadastramento de Conhecimento"));
     criaControles();
-    connect(&EscritasDaMesa::daMesa(), &EscritasDaMesa::linhaGravada, this,
-            [this](const QString& tabela, const QString& chave) {
-                if (tabela == QStringLiteral("Conhecimento") && !mostrado_.vazia() && chave == mostrado_.codigo())
-                    liquidadoNestaMesa_ = true;
-            });
 }
 
 QString FrmConhecimento::tag(const QWidget& caixa) { return caixa.property("Tag").toString(); }
@@ -398,8 +391,7 @@ void FrmConhecimento::MostraDados() {
     mostraColunas(c, campos());
     recalculaPercentualDoAdiantamento();
     mostrado_.guarda(c, numero, {.so = camposDasColunas(campos())});
-    liquidacao_.guarda(c, numero, {.so = baixa::MarcasDaBaixa});
-    liquidadoNestaMesa_ = false;
+    liquidacao_.guarda(c, numero);
 
     CmdGravar->setEnabled(false);
     const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
@@ -575,12 +567,10 @@ bool FrmConhecimento::numeroDaTelaConfere() {
 
 // A cancel or a delete takes the advance or the balance paid to the driver
 // with the waybill: one paid at another desk since it was shown refuses them
-// as a change of the waybill itself does. What this desk paid is its own, and
-// a waybill whose balance is settled takes no cancel or delete.
+// as a change of the waybill itself does. A waybill whose balance is settled,
+// at this desk too, takes no cancel or delete.
 void FrmConhecimento::exigeComoMostrado() {
     mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
-    if (liquidadoNestaMesa_) liquidacao_.guarda(conhecimentos_, mostrado_.codigo(), {.so = baixa::MarcasDaBaixa});
-    liquidadoNestaMesa_ = false;
     liquidacao_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
     if (conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixado);
 }

@@ -377,8 +377,9 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                         "crossed with the other windows that write the waybill (CadaCruzamento), and after this "
                         "desk's own settlement (Conhecimento.AWaybillThisDeskSettledSinceItWasShownIsNotToldChanged"
                         "ByAnother)"},
-    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, and crossed with "
-                      "the other windows that write the letter (CadaCruzamento)"},
+    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, crossed with "
+                      "the other windows that write the letter (CadaCruzamento), and after this desk's own advance "
+                      "(CartaFrete.ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted)"},
     {"FrmBaixaConhecimento", "CadaCruzamento: its advance crossed with the windows that write the waybill"},
     {"FrmBaixaCartaFrete", "CadaCruzamento: its advance crossed with the windows that write the letter"},
     {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement"},

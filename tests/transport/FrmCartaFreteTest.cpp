@@ -16,6 +16,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/Janelas.h"
 
@@ -260,6 +261,36 @@ TEST_F(CartaFrete, ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDe
     EXPECT_EQ(mesa.messageTexts().last(), mudado);
     EXPECT_EQ(cartas(), 1);
     EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+}
+
+// The advance the settlement window of this same desk paid since the letter
+// was shown is no change by another desk: the delete takes it with the letter.
+TEST_F(CartaFrete, ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted) {
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+    gravaCarta("12");
+    mostra("12");
+    {
+        FrmBaixaCartaFrete baixa;
+        baixa.showModeless();
+        ASSERT_TRUE(typing::showActive(baixa));
+        baixa.TxtCartaFrete->setFocus();
+        baixa.TxtCartaFrete->setText("12");
+        typing::press(Qt::Key_Return);
+        baixa.CmdBaixaAd_Click();
+        baixa.TxtFornecedor->setText("1");
+        typing::press(Qt::Key_Return);
+        baixa.TxtDataTroca->setText("07/03/2026");
+        baixa.CmdBaixar_Click();
+        baixa.unload();
+    }
+    ASSERT_TRUE(carta()["adiantamentopg"].toBool());
+    ASSERT_TRUE(typing::showActive(janela));
+    const qsizetype ditas = mesa.messageTexts().size();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().size(), ditas + 1);  // the question alone
+    EXPECT_EQ(cartas(), 0);
 }
 
 // A letter another desk deleted while it was shown here is said to be gone.
