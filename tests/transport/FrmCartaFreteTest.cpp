@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "BaixaNestaMesa.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -272,16 +273,8 @@ TEST_F(CartaFrete, ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted) {
     mostra("12");
     {
         FrmBaixaCartaFrete baixa;
-        baixa.showModeless();
-        ASSERT_TRUE(typing::showActive(baixa));
-        baixa.TxtCartaFrete->setFocus();
-        baixa.TxtCartaFrete->setText("12");
-        typing::press(Qt::Key_Return);
-        baixa.CmdBaixaAd_Click();
-        baixa.TxtFornecedor->setText("1");
-        typing::press(Qt::Key_Return);
-        baixa.TxtDataTroca->setText("07/03/2026");
-        baixa.CmdBaixar_Click();
+        mostraNaBaixa(baixa, *baixa.TxtCartaFrete, "12");
+        adiantaNaBaixa(baixa);
         baixa.unload();
     }
     ASSERT_TRUE(carta()["adiantamentopg"].toBool());

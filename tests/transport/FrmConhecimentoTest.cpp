@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "BaixaNestaMesa.h"
 #include "BancoDeTeste.h"
 #include "CadastrosDaViagem.h"
 #include "Clique.h"
@@ -577,11 +578,7 @@ TEST_F(Conhecimento, AWaybillThisDeskSettledSinceItWasShownIsNotToldChangedByAno
         mostra("12");
 
         FrmBaixaConhecimento baixa;
-        baixa.showModeless();
-        ASSERT_TRUE(typing::showActive(baixa));
-        baixa.TxtConhecimento->setFocus();
-        baixa.TxtConhecimento->setText("12");
-        typing::press(Qt::Key_Return);
+        mostraNaBaixa(baixa, *baixa.TxtConhecimento, "12");
         if (caso.saldo) {
             baixa.CmdBaixaSD_Click();
             baixa.TxtFornecedor->setText("1");
@@ -596,13 +593,10 @@ TEST_F(Conhecimento, AWaybillThisDeskSettledSinceItWasShownIsNotToldChangedByAno
             baixa.TxtAjuste->setFocus();
             baixa.TxtAjuste->setText("0");
             baixa.TxtSaldo->setFocus();
+            baixa.CmdBaixar_Click();
         } else {
-            baixa.CmdBaixaAd_Click();
-            baixa.TxtFornecedor->setText("1");
-            typing::press(Qt::Key_Return);
-            baixa.TxtDataTroca->setText("07/03/2026");
+            adiantaNaBaixa(baixa);
         }
-        baixa.CmdBaixar_Click();
         baixa.unload();
         db::Recordset c = teste.banco().openTable("Conhecimento");
         ASSERT_TRUE(c[caso.saldo ? "saldopg" : "adiantamentopg"].toBool());
