@@ -355,7 +355,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmFuncionario", "Funcionario.ADeleteOfAnEmployeeChangedMeanwhileIsRefused"},
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
-    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere"},
+    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere, "
+                   "RegistroDeEstoque.ADeleteGoesThroughUnitsMovedElsewhereButNotThroughAChangedRecord"},
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
@@ -365,13 +366,20 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
     {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
-    {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet"},
+    {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
+                        "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted)"},
     {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    {"FrmManutencaoNota", "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed; its "
+                          "reversal compares the note's settlements "
+                          "(ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
     // The documents.
     {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted, "
-                        "and crossed with the other windows that write the waybill (CadaCruzamento)"},
-    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, and crossed with "
-                      "the other windows that write the letter (CadaCruzamento)"},
+                        "crossed with the other windows that write the waybill (CadaCruzamento), and after this "
+                        "desk's own settlement (Conhecimento.AWaybillThisDeskSettledSinceItWasShownIsNotToldChanged"
+                        "ByAnother)"},
+    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, crossed with "
+                      "the other windows that write the letter (CadaCruzamento), and after this desk's own advance "
+                      "(CartaFrete.ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted)"},
     {"FrmBaixaConhecimento", "CadaCruzamento: its advance crossed with the windows that write the waybill"},
     {"FrmBaixaCartaFrete", "CadaCruzamento: its advance crossed with the windows that write the letter"},
     {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement"},
@@ -406,8 +414,6 @@ const std::map<QString, const char*> deixadas = {
     {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
     {"FrmAcertoEstoque", "a stock movement: its write reads the units on hand again and moves them from what is "
                          "stored, writing none of its boxes over the product's rows"},
-    {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
-                          "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
 };
 
 // The commands that write into a row the window shows: a change, a cancel,
