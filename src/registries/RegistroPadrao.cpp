@@ -319,8 +319,13 @@ void RegistroPadrao::TxtDescricao_GotFocus() {
     const QString codigo = TxtChave->text();
     const bool proposto = codigoProposto(codigo);
     BuscaCodigo();
-    // Never read, there is no next code to judge the box's by: the write does.
-    if (NovoCodigo == SemProposta) return;
+    // Never read, there is no next code to judge the box's by: the write
+    // does. The window's own proposal, or one still to be made, is a new
+    // entry all the same.
+    if (NovoCodigo == SemProposta) {
+        if (proposto || PropostaPorFazer(*TxtChave)) marcaNovo();
+        return;
+    }
     const bool tomadaPorOutraEstacao = proposto && codigo < proposta();
     if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
     escreveProposta(*TxtChave, proposta());

@@ -2,8 +2,10 @@
 #include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "CaixasAlcancadas.h"
 #include "Clique.h"
 #include "Linhas.h"
+#include "TelaDaJanela.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
@@ -18,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -203,15 +206,6 @@ QStringList tela(const QWidget& janela) {
     return linhas;
 }
 
-std::string diferenca(const QStringList& antes, const QStringList& depois) {
-    QStringList linhas;
-    for (const QString& l : antes)
-        if (!depois.contains(l)) linhas << QStringLiteral("- ") + l;
-    for (const QString& l : depois)
-        if (!antes.contains(l)) linhas << QStringLiteral("+ ") + l;
-    return linhas.join(QStringLiteral("\n")).toStdString();
-}
-
 struct Opcoes {
     const char* janela;
     std::vector<const char*> opcoes;
@@ -293,7 +287,7 @@ TEST_P(OpcaoOcupada, AnOptionClickedWhileTheFileIsHeldLeavesTheScreenAsItWasWhen
                 SCOPED_TRACE(std::string(nomeDaOpcao) + " from " + foco->objectName().toStdString());
                 EXPECT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
                 const QStringList depois = tela(janela);
-                EXPECT_TRUE(depois == antes) << diferenca(antes, depois);
+                EXPECT_TRUE(depois == antes) << diferencaDasLinhas(antes, depois).toStdString();
             }
             EXPECT_GT(toldBusy, 0) << nomeDaOpcao << ": the held file was never met";
         }
@@ -302,3 +296,75 @@ TEST_P(OpcaoOcupada, AnOptionClickedWhileTheFileIsHeldLeavesTheScreenAsItWasWhen
 
 INSTANTIATE_TEST_SUITE_P(Janelas, OpcaoOcupada, ::testing::ValuesIn(opcoes),
                          [](const ::testing::TestParamInfo<Opcoes>& info) { return std::string(info.param.janela); });
+
+namespace {
+
+// A report selection whose "&Vídeo" is pressed with the focus in its code
+// box, a stored code typed there; `opcao` is the choice that shows the box.
+struct SelecaoComCodigo {
+    const char* janela;
+    const char* caixa;
+    const char* opcao;
+};
+
+void PrintTo(const SelecaoComCodigo& s, std::ostream* os) { *os << s.janela; }
+
+const SelecaoComCodigo selecoesComCodigo[] = {
+    {"RelBalanco", "TxtEmpresa", nullptr},
+    {"RelBalanco2", "TxtEmpresa", nullptr},
+    {"RelGrupoABCP", "TxTGrupo", "OptSelecionar"},
+};
+
+class VideoOcupado : public ::testing::TestWithParam<SelecaoComCodigo> {
+protected:
+    void SetUp() override {
+        RegistraTodasAsJanelas();
+        teste.banco();
+    }
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+// "&Vídeo" clicked, or reached by its access key, from the code box while
+// another desk holds the file: the box's leaving tells the busy message, and
+// that is all the gesture does: one message, the screen as it was.
+TEST_P(VideoOcupado, PressedFromTheCodeBoxWhileTheFileIsHeldItSaysItOnceAndChangesNothing) {
+    AbreComoOMenu(mesa, QString::fromLatin1(GetParam().janela), [&](ui::Form& janela) {
+        if (GetParam().opcao) clicaNaMesa(*janela.findChild<QAbstractButton*>(QString::fromLatin1(GetParam().opcao)));
+        auto* caixa = janela.findChild<ui::TextBox*>(QString::fromLatin1(GetParam().caixa));
+        auto* video = janela.findChild<ui::CommandButton*>(QStringLiteral("CmdVideo"));
+        ASSERT_TRUE(caixa && video);
+        ASSERT_TRUE(guardaUmRegistro(teste.banco(), *caixa, QStringLiteral("1")));
+        for (const bool porTecla : {false, true}) {
+            SCOPED_TRACE(porTecla ? "by its access key" : "by click");
+            caixa->setFocus();
+            caixa->selectAll();
+            typing::type(QStringLiteral("1"));
+            typing::press(Qt::Key_Return);
+            caixa->setFocus();
+            const QStringList antes = telaDa(janela);
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                const ArquivoPresoContado preso(teste);
+                if (porTecla)
+                    typing::press(Qt::Key_V, Qt::AltModifier);
+                else
+                    clicaNaMesa(*video);
+                // A button its access key pressed clicks itself a moment later, unless the gesture ended.
+                EXPECT_TRUE(QTest::qWaitFor([video] { return !video->isDown(); }));
+            }
+            const QStringList ditasNoPreso = mesa.messageTexts().mid(vistas);
+            ASSERT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
+            EXPECT_TRUE(DizArquivoPreso(ditasNoPreso.front()));
+            const QStringList depois = telaDa(janela);
+            EXPECT_TRUE(depois == antes) << diferencaDasLinhas(antes, depois).toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Selecoes, VideoOcupado, ::testing::ValuesIn(selecoesComCodigo),
+                         [](const ::testing::TestParamInfo<SelecaoComCodigo>& info) {
+                             return std::string(info.param.janela);
+                         });
