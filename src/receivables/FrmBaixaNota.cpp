@@ -16,7 +16,6 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
-#include "platform/ui/OneAction.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
@@ -485,19 +484,19 @@ void FrmBaixaNota::CmdBaixar_Click() {
                QStringLiteral("O desconto não deve ser maior que o valor total das notas selecionadas."), TxtDesconto))
         return;
     const ui::BusyCursor ampulheta;
-    // The settlement posts what the boxes come to now; the totals are shown
-    // once it ran its course, so that a press told busy leaves them as they were.
+    // The settlement posts what the boxes come to now. Nothing posted (a
+    // held file among the reasons), what was typed stays and so do the
+    // totals shown; a picked note another desk settled or changed meanwhile
+    // sends the user back to the notes.
     const TotaisDaBaixaDeNotas totais = totaisDigitados();
     const FimDaBaixa fim = EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa(totais));
     if (fim == FimDaBaixa::Baixada) {
         LimpaCamposFoco();
         return;
     }
-    if (ui::gestureEnded()) return;
+    if (fim != FimDaBaixa::NotaMudou || !selecionadas_->ReleNotas()) return;
     mostraTotais(totais);
-    // Nothing was posted and what was typed stays; a picked note another
-    // desk settled or changed meanwhile sends the user back to the notes.
-    if (fim == FimDaBaixa::NotaMudou && selecionadas_->ReleNotas()) voltaAsNotas();
+    voltaAsNotas();
 }
 
 void FrmBaixaNota::voltaAsNotas() {
