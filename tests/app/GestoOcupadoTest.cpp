@@ -220,7 +220,9 @@ const Opcoes opcoes[] = {
     {"FrmPreco", {"OptGeral"}},
 };
 
-class OpcaoOcupada : public ::testing::TestWithParam<Opcoes> {
+// The windows of the program on a new file, each case a window to open.
+template <class Caso>
+class JanelasNumaMesa : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
         RegistraTodasAsJanelas();
@@ -229,6 +231,8 @@ protected:
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
 };
+
+class OpcaoOcupada : public JanelasNumaMesa<Opcoes> {};
 
 }  // namespace
 
@@ -315,15 +319,7 @@ const SelecaoComCodigo selecoesComCodigo[] = {
     {"RelGrupoABCP", "TxTGrupo", "OptSelecionar"},
 };
 
-class VideoOcupado : public ::testing::TestWithParam<SelecaoComCodigo> {
-protected:
-    void SetUp() override {
-        RegistraTodasAsJanelas();
-        teste.banco();
-    }
-    BancoDeTeste teste;
-    ui::ScriptedDesktop mesa;
-};
+class VideoOcupado : public JanelasNumaMesa<SelecaoComCodigo> {};
 
 }  // namespace
 
