@@ -4,6 +4,7 @@
 #include "BancoDeTeste.h"
 #include "CaixasAlcancadas.h"
 #include "Clique.h"
+#include "JanelasNumeradas.h"
 #include "Linhas.h"
 #include "TelaDaJanela.h"
 #include "Typing.h"
@@ -364,3 +365,63 @@ INSTANTIATE_TEST_SUITE_P(Selecoes, VideoOcupado, ::testing::ValuesIn(selecoesCom
                          [](const ::testing::TestParamInfo<SelecaoComCodigo>& info) {
                              return std::string(info.param.janela);
                          });
+
+namespace {
+
+// A registry whose key the clerk types, a new key for it and the boxes its
+// entry needs besides the description.
+struct ChaveDigitada {
+    const char* janela;
+    const char* chave;
+    std::vector<std::pair<const char*, const char*>> caixas;
+};
+
+void PrintTo(const ChaveDigitada& c, std::ostream* os) { *os << c.janela; }
+
+// (The bank's code is sought by Enter only: leaving its box reads nothing.)
+const ChaveDigitada chavesDigitadas[] = {
+    {"FrmEmbalagem", "CX", {}},
+    {"FrmEstado", "ZY", {}},
+    {"FrmNatureza", "0008", {{"TxtAbreviacao", "Nova"}}},
+};
+
+class ChaveOcupada : public JanelasNumaMesa<ChaveDigitada> {};
+
+}  // namespace
+
+// A new key typed and left by Tab while another desk holds the file: its
+// leaving is told busy once. Once the file is free the description typed
+// and confirmed by Enter, and Gravar clicked, store the entry under the key.
+TEST_P(ChaveOcupada, ANewKeyLeftOnAHeldFileIsSavedOnceFree) {
+    const ChaveDigitada& c = GetParam();
+    const std::unique_ptr<ui::Form> feita = ui::createForm(QString::fromLatin1(c.janela));
+    const ConfiguracaoRegistro config =
+        static_cast<const RegistroPadraoVisto&>(dynamic_cast<const RegistroPadrao&>(*feita)).config();
+    QStringList ditasNoPreso;
+    AbreComoOMenu(mesa, QString::fromLatin1(c.janela), [&](ui::Form& janela) {
+        auto* chave = janela.findChild<ui::TextBox*>(config.caixaChave);
+        chave->setFocus();
+        typing::type(QString::fromLatin1(c.chave));
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoContado preso(teste);
+            typing::press(Qt::Key_Tab);
+            ASSERT_GT(preso.encontros(), 0) << "the key's leaving never read the file";
+        }
+        ditasNoPreso = mesa.messageTexts().mid(vistas);
+        auto* descricao = janela.findChild<ui::TextBox*>(config.caixaDescricao);
+        descricao->setFocus();
+        typing::type(QStringLiteral("NOVO"));
+        typing::press(Qt::Key_Return);
+        for (const auto& [caixa, texto] : c.caixas)
+            janela.findChild<QWidget*>(QString::fromLatin1(caixa))->setProperty("text", QString::fromLatin1(texto));
+        clicaNaMesa(*janela.findChild<ui::CommandButton*>(QStringLiteral("CmdGravar")));
+    });
+    EXPECT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
+    EXPECT_EQ(linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2").arg(config.campoChave, config.tabela)),
+              QStringList{QString::fromLatin1(c.chave)})
+        << ditas(mesa.messageTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Registros, ChaveOcupada, ::testing::ValuesIn(chavesDigitadas),
+                         [](const ::testing::TestParamInfo<ChaveDigitada>& info) { return std::string(info.param.janela); });
