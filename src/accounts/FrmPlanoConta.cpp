@@ -422,14 +422,16 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     }
 }
 
-// A new account's code: a proposal that met a held file is made now, and a
-// code beyond the next free one gives way to it. A next free code the held
-// file keeps unread judges nothing: the write takes the code, or meets the
-// file and says so. False when no code of four digits is left.
+// A new account's code: a code beyond the next free one gives way to it. A
+// proposal that met a held file is left to the write, which takes the next
+// free code and shows it once stored (the box stays empty if the write meets
+// the file). A next free code the held file keeps unread judges nothing: the
+// write takes the code, or meets the file and says so. False when no code
+// of four digits is left.
 bool FrmPlanoConta::codigoDaInclusao() {
     const QString livre = proposta();
     if (proximo_ == SemProposta) return true;
-    if (PropostaPorFazer(*TxtCodigo) || TxtCodigo->text() > livre) escreveProposta(*TxtCodigo, livre);
+    if (TxtCodigo->text() > livre) escreveProposta(*TxtCodigo, livre);
     return !livre.isEmpty();
 }
 

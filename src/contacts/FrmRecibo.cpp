@@ -318,9 +318,11 @@ void FrmRecibo::preencheLinha(db::Recordset& rs) const { gravaColunas(rs, coluna
 // A number above the next one is never saved (the number box brings it back
 // to the next one); a free number below it may be used again. A number that
 // another desk took meanwhile is never written over: the receipt takes the
-// next free one.
+// next free one. A next number never read, or whose reading met a held file,
+// is read now; still unread, it judges nothing: the write takes the number.
 void FrmRecibo::CmdGravar_Click() {
-    if (TxtCodigo->text() > codigoNovo()) return;
+    if (numeroNovo() == SemProposta) BuscaCodigo();
+    if (numeroNovo() != SemProposta && TxtCodigo->text() > codigoNovo()) return;
     if (!validaCampos()) return;
     GravaDados();
 }
@@ -470,7 +472,7 @@ void FrmRecibo::TxtData_LostFocus() {
 // ---- the payer ------------------------------------------------------------------
 
 void FrmRecibo::TxtCliente_GotFocus() {
-    if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
+    if (!FaltaPreencher(*TxtCodigo)) novoPeloCodigo(*TxtCodigo);
 }
 
 Resposta FrmRecibo::trazEnderecoDoPagador() {

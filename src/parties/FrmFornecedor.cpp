@@ -437,7 +437,7 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::TxtFornecedor_GotFocus() {
-    if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
+    if (!FaltaPreencher(*TxtCodigo)) novoPeloCodigo(*TxtCodigo);
 }
 
 // Erasing the whole name starts the window over.

@@ -101,6 +101,11 @@ void FrmVendedor::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas(*this));
 
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
+    // The entry goes on past a code a held file kept unread: it is judged now.
+    for (ui::TextBox* seguinte : {TxtFuncionario, TxtNome})
+        connect(seguinte, &ui::TextBox::gotFocus, this, [this] {
+            if (codigoPorJulgar_) codigoPorJulgar_ = !julgaCodigo();
+        });
     // A percentage is put in form as it is left or confirmed, "12,50": what
     // the row keeps, whether or not the box was left before the command.
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) {
@@ -224,31 +229,36 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
 
 // A code above the next free one is never kept, nor a free one below it: the
 // next free one, which the save stores, takes its place.
-void FrmVendedor::TxtCodigo_LostFocus() {
+void FrmVendedor::TxtCodigo_LostFocus() { codigoPorJulgar_ = !julgaCodigo(); }
+
+// False when a held file kept the code unread: it may well be stored, and is
+// never taken for a new one; it is judged again as the entry goes on.
+bool FrmVendedor::julgaCodigo() {
     // A next code never read is read again as the box is left.
     if (numeroNovo() == SemProposta) BuscaCodigo();
     TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
     if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > codigoNovo()) {
         propoeCodigo();
-        return;
+        return true;
     }
-    if (mostrada_.codigo() == TxtCodigo->text()) return;
+    if (mostrada_.codigo() == TxtCodigo->text()) return true;
     const Resposta resposta = buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text());
-    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::SemResposta) return false;
     if (resposta == Resposta::Encontrado) {
         // The code proposed here, stored meanwhile by another desk: that
         // desk's salesman is not shown for changing; the next free code is.
         if (TxtCodigo->text() == codigoNovo()) {
             BuscaCodigo();
             propoeCodigo();
-            return;
+            return true;
         }
         mostraVendedor(TxtCodigo);
-        return;
+        return true;
     }
     mostrada_.esquece();
     mostraCodigoDaGravacao(*TxtCodigo);
     setEstado(EstadoRegistro::Novo);
+    return true;
 }
 
 void FrmVendedor::cmdPesquisa_Click() {

@@ -53,6 +53,7 @@ private:
     void limpaTela();
     // The next free code in the code box, for a new salesman.
     void propoeCodigo();
+    bool julgaCodigo();
     Resposta buscaVendedor(const QString& indice, const QString& valor);
     bool pesquisaVendedor();
     // Shows the row found; the box that was sought keeps its text.
@@ -76,4 +77,6 @@ private:
     db::Recordset vendedores_;
     db::Recordset funcionarios_;
     LinhaMostrada mostrada_;
+    // The code box was left while a held file kept its code unread.
+    bool codigoPorJulgar_ = false;
 };

@@ -484,15 +484,19 @@ void FrmBaixaNota::CmdBaixar_Click() {
                QStringLiteral("O desconto não deve ser maior que o valor total das notas selecionadas."), TxtDesconto))
         return;
     const ui::BusyCursor ampulheta;
-    CalculaTotais();
-    const FimDaBaixa fim = EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa());
+    // The settlement posts what the boxes come to now. Nothing posted (a
+    // held file among the reasons), what was typed stays and so do the
+    // totals shown; a picked note another desk settled or changed meanwhile
+    // sends the user back to the notes.
+    const TotaisDaBaixaDeNotas totais = totaisDigitados();
+    const FimDaBaixa fim = EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa(totais));
     if (fim == FimDaBaixa::Baixada) {
         LimpaCamposFoco();
         return;
     }
-    // Nothing was posted and what was typed stays; a picked note another
-    // desk settled or changed meanwhile sends the user back to the notes.
-    if (fim == FimDaBaixa::NotaMudou && selecionadas_->ReleNotas()) voltaAsNotas();
+    if (fim != FimDaBaixa::NotaMudou || !selecionadas_->ReleNotas()) return;
+    mostraTotais(totais);
+    voltaAsNotas();
 }
 
 void FrmBaixaNota::voltaAsNotas() {
@@ -502,7 +506,7 @@ void FrmBaixaNota::voltaAsNotas() {
     CmdSelecionaNota->setFocus();
 }
 
-DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
+DadosDaBaixa FrmBaixaNota::dadosDaBaixa(const TotaisDaBaixaDeNotas& totais) const {
     DadosDaBaixa d;
     d.cliente = TxtCliente->text();
     const QDate data = QDate::fromString(TxtData->text(), QStringLiteral("dd/MM/yyyy"));
@@ -523,8 +527,8 @@ DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
     d.cobraJuros = comJuros && !ChkRetirarJuros->isChecked();
     d.retiraJuros = comJuros && ChkRetirarJuros->isChecked();
     d.totalJuros = TotalJuros;
-    d.valorBaixado = Currency::parse(LblValorBaixado->text()).value_or(Currency());
-    d.saldo = Currency::parse(LblSaldo->text()).value_or(Currency());
+    d.valorBaixado = totais.baixado;
+    d.saldo = totais.saldo;
     d.desconto = descontoDigitado();
     d.notas = selecionadas_->notas();
     d.usuario = Sessao().UsuarioAtual;

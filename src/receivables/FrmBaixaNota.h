@@ -13,6 +13,7 @@
 class PesquisaNotaSelecionada;
 class QGroupBox;
 struct DadosDaBaixa;
+struct TotaisDaBaixaDeNotas;
 struct Session;
 
 namespace ui {
@@ -170,7 +171,9 @@ private:
     bool algumaFormaMarcada() const;
     bool enterNasOpcoes();
     bool recusa(bool condicao, const QString& texto, QWidget* foco);
-    DadosDaBaixa dadosDaBaixa() const;
+    DadosDaBaixa dadosDaBaixa(const TotaisDaBaixaDeNotas& totais) const;
+    TotaisDaBaixaDeNotas totaisDigitados() const;
+    void mostraTotais(const TotaisDaBaixaDeNotas& totais);
     Currency valorDasNotas() const;
     Currency descontoDigitado() const;
     bool descontoAcimaDoTotal() const;

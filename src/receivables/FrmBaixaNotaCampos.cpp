@@ -196,12 +196,15 @@ QWidget* FrmBaixaNota::primeiraQuantiaMarcada(int depois) const {
     return nullptr;
 }
 
-void FrmBaixaNota::CalculaTotais() {
-    const Currency notas = valorDasNotas();
-    const Currency desconto = descontoDigitado();
+void FrmBaixaNota::CalculaTotais() { mostraTotais(totaisDigitados()); }
+
+TotaisDaBaixaDeNotas FrmBaixaNota::totaisDigitados() const {
     std::vector<std::optional<Currency>> pagamentos;
     for (const FormaDePagamento& f : formas_) pagamentos.push_back(ui::amountIn(*f.valor));
-    const TotaisDaBaixaDeNotas t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);
+    return CalculaTotaisDaBaixa(valorDasNotas(), descontoDigitado(), pagamentos);
+}
+
+void FrmBaixaNota::mostraTotais(const TotaisDaBaixaDeNotas& t) {
     LblValorTotal->setText(t.aBaixar.toString());
     LblValorBaixado->setText(t.baixado.toString());
     LblSaldo->setText(t.saldo.toString());

@@ -112,21 +112,26 @@ void FrmFichaClienteV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 // A sheet that cannot be read whole is not shown: the engine's text says
 // why. One a file another desk held kept from being read is listed when the
 // clerk comes back to the window.
-bool FrmFichaClienteV::leFicha(FichaDoCliente& ficha) {
+FrmFichaClienteV::Leitura FrmFichaClienteV::leFicha(FichaDoCliente& ficha) {
     try {
         ficha = LeFichaDoCliente(Sessao().BancoDados, pCliente, pDataInicial, pDataFinal);
-        return true;
+        return Leitura::Lida;
     } catch (const db::Error& erro) {
         ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
-        if (erro.heldByAnotherDesk()) readAgainOnReturn([this] { ListaLancamentos(); });
-        return false;
+        if (!erro.heldByAnotherDesk()) return Leitura::Falhou;
+        readAgainOnReturn([this] { ListaLancamentos(); });
+        return Leitura::Presa;
     }
 }
 
+// Unread on a held file, the list stays as it was until it is read again:
+// the held file is no answer, and the gesture told busy changes nothing.
 void FrmFichaClienteV::ListaLancamentos() {
-    LstLanc->clear();
     FichaDoCliente ficha;
-    if (!leFicha(ficha)) return;
+    const Leitura leitura = leFicha(ficha);
+    if (leitura == Leitura::Presa) return;
+    LstLanc->clear();
+    if (leitura == Leitura::Falhou) return;
     LstLanc->addItems(LinhasDaFicha(ficha));
     LstLanc->setCurrentRow(LstLanc->count() - 2);
 }
@@ -165,7 +170,7 @@ void FrmFichaClienteV::LstLanc_DblClick() {
 
 void FrmFichaClienteV::cmdImprimir_Click() {
     FichaDoCliente ficha;
-    if (!leFicha(ficha)) return;
+    if (leFicha(ficha) != Leitura::Lida) return;
     imprime(ficha);
 }
 

@@ -53,7 +53,8 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    bool leFicha(FichaDoCliente& ficha);
+    enum class Leitura { Lida, Falhou, Presa };
+    Leitura leFicha(FichaDoCliente& ficha);
     void abre(const QString& janela, bool relista);
     void Cabecalho();
     void VerificaFimPagina();

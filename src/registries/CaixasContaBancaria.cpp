@@ -115,10 +115,13 @@ void CaixasContaBancaria::avisa(const QString& texto, int estilo, bool bipa) {
 }
 
 Resposta CaixasContaBancaria::buscaBanco() {
-    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
-    const Resposta resposta = procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()});
+    const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
+    const Resposta resposta = procura(bancos_, QStringLiteral("Banco1"), {banco});
     guardados_.banco = resposta == Resposta::SemResposta;
-    if (resposta == Resposta::Encontrado) completaBanco(caixas_.banco->text());
+    // Unread, the code stays as typed: a held file changes nothing on screen.
+    if (resposta == Resposta::SemResposta) return resposta;
+    caixas_.banco->setText(banco);
+    if (resposta == Resposta::Encontrado) completaBanco(banco);
     return resposta;
 }
 

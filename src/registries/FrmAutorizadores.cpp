@@ -12,6 +12,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QFont>
 
@@ -113,14 +114,19 @@ void FrmAutorizadores::TxtCodCargo_Change() {
 }
 
 // The position belongs to an authoriser whose code and name are on screen.
+// A code box whose proposal met a held file holds the code the save takes.
 void FrmAutorizadores::TxtCodCargo_GotFocus() {
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         TxtCodigo->setFocus();
         return;
     }
     if (!TxtNome->text().isEmpty()) return;
     TxtNome->setFocus();
-    if (TxtCodigo->text() == proposta()) marcaNovo();
+    if (naProposta()) marcaNovo();
+}
+
+bool FrmAutorizadores::naProposta() const {
+    return TxtCodigo->text() == proposta() || PropostaPorFazer(*TxtCodigo);
 }
 
 void FrmAutorizadores::TxtCodCargo_KeyPress(int& keyAscii) {
@@ -157,13 +163,13 @@ void FrmAutorizadores::TxtCodCargo_KeyPress(int& keyAscii) {
 }
 
 void FrmAutorizadores::CmdPesquisa1_Click() {
-    if (TxtCodigo->text().isEmpty()) {
+    if (FaltaPreencher(*TxtCodigo)) {
         TxtCodigo->setFocus();
         return;
     }
     if (TxtNome->text().isEmpty()) {
         TxtNome->setFocus();
-        if (TxtCodigo->text() == proposta()) marcaNovo();
+        if (naProposta()) marcaNovo();
         return;
     }
     LblDescricao->clear();

@@ -31,6 +31,8 @@ protected:
     void exigeCodigosProprios() override;
 
 private:
+    // The code box shows the next free code, or its proposal is still to be made.
+    bool naProposta() const;
     void criaCampoCargo();
     // Shows the position of the code in the position box; false when it is not stored.
     Resposta mostraCargo();

@@ -489,6 +489,14 @@ void PesquisaBase::releAoVoltar(const db::Error& erro) {
     });
 }
 
+// Rows that could not be read as the list was filled: what it shows is no
+// answer (a list left empty by a held file is not a list of no rows).
+void PesquisaBase::naoListada(const db::Error& erro) {
+    lida_ = false;
+    ContaErro(erro);
+    releAoVoltar(erro);
+}
+
 // The lines made on demand come from the record set: it is not replaced
 // while the list still shows them.
 void PesquisaBase::trocaTabela(db::Recordset tabela) {
@@ -514,6 +522,7 @@ void PesquisaBase::preencheLista() {
     for (size_t i = 0; i < Ordens.size(); ++i)
         if (Ordens[i]->isChecked()) ordemDasLinhas_ = int(i);
     filtroDasLinhas_ = filtro();
+    lida_ = true;
     if (!config_.ordens.empty() && !config_.ordens[size_t(ordem())].alfabetica) listaArrumada();
     else listaSobDemanda();
     for (const QString& final : linhasFinais()) {
@@ -521,6 +530,7 @@ void PesquisaBase::preencheLista() {
         textos_.anexa(final);
     }
     Lista->setLines(linhasSobDemanda() + int(textos_.size()), [this](int linha) { return textoDe(linha); });
+    listou();
 }
 
 // The rows are all at hand: the rows to list are only noted here, and put in
@@ -533,8 +543,7 @@ void PesquisaBase::listaSobDemanda() {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext(), ++lugar)
             if (listaLinha(tabela_)) registros_.push_back(lugar);
     } catch (const db::Error& erro) {
-        ContaErro(erro);
-        releAoVoltar(erro);
+        naoListada(erro);
     }
     lugar_ = -1;
     if (registros_.empty()) return;
@@ -546,8 +555,7 @@ void PesquisaBase::listaSobDemanda() {
         registros_.clear();
         lidas_.clear();
         lidaDoRegistro_.clear();
-        ContaErro(erro);
-        releAoVoltar(erro);
+        naoListada(erro);
     }
 }
 
@@ -642,8 +650,7 @@ void PesquisaBase::listaArrumada() {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext())
             if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
     } catch (const db::Error& erro) {
-        ContaErro(erro);
-        releAoVoltar(erro);
+        naoListada(erro);
     }
     arrumaLinhas(registros);
     for (const auto& [linhas, valor] : registros) anexaLinhas(linhas, valor);

@@ -243,6 +243,12 @@ protected:
     // The lines of an order that is not alphabetical, as the window lays them
     // out; they come as the table gave them.
     virtual void arrumaLinhas(std::vector<std::pair<QStringList, QString>>& registros) const;
+    // Whether the rows listed are the rows read: false until the list is
+    // read, and while a file another desk held kept it from being read whole.
+    bool listaLida() const { return lida_; }
+    // The list was filled anew (as it opened, by a filter or an order, or
+    // read again once a held file was free).
+    virtual void listou() {}
     // Lines under the rows (a total), which hand back nothing.
     virtual QStringList linhasFinais() const { return {}; }
     // Where a picked value goes: the lookup's variable and its pieces.
@@ -255,6 +261,7 @@ private:
     void criaFiltros();
     void trocaTabela(db::Recordset tabela);
     void releAoVoltar(const db::Error& erro);
+    void naoListada(const db::Error& erro);
     void preencheLista();
     void listaSobDemanda();
     void ordenaRegistros();
@@ -288,6 +295,7 @@ private:
     std::vector<quint32> lidaDoRegistro_;
     int ordemDasLinhas_ = 0;
     int filtroDasLinhas_ = 0;  // the filter the rows listed were read with
+    bool lida_ = false;
     // Lines made as the list was read, after those made on demand, and what
     // each of them hands back.
     TextosSeguidos textos_;

@@ -333,8 +333,13 @@ void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
 }
 
 void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
-    // Never read, there is no next code to judge the box's by.
-    if (NovoCodigo == SemProposta) return;
+    // Never read, there is no next code to judge the box's by: the window's
+    // own proposal, or one still to be made, is a new entry all the same,
+    // whose write takes the code.
+    if (NovoCodigo == SemProposta) {
+        if (codigoProposto(caixa.text()) || PropostaPorFazer(caixa)) setEstado(EstadoRegistro::Novo);
+        return;
+    }
     const QString proximo = codigoNovo();
     if (caixa.text() == proximo) {
         setEstado(EstadoRegistro::Novo);

@@ -189,6 +189,7 @@ void RegistroPadrao::TxtChave_LostFocus() {
 
 void RegistroPadrao::mostraChaveDigitada() {
     const Resposta resposta = buscaChave(TxtChave->text());
+    chavePorJulgar_ = resposta == Resposta::SemResposta;
     if (resposta == Resposta::Encontrado) {
         mostraRegistro();
         return;
@@ -315,12 +316,19 @@ void RegistroPadrao::daLugarAoGravado() {
 // The code this window proposed, stored meanwhile by another desk, is no
 // longer this entry's either: it takes the next free code.
 void RegistroPadrao::TxtDescricao_GotFocus() {
+    // A typed key a held file kept unread as it was left is sought now.
+    if (chavePorJulgar_ && !TxtChave->text().isEmpty()) mostraChaveDigitada();
     if (!numerada() || !config_.testeDoCodigoNoEnter) return;
     const QString codigo = TxtChave->text();
     const bool proposto = codigoProposto(codigo);
     BuscaCodigo();
-    // Never read, there is no next code to judge the box's by: the write does.
-    if (NovoCodigo == SemProposta) return;
+    // Never read, there is no next code to judge the box's by: the write
+    // does. The window's own proposal, or one still to be made, is a new
+    // entry all the same.
+    if (NovoCodigo == SemProposta) {
+        if (proposto || PropostaPorFazer(*TxtChave)) marcaNovo();
+        return;
+    }
     const bool tomadaPorOutraEstacao = proposto && codigo < proposta();
     if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
     escreveProposta(*TxtChave, proposta());

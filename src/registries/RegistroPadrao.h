@@ -211,6 +211,9 @@ private:
     bool propostaLida_ = false;
     // While Enter's judgement of the code moves the focus on.
     bool chaveJulgada_ = false;
+    // A typed key was last sought while another desk held the file: unread,
+    // it is neither an entry shown nor a new one until it is sought again.
+    bool chavePorJulgar_ = false;
 
     void criaControles();
     bool descricaoGravada(const QString& descricao);

@@ -480,16 +480,17 @@ void FrmEntradaProduto::LimpaEntrada() {
     TxtFornecedor->setFocus();
 }
 
+// The note's totals stay: they are the items' as last read, until the items
+// are read again (an item window that met a held file leaves them shown).
 void FrmEntradaProduto::LimpaItem() {
-    for (ui::Label* r : {LblEmbalagem, LblUnidade, LblQuantidade, LblValorUnitario, LblValorTotal, LblValorIcms, LblValorIpi,
-                         LblValorNota})
-        r->clear();
+    for (ui::Label* r : {LblEmbalagem, LblUnidade, LblQuantidade, LblValorUnitario, LblValorTotal}) r->clear();
     mostraFechamento(false);
 }
 
 void FrmEntradaProduto::LimpaNota() {
     limpaColunas(fechamento(*this));
     LimpaItem();
+    for (ui::Label* total : {LblValorIcms, LblValorIpi, LblValorNota}) total->clear();
     LimpaEntrada();
 }
 

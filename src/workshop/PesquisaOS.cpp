@@ -169,7 +169,10 @@ QString PesquisaOS::textoDaLinha(const db::Recordset& rs) const {
 
 void PesquisaOS::mostraContagem() {
     const int ordens = LstDados->count();
-    if (ordens == 0)
+    // Unread, the month may well have orders: the count says nothing.
+    if (!listaLida())
+        LblOrdens->clear();
+    else if (ordens == 0)
         LblOrdens->setText(QStringLiteral("nenhuma ordem de serviço"));
     else
         LblOrdens->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ordens) +

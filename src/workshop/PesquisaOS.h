@@ -46,6 +46,8 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     QVariantList parametrosDaConsulta() const override;
     QString textoDaLinha(const db::Recordset& rs) const override;
+    // Read again once a held file is free, the list is counted anew.
+    void listou() override { mostraContagem(); }
 
 private:
     void criaControles();

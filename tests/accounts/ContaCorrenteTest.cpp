@@ -169,20 +169,20 @@ TEST_F(ContaCorrente, TheKeyBoxesLeadToTheRightMode) {
 }
 
 // While another desk holds the file a key box cannot seek its code: it says
-// the file is busy, asks nothing and keeps the code, on Enter and on leaving
-// it; an account number unread is neither shown nor taken for a new account.
+// the file is busy, asks nothing and keeps the code as typed (a bank's zeros
+// are its row's, laid out once it is read), on Enter and on leaving it; an
+// account number unread is neither shown nor taken for a new account.
 TEST_F(ContaCorrente, AKeySoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRegistered) {
     const QString ocupada = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
     struct Caso {
         ui::TextBox* FrmContaCorrente::*caixa;
         std::vector<const char*> antes;  // typed from the bank box on, up to the box
         const char* digitado;
-        const char* fica;
     };
     const Caso casos[] = {
-        {&FrmContaCorrente::TxtBanco, {}, "1", "001"},
-        {&FrmContaCorrente::TxtAgencia, {"1"}, "12a", "12a"},
-        {&FrmContaCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1"},
+        {&FrmContaCorrente::TxtBanco, {}, "1"},
+        {&FrmContaCorrente::TxtAgencia, {"1"}, "12a"},
+        {&FrmContaCorrente::TxtConta, {"1", "12a"}, "500-1"},
     };
     abre();
     for (const Caso& caso : casos) {
@@ -205,7 +205,7 @@ TEST_F(ContaCorrente, AKeySoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRe
             outra.execute("ROLLBACK");
         }
         EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{ocupada, ocupada}));
-        EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_EQ(caixa->text(), caso.digitado);
         EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
         EXPECT_TRUE(janela.LblSaldoAtual->text().isEmpty());
         EXPECT_TRUE(mesa.modalWindows().isEmpty());

@@ -478,8 +478,8 @@ TEST_F(PlanoDeContas, AGravarOnAHeldFileAfterTheDescriptionSaysWhyItStoresNothin
 // while another desk holds the file until the save's step of each number
 // meets it: either the account is stored under the next free code, nothing
 // said, or the held file is told once, nothing stored and the entry kept as
-// typed; never a refusal of the code the window did not propose. Once free,
-// the entry kept is stored.
+// typed, the code box as empty as it was; never a refusal of the code the
+// window did not propose. Once free, the entry kept is stored.
 TEST_F(PlanoDeContas, AGravarThatMeetsTheHeldFileAtAnyStepTellsItOnceAndKeepsTheEntry) {
     teste.banco().execute("INSERT INTO PlanoConta (Codigo, Descricao, Tipo, Nivel) VALUES ('0001', 'Custos', 'C', 1)");
     const auto abreEDigita = [this] {
@@ -520,6 +520,7 @@ TEST_F(PlanoDeContas, AGravarThatMeetsTheHeldFileAtAnyStepTellsItOnceAndKeepsThe
         if (!arvore(teste.banco()).contains("0002")) {
             EXPECT_TRUE(ditas.size() == 1 && DizArquivoPreso(ditas.front())) << ditas.join('\n').toStdString();
             EXPECT_EQ(aberta->TxtDescricao->text(), "Pneus");
+            EXPECT_EQ(aberta->TxtCodigo->text(), "");
             EXPECT_EQ(aberta->TxtPai->text(), "0001");
             EXPECT_TRUE(aberta->OptDebito->isChecked());
             clicaNaMesa(*aberta->CmdGravar);

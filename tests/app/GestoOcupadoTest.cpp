@@ -2,8 +2,11 @@
 #include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "CaixasAlcancadas.h"
 #include "Clique.h"
+#include "JanelasNumeradas.h"
 #include "Linhas.h"
+#include "TelaDaJanela.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
@@ -18,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -203,15 +207,6 @@ QStringList tela(const QWidget& janela) {
     return linhas;
 }
 
-std::string diferenca(const QStringList& antes, const QStringList& depois) {
-    QStringList linhas;
-    for (const QString& l : antes)
-        if (!depois.contains(l)) linhas << QStringLiteral("- ") + l;
-    for (const QString& l : depois)
-        if (!antes.contains(l)) linhas << QStringLiteral("+ ") + l;
-    return linhas.join(QStringLiteral("\n")).toStdString();
-}
-
 struct Opcoes {
     const char* janela;
     std::vector<const char*> opcoes;
@@ -226,7 +221,9 @@ const Opcoes opcoes[] = {
     {"FrmPreco", {"OptGeral"}},
 };
 
-class OpcaoOcupada : public ::testing::TestWithParam<Opcoes> {
+// The windows of the program on a new file, each case a window to open.
+template <class Caso>
+class JanelasNumaMesa : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
         RegistraTodasAsJanelas();
@@ -235,6 +232,8 @@ protected:
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
 };
+
+class OpcaoOcupada : public JanelasNumaMesa<Opcoes> {};
 
 }  // namespace
 
@@ -293,7 +292,7 @@ TEST_P(OpcaoOcupada, AnOptionClickedWhileTheFileIsHeldLeavesTheScreenAsItWasWhen
                 SCOPED_TRACE(std::string(nomeDaOpcao) + " from " + foco->objectName().toStdString());
                 EXPECT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
                 const QStringList depois = tela(janela);
-                EXPECT_TRUE(depois == antes) << diferenca(antes, depois);
+                EXPECT_TRUE(depois == antes) << diferencaDasLinhas(antes, depois).toStdString();
             }
             EXPECT_GT(toldBusy, 0) << nomeDaOpcao << ": the held file was never met";
         }
@@ -302,3 +301,127 @@ TEST_P(OpcaoOcupada, AnOptionClickedWhileTheFileIsHeldLeavesTheScreenAsItWasWhen
 
 INSTANTIATE_TEST_SUITE_P(Janelas, OpcaoOcupada, ::testing::ValuesIn(opcoes),
                          [](const ::testing::TestParamInfo<Opcoes>& info) { return std::string(info.param.janela); });
+
+namespace {
+
+// A report selection whose "&Vídeo" is pressed with the focus in its code
+// box, a stored code typed there; `opcao` is the choice that shows the box.
+struct SelecaoComCodigo {
+    const char* janela;
+    const char* caixa;
+    const char* opcao;
+};
+
+void PrintTo(const SelecaoComCodigo& s, std::ostream* os) { *os << s.janela; }
+
+const SelecaoComCodigo selecoesComCodigo[] = {
+    {"RelBalanco", "TxtEmpresa", nullptr},
+    {"RelBalanco2", "TxtEmpresa", nullptr},
+    {"RelGrupoABCP", "TxTGrupo", "OptSelecionar"},
+};
+
+class VideoOcupado : public JanelasNumaMesa<SelecaoComCodigo> {};
+
+}  // namespace
+
+// "&Vídeo" clicked, or reached by its access key, from the code box while
+// another desk holds the file: the box's leaving tells the busy message, and
+// that is all the gesture does: one message, the screen as it was.
+TEST_P(VideoOcupado, PressedFromTheCodeBoxWhileTheFileIsHeldItSaysItOnceAndChangesNothing) {
+    AbreComoOMenu(mesa, QString::fromLatin1(GetParam().janela), [&](ui::Form& janela) {
+        if (GetParam().opcao) clicaNaMesa(*janela.findChild<QAbstractButton*>(QString::fromLatin1(GetParam().opcao)));
+        auto* caixa = janela.findChild<ui::TextBox*>(QString::fromLatin1(GetParam().caixa));
+        auto* video = janela.findChild<ui::CommandButton*>(QStringLiteral("CmdVideo"));
+        ASSERT_TRUE(caixa && video);
+        ASSERT_TRUE(guardaUmRegistro(teste.banco(), *caixa, QStringLiteral("1")));
+        for (const bool porTecla : {false, true}) {
+            SCOPED_TRACE(porTecla ? "by its access key" : "by click");
+            caixa->setFocus();
+            caixa->selectAll();
+            typing::type(QStringLiteral("1"));
+            typing::press(Qt::Key_Return);
+            caixa->setFocus();
+            const QStringList antes = telaDa(janela);
+            const qsizetype vistas = mesa.messageTexts().size();
+            {
+                const ArquivoPresoContado preso(teste);
+                if (porTecla)
+                    typing::press(Qt::Key_V, Qt::AltModifier);
+                else
+                    clicaNaMesa(*video);
+                // A button its access key pressed clicks itself a moment later, unless the gesture ended.
+                EXPECT_TRUE(QTest::qWaitFor([video] { return !video->isDown(); }));
+            }
+            const QStringList ditasNoPreso = mesa.messageTexts().mid(vistas);
+            ASSERT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
+            EXPECT_TRUE(DizArquivoPreso(ditasNoPreso.front()));
+            const QStringList depois = telaDa(janela);
+            EXPECT_TRUE(depois == antes) << diferencaDasLinhas(antes, depois).toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Selecoes, VideoOcupado, ::testing::ValuesIn(selecoesComCodigo),
+                         [](const ::testing::TestParamInfo<SelecaoComCodigo>& info) {
+                             return std::string(info.param.janela);
+                         });
+
+namespace {
+
+// A registry whose key the clerk types, a new key for it and the boxes its
+// entry needs besides the description.
+struct ChaveDigitada {
+    const char* janela;
+    const char* chave;
+    std::vector<std::pair<const char*, const char*>> caixas;
+};
+
+void PrintTo(const ChaveDigitada& c, std::ostream* os) { *os << c.janela; }
+
+// (The bank's code is sought by Enter only: leaving its box reads nothing.)
+const ChaveDigitada chavesDigitadas[] = {
+    {"FrmEmbalagem", "CX", {}},
+    {"FrmEstado", "ZY", {}},
+    {"FrmNatureza", "0008", {{"TxtAbreviacao", "Nova"}}},
+};
+
+class ChaveOcupada : public JanelasNumaMesa<ChaveDigitada> {};
+
+}  // namespace
+
+// A new key typed and left by Tab while another desk holds the file: its
+// leaving is told busy once. Once the file is free the description typed
+// and confirmed by Enter, and Gravar clicked, store the entry under the key.
+TEST_P(ChaveOcupada, ANewKeyLeftOnAHeldFileIsSavedOnceFree) {
+    const ChaveDigitada& c = GetParam();
+    const std::unique_ptr<ui::Form> feita = ui::createForm(QString::fromLatin1(c.janela));
+    const ConfiguracaoRegistro config =
+        static_cast<const RegistroPadraoVisto&>(dynamic_cast<const RegistroPadrao&>(*feita)).config();
+    QStringList ditasNoPreso;
+    AbreComoOMenu(mesa, QString::fromLatin1(c.janela), [&](ui::Form& janela) {
+        auto* chave = janela.findChild<ui::TextBox*>(config.caixaChave);
+        chave->setFocus();
+        typing::type(QString::fromLatin1(c.chave));
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoContado preso(teste);
+            typing::press(Qt::Key_Tab);
+            ASSERT_GT(preso.encontros(), 0) << "the key's leaving never read the file";
+        }
+        ditasNoPreso = mesa.messageTexts().mid(vistas);
+        auto* descricao = janela.findChild<ui::TextBox*>(config.caixaDescricao);
+        descricao->setFocus();
+        typing::type(QStringLiteral("NOVO"));
+        typing::press(Qt::Key_Return);
+        for (const auto& [caixa, texto] : c.caixas)
+            janela.findChild<QWidget*>(QString::fromLatin1(caixa))->setProperty("text", QString::fromLatin1(texto));
+        clicaNaMesa(*janela.findChild<ui::CommandButton*>(QStringLiteral("CmdGravar")));
+    });
+    EXPECT_EQ(ditasNoPreso.size(), 1) << ditas(ditasNoPreso);
+    EXPECT_EQ(linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2").arg(config.campoChave, config.tabela)),
+              QStringList{QString::fromLatin1(c.chave)})
+        << ditas(mesa.messageTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Registros, ChaveOcupada, ::testing::ValuesIn(chavesDigitadas),
+                         [](const ::testing::TestParamInfo<ChaveDigitada>& info) { return std::string(info.param.janela); });

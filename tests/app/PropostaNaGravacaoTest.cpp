@@ -3,6 +3,7 @@
 #include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "CaixasAlcancadas.h"
 #include "Clique.h"
 #include "JanelasNumeradas.h"
 #include "Linhas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/TextBox.h"
 #include "registries/Numeracao.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,16 +43,20 @@ std::vector<JanelaNumerada> numeradas() {
     return todasAsNumeradas();
 }
 
+void preenche(ui::Form& janela, const Caixas& caixas) {
+    for (const auto& [caixa, texto] : caixas) {
+        QWidget* controle = janela.findChild<QWidget*>(caixa);
+        if (!controle) throw std::logic_error(caixa.toStdString() + " is no control of the window");
+        controle->setProperty("text", texto);
+    }
+}
+
 // The entry typed as a clerk types it (a second one otherwise, `outra`) and
 // saved by a click of Gravar; what its kept box held.
 QString digitaEGrava(ui::Form& janela, ui::ScriptedDesktop& mesa, const JanelaNumerada& j, bool outra = false) {
     Caixas entrada = j.entrada;
     if (outra) entrada = junta(junta(entrada, j.outra), {{j.caixaMudada, QStringLiteral("Outra")}});
-    for (const auto& [caixa, texto] : entrada) {
-        QWidget* controle = janela.findChild<QWidget*>(caixa);
-        if (!controle) throw std::logic_error(caixa.toStdString() + " is no control of the window");
-        controle->setProperty("text", texto);
-    }
+    preenche(janela, entrada);
     if (j.aoGravar) j.aoGravar(janela, mesa);
     const QString digitado = janela.findChild<QWidget*>(j.caixaMudada)->property("text").toString();
     clicaNaMesa(*janela.findChild<QWidget*>(QStringLiteral("CmdGravar")));
@@ -206,5 +213,95 @@ TEST(PropostaNaGravacao, AWindowOpenedOnAHeldFileProposesOnceFreeAsAFreeOpeningD
         guardaANumerada(teste, j);
         const QString livre = numeroAposOTab(teste, mesa, j, false);
         EXPECT_EQ(numeroAposOTab(teste, mesa, j, true).toStdString(), livre.toStdString());
+    }
+}
+
+namespace {
+
+// The boxes of a window that hold a code: its number box, and every box a
+// registry box keeps.
+std::vector<ui::TextBox*> caixasDeCodigo(ui::Form& janela, const JanelaNumerada& j) {
+    std::vector<ui::TextBox*> caixas = {janela.findChild<ui::TextBox*>(j.caixa)};
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>())
+        if (caixa != caixas.front() && registroDa(*caixa)) caixas.push_back(caixa);
+    return caixas;
+}
+
+// The entry typed from its first box, which the clerk enters first (what
+// entering it does, such as starting a new entry, runs once the file is free).
+void digitaAEntrada(ui::Form& janela, const Caixas& caixas) {
+    if (!caixas.empty())
+        if (QWidget* primeira = janela.findChild<QWidget*>(caixas.front().first)) primeira->setFocus();
+    preenche(janela, caixas);
+}
+
+}  // namespace
+
+// In every window that proposes a number, opened as the menu opens it: each
+// of its code boxes (the number box, every registry box), with the entry
+// typed so far, entered by a click and left by Tab while another desk holds
+// the file, each gesture telling the busy file once at most; once the file is
+// free the entry typed and saved by a click of Gravar is stored under the
+// number after the stored entry's, and nothing more is said of a busy file.
+TEST(PropostaNaGravacao, ACodeBoxEnteredAndLeftOnAHeldFileLeavesAnEntryThatIsSavedOnceFree) {
+    for (const JanelaNumerada& j : numeradas()) {
+        int caixas = 1;
+        for (int i = 0; i < caixas; ++i) {
+            BancoDeTeste teste;
+            ui::ScriptedDesktop mesa;
+            guardaANumerada(teste, j);
+            QString deixada;
+            int encontros = 0;
+            std::vector<qsizetype> ditasPorGesto;
+            qsizetype livres = 0;
+            AbreComoOMenu(mesa, j.nome, [&](ui::Form& janela) {
+                const std::vector<ui::TextBox*> codigos = caixasDeCodigo(janela, j);
+                caixas = int(codigos.size());
+                ui::TextBox* caixa = codigos[std::size_t(i)];
+                deixada = caixa->objectName();
+                if (i > 0) {
+                    codigos.front()->setFocus();
+                    typing::press(Qt::Key_Return);
+                    preenche(janela, j.entrada);
+                }
+                if (caixa->hasFocus()) caixa->clearFocus();
+                const auto gesto = [&](const std::function<void()>& faz) {
+                    const qsizetype vistas = mesa.messageTexts().size();
+                    faz();
+                    const QStringList ditas = mesa.messageTexts().mid(vistas);
+                    ditasPorGesto.push_back(std::count_if(ditas.begin(), ditas.end(), DizArquivoPreso));
+                };
+                {
+                    ArquivoPresoContado preso(teste);
+                    gesto([&] { clicaNaMesa(*caixa); });
+                    if (!caixa->hasFocus()) return;
+                    // The clerk tabs on to the next box to be typed into.
+                    for (int tab = 0; tab < 6; ++tab) {
+                        gesto([] { typing::press(Qt::Key_Tab); });
+                        auto* foco = qobject_cast<ui::TextBox*>(QApplication::focusWidget());
+                        if (foco && foco != caixa) break;
+                    }
+                    encontros = preso.encontros();
+                }
+                livres = mesa.messageTexts().size();
+                digitaAEntrada(janela, j.entrada);
+                if (j.aoGravar) j.aoGravar(janela, mesa);
+                clicaNaMesa(*janela.findChild<QWidget*>(QStringLiteral("CmdGravar")));
+                QCoreApplication::processEvents();
+            });
+            if (encontros == 0) continue;
+            SCOPED_TRACE((j.nome + QStringLiteral(", ") + deixada + QStringLiteral(" entered and left on the held file"))
+                             .toStdString());
+            const QStringList ditas = mesa.messageTexts();
+            for (const qsizetype ocupadas : ditasPorGesto) EXPECT_LE(ocupadas, 1) << ditas.join('\n').toStdString();
+            EXPECT_TRUE(std::none_of(ditas.begin() + livres, ditas.end(), DizArquivoPreso)) << ditas.join('\n').toStdString();
+            EXPECT_EQ(linhasDe(teste.banco(), QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(j.campo, j.tabela))
+                          .join(QLatin1Char(' '))
+                          .toStdString(),
+                      (FormataCodigo(NumeroGuardado, j.largura) + QLatin1Char(' ') +
+                       FormataCodigo(NumeroGuardado + 1, j.largura))
+                          .toStdString())
+                << ditas.join('\n').toStdString();
+        }
     }
 }

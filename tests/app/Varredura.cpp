@@ -4,6 +4,7 @@
 #include "ArquivoPresoAposGravar.h"
 #include "Clique.h"
 #include "ComAGuardaDoPrograma.h"
+#include "TelaDaJanela.h"
 #include "Typing.h"
 
 #include "platform/db/Connection.h"
@@ -18,8 +19,6 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -72,23 +71,6 @@ QStringList conteudoDo(const db::Database& banco) {
     return linhas;
 }
 
-// What a window shows the clerk: its boxes, lists and which commands are on;
-// an amount box by the amount it gives, empty or laid out.
-QStringList telaDa(const ui::Form& janela) {
-    QStringList tela;
-    for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>()) {
-        const auto* quantia = qobject_cast<const ui::TextBox*>(caixa);
-        tela << caixa->objectName() + QStringLiteral(": ") +
-                    (quantia && ui::isAmountBox(*quantia) ? ui::amountIn(*quantia).value_or(Currency()).toString(2)
-                                                          : caixa->text());
-    }
-    for (const QListWidget* lista : janela.findChildren<QListWidget*>())
-        for (int i = 0; i < lista->count(); ++i) tela << lista->objectName() + QStringLiteral(": ") + lista->item(i)->text();
-    for (const ui::CommandButton* botao : janela.findChildren<ui::CommandButton*>())
-        tela << botao->objectName() + (botao->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-    return tela;
-}
-
 bool falaDeOcupado(const QStringList& ditas) { return std::any_of(ditas.begin(), ditas.end(), DizArquivoPreso); }
 
 bool perguntaSeTentaDeNovo(const QStringList& ditas) {
@@ -107,20 +89,6 @@ public:
     }
 };
 
-// What a press that met the held file did wrong against the same press on
-// a free file; empty when nothing. A held file is no failure of the write,
-// to be asked about: a retry question on it is a fault (answered No, the
-// press ends there).
-// The rows one file holds and the other does not, each way.
-QString diferenca(const QStringList& esperado, const QStringList& achado) {
-    QStringList linhas;
-    for (const QString& linha : esperado)
-        if (!achado.contains(linha)) linhas << QStringLiteral("- ") + linha;
-    for (const QString& linha : achado)
-        if (!esperado.contains(linha)) linhas << QStringLiteral("+ ") + linha;
-    return QStringLiteral("\n") + linhas.join(QLatin1Char('\n'));
-}
-
 // A step after a commit that met the held file says in its own words what
 // it left undone: the report that could not read its table, the notes'
 // adjustment left for later.
@@ -135,43 +103,47 @@ QStringList semOQueFicouPorFazer(QStringList ditas) {
     return ditas;
 }
 
-// A number box the held file kept from reading its next proposal shows no
-// number: the proposal is made again when it is next needed, where the free
-// press read it at once. Such a box counts as showing the free press's.
+// A number box (or label) the held file kept from reading its next proposal
+// shows no number: the proposal is made again when it is next needed, where
+// the free press read it at once. Such a box counts as showing the free press's.
 QStringList comAPropostaDaLivre(const QStringList& livre, QStringList presa) {
-    static const QRegularExpression numero(QStringLiteral("^(\\w+): \\d+$"));
+    static const QRegularExpression numero(QStringLiteral("^(\\w+): \\d+( on| off)?$"));
     for (const QString& linha : livre) {
         const QRegularExpressionMatch m = numero.match(linha);
         if (!m.hasMatch()) continue;
-        const qsizetype vazia = presa.indexOf(m.captured(1) + QStringLiteral(": "));
+        const qsizetype vazia = presa.indexOf(m.captured(1) + QStringLiteral(": ") + m.captured(2));
         if (vazia >= 0 && !livre.contains(presa[vazia])) presa[vazia] = linha;
     }
     return presa;
 }
 
+// What a press that met the held file did wrong against the same press on
+// a free file; empty when nothing. A held file is no failure of the write,
+// to be asked about: a retry question on it is a fault (answered No, the
+// press ends there).
 QString faltaDaPressao(const Pressao& livre, const Pressao& presa) {
     const QString ditas = QStringLiteral(" (said: ") + presa.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
     if (perguntaSeTentaDeNovo(presa.ditas)) return QStringLiteral("asked to try again on a held file") + ditas;
     if (!falaDeOcupado(presa.ditas)) {
         if (presa.depois != livre.depois)
-            return QStringLiteral("stored otherwise than on a free file") + ditas + diferenca(livre.depois, presa.depois);
+            return QStringLiteral("stored otherwise than on a free file") + ditas + diferencaDasLinhas(livre.depois, presa.depois);
         if (semOQueFicouPorFazer(presa.ditas) != semOQueFicouPorFazer(livre.ditas))
-            return QStringLiteral("said otherwise than on a free file") + ditas + diferenca(livre.ditas, presa.ditas);
+            return QStringLiteral("said otherwise than on a free file") + ditas + diferencaDasLinhas(livre.ditas, presa.ditas);
         if (comAPropostaDaLivre(livre.telaDepois, presa.telaDepois) != livre.telaDepois)
             return QStringLiteral("shows otherwise than on a free file") + ditas +
-                   diferenca(livre.telaDepois, presa.telaDepois);
+                   diferencaDasLinhas(livre.telaDepois, presa.telaDepois);
         return {};
     }
     if (presa.depois != presa.antes) return QStringLiteral("told it failed, it stored") + ditas;
     if (presa.telaDepois != presa.telaAntes)
         return QStringLiteral("told it failed, the window shows otherwise than before the press") + ditas +
-               diferenca(presa.telaAntes, presa.telaDepois);
+               diferencaDasLinhas(presa.telaAntes, presa.telaDepois);
     const auto dita = std::find_if(presa.ditas.begin(), presa.ditas.end(), DizArquivoPreso);
     if (dita + 1 != presa.ditas.end()) return QStringLiteral("went on after the busy file") + ditas;
     if (presa.depoisDeNovo != livre.depois)
         return QStringLiteral("told it failed, then pressed again once free, it stored otherwise than on a free file") +
                ditas + QStringLiteral(", then said: ") + presa.ditasDeNovo.join(QStringLiteral(" | ")) +
-               diferenca(livre.depois, presa.depoisDeNovo);
+               diferencaDasLinhas(livre.depois, presa.depoisDeNovo);
     return {};
 }
 
@@ -422,10 +394,10 @@ void confereFaltas(const QString& nome, const QStringList& faltas) {
 
 QString diferencaDoJeito(const Pressao& esperada, const Pressao& achada, bool comOQueDiz) {
     const QString ditas = QStringLiteral(" (said: ") + achada.ditas.join(QStringLiteral(" | ")) + QLatin1Char(')');
-    if (achada.depois != esperada.depois) return QStringLiteral("stored otherwise") + ditas + diferenca(esperada.depois, achada.depois);
+    if (achada.depois != esperada.depois) return QStringLiteral("stored otherwise") + ditas + diferencaDasLinhas(esperada.depois, achada.depois);
     if (comOQueDiz && achada.ditas != esperada.ditas)
-        return QStringLiteral("said otherwise") + ditas + diferenca(esperada.ditas, achada.ditas);
+        return QStringLiteral("said otherwise") + ditas + diferencaDasLinhas(esperada.ditas, achada.ditas);
     if (achada.telaDepois != esperada.telaDepois)
-        return QStringLiteral("shows otherwise") + ditas + diferenca(esperada.telaDepois, achada.telaDepois);
+        return QStringLiteral("shows otherwise") + ditas + diferencaDasLinhas(esperada.telaDepois, achada.telaDepois);
     return {};
 }

@@ -14,11 +14,6 @@
 #include <map>
 
 const std::map<QString, QStringList>& preenchidasPelaPressao() {
-    // The customer sheet's commands open a window that may post to the
-    // ledger: the sheet read again after it is not shown stale when the held
-    // file kept it from being read whole; it is told busy and read again when
-    // the clerk comes back (FrmFichaClienteTest).
-    static const QStringList fichaRelida = {"LstLanc"};
     static const std::map<QString, QStringList> todas = {
         // An empty rate takes "0,00" before the stock question is asked.
         {"FrmProduto CmdGravar", {"TxtMargem", "TxtIcms", "TxtDesconto", "TxtComissao"}},
@@ -32,10 +27,10 @@ const std::map<QString, QStringList>& preenchidasPelaPressao() {
         // The closing shows the base and the ICMS of the items, and the clerk
         // types the value into the box it opens.
         {"FrmEntradaProduto CmdFecharNota", {"TxtBaseCalculo", "TxtValorIcms", "TxtValor"}},
-        {"FrmFichaClienteV CmdLancFicha", fichaRelida},
-        {"FrmFichaClienteV CmdBaixaNota", fichaRelida},
-        {"FrmFichaClienteV CmdBaixaCheque", fichaRelida},
-        {"FrmFichaClienteV CmdConCheque", fichaRelida},
+        // A note typed anew shows no totals until its items are read: the
+        // item window closed without storing, the items are read again and
+        // the totals show as zeros.
+        {"FrmEntradaProduto CmdIncluir", {"LblValorNota", "LblValorIcms", "LblValorIpi"}},
     };
     return todas;
 }

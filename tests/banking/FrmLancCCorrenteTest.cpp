@@ -771,27 +771,29 @@ TEST_F(Lancamentos, TheProcessingDayShowsTodayAfterEveryClearing) {
 }
 
 // While another desk holds the file a code cannot be sought: the box says the
-// file is busy, asks nothing and keeps the code, on Enter and on leaving it.
-// Once the file is free, Enter on the code kept shows the stored row's name.
+// file is busy, asks nothing and keeps the code, on Enter and on leaving it
+// (the bank as typed, its zeros laid out once it is read). Once the file is
+// free, Enter on the code kept shows the stored row's name.
 TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRegistered) {
     struct Caso {
         ui::TextBox* FrmLancCCorrente::*caixa;
         std::vector<const char*> antes;  // typed from the bank box on, up to the box
         const char* digitado;
+        const char* noPreso;
         const char* fica;
         ui::Label* FrmLancCCorrente::*nome;
         const char* nomeGuardado;
     };
     const Caso casos[] = {
-        {&FrmLancCCorrente::TxtBanco, {}, "1", "001", &FrmLancCCorrente::LblDescBanco, "BB"},
-        {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a", &FrmLancCCorrente::LblDescAgencia, "Centro"},
-        {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1", &FrmLancCCorrente::LblDescConta,
+        {&FrmLancCCorrente::TxtBanco, {}, "1", "1", "001", &FrmLancCCorrente::LblDescBanco, "BB"},
+        {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a", "12a", &FrmLancCCorrente::LblDescAgencia, "Centro"},
+        {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1", "500-1", &FrmLancCCorrente::LblDescConta,
          "Transportes Silva"},
-        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010", &FrmLancCCorrente::LblDescHistorico,
+        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010", "010", &FrmLancCCorrente::LblDescHistorico,
          "Deposito"},
-        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001",
+        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001", "001",
          &FrmLancCCorrente::LblDescEmpresa, "Silva"},
-        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "0101",
+        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "0101", "0101",
          &FrmLancCCorrente::LblDescGrupo, "Despesas Bancarias"},
     };
     abre();
@@ -815,7 +817,7 @@ TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotReg
             outra.execute("ROLLBACK");
         }
         EXPECT_EQ(mesa.messageTexts().mid(antes), (QStringList{Ocupada, Ocupada}));
-        EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_EQ(caixa->text(), caso.noPreso);
         EXPECT_TRUE(mesa.modalWindows().isEmpty());
 
         caixa->setFocus();

@@ -483,7 +483,8 @@ TEST_F(JanelaDoRelatorioCC, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNev
         int avisos;
     };
     const Caso casos[] = {
-        {"a bank typed", "", "", &RelContaCorrente::TxtBanco, "1", "001", confirmaESai, 2},
+        // Unread, the bank stays as typed: its zeros are laid out once it is read.
+        {"a bank typed", "", "", &RelContaCorrente::TxtBanco, "1", "1", confirmaESai, 2},
         {"an agency typed", "001", "", &RelContaCorrente::TxtAgencia, "12a", "12a", confirmaESai, 2},
         {"an account typed", "001", "12a", &RelContaCorrente::TxtConta, "500-1", "500-1", confirmaESai, 2},
         {"the agency button", "001", "", &RelContaCorrente::TxtAgencia, "", "",

@@ -567,14 +567,22 @@ TEST_F(FrmBaixaNotaTest, TheBoxesAreEnteredInTheirOrderAndClearingEmptiesThemAll
 }
 
 // Another desk holds the file when Baixar is pressed (`Preso`: through the
-// whole press, or only until its first statement): the busy message once and
-// nothing after it, nothing stored, the payment stage kept as typed; the
-// same press once the file is free stores the settlement once.
+// whole press, or only until its first statement), a discount and the cash
+// typed anew and not yet totalled: the busy message once and nothing after it,
+// nothing stored, the payment stage kept as typed and its totals as shown;
+// the same press once the file is free stores the settlement once.
 template <typename Preso>
 void FrmBaixaNotaTest::baixaNoArquivoPreso() {
     ui::ScriptedDesktop mesa;
     paraOPagamento(mesa);
     pagaEmDinheiro();
+    janela->OptR1->setChecked(true);
+    janela->TxtDesconto->setText("1,50");
+    janela->TxtDinheiro->setText("150,00");
+    const auto totais = [this] {
+        return QStringList{janela->LblValorTotal->text(), janela->LblValorBaixado->text(), janela->LblSaldo->text()};
+    };
+    const QStringList mostrados = totais();
     const std::size_t antes = mesa.messages().size();
     {
         const Preso preso(teste);
@@ -589,7 +597,8 @@ void FrmBaixaNotaTest::baixaNoArquivoPreso() {
     EXPECT_EQ(baixas(), 0);
     EXPECT_TRUE(lancamentos("072").empty());
     EXPECT_TRUE(janela->CmdBaixar->isEnabled());
-    EXPECT_EQ(janela->TxtDinheiro->text(), "151,50");
+    EXPECT_EQ(janela->TxtDinheiro->text(), "150,00");
+    EXPECT_EQ(totais(), mostrados);
     EXPECT_EQ(janela->notasSelecionadas().notas().size(), 2u);
 
     janela->CmdBaixar_Click();

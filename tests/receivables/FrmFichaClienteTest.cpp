@@ -264,10 +264,10 @@ TEST_F(FrmFichaClienteTest, OpenedOnAHeldFileItWaitsOnceAndFindsTheCustomerOnceF
     EXPECT_EQ(mesa.messageTexts(), QStringList{ArquivoOcupadoDito});
 }
 
-// The sheet's list read while another desk holds the file says the busy
-// message once (never the engine's words in a box of its own) and stays
-// empty; when the clerk comes back to the window once the file is free, the
-// list is read and shown.
+// The sheet's list read again while another desk holds the file says the
+// busy message once (never the engine's words in a box of its own) and keeps
+// what it listed; the file freed meanwhile, when the clerk comes back to the
+// window the list is read and shows the entry stored since.
 TEST_F(FrmFichaClienteTest, AListReadOnAHeldFileIsToldBusyAndReadAgainWhenTheClerkComesBack) {
     ui::ScriptedDesktop mesa;
     QStringList ditas;
@@ -283,6 +283,7 @@ TEST_F(FrmFichaClienteTest, AListReadOnAHeldFileIsToldBusyAndReadAgainWhenTheCle
         }
         ditas = mesa.messageTexts().mid(vistas);
         noPreso = ficha.LstLanc->count();
+        lanca("000004", QDate(2026, 5, 20), "004", "10,00");
         QWidget outra;
         ASSERT_TRUE(typing::showActive(outra));
         ASSERT_TRUE(typing::showActive(ficha));
@@ -292,8 +293,8 @@ TEST_F(FrmFichaClienteTest, AListReadOnAHeldFileIsToldBusyAndReadAgainWhenTheCle
     janela->CmdVideo_Click();
     ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
     EXPECT_TRUE(DizArquivoPreso(ditas.front())) << ditas.front().toStdString();
-    EXPECT_EQ(noPreso, 0);
-    EXPECT_EQ(aoVoltar, 8);
+    EXPECT_EQ(noPreso, 8);
+    EXPECT_EQ(aoVoltar, 10);
 }
 
 TEST_F(FrmFichaClienteTest, AnUnreadableLedgerIsToldNotShownAsComplete) {

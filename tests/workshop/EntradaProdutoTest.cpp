@@ -591,9 +591,9 @@ TEST_F(JanelaDeEntrada, AnItemStoredIsListedWhateverAnotherDeskTakesRightAfterIt
 }
 
 // The item window closed without writing while another desk holds the file
-// leaves the invoice unread: told busy once, the totals empty. The closing
-// reads it first: told busy again while the file is held, nothing opened;
-// once free it starts from the items' value as stored.
+// leaves the invoice unread: told busy once, the totals as they were shown.
+// The closing reads it first: told busy again while the file is held,
+// nothing opened; once free it starts from the items' value as stored.
 TEST_F(JanelaDeEntrada, TheClosingNeverStartsFromAnInvoiceLeftUnread) {
     cabecalho();
     despesas("50", "0", "10", "1000");
@@ -604,7 +604,7 @@ TEST_F(JanelaDeEntrada, TheClosingNeverStartsFromAnInvoiceLeftUnread) {
         mesa.onModal("FrmItemEntrada", [](ui::Form& tela) { tela.unload(); });
         janela.CmdIncluir->click();
         EXPECT_EQ(mesa.messageTexts().mid(vistas), QStringList{TabelaAberta});
-        EXPECT_TRUE(janela.LblValorNota->text().isEmpty());
+        EXPECT_EQ(janela.LblValorNota->text(), "1.000,00");
         janela.CmdFecharNota->click();
         EXPECT_EQ(mesa.messageTexts().mid(vistas), (QStringList{TabelaAberta, TabelaAberta}));
         EXPECT_FALSE(janela.TxtValor->isVisible());

@@ -336,6 +336,7 @@ TEST_F(PesquisaDeOrdens, AStepToldBusyLeavesThePeriodListed) {
         EXPECT_EQ(mesAno(janela), "Dezembro/2026");
         EXPECT_EQ(janela.Mensagem->text(), "Listagem das ordens de serviço de Dezembro de 2026.");
         EXPECT_EQ(janela.LstDados->count(), 1);
+        EXPECT_EQ(janela.LblOrdens->text(), "1 ordem de serviço");
         p.da(janela);
         EXPECT_EQ(mesAno(janela), p.depois);
         EXPECT_EQ(janela.LstDados->count(), 0);
@@ -347,6 +348,27 @@ TEST_F(PesquisaDeOrdens, AStepToldBusyLeavesThePeriodListed) {
     }
     EXPECT_EQ(janela.CmbFiltro->currentIndex(), 0);
     EXPECT_EQ(janela.LstDados->count(), 1);
+}
+
+// Opened while another desk holds the file, the list is told busy and counts
+// nothing (an unread month is no month without orders); once the file is
+// free and the clerk is back in the window, it lists and counts the order.
+TEST_F(PesquisaDeOrdens, OpenedOnAHeldFileItCountsNothingUntilTheListIsRead) {
+    ordem("000050", QDate(2026, 12, 5), "0001", "AAA1111", "10", "N");
+    PesquisaOS janela;
+    {
+        const ArquivoPresoContado preso(teste);
+        abre(janela);
+    }
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_EQ(janela.LstDados->count(), 0);
+    EXPECT_EQ(janela.LblOrdens->text(), "");
+    QWidget outra;
+    ASSERT_TRUE(typing::showActive(outra));
+    ASSERT_TRUE(typing::showActive(janela));
+    EXPECT_EQ(janela.LstDados->count(), 1);
+    EXPECT_EQ(janela.LblOrdens->text(), "1 ordem de serviço");
 }
 
 TEST_F(PesquisaDeOrdens, ChoosingAMonthAYearOrAFilterListsAnew) {
