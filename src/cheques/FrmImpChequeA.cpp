@@ -781,7 +781,7 @@ bool FrmImpChequeA::validaCampos() {
 ChequeDigitado FrmImpChequeA::chequeDigitado() {
     ChequeDigitado c = ChequeDasColunas(valoresDasColunas(colunas_, true, nullptr));
     c.extenso = ValorPorExtenso(ui::figureText(*TxtValor), true);
-    if (grupo_->consulta(TxTGrupo->text())) c.tipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo"));
+    if (grupo_->consulta(CodigoDaCaixa(*TxTGrupo))) c.tipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo"));
     return c;
 }
 

@@ -183,7 +183,7 @@ void FrmLancVeiculo::criaCaixas() {
     }
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
     autoriza_->aoConfirmar = [this] {
-        Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
+        Sessao().CodigoSelecionadoAutorizador = CodigoDaCaixa(*TxtAutoriza);
         CmdLimpar->setEnabled(true);
     };
     historico_->botaoGuardaVariavel = true;

@@ -245,7 +245,7 @@ void FrmManutencao::CalculaValorItem() {
 
 void FrmManutencao::IncluiItem() {
     ItemDaNota item;
-    item.produto = TxtProduto->text().trimmed();
+    item.produto = CodigoDaCaixa(*TxtProduto).trimmed();
     item.descricao = TxtDescProduto->text();
     item.marca = marcaDoItem;
     item.nomeMarca = TxtMarca->text();

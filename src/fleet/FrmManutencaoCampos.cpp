@@ -153,7 +153,7 @@ void FrmManutencao::criaCaixasDeRegistro() {
 }
 
 void FrmManutencao::produtoEncontrado() {
-    const int indice = ProcuraItem(TxtProduto->text());
+    const int indice = ProcuraItem(CodigoDaCaixa(*TxtProduto));
     if (indice >= 0) MostraItem(indice);
 }
 

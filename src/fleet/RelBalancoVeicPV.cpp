@@ -9,6 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/PaginaDeRelatorio.h"
 
 namespace {
@@ -48,7 +49,7 @@ RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* pare
 RelBalancoVeicPV::~RelBalancoVeicPV() = default;
 
 void RelBalancoVeicPV::preparaJanela() {
-    TxtVeiculo->setText(selecao_.TxtVeiculo->text());
+    TxtVeiculo->setText(CodigoDaCaixa(*selecao_.TxtVeiculo));
     TxtDataInicial->setText(selecao_.TxtDataInicial->text());
     TxtDataFinal->setText(selecao_.TxtDataFinal->text());
     LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
@@ -90,7 +91,7 @@ void RelBalancoVeicPV::Cabecalho(print::Printer& p) {
     p.printAt(85, QStringLiteral("Folha: ") + QString::number(p.page()), print::Printer::Then::EndLine);
     p.printAt(1, QStringLiteral("Veículo.: "));
     p.setFontBold(true);
-    p.printAt(11, selecao_.TxtVeiculo->text() + QStringLiteral("  ") + selecao_.LblDescVeiculo->text(),
+    p.printAt(11, CodigoDaCaixa(*selecao_.TxtVeiculo) + QStringLiteral("  ") + selecao_.LblDescVeiculo->text(),
               print::Printer::Then::EndLine);
     p.setFontBold(false);
     p.print(tracos);

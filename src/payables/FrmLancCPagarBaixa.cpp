@@ -33,6 +33,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -121,7 +122,7 @@ PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     p.controle = Cabecalho->TxtControle->text();
     p.empresa = Cabecalho->TxtEmpresa->text();
     p.descEmpresa = Cabecalho->LblDescEmpresa->text();
-    p.fornecedor = Cabecalho->TxtFornecedor->text();
+    p.fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor);
     p.descFornecedor = Cabecalho->LblDescFornecedor->text();
     p.grupo = Cabecalho->TxTGrupo->text();
     p.descGrupo = Cabecalho->LblDescGrupo->text();
@@ -185,8 +186,12 @@ void FrmLancCPagar::ofereceCheque() {
 
 // The cheque is written to the supplier's registered name.
 void FrmLancCPagar::BuscaFornecedor() {
-    Cabecalho->TxtFornecedor->setText(FormataCampo(Cabecalho->TxtFornecedor->text(), QStringLiteral("00000")));
-    if (Fornecedor->busca(Cabecalho->TxtFornecedor->text()) == Resposta::Encontrado)
+    const QString fornecedor = FormataCampo(CodigoDaCaixa(*Cabecalho->TxtFornecedor), QStringLiteral("00000"));
+    const Resposta resposta = Fornecedor->busca(fornecedor);
+    // Unread, the code stays as typed: a held file changes nothing on screen.
+    if (resposta == Resposta::SemResposta) return;
+    Cabecalho->TxtFornecedor->setText(fornecedor);
+    if (resposta == Resposta::Encontrado)
         Cabecalho->LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
 }
 
@@ -227,7 +232,8 @@ void FrmLancCPagar::CmdExtornar_Click() {
 // reversal's transaction, and only when the reversal can go ahead.
 bool FrmLancCPagar::ExtornaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
-    ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), Cabecalho->TxtFornecedor->text(), CodigoUltimaBaixa, false};
+    ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), CodigoDaCaixa(*Cabecalho->TxtFornecedor), CodigoUltimaBaixa,
+                            false};
     try {
         extorno.excluiCheque = PerguntaSeExcluiChequeDaBaixa(banco, CodigoUltimaBaixa);
     } catch (const db::Error& erro) {

@@ -26,6 +26,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QFrame>
@@ -511,14 +512,15 @@ bool FrmLancCPagarS::ValidaTitulo() {
 }
 
 Resposta FrmLancCPagarS::subGrupoNoGrupo() {
-    const Resposta resposta = SubGrupo->busca(TxtSubGrupo->text());
+    const Resposta resposta = SubGrupo->busca(CodigoDaCaixa(*TxtSubGrupo));
     // Found, or told as busy: the subgroup stays as it is.
     if (resposta != Resposta::NaoEncontrado) return resposta;
     try {
         // A subgroup of another group is kept, for the user to pick the group it belongs to.
         if (!Sessao()
                  .BancoDados
-                 .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"), {TxtSubGrupo->text()})
+                 .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"),
+                                {CodigoDaCaixa(*TxtSubGrupo)})
                  .eof()) {
             avisa(TxtSubGrupo, MensagemSubGrupoDeOutroGrupo);
             return Resposta::NaoEncontrado;
@@ -565,7 +567,7 @@ void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs,
 
 TituloDigitado FrmLancCPagarS::tituloDigitado() const {
     TituloDigitado titulo = LancamentoCP::tituloDigitado();
-    titulo.subGrupo = TxtSubGrupo->text();
+    titulo.subGrupo = CodigoDaCaixa(*TxtSubGrupo);
     titulo.descSubGrupo = LblDescSubGrupo->text();
     return titulo;
 }
@@ -734,7 +736,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
             Grupo->exigeCadastrado();
             SubGrupo->exigeCadastrado();
             const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
-                                     TipoGrupoSelecionado,        TxtSubGrupo->text(),
+                                     TipoGrupoSelecionado,        CodigoDaCaixa(*TxtSubGrupo),
                                      LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
             RegrupaTitulo(Sessao().BancoDados, mostrado_, lancamento, novo);
             escrita.commit();
@@ -759,14 +761,14 @@ BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
     b.empresa = Cabecalho->TxtEmpresa->text();
     b.descEmpresa = Cabecalho->LblDescEmpresa->text();
-    b.fornecedor = Cabecalho->TxtFornecedor->text();
+    b.fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor);
     b.descFornecedor = Cabecalho->LblDescFornecedor->text();
     b.autoriza = Cabecalho->TxtAutoriza->text();
     b.descAutoriza = Cabecalho->LblDescAutoriza->text();
     b.grupo = Cabecalho->TxTGrupo->text();
     b.descGrupo = Cabecalho->LblDescGrupo->text();
     b.tipoGrupo = TipoGrupoSelecionado;
-    b.subGrupo = TxtSubGrupo->text();
+    b.subGrupo = CodigoDaCaixa(*TxtSubGrupo);
     b.descSubGrupo = LblDescSubGrupo->text();
     b.observacao = Cabecalho->TxtObservacao->text();
     return b;

@@ -23,6 +23,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
@@ -428,7 +429,7 @@ void FrmAprovacao::FinalizaAprovacao() {
     }
     if (!confereParcelas()) return;
     AprovacaoParaGravar a{.codigo = orcamento_.numeroDoOrcamento(),
-                          .cliente = orcamento_.TxtCliente->text(),
+                          .cliente = CodigoDaCaixa(*orcamento_.TxtCliente),
                           .dataOrcamento = orcamento_.TxtData->text(),
                           .dataAprovacao = TxtData->text(),
                           .mostrado = orcamento_.orcamentoMostrado(),

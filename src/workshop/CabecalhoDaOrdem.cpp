@@ -278,7 +278,7 @@ void CabecalhoDaOrdem::liga(Janela& janela) {
     // other gives way to the first vehicle of the name.
     nomeVeiculo->aoEncontrar = [this](const QString& placa) {
         const QVariant nome = BuscaCampo(QStringLiteral("caminhao"), QStringLiteral("Veiculo"), QStringLiteral("placa"),
-                                         TxtVeiculo->text(), QVariant());
+                                         CodigoDaCaixa(*TxtVeiculo), QVariant());
         if (TxtVeiculo->text().isEmpty() || nome.toString() != TxtDescVeiculo->text()) TxtVeiculo->setText(placa);
     };
 

@@ -311,7 +311,7 @@ bool FrmProduto::gravaNovo(bool comEstoque, const std::optional<ValoresDaLinha>&
             ExigeCadastradosEm(*this);
             // A subgroup table that could not be read fails the write as any
             // engine error does, to be tried again: it says nothing of the group.
-            if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
+            if (!subgrupo_->consulta(CodigoDaCaixa(*TxtSubGrupo))) throw SubgrupoForaDoGrupo();
             const auto preenche = [&](db::Recordset& rs) {
                 gravaColunas(rs, colunas(), true, "Codigo");
                 preparado = true;
@@ -395,7 +395,7 @@ void FrmProduto::CmdAlterar_Click() {
         db::Transaction escrita(banco());
         ExigeCadastradosEm(*this);
         confereMostrado();
-        if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
+        if (!subgrupo_->consulta(CodigoDaCaixa(*TxtSubGrupo))) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
         gravaColunas(TabelaProduto, colunas(), false, "Codigo");
         TabelaProduto.update();

@@ -468,7 +468,7 @@ void GradeDaOrdem::IncluiItem() {
     item.codigo = TxtProduto->text().trimmed();
     item.nome = TxtDescProduto->text();
     item.aplicacao = TxtAplicacao->text();
-    if (!TxtDescMecanico->text().isEmpty()) item.mecanico = TxtDescMecanico->text().toInt();
+    if (!TxtDescMecanico->text().isEmpty()) item.mecanico = CodigoDaCaixa(*TxtDescMecanico).toInt();
     else item.marca = TxtDescMarca->text();
     item.valorUnitario = *unitario;
     item.quantidade = *quantidade;
