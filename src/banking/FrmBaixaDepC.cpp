@@ -371,7 +371,7 @@ void FrmBaixaDepC::GravaDados() {
 
 void FrmBaixaDepC::grava() {
     const db::Database& banco = Sessao().BancoDados;
-    const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    const ContaBancaria conta{CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()};
     const Currency valor = ui::amountIn(*TxtValor).value_or(Currency());
     const bool conciliado = TxtConciliar->text() != QStringLiteral("N");
     db::Transaction transacao(banco);

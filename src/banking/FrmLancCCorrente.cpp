@@ -425,7 +425,7 @@ void FrmLancCCorrente::mostraSaldos(const Saldos& saldos) {
 FrmLancCCorrente::Saldos FrmLancCCorrente::saldosGravados() const {
     db::Recordset contas = Sessao().BancoDados.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));
-    contas.seek({TxtBanco->text(), TxtAgencia->text(), TxtConta->text()});
+    contas.seek({CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()});
     if (contas.noMatch()) throw RegistroExcluido();
     return saldosDa(contas);
 }
@@ -488,7 +488,7 @@ void FrmLancCCorrente::CmdCalendario1_Click() {
 // ---- the document number and the entry shown ---------------------------------------
 
 FrmLancCCorrente::Chave FrmLancCCorrente::chaveNaTela() const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), TxtDocumento->text()};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), TxtDocumento->text()};
 }
 
 Resposta FrmLancCCorrente::procuraLancamento(const Chave& c) {
@@ -652,7 +652,7 @@ void FrmLancCCorrente::PesquisaDocGeral_Click() {
 void FrmLancCCorrente::abreListaDeDocumentos(const QString& lista) {
     limpaDocumento();
     Session& sessao = Sessao();
-    sessao.CodigoSelecionadoBanco = TxtBanco->text();
+    sessao.CodigoSelecionadoBanco = CodigoDaCaixa(*TxtBanco);
     sessao.CodigoSelecionadoAgencia = TxtAgencia->text().trimmed();
     sessao.CodigoSelecionadoContaCorrente = TxtConta->text().trimmed();
     sessao.CodigoSelecionadoDocumento.clear();
@@ -810,7 +810,7 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
 }
 
 void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {
-    const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    const ContaBancaria conta{CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()};
     MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
 }
 

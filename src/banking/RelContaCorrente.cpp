@@ -205,7 +205,7 @@ bool RelContaCorrente::criteriosAceitos() {
 SelecaoContaCorrente RelContaCorrente::selecao() const {
     const Periodo p = periodo();
     const bool uma = OptSelecionar->isChecked();
-    return {TxtBanco->text(), TxtAgencia->text(),  TxtConta->text(), uma ? CodigoDaCaixa(*TxtEscolha) : QString(),
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(),  TxtConta->text(), uma ? CodigoDaCaixa(*TxtEscolha) : QString(),
             uma ? LblDescEscolha->text() : QString(), p.inicio,           p.fim};
 }
 

@@ -248,8 +248,8 @@ void FrmManutencao::IncluiItem() {
     item.produto = CodigoDaCaixa(*TxtProduto).trimmed();
     item.descricao = TxtDescProduto->text();
     item.marca = marcaDoItem;
-    item.nomeMarca = TxtMarca->text();
-    item.embalagem = TxtEmbalagem->text().trimmed();
+    item.nomeMarca = CodigoDaCaixa(*TxtMarca);
+    item.embalagem = CodigoDaCaixa(*TxtEmbalagem).trimmed();
     item.valorUnitario = Currency::parse(ui::figureText(*TxtValorUnitario)).value_or(Currency());
     item.quantidade = Currency::parse(ui::figureText(*TxtQuantidade)).value_or(Currency());
     item.descontoReal = LblPercD->text() == QStringLiteral("$");

@@ -52,7 +52,7 @@ void RelBalancoVeicPV::preparaJanela() {
     TxtVeiculo->setText(CodigoDaCaixa(*selecao_.TxtVeiculo));
     TxtDataInicial->setText(selecao_.TxtDataInicial->text());
     TxtDataFinal->setText(selecao_.TxtDataFinal->text());
-    LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
+    LblVeiculo->setText(u' ' + CodigoDaCaixa(*TxtVeiculo) + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
     setWindowTitle(QStringLiteral("Balancete de Veículo por período. Período ") + TxtDataInicial->text() +
                    QStringLiteral(" à ") + TxtDataFinal->text() + u'.');
 }
@@ -60,7 +60,7 @@ void RelBalancoVeicPV::preparaJanela() {
 QStringList RelBalancoVeicPV::linhas(int larguraDescricao) const {
     const Periodo periodo{br::parseDate(TxtDataInicial->text()).value_or(QDate()),
                           br::parseDate(TxtDataFinal->text()).value_or(QDate())};
-    return LinhasBalancoPeriodo(LancamentosDoVeiculo(Sessao().BancoDados, TxtVeiculo->text(), periodo),
+    return LinhasBalancoPeriodo(LancamentosDoVeiculo(Sessao().BancoDados, CodigoDaCaixa(*TxtVeiculo), periodo),
                                 larguraDescricao);
 }
 

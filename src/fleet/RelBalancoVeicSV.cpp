@@ -65,7 +65,7 @@ void RelBalancoVeicSV::Form_Load() {
 
 void RelBalancoVeicSV::preparaJanela() {
     TxtVeiculo->setText(CodigoDaCaixa(*selecao_.TxtVeiculo));
-    LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
+    LblVeiculo->setText(u' ' + CodigoDaCaixa(*TxtVeiculo) + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
     const QDate hoje = Clock::today();
     const auto rotulos = meses();
     for (int n = 0; n < 6; ++n) rotulos[std::size_t(n)]->setText(MesAnoAnterior(n, hoje));
@@ -76,7 +76,7 @@ void RelBalancoVeicSV::preparaJanela() {
 // A ledger that cannot be read shows as an empty balance, and is reported.
 void RelBalancoVeicSV::compoeLista() {
     try {
-        balanco_ = ::CarregaLancamentos(LancamentosDoVeiculo(Sessao().BancoDados, TxtVeiculo->text()), Clock::today());
+        balanco_ = ::CarregaLancamentos(LancamentosDoVeiculo(Sessao().BancoDados, CodigoDaCaixa(*TxtVeiculo)), Clock::today());
     } catch (const db::Error&) {
         balanco_ = BalancoSemestral();
         mostraBalancete();

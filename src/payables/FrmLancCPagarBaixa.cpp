@@ -120,13 +120,13 @@ void FrmLancCPagar::abreBaixa() {
 PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     PagamentoDigitado p;
     p.controle = Cabecalho->TxtControle->text();
-    p.empresa = Cabecalho->TxtEmpresa->text();
+    p.empresa = CodigoDaCaixa(*Cabecalho->TxtEmpresa);
     p.descEmpresa = Cabecalho->LblDescEmpresa->text();
     p.fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor);
     p.descFornecedor = Cabecalho->LblDescFornecedor->text();
-    p.grupo = Cabecalho->TxTGrupo->text();
+    p.grupo = CodigoDaCaixa(*Cabecalho->TxTGrupo);
     p.descGrupo = Cabecalho->LblDescGrupo->text();
-    p.autoriza = Cabecalho->TxtAutoriza->text();
+    p.autoriza = CodigoDaCaixa(*Cabecalho->TxtAutoriza);
     p.descAutoriza = Cabecalho->LblDescAutoriza->text();
     p.observacao = Cabecalho->TxtObservacao->text();
     p.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());

@@ -373,8 +373,8 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
         TipoGrupoSelecionado.clear();
     });
     // A subgroup exists only under its group: sought, listed and registered there.
-    SubGrupo->chave = [this](const QString& sub) { return QVariantList{Cabecalho->TxTGrupo->text(), sub}; };
-    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = Cabecalho->TxTGrupo->text(); };
+    SubGrupo->chave = [this](const QString& sub) { return QVariantList{CodigoDaCaixa(*Cabecalho->TxTGrupo), sub}; };
+    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = CodigoDaCaixa(*Cabecalho->TxTGrupo); };
 }
 
 // ---- wiring ---------------------------------------------------------------------------
@@ -554,7 +554,7 @@ void FrmLancCPagarS::avisaRecusa() {
 }
 
 Resposta FrmLancCPagarS::ChecaGrupo() {
-    const Resposta resposta = Grupo->busca(Cabecalho->TxTGrupo->text());
+    const Resposta resposta = Grupo->busca(CodigoDaCaixa(*Cabecalho->TxTGrupo));
     // Unread, the group keeps the type it was shown with.
     if (resposta == Resposta::Encontrado) TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo"));
     if (resposta == Resposta::NaoEncontrado) TipoGrupoSelecionado.clear();
@@ -716,7 +716,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (const Resposta resposta = Grupo->busca(Cabecalho->TxTGrupo->text()); resposta != Resposta::Encontrado) {
+    if (const Resposta resposta = Grupo->busca(CodigoDaCaixa(*Cabecalho->TxTGrupo)); resposta != Resposta::Encontrado) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         // A table that could not be read was told as busy: the group stays.
         if (resposta == Resposta::SemResposta) return;
@@ -735,7 +735,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
             db::Transaction escrita(Sessao().BancoDados);
             Grupo->exigeCadastrado();
             SubGrupo->exigeCadastrado();
-            const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
+            const Reagrupamento novo{CodigoDaCaixa(*Cabecalho->TxTGrupo), Cabecalho->LblDescGrupo->text(),
                                      TipoGrupoSelecionado,        CodigoDaCaixa(*TxtSubGrupo),
                                      LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
             RegrupaTitulo(Sessao().BancoDados, mostrado_, lancamento, novo);
@@ -759,13 +759,13 @@ BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     b.mostrado = mostrado_;
     Baixa->preenche(b);
     b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
-    b.empresa = Cabecalho->TxtEmpresa->text();
+    b.empresa = CodigoDaCaixa(*Cabecalho->TxtEmpresa);
     b.descEmpresa = Cabecalho->LblDescEmpresa->text();
     b.fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor);
     b.descFornecedor = Cabecalho->LblDescFornecedor->text();
-    b.autoriza = Cabecalho->TxtAutoriza->text();
+    b.autoriza = CodigoDaCaixa(*Cabecalho->TxtAutoriza);
     b.descAutoriza = Cabecalho->LblDescAutoriza->text();
-    b.grupo = Cabecalho->TxTGrupo->text();
+    b.grupo = CodigoDaCaixa(*Cabecalho->TxTGrupo);
     b.descGrupo = Cabecalho->LblDescGrupo->text();
     b.tipoGrupo = TipoGrupoSelecionado;
     b.subGrupo = CodigoDaCaixa(*TxtSubGrupo);

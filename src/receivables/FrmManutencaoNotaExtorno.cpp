@@ -14,6 +14,7 @@
 #include "receivables/ExtornoContasPagar.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/ReajusteDebitos.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ std::optional<FrmManutencaoNota::NotasLidas> FrmManutencaoNota::ExtornarBaixasSe
             }
         }
         if (!recusa && !recusado) {
-            falhaDoReajuste = ReajustaDebitosNaEscrita(banco, TxtCliente->text());
+            falhaDoReajuste = ReajustaDebitosNaEscrita(banco, CodigoDaCaixa(*TxtCliente));
             notas = linhasDasNotas(banco);
             banco.commitTrans();
         }

@@ -20,6 +20,7 @@ class QWidget;
 namespace ui {
 class CommandButton;
 class Label;
+class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
@@ -374,6 +375,8 @@ private:
 // that knows the box but not the registry behind it; a box that is no
 // registry-code box gives its text.
 QString CodigoDaCaixa(const QLineEdit& caixa);
+// A masked box is no code box and reads its own text (ui::MaskEdBox::text).
+QString CodigoDaCaixa(const ui::MaskEdBox& caixa) = delete;
 // The registry-code box a text box is, or none.
 CaixaDeRegistro* RegistroDaCaixa(const QLineEdit& caixa);
 

@@ -291,7 +291,7 @@ std::optional<ValoresDaLinha> FrmProduto::confirmaEstoque() {
     FrmEstoqueRapido rapido;
     rapido.comOProduto = true;
     rapido.setProperty("Codigo", TxtCodigo->text());
-    rapido.setProperty("Produto", TxtProduto->text());
+    rapido.setProperty("Produto", CodigoDaCaixa(*TxtProduto));
     if (codigoDosLimites_ == TxtCodigo->text())
         for (const ValorDaColuna& limite : limitesDigitados_) rapido.setProperty(limite.campo.toUtf8().constData(), limite.valor);
     rapido.showModal();
@@ -359,7 +359,7 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
     if (!novo || limites) {
         if (novo) {
             estoque.addNew();
-            PreencheEstoqueRapido(estoque, codigo, TxtProduto->text(), *limites);
+            PreencheEstoqueRapido(estoque, codigo, CodigoDaCaixa(*TxtProduto), *limites);
         } else {
             estoque.edit();
         }
@@ -371,7 +371,7 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
     db::Recordset preco = banco().openTable(QStringLiteral("TabelaPreco"));
     preco.addNew();
     preco["Codigo"] = codigo;
-    preco["Produto"] = TxtProduto->text();
+    preco["Produto"] = CodigoDaCaixa(*TxtProduto);
     preco["ValorAtacado"] = ValorOuNulo(ui::figureText(*TxtPVenda));
     preco["ValorUnitario"] = ValorOuNulo(ui::figureText(*TxtPVenda));
     preco.update();
@@ -425,7 +425,7 @@ void FrmProduto::atualizaCopias(const QString& codigo) {
         db::Recordset rs = RegistroDoProduto(tabela, codigo);
         if (rs.noMatch()) continue;
         rs.edit();
-        rs["Produto"] = TxtProduto->text();
+        rs["Produto"] = CodigoDaCaixa(*TxtProduto);
         if (tabela == QStringLiteral("EstoqueAtual")) rs["DescFornecedor"] = LblDescFornecedor->text();
         rs.update();
     }

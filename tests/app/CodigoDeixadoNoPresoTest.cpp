@@ -1,12 +1,10 @@
 #include "AbreComoOMenu.h"
 #include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
-#include "BancoDeTeste.h"
 #include "CaixasAlcancadas.h"
+#include "JanelasNumaMesa.h"
 #include "Typing.h"
 
-#include "app/janelas/TodasAsJanelas.h"
-#include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/CaixaDeRegistro.h"
 
@@ -35,15 +33,7 @@ const CodigoDeixado deixados[] = {
     {"FrmLancCaixa", "TxtHistorico"},                 // a document
 };
 
-class CodigoDeixadoNoPreso : public ::testing::TestWithParam<CodigoDeixado> {
-protected:
-    void SetUp() override {
-        RegistraTodasAsJanelas();
-        teste.banco();
-    }
-    BancoDeTeste teste;
-    ui::ScriptedDesktop mesa;
-};
+class CodigoDeixadoNoPreso : public JanelasNumaMesa<CodigoDeixado> {};
 
 }  // namespace
 

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,15 +15,17 @@
 // the box's layer reads the text of a registry-code box (its text() or
 // displayText()), but to ask whether it is empty.
 //
-// A box is a registry-code box where a control, named as the windows name
-// theirs (`TxtEmpresa`), is the `.caixa` of a registry box's controls (a
+// A control, named as the windows name theirs (`TxtEmpresa`), is a
+// registry-code box where it is the `.caixa` of a registry box's controls (a
 // `Controles{...}` list, or the list handed to the box's constructor or to a
 // function that takes the controls first: CaixaLigada, AmarraLinha, a
-// folder's own maker), or the code box of a code and name pair
-// (`caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, ...)`). It is one in
-// every file of the class that makes it so (the files of a folder whose names
-// begin with the longest class name a header of the folder declares), and
-// read through another object (`selecao_.TxtFunc`) in any file of the folder.
+// folder's own maker), the first argument of a function that makes a
+// registry box of it (`caixaDeRegistro(TxTGrupo, ...)`), or the code box of a
+// code and name pair (`caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo,
+// ...)`). One name is one kind of box: a control of that name is read
+// through the box's reading in every file, whatever object holds it (the
+// reading gives the text of a box that is no registry-code box), but where a
+// masked box of the folder bears it (a payment date), which reads its own text.
 
 namespace {
 
@@ -37,45 +38,30 @@ using fontes::semComentariosNemTextos;
 const QString Camada = QStringLiteral("registries/CaixaDeRegistro.cpp");
 
 QStringList tomadoras(const QMap<QString, QString>& textos);
+QStringList fabricas(const QMap<QString, QString>& textos);
 
 class Codigos {
 public:
     explicit Codigos(const QDir& fontes) {
-        for (const QString& arquivo : arquivos(fontes, {QStringLiteral("*.cpp"), QStringLiteral("*.h")})) {
+        for (const QString& arquivo : arquivos(fontes, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}))
             textos_[arquivo] = semComentariosNemTextos(leitura(fontes.filePath(arquivo)));
-            if (arquivo.endsWith(QStringLiteral(".h"))) classes_[pasta(arquivo)] << QFileInfo(arquivo).baseName();
-        }
         tomadoras_ = tomadoras(textos_).join(u'|');
+        fabricas_ = fabricas(textos_).join(u'|');
         for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) anotaCaixas(t.key());
     }
+    static QString pasta(const QString& arquivo) { return arquivo.left(arquivo.lastIndexOf(u'/')); }
 
     QStringList leiturasCruas() const;
 
 private:
-    static QString pasta(const QString& arquivo) { return QFileInfo(arquivo).path(); }
-    // The class a file belongs to: the longest class name of its folder its name begins with.
-    QString classe(const QString& arquivo) const {
-        const QString nome = QFileInfo(arquivo).baseName();
-        QString achada = nome;
-        qsizetype maior = 0;
-        for (const QString& c : classes_.value(pasta(arquivo)))
-            if (nome.startsWith(c) && c.size() > maior) {
-                achada = c;
-                maior = c.size();
-            }
-        return pasta(arquivo) + u'/' + achada;
-    }
     void anotaCaixas(const QString& arquivo);
-    void anota(const QString& arquivo, const QString& caixa) {
-        daClasse_[classe(arquivo)] << caixa;
-        daPasta_[pasta(arquivo)] << caixa;
-    }
 
     QMap<QString, QString> textos_;
-    QMap<QString, QStringList> classes_;
     QString tomadoras_;
-    QMap<QString, QSet<QString>> daClasse_;
-    QMap<QString, QSet<QString>> daPasta_;
+    QString fabricas_;
+    QSet<QString> caixas_;
+    // By folder, the boxes of those names that are masked boxes, which read their own text.
+    QMap<QString, QSet<QString>> mascaradas_;
 };
 
 // The "{" that opens the braced list `at` stands in.
@@ -101,6 +87,19 @@ QStringList tomadoras(const QMap<QString, QString>& textos) {
     return lista;
 }
 
+// The functions of the program that make a registry box of the text box
+// they take first (a folder's own `caixaDeRegistro`).
+QStringList fabricas(const QMap<QString, QString>& textos) {
+    static const QRegularExpression faz(
+        QStringLiteral(R"((?:std::unique_ptr<CaixaDeRegistro>|CaixaDeRegistro\s*[&*])\s*(?:\w+::)?(\w+)\s*\()"));
+    QSet<QString> nomes;
+    for (const QString& texto : textos)
+        for (auto achada = faz.globalMatch(texto); achada.hasNext();) nomes << achada.next().captured(1);
+    QStringList lista(nomes.begin(), nomes.end());
+    lista.sort();
+    return lista;
+}
+
 void Codigos::anotaCaixas(const QString& arquivo) {
     static const QRegularExpression membro(QStringLiteral(R"(\.caixa\s*=\s*(Tx[tT]\w*)\b)"));
     const QRegularExpression controles(
@@ -111,29 +110,33 @@ void Codigos::anotaCaixas(const QString& arquivo) {
     for (auto achado = membro.globalMatch(texto); achado.hasNext();) {
         const QRegularExpressionMatch m = achado.next();
         const qsizetype abre = abertura(texto, m.capturedStart() - 1);
-        if (abre >= 0 && controles.match(texto.left(abre)).hasMatch()) anota(arquivo, m.captured(1));
+        if (abre >= 0 && controles.match(texto.left(abre)).hasMatch()) caixas_ << m.captured(1);
     }
-    for (auto achado = par.globalMatch(texto); achado.hasNext();) anota(arquivo, achado.next().captured(1));
+    const QRegularExpression feita(QStringLiteral(R"(\b(?:%1)\s*\(\s*(Tx[tT]\w*)\s*,)").arg(fabricas_));
+    for (auto achado = feita.globalMatch(texto); achado.hasNext();) caixas_ << achado.next().captured(1);
+    for (auto achado = par.globalMatch(texto); achado.hasNext();) caixas_ << achado.next().captured(1);
+    static const QRegularExpression mascarada(QStringLiteral(R"(\bMaskEdBox\s*\*\s*(Tx[tT]\w*)\b)"));
+    for (auto achado = mascarada.globalMatch(texto); achado.hasNext();)
+        mascaradas_[pasta(arquivo)] << achado.next().captured(1);
 }
 
 // Every read of a code box's text outside the layer, but for asking whether
 // it is empty; one line each, with its file, line and box.
 QStringList Codigos::leiturasCruas() const {
     static const QRegularExpression lida(QStringLiteral(
-        R"(((?:->|\.)\s*)?\b(Tx[tT]\w*)\s*(?:->|\.)\s*(?:text|displayText)\s*\(\s*\))"
+        R"(\b(Tx[tT]\w*)\s*(?:->|\.)\s*(?:text|displayText)\s*\(\s*\))"
         R"((?!\s*(?:\.\s*trimmed\s*\(\s*\)\s*)?\.\s*isEmpty\s*\())"));
     QStringList faltas;
     for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) {
         if (t.key() == Camada) continue;
         for (auto achada = lida.globalMatch(t.value()); achada.hasNext();) {
             const QRegularExpressionMatch m = achada.next();
-            const bool deOutro = m.capturedStart(1) >= 0;
-            const QSet<QString> caixas = deOutro ? daPasta_.value(pasta(t.key())) : daClasse_.value(classe(t.key()));
-            if (!caixas.contains(m.captured(2))) continue;
+            if (!caixas_.contains(m.captured(1)) || mascaradas_.value(pasta(t.key())).contains(m.captured(1)))
+                continue;
             faltas << QStringLiteral("src/%1:%2: %3 is a code box, read by its raw text")
                           .arg(t.key())
-                          .arg(t.value().left(m.capturedStart(2)).count(u'\n') + 1)
-                          .arg(m.captured(2));
+                          .arg(t.value().left(m.capturedStart()).count(u'\n') + 1)
+                          .arg(m.captured(1));
         }
     }
     return faltas;
@@ -149,11 +152,11 @@ TEST(CodigosLidos, NoCodeOutsideTheCodeBoxReadsACodeBoxByItsRawText) {
 }
 
 // The check on a small tree: boxes made code boxes by a registry box's
-// controls, by CaixaLigada and by a code and name pair are named where their
-// text is read, in each file of their class and through another object in
-// the folder; a read for emptiness, a read in the layer, a box in another
-// kind of braced list (an amount's row), another class's box of the same name
-// and a plain box are not.
+// controls, by CaixaLigada, by a folder's own maker of controls or of boxes,
+// and by a code and name pair are named where their text is read, in any
+// file and through any object; a read for emptiness, a read in the layer,
+// the reading of the box, a box in another kind of braced list (an amount's
+// row), a masked box of a code box's name and a plain box are not.
 TEST(CodigosLidos, ARawReadIsNamedWithItsFileLineAndBox) {
     QTemporaryDir pasta;
     const QDir raiz(pasta.path());
@@ -161,10 +164,16 @@ TEST(CodigosLidos, ARawReadIsNamedWithItsFileLineAndBox) {
             "QString CaixaDeRegistro::codigo() const { return c_.caixa->text(); }\n");
     escreve(raiz, "registries/CaixaLigada.h",
             "std::unique_ptr<CaixaDeRegistro> CaixaLigada(CaixaDeRegistro::Controles c, ConfiguracaoCaixa cfg);\n");
-    escreve(raiz, "gestao/RelNota.h",
-            "class RelNota : public ui::Form {};\n"
-            "std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles c, ConfiguracaoCaixa cfg);\n");
-    escreve(raiz, "gestao/RelNotaV.h", "class RelNotaV : public ui::Form {};\n");
+    escreve(raiz, "payables/ParteCP.h",
+            "std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles c, ConfiguracaoCaixa cfg);\n"
+            "class ParteCP {\n"
+            "    std::unique_ptr<CaixaDeRegistro> caixaDeRegistro(ui::TextBox* caixa, ConfiguracaoCaixa cfg);\n"
+            "};\n");
+    escreve(raiz, "payables/ParteCP.cpp",
+            "void ParteCP::cria() {\n"
+            "    grupo_ = caixaDeRegistro(TxtConta, CaixaDaConta());\n"
+            "    subgrupo_ = CriaCaixaCP({.caixa = TxtSubGrupo, .botao = CmdSub}, CaixaDoSub(), TxTGrupo, {});\n"
+            "}\n");
     escreve(raiz, "gestao/RelNota.cpp",
             "void RelNota::liga() {\n"
             "    empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtEmpresa,\n"
@@ -172,27 +181,23 @@ TEST(CodigosLidos, ARawReadIsNamedWithItsFileLineAndBox) {
             "    grupo_ = CaixaLigada({.caixa = TxTGrupo, .botao = CmdGrupo}, CaixaDoGrupo(), nullptr, {});\n"
             "    auto [veiculo, nome] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());\n"
             "    valores_ = {{.caixa = TxtValor, .zero = zero}};\n"
-            "    subgrupo_ = CriaCaixaCP({.caixa = TxtSubGrupo, .botao = CmdSub}, CaixaDoSub(), TxTGrupo, {});\n"
-            "}\n");
-    escreve(raiz, "gestao/RelNotaCampos.cpp",
+            "}\n"
             "void RelNota::Video() {\n"
             "    if (TxtEmpresa->text().isEmpty() || TxTGrupo->text().trimmed().isEmpty()) return;\n"
             "    Sessao().CodigoSelecionadoEmpresa = TxtEmpresa->text();\n"
             "    rs.seek({TxTGrupo->text(), TxtVeiculo.displayText(), TxtValor->text(), TxtNome->text()});\n"
             "    Sessao().CodigoSelecionadoGrupo = CodigoDaCaixa(*TxTGrupo);\n"
-            "    titulo.subGrupo = TxtSubGrupo->text();\n"
             "}\n");
-    escreve(raiz, "gestao/RelNotaV.cpp",
+    escreve(raiz, "fleet/RelNotaV.h", "class RelNotaV {\n    ui::MaskEdBox* TxtSubGrupo;\n};\n");
+    escreve(raiz, "fleet/RelNotaV.cpp",
             "void RelNotaV::mostra() {\n"
-            "    LblEmpresa->setText(TxtEmpresa->text());\n"
-            "    LblGrupo->setText(selecao_.TxTGrupo->text());\n"
+            "    LblConta->setText(selecao_.TxtConta->text() + TxtSubGrupo->text());\n"
             "}\n");
     const QStringList esperadas{
-        "src/gestao/RelNotaCampos.cpp:3: TxtEmpresa is a code box, read by its raw text",
-        "src/gestao/RelNotaCampos.cpp:4: TxTGrupo is a code box, read by its raw text",
-        "src/gestao/RelNotaCampos.cpp:4: TxtVeiculo is a code box, read by its raw text",
-        "src/gestao/RelNotaCampos.cpp:6: TxtSubGrupo is a code box, read by its raw text",
-        "src/gestao/RelNotaV.cpp:3: TxTGrupo is a code box, read by its raw text",
+        "src/fleet/RelNotaV.cpp:2: TxtConta is a code box, read by its raw text",
+        "src/gestao/RelNota.cpp:10: TxtEmpresa is a code box, read by its raw text",
+        "src/gestao/RelNota.cpp:11: TxTGrupo is a code box, read by its raw text",
+        "src/gestao/RelNota.cpp:11: TxtVeiculo is a code box, read by its raw text",
     };
     EXPECT_EQ(leiturasCruas(raiz).join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
 }
