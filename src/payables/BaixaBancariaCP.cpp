@@ -300,8 +300,6 @@ bool BaixaBancariaCP::confereConta() {
     return false;
 }
 
-void BaixaBancariaCP::ChecaHistorico() { TxtHistorico->setText(CodigoDigitado(CodigoDaCaixa(*TxtHistorico), 3)); }
-
 LancamentoDaBaixa BaixaBancariaCP::lancamento() const {
     return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), TxtDocumentoP->text()};
 }

@@ -803,7 +803,6 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
         LimpaCamposFoco();
         return;
     }
-    Baixa->ChecaHistorico();
     // Told as busy: the settlement waits for the group's type.
     if (ChecaGrupo() == Resposta::SemResposta) return;
     // Read once the write has completed the codes its boxes kept unread.
@@ -818,7 +817,6 @@ void FrmLancCPagarS::CmdExtorna_Click() {
         LimpaCamposFoco();
         return;
     }
-    Baixa->ChecaHistorico();
     const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     // Whether the cheque issued for the payment goes too is asked before
