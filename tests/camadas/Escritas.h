@@ -350,9 +350,16 @@ inline Caminhada caminha(const QDir& fontes) {
     const auto chamaConferidora = [&](const Chamada& ch) {
         return std::any_of(ch.funcoes.begin(), ch.funcoes.end(), [&](int j) { return c.conferidora[j]; });
     };
-    c.confere.assign(n, false);
+    // A function runs the check when it makes it, or calls the check or a
+    // helper built on it, or calls a function of its write that does (the
+    // order checked, then its items written).
+    std::vector<bool> propria(n, false);
     for (int i = 0; i < n; ++i)
-        c.confere[i] = direta[i] || std::any_of(chamadas[i].begin(), chamadas[i].end(), chamaConferidora);
+        propria[i] = direta[i] || std::any_of(chamadas[i].begin(), chamadas[i].end(), chamaConferidora);
+    c.confere = propria;
+    for (int i = 0; i < n; ++i)
+        for (const Chamada& ch : chamadas[i])
+            if (std::any_of(ch.funcoes.begin(), ch.funcoes.end(), [&](int j) { return propria[j]; })) c.confere[i] = true;
 
     // The writes each function makes itself.
     static const QRegularExpression edicao(QStringLiteral(R"(\b(\w+)\s*(?:\.|->)\s*(edit|remove)\s*\(\s*\))"));
