@@ -36,11 +36,15 @@ struct Funcao {
     QString nomeCompleto() const { return classe.isEmpty() ? nome : classe + QStringLiteral("::") + nome; }
 };
 
+// The table of a write the sources do not tell (a record set handed in, a
+// table named by a variable).
+inline const QString Desconhecida = QStringLiteral("?");
+
 // A place in a function that writes: its line and what it does.
 struct Sitio {
     int linha = 0;
     QString oQue;        // "UPDATE Nota", "rs.edit()", "calls ExcluiNota"
-    QStringList tabelas;  // those known
+    QStringList tabelas;  // every table it reaches, Desconhecida among them for one not told
     int chamada = -1;     // the function called, for a call
     bool conferida = false;
 };
@@ -369,7 +373,7 @@ inline Caminhada caminha(const QDir& fontes) {
         const QString& cru = c.arvore.crus[f.arquivo];
         const QString& limpo = c.arvore.limpos[f.arquivo];
         for (const TextoDeEscrita& t : textosDeEscrita(cru, f.corpo, f.fim)) {
-            Sitio s{linhaEm(cru, t.at), t.oQue, t.tabela.isEmpty() ? QStringList() : QStringList{t.tabela}};
+            Sitio s{linhaEm(cru, t.at), t.oQue, QStringList{t.tabela.isEmpty() ? Desconhecida : t.tabela}};
             // A text handed to a function that runs the check is written under it.
             for (const Chamada& ch : chamadas[i])
                 if (ch.abre <= t.at && t.at < fechaDe(limpo, ch.abre) &&
@@ -380,8 +384,11 @@ inline Caminhada caminha(const QDir& fontes) {
         const QString corpo = limpo.mid(f.corpo, f.fim - f.corpo);
         for (auto achada = edicao.globalMatch(corpo); achada.hasNext();) {
             const QRegularExpressionMatch m = achada.next();
+            // A record set handed in as a parameter is the caller's: its table is not this file's to tell.
+            const QRegularExpression parametro(QStringLiteral(R"(\b%1\s*(?:[,=]|$))").arg(m.captured(1)));
             c.sitios[i].push_back({linhaEm(limpo, f.corpo + m.capturedStart()), m.captured(1) + u'.' + m.captured(2) + "()",
-                                   tabelasDaVariavel(cru, m.captured(1))});
+                                   f.parametros.contains(parametro) ? QStringList() : tabelasDaVariavel(cru, m.captured(1))});
+            if (c.sitios[i].back().tabelas.isEmpty()) c.sitios[i].back().tabelas << Desconhecida;
         }
     }
     // A function that writes makes each call of it a write, up to the
@@ -430,6 +437,31 @@ inline Caminhada caminha(const QDir& fontes) {
 struct Isenta {
     const char* onde;  // a table, or a function as "Class::name" or "file: name"
     const char* porque;
+};
+
+// The writes that change or delete stored rows and need no check of a row
+// shown, and why.
+inline const std::vector<Isenta> Isentas = {
+    {"ChequeSelecionado", "the cheques one desk picked for the payment it is typing: a work table of that desk"},
+    {"ContaSelecionada", "the titles one desk picked for the cheque it is typing: a work table of that desk"},
+    {"DefineExtornoDasBaixasPorNota",
+     "the payables' side of the reversal of a note's settlement, run as a hook inside the receivables' reversal, "
+     "which checks the settlement"},
+    {"banking/MovimentoConta.cpp: MovimentaContaNoSentido", "an account's balance, moved by every entry's write"},
+    {"fleet/Abastecimento.cpp: movimentaSeHouverEstoque", "a product's units on hand, moved by the fuelling"},
+    {"workshop/EntradaDeNota.cpp: AdicionaAoEstoque", "a product's units on hand, moved by the purchase"},
+    {"workshop/FechamentoOS.cpp: baixaItem", "a product's units on hand, moved by the order's closing"},
+    {"FrmAcertoEstoque::escreveAcerto",
+     "a product's units on hand and the day they last moved, moved by the stock adjustment from what is stored"},
+    {"fleet/Abastecimento.cpp: GravaAbastecimento",
+     "a new fuelling: its rows are added (a key stored already refuses it), the note's helpers it shares edit only "
+     "a maintenance note"},
+    {"FrmProduto::gravaEstoqueEPreco",
+     "a new product's stock row: the units typed added to those on hand (a balance), another desk's limits kept"},
+    {"FrmLancCPDireto::GravaTitulo", "a new title and its supplier ledger row, both made by this write"},
+    {"FrmMovOcorencia::baixaAgendamento",
+     "the scheduled contact answered is marked done, that flag alone written, by the save of the answer"},
+    {"FaturaReserva", "the invoice numbers a desk holds while it types one: a counter, no row any window shows"},
 };
 
 // A write left unchecked: a function whose writes neither go through the
@@ -487,6 +519,32 @@ inline QList<Falta> faltas(const Caminhada& c, const std::vector<Isenta>& isenco
         }
     }
     return achadas;
+}
+
+// The classes whose commands write over stored rows, checked or not, but
+// for the writes listed as needing no check: the windows, the parts of
+// windows and the bases of windows that change or delete rows they show. A
+// command is a function the code calls nowhere (a button's, a key's, a
+// connection's); a helper's writes are its callers'.
+inline QSet<QString> classesQueEscrevem(const Caminhada& c, const std::vector<Isenta>& isencoes = Isentas) {
+    const std::vector<Funcao>& funcoes = c.arvore.funcoes;
+    const int n = int(funcoes.size());
+    std::vector<bool> escreve(n, false);
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        for (int i = 0; i < n; ++i) {
+            if (escreve[i]) continue;
+            for (const Sitio& s : c.sitios[i])
+                if ((s.chamada < 0 || escreve[s.chamada]) && !isenta(isencoes, funcoes[i], s)) {
+                    escreve[i] = cresceu = true;
+                    break;
+                }
+        }
+    }
+    QSet<QString> classes;
+    for (int i = 0; i < n; ++i)
+        if (escreve[i] && c.chamadores[i].empty() && !funcoes[i].classe.isEmpty()) classes.insert(funcoes[i].classe);
+    return classes;
 }
 
 }  // namespace escritas

@@ -7,31 +7,8 @@
 namespace {
 
 using escritas::Isenta;
+using escritas::Isentas;
 
-// The writes that change or delete stored rows and need no check of a row
-// shown, and why.
-const std::vector<Isenta> Isentas = {
-    {"ChequeSelecionado", "the cheques one desk picked for the payment it is typing: a work table of that desk"},
-    {"ContaSelecionada", "the titles one desk picked for the cheque it is typing: a work table of that desk"},
-    {"DefineExtornoDasBaixasPorNota",
-     "the payables' side of the reversal of a note's settlement, run as a hook inside the receivables' reversal, "
-     "which checks the settlement"},
-    {"banking/MovimentoConta.cpp: MovimentaContaNoSentido", "an account's balance, moved by every entry's write"},
-    {"fleet/Abastecimento.cpp: movimentaSeHouverEstoque", "a product's units on hand, moved by the fuelling"},
-    {"workshop/EntradaDeNota.cpp: AdicionaAoEstoque", "a product's units on hand, moved by the purchase"},
-    {"workshop/FechamentoOS.cpp: baixaItem", "a product's units on hand, moved by the order's closing"},
-    {"FrmAcertoEstoque::escreveAcerto",
-     "a product's units on hand and the day they last moved, moved by the stock adjustment from what is stored"},
-    {"fleet/Abastecimento.cpp: GravaAbastecimento",
-     "a new fuelling: its rows are added (a key stored already refuses it), the note's helpers it shares edit only "
-     "a maintenance note"},
-    {"FrmProduto::gravaEstoqueEPreco",
-     "a new product's stock row: the units typed added to those on hand (a balance), another desk's limits kept"},
-    {"FrmLancCPDireto::GravaTitulo", "a new title and its supplier ledger row, both made by this write"},
-    {"FrmMovOcorencia::baixaAgendamento",
-     "the scheduled contact answered is marked done, that flag alone written, by the save of the answer"},
-    {"FaturaReserva", "the invoice numbers a desk holds while it types one: a counter, no row any window shows"},
-};
 
 QStringList comoTexto(const QList<escritas::Falta>& faltas) {
     QStringList linhas;
@@ -109,7 +86,7 @@ TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
     EXPECT_EQ(comoTexto(escritas::faltas(escritas::caminha(raiz), isentas)),
               (QStringList{
                   "src/fleet/FrmNota.cpp:3 FrmNota::FrmNota: UPDATE Nota (Nota)",
-                  "src/fleet/FrmNota.cpp:8 FrmNota::CmdExcluirNota_Click: calls apaga",
+                  "src/fleet/FrmNota.cpp:8 FrmNota::CmdExcluirNota_Click: calls apaga (?)",
                   "src/fleet/FrmNota.cpp:19 FrmNota::CmdGravar_Click: notas_.edit() (Nota)",
               }));
 }
