@@ -254,8 +254,17 @@ struct Chamada {
     std::vector<int> funcoes;
 };
 
-// The tables a record set variable of a file is opened on: the first text
+// The tables a record set variable is opened on, in a function's body or,
+// for one opened elsewhere (a window's member), in its file: the first text
 // of the statement that opens it (openTable, openRecordset, abreTabela).
+inline QStringList tabelasDaVariavel(const QString& cru, const QString& variavel);
+inline QStringList tabelasDaVariavel(const QString& cru, const Funcao& f, const QString& variavel) {
+    const QString corpo = cru.mid(f.corpo, f.fim - f.corpo);
+    const QRegularExpression aberta(QStringLiteral(R"(\b%1\s*(?:=|\()\s*[^;]*?\b(?:openTable|abreTabela|openRecordset)\s*\()")
+                                        .arg(QRegularExpression::escape(variavel)));
+    // Opened in the body on a table it is handed: not told.
+    return corpo.contains(aberta) ? tabelasDaVariavel(corpo, variavel) : tabelasDaVariavel(cru, variavel);
+}
 inline QStringList tabelasDaVariavel(const QString& cru, const QString& variavel) {
     const QRegularExpression abertura(
         QStringLiteral(R"re(\b%1\s*(?:=|\()\s*[^;]*?\b(?:openTable|abreTabela|openRecordset)\s*\(\s*(?:QStringLiteral\s*\()?\s*"([^"]*)")re")
@@ -302,6 +311,7 @@ struct Caminhada {
     std::vector<bool> conferidora;           // the function is the check, or a helper built on it
     std::vector<std::vector<int>> chamadores;
     std::vector<QStringList> tabelas;        // every table the function's writes reach
+    std::vector<QStringList> mostradas;      // the tables of the rows the function's checks compare
 };
 
 inline Caminhada caminha(const QDir& fontes) {
@@ -365,6 +375,33 @@ inline Caminhada caminha(const QDir& fontes) {
         for (const Chamada& ch : chamadas[i])
             if (std::any_of(ch.funcoes.begin(), ch.funcoes.end(), [&](int j) { return propria[j]; })) c.confere[i] = true;
 
+    // The tables of the rows compared: the record set a check is given,
+    // or the first argument of a helper built on it, where the function's
+    // file opens it.
+    c.mostradas.assign(n, {});
+    static const QRegularExpression conferida(
+        QStringLiteral(R"(\b(?:confere|exigeIgual)\s*\(\s*\*?\s*(\w+)\s*,)"));
+    for (int i = 0; i < n; ++i) {
+        const Funcao& f = funcoes[i];
+        const QString& limpo = c.arvore.limpos[f.arquivo];
+        const auto tabelaDe = [&](const QString& variavel) {
+            const QRegularExpression parametro(QStringLiteral(R"(\b%1\s*(?:[,=]|$))").arg(variavel));
+            if (f.parametros.contains(parametro)) return;
+            for (const QString& t : tabelasDaVariavel(c.arvore.crus[f.arquivo], f, variavel))
+                if (!c.mostradas[i].contains(t, Qt::CaseInsensitive)) c.mostradas[i] << t;
+        };
+        if (direta[i]) {
+            const QString corpo = limpo.mid(f.corpo, f.fim - f.corpo);
+            for (auto achada = conferida.globalMatch(corpo); achada.hasNext();) tabelaDe(achada.next().captured(1));
+        }
+        for (const Chamada& ch : chamadas[i]) {
+            if (!chamaConferidora(ch)) continue;
+            static const QRegularExpression primeiro(QStringLiteral(R"(^\s*\*?\s*(\w+)\s*[,)])"));
+            const QRegularExpressionMatch m = primeiro.match(limpo.mid(ch.abre, 80));
+            if (m.hasMatch()) tabelaDe(m.captured(1));
+        }
+    }
+
     // The writes each function makes itself.
     static const QRegularExpression edicao(QStringLiteral(R"(\b(\w+)\s*(?:\.|->)\s*(edit|remove)\s*\(\s*\))"));
     c.sitios.assign(n, {});
@@ -387,7 +424,7 @@ inline Caminhada caminha(const QDir& fontes) {
             // A record set handed in as a parameter is the caller's: its table is not this file's to tell.
             const QRegularExpression parametro(QStringLiteral(R"(\b%1\s*(?:[,=]|$))").arg(m.captured(1)));
             c.sitios[i].push_back({linhaEm(limpo, f.corpo + m.capturedStart()), m.captured(1) + u'.' + m.captured(2) + "()",
-                                   f.parametros.contains(parametro) ? QStringList() : tabelasDaVariavel(cru, m.captured(1))});
+                                   f.parametros.contains(parametro) ? QStringList() : tabelasDaVariavel(cru, f, m.captured(1))});
             if (c.sitios[i].back().tabelas.isEmpty()) c.sitios[i].back().tabelas << Desconhecida;
         }
     }
@@ -545,6 +582,34 @@ inline QSet<QString> classesQueEscrevem(const Caminhada& c, const std::vector<Is
     for (int i = 0; i < n; ++i)
         if (escreve[i] && c.chamadores[i].empty() && !funcoes[i].classe.isEmpty()) classes.insert(funcoes[i].classe);
     return classes;
+}
+
+// The tables of the rows each class's functions compare with what was shown.
+inline QMap<QString, QSet<QString>> mostradasPorClasse(const Caminhada& c) {
+    QMap<QString, QSet<QString>> tabelas;
+    for (int i = 0; i < int(c.arvore.funcoes.size()); ++i)
+        for (const QString& t : c.mostradas[i])
+            if (!c.arvore.funcoes[i].classe.isEmpty()) tabelas[c.arvore.funcoes[i].classe].insert(t.toLower());
+    return tabelas;
+}
+
+// The tables each class's commands write, of the writes not listed as
+// needing none; with `soConferidas`, those written under the check of the
+// row shown only.
+inline QMap<QString, QSet<QString>> tabelasPorClasse(const Caminhada& c, bool soConferidas,
+                                                     const std::vector<Isenta>& isencoes = Isentas) {
+    const std::vector<Funcao>& funcoes = c.arvore.funcoes;
+    QMap<QString, QSet<QString>> tabelas;
+    for (int i = 0; i < int(funcoes.size()); ++i) {
+        if (funcoes[i].classe.isEmpty() || (soConferidas ? !c.confere[i] : !c.chamadores[i].empty())) continue;
+        for (const Sitio& s : c.sitios[i]) {
+            if (isenta(isencoes, funcoes[i], s)) continue;
+            for (const QString& t : s.tabelas)
+                if (t != Desconhecida && !isenta(isencoes, funcoes[i], Sitio{0, {}, {t}}))
+                    tabelas[funcoes[i].classe].insert(t.toLower());
+        }
+    }
+    return tabelas;
 }
 
 }  // namespace escritas
