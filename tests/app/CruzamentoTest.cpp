@@ -577,7 +577,7 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryOtherWindowThatWritesTheTa
     ui::ScriptedDesktop mesa;
     const escritas::Caminhada caminhada = escritas::caminha(QDir(QStringLiteral(PASTA_FONTES)));
     const QMap<QString, QSet<QString>> mostradas = escritas::mostradasPorClasse(caminhada);
-    const QMap<QString, QSet<QString>> escritas = escritas::tabelasPorClasse(caminhada, false);
+    const QMap<QString, QSet<QString>> escritas = escritas::tabelasPorClasse(caminhada);
     QMap<QString, QSet<QString>> mostraDa;
     QMap<QString, QSet<QString>> escreveDa;
     for (const QString& nome : ui::registeredForms()) {

@@ -594,14 +594,12 @@ inline QMap<QString, QSet<QString>> mostradasPorClasse(const Caminhada& c) {
 }
 
 // The tables each class's commands write, of the writes not listed as
-// needing none; with `soConferidas`, those written under the check of the
-// row shown only.
-inline QMap<QString, QSet<QString>> tabelasPorClasse(const Caminhada& c, bool soConferidas,
-                                                     const std::vector<Isenta>& isencoes = Isentas) {
+// needing none.
+inline QMap<QString, QSet<QString>> tabelasPorClasse(const Caminhada& c, const std::vector<Isenta>& isencoes = Isentas) {
     const std::vector<Funcao>& funcoes = c.arvore.funcoes;
     QMap<QString, QSet<QString>> tabelas;
     for (int i = 0; i < int(funcoes.size()); ++i) {
-        if (funcoes[i].classe.isEmpty() || (soConferidas ? !c.confere[i] : !c.chamadores[i].empty())) continue;
+        if (funcoes[i].classe.isEmpty() || !c.chamadores[i].empty()) continue;
         for (const Sitio& s : c.sitios[i]) {
             if (isenta(isencoes, funcoes[i], s)) continue;
             for (const QString& t : s.tabelas)

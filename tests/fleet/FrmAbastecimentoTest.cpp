@@ -311,9 +311,7 @@ TEST_F(Abastecimento, AFuellingChangedOrDeletedElsewhereSinceShownIsNotDeleted) 
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste.banco().execute("DELETE FROM Manutencao");
-        teste.banco().execute("DELETE FROM ManutencaoItens");
-        teste.banco().execute("DELETE FROM LancVeiculo");
+        apagaNotas();
         cabecalho();
         produto("10");
         quantidade("10");

@@ -809,9 +809,7 @@ TEST_F(Manutencao, ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste.banco().execute("DELETE FROM Manutencao");
-        teste.banco().execute("DELETE FROM ManutencaoItens");
-        teste.banco().execute("DELETE FROM LancVeiculo");
+        apagaNotas();
         cabecalho();
         item("00000001", "1", "100");
         fecha("01", "30");
