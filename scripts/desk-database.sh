@@ -143,6 +143,8 @@ elif [ -f "$ini" ]; then
 fi
 
 banco="$dados/$(basename -- "$antigo")"
+# The database the desk was on in the build folder, no longer there.
+sumiu() { echo "O banco de dados $antigo, que $anterior indicava, já não está em $compilacao"; }
 # Refused before the data folder is made: a refusal leaves nothing behind.
 cabe "$banco"
 mkdir -p "$dados"
@@ -163,7 +165,12 @@ if [ -f "$antigo" ]; then
 elif [ -n "$anterior" ] && [ -e "$banco" ]; then
   # The desk was on the database in the build folder, put away since (as
   # the two databases' message asks): the one in its place is the desk's.
-  echo "O banco de dados $antigo, que $anterior indicava, já não está em $compilacao: esta mesa fica com $banco"
+  echo "$(sumiu): esta mesa fica com $banco"
+elif [ -n "$anterior" ] && [ -n "$(nome_em "$anterior")" ]; then
+  # Gone with a clean build, and none in its place: a new empty database
+  # would pass for the desk's without a word.
+  echo "$(sumiu), e não há $banco: nenhum banco de dados foi criado. Ponha o banco de dados desta mesa em $banco, ou escreva em $escolha, em [DataBase], PathName= com o caminho completo do banco de dados que ela usa; para começar um banco de dados novo, apague $anterior. Depois execute de novo (veja o README)." >&2
+  exit 1
 elif [ -e "$banco" ]; then
   # The desk's own database, and no choice kept: the desk may have been
   # pointed at another one beside the program, gone with the build folder.

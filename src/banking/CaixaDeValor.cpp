@@ -22,7 +22,7 @@ bool SemValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
 bool ConfirmaValor(ui::TextBox& caixa) {
     const std::optional<Currency> valor = ui::amountIn(caixa);
     caixa.setText(caixa.text().isEmpty() ? Zero : valor ? ui::shownAmount(*valor) : QString());
-    return !SemValor(caixa.text());
+    return valor && !valor->isZero();
 }
 
 std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigatoria> caixas,
@@ -30,15 +30,19 @@ std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigat
     for (const CaixaObrigatoria& c : caixas) {
         const auto* data = qobject_cast<const ui::MaskEdBox*>(c.caixa);
         const bool vazia = data             ? data->text() == data->emptyText()
-                           : c.caixa == valor ? SemValor(c.caixa->text())
+                           : c.caixa == valor ? SemValor(ui::figureText(*c.caixa))
                                               : c.caixa->text().isEmpty();
         if (vazia) return c;
     }
     return std::nullopt;
 }
 
-void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, ValorVazio vazio) {
-    ui::makeAmountBox(caixa, {ui::AmountTyping::Keys::Any, true, true});
+void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, AjustesDoValor ajustes) {
+    ui::makeAmountBox(caixa, {.keys = ui::AmountTyping::Keys::Any,
+                              .pointIsComma = true,
+                              .emptiesNoNumber = true,
+                              .takesSign = ajustes.aceitaSinal});
+    const ValorVazio vazio = ajustes.vazio;
     QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [&caixa, segue = std::move(segue), vazio](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;

@@ -28,11 +28,17 @@ enum class ValorVazio {
     Fica,   // "0,00" is written and the box keeps the focus
     Segue,  // "0,00" is written and the entry goes on
 };
+// What a window's value box takes besides its figure.
+struct AjustesDoValor {
+    ValorVazio vazio = ValorVazio::Fica;
+    // A value whose sign the entry's history gives takes no minus: the key
+    // is refused, as a key that would leave no number is.
+    bool aceitaSinal = true;
+};
 // The value box made an amount box, whose text that is no number empties it
 // as it is typed and whose point is its decimal comma; Enter lays the amount
 // out and, when the entry may go on, calls `segue`.
-void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue,
-                      ValorVazio vazio = ValorVazio::Fica);
+void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, AjustesDoValor ajustes = {});
 
 // A box an entry cannot be saved without, and what is said when it is empty.
 struct CaixaObrigatoria {

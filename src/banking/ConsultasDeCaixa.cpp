@@ -63,6 +63,10 @@ Currency ChequesDevidosEmMaos(const QString& valor, const QDate& dia) {
     return Soma(valor, QStringLiteral("ChequeC"), EmMaos + QStringLiteral(" AND Vencimento <= ?"), {dia, dia, dia});
 }
 
+Currency ChequesPreDatadosEmMaos(const QString& valor, const QDate& dia) {
+    return Soma(valor, QStringLiteral("ChequeC"), EmMaos + QStringLiteral(" AND Processamento < Vencimento"), {dia, dia});
+}
+
 // The history's code decides the sign here, not its type.
 Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
     Currency saldo;

@@ -55,6 +55,8 @@ Currency SomaEmCentavos(const QString& expressao, const QString& origem, const Q
 Currency ChequesEmMaos(const QString& valor, const QDate& dia);
 // Those of them already due by the day.
 Currency ChequesDevidosEmMaos(const QString& valor, const QDate& dia);
+// Those of them dated after the day they were entered: post-dated.
+Currency ChequesPreDatadosEmMaos(const QString& valor, const QDate& dia);
 // The cash-book histories of the till made up to the day, each with its
 // fixed sign whatever its type says.
 Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia);

@@ -224,7 +224,7 @@ void FrmFechaCaixa::vendas(Totais& totais, int& numero) {
 
 void FrmFechaCaixa::baixas(Totais& totais, int& numero) {
     db::Recordset baixas =
-        Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM NotaBaixa WHERE Processamento = ?"), {DiaDaLista});
+        Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM NotaBaixa WHERE DataLancamento = ?"), {DiaDaLista});
     for (; !baixas.eof(); baixas.moveNext()) {
         const char* tipos[] = {"Dinheiro", "Cheque", "Cartao", "Deposito", "Carteira", "Outros"};
         for (int tipo = 0; tipo < Recebimentos; ++tipo)
@@ -248,7 +248,7 @@ void FrmFechaCaixa::caixa(Totais& totais, int& numero) {
     db::Recordset caixa = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT L.Codigo, L.Historico, H.Descricao AS DescHistorico, L.Valor, %1 AS Sinal "
                        "FROM LancCaixa AS L INNER JOIN Historico AS H ON L.Historico = H.Codigo "
-                       "WHERE L.Processamento = ? AND NOT %2 ORDER BY L.Codigo")
+                       "WHERE L.DataLancamento = ? AND NOT %2 ORDER BY L.Codigo")
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), fora),
         parametros);
     for (; !caixa.eof(); caixa.moveNext()) {
@@ -309,11 +309,11 @@ void FrmFechaCaixa::blocoDeTotais(const Totais& t) {
     // The part received in other ways, by the history of the customer-ledger entry made for it.
     const QString outros = QStringLiteral(
         "SELECT C.Historico AS Historico, SUM(%1) AS Total FROM %2 AS B INNER JOIN LancCliente AS C "
-        "ON B.CodigoL4 = C.Codigo2 WHERE B.%3 = ? AND IsNumeric(B.CodigoL4) GROUP BY C.Historico");
+        "ON B.CodigoL4 = C.Codigo2 WHERE %3 AND IsNumeric(B.CodigoL4) GROUP BY C.Historico");
     const QString numero = ConsultasDeCaixa::Numero(QStringLiteral("B.Outros"));
     db::Recordset porHistorico = Sessao().BancoDados.openRecordset(
-        outros.arg(numero, QStringLiteral("NotaBaixa"), QStringLiteral("Processamento")) + QStringLiteral(" UNION ") +
-            outros.arg(numero, QStringLiteral("DevolvidoBaixa"), QStringLiteral("DataPagamento")),
+        outros.arg(numero, QStringLiteral("NotaBaixa"), QStringLiteral("B.DataLancamento = ?")) + QStringLiteral(" UNION ") +
+            outros.arg(numero, QStringLiteral("DevolvidoBaixa"), QStringLiteral("B.DataPagamento = ?")),
         {DiaDaLista, DiaDaLista});
     for (; !porHistorico.eof(); porHistorico.moveNext()) {
         const QString descricao = ConsultasDeCaixa::Nome(

@@ -23,6 +23,9 @@ class Timer;
 // with its entry or exit, and the totals of the day by kind of payment,
 // printed as shown; and a free closing note for each day. The window opens
 // on today; a new day confirmed in the date box composes the list again.
+// The settlements and cash-book entries are the day's by the day they were
+// made, whatever dates they carry, as on the day statement: a past day's
+// closing printed again is what it was at the day's end.
 class FrmFechaCaixa : public SaidaRelatorio {
     Q_OBJECT
 public:

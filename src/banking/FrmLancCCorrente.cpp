@@ -265,7 +265,7 @@ void FrmLancCCorrente::criaCaixasDeRegistro() {
 
 void FrmLancCCorrente::ligaEventos() {
     ui::connectHandlersByName(*this);
-    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); }, {.aceitaSinal = false});
 
     // These boxes do their own step on entering, once the box they wait for is filled.
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
@@ -281,7 +281,7 @@ void FrmLancCCorrente::ligaEventos() {
     auto conducao = conducaoDaConta();
     conducao.recomeca = [this] { novoLancamento(); };
     conducao.contaMostrada = [this] {
-        mostraSaldos();
+        mostraSaldos(saldosDa(chaves_->contas()));
         TxtHistorico->setFocus();
     };
     chaves_->conduz(std::move(conducao));
@@ -409,22 +409,31 @@ void FrmLancCCorrente::CmdPesquisaContaC_Click() {
     chaves_->escolheContaCorrente();
 }
 
-void FrmLancCCorrente::mostraSaldos() {
-    const db::Recordset& conta = chaves_->contas();
-    for (auto [rotulo, campo] : {std::pair{LblSaldoAtual, "saldoatual"}, std::pair{LblSaldoCAtual, "saldocatual"}}) {
+FrmLancCCorrente::Saldos FrmLancCCorrente::saldosDa(const db::Recordset& conta) {
+    const auto saldo = [&conta](const char* campo) {
         const QString texto = conta[QString::fromLatin1(campo)].toString();
-        mostraSaldo(rotulo, Currency::parse(texto.isEmpty() ? Zero : texto).value_or(Currency()));
-    }
+        return Currency::parse(texto.isEmpty() ? Zero : texto).value_or(Currency());
+    };
+    return {saldo("saldoatual"), saldo("saldocatual")};
+}
+
+void FrmLancCCorrente::mostraSaldos(const Saldos& saldos) {
+    mostraSaldo(LblSaldoAtual, saldos.atual);
+    mostraSaldo(LblSaldoCAtual, saldos.conciliado);
+}
+
+FrmLancCCorrente::Saldos FrmLancCCorrente::saldosGravados() const {
+    db::Recordset contas = Sessao().BancoDados.openTable(QStringLiteral("ContaCorrente"));
+    contas.setIndex(QStringLiteral("ContaCorrente3"));
+    contas.seek({TxtBanco->text(), TxtAgencia->text(), TxtConta->text()});
+    if (contas.noMatch()) throw RegistroExcluido();
+    return saldosDa(contas);
 }
 
 // Below zero in light red, otherwise in dark blue.
 void FrmLancCCorrente::mostraSaldo(ui::Label* rotulo, Currency valor) {
     rotulo->setText(valor.toString(2));
     ui::setColour(*rotulo, QPalette::WindowText, ui::qbColor(valor < Currency() ? 12 : 1));
-}
-
-Currency FrmLancCCorrente::saldoDo(const ui::Label* rotulo) const {
-    return Currency::parse(rotulo->text()).value_or(Currency());
 }
 
 // ---- history, company, budget account, observation ------------------------------
@@ -763,11 +772,12 @@ void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
 
 bool FrmLancCCorrente::escreve(const std::function<void()>& passos,
                                const std::function<void(const db::Error&)>& falhou) {
-    variacaoAtual_ = Currency();
-    variacaoConciliada_ = Currency();
+    Saldos saldos;
     try {
         db::Transaction transacao(Sessao().BancoDados);
         passos();
+        // What other desks posted to the account meanwhile is in its balances too.
+        saldos = saldosGravados();
         transacao.commit();
     } catch (const CodigoNaoCadastrado& recusa) {
         // Told as leaving its box tells it.
@@ -783,8 +793,8 @@ bool FrmLancCCorrente::escreve(const std::function<void()>& passos,
         falhou ? falhou(erro) : reportaErro(erro);
         return false;
     }
-    if (!LblSaldoAtual->text().isEmpty()) mostraSaldo(LblSaldoAtual, saldoDo(LblSaldoAtual) + variacaoAtual_);
-    if (!LblSaldoCAtual->text().isEmpty()) mostraSaldo(LblSaldoCAtual, saldoDo(LblSaldoCAtual) + variacaoConciliada_);
+    if (!LblSaldoAtual->text().isEmpty()) mostraSaldo(LblSaldoAtual, saldos.atual);
+    if (!LblSaldoCAtual->text().isEmpty()) mostraSaldo(LblSaldoCAtual, saldos.conciliado);
     return true;
 }
 
@@ -801,9 +811,7 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
 
 void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {
     const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
-    const FigurasConta variacao = MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
-    variacaoAtual_ += variacao.saldoAtual;
-    variacaoConciliada_ += variacao.saldoConciliado;
+    MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
 }
 
 void FrmLancCCorrente::encerra(std::initializer_list<ui::CommandButton*> desabilita) {

@@ -131,9 +131,16 @@ private:
 
     // The account on screen sought; its holder and figures shown when stored.
     // The account's balances as the account found last holds them.
-    void mostraSaldos();
+    // The account's two balances, as the row `conta` stands on holds them.
+    struct Saldos {
+        Currency atual;
+        Currency conciliado;
+    };
+    static Saldos saldosDa(const db::Recordset& conta);
+    void mostraSaldos(const Saldos& saldos);
     void mostraSaldo(ui::Label* rotulo, Currency valor);
-    Currency saldoDo(const ui::Label* rotulo) const;
+    // Read inside a write, after it moved them: the account's balances as stored.
+    Saldos saldosGravados() const;
 
     QWidget* faltaDocumentoOuValor() const;
 
@@ -181,7 +188,4 @@ private:
     // The key the window last stood on as its number decided (the stored
     // entry or a new one): leaving the number box on it seeks nothing again.
     std::optional<Chave> decidida_;
-    // Label moves of the write in progress, shown once it is stored.
-    Currency variacaoAtual_;
-    Currency variacaoConciliada_;
 };

@@ -321,7 +321,7 @@ bool FrmLancCaixa::validaCampos() {
 }
 
 bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
-    if (caixa == TxtValor) return SemValor(caixa->text());
+    if (caixa == TxtValor) return SemValor(ui::figureText(*caixa));
     if (caixa == TxtData) return !br::parseDate(caixa->text());
     return FaltaPreencher(*caixa);
 }

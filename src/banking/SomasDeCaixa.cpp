@@ -58,8 +58,7 @@ Currency ChequesParaDepositoAte(const QDate& dia) {
 }
 
 Currency ChequesPreDatadosAte(const QDate& dia) {
-    return Soma(NumeroDeTexto("Valor"), "ChequeC", "Processamento <= ? AND Baixado = 'N' AND Processamento < Vencimento",
-                {dia});
+    return ChequesPreDatadosEmMaos(NumeroDeTexto(QStringLiteral("Valor")), dia);
 }
 
 Currency ChequesDevolvidosAte(const QDate& dia) {
@@ -81,8 +80,9 @@ Currency ContasAReceberAte(const QDate& dia) {
 Currency SaldoMovimentoAte(const QDate& dia) {
     Currency saldo = VendasAVista(QStringLiteral("<="), dia);
     saldo += Soma(Parcelas({"Dinheiro", "Cheque", "Cartao", "Deposito", "Carteira", "Outros"}), "NotaBaixa",
-                  "Processamento <= ?", {dia});
-    saldo -= Soma(Parcelas({"EmDinheiro", "EmCheque", "EmNota", "EmOutros"}), "ContaPagarBaixa", "Data <= ?", {dia});
+                  "DataLancamento <= ?", {dia});
+    saldo -= Soma(Parcelas({"EmDinheiro", "EmCheque", "EmNota", "EmOutros"}), "ContaPagarBaixa", "DataLancamento <= ?",
+                  {dia});
     return saldo;
 }
 
@@ -92,21 +92,21 @@ namespace FechamentoDoCaixa {
 
 Currency SaldoCaixaAntesDe(const QDate& dia) {
     Currency saldo = VendasAVista(QStringLiteral("<"), dia);
-    saldo += Soma(Parcelas({"Dinheiro", "Cheque", "Cartao", "Deposito", "Outros"}), "NotaBaixa", "Processamento < ?",
+    saldo += Soma(Parcelas({"Dinheiro", "Cheque", "Cartao", "Deposito", "Outros"}), "NotaBaixa", "DataLancamento < ?",
                   {dia});
     QVariantList caixa{dia};
     const QString foraDoCaixa = EmCodigos("H.Codigo", HistoricosFixos::ForaDoFechamentoCaixa, caixa);
-    saldo += Soma(ValorComSinal(), CaixaComHistorico, "L.Processamento < ? AND NOT " + foraDoCaixa, caixa);
-    saldo -= Soma(Parcelas({"EmDinheiro", "EmCheque"}), "ContaPagarBaixa", "Data < ?", {dia});
+    saldo += Soma(ValorComSinal(), CaixaComHistorico, "L.DataLancamento < ? AND NOT " + foraDoCaixa, caixa);
+    saldo -= Soma(Parcelas({"EmDinheiro", "EmCheque"}), "ContaPagarBaixa", "DataLancamento < ?", {dia});
     return saldo;
 }
 
 Currency ContasPagasNoDia(const QDate& dia) {
-    return Soma(Parcelas({"EmDinheiro", "EmCheque"}), "ContaPagarBaixa", "Data = ?", {dia});
+    return Soma(Parcelas({"EmDinheiro", "EmCheque"}), "ContaPagarBaixa", "DataLancamento = ?", {dia});
 }
 
 Currency TotalHistorico026NoDia(const QDate& dia) {
-    return SomaEmCentavos(Numero("Valor"), "LancCaixa", "Processamento = ? AND Historico = ?",
+    return SomaEmCentavos(Numero("Valor"), "LancCaixa", "DataLancamento = ? AND Historico = ?",
                           {dia, HistoricosFixos::SomadoAoCaixaNoFechamento.toString()});
 }
 

@@ -10,6 +10,11 @@ class Currency;
 // no number count as 0, and a sum over no rows is 0. A database error reaches
 // the caller.
 //
+// Every row of the day's money (a bank or cash-book entry, a note's or a
+// payable's settlement, a received cheque) counts on the day it was made,
+// whatever dates it carries, so that the statement and the closing of one
+// day agree and a past day's figures stay what they were at its end.
+//
 // The day statement and the cash closing each count the balance before a day
 // in their own way, so each has its own set.
 
@@ -27,7 +32,7 @@ Currency SaldoCaixaAntesDe(const QDate& dia);
 Currency ChequesEmCarteiraAte(const QDate& dia);
 // Those of them already due by the day.
 Currency ChequesParaDepositoAte(const QDate& dia);
-// Open cheques entered by the day and dated after their entry.
+// The cheques held at the end of the day that are dated after their entry.
 Currency ChequesPreDatadosAte(const QDate& dia);
 // Returned cheques registered by the day, less what was paid on them by the
 // day, net of the surcharge. The management windows show the same figure.

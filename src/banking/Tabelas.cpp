@@ -1,6 +1,32 @@
 #include "banking/Tabelas.h"
 
 #include "platform/db/Schema.h"
+#include "registries/HistoricosFixos.h"
+
+QString DiaFeitoDaBaixa(const QString& baixa) {
+    // The window with bank settlement also names its entry in the title.
+    const QString entradaDoTitulo = QStringLiteral(
+        "COALESCE(L.Processamento, '') <> COALESCE(T.Processamento, '') AND NOT (L.Documento = COALESCE(T.ncheque, '') "
+        "AND L.Banco = COALESCE(T.Banco, '') AND L.Agencia = COALESCE(T.Agencia, '') "
+        "AND L.Conta = COALESCE(T.ContaCorrente, ''))");
+    return QStringLiteral("COALESCE((SELECT MAX(C.Pagamento) FROM ChequeC AS C WHERE C.BaixaCP = %1.Codigo), "
+                          "(SELECT MAX(L.Processamento) FROM LancContaCorrente AS L, ContaPagar AS T "
+                          "WHERE L.Banco = %1.Banco AND L.Agencia = %1.Agencia AND L.Conta = %1.Conta "
+                          "AND L.Historico = %1.Historico AND L.Documento = %1.Documento AND L.Controle = %1.Controle "
+                          "AND T.Controle = %1.Controle AND %2), %1.Data)")
+        .arg(baixa, entradaDoTitulo);
+}
+
+namespace {
+
+// The day of the payment an entry or a cash-book row belongs to, or `senao`
+// for a row no settlement wrote.
+QString diaDaBaixaOu(const QString& daBaixa, const QString& senao) {
+    return QStringLiteral("COALESCE((SELECT MAX(%1) FROM ContaPagarBaixa AS B WHERE %2), %3)")
+        .arg(DiaFeitoDaBaixa(QStringLiteral("B")), daBaixa, senao);
+}
+
+}  // namespace
 
 void DeclaraTabelasBancarias(db::Schema& schema) {
     // One row per entry on a bank account. The account is named by its bank,
@@ -34,14 +60,22 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Controle", 10)
         // The day the entry was made, the desk's date as it was stored
         // (whatever its own dates say): the day it moved its account's book
-        // balance. An entry stored before the field came in gets the day its
-        // window posted it, kept as its processing date, or for a payable's
-        // settlement, which keeps the title's processing date there, its
-        // payment date.
+        // balance. An entry stored before the field came in gets the day of
+        // the payment whose settlement posted it (a payable's or a cheque's
+        // that paid titles), the day its settlement gets; any other the day
+        // its window posted it, kept as its processing date, or for a
+        // payable's settlement, which keeps the title's processing date there,
+        // its payment date.
         .date("DataLancamento")
-        .filledOnUpgradeBy(QStringLiteral("CASE WHEN Controle <> '' AND Controle <> '%1' "
-                                          "THEN COALESCE(Data, Processamento) ELSE Processamento END")
-                               .arg(ControleDeCheque))
+        .filledOnUpgradeBy(diaDaBaixaOu(
+            QStringLiteral("B.Banco = LancContaCorrente.Banco AND B.Agencia = LancContaCorrente.Agencia "
+                           "AND B.Conta = LancContaCorrente.Conta AND B.Historico = LancContaCorrente.Historico "
+                           "AND B.Documento = LancContaCorrente.Documento "
+                           "AND (B.Controle = LancContaCorrente.Controle OR LancContaCorrente.Controle = '%1')")
+                .arg(ControleDeCheque),
+            QStringLiteral("CASE WHEN Controle <> '' AND Controle <> '%1' "
+                           "THEN COALESCE(Data, Processamento) ELSE Processamento END")
+                .arg(ControleDeCheque)))
         .index("Lancamento1", {"Banco", "Agencia", "Conta", "Historico", "Data"})
         // An entry is its account, its history and its document number.
         .uniqueIndex("lancamento2", {"Banco", "Agencia", "Conta", "Historico", "Documento"})
@@ -54,8 +88,10 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .index("Lancamento8", {"TipoGrupo", "Grupo", "SubGrupo", "Data"})
         .index("Lancamento10", {"Historico", "Data"})
         .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"})
-        // The day's page reads the entries by the day they were made.
-        .index("Lancamento12", {"DataLancamento"});
+        // The day's page reads the entries by the day they were made, and
+        // each account's entries of the day.
+        .index("Lancamento12", {"DataLancamento"})
+        .index("Lancamento13", {"Banco", "Agencia", "Conta", "DataLancamento"});
 
     // The bank document counter: one row for every value ever drawn, the
     // value as six-digit text. Rows are only added.
@@ -80,9 +116,15 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         // The day the entry was made (the desk's date as it was stored,
         // whatever its processing date says), by which the day's page reads
         // it. An entry stored before the field came in gets its processing
-        // date.
+        // date, or the day of the payables settlement whose "other" part
+        // wrote it, the day its settlement gets.
         .date("DataLancamento")
-        .filledOnUpgradeBy(QStringLiteral("Processamento"))
+        // (Only the history's rows are sought: no index leads to them.)
+        .filledOnUpgradeBy(QStringLiteral("CASE WHEN Historico = '%1' THEN %2 ELSE Processamento END")
+                               .arg(HistoricosFixos::BaixaContaPagarOutros.Codigo.toString(),
+                                    diaDaBaixaOu(QStringLiteral("B.CodigoCaixa = LancCaixa.Codigo "
+                                                                "AND B.EmOutros = LancCaixa.Valor"),
+                                                 QStringLiteral("Processamento"))))
         .uniqueIndex("LancCaixa1", {"Codigo"})
         .index("LancCaixa2", {"DataLancamento"});
 
@@ -162,7 +204,10 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
         // The customer cheque sheet groups a customer's cheques by due date.
         .index("Cheque12", {"CodigoCliente", "Vencimento", "Codigo", "Agencia", "Conta", "Cheque"})
-        .index("ChequeC14", {"BaixaCP"});
+        .index("ChequeC14", {"BaixaCP"})
+        // The cheques held at a day's end are the open ones and those whose
+        // settlement was made after it.
+        .index("ChequeC15", {"Baixado", "DataBaixa"});
 
     // The received cheques this desk picked for one settlement or payment.
     schema.workTable("ChequeSelecionado")
@@ -176,6 +221,9 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .date("Processamento")
         .text("Valor", 20)
         .date("Vencimento")
+        // The cheque's settlement flag as the open list showed it: a payment
+        // refuses a cheque deposited or paid elsewhere since it was picked.
+        .text("Baixado", 1)
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
         // The picked list is read by due date, each day's cheques in key order.
         .index("Cheque4", {"Vencimento", "Codigo", "Agencia", "Conta", "Cheque"});

@@ -9,3 +9,13 @@ inline const QString ControleDeCheque = QStringLiteral("99999");
 
 // The tables of the bank-account entries.
 void DeclaraTabelasBancarias(db::Schema& schema);
+
+// For an upgrade, in SQL: the day the payables settlement row `baixa` (its
+// table's name or alias) was made, from the rows of its payment an earlier
+// build stored, so that the settlement, its bank entry and its cash-book row
+// are dated one day. The day the payment was made where one of them kept it
+// (the received cheques it used, settled that day; the bank entry of the
+// payables entry, processed that day), its payment date where none did (the
+// window with bank settlement keeps the title's processing date in its
+// entry; the cheque issue pays on the day it is made).
+QString DiaFeitoDaBaixa(const QString& baixa);

@@ -33,6 +33,7 @@ bool SelecionaCheque(const db::Database& banco, const ChequeRecebido& c) {
     if (!rs.noMatch()) return false;
     rs.addNew();
     EscreveChequeRecebido(rs, c);
+    rs["Baixado"] = c.baixado;
     rs.update();
     transacao.commit();
     return true;

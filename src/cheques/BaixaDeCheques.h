@@ -19,7 +19,8 @@ std::vector<ChequeRecebido> ChequesEmAberto(const db::Database& banco);
 // This desk's picks, by due date.
 std::vector<ChequeRecebido> ChequesSelecionados(const db::Database& banco);
 
-// Picks the cheque; false when it was picked already.
+// Picks the cheque as the open list shows it, its settlement flag with it;
+// false when it was picked already.
 bool SelecionaCheque(const db::Database& banco, const ChequeRecebido& cheque);
 void RetiraSelecao(const db::Database& banco, const ChaveChequeRecebido& chave);
 // Empties this desk's picks.

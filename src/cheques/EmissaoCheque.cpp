@@ -172,8 +172,8 @@ void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const Titul
     });
 }
 
-// The settlements the cheque paid, each taken off its title with its ledger row.
-void extornaBaixas(const db::Database& banco, const ChaveCheque& chave) {
+// The settlements the cheque paid.
+QStringList baixasDoCheque(const db::Database& banco, const ChaveCheque& chave) {
     QStringList codigos;
     for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo FROM ContaPagarBaixa WHERE Banco = ? AND "
                                                                "Agencia = ? AND Conta = ? AND Historico = ? AND "
@@ -181,6 +181,11 @@ void extornaBaixas(const db::Database& banco, const ChaveCheque& chave) {
                                                 {chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque});
          !rs.eof(); rs.moveNext())
         codigos << rs["Codigo"].toString();
+    return codigos;
+}
+
+// Each taken off its title with its ledger row.
+void extornaBaixas(const db::Database& banco, const QStringList& codigos) {
     for (const QString& codigo : codigos) {
         db::Recordset baixa =
             banco.openRecordset(QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Codigo = ?"), {codigo});
@@ -245,6 +250,14 @@ void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
     // them); another cheque under its number, stored there since, stays.
     mostrado.exigeIgual(cheque, QStringLiteral("Cheque1"));
     db::Recordset lancamento = lancamentoDo(banco, chave);
+    const QStringList baixas = baixasDoCheque(banco, chave);
+    // A payment reversed in payables, whose clerk kept the cheque, took its
+    // entry and its settlement away: nothing is left to undo but the cheque.
+    if (lancamento.noMatch() && baixas.isEmpty()) {
+        cheque.remove();
+        transacao.commit();
+        return;
+    }
     if (lancamento.noMatch())
         throw RecusaDoCheque(QStringLiteral("Atenção!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ "
                                             "baixa. Verifique!!!"));
@@ -255,7 +268,7 @@ void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
     movimenta(banco, {chave.banco, chave.agencia, chave.conta}, Movimento::Exclusao, lancamento["Valor"].toCurrency());
     lancamento.remove();
     cheque.remove();
-    extornaBaixas(banco, chave);
+    extornaBaixas(banco, baixas);
     transacao.commit();
 }
 

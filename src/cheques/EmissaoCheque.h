@@ -71,9 +71,11 @@ struct ChaveCheque {
 // debit entry, whose value goes back to the account, and each settlement of
 // a title it paid, the title taking back what it still owed. `mostrado` is
 // the cheque as the window showed it, under its key (bank, agency, account,
-// number). Throws RegistroExcluido when the cheque is gone, RegistroAlterado
-// when it is no longer the row shown, RecusaDoCheque when its entry is
-// missing or reconciled; db::Error for an engine error.
+// number). A cheque whose entry and settlements are gone (its payment
+// reversed in payables, the cheque kept) is deleted alone. Throws
+// RegistroExcluido when the cheque is gone, RegistroAlterado when it is no
+// longer the row shown, RecusaDoCheque when its entry is missing while a
+// settlement it paid stays, or reconciled; db::Error for an engine error.
 void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado);
 
 // A title this desk picked, with the open amount its list showed last: the

@@ -175,7 +175,7 @@ void FrmChequeC::ligaEventos() {
     banco_->proximas = {TxtAgencia};
     banco_->liga();
     ligaFluxoDeEntrada(*this, colunas_);
-    LigaCaixaDeValor(*this, *TxtValor, [this] { CmdIncluir_Click(); }, ValorVazio::Segue);
+    LigaCaixaDeValor(*this, *TxtValor, [this] { CmdIncluir_Click(); }, {.vazio = ValorVazio::Segue});
     ui::connectHandlersByName(*this);
     connect(LstCheques, &QListWidget::itemDoubleClicked, this, &FrmChequeC::CmdExcluir_Click);
     connect(LstCheques, &ui::ListBox::Click, this, [this] { CmdExcluir->setEnabled(LstCheques->currentRow() >= 0); });

@@ -328,7 +328,7 @@ void FrmImpChequeA::ligaEventos() {
         if (!TxtCp->text().isEmpty() && !br::isNumeric(TxtCp->text())) TxtCp->clear();
     });
 
-    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); }, ValorVazio::Segue);
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); }, {.vazio = ValorVazio::Segue});
 }
 
 // ---- loading, closing, keys -----------------------------------------------------

@@ -214,7 +214,7 @@ void FrmImpChequeAV::ligaEventos() {
     ligaFluxoDeEntrada(*this, colunas_);
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] { dataComEnter_ = false; });
     ui::connectHandlersByName(*this);
-    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtAutoriza->setFocus(); }, ValorVazio::Segue);
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtAutoriza->setFocus(); }, {.vazio = ValorVazio::Segue});
 }
 
 // ---- loading and keys -------------------------------------------------------------

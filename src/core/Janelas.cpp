@@ -3,7 +3,6 @@
 #include "core/FrmAtalhos.h"
 #include "core/FrmHelp.h"
 #include "core/FrmSenhaGeral.h"
-#include "core/FrmUsuario.h"
 #include "core/PesquisaUsuario.h"
 #include "core/TeclaAtalho.h"
 
@@ -12,7 +11,6 @@
 void RegistraJanelasNucleo() {
     InstalaTeclaAtalho();
     ui::registerForm("FrmAtalhos", [] { return std::make_unique<FrmAtalhos>(); });
-    ui::registerForm("FrmUsuario", [] { return std::make_unique<FrmUsuario>(); });
     ui::registerForm("PesquisaUsuario", [] { return std::make_unique<PesquisaUsuario>(); });
     ui::registerForm("FrmSenhaGeral", [] { return std::make_unique<FrmSenhaGeral>(); });
     ui::registerForm("FrmHelp", [] { return std::make_unique<FrmHelp>(); });

@@ -193,11 +193,11 @@ void FrmManutencao::Form_Load() {
 
 CabecalhoDaNota FrmManutencao::cabecalho() const {
     CabecalhoDaNota c = cabecalhoDigitado();
-    c.subTotal = Currency::parse(TxtSubTotal->text());
+    c.subTotal = ui::amountIn(*TxtSubTotal);
     c.descontoReal = gDescontoReal;
     c.desconto = gDesconto;
-    c.descontos = Currency::parse(TxtDescontos->text());
-    c.total = Currency::parse(TxtTotal->text());
+    c.descontos = ui::amountIn(*TxtDescontos);
+    c.total = ui::amountIn(*TxtTotal);
     c.observacao = Observacao;
     return c;
 }

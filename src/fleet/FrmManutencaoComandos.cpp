@@ -44,7 +44,7 @@ bool FrmManutencao::confereNota() {
         {TxtVeiculo->text().isEmpty(), "Por favor, selecione um veículo.", TxtVeiculo},
         {TxtHistorico->text().isEmpty(), "Por favor, selecione um histórico para o lançamento.", TxtHistorico},
         {itens_.empty(), "Você não incluíu item algum.", TxtProduto},
-        {Currency::parse(TxtTotal->text()).value_or(Currency()) <= Currency(),
+        {ui::amountIn(*TxtTotal).value_or(Currency()) <= Currency(),
          "Atenção!!! Esta nota de menutenção não pode ser finalizada, pois o valor total não pode ser menor ou igual "
          "a zero.",
          TxtProduto},
@@ -89,7 +89,7 @@ void FrmManutencao::entregaAoContasAPagar() {
     const QString fornecedor = TxtFornecedor->text();
     const QString documento = TxtDocumento->text();
     sessao.NotaAPagarEntregue = {documento, fornecedor, TxtDescFornecedor->text(), DataOuNulo(TxtData->text()).toDate(),
-                                 Currency::parse(TxtTotal->text()).value_or(Currency()),
+                                 ui::amountIn(*TxtTotal).value_or(Currency()),
                                  [fornecedor, documento](const db::Database& banco) {
                                      return TotalDaNota(banco, fornecedor, documento);
                                  }};

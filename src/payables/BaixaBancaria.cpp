@@ -215,7 +215,7 @@ bool nomeiaLancamento(const LancamentoDaBaixa& l) {
 // Such a title's newest settlement is reversed as the payables entry
 // reverses it: its bank entry is the one its settlement row names, given back
 // as that window posted it, and the rest of the payment goes with it.
-void extornaPagamentoDaEntrada(const db::Database& banco, const LinhaMostrada& mostrado) {
+void extornaPagamentoDaEntrada(const db::Database& banco, const LinhaMostrada& mostrado, const QString& excluiChequeDa) {
     db::Transaction escrita(banco);
     const db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
         return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
@@ -225,11 +225,22 @@ void extornaPagamentoDaEntrada(const db::Database& banco, const LinhaMostrada& m
         NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, controle); });
     if (!ultima)
         throw RecusaNaBaixa(QString::fromUtf8(MensagemLancamentoNaoEncontrado), true);
-    ExtornaBaixaDoTitulo(banco, {controle, titulo[QStringLiteral("Fornecedor")].toString(), ultima->codigo, false, {}});
+    ExtornaBaixaDoTitulo(banco, {controle, titulo[QStringLiteral("Fornecedor")].toString(), ultima->codigo,
+                                 ultima->codigo == excluiChequeDa, {}});
     escrita.commit();
 }
 
 }  // namespace
+
+std::optional<QString> BaixaAExtornar(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& l) {
+    if (nomeiaLancamento(l)) {
+        db::Recordset lancamento = lancamentoDe(banco, l);
+        if (recusaDoLancamento(lancamento)) return std::nullopt;
+        return BaixaDoLancamento(banco, controle, l);
+    }
+    const std::optional<UltimaBaixa> ultima = UltimaBaixaDoTitulo(banco, controle);
+    return ultima ? std::optional<QString>(ultima->codigo) : std::nullopt;
+}
 
 void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     db::Transaction escrita(banco);
@@ -258,9 +269,10 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     escrita.commit();
 }
 
-void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l) {
+void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l,
+                          const QString& excluiChequeDa) {
     if (!nomeiaLancamento(l)) {
-        extornaPagamentoDaEntrada(banco, mostrado);
+        extornaPagamentoDaEntrada(banco, mostrado, excluiChequeDa);
         return;
     }
     db::Transaction escrita(banco);
@@ -284,7 +296,7 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
         escrita.commit();
         return;
     }
-    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), *baixa, false, {}};
+    ExtornoDoTitulo extorno{controle, titulo[QStringLiteral("Fornecedor")].toString(), *baixa, *baixa == excluiChequeDa, {}};
     extorno.devolveBanco = [&](const LancamentoDaBaixa& parte) { devolveLancamento(banco, lancamento, parte); };
     ExtornaBaixaDoTitulo(banco, extorno);
     escrita.commit();

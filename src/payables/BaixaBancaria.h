@@ -67,9 +67,17 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 // newest settlement is reversed whole, as that window reverses it. Refused
 // (RecusaNaBaixa, nothing written) when the entry is not found, was written
 // by the cheque printing, is reconciled, or the title is no longer settled
-// or no longer as shown.
+// or no longer as shown. The cheque issued for the settlement goes with it
+// when `excluiChequeDa` names that settlement (the clerk's answer, asked
+// before the transaction).
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
-                          const LancamentoDaBaixa& lancamento);
+                          const LancamentoDaBaixa& lancamento, const QString& excluiChequeDa = {});
+
+// The settlement row that reversal acts on: the one whose bank part posted
+// the entry named, or for a title paid in the payables entry its newest;
+// none when the title has no such row or the entry refuses the reversal.
+std::optional<QString> BaixaAExtornar(const db::Database& banco, const QString& controle,
+                                      const LancamentoDaBaixa& lancamento);
 
 // A title's new classification, carried into the bank entry of its settlement.
 struct Reagrupamento {

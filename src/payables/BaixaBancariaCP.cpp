@@ -263,12 +263,12 @@ void BaixaBancariaCP::avisa(QWidget* campo, const char* texto) {
 
 bool BaixaBancariaCP::ValidaBaixa() {
     const char* const MensagemValorPago = "O campo referente ao valor pago não deve ficar vazio.";
-    const QString pago = TxtValorPago->text();
+    const std::optional<Currency> pago = ui::amountIn(*TxtValorPago);
     const std::optional<Exigencia> falta = PrimeiraFalta({
         {TxtPagamento, TxtPagamento->text() == DataVazia,
          "O campo referente a data de pagamento do documento não deve ficar vazio."},
         // A value paid that is not an amount could not be posted either.
-        {TxtValorPago, pago.isEmpty() || pago == Zero || !ui::amountIn(*TxtValorPago), MensagemValorPago},
+        {TxtValorPago, !pago || pago->isZero(), MensagemValorPago},
         // Never more than the title owes with this payment's interest and discount.
         {TxtValorPago,
          PagamentoExcede(comandos_->devido(), valorDe(TxtValorPago), ui::amountIn(*TxtJuros), ui::amountIn(*TxtDesconto)),

@@ -6,6 +6,7 @@
 #include "core/Formatacao.h"
 #include "payables/RegrasDoTitulo.h"
 #include "platform/db/Database.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/value/Clock.h"
@@ -50,8 +51,33 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
                   {postada.codigoLancCaixa, postada.codigoBaixa});
 }
 
+// What a pick keeps of the cheque as it was listed that the payment relies
+// on: whether it was still open, and the amount the payment counted.
+const CamposComparados DoChequeEscolhido{.so = {QStringLiteral("Baixado"), QStringLiteral("Valor")}};
+
+// Every cheque picked is still as it was listed when picked: one another
+// desk deposited, paid or changed the amount of since, or deleted, refuses
+// the payment, which would otherwise write its own destination over the
+// other one's.
+void confereChequesEscolhidos(const db::Database& banco) {
+    db::Recordset cheques = banco.openTable(QStringLiteral("ChequeC"));
+    db::Recordset escolhido = banco.openTable(QStringLiteral("ChequeSelecionado"));
+    for (db::moveFirstIfAny(escolhido); !escolhido.eof(); escolhido.moveNext()) {
+        LinhaMostrada comoEscolhido;
+        comoEscolhido.guarda(escolhido, QVariantList{escolhido["Codigo"].value(), escolhido["Agencia"].value(),
+                                                     escolhido["Conta"].value(), escolhido["Cheque"].value()},
+                             DoChequeEscolhido);
+        try {
+            comoEscolhido.exigeIgual(cheques, QStringLiteral("Cheque3"));
+        } catch (const RecusaDoPrograma& recusa) {
+            throw RecusaNaBaixa(recusa.mensagem(), true);
+        }
+    }
+}
+
 // Only the cheques this desk picked: the work table is the desk's own.
 void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {
+    confereChequesEscolhidos(banco);
     banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, DataBaixa = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
                                  "WHERE EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE s.Codigo = ChequeC.Codigo "
                                  "AND s.Agencia = ChequeC.Agencia AND s.Conta = ChequeC.Conta AND s.Cheque = ChequeC.Cheque)"),

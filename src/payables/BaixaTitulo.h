@@ -133,8 +133,9 @@ struct BaixaPostada {
 // of the "other" part, the title's sums and flag, the received cheques this
 // desk picked, the bank entry with its account, and the supplier's "021" row.
 // Nothing is written unless all are. Throws FalhaNaEtapa for an engine error,
-// RecusaNaBaixa when the title is gone or changed since it was shown, or when the
-// bank account holds the document already.
+// RecusaNaBaixa when the title is gone or changed since it was shown, when a
+// cheque picked is gone or no longer as it was picked (deposited or paid
+// elsewhere), or when the bank account holds the document already.
 BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
 
 // The steps of PostaBaixa, for the cheque window that settles the titles its

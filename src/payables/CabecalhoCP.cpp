@@ -515,6 +515,10 @@ QString CabecalhoCP::renumeraDocumentoGerado(qint64 mostrado, qint64 registrado)
                                TxtDocumento->text());
 }
 
+QString CabecalhoCP::documentoAntesDaEscrita() const { return TxtDocumento->text(); }
+
+void CabecalhoCP::voltaDocumento(const QString& documento) { TxtDocumento->setText(documento); }
+
 void CabecalhoCP::CmdGeraCodigo2_Click() {
     if (GuardaCampo(TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
     const std::optional<qint64> valor = chamador_->numeroDoDocumento();

@@ -216,6 +216,10 @@ public:
     // number stored (AvisoDeNumeroTomado); empty when the box held another
     // number, or the values are one.
     QString renumeraDocumentoGerado(qint64 mostrado, qint64 registrado);
+    // The document's number as a save found it, and that number shown again
+    // when the save stored nothing, so that a renumbering is undone with it.
+    QString documentoAntesDaEscrita() const;
+    void voltaDocumento(const QString& documento);
 
 private:
     bool conferida() const;

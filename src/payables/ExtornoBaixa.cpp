@@ -73,16 +73,21 @@ std::optional<QString> motivo(const db::Database& banco, const ParteBancaria& pa
     return std::nullopt;
 }
 
-void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte, bool excluiCheque) {
+void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte) {
     if (const auto recusa = motivo(banco, parte)) throw RecusaNaBaixa(*recusa, true);
     MovimentaContaNoSentido(banco, {parte.banco, parte.agencia, parte.conta}, Movimento::Exclusao, false, parte.valor);
     banco.execute(QStringLiteral("DELETE FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND "
                                  "Historico = ? AND Documento = ?"),
                   chaveDoLancamento(parte));
-    if (excluiCheque && parte.historico == HistoricosFixos::Cheque.Codigo)
-        banco.execute(QStringLiteral("DELETE FROM Cheque WHERE rowid = (SELECT rowid FROM Cheque WHERE Banco = ? AND "
-                                     "Agencia = ? AND Conta = ? AND Cheque = ? LIMIT 1)"),
-                      {parte.banco, parte.agencia, parte.conta, parte.documento});
+}
+
+// Whichever window posted the bank part, the cheque issued for it goes
+// with it when the clerk said so.
+void excluiChequeEmitido(const db::Database& banco, const ParteBancaria& parte) {
+    if (parte.historico != HistoricosFixos::Cheque.Codigo) return;
+    banco.execute(QStringLiteral("DELETE FROM Cheque WHERE rowid = (SELECT rowid FROM Cheque WHERE Banco = ? AND "
+                                 "Agencia = ? AND Conta = ? AND Cheque = ? LIMIT 1)"),
+                  {parte.banco, parte.agencia, parte.conta, parte.documento});
 }
 
 std::optional<Currency> opcional(const db::Field& campo) {
@@ -108,6 +113,15 @@ bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo
     if (lancamentos.noMatch()) return !FichaCarregaTitulo(banco, e.controle);
     lancamentos.remove();
     return true;
+}
+
+bool perguntaExcluiCheque() {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloSimNaoPadraoNao;
+    sessao.MsgTexto = QStringLiteral("Atenção!!! Foi detectado a emissão de cheque para este pagamento. Deseja excluir a "
+                                     "emissão deste cheque?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbYes;
 }
 
 }  // namespace
@@ -164,13 +178,10 @@ bool ChequeEmitidoNaBaixa(const db::Database& banco, const QString& codigoBaixa)
                 .eof();
 }
 
-bool PerguntaExcluiCheque() {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = EstiloSimNaoPadraoNao;
-    sessao.MsgTexto = QStringLiteral("Atenção!!! Foi detectado a emissão de cheque para este pagamento. Deseja excluir a "
-                                     "emissão deste cheque?");
-    MostraMensagem();
-    return sessao.MsgResposta == ui::vbYes;
+bool PerguntaSeExcluiChequeDaBaixa(const db::Database& banco, const QString& codigoBaixa) {
+    if (codigoBaixa.isEmpty() || MotivoDaRecusa(banco, codigoBaixa) || !ChequeEmitidoNaBaixa(banco, codigoBaixa))
+        return false;
+    return perguntaExcluiCheque();
 }
 
 std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& codigoBaixa) {
@@ -188,7 +199,8 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
         if (devolveBanco)
             devolveBanco(*parte);
         else
-            devolveParteBancaria(banco, *parte, excluiCheque);
+            devolveParteBancaria(banco, *parte);
+        if (excluiCheque) excluiChequeEmitido(banco, *parte);
     }
     DevolveAoTitulo(banco, baixa);
     // The money the "other" part took from the till goes back with it. The
@@ -279,7 +291,7 @@ void DefineExtornoDasBaixasPorNota() {
                     MostraMensagem();
                     return false;
                 }
-                if (ChequeEmitidoNaBaixa(banco, codigo)) excluiCheque->insert(codigo, PerguntaExcluiCheque());
+                excluiCheque->insert(codigo, PerguntaSeExcluiChequeDaBaixa(banco, codigo));
             }
         return true;
     };

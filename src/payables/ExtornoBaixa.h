@@ -30,8 +30,10 @@ QVariant UltimaDataPagamento(const db::Database& banco, const QString& controle)
 // cheque issued for it is still stored: whether to delete it is asked before
 // the reversal's transaction starts.
 bool ChequeEmitidoNaBaixa(const db::Database& banco, const QString& codigoBaixa);
-// Asks it; true when the user wants the cheque deleted.
-bool PerguntaExcluiCheque();
+// Asks whether to delete it, as both payables windows and the note
+// maintenance ask before their transaction: only of a settlement that can be
+// reversed and whose cheque is still stored; false, unasked, otherwise.
+bool PerguntaSeExcluiChequeDaBaixa(const db::Database& banco, const QString& codigoBaixa);
 
 // Why the settlement cannot be reversed now (its bank entry is gone or was
 // reconciled), as the message a RecusaNaBaixa carries; nothing when it can, or when

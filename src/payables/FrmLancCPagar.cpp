@@ -448,7 +448,11 @@ void FrmLancCPagar::MostraDados() {
         esvaziaCampos();
         mostraColunas(rs, colunas());
         carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
-        mostrado_.guarda(rs, carregado_);
+        // Only what this window shows of the row, the title and the sums of
+        // its payments, is compared: what the window with bank settlement
+        // keeps there besides (the subgroup, the bank part) is no change of it.
+        mostrado_.guarda(rs, carregado_,
+                         {.so = camposDasColunas(colunas()) + camposDasColunas(Baixa->colunasDosValores())});
         // A count never kept shows as none.
         Cabecalho->TxtParcela->setText(
             FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
@@ -681,12 +685,12 @@ QString FrmLancCPagar::registraNaEscrita(const db::Database& banco) {
 }
 
 FrmLancCPagar::NumerosMostrados FrmLancCPagar::numerosMostrados() const {
-    return {Cabecalho->TxtControle->text(), Cabecalho->TxtDocumento->text(), DocumentoGerado};
+    return {Cabecalho->TxtControle->text(), Cabecalho->documentoAntesDaEscrita(), DocumentoGerado};
 }
 
 void FrmLancCPagar::mostraNumeros(const NumerosMostrados& numeros) {
     Cabecalho->TxtControle->setText(numeros.controle);
-    Cabecalho->TxtDocumento->setText(numeros.documento);
+    Cabecalho->voltaDocumento(numeros.documento);
     DocumentoGerado = numeros.gerado;
 }
 

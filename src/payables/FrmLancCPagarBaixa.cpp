@@ -229,9 +229,7 @@ bool FrmLancCPagar::ExtornaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
     ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), Cabecalho->TxtFornecedor->text(), CodigoUltimaBaixa, false};
     try {
-        if (!CodigoUltimaBaixa.isEmpty() && !MotivoDaRecusa(banco, CodigoUltimaBaixa) &&
-            ChequeEmitidoNaBaixa(banco, CodigoUltimaBaixa))
-            extorno.excluiCheque = PerguntaExcluiCheque();
+        extorno.excluiCheque = PerguntaSeExcluiChequeDaBaixa(banco, CodigoUltimaBaixa);
     } catch (const db::Error& erro) {
         reportaErro(erro);
         CmdLimpar->setFocus();

@@ -6,6 +6,7 @@
 #include "payables/BaixaBancaria.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/CaixasCP.h"
+#include "payables/ExtornoBaixa.h"
 #include "payables/RegrasDoTitulo.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
@@ -301,7 +302,11 @@ void FrmLancCPagarS::mostraTitulo() {
     // Its group's type goes with the title into a settlement or a regroup.
     ChecaGrupo();
     carregado_ = FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
-    mostrado_.guarda(TabContaPagar, carregado_);
+    // Only what this window shows of the row, the title and its payment, is
+    // compared: what the open amount follows from comes with it.
+    mostrado_.guarda(TabContaPagar, carregado_,
+                     {.so = camposDasColunas(colunas()) + camposDasColunas(Baixa->colunas()) +
+                            QStringList{QStringLiteral("QuantidadeParcelas")}});
     devido_ = DevidoPeloTitulo(TabContaPagar);
 }
 
@@ -639,14 +644,17 @@ void FrmLancCPagarS::CmdAlterar_Click() {
                      mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual;
             return recusa.isEmpty() && !mudado;
         });
-    // Refused for another desk's change, the title typed stays on screen:
-    // the clerk compares it with the one stored and presses again.
+    // Refused for another desk's change or payment, the title typed stays
+    // on screen: the clerk compares it with the one stored.
     if (mudado) {
         mensagem(QString::fromUtf8(MensagemAlteradoEmOutroTerminal), EstiloCritico, true);
         return;
     }
-    if (!gravado && !recusa.isEmpty()) mensagem(recusa, EstiloCritico, true);
-    if (gravado || !recusa.isEmpty()) LimpaCamposFoco();
+    if (!recusa.isEmpty()) {
+        mensagem(recusa, EstiloCritico, true);
+        return;
+    }
+    if (gravado) LimpaCamposFoco();
 }
 
 // A delete refused keeps the title on screen, with the reason.
@@ -811,12 +819,22 @@ void FrmLancCPagarS::CmdExtorna_Click() {
     Baixa->ChecaHistorico();
     const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
+    // Whether the cheque issued for the payment goes too is asked before
+    // the reversal's transaction, as the payables entry asks it.
+    QString excluiChequeDa;
+    try {
+        const std::optional<QString> baixa = BaixaAExtornar(Sessao().BancoDados, carregado_, lancamento);
+        if (baixa && PerguntaSeExcluiChequeDaBaixa(Sessao().BancoDados, *baixa)) excluiChequeDa = *baixa;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
     // A refusal ends the reversal and clears the window, as one that ran;
     // a held file keeps the title on screen for the same press once free.
     bool recusada = false;
     const bool extornada = escreve([&] {
         try {
-            ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento);
+            ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento, excluiChequeDa);
         } catch (const RecusaNaBaixa&) {
             recusada = true;
             throw;

@@ -1,5 +1,6 @@
 #include "payables/Tabelas.h"
 
+#include "banking/Tabelas.h"
 #include "platform/db/Schema.h"
 
 namespace {
@@ -102,10 +103,11 @@ void declaraContaPagarBaixa(db::Schema& schema) {
         .text("CodigoFornecedor", 6)
         // The day the settlement was made (the desk's date as it was
         // stored, whatever its payment date says), by which the day's page
-        // reads it. One stored before the field came in gets its payment
-        // date, the day its bank entry was taken to be made too.
+        // reads it. One stored before the field came in gets the day its
+        // payment was made where a row of it kept that day, else its payment
+        // date; its bank entry and cash-book row get the same.
         .date("DataLancamento")
-        .filledOnUpgradeBy(QStringLiteral("Data"))
+        .filledOnUpgradeBy(DiaFeitoDaBaixa(QStringLiteral("ContaPagarBaixa")))
         .uniqueIndex("ContaPagarBaixa1", {"Codigo"})
         .index("ContaPagarBaixa2", {"Controle", "Data"})
         // The cheque window reads the settlements of one account, history

@@ -299,6 +299,7 @@ void FrmFatura::devolveReservas() {
 
 void FrmFatura::LimpaCampos() {
     esqueceMostrada();
+    itensMostrados_.clear();
     limpaColunas(colunas());
     // The items' boxes and totals go with the items.
     grade->limpa();

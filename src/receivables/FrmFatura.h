@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class TotaisDaFatura;
@@ -163,11 +164,19 @@ private:
         Currency valores;
         Currency cobrado;
         bool digitado = false;
+        // Each item as read, by chaveDoItem.
+        std::map<QString, LinhaMostrada> linhasMostradas;
     };
     ItensDaFatura leItens();
     void mostraItens(const ItensDaFatura& itens);
     std::optional<ItensDaFatura> gravaNaFatura(const std::function<void()>& grava);
     void gravaItem(db::Recordset& rs, bool comCFCO);
+    // Inside a write: the invoice's item of the document, sought on `indice`,
+    // as the list showed it, TabelaFaturaParametros left on it; false when
+    // none is stored and none was listed. RegistroAlterado for an item
+    // another desk changed or added since the list was shown, RegistroExcluido
+    // for one it removed.
+    bool itemComoListado(const QString& indice, const QString& numeroDoDocumento);
 
     // Closing and deleting.
     void GravaFatura(db::Recordset& fatura, bool nova);
@@ -183,6 +192,9 @@ private:
     // The stored invoice shown: its closing and its delete act on it only as
     // it was shown.
     LinhaMostrada mostrada_;
+    // The invoice's items as the list shows them: a pick of a document
+    // again or a delete acts on its item only as it was shown.
+    std::map<QString, LinhaMostrada> itensMostrados_;
     // Proves to the other desks that this one still holds its reservations.
     db::Presence presenca_;
 };

@@ -50,10 +50,31 @@ ItemDaLinha itemDaLinha(const QString& linha) {
     return {tipo, tipo == QStringLiteral("CON") ? linha.mid(15, 5) : linha.mid(14, 6)};
 }
 
+// The index an item is sought on and the field of its document's number.
+struct ChaveDoItem {
+    QString indice;
+    QString campo;
+};
+ChaveDoItem chaveDe(OrigemDoItem origem) {
+    switch (origem) {
+    case OrigemDoItem::CartaFrete: return {QStringLiteral("FaturaParametros2"), QStringLiteral("CFrete")};
+    case OrigemDoItem::Conhecimento: return {QStringLiteral("FaturaParametros3"), QStringLiteral("Conhecimento")};
+    case OrigemDoItem::Digitado:
+    case OrigemDoItem::Nenhum: break;
+    }
+    return {QStringLiteral("FaturaParametros6"), QStringLiteral("CFCO")};
+}
+
+// The index of the item a list line names by its kind.
 QString indiceDo(const QString& tipo) {
-    if (tipo == QStringLiteral("CF-")) return QStringLiteral("FaturaParametros2");
-    if (tipo == QStringLiteral("CON")) return QStringLiteral("FaturaParametros3");
-    return QStringLiteral("FaturaParametros6");
+    if (tipo == QStringLiteral("CF-")) return chaveDe(OrigemDoItem::CartaFrete).indice;
+    if (tipo == QStringLiteral("CON")) return chaveDe(OrigemDoItem::Conhecimento).indice;
+    return chaveDe(OrigemDoItem::Digitado).indice;
+}
+
+// An item among those listed: its invoice, its index and its document.
+QString chaveDoItem(const QString& fatura, const QString& indice, const QString& numeroDoDocumento) {
+    return fatura + u'|' + indice + u'|' + numeroDoDocumento;
 }
 
 }  // namespace
@@ -112,6 +133,10 @@ std::optional<FrmFatura::ItensDaFatura> FrmFatura::gravaNaFatura(const std::func
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
             return std::nullopt;
+        } catch (const RecusaDoPrograma& recusa) {
+            if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
+            mensagem(recusa.mensagem(), 16);
+            return std::nullopt;
         } catch (const db::Error& erro) {
             if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
             reportaErro(erro);
@@ -146,9 +171,8 @@ void FrmFatura::gravaDocumento(Documento d, const QString& numeroDoDocumento, Cu
         preencheItem(d);
         Item.ValorCobrado = cobrado;
         const QString indice =
-            d == Documento::CartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
-        const bool existe = existeNaEscrita(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
-        existe ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
+            chaveDe(d == Documento::CartaFrete ? OrigemDoItem::CartaFrete : OrigemDoItem::Conhecimento).indice;
+        itemComoListado(indice, numeroDoDocumento) ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
         gravaItem(TabelaFaturaParametros, true);
         TabelaFaturaParametros.update();
     });
@@ -233,17 +257,16 @@ void FrmFatura::GravaDadosPeriodo() {
 
 void FrmFatura::gravaDigitado() {
     const ui::BusyCursor ampulheta;
-    const QString documento = CodigoDigitado(grade->TxtNumeroD->text(), 6);
+    const QString documento = CodigoDigitado(ui::figureText(*grade->TxtNumeroD), 6);
     const std::optional<ItensDaFatura> itens = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
-        existeNaEscrita(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit()
-                                                                                               : rs.addNew();
+        itemComoListado(chaveDe(OrigemDoItem::Digitado).indice, documento) ? rs.edit() : rs.addNew();
         rs["Codigo"] = numeroFatura();
         rs["CFrete"] = QString();
         rs["Conhecimento"] = QString();
         rs["CFCO"] = documento;
         rs["Data"] = DataOuNulo(grade->TxtDataD->text());
-        rs["NotaFiscal"] = grade->TxtNotaFiscalD->text();
+        rs["NotaFiscal"] = ui::figureText(*grade->TxtNotaFiscalD);
         rs["PesoSaida"] = quilosDigitados(ui::figureText(*grade->TxtPesoSaidaD)).toDouble();
         rs["PesoChegada"] = quilosDigitados(ui::figureText(*grade->TxtPesoChegadaD)).toDouble();
         rs["Frete"] = quantia(ui::figureText(*grade->TxtFreteD)).rounded(2);
@@ -290,11 +313,17 @@ FrmFatura::ItensDaFatura FrmFatura::leItens() {
                             coluna(mostra(valor), 10);
         itens.cobrado += CobradoDoItem(item);
         itens.digitado = origem == OrigemDoItem::Digitado;
+        // A document picked twice is sought as its first item: that one is kept.
+        const ChaveDoItem chave = chaveDe(origem);
+        const auto [mostrada, primeira] = itens.linhasMostradas.try_emplace(
+            chaveDoItem(item["Codigo"].toString(), chave.indice, item[chave.campo].toString()));
+        if (primeira) mostrada->second.guarda(item, QVariantList{item["Codigo"].value(), item[chave.campo].value()});
     });
     return itens;
 }
 
 void FrmFatura::mostraItens(const ItensDaFatura& itens) {
+    itensMostrados_ = itens.linhasMostradas;
     SomaValores = itens.valores;
     SomaCobrado = itens.cobrado;
     grade->LstDados->clear();
@@ -315,23 +344,37 @@ void FrmFatura::excluiItem(const QString& linha) {
     const ItemDaLinha item = itemDaLinha(linha);
     mensagem(QStringLiteral("Elimina o documento selecionado?"), 36);
     const ui::BusyCursor ampulheta;
-    if (Sessao().MsgResposta == ui::vbYes) {
-        // A file another desk holds removed nothing: the list stays as it is.
-        const Resposta resposta = procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero});
-        if (resposta == Resposta::SemResposta) return;
-        if (resposta == Resposta::Encontrado) {
-            try {
-                const std::optional<ItensDaFatura> itens = GravaELe(
-                    Sessao().BancoDados, [this] { TabelaFaturaParametros.remove(); }, [this] { return leItens(); });
-                item.tipo == QStringLiteral("DC-") ? grade->LimpaCampos4() : grade->LimpaCampos2();
-                mostraItens(*itens);
-            } catch (const db::Error& erro) {
-                reportaErro(erro);
-            }
-            return;
-        }
+    if (Sessao().MsgResposta != ui::vbYes) {
+        ListaDados();
+        return;
     }
-    ListaDados();
+    // A file another desk holds, or an item it changed or removed since the
+    // list was shown, removed nothing: the list stays as it is.
+    try {
+        const std::optional<ItensDaFatura> itens = GravaELe(
+            Sessao().BancoDados,
+            [&] {
+                if (!itemComoListado(indiceDo(item.tipo), item.numero)) throw RegistroExcluido();
+                TabelaFaturaParametros.remove();
+            },
+            [this] { return leItens(); });
+        item.tipo == QStringLiteral("DC-") ? grade->LimpaCampos4() : grade->LimpaCampos2();
+        mostraItens(*itens);
+    } catch (const RecusaDoPrograma& recusa) {
+        mensagem(recusa.mensagem(), 16);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+bool FrmFatura::itemComoListado(const QString& indice, const QString& numeroDoDocumento) {
+    const auto listado = itensMostrados_.find(chaveDoItem(numeroFatura(), indice, numeroDoDocumento));
+    if (listado != itensMostrados_.end()) {
+        listado->second.exigeIgual(TabelaFaturaParametros, indice);
+        return true;
+    }
+    if (existeNaEscrita(TabelaFaturaParametros, indice, {numeroFatura(), numeroDoDocumento})) throw RegistroAlterado();
+    return false;
 }
 
 void FrmFatura::mostraTotais() { totais->mostra(SomaValores, SomaCobrado); }

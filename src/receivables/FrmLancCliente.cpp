@@ -223,6 +223,7 @@ void FrmLancCliente::limpa(bool tudo) {
     LblQtdParcelas->setVisible(false);
     CodigoNotaAtual.clear();
     mostrada_.esquece();
+    notasMostradas_.clear();
     codigoVendaMostrado_.clear();
     setEstado(EstadoRegistro::Novo);
 }
@@ -251,6 +252,7 @@ void FrmLancCliente::MostraDados() {
     int quantidade = 0;
     bool paga = false;
     for (; !notas.eof(); notas.moveNext()) {
+        notasMostradas_.emplace_back().guarda(notas, notas[QStringLiteral("Codigo")].toString());
         if (quantidade++ == 0) {
             CodigoNotaAtual = CodigoDigitado(notas[QStringLiteral("Codigo")].toString(), DigitosCodigo);
             TxtVencimento->setText(AplicaMascara(notas[QStringLiteral("Vencimento")], 6));
@@ -361,15 +363,23 @@ void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Re
                        "Codigo IN (SELECT Nota FROM NotaBaixaItens))"),
         {mostrada_.codigo()});
     if (!notas.eof()) throw RecusaDoLancamento{MensagemLancamentoPago()};
+    const RecusaDoLancamento alterado{QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois "
+                                                     "de exibido nesta tela. Verifique!!!")};
     switch (mostrada_.confere(lancamentos, IndiceLancamento)) {
-    case LinhaMostrada::Situacao::Igual: return;
+    case LinhaMostrada::Situacao::Igual: break;
     case LinhaMostrada::Situacao::Excluida:
         throw RecusaDoLancamento{
             QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true};
-    case LinhaMostrada::Situacao::Alterada:
-        throw RecusaDoLancamento{QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois de "
-                                                "exibido nesta tela. Verifique!!!")};
+    case LinhaMostrada::Situacao::Alterada: throw alterado;
     }
+    // A note moved, deleted or added elsewhere changes the entry as shown;
+    // the notes are sought after the entry, which leaves `lancamentos` on it.
+    const db::Recordset contagem =
+        banco.openRecordset(QStringLiteral("SELECT COUNT(*) AS Notas FROM Nota WHERE CodigoL = ?"), {mostrada_.codigo()});
+    if (contagem[QStringLiteral("Notas")].toInt() != int(notasMostradas_.size())) throw alterado;
+    db::Recordset tabelaNotas = banco.openTable(QStringLiteral("Nota"));
+    for (const LinhaMostrada& nota : notasMostradas_)
+        if (nota.confere(tabelaNotas, QStringLiteral("Nota1")) != LinhaMostrada::Situacao::Igual) throw alterado;
 }
 
 // Read inside the write, the next free code is an answer: a failure ends the write.

@@ -147,7 +147,7 @@ private:
     void gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const;
     // Inside a change's or a delete's write: refuses, saying why, when the
     // entry shown was changed or deleted on another desk since it was shown,
-    // or one of its notes was paid.
+    // one of its notes was paid, or its notes are no longer those shown.
     void confereLancamentoMostrado(const db::Database& banco, db::Recordset& lancamentos) const;
     bool excluiMostrado();
     void executa(bool inclusao);
@@ -163,6 +163,9 @@ private:
     std::array<NotaDoLancamento, MaximoParcelas> notas_{};
     // The entry on screen: its row as read, and the invoice its row and notes keep.
     LinhaMostrada mostrada_;
+    // Its notes as read: a change rewrites their due dates and amounts, a
+    // delete removes them, neither over a note another desk moved meanwhile.
+    std::vector<LinhaMostrada> notasMostradas_;
     // The next code proposed, past every code this window stored.
     qint64 proximoCodigo_ = SemProposta;
     QString codigoVendaMostrado_;

@@ -11,6 +11,7 @@
 #include "core/ValidaData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -411,27 +412,47 @@ void FrmManutencaoNota::ListaNotas() {
     }
 }
 
+namespace {
+
+// The columns of a note its line shows: what a change of its due date
+// compares with what is stored.
+const QStringList ColunasDaNota = {QStringLiteral("Codigo"), QStringLiteral("CodigoVenda"),
+                                   QStringLiteral("Processamento"), QStringLiteral("Vencimento"),
+                                   QStringLiteral("Valor"), QStringLiteral("Juros"),
+                                   QStringLiteral("ValorPago"), QStringLiteral("Baixado")};
+
+// The note `rs` stands on, as the window shows it.
+LinhaMostrada notaComoMostrada(const db::Recordset& rs) {
+    LinhaMostrada nota;
+    nota.guarda(rs, rs[QStringLiteral("Codigo")].toString(), {.so = ColunasDaNota});
+    return nota;
+}
+
+}  // namespace
+
 // The list is shown once every order number is read: a file another desk
 // holds leaves no note listed without its order.
-QStringList FrmManutencaoNota::linhasDasNotas(const db::Database& banco) const {
-    db::Recordset rs = banco.openRecordset(
-        QStringLiteral("SELECT Codigo, CodigoVenda, Processamento, Vencimento, Valor, Juros, ValorPago, Baixado "
-                       "FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
-        {TxtCliente->text()});
-    QStringList linhas;
+FrmManutencaoNota::NotasLidas FrmManutencaoNota::linhasDasNotas(const db::Database& banco) const {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT ") + ColunasDaNota.join(QStringLiteral(", ")) +
+                                               QStringLiteral(" FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
+                                           {TxtCliente->text()});
+    NotasLidas notas;
     for (; !rs.eof(); rs.moveNext()) {
         const QString venda = CodigoDigitado(rs[QStringLiteral("CodigoVenda")].toString(), 6);
         const QVariant pedido = venda.isEmpty() ? QVariant()
                                                 : BuscaCampo(QStringLiteral("Pedido"), QStringLiteral("Venda"),
                                                              QStringLiteral("Codigo"), venda, QVariant());
-        linhas << linhaNota(rs, pedido.isNull() ? QString() : pedido.toString());
+        const QString linha = linhaNota(rs, pedido.isNull() ? QString() : pedido.toString());
+        notas.linhas << linha;
+        notas.mostradas[linha.left(6)] = notaComoMostrada(rs);
     }
-    return linhas;
+    return notas;
 }
 
-void FrmManutencaoNota::mostraNotas(const QStringList& linhas) {
+void FrmManutencaoNota::mostraNotas(NotasLidas notas) {
     LstNotas->clear();
-    LstNotas->addItems(linhas);
+    LstNotas->addItems(notas.linhas);
+    notasMostradas_ = std::move(notas.mostradas);
     LstBaixas->clear();
     cmdImprimir->setEnabled(false);
     CmdExtornar->setEnabled(false);
@@ -525,16 +546,24 @@ void FrmManutencaoNota::CmdAlterar_Click() {
     bool refaz = false;
     if (Sessao().MsgResposta == ui::vbYes) {
         try {
-            const int alteradas = Sessao().BancoDados.execute(
-                QStringLiteral("UPDATE Nota SET Vencimento = ? WHERE Codigo = ? AND ValorPago IS NULL AND "
-                               "(Baixado IS NULL OR Baixado <> 'S') AND Codigo NOT IN (SELECT Nota FROM NotaBaixaItens)"),
-                {br::parseDate(TxtData->text()).value_or(QDate()), nota});
-            if (alteradas == 0) {
-                mensagem(QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."), 64, true);
-                refaz = true;
-            } else {
+            switch (mudaVencimento(nota, br::parseDate(TxtData->text()).value_or(QDate()))) {
+            case MudancaDeVencimento::Feita: {
                 QListWidgetItem* item = LstNotas->currentItem();
                 item->setText(item->text().left(27) + TxtData->text() + item->text().mid(37));
+                break;
+            }
+            case MudancaDeVencimento::Baixada:
+                mensagem(QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."), 64, true);
+                refaz = true;
+                break;
+            case MudancaDeVencimento::Excluida:
+                mensagem(RegistroExcluido().mensagem(), 48, true);
+                refaz = true;
+                break;
+            case MudancaDeVencimento::Alterada:
+                mensagem(RegistroAlterado().mensagem(), 16, true);
+                refaz = true;
+                break;
             }
         } catch (const db::Error& erro) {
             ContaErro(erro);
@@ -544,6 +573,28 @@ void FrmManutencaoNota::CmdAlterar_Click() {
     escondeData();
     if (refaz) ListaNotas();
     LstNotas->setFocus();
+}
+
+// A note another desk deleted is told gone; one it settled, in whole or in
+// part, keeps its date as the settlement found it; one it changed otherwise
+// is told changed. The note written is kept as stored, for the next change.
+FrmManutencaoNota::MudancaDeVencimento FrmManutencaoNota::mudaVencimento(const QString& nota, const QDate& vencimento) {
+    const auto mostrada = notasMostradas_.find(nota);
+    if (mostrada == notasMostradas_.end()) return MudancaDeVencimento::Alterada;
+    db::Transaction transacao(Sessao().BancoDados);
+    const LinhaMostrada::Situacao situacao = mostrada->second.confere(TabelaNota, QStringLiteral("Nota1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida) return MudancaDeVencimento::Excluida;
+    const int alteradas = Sessao().BancoDados.execute(
+        QStringLiteral("UPDATE Nota SET Vencimento = ? WHERE Codigo = ? AND ValorPago IS NULL AND "
+                       "(Baixado IS NULL OR Baixado <> 'S') AND Codigo NOT IN (SELECT Nota FROM NotaBaixaItens)"),
+        {vencimento, mostrada->second.codigo()});
+    if (alteradas == 0) return MudancaDeVencimento::Baixada;
+    if (situacao == LinhaMostrada::Situacao::Alterada) return MudancaDeVencimento::Alterada;
+    TabelaNota.seek(mostrada->second.chave());
+    const LinhaMostrada gravada = notaComoMostrada(TabelaNota);
+    transacao.commit();
+    mostrada->second = gravada;
+    return MudancaDeVencimento::Feita;
 }
 
 // ---- printing ----------------------------------------------------------------------------------------

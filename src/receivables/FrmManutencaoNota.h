@@ -3,11 +3,13 @@
 #include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <optional>
 
 namespace ui {
@@ -27,6 +29,13 @@ class TextBox;
 class FrmManutencaoNota : public ui::Form {
     Q_OBJECT
 public:
+    // The customer's notes as read: the lines of the notes list, and each
+    // note as it was shown, by the code its line starts with.
+    struct NotasLidas {
+        QStringList linhas;
+        std::map<QString, LinhaMostrada> mostradas;
+    };
+
     explicit FrmManutencaoNota(QWidget* parent = nullptr);
     ~FrmManutencaoNota() override;
 
@@ -59,7 +68,7 @@ public:
     void AtivaCampos(bool ativa);
     // The customer's notes as the reversal left them, read before its commit;
     // none when it reversed nothing (after its message).
-    std::optional<QStringList> ExtornarBaixasSelecionadas();
+    std::optional<NotasLidas> ExtornarBaixasSelecionadas();
     bool ExtornarContasPagar(const QString& codigo);
 
     Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
@@ -91,9 +100,13 @@ private:
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;
     bool baixasComoMostradas(const db::Database& banco) const;
-    // The lines of the customer's notes, as the notes list shows them.
-    QStringList linhasDasNotas(const db::Database& banco) const;
-    void mostraNotas(const QStringList& linhas);
+    // The customer's notes, as the notes list shows them.
+    NotasLidas linhasDasNotas(const db::Database& banco) const;
+    void mostraNotas(NotasLidas notas);
+    // The due date of the note shown under `nota` moved inside one write,
+    // while the note is stored as shown and nothing has settled it.
+    enum class MudancaDeVencimento { Feita, Baixada, Excluida, Alterada };
+    MudancaDeVencimento mudaVencimento(const QString& nota, const QDate& vencimento);
 
     db::Recordset TabelaNota;
     db::Recordset TabelaNotaBaixa;
@@ -101,4 +114,6 @@ private:
     db::Recordset TabelaLancCliente;
     // The customer whose notes are listed.
     QString clienteListado_;
+    // The notes listed, as they were read.
+    std::map<QString, LinhaMostrada> notasMostradas_;
 };

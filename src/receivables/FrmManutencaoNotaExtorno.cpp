@@ -127,7 +127,7 @@ bool FrmManutencaoNota::baixasComoMostradas(const db::Database& banco) const {
 // brought up to date and the notes list read again inside the same write, so
 // that a file another desk takes the moment it is committed meets nothing of
 // it; the readjustment is a step of its own there, undone alone when it fails.
-std::optional<QStringList> FrmManutencaoNota::ExtornarBaixasSelecionadas() {
+std::optional<FrmManutencaoNota::NotasLidas> FrmManutencaoNota::ExtornarBaixasSelecionadas() {
     QStringList codigos;
     for (int i = 0; i < LstBaixas->count(); ++i)
         if (LstBaixas->item(i)->isSelected()) codigos << LstBaixas->item(i)->text().left(6);
@@ -143,7 +143,7 @@ std::optional<QStringList> FrmManutencaoNota::ExtornarBaixasSelecionadas() {
     }
     bool recusado = false;
     std::optional<db::Error> falhaDoReajuste;
-    QStringList notas;
+    NotasLidas notas;
     try {
         if (!baixasComoMostradas(banco)) recusa = Recusa{.texto = BaixasAlteradas, .relista = true};
         for (const QString& codigo : codigos) {
@@ -197,6 +197,6 @@ void FrmManutencaoNota::CmdExtornar_Click() {
     mensagem(QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
     const ui::BusyCursor ampulheta;
-    if (const std::optional<QStringList> notas = ExtornarBaixasSelecionadas()) mostraNotas(*notas);
+    if (std::optional<NotasLidas> notas = ExtornarBaixasSelecionadas()) mostraNotas(std::move(*notas));
     LstNotas->setFocus();
 }

@@ -277,7 +277,7 @@ void GradeDaFatura::ligaDigitacao() {
     filtroNumerico(TxtNumeroD);
     connect(TxtNumeroD, &ui::TextBox::gotFocus, this, [this] { guarda(TxtNumeroD, TxtDataD); });
     connect(TxtNumeroD, &ui::TextBox::lostFocus, this, [this] {
-        if (!TxtNumeroD->text().isEmpty()) TxtNumeroD->setText(CodigoDigitado(TxtNumeroD->text(), 6));
+        if (!TxtNumeroD->text().isEmpty()) TxtNumeroD->setText(CodigoDigitado(ui::figureText(*TxtNumeroD), 6));
     });
     connect(TxtNotaFiscalD, &ui::TextBox::gotFocus, this, [this] { guarda(TxtNotaFiscalD, TxtNumeroD); });
     struct Campo {

@@ -33,7 +33,7 @@ void AceitaNumeros(ui::TextBox& caixa, bool decimal) {
         if (k >= 32 && (k < '0' || k > '9')) k = 0;
     });
     QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [&caixa] {
-        const QString t = caixa.text();
+        const QString t = ui::figureText(caixa);
         if (!t.isEmpty() && (!Currency::parse(t) || t.contains(u','))) caixa.clear();
     });
 }

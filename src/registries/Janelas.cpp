@@ -14,6 +14,7 @@
 #include "registries/FrmMarca.h"
 #include "registries/FrmProdutoM.h"
 #include "registries/FrmTipoDocumento.h"
+#include "registries/FrmUsuario.h"
 #include "registries/PesquisaDepartamento.h"
 #include "registries/PesquisaNatureza.h"
 #include "registries/PesquisaProdutoT.h"
@@ -58,6 +59,7 @@ void RegistraJanelasCadastros() {
     ui::registerForm("PesquisaNatureza", [] { return std::make_unique<PesquisaNatureza>(); });
     ui::registerForm("FrmTipoDocumento", [] { return std::make_unique<FrmTipoDocumento>(); });
     ui::registerForm("FrmHistorico", [] { return std::make_unique<FrmHistorico>(); });
+    ui::registerForm("FrmUsuario", [] { return std::make_unique<FrmUsuario>(); });
     ui::registerForm("FrmFormaPagamento", [] { return std::make_unique<FrmFormaPagamento>(); });
     ui::registerForm("FrmMarca", [] { return std::make_unique<FrmMarca>(); });
     ui::registerForm("FrmLocalEC", [] { return std::make_unique<FrmLocalEC>(); });

@@ -6,14 +6,17 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Presence.h"
 #include "platform/value/Clock.h"
 #include "shell/JanelaDeBackUp.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -25,14 +28,51 @@ namespace {
 const QStringList Companheiros = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
 // A restore works in a folder of its own beside the database: the extracted
-// files in a subfolder, and a lock that tells a later start whether the
-// restore that made the folder is still running.
+// files in a subfolder, and the presence of the desk restoring, which tells
+// a later start or restore, at this desk or another, whether the restore
+// that made the folder is still running.
 const QString PrefixoRestauracao = QStringLiteral("restauracao-");
 const QString NomeDaTrava = QStringLiteral("trava");
 const QString NomeDoConteudo = QStringLiteral("conteudo");
-// A restore at another desk holds its lock far less than this; past it, a
-// lock of a desk that cannot be asked whether it still runs is left over.
+// Earlier builds locked a file of that name with the desk's process number,
+// which a later process may be given again; such a lock of a desk that
+// cannot be asked is left over past this.
 constexpr std::chrono::hours TravaAbandonada{12};
+
+bool travaAntigaLivre(const QString& trava) {
+    QLockFile antiga(trava);
+    qint64 processo = 0;
+    QString maquina, programa;
+    // This process restores nothing while it looks: its own number there was
+    // a killed process's, given again.
+    if (antiga.getLockInfo(&processo, &maquina, &programa) && processo == QCoreApplication::applicationPid()
+        && maquina == QSysInfo::machineHostName())
+        return true;
+    antiga.setStaleLockTime(TravaAbandonada);
+    if (!antiga.tryLock(0)) return false;
+    antiga.unlock();
+    return true;
+}
+
+// A folder a restore made (it holds the restore's presence, or an earlier
+// build's lock) whose restore no desk runs any more.
+bool restauracaoDeixada(const QDir& restauracao) {
+    const QString trava = restauracao.filePath(NomeDaTrava);
+    if (restauracao.entryList({NomeDaTrava + u'*'}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) return false;
+    if (QFileInfo(trava).isFile()) return travaAntigaLivre(trava);
+    return !db::Presence::anyAlive(trava);
+}
+
+// The folders beside the database of restores that ended midway (the
+// program killed during one), with what they extracted.
+void removeRestauracoesInterrompidas(const QDir& pasta) {
+    const QStringList restauracoes =
+        pasta.entryList({PrefixoRestauracao + QStringLiteral("??????")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& nome : restauracoes) {
+        QDir restauracao(pasta.filePath(nome));
+        if (restauracaoDeixada(restauracao)) restauracao.removeRecursively();
+    }
+}
 
 ConferenciaDaRestauracao& conferenciaDaRestauracao() {
     static ConferenciaDaRestauracao conferencia;
@@ -152,12 +192,13 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
 
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas) {
     const QString pasta = ComBarraFinal(pastaDestino);
+    removeRestauracoesInterrompidas(QDir(pasta));
     // Beside the database, so that the swap is a rename on one disk.
     const QTemporaryDir temporaria(pasta + PrefixoRestauracao + QStringLiteral("XXXXXX"));
     if (!temporaria.isValid())
         throw archive::Error(QStringLiteral("Não foi possível criar uma pasta temporária em '%1'.").arg(pasta));
-    QLockFile trava(temporaria.filePath(NomeDaTrava));
-    trava.tryLock(0);
+    // The system lets it go however the program ends, killed included.
+    const db::Presence restaurando = db::Presence::hold(temporaria.filePath(NomeDaTrava));
     const QString conteudo = temporaria.filePath(NomeDoConteudo);
     QDir().mkpath(conteudo);
     const QStringList extraidos = archive::Archiver(programas).extract(arquivo, conteudo);
@@ -167,16 +208,5 @@ void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, con
 }
 
 void RemoveRestauracoesInterrompidas() {
-    const QDir pasta = QFileInfo(CaminhoDoBancoConfigurado()).absoluteDir();
-    const QStringList restauracoes =
-        pasta.entryList({PrefixoRestauracao + QStringLiteral("??????")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& nome : restauracoes) {
-        QDir restauracao(pasta.filePath(nome));
-        QLockFile trava(restauracao.filePath(NomeDaTrava));
-        trava.setStaleLockTime(TravaAbandonada);
-        // A lock still held belongs to a restore running at this or another desk.
-        if (!trava.tryLock(0)) continue;
-        trava.unlock();
-        restauracao.removeRecursively();
-    }
+    removeRestauracoesInterrompidas(QFileInfo(CaminhoDoBancoConfigurado()).absoluteDir());
 }

@@ -35,12 +35,13 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
 // and the files swapped; on any failure the database in use stays as it was
 // and open. The extracted database must pass the check handed over by
 // DefineConferenciaDaRestauracao, which may first bring one made by an
-// earlier version to today's layout. Throws archive::Error with what went
-// wrong.
+// earlier version to today's layout. Throws archive::Error (db::Error when
+// the database's files cannot be reached) with what went wrong.
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas);
 
 // Removes, beside the configured database, the folders of restores that
-// ended midway (the program killed during a restore). A restore still running
+// ended midway (the program killed during a restore), as every restore does
+// beside the database it replaces before it starts. A restore still running
 // at this or another desk keeps its folder.
 void RemoveRestauracoesInterrompidas();
 

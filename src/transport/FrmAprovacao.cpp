@@ -2,6 +2,7 @@
 
 #include "core/Calendario.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/AmountBox.h"
@@ -430,6 +431,7 @@ void FrmAprovacao::FinalizaAprovacao() {
                           .cliente = orcamento_.TxtCliente->text(),
                           .dataOrcamento = orcamento_.TxtData->text(),
                           .dataAprovacao = TxtData->text(),
+                          .mostrado = orcamento_.orcamentoMostrado(),
                           .primeiraEmDinheiro = OptDinheiro1->isChecked(),
                           .parcelas = {}};
     for (int i = 1; i <= QtdParcelas; ++i)
@@ -447,6 +449,12 @@ void FrmAprovacao::FinalizaAprovacao() {
             }
             banco.commitTrans();
             retorno = QStringLiteral("Finalizado");
+            break;
+        } catch (const RecusaDoPrograma& recusa) {
+            // Deleted or changed at another desk since the worksheet showed
+            // it: no note was made, and the worksheet stays as it was.
+            banco.rollback();
+            mensagem(recusa.mensagem(), 16);
             break;
         } catch (const db::Error& erro) {
             banco.rollback();

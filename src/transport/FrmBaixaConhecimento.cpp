@@ -405,8 +405,8 @@ bool FrmBaixaConhecimento::confereSaldo() {
                       TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor) : CmdBaixaSD);
     if (dataVazia(TxtDataChegada))
         return recusa("O campo referente a data de chegada não deve ficar vazio.", TxtDataChegada);
-    const QString peso = TxtPesoChegada->text();
-    if (peso.isEmpty() || peso == QStringLiteral("0")) {
+    const std::optional<Quantity> peso = ui::figureIn(*TxtPesoChegada);
+    if (!peso || peso->isZero()) {
         if (!TxtPesoChegada->isVisible()) return false;
         return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
     }

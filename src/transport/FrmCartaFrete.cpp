@@ -16,7 +16,6 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
-#include "transport/CalculoBaixa.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoCartaFrete.h"
@@ -337,7 +336,7 @@ void FrmCartaFrete::MostraDados() {
     calculaValorDaCarga();
     percentualDaCarga(TxtAdiantamento, TxtPAdiantamento);
     mostrada_.guarda(c, numero, {.so = camposDasColunas(campos())});
-    liquidacao_.guarda(c, numero, {.so = baixa::MarcasDaBaixa});
+    liquidacao_.guarda(c, numero);
 
     CmdGravar->setEnabled(false);
     cmdImprimir->setEnabled(true);

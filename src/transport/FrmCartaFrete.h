@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "transport/JanelaDeViagem.h"
+#include "transport/LiquidacaoMostrada.h"
 
 #include <QString>
 #include <QStringList>
@@ -118,7 +119,7 @@ private:
     db::Recordset cartas_;
     // Apart from the columns its boxes show and write, what the settlement
     // window had paid of the letter shown.
-    LinhaMostrada liquidacao_;
+    LiquidacaoMostrada liquidacao_{*this, QStringLiteral("CartaFrete")};
     bool baixada_ = false;       // the letter shown is settled
     bool avisoPendente_ = false;  // and the user has not been told yet
 };

@@ -279,7 +279,7 @@ void FrmCartaFrete::calculaValorDaCarga() {
 
 // A percentage of the load's freight fills its amount (the advance, the insurance).
 void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
-    const auto p = Quantity::parse(percentual->text());
+    const auto p = ui::figureIn(*percentual);
     const auto base = ui::amountIn(*TxtValorCarga);
     if (!p || !base) return;
     if (const auto parte = frete::parteDe(*base, *p)) valor->setText(frete::texto(*parte));

@@ -21,7 +21,6 @@
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
-#include "transport/CalculoBaixa.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoConhecimento.h"
@@ -392,7 +391,7 @@ void FrmConhecimento::MostraDados() {
     mostraColunas(c, campos());
     recalculaPercentualDoAdiantamento();
     mostrado_.guarda(c, numero, {.so = camposDasColunas(campos())});
-    liquidacao_.guarda(c, numero, {.so = baixa::MarcasDaBaixa});
+    liquidacao_.guarda(c, numero);
 
     CmdGravar->setEnabled(false);
     const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
@@ -568,10 +567,12 @@ bool FrmConhecimento::numeroDaTelaConfere() {
 
 // A cancel or a delete takes the advance or the balance paid to the driver
 // with the waybill: one paid at another desk since it was shown refuses them
-// as a change of the waybill itself does.
+// as a change of the waybill itself does. A waybill whose balance is settled,
+// at this desk too, takes no cancel or delete.
 void FrmConhecimento::exigeComoMostrado() {
     mostrado_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
     liquidacao_.exigeIgual(conhecimentos_, QStringLiteral("Conhecimento1"));
+    if (conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixado);
 }
 
 void FrmConhecimento::CmdAlterar_Click() {

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/Quantity.h"
 #include "transport/JanelaDeTransporte.h"
+#include "transport/LiquidacaoMostrada.h"
 
 #include <QString>
 #include <functional>
@@ -188,5 +189,5 @@ private:
     // The waybill on screen as read: the columns its boxes show and write,
     // and apart from them what the settlement window had paid of it.
     LinhaMostrada mostrado_;
-    LinhaMostrada liquidacao_;
+    LiquidacaoMostrada liquidacao_{*this, QStringLiteral("Conhecimento")};
 };

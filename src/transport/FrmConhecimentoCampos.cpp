@@ -376,7 +376,7 @@ void FrmConhecimento::TxtPAdiantamento_LostFocus() {
 // A percentage of the driver's freight fills its amount; above 100 % it is
 // refused and typed again.
 void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa) {
-    const auto percentual = Quantity::parse(caixaPercentual->text());
+    const auto percentual = ui::figureIn(*caixaPercentual);
     if (!percentual) return;
     if (frete::acimaDeCem(*percentual)) {
         mensagem(recusa, 64);

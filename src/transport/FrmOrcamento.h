@@ -109,6 +109,8 @@ public:
     QStringList linhasDosItens() const;
     // True when a stored quote is on screen (its number was sought and found).
     bool mostrandoGravado() const { return !mostrado_.vazia(); }
+    // The stored quote on screen as it was read, for a write over it to compare.
+    const LinhaMostrada& orcamentoMostrado() const { return mostrado_; }
     // The quote the commands act on: the stored one on screen, whatever the
     // number box holds since, or the new number.
     QString numeroDoOrcamento() const;

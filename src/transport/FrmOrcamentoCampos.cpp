@@ -53,8 +53,8 @@ void FrmOrcamento::ligaRota() {
     connect(TxtDistancia, &ui::TextBox::keyPress, this, [](int& k) {
         if (!digito(k) && k != ui::vbKeyBack) k = 0;
     });
-    connect(TxtDistancia, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!br::isNumeric(t)) TxtDistancia->clear();
+    connect(TxtDistancia, &QLineEdit::textChanged, this, [this] {
+        if (ui::holdsNoFigure(*TxtDistancia)) TxtDistancia->clear();
     });
     connect(TxtDistancia, &ui::TextBox::lostFocus, this,
             [this] { TxtDistancia->setText(formataValor(ui::figureText(*TxtDistancia), 0)); });

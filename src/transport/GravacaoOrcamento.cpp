@@ -176,10 +176,10 @@ QString MensagemOrcamentoExcluido() {
 
 ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoParaGravar& a) {
     db::Recordset orcamentos = banco.openTable(QStringLiteral("Orcamento"));
-    orcamentos.setIndex(QStringLiteral("Orcamento1"));
-    orcamentos.seek({a.codigo});
-    const bool existe = !orcamentos.noMatch();
-    if (existe && orcamentos["Aprovado"].toBool()) return ResultadoAprovacao::JaAprovado;
+    const LinhaMostrada::Situacao situacao = a.mostrado.confere(orcamentos, QStringLiteral("Orcamento1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida) throw RecusaDoPrograma(MensagemOrcamentoExcluido());
+    if (orcamentos["Aprovado"].toBool()) return ResultadoAprovacao::JaAprovado;
+    if (situacao == LinhaMostrada::Situacao::Alterada) throw RegistroAlterado();
 
     Currency dinheiro;
     Currency duplicata;
@@ -191,7 +191,6 @@ ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoPara
         gravaNota(banco, a, i);
         duplicata += a.parcelas[i - 1].valor;
     }
-    if (!existe) return ResultadoAprovacao::Aprovado;
     try {
         orcamentos.edit();
         orcamentos["Aprovado"] = true;

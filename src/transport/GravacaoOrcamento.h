@@ -102,6 +102,7 @@ struct AprovacaoParaGravar {
     QString cliente;
     QString dataOrcamento;  // "dd/mm/yyyy", the notes' processing date
     QString dataAprovacao;
+    LinhaMostrada mostrado;  // the stored quote as the worksheet showed it
     bool primeiraEmDinheiro = false;
     std::vector<ParcelaAprovada> parcelas;
 };
@@ -110,5 +111,8 @@ enum class ResultadoAprovacao { Aprovado, JaAprovado };
 
 // One note per instalment (the first one left out when it is paid in cash),
 // numbered after the highest note, and the quote marked approved. A quote
-// approved meanwhile writes nothing; one deleted meanwhile keeps its notes.
+// approved meanwhile writes nothing; one deleted meanwhile (RecusaDoPrograma)
+// or changed at another desk since the worksheet showed it (RegistroAlterado)
+// is refused before any note is written: the notes would bill a customer or
+// a total the stored quote no longer has.
 ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoParaGravar& a);

@@ -1,5 +1,6 @@
 #include "transport/JanelaDeBaixa.h"
 
+#include "core/EscritasDaMesa.h"
 #include "core/Formatacao.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
@@ -335,6 +336,9 @@ bool JanelaDeBaixa::confereCalculos() {
         return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
     if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
     if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
+    // A balance that is no amount would settle the document with none stored.
+    if (ui::holdsNoFigure(*TxtSaldo))
+        return recusa("O campo referente ao saldo não contém um número válido.", TxtSaldo);
     return true;
 }
 
@@ -497,7 +501,7 @@ bool JanelaDeBaixa::ordemDeEntrada(QWidget* campo) {
         falta = TxtFornecedor;
     else if (dataVazia(TxtDataChegada))
         falta = TxtDataChegada;
-    else if (cartaFrete() && (TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00")))
+    else if (cartaFrete() && ui::amountIn(*TxtValor).value_or(Currency()).isZero())
         falta = TxtValor;
     else if (campo == TxtFalta && (TxtPesoChegada->text().isEmpty() || ui::figureText(*TxtPesoChegada) == QStringLiteral("0")))
         falta = TxtPesoChegada;
@@ -532,7 +536,7 @@ void JanelaDeBaixa::TxtFalta_GotFocus() {
         if (!cartaFrete()) desmarca(o);
     }
     for (ui::TextBox* c : {TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
-    const auto falta = baixa::calculaFalta(baixa::numeroOuZero(TxtTolerancia->text()), pesoSaida(),
+    const auto falta = baixa::calculaFalta(ui::figureIn(*TxtTolerancia).value_or(Quantity()), pesoSaida(),
                                            baixa::numeroOuZero(ui::figureText(*TxtPesoChegada)));
     pesoTolerancia_ = falta.pesoTolerancia;
     TxtFalta->setText(baixa::textoDiferenca(falta.diferenca));
@@ -578,7 +582,8 @@ void JanelaDeBaixa::TxtAjuste_GotFocus() {
 void JanelaDeBaixa::TxtSaldo_GotFocus() {
     if (!ordemDeEntrada(TxtSaldo)) return;
     // The driver's freight is a rate per tonne, as the document keeps it.
-    const auto bruto = baixa::valorBruto(documento_, Currency::parse(TxtFreteMotorista->text()).value_or(Currency()),
+    const Currency freteMotorista = ui::figureIn(*TxtFreteMotorista).value_or(Quantity()).toCurrencyColumn();
+    const auto bruto = baixa::valorBruto(documento_, freteMotorista,
                                          baixa::numeroOuZero(ui::figureText(*TxtPesoChegada)));
     if (!bruto) return;
     mensagem(baixa::mensagemValorBruto(documento_, *bruto), EstiloInformacao, true);
@@ -687,6 +692,8 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
                                  [this] { LblDescFornecedor->setText(campo(fornecedores_, "Fantasia")); });
         GravaDados();
         banco.commitTrans();
+        EscritasDaMesa::daMesa().gravou(cartaFrete() ? QStringLiteral("CartaFrete") : QStringLiteral("Conhecimento"),
+                                        numero);
         return Gravacao::Gravada;
     } catch (const CodigoNaoCadastrado& recusa) {
         banco.rollback();

@@ -384,7 +384,7 @@ void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
         TxtValorTotal->setFocus();
         return;
     }
-    if (aoSair) TxtValorTotal->setText(Valor.formata(TxtValorTotal->text()));
+    if (aoSair) TxtValorTotal->setText(Valor.formata(ui::figureText(*TxtValorTotal)));
     CmdIncluir->setEnabled(true);
     CmdIncluir->setFocus();
     travaColunas(despesas(*this), true);

@@ -201,7 +201,7 @@ void FrmEstoque::limpa() {
     limpaColunas(estoque(*this));
     limpaColunas(produto(*this));
     codigoMostrado_.clear();
-    quantidadesMostradas_.clear();
+    mostrada_.esquece();
 }
 
 void FrmEstoque::LimpaCampos() {
@@ -223,11 +223,15 @@ void FrmEstoque::estadoNovo() {
 void FrmEstoque::estadoExistente() {
     setEstado(EstadoRegistro::Existente);
     codigoMostrado_ = TxtCodigo->text();
-    quantidadesMostradas_ = quantidadesGravadas();
 }
 
-QStringList FrmEstoque::quantidadesGravadas() const {
-    return {TabelaEstoque["Atual"].toString(), TabelaEstoque["Minimo"].toString(), TabelaEstoque["Maximo"].toString()};
+QString FrmEstoque::recusaDaMostrada() {
+    switch (mostrada_.confere(TabelaEstoque, QStringLiteral("EstoqueAtual1"))) {
+    case LinhaMostrada::Situacao::Igual: return {};
+    case LinhaMostrada::Situacao::Excluida: return Ilegal;
+    case LinhaMostrada::Situacao::Alterada: return AlteradoEmOutraEstacao;
+    }
+    return AlteradoEmOutraEstacao;
 }
 
 void FrmEstoque::MostraProduto() {
@@ -247,6 +251,7 @@ void FrmEstoque::MostraEstoque() {
     const QString codigo = TxtCodigo->text();
     limpa();
     mostraColunas(TabelaEstoque, estoque(*this));
+    mostrada_.guarda(TabelaEstoque, codigo, {.so = camposDasColunas(registro(*this))});
     estadoExistente();
     if (buscaProduto(codigo) != Resposta::Encontrado) return;
     if (TabelaProduto["Sistema"].toBool()) {
@@ -450,9 +455,7 @@ void FrmEstoque::CmdAlterar_Click() {
     }
     QString recusa;
     const auto mesmoRegistro = [&] {
-        TabelaEstoque.seek({codigo});
-        if (TabelaEstoque.noMatch()) recusa = Ilegal;
-        else if (quantidadesGravadas().mid(1) != quantidadesMostradas_.mid(1)) recusa = AlteradoEmOutraEstacao;
+        recusa = recusaDaMostrada();
         return recusa.isEmpty();
     };
     const bool alterado = altera(
@@ -476,19 +479,16 @@ bool FrmEstoque::recusaDeixaNaTela(const QString& recusa) {
     return recusa == AlteradoEmOutraEstacao;
 }
 
-// The record goes as it was shown: units moved by another desk since then
-// are news the user sees first.
+// The record goes as it was shown; the units on hand move with every entry
+// and exit, and do not stop it.
 void FrmEstoque::CmdExcluir_Click() {
     if (!confirmaExclusao()) {
         encerra();
         return;
     }
-    const QString codigo = codigoMostrado_;
     QString recusa;
     const auto mesmoRegistro = [&] {
-        TabelaEstoque.seek({codigo});
-        if (TabelaEstoque.noMatch()) recusa = Ilegal;
-        else if (quantidadesGravadas() != quantidadesMostradas_) recusa = AlteradoEmOutraEstacao;
+        recusa = recusaDaMostrada();
         return recusa.isEmpty();
     };
     if (exclui(TabelaEstoque, mesmoRegistro)) {

@@ -3,7 +3,6 @@
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
-#include <QStringList>
 
 // The stock record of a workshop product: its minimum and maximum, with the
 // units on hand shown but never moved here. A new record starts with nothing
@@ -68,9 +67,9 @@ private:
     Resposta buscaEstoque(const QString& codigo);
     Resposta buscaProduto(const QString& codigo);
     bool faltaCampo(const QString& mensagemMaximo, const QString& mensagemMinimo);
-    // The stored quantities of the record on screen, as they were shown: a
-    // change or a delete refuses a record another desk moved since.
-    QStringList quantidadesGravadas() const;
+    // Inside a change's or a delete's write: empty when the record is stored
+    // as shown, TabelaEstoque standing on it; else what the clerk is told.
+    QString recusaDaMostrada();
     // Tells why a change or delete stored nothing; true when what was typed stays.
     bool recusaDeixaNaTela(const QString& recusa);
     void encerra();
@@ -78,5 +77,7 @@ private:
     db::Recordset TabelaProduto;
     db::Recordset TabelaEstoque;
     QString codigoMostrado_;
-    QStringList quantidadesMostradas_;
+    // The stored record on screen, as shown: its limits and its product
+    // compared, never the units on hand the stock movements rewrite.
+    LinhaMostrada mostrada_;
 };

@@ -363,7 +363,8 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
         } else {
             estoque.edit();
         }
-        estoque["Atual"] = estoque["Atual"].toCurrency() + Currency::parse(TxtEstoque->text()).value_or(Currency());
+        const Quantity entrada = ui::figureIn(*TxtEstoque).value_or(Quantity());
+        estoque["Atual"] = estoque["Atual"].toCurrency() + entrada.toCurrencyColumn();
         estoque["DescFornecedor"] = LblDescFornecedor->text();
         estoque.update();
     }

@@ -45,6 +45,11 @@ const QString ProdutoExcluido =
 
 db::Database& banco() { return Sessao().BancoDados; }
 
+const QString IndiceProduto = QStringLiteral("Produto1");
+// What the window shows of a product and writes into its row: the name and
+// whether it is a kit. Its prices and stock are other windows' to write.
+const CamposComparados DoProdutoMostrado{.so = {QStringLiteral("Produto"), QStringLiteral("Sistema")}};
+
 // A part's line: its code, its name in 50 columns and its quantity in 6.
 QString LinhaDaParte(const QString& codigo, const QString& nome, const QString& quantidade) {
     return codigo.rightJustified(LarguraCodigo, u' ') + u' ' + nome.leftJustified(LarguraNome, u' ', true) +
@@ -194,7 +199,7 @@ void FrmSistema::Form_Load() {
 }
 
 bool FrmSistema::AbreTabela() {
-    return AbreTabelas({{.rs = TabelaProduto, .tabela = QStringLiteral("Produto"), .indice = QStringLiteral("Produto1")}});
+    return AbreTabelas({{.rs = TabelaProduto, .tabela = QStringLiteral("Produto"), .indice = IndiceProduto}});
 }
 
 void FrmSistema::botoes(bool gravar, bool excluir, bool limpar) {
@@ -207,7 +212,7 @@ void FrmSistema::limpa() {
     limpaColunas(colunas());
     LstDados->clear();
     CodigoAlfanumerico = false;
-    produtoMostrado_.clear();
+    produtoMostrado_.esquece();
     partesMostradas_.clear();
 }
 
@@ -283,7 +288,7 @@ void FrmSistema::TxtCodigo_LostFocus() {
 // An ordinary product lends its name; a kit shows its parts.
 void FrmSistema::MostraDados() {
     if (Procura(TabelaProduto, TxtCodigo->text()) != Resposta::Encontrado) return;
-    produtoMostrado_ = TxtCodigo->text();
+    produtoMostrado_.guarda(TabelaProduto, TxtCodigo->text(), DoProdutoMostrado);
     if (!TabelaProduto["Sistema"].isNull() && !TabelaProduto["Sistema"].toBool()) {
         TxtSistema->setText(TabelaProduto["Produto"].toString());
         return;
@@ -496,6 +501,7 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
         const QString mostrado = TxtCodigo->text();
         try {
             QString codigo;
+            LinhaMostrada cabeca;
             std::optional<db::Recordset> partes = GravaELe(
                 banco(),
                 [&] {
@@ -517,12 +523,15 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
                     sistema.update();
                     return true;
                 },
-                [&] { return leSistema(codigo); });
+                [&] {
+                    cabeca = produtoComoGuardado(codigo);
+                    return leSistema(codigo);
+                });
             if (!partes) return partes;
-            produtoMostrado_ = codigo;
+            produtoMostrado_ = cabeca;
             if (const QString aviso = AvisoDeNumeroTomado({}, mostrado, codigo); !aviso.isEmpty()) Avisa(aviso, 64, false);
             return partes;
-        } catch (const RegistroAlterado& recusa) {
+        } catch (const RecusaDoPrograma& recusa) {
             Avisa(recusa.mensagem(), 16);
             return std::nullopt;
         } catch (const db::Error& erro) {
@@ -540,7 +549,7 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
 // proposal met a held file.
 QString FrmSistema::codigoDaGravacao() {
     const QString codigo = TxtCodigo->text();
-    if (!PropostaPorFazer(*TxtCodigo) && (codigo == produtoMostrado_ || !codigoTomado(codigo))) return codigo;
+    if (!PropostaPorFazer(*TxtCodigo) && (codigo == produtoMostrado_.codigo() || !codigoTomado(codigo))) return codigo;
     const QString livre = FormataCodigo(std::max(ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")),
                                                  ProximoCodigo(banco(), QStringLiteral("Sistema"), QStringLiteral("Codigo"))),
                                         LarguraCodigo);
@@ -551,18 +560,40 @@ QString FrmSistema::codigoDaGravacao() {
 
 // A kit's parts are never stored without its product row: the product shown
 // becomes the kit, and a new code gets the kit's own row. A product another
-// desk deleted since it was shown is not brought back by a part.
+// desk deleted since it was shown is not brought back by a part, nor one it
+// renamed given the old name again.
 bool FrmSistema::gravaCabeca(const QString& codigo) {
-    if (codigo != produtoMostrado_) {
+    if (codigo != produtoMostrado_.codigo()) {
         banco().execute(QStringLiteral("INSERT INTO Produto (Codigo, Produto, Sistema) VALUES (?, ?, ?)"),
                         {codigo, TxtSistema->text(), true});
         return true;
     }
-    if (banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
-                        {TxtSistema->text(), true, codigo}) > 0)
-        return true;
-    Avisa(ProdutoExcluido, 16);
-    return false;
+    if (!produtoComoMostrado()) {
+        Avisa(ProdutoExcluido, 16);
+        return false;
+    }
+    banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
+                    {TxtSistema->text(), true, codigo});
+    return true;
+}
+
+LinhaMostrada FrmSistema::produtoComoGuardado(const QString& codigo) {
+    db::Recordset produto = banco().openTable(QStringLiteral("Produto"));
+    produto.setIndex(IndiceProduto);
+    produto.seek({codigo});
+    LinhaMostrada linha;
+    if (!produto.noMatch()) linha.guarda(produto, codigo, DoProdutoMostrado);
+    return linha;
+}
+
+bool FrmSistema::produtoComoMostrado() {
+    db::Recordset produto = banco().openTable(QStringLiteral("Produto"));
+    switch (produtoMostrado_.confere(produto, IndiceProduto)) {
+    case LinhaMostrada::Situacao::Igual: return true;
+    case LinhaMostrada::Situacao::Excluida: return false;
+    case LinhaMostrada::Situacao::Alterada: break;
+    }
+    throw RegistroAlterado();
 }
 
 bool FrmSistema::codigoTomado(const QString& codigo) {
@@ -603,25 +634,31 @@ void FrmSistema::gravaSistema() {
     }
     const QString codigo = TxtCodigo->text();
     const QString descricao = TxtSistema->text();
+    // Only the product row this window showed or stored is renamed.
+    const bool renomeia = codigo == produtoMostrado_.codigo();
     std::optional<db::Recordset> partes;
+    LinhaMostrada cabeca;
     try {
         partes = GravaELe(
             banco(),
             [&] {
                 exigeSistemaComoMostrado(codigo);
+                if (renomeia && !produtoComoMostrado()) throw RecusaDoPrograma(ProdutoExcluido);
                 const QVariant descontoDigitado = valoresDasColunas({desconto()}, false, nullptr).front().valor;
                 banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
                                 {descricao, descontoDigitado, codigo});
-                // Only the product row this window showed or stored is renamed.
-                if (codigo == produtoMostrado_) {
+                if (renomeia) {
                     banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"),
                                     {descricao, codigo});
                     banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"),
                                     {descricao, codigo});
                 }
             },
-            [&] { return leSistema(codigo); });
-    } catch (const RegistroAlterado& recusa) {
+            [&] {
+                if (renomeia) cabeca = produtoComoGuardado(codigo);
+                return leSistema(codigo);
+            });
+    } catch (const RecusaDoPrograma& recusa) {
         Avisa(recusa.mensagem(), 16);
         return;
     } catch (const db::Error& erro) {
@@ -629,6 +666,7 @@ void FrmSistema::gravaSistema() {
         return;
     }
     // The kit as now stored is the one shown.
+    if (renomeia) produtoMostrado_ = cabeca;
     mostraSistema(*partes, true);
 }
 
@@ -653,12 +691,11 @@ void FrmSistema::excluiSistema() {
         try {
             db::Transaction escrita(banco());
             exigeSistemaComoMostrado(codigo);
-            if (!banco().openRecordset(QStringLiteral("SELECT Codigo FROM Produto WHERE Codigo = ?"), {codigo}).eof()) {
-                banco().execute(QStringLiteral("DELETE FROM Produto WHERE Codigo = ?"), {codigo});
-                banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ?"), {codigo});
-            }
+            if (!produtoComoMostrado()) throw RecusaDoPrograma(ProdutoExcluido);
+            banco().execute(QStringLiteral("DELETE FROM Produto WHERE Codigo = ?"), {codigo});
+            banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ?"), {codigo});
             escrita.commit();
-        } catch (const RegistroAlterado& recusa) {
+        } catch (const RecusaDoPrograma& recusa) {
             Avisa(recusa.mensagem(), 16);
             return;
         } catch (const db::Error& erro) {

@@ -98,10 +98,15 @@ private:
     // The code the part is saved under, read inside that write.
     QString codigoDaGravacao();
     // The kit's head row under the code: false, after saying why, when the
-    // product shown has gone since.
+    // product shown has gone since; RegistroAlterado when it was changed.
     bool gravaCabeca(const QString& codigo);
     // A product or a kit's part stored under the code.
     bool codigoTomado(const QString& codigo);
+    // The product row under the code as now stored, none when there is none.
+    LinhaMostrada produtoComoGuardado(const QString& codigo);
+    // Inside a write: false when the product shown is gone; RegistroAlterado
+    // when another desk renamed it or changed what it is since.
+    bool produtoComoMostrado();
     // The description and the discount on every row of the kit, its name in
     // the product and price tables, in one write.
     void gravaSistema();
@@ -117,10 +122,10 @@ private:
     PropostaDeCodigo proposta_;
     // The last part code typed was not a number: it is sought as typed.
     bool CodigoAlfanumerico = false;
-    // The code of the product the window showed (an ordinary one or the
-    // kit's head row) or stored as a new kit's head row: the only one whose
-    // row its saves write over.
-    QString produtoMostrado_;
+    // The product the window showed (an ordinary one or the kit's head row)
+    // or stored as a new kit's head row: the only one whose row its saves
+    // write over, and only as it was shown.
+    LinhaMostrada produtoMostrado_;
     // The kit's part rows as listed, by the part's code.
     std::map<QString, LinhaMostrada> partesMostradas_;
 };

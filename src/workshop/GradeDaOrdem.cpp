@@ -75,8 +75,8 @@ QFrame* moldura(QWidget* pai, const char* nome) {
 // A numeric product code with its zeros; other text as typed.
 QString codigoDoProduto(const QString& texto) { return CodigoDigitado(texto.trimmed(), 8); }
 
-// The line's quantity as typed; it is laid out to two decimals when left.
-std::optional<Currency> quantidadeDe(const ui::TextBox* caixa) { return Currency::parse(caixa->text()); }
+// The line's quantity as its box shows it, laid out to two decimals.
+std::optional<Currency> quantidadeDe(const ui::TextBox* caixa) { return ui::amountIn(*caixa); }
 
 bool ehReal(const ui::Label* unidade) { return unidade->text() == QStringLiteral("$"); }
 

@@ -1,12 +1,15 @@
 #include "BancoDeTeste.h"
 #include "JanelasSemNome.h"
+#include "Ponteiro.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/ScriptedDesktop.h"
 
+#include <QByteArrayView>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +21,9 @@
 // over each control that has a hint writes that control's hint into the
 // window's hint line, whatever the control does with the move (a button or a
 // label lets it travel on to the window, whose own hint it must not write),
-// and over the window's own area the window's hint.
+// and over the window's own area the window's hint; over a control without
+// a hint, also where the pointer comes into the window, the line stays as
+// it was.
 
 namespace {
 
@@ -48,22 +53,55 @@ QString nomeDe(const QWidget& w) {
     return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
 }
 
+// One of the controls the window layer gives (a box, a label, a button...);
+// the parts a window is made of, its lines and Qt's pieces inside a control
+// are not.
+bool eControle(const QWidget& w) {
+    for (const QMetaObject* m = w.metaObject(); m; m = m->superClass())
+        if (QByteArrayView(m->className()).startsWith("ui::")) return true;
+    return false;
+}
+
+// The window's controls with neither a hint nor mouse handlers of their own
+// in no frame with a hint, each at one point where it lies uncovered.
+std::map<const QWidget*, QPoint> pontosSemDica(const ui::Form& janela) {
+    constexpr int Passo = 4;
+    std::map<const QWidget*, QPoint> pontos;
+    for (int y = 1; y < janela.height(); y += Passo)
+        for (int x = 1; x < janela.width(); x += Passo) {
+            const QWidget* sob = janela.childAt(x, y);
+            if (!sob || dicaEm(janela, QPoint(x, y))) continue;
+            if (eControle(*sob) && !sob->findChild<ui::MouseEvents*>(QString(), Qt::FindDirectChildrenOnly))
+                pontos.try_emplace(sob, QPoint(x, y));
+        }
+    return pontos;
+}
+
 class DicaDeCadaJanela : public ::testing::TestWithParam<std::string> {
 protected:
+    // The window of the test shown, with its hint line; skips the test for
+    // a window that has none or closes itself.
+    void abre() {
+        teste.banco();
+        janela = criaComoOAbridor(QString::fromStdString(GetParam()));
+        ASSERT_TRUE(janela);
+        if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+        linha = janela->hintLabel();
+        if (!linha) GTEST_SKIP() << "has no hint line";
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
+    std::unique_ptr<ui::Form> janela;
+    QLabel* linha = nullptr;
 };
 
 }  // namespace
 
 TEST_P(DicaDeCadaJanela, TheMouseOverEachControlWritesThatControlsHint) {
-    teste.banco();
-    const std::unique_ptr<ui::Form> janela = criaComoOAbridor(QString::fromStdString(GetParam()));
-    ASSERT_TRUE(janela);
-    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
-    QLabel* linha = janela->hintLabel();
-    if (!linha) GTEST_SKIP() << "has no hint line";
-    ASSERT_TRUE(typing::showActive(*janela));
+    abre();
+    if (IsSkipped() || HasFatalFailure()) return;
     const std::map<const QWidget*, QPoint> pontos = pontosDasDicas(*janela);
     std::vector<const QWidget*> comDica;
     if (!ui::hint(*janela).isEmpty()) comDica.push_back(janela.get());
@@ -83,6 +121,20 @@ TEST_P(DicaDeCadaJanela, TheMouseOverEachControlWritesThatControlsHint) {
         QTest::mouseMove(janela.get(), ponto->second);
         EXPECT_EQ(linha->text().toStdString(), ui::hint(*controle).toStdString())
             << "at " << ponto->second.x() << "," << ponto->second.y();
+    }
+    janela->hide();
+}
+
+TEST_P(DicaDeCadaJanela, TheMouseOverAControlWithoutAHintLeavesTheHintLineAsItWas) {
+    abre();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString anterior = QStringLiteral("Dica anterior.");
+    for (const auto& [controle, ponto] : pontosSemDica(*janela)) {
+        SCOPED_TRACE(nomeDe(*controle).toStdString());
+        QTest::mouseMove(janela.get(), QPoint(0, 0));
+        linha->setText(anterior);
+        ponteiro::entraNaJanelaEm(*janela, ponto);
+        EXPECT_EQ(linha->text().toStdString(), anterior.toStdString()) << "at " << ponto.x() << "," << ponto.y();
     }
     janela->hide();
 }

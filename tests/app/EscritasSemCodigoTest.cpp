@@ -23,7 +23,7 @@ const EscritaSemCodigo EscritasSemCodigoDigitado[] = {
     {"transport/FrmAprovacao.cpp",
      "the notes take the customer and the number of the quote as it was saved (the worksheet opens the approval only "
      "for a saved quote without changes); the payment form chosen is not stored"},
-    {"core/FrmUsuario.cpp", "a user's name, password and level: typed values, none of them a registry code"},
+    {"registries/FrmUsuario.cpp", "a user's name, password and level: typed values, none of them a registry code"},
 };
 
 QString fonte(const char* arquivo) {

@@ -23,8 +23,8 @@
 // changed the row since it was shown, the change and the delete store
 // nothing, say so, and keep what was typed on screen. The windows are made by
 // their registered names, as the menus make them; the last test walks every
-// registered window whose code writes over stored rows and names those held
-// elsewhere or left out, and why.
+// registered window whose code writes over stored rows and names the test
+// that holds each one held elsewhere.
 
 namespace {
 
@@ -356,7 +356,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
                       "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
     {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
-    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere"},
+    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere, "
+                   "RegistroDeEstoque.ADeleteGoesThroughUnitsMovedElsewhereButNotThroughAChangedRecord"},
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
@@ -366,13 +367,20 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
     {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
-    {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet"},
+    {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
+                        "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted)"},
     {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    {"FrmManutencaoNota", "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed; its "
+                          "reversal compares the note's settlements "
+                          "(ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
     // The documents.
     {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted, "
-                        "and crossed with the other windows that write the waybill (CadaCruzamento)"},
-    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, and crossed with "
-                      "the other windows that write the letter (CadaCruzamento)"},
+                        "crossed with the other windows that write the waybill (CadaCruzamento), and after this "
+                        "desk's own settlement (Conhecimento.AWaybillThisDeskSettledSinceItWasShownIsNotToldChanged"
+                        "ByAnother)"},
+    {"FrmCartaFrete", "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted, crossed with "
+                      "the other windows that write the letter (CadaCruzamento), and after this desk's own advance "
+                      "(CartaFrete.ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted)"},
     {"FrmBaixaConhecimento", "CadaCruzamento: its advance crossed with the windows that write the waybill"},
     {"FrmBaixaCartaFrete", "CadaCruzamento: its advance crossed with the windows that write the letter"},
     {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement"},
@@ -396,19 +404,14 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmEntradaProduto",
      "JanelaDeEntrada.AnItemAnotherDeskChangedSinceItWasShownIsNeitherWrittenOverNorDeleted (its item window)"},
     {"FrmFatura", "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted (the header; "
-                  "the items are written one by one as picked, and the closing totals those stored when it writes)"},
+                  "the closing totals the items stored when it writes), "
+                  "FaturaTeste.AnItemAnotherDeskChangedSinceItWasListedIsNeitherPickedOverNorDeleted (the items)"},
     {"FrmOrcamento", "Orcamento.FechamentoDeUmOrcamentoMudadoPorOutraMesaNaoGravaEMantemAPlanilha, "
                      "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado"},
     {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
-                   "as listed)"},
+                   "as listed, and the kit's product row as shown)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
-};
-
-// The windows whose writes over stored rows are left as they are, and why.
-const std::map<QString, const char*> deixadas = {
-    {"FrmManutencaoNota", "its change writes the due date alone, of a note still unpaid, and its reversal compares "
-                          "the note's settlements (ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
 };
 
 // The windows that change or delete rows they show: those whose code, or the
@@ -427,8 +430,8 @@ bool escreveNaMostrada(const ui::Form& janela, const QSet<QString>& queEscrevem)
 }  // namespace
 
 // A window that writes over stored rows is named here: in the cases above,
-// held by another test, or left out with the reason.
-TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownOrNamedWithWhyNot) {
+// or held by another test.
+TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownHereOrByANamedTest) {
     RegistraTodasAsJanelas();
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
@@ -439,7 +442,7 @@ TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownOrNamedWithWhyNot) {
         if (!janela || !escreveNaMostrada(*janela, queEscrevem)) continue;
         const bool nosCasos = std::any_of(std::begin(casos), std::end(casos),
                                           [&](const Caso& caso) { return nome == QLatin1String(caso.janela); });
-        if (!nosCasos && !conferidasEmOutroTeste.contains(nome) && !deixadas.contains(nome)) semConferencia << nome;
+        if (!nosCasos && !conferidasEmOutroTeste.contains(nome)) semConferencia << nome;
     }
     EXPECT_TRUE(semConferencia.isEmpty()) << semConferencia.join(", ").toStdString();
 }

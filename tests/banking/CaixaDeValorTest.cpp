@@ -9,8 +9,8 @@ namespace {
 
 // A value box on a window of its own, typed into as the user types.
 struct Caixa {
-    explicit Caixa(ValorVazio vazio) : caixa(new ui::TextBox(&janela)) {
-        LigaCaixaDeValor(janela, *caixa, [this] { ++seguiu; }, vazio);
+    explicit Caixa(AjustesDoValor ajustes) : caixa(new ui::TextBox(&janela)) {
+        LigaCaixaDeValor(janela, *caixa, [this] { ++seguiu; }, ajustes);
     }
     void digita(const QString& texto) {
         for (QChar c : texto)
@@ -25,25 +25,29 @@ struct Caixa {
 }  // namespace
 
 // Enter lays the amount out and goes on only with an amount, or, where the
-// box says so, from the empty box; what is no number never stays in the box.
+// box says so, from the empty box; what is no number never stays in the box,
+// nor a minus where the value takes no sign.
 TEST(CaixaDeValor, EnterLaysTheAmountOutAndGoesOnWithAnAmount) {
     struct Caso {
         const char* digitado;
-        ValorVazio vazio;
+        AjustesDoValor ajustes;
         const char* mostrado;
         int seguiu;
     };
     const Caso casos[] = {
-        {"1234.5", ValorVazio::Fica, "1.234,50", 1},  // the point types the decimal comma
-        {"12,3", ValorVazio::Segue, "12,30", 1},
-        {"", ValorVazio::Fica, "0,00", 0},
-        {"", ValorVazio::Segue, "0,00", 1},
-        {"0", ValorVazio::Fica, "0,00", 0},
-        {"0", ValorVazio::Segue, "0,00", 0},  // only the empty box goes on without an amount
-        {"x", ValorVazio::Segue, "0,00", 1},  // the letter empties the box as it is typed
+        {"1234.5", {.vazio = ValorVazio::Fica}, "1.234,50", 1},  // the point types the decimal comma
+        {"12,3", {.vazio = ValorVazio::Segue}, "12,30", 1},
+        {"", {.vazio = ValorVazio::Fica}, "0,00", 0},
+        {"", {.vazio = ValorVazio::Segue}, "0,00", 1},
+        {"0", {.vazio = ValorVazio::Fica}, "0,00", 0},
+        {"0", {.vazio = ValorVazio::Segue}, "0,00", 0},  // only the empty box goes on without an amount
+        {"x", {.vazio = ValorVazio::Segue}, "0,00", 1},  // the letter empties the box as it is typed
+        {"-15000", {}, "-15.000,00", 1},
+        {"-15000", {.aceitaSinal = false}, "15.000,00", 1},
+        {"-", {.vazio = ValorVazio::Segue, .aceitaSinal = false}, "0,00", 1},
     };
     for (const Caso& c : casos) {
-        Caixa valor(c.vazio);
+        Caixa valor(c.ajustes);
         valor.digita(QString::fromLatin1(c.digitado));
         QTest::keyClick(valor.caixa, Qt::Key_Return);
         EXPECT_EQ(valor.caixa->text(), QString::fromLatin1(c.mostrado)) << c.digitado;
@@ -54,7 +58,7 @@ TEST(CaixaDeValor, EnterLaysTheAmountOutAndGoesOnWithAnAmount) {
 // Leaving the box lays out what it holds and leaves it empty when it holds nothing.
 TEST(CaixaDeValor, LeavingTheBoxLaysTheAmountOut) {
     for (const auto& [digitado, mostrado] : {std::pair{"1500", "1.500,00"}, std::pair{"", ""}}) {
-        Caixa valor(ValorVazio::Fica);
+        Caixa valor({});
         valor.digita(QString::fromLatin1(digitado));
         emit valor.caixa->lostFocus();
         EXPECT_EQ(valor.caixa->text(), QString::fromLatin1(mostrado)) << digitado;

@@ -51,9 +51,9 @@ void umDia(const db::Database& banco) {
                            {"Dinheiro1", true}, {"Total", reais("100")}, {"Valor1", reais("40")}});
     grava(banco, "Venda", {{"Codigo", "000003"}, {"Cliente", "0001"}, {"Data", Dia}, {"Dinheiro1", false},
                            {"Total", reais("80")}, {"Valor1", reais("30")}});
-    grava(banco, "NotaBaixa", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Processamento", Dia},
+    grava(banco, "NotaBaixa", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Processamento", Dia}, {"DataLancamento", Dia},
                                {"Valor", reais("100")}, {"Dinheiro", reais("30")}, {"Deposito", reais("70")}});
-    grava(banco, "NotaBaixa", {{"Codigo", "000002"}, {"Cliente", "0001"}, {"Processamento", Dia},
+    grava(banco, "NotaBaixa", {{"Codigo", "000002"}, {"Cliente", "0001"}, {"Processamento", Dia}, {"DataLancamento", Dia},
                                {"Valor", reais("10")}, {"Desconto", reais("15")}, {"Outros", reais("10")},
                                {"CodigoL4", "000010"}});
     grava(banco, "Historico", {{"Codigo", "004"}, {"Descricao", "Pgto em Dinheiro"}, {"Tipo", "C"}});
@@ -67,7 +67,8 @@ void umDia(const db::Database& banco) {
     for (const auto& [historico, valor] : {std::pair{"026", "20"}, {"050", "5"}, {"051", "7"}, {"060", "12"},
                                            {"014", "300"}, {"099", "1000"}})
         grava(banco, "LancCaixa", {{"Codigo", QString::number(++codigo).rightJustified(6, u'0')},
-                                   {"Historico", historico}, {"Processamento", Dia}, {"Valor", reais(valor)}});
+                                   {"Historico", historico}, {"Processamento", Dia}, {"DataLancamento", Dia},
+                                   {"Valor", reais(valor)}});
     grava(banco, "DevolvidoBaixa", {{"DataPagamento", Dia}, {"ValorLiquidar", reais("50")}, {"Dinheiro", reais("50")}});
     grava(banco, "DevolvidoBaixa", {{"DataPagamento", Dia}, {"ValorLiquidar", reais("4")}, {"Outros", reais("4")},
                                     {"CodigoL4", "000011"}});
@@ -178,7 +179,8 @@ TEST_F(FechaCaixa, TheTotalsAddTheCentsTheLinesShow) {
     grava(teste.banco(), "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
     for (const char* codigo : {"000001", "000002", "000003"})
         grava(teste.banco(), "LancCaixa",
-              {{"Codigo", codigo}, {"Historico", "026"}, {"Processamento", Dia}, {"Valor", reais("0,335")}});
+              {{"Codigo", codigo}, {"Historico", "026"}, {"Processamento", Dia}, {"DataLancamento", Dia},
+               {"Valor", reais("0,335")}});
     abre();
     const QStringList linhas = lista();
     EXPECT_EQ(linhas.value(0), movimento(1, QStringLiteral("Receita"), QStringLiteral("0,34"), {}));
@@ -250,7 +252,7 @@ TEST_F(FechaCaixa, PrintsTheListUnderItsHeaderPageByPage) {
     grava(teste.banco(), "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
     for (int i = 1; i <= 120; ++i)
         grava(teste.banco(), "LancCaixa", {{"Codigo", QString::number(i).rightJustified(6, u'0')}, {"Historico", "026"},
-                                           {"Processamento", Dia}, {"Valor", reais("1")}});
+                                           {"Processamento", Dia}, {"DataLancamento", Dia}, {"Valor", reais("1")}});
     abre();
     print::PrinterDiversion impressora;
     janela.CmdImpressora->click();

@@ -136,6 +136,38 @@ TEST_F(Lancamentos, ASavedEntryIsStoredAndPostedAndTheAccountStaysForTheNext) {
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
 }
 
+// The sign of an entry is its history's: a minus typed into the value is
+// refused, and the deposit is stored as the figure shown.
+TEST_F(Lancamentos, TheValueTakesNoMinus) {
+    abre();
+    ateODocumento("77");
+    digita({"", "-15000"});
+    EXPECT_EQ(janela.TxtValor->text(), "15.000,00");
+    digita({"1", "101"});
+    janela.CmdGravar->click();
+    EXPECT_EQ(entrada(teste.banco(), "77")["Valor"].toCurrency(), Currency::fromUnits(15000));
+}
+
+// What another desk posted to the account while this one typed is in the
+// balances shown after this desk's save: they are the account's as stored.
+TEST_F(Lancamentos, AfterASaveTheBalancesShownAreTheAccountsAsStored) {
+    abre();
+    novaEntrada();
+    ASSERT_EQ(janela.LblSaldoAtual->text(), "50,00");
+    {
+        const db::Database outra = teste.outraEstacao();
+        db::Transaction escrita(outra);
+        MovimentaConta(outra, {"001", "12a", "500-1"}, Movimento::Lancamento, "010", Currency::fromUnits(10));
+        MovimentaConta(outra, {"001", "12a", "500-1"}, Movimento::Conciliacao, "010", Currency::fromUnits(10));
+        escrita.commit();
+    }
+    janela.CmdGravar->click();
+    const QStringList figuras = contas::figuras(teste.banco());
+    ASSERT_EQ(figuras.mid(0, 2), QStringList({"160,00", "30,00"}));
+    EXPECT_EQ(janela.LblSaldoAtual->text(), figuras[0]);
+    EXPECT_EQ(janela.LblSaldoCAtual->text(), figuras[1]);
+}
+
 TEST_F(Lancamentos, ADebitTurnsTheBalanceLabelRed) {
     abre();
     novaEntrada("20");

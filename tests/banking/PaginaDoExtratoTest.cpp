@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "PaginaDoDia.h"
 
 #include "banking/MovimentoConta.h"
 #include "banking/PaginaDoExtrato.h"
@@ -9,7 +10,6 @@
 #include "platform/value/Currency.h"
 
 #include <QDate>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,15 +19,6 @@ namespace {
 const QDate Dia(2026, 3, 10);
 
 QVariant reais(const char* texto) { return QVariant::fromValue(Currency::parse(QString::fromUtf8(texto)).value()); }
-
-QStringList pagina(const QDate& dia) {
-    QString texto;
-    QTextStream saida(&texto);
-    PaginaDoExtrato(saida).MontaLancamentoDia(dia);
-    saida.flush();
-    EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
-    return texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
 
 // One day of each source: a note settlement with a deposit, a cash-book
 // entry with an observation to escape, a payable paid in cash, by cheque and

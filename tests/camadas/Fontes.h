@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Reading the program's sources, for the tests that hold its rules in them.
 namespace fontes {
 
@@ -25,6 +27,28 @@ inline QString semComentariosNemTextos(const QString& texto) {
             if (limpo[i] != u'\n') limpo[i] = u' ';
     }
     return limpo;
+}
+
+// A text written in the source: where its opening quote stands and what it
+// holds (a raw text's own characters, an ordinary one's as written between
+// its quotes).
+struct Texto {
+    qsizetype inicio;
+    QString conteudo;
+};
+
+// The texts of the source, in order; those inside comments are none.
+inline std::vector<Texto> textos(const QString& texto) {
+    static const QRegularExpression literal(
+        QStringLiteral(R"re(//[^\n]*|/\*.*?\*/|R"(\w*)\((.*?)\)\1"|"((?:\\.|[^"\\\n])*)"|'(?:\\.|[^'\\\n])')re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    std::vector<Texto> achados;
+    for (auto achado = literal.globalMatch(texto); achado.hasNext();) {
+        const QRegularExpressionMatch m = achado.next();
+        if (m.capturedStart(2) >= 0) achados.push_back({m.capturedStart(), m.captured(2)});
+        else if (m.capturedStart(3) >= 0) achados.push_back({m.capturedStart(), m.captured(3)});
+    }
+    return achados;
 }
 
 inline QString leitura(const QString& caminho) {

@@ -6,6 +6,7 @@
 #include "cheques/EmissaoCheque.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
+#include "payables/ExtornoBaixa.h"
 #include "platform/db/Error.h"
 #include "platform/value/Clock.h"
 
@@ -323,15 +324,18 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         const char* motivo;
     } casos[] = {
         {"UPDATE LancContaCorrente SET Conciliacao = 'S'", "conciliado"},
+        // The title it paid would be opened again with no money back.
         {"DELETE FROM LancContaCorrente", "Não foi encontrado o lançamento"},
         {"DELETE FROM Cheque", "já foi deletado por outro usuário"},
         // Deleted and typed again at another desk since it was shown.
         {"UPDATE Cheque SET Nominal = 'Outro'", "alterado por outro usuário"},
     };
     for (const auto& caso : casos) {
-        banco().execute("DELETE FROM Cheque");
-        banco().execute("DELETE FROM LancContaCorrente");
-        GravaCheque(banco(), cheque(), {});
+        for (const char* tabela : {"Cheque", "LancContaCorrente", "ContaPagar", "ContaPagarBaixa", "ContaSelecionada"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+        titulo(banco(), "00001", "150,50");
+        seleciona(banco(), "00001");
+        GravaCheque(banco(), cheque(), {true, true});
         const LinhaMostrada visto = mostrado(banco());
         banco().execute(caso.preparo);
         const QStringList antes = saldos(banco());
@@ -343,6 +347,35 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         }
         EXPECT_EQ(saldos(banco()), antes);
     }
+}
+
+// Issued for a payment of the payables entry, whose reversal took the bank
+// entry and the settlement away while its clerk kept the cheque: nothing is
+// left to undo, and the cheque is deleted alone.
+TEST_F(Emissao, AChequeKeptByThePaymentsReversalIsDeletedAlone) {
+    titulo(banco(), "00001", "150,50");
+    PagamentoDigitado p;
+    p.controle = "00001";
+    p.fornecedor = "00012";
+    p.pagamento = Clock::today();
+    p.devidoAgora = p.valorPago = p.emBanco = Currency::parse("150,50");
+    p.banco = "001";
+    p.agencia = "12a";
+    p.conta = "500-1";
+    p.historico = "001";
+    p.documentoP = "000123";
+    p.conciliar = "N";
+    const QString baixa = PostaBaixa(banco(), p).codigoBaixa;
+    GravaCheque(banco(), cheque(), {false, false});
+    ExtornaTitulo(banco(), {"00001", "00012", baixa, false, {}});
+    ASSERT_EQ(linhas(banco(), "LancContaCorrente"), 0);
+    ASSERT_EQ(linhas(banco(), "Cheque"), 1);
+    const QStringList antes = saldos(banco());
+
+    ExcluiCheque(banco(), mostrado(banco()));
+    EXPECT_EQ(linhas(banco(), "Cheque"), 0);
+    EXPECT_EQ(saldos(banco()), antes);
+    EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "N");
 }
 
 }  // namespace

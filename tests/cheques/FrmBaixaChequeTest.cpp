@@ -1,15 +1,18 @@
 #include "ArquivoPresoAposGravar.h"
 #include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
+#include "Baixas.h"
 #include "Disposicao.h"
 #include "Impressao.h"
 #include "Linhas.h"
 #include "Typing.h"
 
+#include "cheques/BaixaDeCheques.h"
 #include "cheques/FrmBaixaCheque.h"
 #include "cheques/Janelas.h"
 #include "cheques/RelChequeFichaC.h"
 #include "core/Session.h"
+#include "payables/BaixaTitulo.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -336,6 +339,58 @@ TEST_F(Baixa, TheCustomerSheetListsOneCustomer) {
     EXPECT_TRUE(ficha.LstDescricao->currentItem()->text().startsWith("TOTAL GERAL >>>>>>>  CHEQUES.:          4"));
     EXPECT_TRUE(DisposicaoSemFalhas(ficha));
     ficha.unload();
+}
+
+// A cheque picked here for a payable and deposited or deleted at another desk
+// before the payment posts refuses the whole payment: the deposit keeps its
+// destination and date, and nothing of the payment is stored. A cheque left
+// as it was picked is paid.
+TEST_F(Baixa, APaymentRefusesAChequeDepositedOrDeletedElsewhereSinceItWasPicked) {
+    baixas::cadastros(teste.banco());
+    baixas::titulo(teste.banco(), "00001", "100,00");
+    const db::Database outra = teste.outraEstacao();
+    const auto depositaNaOutraMesa = [&](const QString& numero) {
+        for (const ChequeRecebido& c : ChequesEmAberto(outra))
+            if (c.chave.cheque == numero) SelecionaCheque(outra, c);
+        BaixaCheques(outra, QDate(2026, 3, 9), QStringLiteral("Depósito BB"));
+    };
+    const struct {
+        const char* cheque;
+        const char* valor;
+        std::function<void(const QString&)> outraMesa;
+        QString recusa;
+        QStringList guardado;  // Baixado|Pagamento|Destino
+    } casos[] = {
+        {"101", "10,00", depositaNaOutraMesa, RegistroAlterado().mensagem(), {"S|09/03/2026|Depósito BB"}},
+        {"102", "20,00",
+         [&](const QString& numero) { outra.execute("DELETE FROM ChequeC WHERE Cheque = ?", {numero}); },
+         RegistroExcluido().mensagem(), {}},
+        {"103", "30,00", [](const QString&) {}, QString(), {"S|10/03/2026|Pagamento Pneus Sul"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cheque);
+        LimpaChequesSelecionados(teste.banco());
+        Sessao().SelecaoCheques = {true, QDate(2026, 3, 10), QStringLiteral("Pagamento Pneus Sul")};
+        abre();
+        escolhe(c.cheque);
+        janela->unload();
+        c.outraMesa(c.cheque);
+
+        PagamentoDigitado p = baixas::pagamento("100,00");
+        p.emCheque = p.valorPago = Currency::parse(c.valor);
+        QString recusa;
+        try {
+            PostaBaixa(teste.banco(), p);
+        } catch (const RecusaNaBaixa& r) {
+            recusa = r.mensagem();
+        }
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_EQ(baixas::linhas(teste.banco(), "ContaPagarBaixa"), c.recusa.isEmpty() ? 1 : 0);
+        EXPECT_EQ(linhasDe(teste.banco(),
+                           QStringLiteral("SELECT Baixado, Pagamento, Destino FROM ChequeC WHERE Cheque = '%1'").arg(c.cheque)),
+                  c.guardado);
+    }
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT ValorAtual FROM ContaPagar"), QStringList{"70"});
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ TEST(Presence, ADeskKilledOutrightIsSeenGone) {
     ASSERT_GT(read(ida[0], lido, sizeof lido - 1), 0);
     const QString id = QString::fromLatin1(lido);
     EXPECT_TRUE(db::Presence::isAlive(banco(pasta), id));
+    EXPECT_TRUE(db::Presence::anyAlive(banco(pasta)));
     kill(filho, SIGKILL);
     waitpid(filho, nullptr, 0);
-    EXPECT_FALSE(db::Presence::isAlive(banco(pasta), id));
+    EXPECT_FALSE(db::Presence::anyAlive(banco(pasta)));
+    EXPECT_TRUE(QDir(banco(pasta) + ".mesas").isEmpty()) << "the file of the desk gone is left";
     for (int fd : {ida[0], ida[1], volta[0], volta[1]}) close(fd);
 }
 

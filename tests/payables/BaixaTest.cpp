@@ -240,10 +240,10 @@ TEST_F(Baixa, OnlyTheChequesThisDeskPickedAreMarkedPaid) {
     for (const char* numero : {"1", "2", "3"})
         grava(banco(), "ChequeC", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", numero},
                                    {"Valor", "10,00"}, {"Baixado", "N"}});
-    grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "1"}, {"Valor", "10,00"}});
-    grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "2"}, {"Valor", "10,00"}});
+    grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "1"}, {"Valor", "10,00"}, {"Baixado", "N"}});
+    grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "2"}, {"Valor", "10,00"}, {"Baixado", "N"}});
     const db::Database outra = teste.outraEstacao();
-    grava(outra, "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "3"}, {"Valor", "10,00"}});
+    grava(outra, "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "3"}, {"Valor", "10,00"}, {"Baixado", "N"}});
     EXPECT_EQ(TotalChequesSelecionados(banco()).toString(), "20,00");
 
     PagamentoDigitado p = baixas::pagamento("100,00");

@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -108,9 +109,9 @@ public:
         entrada.TxtControle_LostFocus();
     }
     // Paid there from the account: 2.000,00 of its 2.030,00 with interest,
-    // or the whole.
+    // or the whole; under the cheque history, no cheque issued then.
     void baixaNaEntrada(const QString& emBanco, const QString& data = "16/12/2026",
-                        const QString& documento = "161202") {
+                        const QString& documento = "161202", const QString& historico = "019") {
         abre(entrada);
         mostraNaEntrada();
         entrada.CmdBaixar_Click();
@@ -121,10 +122,10 @@ public:
         entrada.Baixa->JurosDesconto_LostFocus(entrada.Baixa->TxtJuros);
         entrada.Baixa->TxtEmBanco->setText(emBanco);
         entrada.Baixa->ParteDaBaixa_LostFocus(entrada.Baixa->TxtEmBanco);
-        entrada.Baixa->TxtHistorico->setText("019");
-        entrada.Baixa->LblDescHistorico->setText("Baixa Contas a Pagar Outros");
+        entrada.Baixa->TxtHistorico->setText(historico);
         entrada.Baixa->TxtDocumentoP->setText(documento);
         mesa.queueAnswer(ui::vbYes);  // confirms
+        if (historico == "001") mesa.queueAnswer(ui::vbNo);  // no cheque now
         mesa.queueAnswer(ui::vbNo);   // no receipt
         entrada.CmdBaixar_Click();
     }
@@ -329,7 +330,12 @@ TEST_F(DuasJanelasCP, ATitlePaidOnAnotherDeskIsNeitherChangedNorDeleted) {
             EXPECT_EQ(comBanco.Cabecalho->TxtControle->text(), "00001");
         } else {
             comBanco.Cabecalho->TxtValor->setText("200,00");
+            comBanco.Cabecalho->TxtObservacao->setText("Conferir a nota");
             comBanco.CmdAlterar_Click();
+            // What was typed stays, for the clerk to compare with the title stored.
+            EXPECT_EQ(comBanco.Cabecalho->TxtObservacao->text(), "Conferir a nota");
+            EXPECT_EQ(comBanco.Cabecalho->TxtValor->text(), "200,00");
+            EXPECT_EQ(comBanco.Cabecalho->TxtControle->text(), "00001");
         }
         const QStringList ditasAgora = mesa.messageTexts().mid(ditas);
         ASSERT_FALSE(ditasAgora.isEmpty());
@@ -588,4 +594,83 @@ TEST_F(DuasJanelasCP, TheSuppliersSheetIsPaidDownByTheEntryAndForADebtItCarriesB
         EXPECT_EQ(naFicha(banco()), antes);
         entrada.LimpaCamposFoco();
     }
+}
+
+// A payment by cheque is reversed in either window with the question of the
+// cheque issued for it, asked before anything is written; the answer decides
+// whether the cheque goes, and the settlement, its bank entry and the
+// account's figures are undone whatever it is.
+TEST_F(DuasJanelasCP, EitherWindowsReversalAsksWhetherTheIssuedChequeGoesToo) {
+    const QString pergunta = "Atenção!!! Foi detectado a emissão de cheque para este pagamento. Deseja excluir a "
+                             "emissão deste cheque?";
+    const struct {
+        bool pagoNaEntrada, extornadoNaEntrada;
+        int resposta;
+    } casos[] = {{true, false, ui::vbYes},
+                 {true, false, ui::vbNo},
+                 {false, false, ui::vbYes},
+                 {false, false, ui::vbNo},
+                 {false, true, ui::vbYes}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QString("paid in %1, reversed in %2, answered %3")
+                         .arg(c.pagoNaEntrada ? "entry" : "bank", c.extornadoNaEntrada ? "entry" : "bank")
+                         .arg(c.resposta)
+                         .toStdString());
+        for (const char* tabela : {"ContaPagar", "ContaPagarBaixa", "LancFornecedor", "LancContaCorrente", "Cheque"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+        baixas::contaDaEmpresa(banco());
+        tituloAberto();
+        if (c.pagoNaEntrada)
+            baixaNaEntrada("2.030,00", "16/12/2026", "4711", "001");
+        else
+            baixaComBanco("4711");
+        ASSERT_EQ(figuras(), (QStringList{"0,00", "S", "2.030,00"}));
+        pagar::grava(banco(), "Cheque", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Cheque", "4711"},
+                                        {"Valor", "2.030,00"}});
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.queueAnswer(ui::vbYes);
+        mesa.queueAnswer(c.resposta);
+        QString confirmacao;
+        if (c.extornadoNaEntrada) {
+            abre(entrada);
+            mostraNaEntrada();
+            entrada.CmdExtornar_Click();
+            confirmacao = "Confirma o EXTORNO do último pagamento para este título?";
+        } else {
+            abre(comBanco);
+            mostraComBanco();
+            comBanco.CmdExtorna_Click();
+            confirmacao = "Confirma o EXTORNO?";
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(ditas), (QStringList{confirmacao, pergunta}));
+        EXPECT_EQ(figuras(), (QStringList{"2.000,00", "N", "<nulo>"}));
+        EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
+        EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 0);
+        EXPECT_EQ(baixas::figuras(banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+        EXPECT_EQ(baixas::linhas(banco(), "Cheque"), c.resposta == ui::vbYes ? 0 : 1);
+    }
+}
+
+// What the window with bank settlement keeps in the title besides (its
+// subgroup) is no change of what the payables entry shows: the entry's
+// change stores, and keeps the subgroup.
+TEST_F(DuasJanelasCP, TheEntryChangesATitleWhoseSubgroupTheOtherWindowChanged) {
+    banco().execute("UPDATE ContaPagar SET Emissao = ?, Grupo = '0101', DescGrupo = 'Pneus'", {QDate(2026, 12, 1)});
+    abre(entrada);
+    mostraNaEntrada();
+    ASSERT_EQ(entrada.estadoCPagar(), EstadoCPagar::TituloAberto);
+    banco().execute("UPDATE ContaPagar SET SubGrupo = '0001', DescSubGrupo = 'Oficina'");
+    entrada.Cabecalho->TxtObservacao->setText("NF 124");
+    entrada.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{});
+    EXPECT_EQ(titulo()["Observacao"].toString(), "NF 124");
+    EXPECT_EQ(titulo()["SubGrupo"].toString(), "0001");
+
+    // A change of what it shows is still refused.
+    mostraNaEntrada();
+    banco().execute("UPDATE ContaPagar SET Documento = 'NF 9'");
+    entrada.Cabecalho->TxtObservacao->setText("NF 125");
+    entrada.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{RegistroAlterado().mensagem()});
+    EXPECT_EQ(titulo()["Observacao"].toString(), "NF 124");
 }

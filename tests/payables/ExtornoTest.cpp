@@ -89,7 +89,7 @@ TEST_F(Extorno, StepsBackOneSettlementAtATimeToTheSavedTitle) {
 
 TEST_F(Extorno, GivesTheBankPartBackAndFreesTheCheques) {
     pagar::grava(banco(), "ChequeC", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "1"}, {"Valor", "10,00"}, {"Baixado", "N"}});
-    pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "1"}, {"Valor", "10,00"}});
+    pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "1"}, {"Valor", "10,00"}, {"Baixado", "N"}});
     PagamentoDigitado p = baixas::pagamento("100,00");
     baixas::pelaConta(p, "90,00", "020", "55");
     p.emCheque = Currency::parse("10,00");

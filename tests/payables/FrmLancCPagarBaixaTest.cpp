@@ -2,6 +2,7 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "NaCaixa.h"
 #include "Typing.h"
 
@@ -504,6 +505,37 @@ TEST_F(Pagamento, PickedChequesAboveWhatIsDueReopenTheChequeWindow) {
     EXPECT_EQ(janela.Baixa->TxtEmCheque->text(), "70,00");
     EXPECT_EQ(totais(), QStringList({"100,00", "70,00", "30,00"}));
     EXPECT_EQ(focado(), "TxtEmCheque");
+}
+
+// A cheque picked for the payment and deposited at another desk before the
+// second press: the clerk is told, nothing is posted, the deposit keeps its
+// destination and the settlement stays on screen as typed.
+TEST_F(Pagamento, AChequeDepositedElsewhereSinceItWasPickedPostsNothing) {
+    pagar::grava(banco(), "ChequeC", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"},
+                                      {"Valor", "100,00"}, {"Baixado", "N"}});
+    ui::registerForm("FrmBaixaCheque", [] {
+        auto cheques = std::make_unique<ui::Form>();
+        cheques->setObjectName("FrmBaixaCheque");
+        return cheques;
+    });
+    mesa.onModal("FrmBaixaCheque", [&](ui::Form&) {
+        pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"},
+                                                    {"Valor", "100,00"}, {"Baixado", "N"}});
+    });
+    abreBaixa();
+    janela.Baixa->CmdCheque_Click();
+    ASSERT_EQ(janela.Baixa->TxtEmCheque->text(), "100,00");
+    teste.outraEstacao().execute("UPDATE ChequeC SET Baixado = 'S', Destino = 'Depósito BB'");
+    mesa.queueAnswer(ui::vbYes);  // confirms
+    janela.CmdBaixar_Click();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList({Confirma, "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta "
+                                     "tela. Verifique!!!"}));
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
+    EXPECT_EQ(baixas::linhas(banco(), "LancFornecedor"), 0);
+    EXPECT_EQ(linhasDe(banco(), "SELECT Baixado, Destino, BaixaCP FROM ChequeC"), QStringList{"S|Depósito BB|"});
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::EntradaBaixa);
+    EXPECT_EQ(janela.Baixa->TxtEmCheque->text(), "100,00");
 }
 
 TEST_F(Pagamento, AGeneratedPaymentDocumentIsCheckedAgainstTheAccount) {

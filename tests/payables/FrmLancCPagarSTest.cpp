@@ -1004,22 +1004,42 @@ TEST_F(JanelaCPagarS, TheQuestionOfACodeNotStoredComesWithABeep) {
 }
 
 // The value paid is the figure its box shows: "10,555" typed shows 10,56,
-// and 10,56 is what the title, the bank entry and the account take.
+// and 10,56 is what the title, the bank entry and the account take; "12.5"
+// typed, its point still on screen, is 12,50.
 TEST_F(JanelaCPagarS, TheValuePaidIsStoredAsItsBoxShowsIt) {
-    baixaAberta("20,00");
-    janela.Baixa->TxtValorPago->setFocus();
-    typing::type("10,555");
-    janela.Baixa->TxtAutorizaP->setFocus();
-    EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "10,56");
-    mesa.queueAnswer(ui::vbYes);
-    janela.CmdBaixar2_Click();
-    ASSERT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
-    EXPECT_EQ(titulo("00001")["ValorPago"].toCurrency(), Currency::fromRaw(105600));
-    EXPECT_EQ(titulo("00001")["ValorAtual"].toCurrency(), Currency::fromRaw(94400));
-    db::Recordset lancamento = teste.banco().openTable("LancContaCorrente");
-    EXPECT_EQ(lancamento["Valor"].toCurrency(), Currency::fromRaw(105600));
-    db::Recordset conta = teste.banco().openTable("ContaCorrente");
-    EXPECT_EQ(conta["saldoatual"].toString(), "9.989,44");
+    struct Caso {
+        const char* digitado;
+        bool deixada;  // the box left before the settlement
+        Currency pago;
+        const char* saldo;  // the account's, after this payment and the ones before
+        const char* documento;
+    };
+    const Caso casos[] = {
+        {"10,555", true, Currency::fromRaw(105600), "9.989,44", "161201"},
+        {"12.5", false, Currency::fromRaw(125000), "9.976,94", "161202"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        baixaAberta("20,00");
+        janela.Baixa->TxtDocumentoP->setText(QString::fromLatin1(c.documento));
+        janela.Baixa->TxtValorPago->setFocus();
+        typing::type(QString::fromLatin1(c.digitado));
+        if (c.deixada) {
+            janela.Baixa->TxtAutorizaP->setFocus();
+            EXPECT_EQ(janela.Baixa->TxtValorPago->text(), "10,56");
+        }
+        mesa.queueAnswer(ui::vbYes);
+        const qsizetype antes = mesa.messageTexts().size();
+        janela.CmdBaixar2_Click();
+        ASSERT_EQ(mesa.messageTexts().mid(antes), QStringList{"Confirma a BAIXA?"});
+        EXPECT_EQ(titulo("00001")["ValorPago"].toCurrency(), c.pago);
+        EXPECT_EQ(titulo("00001")["ValorAtual"].toCurrency(), Currency::fromUnits(20) - c.pago);
+        db::Recordset lancamento = teste.banco().openRecordset(
+            "SELECT Valor FROM LancContaCorrente ORDER BY rowid DESC LIMIT 1");
+        EXPECT_EQ(lancamento["Valor"].toCurrency(), c.pago);
+        db::Recordset conta = teste.banco().openTable("ContaCorrente");
+        EXPECT_EQ(conta["saldoatual"].toString(), c.saldo);
+    }
 }
 
 // The largest amount the title's box takes is shown whole, as typed and

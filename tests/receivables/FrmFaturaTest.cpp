@@ -1310,3 +1310,54 @@ TEST_F(FaturaTeste, AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOve
         janela.reset();
     }
 }
+
+// An item another desk charged anew or removed since the list showed it is
+// neither written over by the same document picked again nor deleted: the
+// clerk is told which, and the list stays; listed again, the same press acts.
+TEST_F(FaturaTeste, AnItemAnotherDeskChangedSinceItWasListedIsNeitherPickedOverNorDeleted) {
+    const struct {
+        const char* nome;
+        const char* daOutraMesa;
+        bool exclui;
+        QString mensagem;
+    } casos[] = {
+        {"picked again, charged anew", "UPDATE FaturaParametros SET ValorCobrado = 25", false, RegistroAlterado().mensagem()},
+        {"deleted, charged anew", "UPDATE FaturaParametros SET ValorCobrado = 25", true, RegistroAlterado().mensagem()},
+        {"picked again, removed", "DELETE FROM FaturaParametros", false, RegistroExcluido().mensagem()},
+        {"deleted, removed", "DELETE FROM FaturaParametros", true, RegistroExcluido().mensagem()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM FaturaParametros");
+        abre();
+        cabecalho();
+        pegaConhecimento("12", "100");
+        ASSERT_EQ(janela->grade->LstDados->count(), 1);
+        teste.outraEstacao().execute(QString::fromUtf8(c.daOutraMesa));
+        const auto guardados = [this] {
+            QStringList linhas;
+            for (const Linha& l : itens()) linhas << l.conhecimento + ' ' + l.cobrado;
+            return linhas;
+        };
+        const QStringList antes = guardados();
+        const auto pressiona = [&] {
+            if (!c.exclui) return pegaConhecimento("12", "50");
+            janela->grade->LstDados->setCurrentRow(0);
+            janela->grade->LstDados_Click();
+            mesa.queueAnswer(ui::vbYes);
+            janela->grade->CmdExcluir_Click();
+        };
+        pressiona();
+        EXPECT_EQ(mesa.messageTexts().last(), c.mensagem);
+        EXPECT_EQ(guardados(), antes);
+        EXPECT_EQ(janela->grade->LstDados->count(), 1);
+
+        janela->ListaDados();
+        if (janela->grade->LstDados->count() == 1 || !c.exclui) {
+            pressiona();
+            EXPECT_EQ(guardados(), c.exclui ? QStringList{} : QStringList{"00012 624,54"});
+        }
+        janela->unload();
+        janela.reset();
+    }
+}

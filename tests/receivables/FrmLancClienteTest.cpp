@@ -536,6 +536,52 @@ TEST_F(LancCliente, AnEntryChangedOrDeletedElsewhereIsNotWrittenOver) {
     }
 }
 
+// The entry's notes are part of what it shows: a note whose due date another
+// desk moved, or that it deleted, since the entry was shown refuses the
+// change and the delete, and the note stays as that desk left it.
+TEST_F(LancCliente, AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted) {
+    const QString mudado = QStringLiteral(
+        "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    const struct {
+        bool exclusao;
+        const char* outraMesa;
+        QStringList notasQueFicam;
+    } casos[] = {
+        {false, "UPDATE Nota SET Vencimento = '2026-05-20'", {"1/1 300,00 20/05/2026 "}},
+        {true, "UPDATE Nota SET Vencimento = '2026-05-20'", {"1/1 300,00 20/05/2026 "}},
+        {false, "DELETE FROM Nota", {}},
+        {true, "DELETE FROM Nota", {}},
+    };
+    abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("DELETE FROM LancCliente");
+        teste.banco().execute("DELETE FROM Nota");
+        grava(teste.banco(), "LancCliente",
+              {{"Codigo", "000001"}, {"Cliente", "0001"}, {"DescCliente", "Ana Souza"}, {"Historico", "010"},
+               {"DescHistorico", "Venda a Prazo"}, {"Valor", "300,00"}, {"Parcelas", 1},
+               {"Processamento", QDate(2026, 3, 5)}});
+        grava(teste.banco(), "Nota",
+              {{"Codigo", "000007"}, {"CodigoL", "000001"}, {"Cliente", "0001"}, {"NParcela", 1}, {"QParcela", 1},
+               {"Valor", "300,00"}, {"Vencimento", QDate(2026, 4, 10)}, {"Baixado", "N"}});
+        mostra("1");
+        ASSERT_TRUE(janela->CmdAlterar->isEnabled());
+        teste.outraEstacao().execute(c.outraMesa);
+        janela->TxtValor->setText("999,00");
+        janela->TxtAutoriza->setText("001");
+        if (c.exclusao) {
+            mesa.queueAnswer(ui::vbYes);
+            janela->CmdExcluir_Click();
+        } else {
+            janela->CmdAlterar_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().last(), mudado);
+        EXPECT_EQ(janela->TxtValor->text(), "999,00");
+        EXPECT_EQ(lancamento("000001")["Valor"].toCurrency(), Currency::fromUnits(300));
+        EXPECT_EQ(notas("000001"), c.notasQueFicam);
+    }
+}
+
 // What the save refuses, in order, each with its field's message; the
 // amount "0,00" only in the menu's window.
 TEST_F(LancCliente, TheSaveRefusesMissingAndUnreadableFields) {

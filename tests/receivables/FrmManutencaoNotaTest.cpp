@@ -207,6 +207,69 @@ TEST_F(ManutencaoNota, TheDueDateChange) {
     EXPECT_EQ(linhas[0]->text().mid(63, 12), "        5,00");
 }
 
+// The due date moves only on the note as it was listed: one another desk
+// moved, deleted or settled since is told as it is, keeps what that desk
+// stored, and the list is read again; the note this window moved takes the
+// next change at once.
+TEST_F(ManutencaoNota, ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed) {
+    const struct {
+        const char* oQue;
+        const char* sql;
+        QString dito;
+        QVariant vencimento;  // what stays stored
+    } casos[] = {
+        {"moves its due date", "UPDATE Nota SET Vencimento = '2026-09-01' WHERE Codigo = '000001'",
+         QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                        "Verifique!!!"),
+         QDate(2026, 9, 1)},
+        {"changes its amount", "UPDATE Nota SET Valor = 1500000 WHERE Codigo = '000001'",
+         QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                        "Verifique!!!"),
+         Hoje.addDays(-10)},
+        {"settles part of it", "UPDATE Nota SET ValorPago = 50000 WHERE Codigo = '000001'",
+         QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."), Hoje.addDays(-10)},
+        {"deletes it", "DELETE FROM Nota WHERE Codigo = '000001'",
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), QVariant()},
+    };
+    const auto vencimento = [this] {
+        db::Recordset rs = banco().openRecordset("SELECT Vencimento FROM Nota WHERE Codigo = '000001'");
+        return rs.eof() ? QVariant() : QVariant(rs["Vencimento"].toDate());
+    };
+    const auto muda = [this](const char* data) {
+        selecionaNota(0);
+        janela->CmdAlterar_Click();
+        janela->TxtData->setText(data);
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdAlterar_Click();
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.oQue);
+        banco().execute("DELETE FROM Nota");
+        nota("000001", 10, "100,00");
+        abre();
+        selecionaNota(0);
+        janela->CmdAlterar_Click();
+        janela->TxtData->setText("30/07/2026");
+        teste.outraEstacao().execute(caso.sql);
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), caso.dito);
+        EXPECT_EQ(vencimento(), caso.vencimento);
+        // Read again, the list shows what is stored.
+        EXPECT_EQ(janela->LstNotas->count(), caso.vencimento.isNull() ? 0 : 1);
+        janela->unload();
+    }
+
+    banco().execute("DELETE FROM Nota");
+    nota("000001", 10, "100,00");
+    abre();
+    const qsizetype ditas = mesa.messageTexts().size();
+    muda("30/07/2026");
+    muda("31/07/2026");
+    EXPECT_EQ(vencimento(), QVariant(QDate(2026, 7, 31)));
+    EXPECT_EQ(mesa.messageTexts().size(), ditas + 2);  // the two questions, nothing more
+}
+
 // Reversing settlements: the notes get back exactly what each paid, the
 // rows the settlement names go, the rest stays; then the interest is
 // readjusted for the customer.

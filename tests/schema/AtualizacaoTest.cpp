@@ -171,6 +171,7 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheBankEntriesAFileHoldsByTheDayTheyMovedTh
             grava(banco, "LancContaCorrente", campos);
         }
         banco.execute("DROP INDEX \"LancContaCorrente_Lancamento12\"");
+        banco.execute("DROP INDEX \"LancContaCorrente_Lancamento13\"");
         banco.execute("ALTER TABLE LancContaCorrente DROP COLUMN DataLancamento");
     }
     const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
@@ -192,11 +193,11 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheCashBookTheSettlementsAndTheChequesAFile
     const struct {
         const char* tabela;
         const char* campo;
-        const char* indice;  // the field's own index, when it has one
+        const char* indice;  // the index the field is in, when it is in one
         const char* origem;
         QDate dia;
     } campos[] = {
-        {"ChequeC", "DataBaixa", nullptr, "Pagamento", {2026, 12, 20}},
+        {"ChequeC", "DataBaixa", "ChequeC15", "Pagamento", {2026, 12, 20}},
         {"ChequeC", "DataLancamento", nullptr, "Processamento", {2026, 12, 3}},
         {"ContaPagarBaixa", "DataLancamento", "ContaPagarBaixa4", "Data", {2026, 12, 16}},
         {"LancCaixa", "DataLancamento", "LancCaixa2", "Processamento", {2026, 12, 5}},
@@ -224,4 +225,79 @@ TEST(DiaDoLancamento, TheUpgradeDatesTheCashBookTheSettlementsAndTheChequesAFile
                   QStringList{c.dia.toString("dd/MM/yyyy")})
             << c.tabela << "." << c.campo;
     EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+}
+
+// A file whose payables settlements were stored before any row kept the day
+// it was made: the settlement, its bank entry, its cash-book row and the
+// received cheques it used are dated one day, the day the payment was made
+// where one of them kept it, its payment date where none did. Rows of no
+// payment keep the days they had.
+TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
+    BancoDeTeste teste;
+    const QDate dia1(2026, 3, 1), dia2(2026, 3, 2), dia3(2026, 3, 3), dia4(2026, 3, 4), dia5(2026, 3, 5),
+        dia6(2026, 3, 6), dia7(2026, 3, 7);
+    {
+        db::Database banco = db::Database::open(teste.caminho());
+        const QVariantMap conta{{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}};
+        auto com = [](QVariantMap campos, const QVariantMap& mais) {
+            campos.insert(mais);
+            return campos;
+        };
+        for (const char* controle : {"00001", "00002", "00004"})
+            grava(banco, "ContaPagar", QVariantMap{{"Controle", controle}, {"Processamento", dia1}});
+        // The window with bank settlement names its entry in the title, and
+        // keeps the title's processing date in it.
+        grava(banco, "ContaPagar", QVariantMap{{"Controle", "00003"}, {"Processamento", QDate(2026, 2, 20)},
+                                               {"Banco", "001"}, {"Agencia", "1"}, {"ContaCorrente", "2"},
+                                               {"ncheque", "33"}});
+
+        // Paid in the payables entry on 04/03, dated 03/03: 20,07 in cash, 320,07 by bank.
+        grava(banco, "ContaPagarBaixa", com(conta, {{"Codigo", "000001"}, {"Controle", "00001"}, {"Data", dia3},
+                                                    {"EmDinheiro", "20,07"}, {"EmBanco", "320,07"},
+                                                    {"Historico", "020"}, {"Documento", "11"}}));
+        grava(banco, "LancContaCorrente", com(conta, {{"Historico", "020"}, {"Documento", "11"}, {"Controle", "00001"},
+                                                      {"Data", dia3}, {"Processamento", dia4}}));
+        // Paid there on 05/03, dated 02/03, with a received cheque and by other means.
+        grava(banco, "ContaPagarBaixa", QVariantMap{{"Codigo", "000002"}, {"Controle", "00002"}, {"Data", dia2},
+                                                    {"EmCheque", "50,00"}, {"EmOutros", "10,00"},
+                                                    {"CodigoCaixa", "500001"}});
+        grava(banco, "LancCaixa", QVariantMap{{"Codigo", "500001"}, {"Historico", "019"}, {"Valor", "10,00"},
+                                              {"Processamento", dia2}});
+        grava(banco, "ChequeC", QVariantMap{{"Codigo", "341"}, {"Cheque", "9"}, {"BaixaCP", "000002"},
+                                            {"Processamento", dia1}, {"Pagamento", dia5}, {"Baixado", "S"}});
+        // Paid in the window with bank settlement on a day nothing kept, dated 01/03.
+        grava(banco, "ContaPagarBaixa", com(conta, {{"Codigo", "000003"}, {"Controle", "00003"}, {"Data", dia1},
+                                                    {"EmBanco", "100,00"}, {"Historico", "020"}, {"Documento", "33"}}));
+        grava(banco, "LancContaCorrente", com(conta, {{"Historico", "020"}, {"Documento", "33"}, {"Controle", "00003"},
+                                                      {"Data", dia1}, {"Processamento", QDate(2026, 2, 20)}}));
+        // Paid by a cheque issued on 07/03, its processing date typed 06/03.
+        grava(banco, "ContaPagarBaixa", com(conta, {{"Codigo", "000004"}, {"Controle", "00004"}, {"Data", dia7},
+                                                    {"EmBanco", "80,00"}, {"Historico", "001"}, {"Documento", "44"}}));
+        grava(banco, "LancContaCorrente", com(conta, {{"Historico", "001"}, {"Documento", "44"}, {"Controle", "99999"},
+                                                      {"Data", QDate(2026, 3, 20)}, {"Processamento", dia6}}));
+        // Of no payment: an entry typed on 05/03, a till row of 04/03.
+        grava(banco, "LancContaCorrente", com(conta, {{"Historico", "020"}, {"Documento", "55"}, {"Controle", ""},
+                                                      {"Data", QDate(2026, 3, 9)}, {"Processamento", dia5}}));
+        grava(banco, "LancCaixa", QVariantMap{{"Codigo", "500002"}, {"Historico", "003"}, {"Valor", "10,00"},
+                                              {"Processamento", dia4}});
+        for (const char* indice : {"ContaPagarBaixa_ContaPagarBaixa4", "LancContaCorrente_Lancamento12",
+                                   "LancContaCorrente_Lancamento13", "LancCaixa_LancCaixa2", "ChequeC_ChequeC15"})
+            banco.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromLatin1(indice)));
+        for (const char* campo : {"ContaPagarBaixa.DataLancamento", "LancContaCorrente.DataLancamento",
+                                  "LancCaixa.DataLancamento", "ChequeC.DataLancamento", "ChequeC.DataBaixa"}) {
+            const QStringList partes = QString::fromLatin1(campo).split('.');
+            banco.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(partes[0], partes[1]));
+        }
+    }
+    const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
+    ASSERT_FALSE(atualizacao.recusa);
+    const db::Database banco = db::Database::open(teste.caminho());
+    EXPECT_EQ(colunas(banco, "SELECT DataLancamento FROM ContaPagarBaixa ORDER BY Codigo"),
+              (QStringList{"04/03/2026", "05/03/2026", "01/03/2026", "07/03/2026"}));
+    EXPECT_EQ(colunas(banco, "SELECT DataLancamento FROM LancContaCorrente ORDER BY Documento"),
+              (QStringList{"04/03/2026", "01/03/2026", "07/03/2026", "05/03/2026"}));
+    EXPECT_EQ(colunas(banco, "SELECT DataLancamento FROM LancCaixa ORDER BY Codigo"),
+              (QStringList{"05/03/2026", "04/03/2026"}));
+    EXPECT_EQ(colunas(banco, "SELECT DataBaixa FROM ChequeC"), QStringList{"05/03/2026"});
+    EXPECT_TRUE(LayoutDeBancoNovo(banco));
 }

@@ -241,6 +241,29 @@ for caso in relativa escolha; do
   confere "$(basename "$t")" '[ $status = 0 ] && grep -qx "PathName=$dados/ArqXXX.mdb" "$bin/Servidor.ini" && [ -f "$dados/ArqXXX.mdb" ]'
 done
 
+# The desk's choice, or the file beside the program, naming a database in
+# the build folder that a clean build took, with none of its name in the
+# data folder: said gone, naming it and the file, and nothing is made,
+# written or started; the file deleted, as the message says, the next run
+# is a first one.
+for caso in escolha-bin escolha-build apontada; do
+  prepara "sumiu-$caso"
+  mkdir -p "$dados"
+  case $caso in
+    escolha-bin) arquivo=$dados/Servidor.ini && aponta "$arquivo" "$bin/ArqXXX.mdb" ;;
+    escolha-build) arquivo=$dados/Servidor.ini && aponta "$arquivo" "$t/build/ArqXXX.mdb" ;;
+    apontada) arquivo=$bin/Servidor.ini && aponta "$arquivo" ../ArqXXX.mdb ;;
+  esac
+  cp "$arquivo" "$t/antes.ini"
+  executa
+  confere "$(basename "$t")" '[ $status != 0 ] && [ ! -e "$t/feitos" ] && [ ! -e "$dados/ArqXXX.mdb" ] && ! grep -q "Primeira execução" "$t/saida"'
+  confere "$(basename "$t")" 'grep -q "já não está em $t/build" "$t/saida" && grep -q "$arquivo" "$t/saida" && cmp -s "$arquivo" "$t/antes.ini"'
+  [ $caso = apontada ] || confere "$(basename "$t")" '[ ! -e "$bin/Servidor.ini" ]'
+  rm "$arquivo"
+  executa
+  confere "$(basename "$t")" '[ $status = 0 ] && grep -qx "$dados/ArqXXX.mdb" "$t/feitos"'
+done
+
 # The desk's choice put back from a copy that keeps its old date, after the
 # file beside the program was written from the choice before: the program
 # follows the choice put back, and the move is said as what it was.

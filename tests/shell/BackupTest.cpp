@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "platform/archive/Archiver.h"
 #include "platform/archive/Durable.h"
+#include "platform/db/Presence.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
@@ -25,8 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -574,22 +575,98 @@ TEST_F(BackUp, AnUpgradeThatFailsLeavesTheDatabaseInUseAsItWas) {
     EXPECT_EQ(conteudoDados(), (QStringList{"BackUp", "Banco.mdb", "origem"}));
 }
 
-// A restore killed midway leaves its folder beside the database; the next
-// start removes it, but never the folder of a restore still running.
-TEST_F(BackUp, TheFolderOfARestoreKilledMidwayIsRemovedAtTheNextStart) {
-    const QString largada = pastaDados() + "/restauracao-AbC123";
-    escreve(largada + "/conteudo/Banco.mdb", "meio extraído");
-    const QString emCurso = pastaDados() + "/restauracao-XyZ789";
-    QDir().mkpath(emCurso);
-    QLockFile trava(emCurso + "/trava");
-    ASSERT_TRUE(trava.tryLock(0));
-    escreve(pastaDados() + "/restauracao-de-outra-coisa/x", "não é desta restauração");
+// The folders of restores beside the database.
+QStringList restauracoes(const QString& pasta) {
+    return QDir(pasta).entryList({"restauracao-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+std::string listadas(const QString& pasta) { return restauracoes(pasta).join(' ').toStdString(); }
+
+// The desk of the test below that restores until it is killed: its archiver
+// lists the archive as unzip does, extracts a first part of the database and
+// goes on extracting for as long as its desk lives. Runs only as that test's
+// child process.
+TEST(RestauracaoDaOutraMesa, RestauraAteSerMorta) {
+    const QStringList pedido = QString::fromUtf8(qgetenv("RESTAURACAO_DA_OUTRA_MESA")).split('\n');
+    if (pedido.size() != 3) GTEST_SKIP() << "the other desk of TheFolderOfARestoreKilledMidwayIsRemovedOnlyOnceItsDeskIsGone";
+    RestauraBancoDados(pedido[0], pedido[1], {.unzip = pedido[2]});
+}
+
+// Another desk restores, and is killed midway: while it runs, a start at
+// this desk leaves its folder; once it is gone, the next start removes the
+// folder, and the database is as it was.
+TEST_F(BackUp, TheFolderOfARestoreKilledMidwayIsRemovedOnlyOnceItsDeskIsGone) {
+    fazBackUp();
+    const QString arquivo = pastaBackUp() + "/" + Hoje + ".zip";
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    const QString lento = teste.pasta() + "/unzip-lento";
+    escreve(lento, "#!/bin/sh\n"
+                   "case \"$1\" in -Z*) exec unzip \"$@\" ;; esac\n"
+                   "eval pasta=\\${$#}\n"
+                   "printf 'meio extraído' >\"$pasta/Banco.mdb\"\n"
+                   "while kill -0 $PPID 2>/dev/null; do sleep 0.05; done\n");
+    QFile::setPermissions(lento, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess outraMesa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("RESTAURACAO_DA_OUTRA_MESA", QStringList{arquivo, pastaDados(), lento}.join('\n'));
+    // The archiver's own copy of the archive stays in the test's folder.
+    ambiente.insert("TMPDIR", teste.pasta());
+    outraMesa.setProcessEnvironment(ambiente);
+    outraMesa.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RestauracaoDaOutraMesa.*"});
+    const auto meioExtraido = [&] {
+        const QStringList emCurso = restauracoes(pastaDados());
+        return emCurso.size() == 1 && QFileInfo::exists(pastaDados() + "/" + emCurso[0] + "/conteudo/Banco.mdb");
+    };
+    ASSERT_TRUE(QTest::qWaitFor(meioExtraido, 60000)) << outraMesa.readAllStandardOutput().toStdString();
 
     RemoveRestauracoesInterrompidas();
+    EXPECT_TRUE(meioExtraido()) << "the other desk's restore lost its folder";
 
-    EXPECT_FALSE(QFileInfo::exists(largada));
-    EXPECT_TRUE(QFileInfo::exists(emCurso));
-    EXPECT_TRUE(QFileInfo::exists(pastaDados() + "/restauracao-de-outra-coisa/x"));
+    outraMesa.kill();
+    ASSERT_TRUE(outraMesa.waitForFinished());
+    ASSERT_TRUE(meioExtraido()) << "a restore killed midway leaves its folder";
+    RemoveRestauracoesInterrompidas();
+    EXPECT_EQ(listadas(pastaDados()), "");
+    EXPECT_EQ(conteudoDados(), (QStringList{"BackUp", "Banco.mdb"}));
+    EXPECT_EQ(titulo(teste.banco()), "Antes");
+}
+
+// What restores that ended midway left, by the start or the restore that
+// comes next: the folders of restores no desk runs (an earlier build's
+// included) go, a restore running at another desk keeps its folder, and
+// folders of that name that no restore made stay.
+TEST_F(BackUp, TheNextStartOrRestoreRemovesOnlyWhatRestoresEndedMidwayLeft) {
+    const std::pair<const char*, std::function<void()>> seguintes[] = {
+        {"start", [] { RemoveRestauracoesInterrompidas(); }},
+        {"restore",
+         [this] {
+             FrmBackUp2 janela;
+             restauraPrimeiro(janela, mesa);
+         }},
+    };
+    fazBackUp();
+    for (const auto& [seguinte, faz] : seguintes) {
+        SCOPED_TRACE(seguinte);
+        const QString pasta = pastaDados() + "/";
+        escreve(pasta + "restauracao-AbC123/trava.mesas/mesa-que-morreu.mesa", "");
+        escreve(pasta + "restauracao-AbC123/conteudo/Banco.mdb", "meio extraído");
+        // Earlier builds' locks, of a process that ended and of one whose
+        // number this process was given again.
+        escreve(pasta + "restauracao-DeF456/trava", "2147483647\n\n\n");
+        escreve(pasta + "restauracao-DeF456/conteudo/Banco.mdb", "meio extraído");
+        escreve(pasta + "restauracao-GhI012/trava", QByteArray::number(QCoreApplication::applicationPid()) + "\n"
+                                                        + QCoreApplication::applicationName().toUtf8() + "\n"
+                                                        + QSysInfo::machineHostName().toUtf8() + "\n");
+        QDir().mkpath(pasta + "restauracao-XyZ789");
+        const db::Presence emCurso = db::Presence::hold(pasta + "restauracao-XyZ789/trava");
+        escreve(pasta + "restauracao-Fotos1/x", "não é desta restauração");
+        escreve(pasta + "restauracao-de-outra-coisa/x", "não é desta restauração");
+
+        faz();
+
+        EXPECT_EQ(listadas(pastaDados()), "restauracao-de-outra-coisa restauracao-Fotos1 restauracao-XyZ789");
+        EXPECT_TRUE(QFileInfo::exists(pasta + "restauracao-Fotos1/x"));
+        EXPECT_TRUE(db::Presence::anyAlive(pasta + "restauracao-XyZ789/trava"));
+    }
 }
 
 // A power cut between any two steps of the swap finds the database's name in

@@ -287,6 +287,8 @@ TEST_F(BaixaConhecimento, SettleChecksRunInOrderForTheBalance) {
          janela.TxtAjuste},
         {"balance", [this] { janela.TxtSaldo->clear(); }, "O campo referente ao saldo não deve ficar vazio.",
          janela.TxtSaldo},
+        {"balance that is no amount", [this] { janela.TxtSaldo->setText("1,234,50"); },
+         "O campo referente ao saldo não contém um número válido.", janela.TxtSaldo},
     };
     for (const auto& k : casos) {
         saldoAte(janela.TxtSaldo);
@@ -300,6 +302,18 @@ TEST_F(BaixaConhecimento, SettleChecksRunInOrderForTheBalance) {
         EXPECT_EQ(focado(), k.foco) << k.nome;
         EXPECT_EQ(linha("00012")["Baixado"].toString(), "N") << k.nome;
     }
+}
+
+// A balance typed over the computed one, its point still on screen, is the
+// balance stored: the point is the decimal comma, as in every amount box.
+TEST_F(BaixaConhecimento, ABalanceTypedWithItsPointIsTheBalanceStored) {
+    saldoAte(janela.TxtSaldo);
+    janela.TxtSaldo->selectAll();
+    typing::type(QStringLiteral("12.5"));
+    janela.CmdBaixar_Click();
+    db::Recordset c = linha("00012");
+    EXPECT_EQ(c["Baixado"].toString(), "S");
+    EXPECT_EQ(c["Saldo"].toCurrency(), *Currency::parse("12,5"));
 }
 
 // Shown and settled at once: the balance branch runs with its section hidden.

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "BaixaNestaMesa.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/Janelas.h"
 
@@ -260,6 +262,28 @@ TEST_F(CartaFrete, ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDe
     EXPECT_EQ(mesa.messageTexts().last(), mudado);
     EXPECT_EQ(cartas(), 1);
     EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+}
+
+// The advance the settlement window of this same desk paid since the letter
+// was shown is no change by another desk: the delete takes it with the letter.
+TEST_F(CartaFrete, ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted) {
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+    gravaCarta("12");
+    mostra("12");
+    {
+        FrmBaixaCartaFrete baixa;
+        mostraNaBaixa(baixa, *baixa.TxtCartaFrete, "12");
+        adiantaNaBaixa(baixa);
+        baixa.unload();
+    }
+    ASSERT_TRUE(carta()["adiantamentopg"].toBool());
+    ASSERT_TRUE(typing::showActive(janela));
+    const qsizetype ditas = mesa.messageTexts().size();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().size(), ditas + 1);  // the question alone
+    EXPECT_EQ(cartas(), 0);
 }
 
 // A letter another desk deleted while it was shown here is said to be gone.

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAposGravar.h"
+#include "BaixaNestaMesa.h"
 #include "BancoDeTeste.h"
 #include "CadastrosDaViagem.h"
 #include "Clique.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmConhecimento.h"
 #include "registries/Janelas.h"
 #include "transport/Janelas.h"
@@ -548,6 +550,69 @@ TEST_F(Conhecimento, AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCa
     EXPECT_EQ(mesa.messageTexts().last(), mudado);
     EXPECT_EQ(conhecimentos(), 1);
     EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
+}
+
+// The settlement window of this same desk paid the waybill on screen: that
+// is no change by another desk. Its advance paid, the delete takes it with
+// the waybill; its balance settled, the waybill is settled and takes no
+// delete, as it is told when shown.
+TEST_F(Conhecimento, AWaybillThisDeskSettledSinceItWasShownIsNotToldChangedByAnother) {
+    const QString baixado = QStringLiteral(
+        "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer alteração ou impressão. "
+        "Verifique.");
+    grava(teste.banco(), "Fornecedores",
+          {{"Codigo", "00001"}, {"Fornecedor", "Posto Rodovia Ltda"}, {"Fantasia", "Posto Rodovia"}});
+    const struct {
+        const char* pagamento;
+        bool saldo;
+        int ficam;  // waybills left after the delete
+    } casos[] = {{"the advance", false, 0}, {"the balance", true, 1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pagamento);
+        teste.banco().execute("DELETE FROM Conhecimento");
+        janela.LimpaCamposFoco();
+        preenche("12", "ABC1234", "0001");
+        janela.TxtAdiantamento->setText("100,00");
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        mostra("12");
+
+        FrmBaixaConhecimento baixa;
+        mostraNaBaixa(baixa, *baixa.TxtConhecimento, "12");
+        if (caso.saldo) {
+            baixa.CmdBaixaSD_Click();
+            baixa.TxtFornecedor->setText("1");
+            typing::press(Qt::Key_Return);
+            baixa.TxtDataTroca->setText("09/03/2026");
+            baixa.TxtDataChegada->setText("08/03/2026");
+            baixa.TxtPesoChegada->setFocus();
+            baixa.TxtPesoChegada->setText("25000");
+            baixa.TxtFalta->setFocus();
+            baixa.TxtDescQuebra->setFocus();
+            baixa.OptMais->setChecked(true);
+            baixa.TxtAjuste->setFocus();
+            baixa.TxtAjuste->setText("0");
+            baixa.TxtSaldo->setFocus();
+            baixa.CmdBaixar_Click();
+        } else {
+            adiantaNaBaixa(baixa);
+        }
+        baixa.unload();
+        db::Recordset c = teste.banco().openTable("Conhecimento");
+        ASSERT_TRUE(c[caso.saldo ? "saldopg" : "adiantamentopg"].toBool());
+
+        ASSERT_TRUE(typing::showActive(janela));
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir_Click();
+        EXPECT_EQ(conhecimentos(), caso.ficam);
+        if (caso.saldo) {
+            EXPECT_EQ(mesa.messageTexts().last(), baixado);
+            EXPECT_EQ(janela.TxtConhecimento->text(), "00012");
+        } else {
+            EXPECT_EQ(mesa.messageTexts().size(), ditas + 1);  // the question alone
+        }
+    }
 }
 
 // Yes to the print question prints the waybill just saved.

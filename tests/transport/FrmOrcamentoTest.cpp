@@ -646,6 +646,21 @@ TEST_F(Orcamento, AprovacaoComFalhaRespondidaNaoNaoGravaNada) {
     EXPECT_EQ(janela.TxtCodigo->text(), "000001");  // the quote stays on the worksheet
 }
 
+// A quote another desk gave another customer and total after it was shown
+// makes no notes for the customer and total on screen; the worksheet stays.
+TEST_F(Orcamento, AprovacaoDeOrcamentoAlteradoNoutraMesaNaoGeraNotas) {
+    preenche({{"1", "100"}});
+    salva();
+    abre("1");
+    teste.outraEstacao().execute("UPDATE Orcamento SET Cliente = '0013', Total = 2000");
+    aprova(mesa, janela, false);
+    EXPECT_EQ(mesa.messageTexts().last(), RegistroAlterado().mensagem());
+    EXPECT_EQ(linhas("Nota"), 0);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Aprovado, Cliente FROM Orcamento"), QStringList{"false|0013"});
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");
+    EXPECT_EQ(janela.TxtCliente->text(), "0012");
+}
+
 // Told busy (its commit met another desk still reading the file), the
 // approval stored nothing and stays open with the payment form, the
 // instalments and the dates typed; the same press once free approves.

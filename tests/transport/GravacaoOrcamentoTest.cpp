@@ -166,9 +166,14 @@ protected:
         fecha(o, teste.banco());
     }
 
-    static AprovacaoParaGravar aprovacao(int n, bool dinheiro) {
+    // The stored quote as the worksheet shows it, approved in n instalments.
+    AprovacaoParaGravar aprovacao(int n, bool dinheiro) {
         AprovacaoParaGravar a;
         a.codigo = "000001";
+        db::Recordset rs = teste.banco().openTable("Orcamento");
+        rs.setIndex("Orcamento1");
+        rs.seek({a.codigo});
+        a.mostrado.guarda(rs, a.codigo);
         a.cliente = "0012";
         a.dataOrcamento = "15/01/2009";
         a.dataAprovacao = "20/01/2009";
@@ -241,15 +246,34 @@ TEST_F(AprovacaoOrcamento, NumeracaoSegueAUltimaNota) {
 
 TEST_F(AprovacaoOrcamento, DuasMesasAprovandoGeramUmSoConjunto) {
     const db::Database outra = teste.outraEstacao();
+    const AprovacaoParaGravar aqui = aprovacao(3, false);
     EXPECT_EQ(aprova(aprovacao(2, false), outra), ResultadoAprovacao::Aprovado);
-    EXPECT_EQ(aprova(aprovacao(3, false), teste.banco()), ResultadoAprovacao::JaAprovado);
+    EXPECT_EQ(aprova(aqui, teste.banco()), ResultadoAprovacao::JaAprovado);
     EXPECT_EQ(notas().size(), 2);
 }
 
-TEST_F(AprovacaoOrcamento, OrcamentoExcluidoMantemAsNotas) {
-    teste.outraEstacao().execute("DELETE FROM Orcamento");
-    EXPECT_EQ(aprova(aprovacao(2, false), teste.banco()), ResultadoAprovacao::Aprovado);
-    EXPECT_EQ(notas().size(), 2);
+// The notes would bill what the stored quote no longer says: nothing is written.
+TEST_F(AprovacaoOrcamento, OrcamentoAlteradoOuExcluidoNoutraMesaNaoGeraNotas) {
+    const struct {
+        const char* mudanca;
+        QString mensagem;
+    } casos[] = {
+        {"UPDATE Orcamento SET Cliente = '0013', Total = 2000", RegistroAlterado().mensagem()},
+        {"DELETE FROM Orcamento", MensagemOrcamentoExcluido()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mudanca);
+        const AprovacaoParaGravar a = aprovacao(3, false);
+        teste.outraEstacao().execute(c.mudanca);
+        try {
+            aprova(a, teste.banco());
+            ADD_FAILURE() << "approved";
+        } catch (const RecusaDoPrograma& recusa) {
+            EXPECT_EQ(recusa.mensagem(), c.mensagem);
+        }
+        EXPECT_TRUE(notas().isEmpty());
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Aprovado FROM Orcamento WHERE Aprovado <> 0"), QStringList{});
+    }
 }
 
 TEST_F(AprovacaoOrcamento, FalhaNoMeioNaoDeixaNada) {

@@ -1,4 +1,5 @@
 #include "Clique.h"
+#include "Ponteiro.h"
 #include "Typing.h"
 
 #include "platform/ui/CheckBox.h"
@@ -447,7 +448,9 @@ TEST(FormTest, MovingOverAControlWritesItsHint) {
 // A button (enabled or not), a label and a box inside a frame, each with its
 // hint, in a window whose own move writes the window's hint, as the windows
 // do: the mouse over each control writes that control's hint, though the
-// button and the label let the move travel on to the window; over the
+// button and the label let the move travel on to the window; over a control
+// without a hint (a check box, a caption, the frame's own edge) the hint line
+// stays as it was, also where the pointer comes into the window; over the
 // window's own area, the window's hint.
 TEST(FormTest, TheMouseOverAControlWritesItsOwnHintNotTheWindows) {
     ShownWindow window;
@@ -467,7 +470,13 @@ TEST(FormTest, TheMouseOverAControlWritesItsOwnHintNotTheWindows) {
     quadro->setGeometry(200, 0, 100, 80);
     auto* caixa = new ui::TextBox(quadro);
     caixa->setGeometry(10, 20, 80, 20);
-    for (QWidget* w : std::initializer_list<QWidget*>{rotulo, desligado, quadro, caixa}) w->show();
+    auto* semDica = new ui::CheckBox(&form);
+    semDica->setText(QStringLiteral("Embalagem"));
+    semDica->setGeometry(100, 60, 90, 25);
+    auto* legenda = new ui::Label(&form);
+    legenda->setText(QStringLiteral("Legenda"));
+    legenda->setGeometry(100, 90, 80, 20);
+    for (QWidget* w : std::initializer_list<QWidget*>{rotulo, desligado, quadro, caixa, semDica, legenda}) w->show();
     const std::pair<QWidget*, const char*> dicas[] = {
         {form.CmdGravar, "Grava o registro."},
         {desligado, "Exclui o registro."},
@@ -481,13 +490,17 @@ TEST(FormTest, TheMouseOverAControlWritesItsOwnHintNotTheWindows) {
         {rotulo->geometry().center(), QStringLiteral("Digite aqui o nome.")},
         {quadro->mapTo(&form, caixa->geometry().center()), QStringLiteral("Digite aqui a cidade.")},
         {QPoint(350, 150), daJanela},
+        {semDica->geometry().center(), QString()},
+        {legenda->geometry().center(), QString()},
+        {quadro->mapTo(&form, QPoint(50, 70)), QString()},
     };
+    const QString anterior = QStringLiteral("Dica anterior.");
     for (const auto& [ponto, esperada] : casos) {
-        SCOPED_TRACE(esperada.toStdString());
+        SCOPED_TRACE(esperada.toStdString() + " at " + std::to_string(ponto.x()) + "," + std::to_string(ponto.y()));
         QTest::mouseMove(&form, QPoint(390, 190));
-        form.Mensagem->clear();
-        QTest::mouseMove(&form, ponto);
-        EXPECT_EQ(form.Mensagem->text(), esperada);
+        form.Mensagem->setText(anterior);
+        ponteiro::entraNaJanelaEm(form, ponto);
+        EXPECT_EQ(form.Mensagem->text(), esperada.isNull() ? anterior : esperada);
     }
 }
 

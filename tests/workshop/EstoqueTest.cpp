@@ -268,19 +268,51 @@ TEST_F(RegistroDeEstoque, ACodeHandedInOffersOnlyTheDeleteOfItsRecord) {
     EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
 }
 
-TEST_F(RegistroDeEstoque, NoToTheDeleteKeepsTheRecordAndAnotherDesksMovementStopsIt) {
+TEST_F(RegistroDeEstoque, NoToTheDeleteKeepsTheRecord) {
     abre();
     digitaCodigo("2");
     mesa.queueAnswer(Nao);
     janela->CmdExcluir_Click();
     EXPECT_EQ(estoques().size(), 1);
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+}
 
-    digitaCodigo("2");
-    teste.outraEstacao().execute("UPDATE EstoqueAtual SET Atual = 70000 WHERE Codigo = '00000002'");
-    mesa.queueAnswer(Sim);
-    janela->CmdExcluir_Click();
-    EXPECT_EQ(estoques(), QStringList({"00000002|Lona|7||2|8|"}));
+// The units on hand move with every entry and exit of the product: a delete
+// goes through them, while a record whose limits or name another desk
+// changed since it was shown stays, and so does the screen.
+TEST_F(RegistroDeEstoque, ADeleteGoesThroughUnitsMovedElsewhereButNotThroughAChangedRecord) {
+    const struct {
+        const char* oQue;
+        const char* sql;
+        bool exclui;
+    } casos[] = {
+        {"units on hand moved", "UPDATE EstoqueAtual SET Atual = 70000, AtualUnidade = 70000, datasaida = '2026-12-30'",
+         true},
+        {"units per pack set by an entry", "UPDATE EstoqueAtual SET QuantidadeUnidade = 120000", true},
+        {"minimum changed", "UPDATE EstoqueAtual SET Minimo = 30000", false},
+        {"product renamed", "UPDATE EstoqueAtual SET Produto = 'Lona Grossa'", false},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.oQue);
+        teste.banco().execute("DELETE FROM EstoqueAtual");
+        estoque("00000002", "Lona", 4, 2, 8);
+        digitaCodigo("2");
+        teste.outraEstacao().execute(caso.sql);
+        const QStringList daOutraMesa = estoques();
+        mesa.queueAnswer(Sim);
+        janela->CmdExcluir_Click();
+        if (caso.exclui) {
+            EXPECT_TRUE(estoques().isEmpty());
+            EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+        } else {
+            EXPECT_EQ(mesa.messageTexts().last(),
+                      "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+            EXPECT_EQ(estoques(), daOutraMesa);
+            EXPECT_EQ(janela->TxtCodigo->text(), "00000002");
+            EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+        }
+    }
 }
 
 // Registering the product from here may make its record through the quick

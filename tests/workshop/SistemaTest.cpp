@@ -449,15 +449,37 @@ TEST_F(Sistemas, AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDe
         std::function<void()> confere;  // what the press stores, once listed again
     };
     const auto escolhe = [this](int linha) { janela.LstDados->setCurrentRow(linha); };
+    const auto gravaParte = [&] {
+        escolhe(0);
+        janela.TxtQuantidade->setText("3,00");
+        janela.CmdGravar_Click();
+    };
+    const auto parteGravada = [&] {
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Quantidade FROM Sistema WHERE CodProduto = '00000001'"),
+                  QStringList{"3,00"});
+    };
+    const auto gravaSistema = [&] {
+        janela.TxtDesconto->setText("12,5");
+        janela.CmdGravar_Click();
+    };
+    const auto sistemaGravado = [&] {
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT DISTINCT Desconto FROM Sistema"), QStringList{"12,5"});
+    };
+    const auto excluiSistema = [&] {
+        escolhe(-1);
+        mesa.queueAnswer(Sim);
+        janela.CmdExcluir_Click();
+    };
+    const auto sistemaExcluido = [&] {
+        EXPECT_TRUE(partes().isEmpty());
+        EXPECT_TRUE(produto("00000005").isEmpty());
+    };
+    // The kit's product renamed elsewhere: the kit's writes would put the old
+    // name back into it, or delete what the other desk just named.
+    const char* renomeado = "UPDATE Produto SET Produto = 'Freio Novo' WHERE Codigo = '00000005'";
     const Caso casos[] = {
-        {"a part changed", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000001'",
-         [&] {
-             escolhe(0);
-             janela.TxtQuantidade->setText("3,00");
-             janela.CmdGravar_Click();
-         },
-         [&] { EXPECT_EQ(linhasDe(teste.banco(), "SELECT Quantidade FROM Sistema WHERE CodProduto = '00000001'"),
-                         QStringList{"3,00"}); }},
+        {"a part changed", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000001'", gravaParte,
+         parteGravada},
         {"a part deleted", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000001'",
          [&] {
              escolhe(0);
@@ -467,23 +489,18 @@ TEST_F(Sistemas, AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDe
          [&] { EXPECT_EQ(partes().size(), 1); }},
         {"the kit saved", "INSERT INTO Sistema (Codigo, Descricao, CodProduto, DescProduto, Quantidade) VALUES "
                           "('00000005', 'Kit Freio', '00000003', 'Disco', '1,00')",
-         [&] {
-             janela.TxtDesconto->setText("12,5");
-             janela.CmdGravar_Click();
-         },
-         [&] { EXPECT_EQ(linhasDe(teste.banco(), "SELECT DISTINCT Desconto FROM Sistema"), QStringList{"12,5"}); }},
-        {"the kit deleted", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000002'",
-         [&] {
-             escolhe(-1);
-             mesa.queueAnswer(Sim);
-             janela.CmdExcluir_Click();
-         },
-         [&] { EXPECT_TRUE(partes().isEmpty()); }},
+         gravaSistema, sistemaGravado},
+        {"the kit deleted", "UPDATE Sistema SET Quantidade = '9,00' WHERE CodProduto = '00000002'", excluiSistema,
+         sistemaExcluido},
+        {"a part saved, the product renamed", renomeado, gravaParte, parteGravada},
+        {"the kit saved, the product renamed", renomeado, gravaSistema, sistemaGravado},
+        {"the kit deleted, the product renamed", renomeado, excluiSistema, sistemaExcluido},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste.banco().execute("DELETE FROM Sistema");
-        teste.banco().execute("UPDATE Produto SET Produto = 'Kit Freio', Sistema = 1 WHERE Codigo = '00000005'");
+        teste.banco().execute("DELETE FROM Produto WHERE Codigo = '00000005'");
+        grava(teste.banco(), "Produto", {{"Codigo", "00000005"}, {"Produto", "Kit Freio"}, {"Sistema", true}});
         for (const auto& [codigo, nome] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}})
             grava(teste.banco(), "Sistema",
                   {{"Codigo", "00000005"}, {"Descricao", "Kit Freio"}, {"CodProduto", codigo}, {"DescProduto", nome},
@@ -492,9 +509,11 @@ TEST_F(Sistemas, AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDe
         ASSERT_EQ(listas::linhas(*janela.LstDados).size(), 2);
         teste.outraEstacao().execute(QString::fromUtf8(c.daOutraMesa));
         const QStringList guardadas = partes();
+        const QString produtoGuardado = produto("00000005");
         c.pressiona();
         EXPECT_EQ(mesa.messageTexts().last(), mudado);
         EXPECT_EQ(partes(), guardadas);
+        EXPECT_EQ(produto("00000005"), produtoGuardado);
         EXPECT_EQ(janela.TxtCodigo->text(), "00000005");
         EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 2);
 

@@ -67,12 +67,21 @@ void upgradeTable(const Database& database, const TableDef& def, const SchemaGap
     }
 }
 
+// The fields added are filled once all are there, each from the rows as the
+// file held them, whichever table its declaration reads.
+void fillAddedFields(const Database& database, const Schema& schema, const SchemaGaps& gaps) {
+    for (const TableDef& def : schema.tables())
+        for (const FieldDef& field : def.fields())
+            if (gaps.fields.contains(qualified(def, field.name))) database.fillAddedField(def, field);
+}
+
 // Queries last, so that each finds what it reads.
 void upgrade(const Database& database, const Schema& schema, const SchemaGaps& gaps) {
     for (const TableDef& def : schema.tables()) {
         if (gaps.tables.contains(def.name())) database.createTable(def);
         else upgradeTable(database, def, gaps);
     }
+    fillAddedFields(database, schema, gaps);
     for (const QueryDef& query : schema.queries()) {
         if (gaps.queries.contains(query.name)) database.createQuery(query);
         else if (gaps.otherQueries.contains(query.name)) database.replaceQuery(query);

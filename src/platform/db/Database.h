@@ -81,6 +81,9 @@ public:
     // file holds; one saved query, added to the file.
     void createIndex(const TableDef& def, const IndexDef& index) const;
     void addField(const TableDef& def, const FieldDef& field) const;
+    // The rows the table holds given the field as its declaration fills them
+    // on an upgrade (FieldDef::filledOnUpgrade); none, nothing done.
+    void fillAddedField(const TableDef& def, const FieldDef& field) const;
     void createQuery(const QueryDef& query) const;
     // An index or saved query the file holds otherwise, made again as
     // declared: neither holds rows of its own.

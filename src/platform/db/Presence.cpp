@@ -61,6 +61,14 @@ bool Presence::isAlive(const QString& databasePath, const QString& id) {
     return alive;
 }
 
+bool Presence::anyAlive(const QString& databasePath) {
+    const QStringList files = QDir(folderOf(databasePath)).entryList({QStringLiteral("*.mesa")}, QDir::Files);
+    bool alive = false;
+    // Every file is tested, so that none of a desk gone is left behind.
+    for (const QString& file : files) alive = isAlive(databasePath, QFileInfo(file).completeBaseName()) || alive;
+    return alive;
+}
+
 Presence::~Presence() { release(); }
 
 Presence::Presence(Presence&& other) noexcept

@@ -30,6 +30,9 @@ public:
     // Whether the desk of `id` still holds its presence. A desk found gone
     // has its file removed.
     static bool isAlive(const QString& databasePath, const QString& id);
+    // Whether any desk still holds a presence among those of the database;
+    // the files of the desks found gone are removed.
+    static bool anyAlive(const QString& databasePath);
 
 private:
     void release();

@@ -99,9 +99,12 @@ void Database::createIndex(const TableDef& def, const IndexDef& index) const {
 
 void Database::addField(const TableDef& def, const FieldDef& field) const {
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def.name()), columnSql(field)));
-    if (!field.filledOnUpgrade.isEmpty())
-        execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(quoted(def.name()), quoted(field.name), field.filledOnUpgrade));
     c_->forgetTable(def.name());
+}
+
+void Database::fillAddedField(const TableDef& def, const FieldDef& field) const {
+    if (field.filledOnUpgrade.isEmpty()) return;
+    execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(quoted(def.name()), quoted(field.name), field.filledOnUpgrade));
 }
 
 void Database::createQuery(const QueryDef& query) const {

@@ -19,7 +19,11 @@ struct FieldDef {
     int size = 0;           // characters, for Text
     QVariant defaultValue;  // what a new row holds until written
     // What the rows a file already holds get when an upgrade adds the field:
-    // an SQL expression over the row's other fields; none leaves the default.
+    // an SQL expression over the row's other fields, which may read other
+    // tables by name (the row's own fields then named with its table's);
+    // none leaves the default. It runs once every field the upgrade adds is
+    // there, and reads the rows as the file held them: no other field the
+    // same upgrade fills.
     QString filledOnUpgrade;
 };
 

@@ -288,7 +288,7 @@ Kind* kindOf(const QWidget& box) {
 void makeAmountBox(TextBox& box) {
     if (isAmountBox(box)) return;
     const NumberTyping* number = kindOf<NumberTyping>(box);
-    makeAmountBox(box, number ? number->typing() : AmountTyping{});
+    makeAmountBox(box, number ? number->typing() : AmountTyping{.pointIsComma = true});
 }
 
 void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout) {

@@ -55,7 +55,9 @@ enum class AmountLayout {
 //   "12,5"), so that a window formatting its figure on Enter formats that one.
 // The typing and the layout are the box's own settings. Made once; made
 // again, it takes the new ones. Made without a typing, a box that types as a
-// number keeps its own, and an amount box stays as it is.
+// number keeps its own, an amount box stays as it is, and any other takes
+// every key, its point the decimal comma's too ("12.5" is 12,50): no amount
+// box reads a point typed as no number.
 void makeAmountBox(TextBox& box, AmountTyping typing, AmountLayout layout = AmountLayout::Grouped);
 void makeAmountBox(TextBox& box);
 bool isAmountBox(const QWidget& box);

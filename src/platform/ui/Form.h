@@ -25,7 +25,7 @@ class FormEventRouter;
 // order and Esc calls onEscape, which closes the window.
 //
 // Mouse: moving over a control that has a hint writes the hint into the
-// window's hint label.
+// window's hint label; over a control without one, the label stays as it is.
 //
 // Focus: the focused control shows its focus mark also when the program
 // moved the focus there.

@@ -3,16 +3,29 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Twips.h"
 
+#include <QByteArrayView>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace ui {
 
 namespace {
-// A control of the window's own, with a hint or mouse handlers of its own;
-// a plain container that only places controls is part of the area around them.
+// One of this layer's controls (a box, a label, a button, a frame...), which
+// takes the mouse for itself even without a hint or handlers: the area around
+// it must not take a move over it for its own. Qt's parts inside a control (a
+// list's viewport, a combo's edit line) belong to that control.
+bool isControl(const QWidget& w) {
+    for (const QMetaObject* m = w.metaObject(); m; m = m->superClass())
+        if (QByteArrayView(m->className()).startsWith("ui::")) return true;
+    return false;
+}
+
+// A control of the window's own, or anything with a hint or mouse handlers of
+// its own; a plain container that only places controls is part of the area
+// around them.
 bool answersTheMouse(const QWidget& w) {
-    return !hint(w).isEmpty() || w.findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly);
+    return isControl(w) || !hint(w).isEmpty() || w.findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly);
 }
 }  // namespace
 

@@ -9,8 +9,8 @@ class QWidget;
 namespace ui {
 
 // The control the mouse is over, at `at` in `receiver`'s coordinates: the
-// nearest one above the widget under it that has a hint or mouse handlers,
-// or the receiver itself. A move a control ignores (a button, a label)
+// nearest one above the widget under it that is one of this layer's controls
+// or has a hint or mouse handlers, or the receiver itself. A move a control ignores (a button, a label)
 // travels on to its parents, which must not take it for theirs.
 QWidget& controlUnderMouse(QWidget& receiver, const QPoint& at);
 

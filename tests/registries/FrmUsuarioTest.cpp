@@ -5,7 +5,7 @@
 #include "Disposicao.h"
 #include "Typing.h"
 
-#include "core/FrmUsuario.h"
+#include "registries/FrmUsuario.h"
 #include "core/PesquisaUsuario.h"
 #include "core/Senhas.h"
 #include "core/Session.h"
@@ -352,6 +352,21 @@ TEST_F(CadastroDeUsuarios, TypingAnotherNameWithdrawsAGivenPassword) {
     EXPECT_EQ(linhas().size(), 2u);
 }
 
+// The user read again (Enter in the name) with the password another desk
+// gave it meanwhile: the password given here was the old one, and no longer
+// deletes the user.
+TEST_F(CadastroDeUsuarios, APasswordChangedElsewhereWithdrawsTheOneGivenOnceTheUserIsReadAgain) {
+    digita(janela.TxtNome, "maria souza");
+    janela.CmdExcluir->click();
+    confirma(janela.txtSenha, "abc12");
+    teste.outraEstacao().execute("UPDATE Usuario SET Senha = ?", {CifraSenha("outra")});
+    janela.TxtNome->setFocus();
+    typing::press(Qt::Key_Return);
+    janela.CmdExcluir->click();
+    EXPECT_EQ(mesa.messageTexts().last(), SenhaNaoConfere);
+    EXPECT_EQ(linhas().size(), 1u);
+}
+
 // A password given for one user never unlocks a change of another: the
 // change rewrites only the row whose current password was given.
 TEST_F(CadastroDeUsuarios, APasswordOfAnotherUserDoesNotRewriteTheUserBeingChanged) {
@@ -414,34 +429,67 @@ TEST_F(CadastroDeUsuarios, FunctionKeysWithoutShiftAndEsc) {
 // Another desk changes the password that was given here, or deletes the
 // user: this desk's change and delete say so, write nothing and keep the
 // screen as it was.
+namespace {
+
+// What another desk does to the user shown, and what this desk is told.
+struct DaOutraMesa {
+    const char* oQue;
+    const char* sql;
+    QString dito;
+};
+
+const QString RegistroMudado =
+    QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString RegistroApagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+
+const DaOutraMesa daOutraMesa[] = {
+    {"changes the level", "UPDATE Usuario SET Nivel = 2", RegistroMudado},
+    {"changes the password", "UPDATE Usuario SET Senha = 'outra'", RegistroMudado},
+    {"deletes the user", "DELETE FROM Usuario", RegistroApagado},
+};
+
+}  // namespace
+
+// Whatever another desk changed in the user since it was shown here, its
+// level too, the change and the delete write nothing, say what happened and
+// keep what was typed.
 TEST_F(CadastroDeUsuarios, AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing) {
-    const QString mudou = "Atenção!!! Este usuário foi alterado ou excluído por outro usuário. VERIFIQUE!!!";
-    auto trocaSenhaEmOutraEstacao = [this] {
-        teste.outraEstacao().execute("UPDATE Usuario SET Senha = ? WHERE Nome = 'Maria Souza'", {CifraSenha("outra")});
-    };
+    for (const DaOutraMesa& caso : daOutraMesa) {
+        SCOPED_TRACE(caso.oQue);
+        teste.banco().execute("DELETE FROM Usuario");
+        usuario("Maria Souza", CifraSenha("abc12"), 1);
+        janela.LimpaTela();
+        const std::vector<Linha> antes = linhas();
 
-    digita(janela.TxtNome, "maria souza");
-    janela.CmdExcluir->click();
-    confirma(janela.txtSenha, "abc12");
-    trocaSenhaEmOutraEstacao();
-    mesa.queueAnswer(ui::vbYes);
-    janela.CmdExcluir->click();
-    EXPECT_EQ(mesa.messageTexts().last(), mudou);
-    EXPECT_EQ(linhas().size(), 1u);
-    EXPECT_EQ(janela.TxtNome->text(), "Maria Souza");
-    EXPECT_FALSE(janela.txtSenha->isHidden());
+        digita(janela.TxtNome, "maria souza");
+        janela.CmdExcluir->click();
+        confirma(janela.txtSenha, "abc12");
+        teste.outraEstacao().execute(caso.sql);
+        const std::vector<Linha> daOutra = linhas();
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir->click();
+        EXPECT_EQ(mesa.messageTexts().last(), caso.dito);
+        EXPECT_EQ(linhas().size(), daOutra.size());
+        EXPECT_EQ(janela.TxtNome->text(), "Maria Souza");
+        EXPECT_FALSE(janela.txtSenha->isHidden());
 
-    janela.LimpaTela();
-    liberaEdicao("maria souza", "outra");
-    teste.outraEstacao().execute("DELETE FROM Usuario");
-    digita(janela.txtNivel, "2");
-    confirma(janela.txtSenha, "nova1");
-    confirma(janela.txtConfSenha, "nova1");
-    janela.CmdAlterar->click();
-    EXPECT_EQ(mesa.messageTexts().last(), mudou);
-    EXPECT_TRUE(linhas().empty());
-    EXPECT_EQ(janela.txtNivel->text(), "2");
-    EXPECT_EQ(janela.lblSenha->text(), "Senha Nova..:");
+        teste.banco().execute("DELETE FROM Usuario");
+        usuario("Maria Souza", antes[0].senha, 1);
+        janela.LimpaTela();
+        liberaEdicao("maria souza", "abc12");
+        teste.outraEstacao().execute(caso.sql);
+        digita(janela.txtNivel, "1");
+        confirma(janela.txtSenha, "nova1");
+        confirma(janela.txtConfSenha, "nova1");
+        janela.CmdAlterar->click();
+        EXPECT_EQ(mesa.messageTexts().last(), caso.dito);
+        ASSERT_EQ(linhas().size(), daOutra.size());
+        if (!daOutra.empty()) {
+            EXPECT_EQ(linhas()[0].nivel, daOutra[0].nivel);
+        }
+        EXPECT_EQ(janela.txtNivel->text(), "1");
+        EXPECT_EQ(janela.lblSenha->text(), "Senha Nova..:");
+    }
 }
 
 // Opened from the menu while another desk holds the file, the window says so

@@ -1,4 +1,4 @@
-#include "core/FrmUsuario.h"
+#include "registries/FrmUsuario.h"
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
@@ -50,9 +50,6 @@ constexpr qint16 Critico = 16;
 constexpr qint16 Exclamacao = 48;
 constexpr qint16 PerguntaSimNao = 36;
 
-// Another desk deleted the user or changed the password given here.
-const QString UsuarioMudouEmOutraEstacao =
-    QStringLiteral("Atenção!!! Este usuário foi alterado ou excluído por outro usuário. VERIFIQUE!!!");
 const QString SenhaNaoConfere =
     QStringLiteral("ATENÇÃO!!! A senha informada não confere com a do usuário em evidência, VERIFIQUE.");
 const QString ConfirmacaoIncorreta = QStringLiteral("A confirmação da senha não foi feita corretamente.");
@@ -180,8 +177,8 @@ void FrmUsuario::LimpaTela() {
     BotoesInclusao();
     EscondeSenha();
     InclusaoIniciada = ConferindoSenha = SenhaConferida = EdicaoLiberada = ExclusaoIniciada = ConfirmacaoOk = false;
-    nomeConferido_.clear();
-    cifraConferida_.clear();
+    mostrado_.esquece();
+    cifraMostrada_.clear();
     RotuloSenhaAtual();
 }
 
@@ -452,10 +449,16 @@ bool FrmUsuario::mostraUsuario(const QString& nome) {
         return false;
     }
     if (usuarios_.noMatch()) {
+        mostrado_.esquece();
+        cifraMostrada_.clear();
         txtNivel->clear();
         BotoesInclusao();
         return false;
     }
+    mostrado_.guarda(usuarios_, usuarios_["Nome"].toString());
+    // A password given for the row as it was is no longer this user's.
+    if (usuarios_["Senha"].toString() != cifraMostrada_) SenhaConferida = false;
+    cifraMostrada_ = usuarios_["Senha"].toString();
     txtNivel->setText(usuarios_["Nivel"].toString());
     BotoesExistente();
     return true;
@@ -505,21 +508,19 @@ void FrmUsuario::confereSenha() {
     // Once given for this name the password stays given: another check could only confirm it.
     if (SenhaConferida) return;
     if (LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text()) != Resposta::Encontrado) return;
-    SenhaConferida = true;
-    nomeConferido_ = usuarios_["Nome"].toString();
-    cifraConferida_ = usuarios_["Senha"].toString();
+    // Only the password of the user shown counts: not that of another user
+    // typed into the name while a change is under way.
+    SenhaConferida = !mostrado_.vazia() && usuarios_["Senha"].toString() == cifraMostrada_;
 }
 
-// Positions the table on the row whose password was given; false when
-// another desk has since deleted it or changed its password.
-bool FrmUsuario::localizaConferido() {
-    usuarios_.setIndex("Usuario1");
-    usuarios_.seek({nomeConferido_});
-    if (usuarios_.noMatch()) return false;
-    for (; !usuarios_.eof() && usuarios_["Nome"].toString().compare(nomeConferido_, Qt::CaseInsensitive) == 0;
-         usuarios_.moveNext())
-        if (usuarios_["Senha"].toString() == cifraConferida_) return true;
-    return false;
+// The table on the user shown, when it is still stored as it was shown.
+FrmUsuario::Recusa FrmUsuario::confereMostrado() {
+    switch (mostrado_.confere(usuarios_, "Usuario1")) {
+    case LinhaMostrada::Situacao::Igual: return Recusa::Nenhuma;
+    case LinhaMostrada::Situacao::Alterada: return Recusa::UsuarioMudou;
+    case LinhaMostrada::Situacao::Excluida: return Recusa::UsuarioExcluido;
+    }
+    return Recusa::UsuarioMudou;
 }
 
 // The checks and the write of one command in one write transaction, so that
@@ -543,11 +544,14 @@ bool FrmUsuario::escreve(const std::function<Recusa()>& confere, const std::func
         relataErro(erro);
         return false;
     }
-    if (recusa == Recusa::NomeTomado) {
+    switch (recusa) {
+    case Recusa::NomeTomado:
         mensagem(QStringLiteral("Atenção!!! Já existe um usuário com este nome."), Informacao);
         TxtNome->setFocus();
-    } else {
-        mensagem(UsuarioMudouEmOutraEstacao, Exclamacao);
+        break;
+    case Recusa::UsuarioMudou: mensagem(RegistroAlterado().mensagem(), Critico); break;
+    case Recusa::UsuarioExcluido: mensagem(RegistroExcluido().mensagem(), Exclamacao); break;
+    case Recusa::Nenhuma: break;
     }
     return false;
 }
@@ -573,7 +577,7 @@ bool FrmUsuario::gravaNovo() {
 // The third press of a change: the edited name, level and new password go
 // into the row of the user whose current password was given.
 void FrmUsuario::gravaAlteracao() {
-    if (!SenhaConferida || nomeConferido_.compare(NomeOriginal, Qt::CaseInsensitive) != 0) {
+    if (!SenhaConferida) {
         senhaNaoConfere();
         return;
     }
@@ -583,11 +587,11 @@ void FrmUsuario::gravaAlteracao() {
         LimpaTela();
         return;
     }
-    const bool renomeia = TxtNome->text().compare(nomeConferido_, Qt::CaseInsensitive) != 0;
+    const bool renomeia = TxtNome->text().compare(mostrado_.codigo(), Qt::CaseInsensitive) != 0;
     const bool gravou = escreve(
         [this, renomeia] {
             if (renomeia && nomeTomado(TxtNome->text())) return Recusa::NomeTomado;
-            return localizaConferido() ? Recusa::Nenhuma : Recusa::UsuarioMudou;
+            return confereMostrado();
         },
         [this] {
             usuarios_.edit();
@@ -598,7 +602,7 @@ void FrmUsuario::gravaAlteracao() {
 }
 
 void FrmUsuario::excluiConferido() {
-    const bool excluiu = escreve([this] { return localizaConferido() ? Recusa::Nenhuma : Recusa::UsuarioMudou; },
+    const bool excluiu = escreve([this] { return confereMostrado(); },
                                  [this] { usuarios_.remove(); });
     if (excluiu) LimpaTela();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "registries/LinhaMostrada.h"
 
 #include <functional>
 
@@ -89,8 +90,8 @@ private:
     bool senhaPreenchida();
     bool nomeTomado(const QString& nome);
     void confereSenha();
-    bool localizaConferido();
-    enum class Recusa { Nenhuma, NomeTomado, UsuarioMudou };
+    enum class Recusa { Nenhuma, NomeTomado, UsuarioMudou, UsuarioExcluido };
+    Recusa confereMostrado();
     bool escreve(const std::function<Recusa()>& confere, const std::function<void()>& grava);
     void desfazEscrita();
     bool gravaNovo();
@@ -108,8 +109,10 @@ private:
     bool ConfirmacaoOk = false;
     QString NomeOriginal;
 
-    // The row whose password was given: changes and deletes act on it and on
-    // no other row of the same name.
-    QString nomeConferido_;
-    QString cifraConferida_;
+    // The user shown, as it was read: a change or a delete acts on it only
+    // while it is stored as shown, its level and password included. Its
+    // password is kept to tell that the password given is this row's and
+    // no other of the same name.
+    LinhaMostrada mostrado_;
+    QString cifraMostrada_;
 };

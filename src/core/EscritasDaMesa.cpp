@@ -1,0 +1,6 @@
+#include "core/EscritasDaMesa.h"
+
+EscritasDaMesa& EscritasDaMesa::daMesa() {
+    static EscritasDaMesa mesa;
+    return mesa;
+}

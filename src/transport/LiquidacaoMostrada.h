@@ -1,0 +1,34 @@
+#pragma once
+
+#include "registries/LinhaMostrada.h"
+
+#include <QString>
+
+class QObject;
+
+namespace db {
+class Recordset;
+}
+
+// What the settlement window had paid of the document on screen (its
+// settlement marks), apart from the columns the document's window shows. A
+// cancel or a delete takes the payment with the document, so that one made
+// at another desk since the document was shown refuses them; one the
+// settlement window of this same desk made meanwhile is this desk's own, and
+// the next check takes it as stored.
+class LiquidacaoMostrada {
+public:
+    // For the documents of `tabela` shown by `janela`, which hears this
+    // desk's settlements while it lives.
+    LiquidacaoMostrada(QObject& janela, const QString& tabela);
+
+    void guarda(const db::Recordset& rs, const QString& numero);
+    void esquece();
+    // Inside a cancel's or a delete's write, `rs` standing on the document:
+    // RegistroAlterado when another desk paid it since it was shown.
+    void exigeIgual(db::Recordset& rs, const QString& indice);
+
+private:
+    LinhaMostrada linha_;
+    bool pagaNestaMesa_ = false;
+};
