@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "CadastrosDaViagem.h"
+#include "Escritas.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -88,6 +89,8 @@ const Escrita AdiantamentoDaCarta{
     "adiantamentopg", "true"};
 const Escrita NomeDoProduto{"FrmProduto", "renames the product, its copies with it", "TabelaPreco",
                             "Produto = 'Vela Iridium'", "Produto", "Vela Iridium"};
+const Escrita NomeDoKit{"FrmSistema", "renames the kit, its price row's name with it", "TabelaPreco",
+                        "Produto = 'Kit Vela'", "Produto", "Kit Vela"};
 const Escrita PrecoDoProduto{"FrmPreco", "changes the price", "TabelaPreco", "ValorUnitario = 110000",
                              "ValorUnitario", "11"};
 const Escrita SaidaDoProduto{"FrmAcertoEstoque", "takes units out of stock", "InfoProduto",
@@ -182,6 +185,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::AdiantaCarta, &AdiantamentoDaCarta, CartaBaixada, false},
     {Comando::GravaPreco, &NomeDoProduto, PrecoMudado},
     {Comando::GravaPreco, &PrecoDoProduto, PrecoMudado},
+    {Comando::GravaPreco, &NomeDoKit, PrecoMudado},
     {Comando::GravaPreco, &SaidaDoProduto, {}},
     {Comando::PagaTitulo, &ObservacaoDoTitulo, TituloMudado},
     {Comando::RegrupaTitulo, &ObservacaoDoTitulo, Mudado},
@@ -544,3 +548,59 @@ TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLos
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaJanelaQueEscreveAMostrada, CadaCruzamento, ::testing::ValuesIn(cruzamentos));
+
+
+namespace {
+
+// The registered name of the window a command is given in.
+QString janelaDo(Comando comando) { return QString::fromLatin1(nomeDo(comando)).section(u'_', 0, 0); }
+
+// The classes of a window: its own and its bases', and those of its parts.
+QSet<QString> classesDa(const ui::Form& janela) {
+    QSet<QString> classes;
+    QList<const QObject*> objetos{&janela};
+    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
+    for (const QObject* objeto : objetos)
+        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
+            classes.insert(QString::fromLatin1(classe->className()));
+    return classes;
+}
+
+}  // namespace
+
+// The crossings the walk of the sources finds: each window that compares a
+// row it shows, against every other window whose commands write that row's
+// table. Each is a case above, or the test names it.
+TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryOtherWindowThatWritesTheTableOfTheRowItShows) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    const escritas::Caminhada caminhada = escritas::caminha(QDir(QStringLiteral(PASTA_FONTES)));
+    const QMap<QString, QSet<QString>> mostradas = escritas::mostradasPorClasse(caminhada);
+    const QMap<QString, QSet<QString>> escritas = escritas::tabelasPorClasse(caminhada);
+    QMap<QString, QSet<QString>> mostraDa;
+    QMap<QString, QSet<QString>> escreveDa;
+    for (const QString& nome : ui::registeredForms()) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        if (!janela) continue;
+        for (const QString& classe : classesDa(*janela)) {
+            mostraDa[nome] += mostradas.value(classe);
+            escreveDa[nome] += escritas.value(classe);
+        }
+    }
+    QStringList semCaso;
+    for (auto conferida = mostraDa.cbegin(); conferida != mostraDa.cend(); ++conferida) {
+        for (const QString& tabela : *conferida) {
+            for (auto outra = escreveDa.cbegin(); outra != escreveDa.cend(); ++outra) {
+                if (outra.key() == conferida.key() || !outra->contains(tabela)) continue;
+                const bool cruzada = std::any_of(std::begin(cruzamentos), std::end(cruzamentos), [&](const Cruzamento& c) {
+                    return janelaDo(c.comando) == conferida.key() && outra.key() == QLatin1String(c.outra->janela) &&
+                           tabela.compare(QLatin1String(c.outra->tabela), Qt::CaseInsensitive) == 0;
+                });
+                if (!cruzada) semCaso << conferida.key() + u' ' + tabela + QStringLiteral(" <- ") + outra.key();
+            }
+        }
+    }
+    EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " crossings without a case:\n"
+                                   << semCaso.join(u'\n').toStdString();
+}
