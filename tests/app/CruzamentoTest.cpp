@@ -64,7 +64,7 @@ struct Escrita {
     const char* tabela;
     const char* colunas;  // the SET list; none: the row is deleted
     const char* coluna;
-    const char* valor;  // as the column holds it
+    const char* valor;  // as the column holds it; of a row deleted, none
 };
 
 const Escrita ObservacaoDoConhecimento{"FrmConhecimento", "changes the remarks", "Conhecimento",
@@ -118,6 +118,7 @@ const Escrita VendaDoEstoque{"FrmFechaOS", "sells units on a work order it close
 // and cash entries a payment posted, gone with its reversal.
 const Escrita ChequeReimpresso{"FrmImpChequeA", "prints the cheque again for 150,00", "LancContaCorrente",
                                "Valor = 1500000, Observacao = 'Outra mesa'", "Valor", "150"};
+const Escrita ChequeExcluido{"FrmImpChequeA", "deletes the cheque", "LancContaCorrente", nullptr, "Documento", ""};
 const Escrita PagamentoNoBancoExtornado{"FrmLancCPagar", "reverses the payment it posted", "LancContaCorrente",
                                         nullptr, "Documento", ""};
 const Escrita PagamentoNoBancoExtornadoS{"FrmLancCPagarS", "reverses the payment it posted", "LancContaCorrente",
@@ -242,6 +243,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::AlteraEstoque, &EntradaNoEstoque, {}},
     {Comando::AlteraEstoque, &VendaDoEstoque, {}},
     {Comando::AlteraLancamentoBancario, &ChequeReimpresso, Mudado},
+    {Comando::AlteraLancamentoBancario, &ChequeExcluido, Excluido},
     {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornado, Excluido},
     {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornadoS, Excluido},
     // The entry gone, the window clears: there is nothing left to change.
@@ -405,7 +407,7 @@ protected:
     // cheque printed for it, by what the other window does with it.
     void gravaLancamentoBancario() {
         baixas::cadastros(teste.banco());
-        const bool doCheque = GetParam().outra == &ChequeReimpresso;
+        const bool doCheque = QLatin1String(GetParam().outra->janela) == QLatin1String("FrmImpChequeA");
         grava(teste.banco(), "LancContaCorrente",
               {{"Banco", "001"}, {"DescBanco", "BB"}, {"Agencia", "12a"}, {"DescAgencia", "Centro"}, {"Conta", "500-1"},
                {"DescConta", "Transportes Silva"}, {"Historico", "001"}, {"DescHistorico", "CHEQUE"},
