@@ -482,6 +482,18 @@ protected:
         j.TxtDataTroca->setText("07/03/2026");
     }
 
+    // A stored record brought on screen by its code, Enter after it.
+    static void mostraCodigo(ui::TextBox* caixa, const char* codigo) {
+        caixa->setFocus();
+        caixa->setText(QString::fromUtf8(codigo));
+        typing::press(Qt::Key_Return);
+    }
+    // This desk's change, typed in a box a refusal must leave as typed.
+    void digita(ui::TextBox* caixa, const char* texto) {
+        caixa->setText(QString::fromUtf8(texto));
+        fica(caixa);
+    }
+
     // What a refusal must leave on screen: a box and what it held.
     void fica(const ui::TextBox* caixa) {
         naTela_ = caixa;
@@ -628,12 +640,9 @@ protected:
         }
         case Comando::AlteraEstoque: {
             FrmEstoque& j = abre<FrmEstoque>("FrmEstoque");
-            j.TxtCodigo->setFocus();
-            j.TxtCodigo->setText("1");
-            typing::press(Qt::Key_Return);
+            mostraCodigo(j.TxtCodigo, "1");
             outraMesa();
-            j.TxtMaximo->setText("20");
-            fica(j.TxtMaximo);
+            digita(j.TxtMaximo, "20");
             j.CmdAlterar_Click();
             return gravado("EstoqueAtual", "Maximo") == QStringList{"20"};
         }
@@ -645,41 +654,31 @@ protected:
                 typing::press(Qt::Key_Return);
             }
             outraMesa();
-            j.TxtObservacao->setText("Desta mesa");
-            fica(j.TxtObservacao);
+            digita(j.TxtObservacao, "Desta mesa");
             j.CmdAlterar_Click();
             return gravado("LancContaCorrente", "Observacao") == QStringList{"Desta mesa"};
         }
         case Comando::AlteraLancamentoDeCaixa: {
             FrmLancCaixa& j = abre<FrmLancCaixa>("FrmLancCaixa");
-            j.TxtControle->setFocus();
-            j.TxtControle->setText("500001");
-            typing::press(Qt::Key_Return);
+            mostraCodigo(j.TxtControle, "500001");
             outraMesa();
-            j.TxtObservacao->setText("Desta mesa");
-            fica(j.TxtObservacao);
+            digita(j.TxtObservacao, "Desta mesa");
             j.CmdAlterar_Click();
             return gravado("LancCaixa", "Observacoes") == QStringList{"Desta mesa"};
         }
         case Comando::AlteraProduto: {
             FrmProduto& j = abre<FrmProduto>("FrmProduto");
-            j.TxtCodigo->setFocus();
-            j.TxtCodigo->setText("1");
-            typing::press(Qt::Key_Return);
+            mostraCodigo(j.TxtCodigo, "1");
             outraMesa();
-            j.TxtAplicacao->setText("Scania 124");
-            fica(j.TxtAplicacao);
+            digita(j.TxtAplicacao, "Scania 124");
             j.CmdAlterar_Click();
             return gravado("Produto", "Aplicacao") == QStringList{"Scania 124"};
         }
         case Comando::FazKit: {
             FrmSistema& j = abre<FrmSistema>("FrmSistema");
-            j.TxtCodigo->setFocus();
-            j.TxtCodigo->setText("1");
-            typing::press(Qt::Key_Return);
+            mostraCodigo(j.TxtCodigo, "1");
             outraMesa();
-            j.TxtSistema->setText("Kit Vela");
-            fica(j.TxtSistema);
+            digita(j.TxtSistema, "Kit Vela");
             // The part is typed as its pick list hands it back; its own
             // product row plays no part in the head's write.
             j.TxtCodProduto->setText("00000002");
