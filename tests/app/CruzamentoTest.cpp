@@ -151,11 +151,11 @@ enum class Comando {
     PagaTitulo,            // FrmLancCPagar, the title paid in cash
     RegrupaTitulo,         // FrmLancCPagar, its remarks typed anew
     RegrupaTituloPago,     // FrmLancCPagarS, a title it paid, its remarks typed anew
-    AlteraEstoque,         // FrmEstoque, its maximum typed anew
+    AlteraEstoque,             // FrmEstoque, its maximum typed anew
     AlteraLancamentoBancario,  // FrmLancCCorrente, its remarks typed anew
     AlteraLancamentoDeCaixa,   // FrmLancCaixa, its remarks typed anew
-    AlteraProduto,         // FrmProduto, its application typed anew
-    FazKit,                // FrmSistema, a product made a kit with its first part
+    AlteraProduto,             // FrmProduto, its application typed anew
+    FazKit,                    // FrmSistema, a product made a kit with its first part
 };
 
 const char* nomeDo(Comando comando) {
@@ -427,11 +427,13 @@ protected:
     // An ordinary product and the registries its record names.
     void gravaProduto() {
         db::Database& banco = teste.banco();
-        grava(banco, "Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
         grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
         grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
         grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
-        grava(banco, "SubGrupoM", {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
+        grava(banco, "SubGrupoM",
+              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
         grava(banco, "Produto",
               {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
                {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
@@ -507,8 +509,9 @@ protected:
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
             const QString tabela = QString::fromUtf8(outra.tabela);
-            teste.outraEstacao().execute(outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
-                                                       : QStringLiteral("DELETE FROM %1").arg(tabela));
+            teste.outraEstacao().execute(
+                outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
+                              : QStringLiteral("DELETE FROM %1").arg(tabela));
         };
         switch (GetParam().comando) {
         case Comando::AlteraConhecimento:
