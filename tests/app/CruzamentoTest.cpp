@@ -6,6 +6,8 @@
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "banking/FrmLancCCorrente.h"
+#include "banking/FrmLancCaixa.h"
 #include "core/Session.h"
 #include "payables/BaixaBancariaCP.h"
 #include "payables/BaixaMistaCP.h"
@@ -25,7 +27,10 @@
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
+#include "workshop/FrmEstoque.h"
 #include "workshop/FrmPreco.h"
+#include "workshop/FrmProduto.h"
+#include "workshop/FrmSistema.h"
 
 #include <memory>
 #include <ostream>
@@ -57,9 +62,9 @@ struct Escrita {
     const char* janela;
     const char* trabalho;
     const char* tabela;
-    const char* colunas;  // the SET list
+    const char* colunas;  // the SET list; none: the row is deleted
     const char* coluna;
-    const char* valor;  // as the column holds it
+    const char* valor;  // as the column holds it; of a row deleted, none
 };
 
 const Escrita ObservacaoDoConhecimento{"FrmConhecimento", "changes the remarks", "Conhecimento",
@@ -100,6 +105,38 @@ const Escrita ObservacaoDoTitulo{"FrmLancCPagarS", "changes the remarks", "Conta
 const Escrita RegrupamentoDoTitulo{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar",
                                    "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
 
+// The stock movements move the units on hand, and only them.
+const Escrita AbastecimentoDoEstoque{"FrmAbastecimento", "fuels a truck from stock", "EstoqueAtual",
+                                     "Atual = 30000, datasaida = '2026-12-16'", "Atual", "3"};
+const Escrita AcertoDoEstoque{"FrmAcertoEstoque", "takes units out of stock", "EstoqueAtual",
+                              "Atual = 20000, datasaida = '2026-12-16'", "Atual", "2"};
+const Escrita EntradaNoEstoque{"FrmEntradaProduto", "enters an invoice's units", "EstoqueAtual",
+                               "Atual = 90000, AtualUnidade = 90000, QuantidadeUnidade = 10000", "Atual", "9"};
+const Escrita VendaDoEstoque{"FrmFechaOS", "sells units on a work order it closes", "EstoqueAtual", "Atual = 10000",
+                             "Atual", "1"};
+// The bank entry of a cheque printed again for another amount, and the bank
+// and cash entries a payment posted, gone with its reversal.
+const Escrita ChequeReimpresso{"FrmImpChequeA", "prints the cheque again for 150,00", "LancContaCorrente",
+                               "Valor = 1500000, Observacao = 'Outra mesa'", "Valor", "150"};
+const Escrita ChequeExcluido{"FrmImpChequeA", "deletes the cheque", "LancContaCorrente", nullptr, "Documento", ""};
+const Escrita PagamentoNoBancoExtornado{"FrmLancCPagar", "reverses the payment it posted", "LancContaCorrente",
+                                        nullptr, "Documento", ""};
+const Escrita PagamentoNoBancoExtornadoS{"FrmLancCPagarS", "reverses the payment it posted", "LancContaCorrente",
+                                         nullptr, "Documento", ""};
+const Escrita PagamentoNoCaixaExtornado{"FrmLancCPagar", "reverses the payment it posted", "LancCaixa", nullptr,
+                                        "Codigo", ""};
+const Escrita PagamentoNoCaixaExtornadoS{"FrmLancCPagarS", "reverses the payment it posted", "LancCaixa", nullptr,
+                                         "Codigo", ""};
+// A product made a kit: under its own name, or named anew.
+const Escrita ProdutoFeitoKit{"FrmSistema", "makes the product a kit under its own name", "Produto", "Sistema = 1",
+                              "Sistema", "true"};
+const Escrita ProdutoFeitoKitRenomeado{"FrmSistema", "makes the product a kit named anew", "Produto",
+                                       "Produto = 'Kit Vela', Sistema = 1", "Produto", "Kit Vela"};
+const Escrita NomeDoProdutoDoKit{"FrmProduto", "renames the product", "Produto", "Produto = 'Vela Iridium'", "Produto",
+                                 "Vela Iridium"};
+const Escrita MargemDoProdutoDoKit{"FrmProduto", "changes the product's margin", "Produto", "Margem = 400000",
+                                   "Margem", "40"};
+
 // The windows checked and the write each makes of the row it shows.
 enum class Comando {
     AlteraConhecimento,    // FrmConhecimento, its remarks typed anew
@@ -114,6 +151,11 @@ enum class Comando {
     PagaTitulo,            // FrmLancCPagar, the title paid in cash
     RegrupaTitulo,         // FrmLancCPagar, its remarks typed anew
     RegrupaTituloPago,     // FrmLancCPagarS, a title it paid, its remarks typed anew
+    AlteraEstoque,             // FrmEstoque, its maximum typed anew
+    AlteraLancamentoBancario,  // FrmLancCCorrente, its remarks typed anew
+    AlteraLancamentoDeCaixa,   // FrmLancCaixa, its remarks typed anew
+    AlteraProduto,             // FrmProduto, its application typed anew
+    FazKit,                    // FrmSistema, a product made a kit with its first part
 };
 
 const char* nomeDo(Comando comando) {
@@ -130,6 +172,11 @@ const char* nomeDo(Comando comando) {
     case Comando::PagaTitulo: return "FrmLancCPagar_Baixar";
     case Comando::RegrupaTitulo: return "FrmLancCPagar_MudarGrupo";
     case Comando::RegrupaTituloPago: return "FrmLancCPagarS_Grupo";
+    case Comando::AlteraEstoque: return "FrmEstoque_Alterar";
+    case Comando::AlteraLancamentoBancario: return "FrmLancCCorrente_Alterar";
+    case Comando::AlteraLancamentoDeCaixa: return "FrmLancCaixa_Alterar";
+    case Comando::AlteraProduto: return "FrmProduto_Alterar";
+    case Comando::FazKit: return "FrmSistema_Gravar";
     }
     return "";
 }
@@ -155,6 +202,7 @@ const QString TituloMudado = QStringLiteral(
     "de efetuar a baixa.");
 const QString LancamentoMudado =
     QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!");
+const QString Excluido = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
 
 const Cruzamento cruzamentos[] = {
     {Comando::AlteraConhecimento, &ObservacaoDoConhecimento, Mudado},
@@ -190,6 +238,21 @@ const Cruzamento cruzamentos[] = {
     {Comando::PagaTitulo, &ObservacaoDoTitulo, TituloMudado},
     {Comando::RegrupaTitulo, &ObservacaoDoTitulo, Mudado},
     {Comando::RegrupaTituloPago, &RegrupamentoDoTitulo, LancamentoMudado},
+    {Comando::AlteraEstoque, &AbastecimentoDoEstoque, {}},
+    {Comando::AlteraEstoque, &AcertoDoEstoque, {}},
+    {Comando::AlteraEstoque, &EntradaNoEstoque, {}},
+    {Comando::AlteraEstoque, &VendaDoEstoque, {}},
+    {Comando::AlteraLancamentoBancario, &ChequeReimpresso, Mudado},
+    {Comando::AlteraLancamentoBancario, &ChequeExcluido, Excluido},
+    {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornado, Excluido},
+    {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornadoS, Excluido},
+    // The entry gone, the window clears: there is nothing left to change.
+    {Comando::AlteraLancamentoDeCaixa, &PagamentoNoCaixaExtornado, Excluido, false},
+    {Comando::AlteraLancamentoDeCaixa, &PagamentoNoCaixaExtornadoS, Excluido, false},
+    {Comando::AlteraProduto, &ProdutoFeitoKit, Mudado},
+    {Comando::AlteraProduto, &ProdutoFeitoKitRenomeado, Mudado},
+    {Comando::FazKit, &NomeDoProdutoDoKit, Mudado},
+    {Comando::FazKit, &MargemDoProdutoDoKit, {}},
 };
 
 class CadaCruzamento : public ::testing::TestWithParam<Cruzamento> {
@@ -211,6 +274,11 @@ protected:
         case Comando::PagaTitulo:
         case Comando::RegrupaTitulo:
         case Comando::RegrupaTituloPago: return gravaTitulo();
+        case Comando::AlteraEstoque: return gravaEstoque();
+        case Comando::AlteraLancamentoBancario: return gravaLancamentoBancario();
+        case Comando::AlteraLancamentoDeCaixa: return gravaLancamentoDeCaixa();
+        case Comando::AlteraProduto:
+        case Comando::FazKit: return gravaProduto();
         }
     }
     void TearDown() override {
@@ -328,6 +396,51 @@ protected:
         fecha();
     }
 
+    // A product with its stock record: 4 on hand, between 1 and 10.
+    void gravaEstoque() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}});
+    }
+    // The entry a payment of title 00001 posted on account 500-1, or the
+    // cheque printed for it, by what the other window does with it.
+    void gravaLancamentoBancario() {
+        baixas::cadastros(teste.banco());
+        const bool doCheque = QLatin1String(GetParam().outra->janela) == QLatin1String("FrmImpChequeA");
+        grava(teste.banco(), "LancContaCorrente",
+              {{"Banco", "001"}, {"DescBanco", "BB"}, {"Agencia", "12a"}, {"DescAgencia", "Centro"}, {"Conta", "500-1"},
+               {"DescConta", "Transportes Silva"}, {"Historico", "001"}, {"DescHistorico", "CHEQUE"},
+               {"Documento", "161201"}, {"Data", "16/12/2026"}, {"Processamento", "16/12/2026"}, {"Valor", "100,00"},
+               {"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Grupo", "0101"}, {"DescGrupo", "Pneus"},
+               {"TipoGrupo", "D"}, {"Observacao", "Como estava"}, {"Conciliacao", "N"},
+               {"Controle", doCheque ? "99999" : "00001"}});
+    }
+    // The cash entry of the part of a payment made in another form.
+    void gravaLancamentoDeCaixa() {
+        baixas::cadastros(teste.banco());
+        grava(teste.banco(), "LancCaixa",
+              {{"Codigo", "500001"}, {"Valor", "100,00"}, {"Processamento", "16/12/2026"}, {"Responsavel", "001"},
+               {"DescResponsavel", "Carlos"}, {"Historico", "019"}, {"DescHistorico", "Baixa Contas a Pagar Outros"},
+               {"Observacoes", "Baixa de contas a pagar na forma OUTROS."}});
+    }
+    // An ordinary product and the registries its record names.
+    void gravaProduto() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+        grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
+        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+        grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
+        grava(banco, "SubGrupoM",
+              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
+        grava(banco, "Produto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
+               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
+               {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+               {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+    }
+
     // The window made by its registered name, as the menus make it.
     template <typename Janela>
     Janela& abre(const char* nome) {
@@ -371,6 +484,18 @@ protected:
         j.TxtDataTroca->setText("07/03/2026");
     }
 
+    // A stored record brought on screen by its code, Enter after it.
+    static void mostraCodigo(ui::TextBox* caixa, const char* codigo) {
+        caixa->setFocus();
+        caixa->setText(QString::fromUtf8(codigo));
+        typing::press(Qt::Key_Return);
+    }
+    // This desk's change, typed in a box a refusal must leave as typed.
+    void digita(ui::TextBox* caixa, const char* texto) {
+        caixa->setText(QString::fromUtf8(texto));
+        fica(caixa);
+    }
+
     // What a refusal must leave on screen: a box and what it held.
     void fica(const ui::TextBox* caixa) {
         naTela_ = caixa;
@@ -383,8 +508,10 @@ protected:
     bool cruza() {
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
-            teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2")
-                                             .arg(QString::fromUtf8(outra.tabela), QString::fromUtf8(outra.colunas)));
+            const QString tabela = QString::fromUtf8(outra.tabela);
+            teste.outraEstacao().execute(
+                outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
+                              : QStringLiteral("DELETE FROM %1").arg(tabela));
         };
         switch (GetParam().comando) {
         case Comando::AlteraConhecimento:
@@ -513,6 +640,55 @@ protected:
             fica(j.Cabecalho->TxtObservacao);
             j.CmdGrupo_Click();
             return gravado("ContaPagar", "Observacao") == QStringList{"Desta mesa"};
+        }
+        case Comando::AlteraEstoque: {
+            FrmEstoque& j = abre<FrmEstoque>("FrmEstoque");
+            mostraCodigo(j.TxtCodigo, "1");
+            outraMesa();
+            digita(j.TxtMaximo, "20");
+            j.CmdAlterar_Click();
+            return gravado("EstoqueAtual", "Maximo") == QStringList{"20"};
+        }
+        case Comando::AlteraLancamentoBancario: {
+            FrmLancCCorrente& j = abre<FrmLancCCorrente>("FrmLancCCorrente");
+            j.TxtBanco->setFocus();
+            for (const char* texto : {"1", "12a", "500-1", "1", "161201"}) {
+                typing::type(QString::fromUtf8(texto));
+                typing::press(Qt::Key_Return);
+            }
+            outraMesa();
+            digita(j.TxtObservacao, "Desta mesa");
+            j.CmdAlterar_Click();
+            return gravado("LancContaCorrente", "Observacao") == QStringList{"Desta mesa"};
+        }
+        case Comando::AlteraLancamentoDeCaixa: {
+            FrmLancCaixa& j = abre<FrmLancCaixa>("FrmLancCaixa");
+            mostraCodigo(j.TxtControle, "500001");
+            outraMesa();
+            digita(j.TxtObservacao, "Desta mesa");
+            j.CmdAlterar_Click();
+            return gravado("LancCaixa", "Observacoes") == QStringList{"Desta mesa"};
+        }
+        case Comando::AlteraProduto: {
+            FrmProduto& j = abre<FrmProduto>("FrmProduto");
+            mostraCodigo(j.TxtCodigo, "1");
+            outraMesa();
+            digita(j.TxtAplicacao, "Scania 124");
+            j.CmdAlterar_Click();
+            return gravado("Produto", "Aplicacao") == QStringList{"Scania 124"};
+        }
+        case Comando::FazKit: {
+            FrmSistema& j = abre<FrmSistema>("FrmSistema");
+            mostraCodigo(j.TxtCodigo, "1");
+            outraMesa();
+            digita(j.TxtSistema, "Kit Vela");
+            // The part is typed as its pick list hands it back; its own
+            // product row plays no part in the head's write.
+            j.TxtCodProduto->setText("00000002");
+            j.LblDescProduto->setText("Lona");
+            j.TxtQuantidade->setText("2");
+            j.CmdGravar_Click();
+            return gravado("Sistema", "CodProduto") == QStringList{"00000002"};
         }
         }
         return false;
