@@ -9,11 +9,13 @@
 #include "banking/FrmLancCCorrente.h"
 #include "banking/FrmLancCaixa.h"
 #include "core/Session.h"
+#include "fleet/FrmLancVeiculo.h"
 #include "payables/BaixaBancariaCP.h"
 #include "payables/BaixaMistaCP.h"
 #include "payables/CabecalhoCP.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
@@ -23,6 +25,8 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "receivables/FrmLancCliente.h"
+#include "receivables/Parcelamento.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
@@ -65,6 +69,11 @@ struct Escrita {
     const char* colunas;  // the SET list; none: the row is deleted
     const char* coluna;
     const char* valor;  // as the column holds it; of a row deleted, none
+    // The work done as whole statements, one after another, where it deletes
+    // or adds rows or writes more than one table; none: UPDATE with the SET list.
+    const char* comando = nullptr;
+    // The rows whose column must survive; none: every row of the table.
+    const char* onde = nullptr;
 };
 
 const Escrita ObservacaoDoConhecimento{"FrmConhecimento", "changes the remarks", "Conhecimento",
@@ -136,6 +145,55 @@ const Escrita NomeDoProdutoDoKit{"FrmProduto", "renames the product", "Produto",
                                  "Vela Iridium"};
 const Escrita MargemDoProdutoDoKit{"FrmProduto", "changes the product's margin", "Produto", "Margem = 400000",
                                    "Margem", "40"};
+// The customer ledger's entry 000001 and its note 000001; entry 000002 and
+// its note 000002 are another customer's.
+const Escrita BaixaDaNota{"FrmBaixaNota", "settles the entry's note", "Nota",
+                          "Baixado = 'S', ValorPago = 3000000 WHERE Codigo = '000001'", "ValorPago", "300|",
+                          nullptr, "Codigo IN ('000001', '000002') ORDER BY Codigo"};
+const Escrita BaixaDeOutraNota{"FrmBaixaNota", "settles another customer's note", "Nota",
+                               "Baixado = 'S', ValorPago = 2000000 WHERE Codigo = '000002'", "ValorPago", "|200",
+                               nullptr, "Codigo IN ('000001', '000002') ORDER BY Codigo"};
+const Escrita ExclusaoDaFatura{
+    "FrmFatura", "deletes the invoice, the entry it made and its note with it", "Nota", nullptr, "Codigo", "000002",
+    "DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE CodigoVenda = '0000031');"
+    "DELETE FROM LancCliente WHERE CodigoVenda = '0000031'"};
+const Escrita ExclusaoDeOutraFatura{
+    "FrmFatura", "deletes another invoice, the entry it made and its note with it", "Nota", nullptr, "Codigo",
+    "000001",
+    "DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE CodigoVenda = '0000032');"
+    "DELETE FROM LancCliente WHERE CodigoVenda = '0000032'"};
+const Escrita VencimentoDaNota{"FrmManutencaoNota", "moves the entry's note's due date", "Nota",
+                               "Vencimento = '2026-05-20' WHERE Codigo = '000001'", "Vencimento", "20/05/2026",
+                               nullptr, "Codigo = '000001'"};
+const Escrita VencimentoDeOutraNota{"FrmManutencaoNota", "moves another customer's note's due date", "Nota",
+                                    "Vencimento = '2026-05-20' WHERE Codigo = '000002'", "Vencimento", "20/05/2026",
+                                    nullptr, "Codigo = '000002'"};
+// The other way the ledger window opens, changing the same entry's amount.
+const char* const ValorDoLancamento =
+    "UPDATE LancCliente SET Valor = 4000000 WHERE Codigo = '000001';"
+    "UPDATE Nota SET Valor = 4000000 WHERE CodigoL = '000001'";
+const Escrita ValorNaFicha{"FrmLancClienteF", "changes the entry's amount, its note's with it", "Nota", nullptr,
+                           "Valor", "400", ValorDoLancamento, "Codigo = '000001'"};
+const Escrita ValorNoLancamento{"FrmLancCliente", "changes the entry's amount, its note's with it", "Nota", nullptr,
+                                "Valor", "400", ValorDoLancamento, "Codigo = '000001'"};
+
+// The vehicle ledger: hand entry 00001, posting 500001 of waybill 00012, the
+// ledger row of fuelling 4321 and the instalment of maintenance note 777.
+const Escrita LancamentosDaViagem{
+    "FrmConhecimento", "posts the waybill anew, its ledger row under a new code", "LancVeiculo", nullptr,
+    "Observacoes", "Fazenda Boa Vista/Porto de Santos",
+    "DELETE FROM LancVeiculo WHERE Viagem = '00012';"
+    "INSERT INTO LancVeiculo (Codigo, Placa, DescVeiculo, Processamento, Historico, DescHistorico, Valor, "
+    "Observacoes, Viagem) VALUES ('500002', 'ABC1234', 'Scania', '2026-03-05', '051', 'Frete', '1.100,00', "
+    "'Fazenda Boa Vista/Porto de Santos', '00012')",
+    "Viagem = '00012'"};
+const Escrita ExclusaoDoAbastecimento{
+    "FrmAbastecimento", "deletes a fuelling, its ledger row with it", "LancVeiculo", nullptr, "Documento", "777",
+    "DELETE FROM LancVeiculo WHERE Fornecedor = '00001' AND Documento = '4321'", "Fornecedor = '00001'"};
+const Escrita ExclusaoDaManutencao{
+    "FrmManutencao", "deletes a maintenance note, its instalment's ledger row with it", "LancVeiculo", nullptr,
+    "Documento", "4321", "DELETE FROM LancVeiculo WHERE Fornecedor = '00001' AND Documento = '777'",
+    "Fornecedor = '00001'"};
 
 // The windows checked and the write each makes of the row it shows.
 enum class Comando {
@@ -156,6 +214,11 @@ enum class Comando {
     AlteraLancamentoDeCaixa,   // FrmLancCaixa, its remarks typed anew
     AlteraProduto,             // FrmProduto, its application typed anew
     FazKit,                    // FrmSistema, a product made a kit with its first part
+    AlteraLancCliente,     // FrmLancCliente, the entry's remarks typed anew
+    AlteraLancClienteF,    // FrmLancClienteF, the entry's remarks typed anew
+    ExcluiLancClienteF,    // FrmLancClienteF
+    AlteraLancVeiculo,     // FrmLancVeiculo, a hand entry's remarks typed anew
+    AlteraLancViagem,      // FrmLancVeiculo, a waybill's posting's remarks typed anew
 };
 
 const char* nomeDo(Comando comando) {
@@ -177,6 +240,11 @@ const char* nomeDo(Comando comando) {
     case Comando::AlteraLancamentoDeCaixa: return "FrmLancCaixa_Alterar";
     case Comando::AlteraProduto: return "FrmProduto_Alterar";
     case Comando::FazKit: return "FrmSistema_Gravar";
+    case Comando::AlteraLancCliente: return "FrmLancCliente_Alterar";
+    case Comando::AlteraLancClienteF: return "FrmLancClienteF_Alterar";
+    case Comando::ExcluiLancClienteF: return "FrmLancClienteF_Excluir";
+    case Comando::AlteraLancVeiculo: return "FrmLancVeiculo_Alterar";
+    case Comando::AlteraLancViagem: return "FrmLancVeiculo_AlterarDaViagem";
     }
     return "";
 }
@@ -203,6 +271,8 @@ const QString TituloMudado = QStringLiteral(
 const QString LancamentoMudado =
     QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!");
 const QString Excluido = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+const QString LancamentoAlterado = QStringLiteral(
+    "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
 
 const Cruzamento cruzamentos[] = {
     {Comando::AlteraConhecimento, &ObservacaoDoConhecimento, Mudado},
@@ -253,6 +323,23 @@ const Cruzamento cruzamentos[] = {
     {Comando::AlteraProduto, &ProdutoFeitoKitRenomeado, Mudado},
     {Comando::FazKit, &NomeDoProdutoDoKit, Mudado},
     {Comando::FazKit, &MargemDoProdutoDoKit, {}},
+    {Comando::AlteraLancCliente, &BaixaDaNota, MensagemLancamentoPago()},
+    {Comando::AlteraLancCliente, &ExclusaoDaFatura, Excluido, false},
+    {Comando::AlteraLancCliente, &ExclusaoDeOutraFatura, {}},
+    {Comando::AlteraLancCliente, &ValorNaFicha, LancamentoAlterado},
+    {Comando::AlteraLancCliente, &VencimentoDaNota, LancamentoAlterado},
+    {Comando::AlteraLancCliente, &VencimentoDeOutraNota, {}},
+    {Comando::AlteraLancClienteF, &BaixaDaNota, MensagemLancamentoPago()},
+    {Comando::AlteraLancClienteF, &BaixaDeOutraNota, {}},
+    {Comando::AlteraLancClienteF, &ExclusaoDaFatura, Excluido, false},
+    {Comando::AlteraLancClienteF, &ValorNoLancamento, LancamentoAlterado},
+    {Comando::AlteraLancClienteF, &VencimentoDaNota, LancamentoAlterado},
+    {Comando::ExcluiLancClienteF, &BaixaDaNota, MensagemLancamentoPago()},
+    {Comando::ExcluiLancClienteF, &VencimentoDaNota, LancamentoAlterado},
+    {Comando::AlteraLancVeiculo, &LancamentosDaViagem, {}},
+    {Comando::AlteraLancViagem, &LancamentosDaViagem, Excluido, false},
+    {Comando::AlteraLancVeiculo, &ExclusaoDoAbastecimento, {}},
+    {Comando::AlteraLancVeiculo, &ExclusaoDaManutencao, {}},
 };
 
 class CadaCruzamento : public ::testing::TestWithParam<Cruzamento> {
@@ -279,6 +366,11 @@ protected:
         case Comando::AlteraLancamentoDeCaixa: return gravaLancamentoDeCaixa();
         case Comando::AlteraProduto:
         case Comando::FazKit: return gravaProduto();
+        case Comando::AlteraLancCliente:
+        case Comando::AlteraLancClienteF:
+        case Comando::ExcluiLancClienteF: return gravaLancamentosDoCliente();
+        case Comando::AlteraLancVeiculo:
+        case Comando::AlteraLancViagem: return gravaLancamentosDoVeiculo();
         }
     }
     void TearDown() override {
@@ -286,9 +378,10 @@ protected:
         Clock::release();
     }
 
-    QStringList gravado(const char* tabela, const char* coluna) {
-        return linhasDe(teste.banco(),
-                        QStringLiteral("SELECT %1 FROM %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(tabela)));
+    QStringList gravado(const char* tabela, const char* coluna, const char* onde = nullptr) {
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(tabela));
+        return linhasDe(teste.banco(), onde ? sql + QStringLiteral(" WHERE ") + QString::fromUtf8(onde) : sql);
     }
 
     void gravaViagem() {
@@ -440,6 +533,60 @@ protected:
                {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
                {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
     }
+    // Two customers' entries of one note each, made by two invoices, as the
+    // ledger window stores them.
+    void gravaLancamentosDoCliente() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bruno Lima"}});
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
+        grava(banco, "Historico", {{"Codigo", "010"}, {"Descricao", "Venda a Prazo"}, {"Tipo", "D"}});
+        const struct {
+            const char* codigo;
+            const char* cliente;
+            const char* nome;
+            const char* fatura;
+            const char* valor;
+        } lancamentos[] = {{"000001", "0001", "Ana Souza", "0000031", "300,00"},
+                           {"000002", "0002", "Bruno Lima", "0000032", "200,00"}};
+        for (const auto& l : lancamentos) {
+            grava(banco, "LancCliente",
+                  {{"Codigo", l.codigo}, {"Cliente", l.cliente}, {"DescCliente", l.nome}, {"Responsavel", "001"},
+                   {"DescResponsavel", "Carlos"}, {"Historico", "010"}, {"DescHistorico", "Venda a Prazo"},
+                   {"Processamento", QDate(2026, 3, 5)}, {"Valor", l.valor}, {"Parcelas", 1},
+                   {"CodigoVenda", l.fatura}, {"Observacoes", "Como Estava"}});
+            grava(banco, "Nota",
+                  {{"Codigo", l.codigo}, {"CodigoL", l.codigo}, {"Cliente", l.cliente}, {"CodigoVenda", l.fatura},
+                   {"Processamento", QDate(2026, 3, 5)}, {"NParcela", 1}, {"QParcela", 1}, {"Valor", l.valor},
+                   {"Vencimento", QDate(2026, 4, 10)}, {"Baixado", "N"}});
+        }
+    }
+    // A hand entry, a waybill's posting, a fuelling's ledger row and a
+    // maintenance note's instalment, as their windows store them.
+    void gravaLancamentosDoVeiculo() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
+        grava(banco, "Historico", {{"Codigo", "060"}, {"Descricao", "Pneus"}, {"Tipo", "D"}});
+        grava(banco, "Historico", {{"Codigo", "051"}, {"Descricao", "Frete"}, {"Tipo", "C"}});
+        const QVariant dia = QDate(2026, 3, 5);
+        grava(banco, "LancVeiculo",
+              {{"Codigo", "00001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "060"}, {"DescHistorico", "Pneus"}, {"Valor", "1.234,50"}, {"Responsavel", "001"},
+               {"DescResponsavel", "Carlos"}, {"Observacoes", "Como Estava"}});
+        grava(banco, "LancVeiculo",
+              {{"Codigo", "500001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "051"}, {"DescHistorico", "Frete"}, {"Valor", "1.000,00"},
+               {"Observacoes", "Fazenda Boa Vista/Porto"}, {"Viagem", "00012"}});
+        grava(banco, "LancVeiculo",
+              {{"Codigo2", "500001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "060"}, {"DescHistorico", "Pneus"}, {"Valor", "350,00"}, {"Fornecedor", "00001"},
+               {"Documento", "4321"}});
+        grava(banco, "LancVeiculo",
+              {{"Codigo2", "500002"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "060"}, {"DescHistorico", "Pneus"}, {"Valor", "800,00"}, {"Fornecedor", "00001"},
+               {"Documento", "777"}, {"Parcela", 1}});
+    }
 
     // The window made by its registered name, as the menus make it.
     template <typename Janela>
@@ -508,6 +655,14 @@ protected:
     bool cruza() {
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
+            if (outra.comando) {
+                const db::Database outraEstacao = teste.outraEstacao();
+                db::Transaction escrita(outraEstacao);
+                for (const QString& comando : QString::fromUtf8(outra.comando).split(u';'))
+                    outraEstacao.execute(comando);
+                escrita.commit();
+                return;
+            }
             const QString tabela = QString::fromUtf8(outra.tabela);
             teste.outraEstacao().execute(
                 outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
@@ -690,6 +845,45 @@ protected:
             j.CmdGravar_Click();
             return gravado("Sistema", "CodProduto") == QStringList{"00000002"};
         }
+        case Comando::AlteraLancCliente:
+        case Comando::AlteraLancClienteF:
+        case Comando::ExcluiLancClienteF: {
+            const bool ficha = GetParam().comando != Comando::AlteraLancCliente;
+            FrmLancCliente& j = abre<FrmLancCliente>(ficha ? "FrmLancClienteF" : "FrmLancCliente");
+            j.TxtControle->setFocus();
+            j.TxtControle->setText("1");
+            j.TxtCliente->setFocus();
+            outraMesa();
+            if (GetParam().comando == Comando::ExcluiLancClienteF) {
+                fica(j.TxtControle);
+                mesa.queueAnswer(ui::vbYes);
+                j.CmdExcluir_Click();
+                return gravado("LancCliente", "Codigo", "Codigo = '000001'").isEmpty() &&
+                       gravado("Nota", "Codigo", "CodigoL = '000001'").isEmpty();
+            }
+            j.TxtObservacao->setText("Desta Mesa");
+            fica(j.TxtObservacao);
+            j.CmdAlterar_Click();
+            return gravado("LancCliente", "Observacoes", "Codigo = '000001'") == QStringList{"Desta Mesa"};
+        }
+        case Comando::AlteraLancVeiculo:
+        case Comando::AlteraLancViagem: {
+            const bool viagem = GetParam().comando == Comando::AlteraLancViagem;
+            FrmLancVeiculo& j = abre<FrmLancVeiculo>("FrmLancVeiculo");
+            j.TxtControle->setFocus();
+            j.TxtControle->setText(viagem ? "500001" : "1");
+            typing::press(Qt::Key_Return);
+            outraMesa();
+            if (viagem) {
+                j.TxtAutoriza->setText("001");
+                j.LblDescAutoriza->setText("Carlos");
+            }
+            j.TxtObservacao->setText("Desta Mesa");
+            fica(j.TxtObservacao);
+            j.CmdAlterar_Click();
+            return gravado("LancVeiculo", "Observacoes", viagem ? "Codigo = '500001'" : "Codigo = '00001'") ==
+                   QStringList{"Desta Mesa"};
+        }
         }
         return false;
     }
@@ -719,7 +913,7 @@ TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLos
             EXPECT_EQ(naTela_->text(), digitado_) << "what was typed stays on screen";
         }
     }
-    EXPECT_EQ(gravado(c.outra->tabela, c.outra->coluna).join(u'|').toStdString(), c.outra->valor)
+    EXPECT_EQ(gravado(c.outra->tabela, c.outra->coluna, c.outra->onde).join(u'|').toStdString(), c.outra->valor)
         << "what the other desk stored is kept";
 }
 

@@ -363,12 +363,14 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     // The ledgers.
     {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
-    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere"},
+    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere, and CadaCruzamento (the postings "
+                       "of the waybills, fuellings and maintenance notes)"},
     {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
-    {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver, and CadaCruzamento (its notes "
+                       "settled, moved or deleted with their invoice elsewhere)"},
     {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
-                        "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted)"},
+                        "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted, and CadaCruzamento)"},
     {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
     {"FrmManutencaoNota", "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed; its "
                           "reversal compares the note's settlements "

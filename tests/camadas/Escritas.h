@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 // The writes of the program that change or delete stored rows, found in its
@@ -244,7 +245,17 @@ inline std::vector<int> resolve(const Arvore& arvore, const QMultiMap<QString, i
     }
     if (junta([&](const Funcao& f) { return f.classe.isEmpty() && f.arquivo == de.arquivo; })) return achadas;
     junta([](const Funcao& f) { return f.classe.isEmpty() && !f.local; });
-    return achadas;
+    // Two subsystems may each have a free function of the name: the call runs
+    // the one whose header the caller's file, or its own header, includes.
+    const auto incluida = [&](const Funcao& f) {
+        const QString inclusao = QStringLiteral("#include \"%1.h\"").arg(f.arquivo.section(u'.', 0, -2));
+        const QString cabecalho = de.arquivo.section(u'.', 0, -2) + QStringLiteral(".h");
+        return arvore.crus.value(de.arquivo).contains(inclusao) || arvore.crus.value(cabecalho).contains(inclusao);
+    };
+    std::vector<int> incluidas;
+    std::copy_if(achadas.begin(), achadas.end(), std::back_inserter(incluidas),
+                 [&](int i) { return incluida(arvore.funcoes[i]); });
+    return incluidas.empty() ? achadas : incluidas;
 }
 
 // A call in a body: where its name starts, the functions it may run.
