@@ -78,6 +78,13 @@ public:
         janela.Baixa->TxtAutorizaP->setText("001");
         janela.Baixa->LblDescAutorizaP->setText("Carlos");
     }
+    // A payment of 100,00 by bank under the document, typed.
+    void digitaPagamentoNoBanco(const char* documento) {
+        abreBaixa();
+        digita(janela.Baixa->TxtEmBanco, "100");
+        janela.Baixa->TxtHistorico->setText("001");
+        janela.Baixa->TxtDocumentoP->setText(documento);
+    }
     QStringList totais() const {
         return {janela.Baixa->TxtValorTotal->text(), janela.Baixa->TxtValorPago->text(),
                 janela.Baixa->TxtValorRestante->text()};
@@ -372,10 +379,7 @@ TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
 
 TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
     pagar::grava(banco(), "Historico", {{"Codigo", "020"}, {"Descricao", "Debito"}, {"Tipo", "D"}});
-    abreBaixa();
-    digita(janela.Baixa->TxtEmBanco, "100");
-    janela.Baixa->TxtHistorico->setText("001");
-    janela.Baixa->TxtDocumentoP->setText("4711");
+    digitaPagamentoNoBanco("4711");
     mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbNo);
     mesa.queueAnswer(ui::vbNo);
@@ -431,10 +435,7 @@ TEST_F(Pagamento, AReversalOfATitleOrSettlementChangedSinceShownIsRefused) {
         banco().execute("DELETE FROM ContaPagar");
         baixas::titulo(banco(), "00001", "100,00");
         janela.LimpaCamposFoco();
-        abreBaixa();
-        digita(janela.Baixa->TxtEmBanco, "100");
-        janela.Baixa->TxtHistorico->setText("001");
-        janela.Baixa->TxtDocumentoP->setText("4711");
+        digitaPagamentoNoBanco("4711");
         mesa.queueAnswer(ui::vbYes);
         mesa.queueAnswer(ui::vbNo);
         janela.CmdBaixar_Click();
