@@ -47,8 +47,8 @@ public:
 // The picked titles as the cheque window listed them, by control number.
 using TitulosListados = std::map<QString, LinhaMostrada>;
 // The title `titulo` stands on as the list shows it: its supplier, its open
-// amount, and what a single pick gives the cheque (budget account,
-// observation); with the rest the settlement copies from it.
+// amount, what a single pick gives the cheque (budget account, observation)
+// and what the settlement copies from it (the authoriser).
 LinhaMostrada TituloComoListado(const db::Recordset& titulo);
 
 // How a save posts the cheque.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "registries/LinhaMostrada.h"
-
 #include "platform/value/Currency.h"
+#include "registries/LinhaMostrada.h"
 
 #include <optional>
 
