@@ -415,7 +415,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
                    "as listed, and the kit's product row as shown)"},
     {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted, and the titles it pays as "
-                      "listed (Emissao.ATitleChangedSincePickedRefusesTheChequeNamingIt, "
+                      "listed (Janela.ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain, "
+                      "Emissao.ATitleChangedSincePickedRefusesTheChequeNamingIt, "
                       "Emissao.ATitleChangedOnlyWhereTheListDoesNotShowItIsPaid)"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
