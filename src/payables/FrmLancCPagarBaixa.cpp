@@ -227,7 +227,11 @@ void FrmLancCPagar::CmdExtornar_Click() {
 // reversal's transaction, and only when the reversal can go ahead.
 bool FrmLancCPagar::ExtornaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
-    ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), Cabecalho->TxtFornecedor->text(), CodigoUltimaBaixa, false};
+    ExtornoDoTitulo extorno{.controle = Cabecalho->TxtControle->text(),
+                            .fornecedor = Cabecalho->TxtFornecedor->text(),
+                            .codigoUltimaBaixa = CodigoUltimaBaixa,
+                            .titulo = mostrado_,
+                            .baixa = baixaMostrada_};
     try {
         extorno.excluiCheque = PerguntaSeExcluiChequeDaBaixa(banco, CodigoUltimaBaixa);
     } catch (const db::Error& erro) {

@@ -6,6 +6,7 @@ namespace {
 
 // A field named in `so` that the row lacks is none the window could show.
 QStringList nomesComparados(const db::Recordset& rs, const CamposComparados& comparados) {
+    if (comparados.derivados && comparados.so.isEmpty()) return {};
     QStringList daLinha;
     for (int i = 0; i < rs.fieldCount(); ++i) {
         const QString nome = rs.field(i).name();
@@ -34,6 +35,8 @@ void LinhaMostrada::guarda(const db::Recordset& rs, const QVariantList& chave, c
     chave_ = chave;
     nomes_ = nomesComparados(rs, comparados);
     campos_ = camposDa(rs, nomes_);
+    derivados_ = comparados.derivados;
+    derivadosMostrados_ = derivados_ ? derivados_(rs) : QVariantList();
     ausente_ = false;
 }
 
@@ -51,6 +54,8 @@ void LinhaMostrada::esquece() {
     chave_.clear();
     nomes_.clear();
     campos_.clear();
+    derivados_ = nullptr;
+    derivadosMostrados_.clear();
     ausente_ = false;
 }
 
@@ -59,7 +64,8 @@ LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString&
     rs.seek(chave_);
     if (rs.noMatch()) return ausente_ ? Situacao::Igual : Situacao::Excluida;
     if (ausente_) return Situacao::Alterada;
-    return camposDa(rs, nomes_) == campos_ ? Situacao::Igual : Situacao::Alterada;
+    const bool iguais = camposDa(rs, nomes_) == campos_ && (!derivados_ || derivados_(rs) == derivadosMostrados_);
+    return iguais ? Situacao::Igual : Situacao::Alterada;
 }
 
 LinhaMostrada::Situacao LinhaMostrada::confere(const QString& mostrado, const QString& lido) {

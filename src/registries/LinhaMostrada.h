@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 namespace db {
 class Recordset;
@@ -29,6 +30,12 @@ struct CamposComparados {
     SoPorNome porNome{};
     QStringList so;
     QStringList menos;
+    // Figures a window works out from the row and shows in place of its
+    // fields (amounts rounded to the cent, what is left of an amount): they
+    // are compared as shown, so that a change the screen cannot show refuses
+    // nothing while one it shows does. With them the fields compared are
+    // only those of `so`, none when it is empty.
+    std::function<QVariantList(const db::Recordset&)> derivados;
 };
 
 // The stored row on screen as it was read: its key and its fields. A change
@@ -72,5 +79,7 @@ private:
     QVariantList chave_;
     QStringList nomes_;  // the fields compared
     QVariantList campos_;
+    std::function<QVariantList(const db::Recordset&)> derivados_;
+    QVariantList derivadosMostrados_;
     bool ausente_ = false;  // shown as not stored
 };

@@ -373,7 +373,7 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                         "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted, and CadaCruzamento)"},
     {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
     {"FrmManutencaoNota", "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed; its "
-                          "reversal compares the note's settlements "
+                          "reversal compares the note's settlements as listed "
                           "(ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
     // The documents.
     {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted, "
@@ -385,8 +385,11 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                       "(CartaFrete.ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted)"},
     {"FrmBaixaConhecimento", "CadaCruzamento: its advance crossed with the windows that write the waybill"},
     {"FrmBaixaCartaFrete", "CadaCruzamento: its advance crossed with the windows that write the letter"},
-    {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement"},
-    {"FrmBaixaCheque", "Mesas.SettlesWhatIsStillOpenAndNamesTheRest (a cheque settled elsewhere since it was picked "
+    {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement, "
+                     "BaixaDeNotas.ANoteChangedOnlyWhereTheListShowsNothingIsSettled"},
+    {"FrmBaixaCheque", "Mesas.APickChangedElsewhereRefusesTheSettlementOnlyWhereTheListShowsIt, "
+                       "Baixa.ASettlementOfAChequeChangedSinceListedSettlesNothingAndKeepsTheScreen, and "
+                       "Mesas.SettlesWhatIsStillOpenAndNamesTheRest (a cheque settled elsewhere since it was picked "
                        "stays as it was, and is named)"},
     {"FrmOrdemCarregamento", "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     {"FrmOS", "Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted"},
@@ -400,7 +403,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                  "Precos.ARemovalOfAPriceChangedOrRemovedElsewhereSinceShownIsRefused, and CadaCruzamento (the name "
                  "copied from the product)"},
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused, and CadaCruzamento (its regroup)"},
-    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused, and CadaCruzamento (its "
+    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused, "
+                      "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused, and CadaCruzamento (its "
                       "settlement and regroup)"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
     {"FrmEntradaProduto",
@@ -412,7 +416,10 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                      "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado"},
     {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
                    "as listed, and the kit's product row as shown)"},
-    {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
+    {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted, and the titles it pays as "
+                      "listed (Janela.ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain, "
+                      "Emissao.ATitleChangedSincePickedRefusesTheChequeNamingIt, "
+                      "Emissao.ATitleChangedOnlyWhereTheListDoesNotShowItIsPaid)"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
 

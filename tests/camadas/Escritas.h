@@ -510,6 +510,10 @@ inline const std::vector<Isenta> Isentas = {
     {"FrmMovOcorencia::baixaAgendamento",
      "the scheduled contact answered is marked done, that flag alone written, by the save of the answer"},
     {"FaturaReserva", "the invoice numbers a desk holds while it types one: a counter, no row any window shows"},
+    {"FrmFatura::limpa",
+     "the items of an invoice not closed yet, given up at the clerk's answer: they are the assembly of the desk that "
+     "holds the number (each item's save reserves it, and one another living desk holds is left alone), a work table "
+     "of that desk, whether or not its list was shown"},
 };
 
 // A write left unchecked: a function whose writes neither go through the
