@@ -495,7 +495,7 @@ void FrmPlanoConta::CmdExcluir_Click() {
         return;
     }
     const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty()) {
+    if (codigo.isEmpty() || codigo != mostrada_.codigo()) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão no "
                                 "mesmo registro."),
                  16);
@@ -525,16 +525,25 @@ void FrmPlanoConta::CmdExcluir_Click() {
 }
 
 // The subtree goes and the family closes ranks in one transaction, which
-// reads the parent it renumbers; false, once told, when nothing was deleted.
+// reads the parent it renumbers, once it has found the account as it was
+// shown; false, once told, when nothing was deleted (the account changed or
+// deleted at another desk since it was shown among them).
 bool FrmPlanoConta::excluiConta(const QString& codigo, bool comFilhos) {
     try {
         db::Transaction transacao(banco());
+        mostrada_.exigeIgual(tabela_, QStringLiteral("PlanoConta1"));
         const QString pai = BuscaCampo("Pai", "PlanoConta", "Codigo", codigo, QVariant()).toString();
         if (comFilhos) ExcluiFilhos(codigo);
         banco().execute(QStringLiteral("DELETE FROM PlanoConta WHERE Codigo = ?"), {codigo});
         RenumeraContabil(pai);
         transacao.commit();
         return true;
+    } catch (const RegistroAlterado&) {
+        avisaRegistroMudado();
+        return false;
+    } catch (const RegistroExcluido&) {
+        avisaRegistroExcluido();
+        return false;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return false;

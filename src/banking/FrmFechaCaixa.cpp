@@ -373,13 +373,25 @@ void FrmFechaCaixa::ImprimeCabecalho(PaginaDeRelatorio& pagina) {
     p.setFontSize(9);
 }
 
+namespace {
+
+// The days' notes of the cash closing, by day.
+const QString IndiceDasNotas = QStringLiteral("FechamentoCaixa1");
+db::Recordset notasDoCaixa() { return Sessao().BancoDados.openTable(QStringLiteral("FechamentoCaixa")); }
+
+}  // namespace
+
 void FrmFechaCaixa::CmdObservacao_Click() {
     const std::optional<QDate> dia = br::parseDate(TxtData->text());
     if (dia) {
         try {
-            const std::optional<QString> lida = leObservacao(*dia);
+            LinhaMostrada lida;
             FrmObservacaoFechamento editor;
-            editor.Texto = lida.value_or(QString());
+            {
+                db::Recordset notas = notasDoCaixa();
+                lida.guardaComoEsta(notas, IndiceDasNotas, {*dia}, {.so = {QStringLiteral("Observacao")}});
+                if (!notas.noMatch()) editor.Texto = notas["Observacao"].toString();
+            }
             editor.showModal();
             if (editor.Confirmado) gravaObservacao(*dia, lida, editor.Texto);
         } catch (const db::Error& erro) {
@@ -389,41 +401,32 @@ void FrmFechaCaixa::CmdObservacao_Click() {
     LstDescricao->setFocus();
 }
 
-// The note stored for the day; none when the day has no row.
-std::optional<QString> FrmFechaCaixa::leObservacao(const QDate& dia) {
-    db::Recordset notas = Sessao().BancoDados.openTable(QStringLiteral("FechamentoCaixa"));
-    notas.setIndex(QStringLiteral("FechamentoCaixa1"));
-    notas.seek({dia});
-    if (notas.noMatch()) return std::nullopt;
-    return notas["Observacao"].toString();
-}
-
 // The row is read again in the write: the note another desk saved while
-// this one was editing is never overwritten unseen.
-bool FrmFechaCaixa::gravaObservacao(const QDate& dia, const std::optional<QString>& lida, const QString& texto) {
-    const db::Database& banco = Sessao().BancoDados;
-    db::Transaction transacao(banco);
-    if (leObservacao(dia) != lida) {
-        Session& sessao = Sessao();
-        sessao.MsgEstilo = 48;
-        sessao.MsgTexto = QStringLiteral("A observação deste dia foi gravada em outra estação enquanto era editada. "
-                                         "Abra a observação de novo para ver o texto gravado.");
-        MostraMensagem();
-        return false;
+// this one was editing is never overwritten unseen, and is told once the
+// write is undone.
+bool FrmFechaCaixa::gravaObservacao(const QDate& dia, const LinhaMostrada& lida, const QString& texto) {
+    {
+        db::Transaction transacao(Sessao().BancoDados);
+        db::Recordset notas = notasDoCaixa();
+        if (lida.confere(notas, IndiceDasNotas) == LinhaMostrada::Situacao::Igual) {
+            if (notas.noMatch()) {
+                notas.addNew();
+                notas["Data"] = dia;
+            } else {
+                notas.edit();
+            }
+            notas["Observacao"] = texto;
+            notas.update();
+            transacao.commit();
+            return true;
+        }
     }
-    db::Recordset notas = banco.openTable(QStringLiteral("FechamentoCaixa"));
-    notas.setIndex(QStringLiteral("FechamentoCaixa1"));
-    notas.seek({dia});
-    if (notas.noMatch()) {
-        notas.addNew();
-        notas["Data"] = dia;
-    } else {
-        notas.edit();
-    }
-    notas["Observacao"] = texto;
-    notas.update();
-    transacao.commit();
-    return true;
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 48;
+    sessao.MsgTexto = QStringLiteral("A observação deste dia foi gravada em outra estação enquanto era editada. "
+                                     "Abra a observação de novo para ver o texto gravado.");
+    MostraMensagem();
+    return false;
 }
 
 void FrmFechaCaixa::TmrAlerta_Timer() {

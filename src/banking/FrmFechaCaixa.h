@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registries/LinhaMostrada.h"
 #include "shell/SaidaRelatorio.h"
 
 #include <QDate>
@@ -70,10 +71,10 @@ private:
     void caixa(Totais& totais, int& numero);
     void devolvidos(Totais& totais, int& numero);
     void blocoDeTotais(const Totais& totais);
-    static std::optional<QString> leObservacao(const QDate& dia);
     // A day's note saved as the editor left it; false, said why, when
-    // another desk changed it meanwhile.
-    bool gravaObservacao(const QDate& dia, const std::optional<QString>& lida, const QString& texto);
+    // another desk changed it since it was read (`lida`, the day's row as it
+    // stood, stored or not).
+    bool gravaObservacao(const QDate& dia, const LinhaMostrada& lida, const QString& texto);
 
     CaixaDoDia* dia_;
     int piscadas_ = 0;

@@ -1,6 +1,8 @@
 #include "cheques/BaixaDeCheques.h"
 
+#include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/value/Clock.h"
@@ -12,6 +14,37 @@ const QString MesmaChave = QStringLiteral(
 const QString PorVencimento = QStringLiteral(" ORDER BY Vencimento, Codigo, Agencia, Conta, Cheque");
 
 QVariantList valores(const ChaveChequeRecebido& c) { return {c.codigo, c.agencia, c.conta, c.cheque}; }
+
+// What the picked list shows of a cheque, and that it was open, as the pick
+// kept them: read as the lists read them, so that a description never
+// stored and one stored empty are the same.
+QVariantList comoListado(const db::Recordset& rs) {
+    const ChequeRecebido c = LeChequeRecebido(rs);
+    return {c.descBanco, c.descAgencia, c.correntista, c.valor, c.vencimento, c.processamento,
+            rs[QStringLiteral("Baixado")].toString()};
+}
+const CamposComparados ComoListado{.derivados = comoListado};
+
+// Every pick against its cheque as it stands, in the picked list's order. A
+// cheque settled elsewhere since keeps that settlement and is named; one
+// changed elsewhere while still open, or deleted, refuses the whole
+// settlement, which would otherwise settle what the clerk never saw.
+std::vector<ChaveChequeRecebido> confereEscolhidos(const db::Database& banco) {
+    db::Recordset cheques = banco.openTable(QStringLiteral("ChequeC"));
+    db::Recordset escolhido = banco.openTable(QStringLiteral("ChequeSelecionado"));
+    escolhido.setIndex(QStringLiteral("Cheque4"));
+    std::vector<ChaveChequeRecebido> jaBaixados;
+    for (db::moveFirstIfAny(escolhido); !escolhido.eof(); escolhido.moveNext()) {
+        switch (ChequeComoEscolhido(escolhido, ComoListado).confere(cheques, QStringLiteral("Cheque3"))) {
+        case LinhaMostrada::Situacao::Igual: break;
+        case LinhaMostrada::Situacao::Excluida: throw RegistroExcluido();
+        case LinhaMostrada::Situacao::Alterada:
+            if (cheques["Baixado"].toString() == QStringLiteral("N")) throw RegistroAlterado();
+            jaBaixados.push_back(LeChequeRecebido(escolhido).chave);
+        }
+    }
+    return jaBaixados;
+}
 
 }  // namespace
 
@@ -48,11 +81,7 @@ void LimpaChequesSelecionados(const db::Database& banco) { banco.execute(QString
 
 std::vector<ChaveChequeRecebido> BaixaCheques(const db::Database& banco, const QDate& pagamento, const QString& destino) {
     db::Transaction transacao(banco);
-    std::vector<ChaveChequeRecebido> jaBaixados;
-    for (const ChequeRecebido& c : LeChequesRecebidos(
-             banco, QStringLiteral("SELECT s.* FROM ChequeSelecionado s WHERE NOT EXISTS (SELECT 1 FROM ChequeC WHERE ") +
-                        MesmaChave + QStringLiteral(" AND ChequeC.Baixado = 'N')") + PorVencimento))
-        jaBaixados.push_back(c.chave);
+    const std::vector<ChaveChequeRecebido> jaBaixados = confereEscolhidos(banco);
     // Settled today, whatever day it is paid on: the day's page counts it
     // held until the day its settlement was made.
     banco.execute(QStringLiteral("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, DataBaixa = ?, Destino = ? "

@@ -28,6 +28,8 @@ void LimpaChequesSelecionados(const db::Database& banco);
 
 // Settles every pick still open with the date and destination, and empties
 // the picks, in one write. A pick that was settled meanwhile (by another
-// desk or by a payable) keeps its settlement; its key is returned, with
-// those of picks whose cheque is gone.
+// desk or by a payable) keeps its settlement; its key is returned. A pick
+// whose cheque was changed elsewhere since it was listed (what the list
+// shows of it) refuses the whole settlement with RegistroAlterado, one whose
+// cheque is gone with RegistroExcluido: nothing is settled, the picks stay.
 std::vector<ChaveChequeRecebido> BaixaCheques(const db::Database& banco, const QDate& pagamento, const QString& destino);

@@ -114,17 +114,26 @@ bool contaCadastrada(const db::Database& banco, const ContaBancaria& conta) {
     return !rs.noMatch();
 }
 
+RecusaDoCheque tituloAlterado(const QString& controle) {
+    return RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 foi alterado por outro usuário depois de selecionado "
+                                         "para este cheque. Confira a seleção antes de gravar o cheque.")
+                              .arg(controle));
+}
+
 // The title as it stands now: another desk may have paid, changed or deleted
 // it since this desk listed it, and the cheque pays no more and no less than
 // what the list showed.
-PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido) {
+PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido,
+                                    const TitulosListados& listados) {
+    const auto listado = listados.find(escolhido.controle);
+    if (listado == listados.end()) throw tituloAlterado(escolhido.controle);
     db::Recordset t = banco.openTable(QStringLiteral("ContaPagar"));
-    t.setIndex(QStringLiteral("ContaPagar1"));
-    t.seek({escolhido.controle});
-    if (t.noMatch() || t["Baixado"].toString() != Aberto)
+    const LinhaMostrada::Situacao situacao = listado->second.confere(t, QStringLiteral("ContaPagar1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida || t["Baixado"].toString() != Aberto)
         throw RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 já foi baixado ou excluído por outro usuário. Retire-o "
                                             "da seleção antes de gravar o cheque.")
                                  .arg(escolhido.controle));
+    if (situacao == LinhaMostrada::Situacao::Alterada) throw tituloAlterado(escolhido.controle);
     PagamentoDigitado p;
     p.controle = escolhido.controle;
     p.fornecedor = t["Fornecedor"].toString();
@@ -153,14 +162,13 @@ void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     try {
         EfetivaBaixa(banco, p);
     } catch (const RecusaNaBaixa&) {
-        throw RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 foi alterado por outro usuário depois de selecionado "
-                                            "para este cheque. Confira a seleção antes de gravar o cheque.")
-                                 .arg(p.controle));
+        throw tituloAlterado(p.controle);
     }
 }
 
-void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido) {
-    const PagamentoDigitado p = pagamentoDoTitulo(banco, c, escolhido);
+void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido,
+                 const TitulosListados& listados) {
+    const PagamentoDigitado p = pagamentoDoTitulo(banco, c, escolhido, listados);
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
     const QString ficha = NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] {
         return LancaPagamentoFornecedor(banco, p, PagamentoNaFicha::Sempre);
@@ -229,14 +237,26 @@ ChequeDigitado ChequeDasColunas(const ValoresDaLinha& colunas) {
     return c;
 }
 
-void GravaCheque(const db::Database& banco, const ChequeDigitado& c, ModoDaEmissao modo) {
+LinhaMostrada TituloComoListado(const db::Recordset& titulo) {
+    static const CamposComparados listados{
+        .so = {QStringLiteral("Baixado"), QStringLiteral("Fornecedor"), QStringLiteral("DescFornecedor"),
+               QStringLiteral("Valor"), QStringLiteral("Juros"), QStringLiteral("Desconto"), QStringLiteral("ValorPago"),
+               QStringLiteral("Grupo"), QStringLiteral("DescGrupo"), QStringLiteral("Observacao"),
+               QStringLiteral("Autoriza"), QStringLiteral("DescAutoriza")}};
+    LinhaMostrada listado;
+    listado.guarda(titulo, titulo["Controle"].toString(), listados);
+    return listado;
+}
+
+void GravaCheque(const db::Database& banco, const ChequeDigitado& c, const ModoDaEmissao& modo) {
     db::Transaction transacao(banco);
     if (!contaCadastrada(banco, contaDo(c)))
         throw RecusaDoCheque(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."));
     insereCheque(banco, c);
     if (modo.lancaNaConta) lancaNaConta(banco, c);
     if (modo.baixaTitulos)
-        for (const TituloSelecionado& escolhido : TitulosSelecionados(banco)) baixaTitulo(banco, c, escolhido);
+        for (const TituloSelecionado& escolhido : TitulosSelecionados(banco))
+            baixaTitulo(banco, c, escolhido, modo.listados);
     transacao.commit();
 }
 

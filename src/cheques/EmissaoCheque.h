@@ -8,11 +8,13 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace db {
 class Database;
-}
+class Recordset;
+}  // namespace db
 
 // Issuing a cheque and taking it back, apart from the window that types it,
 // so that the tests reach every row it writes.
@@ -42,6 +44,13 @@ public:
     using RecusaDoPrograma::RecusaDoPrograma;
 };
 
+// The picked titles as the cheque window listed them, by control number.
+using TitulosListados = std::map<QString, LinhaMostrada>;
+// The title `titulo` stands on as the list shows it: its supplier, its open
+// amount, what a single pick gives the cheque (budget account, observation)
+// and what the settlement copies from it (the authoriser).
+LinhaMostrada TituloComoListado(const db::Recordset& titulo);
+
 // How a save posts the cheque.
 struct ModoDaEmissao {
     // The cheque's debit entry and its account's balances. The payables
@@ -49,6 +58,9 @@ struct ModoDaEmissao {
     bool lancaNaConta = true;
     // The titles this desk picked (ContaSelecionada) are settled in full.
     bool baixaTitulos = false;
+    // Each picked title as the window listed it: one changed elsewhere
+    // since, or never listed, refuses the whole save.
+    TitulosListados listados;
 };
 
 // Stores the cheque in one transaction: its row, its debit entry on the
@@ -58,8 +70,9 @@ struct ModoDaEmissao {
 // supplier's "021" row. Nothing is written unless all are. Throws db::Error
 // for an engine error, FalhaNaEtapa for a failed settlement step, and
 // RecusaDoCheque, naming the title, when the account is no longer stored or a
-// picked title was paid, changed or deleted since its list showed it.
-void GravaCheque(const db::Database& banco, const ChequeDigitado& cheque, ModoDaEmissao modo);
+// picked title was paid, changed or deleted since its list showed it (what
+// `modo.listados` holds of it).
+void GravaCheque(const db::Database& banco, const ChequeDigitado& cheque, const ModoDaEmissao& modo);
 
 // The key of an issued cheque.
 struct ChaveCheque {

@@ -6,6 +6,7 @@
 #include "core/Calendario.h"
 #include "core/Consultas.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
@@ -505,6 +506,10 @@ void FrmBaixaCheque::BaixaDados() {
             return;
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
+        return;
+    } catch (const RecusaDoPrograma& recusa) {
+        // A pick changed or deleted elsewhere since it was listed.
+        mensagem(recusa.mensagem(), EstiloCritico, true);
         return;
     }
     if (!jaBaixados.empty()) {

@@ -609,6 +609,7 @@ FrmImpChequeA::TitulosEscolhidos FrmImpChequeA::leEscolhidos() {
                                                    titulo["DescFornecedor"].toString().left(40).leftJustified(40) +
                                                    QStringLiteral(" -") + valor.toString(2).rightJustified(13)});
         escolhidos.total += valor;
+        escolhidos.listados.emplace(controle, TituloComoListado(titulo));
         if (escolhidos.linhas.size() == 1) escolhidos.unico = dadosDoTitulo(titulo);
     }
     if (escolhidos.linhas.size() != 1) escolhidos.unico.reset();
@@ -625,6 +626,7 @@ void FrmImpChequeA::mostraEscolhidos(const TitulosEscolhidos& escolhidos) {
         linha->setData(Qt::UserRole, controle);
         LstDados->addItem(linha);
     }
+    titulosListados_ = escolhidos.listados;
     const qsizetype listados = escolhidos.linhas.size();
     QtdeSelecionada = int(listados);
     if (escolhidos.unico) mostraTitulo(*escolhidos.unico);
@@ -799,7 +801,8 @@ void FrmImpChequeA::leCidadeDaAgencia(const db::Database& banco) {
 // is told so; any other failure is asked about once it is undone, and Yes
 // runs it all again.
 bool FrmImpChequeA::grava() {
-    const ModoDaEmissao modo{!pelaBaixa_, OptSim->isChecked()};
+    const ModoDaEmissao modo{
+        .lancaNaConta = !pelaBaixa_, .baixaTitulos = OptSim->isChecked(), .listados = titulosListados_};
     for (;;) {
         try {
             const db::Database& banco = Sessao().BancoDados;

@@ -125,6 +125,7 @@ private:
         std::vector<std::pair<QString, QString>> linhas;  // the control number, the line
         Currency total;
         std::optional<DadosDoTitulo> unico;  // when there is one alone
+        TitulosListados listados;
     };
     TitulosEscolhidos leEscolhidos();
     void mostraEscolhidos(const TitulosEscolhidos& escolhidos);
@@ -156,6 +157,8 @@ private:
     // The issued cheque on screen, by the key it was shown under.
     std::optional<ChaveCheque> carregado_;
     LinhaMostrada mostrado_;  // the cheque as shown, compared by its delete
+    // The picked titles as the list shows them, compared by the save that pays them.
+    TitulosListados titulosListados_;
     // Enter was what left the due date.
     bool dataComEnter_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/value/Clock.h"
+#include "registries/LinhaMostrada.h"
 
 SemEstoque::SemEstoque() : RecusaDoPrograma(QStringLiteral("Este produto não foi dado entrada no estoque")) {}
 
@@ -69,9 +70,10 @@ bool ehAbastecimento(const db::Database& banco, const QVariantList& chave, const
 }  // namespace
 
 std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QString& fornecedor,
-                                             const QString& documento) {
+                                             const QString& documento, const QString& retrato) {
     const QVariantList chave{fornecedor, documento};
     db::Transaction exclusao(banco);
+    LinhaMostrada::exigeIgual(retrato, RetratoDaNota(banco, fornecedor, documento));
     db::Recordset nota = banco.openRecordset(
         QStringLiteral("SELECT Tipo FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
     if (nota.eof()) return std::nullopt;

@@ -47,8 +47,11 @@ struct Devolucao {
 // gives the stored quantity back to the stored product, all or nothing; a
 // product without a stock row any more gets nothing back (an empty
 // Devolucao). Nothing stored under the key: nothing happens (empty result).
+// The note must still be as `retrato` shows it (RetratoDaNota, read when the
+// window showed it): RegistroAlterado when another desk changed it since,
+// RegistroExcluido when it went, and nothing is deleted.
 std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QString& fornecedor,
-                                             const QString& documento);
+                                             const QString& documento, const QString& retrato);
 
 // Moves a product's stock by `quantidade` (negative takes it out), from the
 // value stored now, and dates the movement; throws SemEstoque without a row.

@@ -23,6 +23,7 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QApplication>
 
@@ -356,6 +357,8 @@ void FrmAbastecimento::TxtDocumento_LostFocus() {
 void FrmAbastecimento::MostraAbastecimento() {
     try {
         const auto nota = LeNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
+        retratoMostrado_ =
+            nota ? RetratoDaNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text()) : QString();
         if (nota && !nota->itens.empty()) {
             const ItemDaNota& item = nota->itens.front();
             {
@@ -449,7 +452,10 @@ void FrmAbastecimento::CmdExclui_Click() {
     if (diz(QStringLiteral("Elimina o abastecimento do veículo?"), 36) == ui::vbYes) {
         try {
             const ui::BusyCursor ampulheta;
-            ExcluiAbastecimento(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
+            ExcluiAbastecimento(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_, retratoMostrado_);
+        } catch (const RegistroAlterado& recusa) {
+            diz(recusa.mensagem(), 16);
+            return;
         } catch (const RecusaDoPrograma& recusa) {
             // A maintenance note, or a fuel whose stock row is gone: nothing was deleted.
             diz(recusa.mensagem(), 48);
@@ -466,6 +472,7 @@ void FrmAbastecimento::LimpaAbastecimento() {
     limpaColunas(colunas());
     fornecedorMostrado_.clear();
     documentoMostrado_.clear();
+    retratoMostrado_.clear();
     CmdExclui->setEnabled(false);
     TxtFornecedor->setFocus();
 }

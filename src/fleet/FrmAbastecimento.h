@@ -77,4 +77,6 @@ private:
     // The stored note shown: its key, which the delete acts on.
     QString fornecedorMostrado_;
     QString documentoMostrado_;
+    // The fuelling as shown (RetratoDaNota): its delete refuses one changed since.
+    QString retratoMostrado_;
 };

@@ -22,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
+#include "registries/LinhaMostrada.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -117,7 +118,13 @@ void FrmManutencao::CmdExcluirNota_Click() {
     }
     try {
         const ui::BusyCursor ampulheta;
-        ExcluiNota(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
+        ExcluiNota(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_, retrato_);
+    } catch (const RegistroAlterado& recusa) {
+        pergunta(recusa.mensagem(), 16);
+        return;
+    } catch (const RecusaDoPrograma& recusa) {
+        pergunta(recusa.mensagem(), 48);
+        return;
     } catch (const db::Error& erro) {
         ContaErro(erro, {.texto = QStringLiteral("Atenção!!!\r\rOcorreu um erro na exclusão desta nota de "
                                                  "manutenção.\r\r'%1'\r\rPor favor, tente novamente."),

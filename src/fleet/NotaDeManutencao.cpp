@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/report/Formula.h"
 #include "platform/value/Exact.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 
 #include <QSet>
@@ -310,7 +311,8 @@ std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNot
                                  const std::vector<ItemDaNota>& itens, const std::vector<ParcelaDaNota>& parcelas,
                                  const QString& retrato, const QString& usuario) {
     db::Transaction escrita(banco);
-    if (RetratoDaNota(banco, nota.fornecedor, nota.documento) != retrato) {
+    if (LinhaMostrada::confere(retrato, RetratoDaNota(banco, nota.fornecedor, nota.documento)) !=
+        LinhaMostrada::Situacao::Igual) {
         if (retrato.isEmpty()) throw NotaJaExistente();
         throw NotaAlteradaEmOutraMesa();
     }
@@ -325,9 +327,10 @@ std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNot
     return titulo;
 }
 
-bool ExcluiNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
+bool ExcluiNota(const db::Database& banco, const QString& fornecedor, const QString& documento, const QString& retrato) {
     const QVariantList chave{fornecedor, documento};
     db::Transaction exclusao(banco);
+    LinhaMostrada::exigeIgual(retrato, RetratoDaNota(banco, fornecedor, documento));
     banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"), chave);
     banco.execute(QStringLiteral("DELETE FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave);
     const int notas = banco.execute(QStringLiteral("DELETE FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);

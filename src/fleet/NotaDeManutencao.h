@@ -160,9 +160,12 @@ void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int pa
 std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std::vector<ItemDaNota>& itens,
                const std::vector<ParcelaDaNota>& parcelas, const QString& retrato, const QString& usuario);
 
-// Removes the note's ledger rows, items and header, all or none; false when
-// no header was there to remove.
-bool ExcluiNota(const db::Database& banco, const QString& fornecedor, const QString& documento);
+// Removes the note's ledger rows, items and header, all or none, when the
+// note is still as `retrato` shows it (RetratoDaNota, read when the window
+// showed it): RegistroAlterado when another desk changed it since, and
+// RegistroExcluido when it went, removing nothing. False when no header was
+// there to remove.
+bool ExcluiNota(const db::Database& banco, const QString& fornecedor, const QString& documento, const QString& retrato);
 
 // The selection of one note for its printed form, the values quoted.
 QString SelecaoDaNota(const QString& fornecedor, const QString& documento);

@@ -302,7 +302,7 @@ void BaixaMistaCP::mostraValorAtual(const db::Recordset& titulo) {
     TxtValorAtual->setText(formata(*devidoAgora_));
 }
 
-QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
+LinhaMostrada BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
     const CabecalhoCP& cabecalho = chamador_->titulo();
     try {
         db::Recordset baixa = Sessao().BancoDados.openRecordset(
@@ -317,14 +317,24 @@ QString BaixaMistaCP::mostraGuardado(const db::Recordset& titulo) {
         // A title settled by the window with bank settlement has no settlement
         // row: its own totals above are all there is to show.
         if (baixa.eof()) return {};
-        const QString codigoDaBaixa = FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000"));
+        LinhaMostrada mostrada;
+        mostrada.guarda(baixa, FormataCampo(baixa[QStringLiteral("Codigo")].value(), QStringLiteral("000000")),
+                        ComoMostrada);
         mostraLinha(baixa);
-        return codigoDaBaixa;
+        return mostrada;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return {};
     }
 }
+
+// What the area shows of a settlement row, with its title and day: a
+// reversal takes back only the payment the clerk saw.
+const CamposComparados BaixaMistaCP::ComoMostrada{
+    .so = {QStringLiteral("Controle"), QStringLiteral("Data"), QStringLiteral("Valor"), QStringLiteral("EmDinheiro"),
+           QStringLiteral("EmCheque"), QStringLiteral("EmBanco"), QStringLiteral("EmNota"), QStringLiteral("EmOutros"),
+           QStringLiteral("Historico"), QStringLiteral("Banco"), QStringLiteral("Agencia"), QStringLiteral("Conta"),
+           QStringLiteral("Documento"), QStringLiteral("Autoriza")}};
 
 void BaixaMistaCP::mostraLinha(const db::Recordset& baixa) {
     mostraValor(TxtEmDinheiro, baixa[QStringLiteral("EmDinheiro")].value());

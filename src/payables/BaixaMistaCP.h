@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "registries/LinhaMostrada.h"
 
 #include <optional>
 
@@ -49,8 +50,9 @@ public:
     // What the title still owes, as the settlement starts from it.
     void mostraValorAtual(const db::Recordset& titulo);
     // A title paid: the sums it keeps and, when it has one, its last
-    // settlement row with its bank entry; the settlement's code, or none.
-    QString mostraGuardado(const db::Recordset& titulo);
+    // settlement row with its bank entry; that row as shown, under its code,
+    // or none.
+    LinhaMostrada mostraGuardado(const db::Recordset& titulo);
 
     // The payment on screen, its title's part filled in by the caller.
     void preenche(PagamentoDigitado& pagamento) const;
@@ -103,6 +105,7 @@ private:
     void ligaContaDoPagamento();
     void propoeContaDaEmpresa();
     void mostraLinha(const db::Recordset& baixa);
+    static const CamposComparados ComoMostrada;
     void focaBaixa() const;
 
     // The controls only shown, never typed: locking the part leaves them as they are.

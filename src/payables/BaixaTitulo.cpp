@@ -63,17 +63,25 @@ void confereChequesEscolhidos(const db::Database& banco) {
     db::Recordset cheques = banco.openTable(QStringLiteral("ChequeC"));
     db::Recordset escolhido = banco.openTable(QStringLiteral("ChequeSelecionado"));
     for (db::moveFirstIfAny(escolhido); !escolhido.eof(); escolhido.moveNext()) {
-        LinhaMostrada comoEscolhido;
-        comoEscolhido.guarda(escolhido, QVariantList{escolhido["Codigo"].value(), escolhido["Agencia"].value(),
-                                                     escolhido["Conta"].value(), escolhido["Cheque"].value()},
-                             DoChequeEscolhido);
         try {
-            comoEscolhido.exigeIgual(cheques, QStringLiteral("Cheque3"));
+            ChequeComoEscolhido(escolhido, DoChequeEscolhido).exigeIgual(cheques, QStringLiteral("Cheque3"));
         } catch (const RecusaDoPrograma& recusa) {
             throw RecusaNaBaixa(recusa.mensagem(), true);
         }
     }
 }
+
+}  // namespace
+
+LinhaMostrada ChequeComoEscolhido(const db::Recordset& escolhido, const CamposComparados& comparados) {
+    LinhaMostrada comoEscolhido;
+    comoEscolhido.guarda(escolhido, QVariantList{escolhido["Codigo"].value(), escolhido["Agencia"].value(),
+                                                 escolhido["Conta"].value(), escolhido["Cheque"].value()},
+                         comparados);
+    return comoEscolhido;
+}
+
+namespace {
 
 // Only the cheques this desk picked: the work table is the desk's own.
 void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {

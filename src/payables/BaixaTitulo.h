@@ -64,6 +64,12 @@ TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p);
 // The received cheques this desk picked for the payment being typed.
 Currency TotalChequesSelecionados(const db::Database& banco);
 
+// The received cheque a pick of this desk names (the row of
+// ChequeSelecionado `escolhido` stands on), as the pick kept it of the list
+// it was picked from: the fields of `comparados`, under its key on ChequeC's
+// index Cheque3.
+LinhaMostrada ChequeComoEscolhido(const db::Recordset& escolhido, const CamposComparados& comparados);
+
 // The bank account already holds an entry under this bank, agency, account,
 // history and document.
 bool DocumentoNaContaCorrente(const db::Database& banco, const QString& bancoCodigo, const QString& agencia,

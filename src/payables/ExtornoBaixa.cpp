@@ -251,12 +251,33 @@ bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
     return NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
 }
 
+namespace {
+
+// The title and the settlement on screen as they were shown, when shown.
+void exigeComoMostrados(const db::Database& banco, const ExtornoDoTitulo& e) {
+    try {
+        if (!e.titulo.vazia()) {
+            db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+            e.titulo.exigeIgual(titulo, QStringLiteral("ContaPagar1"));
+        }
+        if (!e.baixa.vazia()) {
+            db::Recordset baixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
+            e.baixa.exigeIgual(baixa, QStringLiteral("ContaPagarBaixa1"));
+        }
+    } catch (const RecusaDoPrograma& recusa) {
+        throw RecusaNaBaixa(recusa.mensagem(), true);
+    }
+}
+
+}  // namespace
+
 bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& e) {
     const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
     // Another desk may have paid or reversed since the title was shown: only
     // the settlement on screen is reversed.
     if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
         throw RecusaNaBaixa(QString::fromUtf8(MensagemPagamentosAlterados), true);
+    NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { exigeComoMostrados(banco, e); });
     return ExtornaBaixaDoTitulo(banco, e);
 }
 

@@ -70,6 +70,11 @@ struct ExtornoDoTitulo {
     QString codigoUltimaBaixa;  // empty when the window found no settlement row
     bool excluiCheque = false;
     DevolucaoBancaria devolveBanco;
+    // The title and that settlement as the window showed them, when it shows
+    // them: the reversal of the newest settlement refuses either changed or
+    // gone since.
+    LinhaMostrada titulo;
+    LinhaMostrada baixa;
 };
 
 // The settlement row of the title whose bank part posted this entry; none
@@ -85,7 +90,8 @@ std::optional<QString> BaixaDoLancamento(const db::Database& banco, const QStrin
 // notes; FalhaNaEtapa for an engine error.
 bool ExtornaBaixaDoTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);
 // The same for the title's newest settlement, refused (RecusaNaBaixa) when
-// the one named is no longer the newest.
+// the one named is no longer the newest, or the title or the settlement is
+// not as shown.
 bool ExtornaUltimaBaixa(const db::Database& banco, const ExtornoDoTitulo& extorno);
 // The same in one transaction of its own.
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);

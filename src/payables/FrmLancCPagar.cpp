@@ -323,6 +323,7 @@ void FrmLancCPagar::LimpaCampos() {
     DocumentoGerado.clear();
     CodigoBaixa.clear();
     CodigoUltimaBaixa.clear();
+    baixaMostrada_.esquece();
     carregado_.clear();
     mostrado_.esquece();
     LimpaSelecao();
@@ -464,14 +465,16 @@ void FrmLancCPagar::MostraDados() {
             aplicaEstado(EstadoCPagar::TituloBaixado);
             ExibeBaixa(true);
             Baixa->habilita(false);
-            CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
+            baixaMostrada_ = Baixa->mostraGuardado(rs);
+            CodigoUltimaBaixa = baixaMostrada_.codigo();
             semBaixaGuardada();
             CmdLimpar->setFocus();
         } else if (!rs[QStringLiteral("ValorPago")].isNull()) {
             aplicaEstado(EstadoCPagar::TituloParcial);
             ExibeBaixa(true);
             Baixa->habilita(false);
-            CodigoUltimaBaixa = Baixa->mostraGuardado(rs);
+            baixaMostrada_ = Baixa->mostraGuardado(rs);
+            CodigoUltimaBaixa = baixaMostrada_.codigo();
             semBaixaGuardada();
             CmdBaixar->setFocus();
         } else {

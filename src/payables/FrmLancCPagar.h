@@ -198,4 +198,6 @@ private:
     QString carregado_;
     // The title shown as it was read: a change or delete finds it so or stores nothing.
     LinhaMostrada mostrado_;
+    // Its newest settlement as shown: the reversal takes it back only so.
+    LinhaMostrada baixaMostrada_;
 };

@@ -232,8 +232,11 @@ void FrmLancCPagar::CmdExtornar_Click() {
 // reversal's transaction, and only when the reversal can go ahead.
 bool FrmLancCPagar::ExtornaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
-    ExtornoDoTitulo extorno{Cabecalho->TxtControle->text(), CodigoDaCaixa(*Cabecalho->TxtFornecedor), CodigoUltimaBaixa,
-                            false};
+    ExtornoDoTitulo extorno{.controle = Cabecalho->TxtControle->text(),
+                            .fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor),
+                            .codigoUltimaBaixa = CodigoUltimaBaixa,
+                            .titulo = mostrado_,
+                            .baixa = baixaMostrada_};
     try {
         extorno.excluiCheque = PerguntaSeExcluiChequeDaBaixa(banco, CodigoUltimaBaixa);
     } catch (const db::Error& erro) {

@@ -90,7 +90,6 @@ public:
             db::Recordset tabela = abreNotas();
             std::optional<QString> venda;
             for (const NotaEmAberto& nota : dados_.notas) {
-                tabela.seek({nota.codigo});
                 if (!NotaComoMostrada(tabela, nota)) throw NotaMudou{nota.codigo};
                 const QString daNota = vendaDaNota(tabela);
                 venda = !venda || *venda == daNota ? daNota : QString();

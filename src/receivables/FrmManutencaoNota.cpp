@@ -6,6 +6,7 @@
 #include "core/DevidoDaNota.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/Retrato.h"
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
 #include "core/ValidaData.h"
@@ -463,20 +464,36 @@ void FrmManutencaoNota::LstNotas_Click() {
     if (!notaSelecionada().isEmpty()) ListaBaixas();
 }
 
+namespace {
+
+// The settlements of the note selected as the settlements list shows them.
+// An item whose settlement row is gone still gives a line, under the
+// settlement code the item carries.
+const QString BaixasDaNota =
+    QStringLiteral("SELECT i.Codigo AS Codigo, b.Processamento AS Processamento, b.Valor AS Valor, "
+                   "b.Desconto AS Desconto, i.Valor AS ValorNota, b.Dinheiro AS Dinheiro, b.Cheque AS Cheque, "
+                   "b.Cartao AS Cartao, b.Deposito AS Deposito, b.Carteira AS Carteira, b.Outros AS Outros, "
+                   "(SELECT COUNT(*) FROM NotaBaixaItens x WHERE x.Codigo = i.Codigo) AS Notas "
+                   "FROM NotaBaixaItens i LEFT JOIN NotaBaixa b ON b.Codigo = i.Codigo WHERE i.Nota = ?");
+
+}  // namespace
+
+QString FrmManutencaoNota::retratoDasBaixas(const db::Database& banco) const {
+    return RetratoDasLinhas(banco, BaixasDaNota, {notaSelecionada()});
+}
+
 void FrmManutencaoNota::ListaBaixas() {
     ui::BusyCursor ampulheta;
     LstBaixas->clear();
+    baixasMostradas_.clear();
     try {
-        // An item whose settlement row is gone still gives a line, under the
-        // settlement code the item carries.
-        db::Recordset rs = Sessao().BancoDados.openRecordset(
-            QStringLiteral("SELECT i.Codigo AS Codigo, b.Processamento AS Processamento, b.Valor AS Valor, "
-                           "b.Desconto AS Desconto, i.Valor AS ValorNota, b.Dinheiro AS Dinheiro, b.Cheque AS Cheque, "
-                           "b.Cartao AS Cartao, b.Deposito AS Deposito, b.Carteira AS Carteira, b.Outros AS Outros, "
-                           "(SELECT COUNT(*) FROM NotaBaixaItens x WHERE x.Codigo = i.Codigo) AS Notas "
-                           "FROM NotaBaixaItens i LEFT JOIN NotaBaixa b ON b.Codigo = i.Codigo WHERE i.Nota = ?"),
-            {notaSelecionada()});
+        // Read before the lines: a change made between the two reads is
+        // one the reversal refuses, never one it takes for shown.
+        const db::Database& banco = Sessao().BancoDados;
+        const QString retrato = retratoDasBaixas(banco);
+        db::Recordset rs = banco.openRecordset(BaixasDaNota, {notaSelecionada()});
         for (; !rs.eof(); rs.moveNext()) LstBaixas->addItem(linhaBaixa(rs));
+        baixasMostradas_ = retrato;
     } catch (const db::Error& erro) {
         ContaErro(erro);
     }

@@ -56,10 +56,6 @@ public:
     ui::CommandButton* CmdFechar;
     ui::Label* Mensagem;
 
-    // Reverses the receivables side of one settlement inside the caller's
-    // open transaction; false after its message.
-    bool ExtornarNotaBaixa(const QString& codigo);
-
     bool AbreTabela();
     void ListaNotas();
     void ListaBaixas();
@@ -99,7 +95,8 @@ private:
     void escondeData();
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;
-    bool baixasComoMostradas(const db::Database& banco) const;
+    // The note's settlements as the settlements list reads them, one text.
+    QString retratoDasBaixas(const db::Database& banco) const;
     // The customer's notes, as the notes list shows them.
     NotasLidas linhasDasNotas(const db::Database& banco) const;
     void mostraNotas(NotasLidas notas);
@@ -116,4 +113,7 @@ private:
     QString clienteListado_;
     // The notes listed, as they were read.
     std::map<QString, LinhaMostrada> notasMostradas_;
+    // The settlements listed of the note selected, as they were read: the
+    // reversal acts only on them so.
+    QString baixasMostradas_;
 };

@@ -15,6 +15,7 @@
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/ReajusteDebitos.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -88,16 +89,6 @@ void extornaNotaBaixa(const db::Database& banco, const QString& codigo) {
 
 }  // namespace
 
-bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
-    try {
-        extornaNotaBaixa(Sessao().BancoDados, codigo);
-        return true;
-    } catch (const db::Error& erro) {
-        ContaErro(erro, {.texto = FalhaNaBaixa + QStringLiteral("\r\r%1")});
-        return false;
-    }
-}
-
 // The payables side, when the payables subsystem has filled it in; a
 // refusal there has shown its own message. Engine errors and the program's
 // refusals reach the caller, which reports them once the transaction is
@@ -105,21 +96,6 @@ bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
 bool FrmManutencaoNota::ExtornarContasPagar(const QString& codigo) {
     const ExtornoContasPagar& extorno = ExtornoContasPagarDefinido();
     return !extorno.extorna || extorno.extorna(Sessao().BancoDados, codigo);
-}
-
-// Another desk may have settled the note again or reversed one of its
-// settlements since they were listed here: the reversal acts only on the
-// settlements the user saw.
-bool FrmManutencaoNota::baixasComoMostradas(const db::Database& banco) const {
-    QStringList mostradas, gravadas;
-    for (int i = 0; i < LstBaixas->count(); ++i) mostradas << LstBaixas->item(i)->text().left(6);
-    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo FROM NotaBaixaItens WHERE Nota = ?"),
-                                                {notaSelecionada()});
-         !rs.eof(); rs.moveNext())
-        gravadas << rs[QStringLiteral("Codigo")].toString().left(6);
-    mostradas.sort();
-    gravadas.sort();
-    return mostradas == gravadas;
 }
 
 // Whatever the payables side must ask is asked before the transaction, and a
@@ -146,7 +122,11 @@ std::optional<FrmManutencaoNota::NotasLidas> FrmManutencaoNota::ExtornarBaixasSe
     std::optional<db::Error> falhaDoReajuste;
     NotasLidas notas;
     try {
-        if (!baixasComoMostradas(banco)) recusa = Recusa{.texto = BaixasAlteradas, .relista = true};
+        // Another desk may have settled the note again or reversed or
+        // changed one of its settlements since they were listed here: the
+        // reversal acts only on the settlements the user saw.
+        if (LinhaMostrada::confere(baixasMostradas_, retratoDasBaixas(banco)) != LinhaMostrada::Situacao::Igual)
+            recusa = Recusa{.texto = BaixasAlteradas, .relista = true};
         for (const QString& codigo : codigos) {
             if (recusa || recusado) break;
             try {

@@ -14,6 +14,16 @@ QString codigo(const QString& texto) {
     return numero ? QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')) : texto;
 }
 
+// The amounts a list shows of a note, each rounded to the cent: a change
+// below the cent is none the clerk saw.
+QVariantList somasMostradas(const db::Recordset& nota) {
+    const SomasDaNota somas = SomasDaNotaNaLinha(nota).noCentavo();
+    return {QVariant::fromValue(somas.valor), QVariant::fromValue(somas.aberto()), QVariant::fromValue(somas.juros)};
+}
+
+const CamposComparados ComoListada{.so = {QStringLiteral("Vencimento"), QStringLiteral("Baixado")},
+                                   .derivados = somasMostradas};
+
 }  // namespace
 
 NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido) {
@@ -27,14 +37,15 @@ NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido) {
     n.total = mostradas.devido();
     n.codigoVenda = nota["CodigoVenda"].toString();
     if (comPedido) n.pedido = nota["Pedido"].toString();
+    n.linha.guarda(nota, n.codigo, ComoListada);
     return n;
 }
 
-bool NotaComoMostrada(const db::Recordset& nota, const NotaEmAberto& mostrada) {
-    if (nota.noMatch() || nota["Baixado"].toString() != QStringLiteral("N")) return false;
-    const NotaEmAberto agora = LeNotaEmAberto(nota, false);
-    return agora.vencimento == mostrada.vencimento && agora.valor == mostrada.valor && agora.saldo == mostrada.saldo &&
-           agora.juros == mostrada.juros;
+// A note listed settled (picked as another desk settled it) reads as listed
+// and is still no open note.
+bool NotaComoMostrada(db::Recordset& nota, const NotaEmAberto& mostrada) {
+    return mostrada.linha.confere(nota, QStringLiteral("Nota1")) == LinhaMostrada::Situacao::Igual &&
+           nota["Baixado"].toString() == QStringLiteral("N");
 }
 
 QString LinhaNotaEmAberto(const NotaEmAberto& n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "registries/LinhaMostrada.h"
 
 #include <QDate>
 #include <QString>
@@ -20,6 +21,9 @@ struct NotaEmAberto {
     Currency total;  // saldo plus juros
     QString codigoVenda;
     QString pedido;  // the sale's order number, when the note comes from a sale
+    // The row as listed: its due date, whether it was open, and the amounts
+    // as shown.
+    LinhaMostrada linha;
 };
 
 // Reads a row of Nota; `pedido` comes from the row's own Pedido column when
@@ -27,8 +31,9 @@ struct NotaEmAberto {
 NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido);
 
 // Whether the note's row still reads as `mostrada` showed it: stored, open,
-// with the same due date and amounts.
-bool NotaComoMostrada(const db::Recordset& nota, const NotaEmAberto& mostrada);
+// with the same due date and amounts. `nota`, a table of Nota, is left on
+// the row when it is stored.
+bool NotaComoMostrada(db::Recordset& nota, const NotaEmAberto& mostrada);
 
 // The line of the open-notes list and the line of the picked-notes list:
 // fixed-width columns for a fixed-pitch font. Amounts wider than their

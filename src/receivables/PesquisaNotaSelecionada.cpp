@@ -115,7 +115,6 @@ bool PesquisaNotaSelecionada::ReleNotas() {
     totalValor_ = totalJuros_ = totalGeral_ = Currency();
     bool mudou = false;
     for (const NotaEmAberto& mostrada : mostradas) {
-        tabelaNota_.seek({mostrada.codigo});
         if (NotaComoMostrada(tabelaNota_, mostrada)) {
             acrescenta(mostrada);
             continue;

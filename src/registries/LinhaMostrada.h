@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 namespace db {
 class Recordset;
@@ -29,6 +30,12 @@ struct CamposComparados {
     SoPorNome porNome{};
     QStringList so;
     QStringList menos;
+    // Figures a window works out from the row and shows in place of its
+    // fields (amounts rounded to the cent, what is left of an amount): they
+    // are compared as shown, so that a change the screen cannot show refuses
+    // nothing while one it shows does. With them the fields compared are
+    // only those of `so`, none when it is empty.
+    std::function<QVariantList(const db::Recordset&)> derivados;
 };
 
 // The stored row on screen as it was read: its key and its fields. A change
@@ -42,6 +49,10 @@ public:
     // The same for an entry named by several fields (a group and a code), in
     // the order of the index it is sought on.
     void guarda(const db::Recordset& rs, const QVariantList& chave, const CamposComparados& comparados = {});
+    // The row of `chave` on `indice` of `rs` as it stands, stored or not: a
+    // row shown as not stored is changed once another desk stores it.
+    void guardaComoEsta(db::Recordset& rs, const QString& indice, const QVariantList& chave,
+                        const CamposComparados& comparados = {});
     void esquece();
     // The entry's code: the last field of its key.
     QString codigo() const { return chave_.isEmpty() ? QString() : chave_.back().toString(); }
@@ -56,9 +67,19 @@ public:
     // the row is gone, RegistroAlterado when it changed; otherwise `rs` stands
     // on it.
     void exigeIgual(db::Recordset& rs, const QString& indice) const;
+    // A document shown whole (its header with its items or postings), kept
+    // as its portrait (RetratoDasLinhas) when shown: `lido`, its portrait
+    // read again inside the write, against `mostrado`. A document shown as
+    // not stored (no portrait) is changed once another desk stores it; one
+    // whose portrait reads empty now is gone.
+    static Situacao confere(const QString& mostrado, const QString& lido);
+    static void exigeIgual(const QString& mostrado, const QString& lido);
 
 private:
     QVariantList chave_;
     QStringList nomes_;  // the fields compared
     QVariantList campos_;
+    std::function<QVariantList(const db::Recordset&)> derivados_;
+    QVariantList derivadosMostrados_;
+    bool ausente_ = false;  // shown as not stored
 };

@@ -852,11 +852,6 @@ bool RegistroBase::excluiMostrada(db::Recordset& rs, const QString& indice, cons
     return linhaMudou(situacao, entrada) && situacao == LinhaMostrada::Situacao::Excluida;
 }
 
-bool RegistroBase::excluiAchada(Resposta achada, db::Recordset& rs) {
-    if (achada == Resposta::SemResposta) return false;
-    return achada == Resposta::NaoEncontrado || exclui(rs);
-}
-
 bool RegistroBase::excluiConferida(db::Recordset& rs, const Conferencia& confere) {
     std::optional<bool> conferida;
     if (exclui(rs, [&] {

@@ -441,11 +441,6 @@ protected:
     // transaction and positions the record set on the row to delete; false
     // from it deletes nothing and shows nothing, the caller tells why.
     bool exclui(db::Recordset& rs, const Conferencia& confere = {});
-    // The delete of the entry on screen, sought again by its key (`achada`
-    // tells what the seek found, `rs` standing on it): false, once told, when
-    // the entry stays on screen, unread on a file another desk holds or not
-    // deleted; true when it is gone, or was gone already.
-    bool excluiAchada(Resposta achada, db::Recordset& rs);
     // The delete of the entry on screen, checked by `confere` in the same
     // write as `exclui` checks it: true when the command ran its course (the
     // entry deleted, or `confere` found it no longer the one shown), false,

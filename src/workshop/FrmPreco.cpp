@@ -559,25 +559,38 @@ void FrmPreco::mostraPrecos(bool escreveCaixas) {
     CmdGravaAtual->setEnabled(comVenda);
     CmdGravaVenda->setEnabled(comVenda);
     codigoMostrado_ = TxtCodigo->text();
-    linhasMostradas_ = linhasGravadas();
+    guardaMostrados();
 }
 
-QStringList FrmPreco::linhasGravadas() {
-    QStringList linhas;
-    const QString consultas[] = {
-        QStringLiteral("SELECT Produto, ValorUnitario, Preco2, ValorAtacado FROM TabelaPreco WHERE Codigo = ?"),
-        QStringLiteral("SELECT Produto, ValorUnitario, Preco2, ValorAtacado FROM InfoProduto WHERE Codigo = ?")};
-    for (const QString& sql : consultas) {
-        db::Recordset rs = banco().openRecordset(sql, {codigoMostrado_});
-        if (rs.eof()) {
-            linhas << QStringLiteral("-");
-            continue;
-        }
-        QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
-        linhas << campos.join(u'|');
-    }
-    return linhas;
+namespace {
+
+const CamposComparados PrecosGravados{.so = {QStringLiteral("Produto"), QStringLiteral("ValorUnitario"),
+                                             QStringLiteral("Preco2"), QStringLiteral("ValorAtacado")}};
+const QString IndicePreco = QStringLiteral("TabelaPreco1");
+const QString IndiceInfo = QStringLiteral("InfoProduto1");
+
+db::Recordset precos() { return banco().openTable(QStringLiteral("TabelaPreco")); }
+db::Recordset infos() { return banco().openTable(QStringLiteral("InfoProduto")); }
+
+}  // namespace
+
+void FrmPreco::guardaMostrados() {
+    db::Recordset preco = precos();
+    precoMostrado_.guardaComoEsta(preco, IndicePreco, {codigoMostrado_}, PrecosGravados);
+    db::Recordset info = infos();
+    infoMostrada_.guardaComoEsta(info, IndiceInfo, {codigoMostrado_}, PrecosGravados);
+}
+
+LinhaMostrada::Situacao FrmPreco::conferePrecoMostrado() const {
+    db::Recordset preco = precos();
+    return precoMostrado_.confere(preco, IndicePreco);
+}
+
+LinhaMostrada::Situacao FrmPreco::confereMostrados() const {
+    const LinhaMostrada::Situacao situacao = conferePrecoMostrado();
+    if (situacao != LinhaMostrada::Situacao::Igual) return situacao;
+    db::Recordset info = infos();
+    return infoMostrada_.confere(info, IndiceInfo);
 }
 
 void FrmPreco::expande(bool aberta) {
@@ -590,7 +603,8 @@ void FrmPreco::expande(bool aberta) {
 void FrmPreco::limpaMostrados() {
     limpaColunas(colunas());
     codigoMostrado_.clear();
-    linhasMostradas_.clear();
+    precoMostrado_.esquece();
+    infoMostrada_.esquece();
     for (ui::CommandButton* b : {CmdAlteraPreco, CmdGravaAtual, CmdGravaVenda, CmdExcluir, CmdNaoAtualizar})
         b->setEnabled(false);
 }
@@ -639,7 +653,7 @@ void FrmPreco::grava(const Gravacao& gravacao, void (FrmPreco::*repete)()) {
         comFila = GravaELe(
             banco(),
             [&] {
-                if (linhasGravadas() != linhasMostradas_) return false;
+                if (confereMostrados() != LinhaMostrada::Situacao::Igual) return false;
                 escrevePrecos(codigo, gravacao);
                 return true;
             },
@@ -685,14 +699,31 @@ void FrmPreco::escrevePrecos(const QString& codigo, const Gravacao& gravacao) {
 }
 
 // A removal told busy, or failed, removed nothing: the product stays shown.
-// One that ran clears the window with the queue as its write left it.
-void FrmPreco::exclui(const QString& sql) {
+// So does the removal of a price another desk changed or removed since it
+// was shown, which says so. One that ran clears the window with the queue as
+// its write left it.
+void FrmPreco::exclui(const QString& sql, bool confereOPreco) {
+    auto situacao = LinhaMostrada::Situacao::Igual;
     std::optional<bool> comFila;
     try {
         comFila = GravaELe(
-            banco(), [&] { banco().execute(sql, {codigoMostrado_}); }, [this] { return filaComProdutos(); });
+            banco(),
+            [&] {
+                if (confereOPreco && (situacao = conferePrecoMostrado()) != LinhaMostrada::Situacao::Igual)
+                    return false;
+                banco().execute(sql, {codigoMostrado_});
+                return true;
+            },
+            [this] { return filaComProdutos(); });
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
+        return;
+    }
+    if (!comFila) {
+        if (situacao == LinhaMostrada::Situacao::Excluida)
+            Avisa(RegistroExcluido().mensagem(), 48);
+        else
+            Avisa(RegistroAlterado().mensagem(), 16);
         return;
     }
     limpaAposGravar(*comFila);
@@ -705,10 +736,13 @@ void FrmPreco::CmdExcluir_Click() {
         LimpaCampos();
         return;
     }
-    exclui(QStringLiteral("DELETE FROM TabelaPreco WHERE Codigo = ?"));
+    exclui(QStringLiteral("DELETE FROM TabelaPreco WHERE Codigo = ?"), true);
 }
 
-void FrmPreco::CmdNaoAtualizar_Click() { exclui(QStringLiteral("DELETE FROM ProdutoAtualizar WHERE Codigo = ?")); }
+// The review queue holds the product's code alone: nothing of it to compare.
+void FrmPreco::CmdNaoAtualizar_Click() {
+    exclui(QStringLiteral("DELETE FROM ProdutoAtualizar WHERE Codigo = ?"), false);
+}
 
 void FrmPreco::CmdLimpar_Click() {
     CmdLimpar->setEnabled(false);

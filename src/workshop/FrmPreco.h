@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/LinhaMostrada.h"
 #include "workshop/Avisos.h"
 
 #include <QString>
@@ -130,17 +131,21 @@ private:
     // information in one write, then the window cleared.
     void grava(const Gravacao& gravacao, void (FrmPreco::*repete)());
     void escrevePrecos(const QString& codigo, const Gravacao& gravacao);
-    // The removal from the price table or from the review queue.
-    void exclui(const QString& sql);
+    // The removal from the price table or from the review queue; with
+    // `confereOPreco`, refused when the price row changed since shown.
+    void exclui(const QString& sql, bool confereOPreco);
     // Whether the review queue holds a product.
     bool filaComProdutos() const;
     // The window cleared after a write, the review-queue check answered by
     // what the write read of the queue before its commit.
     void limpaAposGravar(bool comFila);
-    // What the product's price and purchase rows held when shown, of the
-    // columns a save writes: the name copied from the product or the kit and
-    // the prices; a save refuses rows another desk changed since.
-    QStringList linhasGravadas();
+    // The product's price and purchase rows as shown, of the columns a save
+    // writes: the name copied from the product or the kit and the prices; a
+    // save refuses rows another desk changed since, and the delete a price
+    // row changed or gone.
+    void guardaMostrados();
+    LinhaMostrada::Situacao confereMostrados() const;
+    LinhaMostrada::Situacao conferePrecoMostrado() const;
 
     db::Recordset TabelaPreco;
     db::Recordset TabelaProduto;
@@ -150,7 +155,8 @@ private:
     QString codigoMostrado_;
     // The window opened while another desk held the file: its queue is unread.
     bool abertaNoArquivoPreso_ = false;
-    QStringList linhasMostradas_;
+    LinhaMostrada precoMostrado_;
+    LinhaMostrada infoMostrada_;
     // The review queue as the write just committed left it, while the window
     // is cleared after it.
     std::optional<bool> filaLidaNaEscrita_;

@@ -189,7 +189,10 @@ void FrmProduto::MostraProduto() {
     }
     limpa();
     mostraColunas(rs, colunas());
-    mostrada_.guarda(rs, TxtCodigo->text(), {.so = camposDasColunas(colunas())});
+    // Whether it is a kit is compared too: a product the kit window made a
+    // kit since it was shown, even under its own name, is no longer this
+    // window's to change or delete.
+    mostrada_.guarda(rs, TxtCodigo->text(), {.so = camposDasColunas(colunas()) << QStringLiteral("Sistema")});
     estadoExistente();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Clock.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 #include "workshop/ContaDoItem.h"
 
@@ -54,7 +55,8 @@ void exigeAberta(const db::Database& banco, const QString& codigo) {
 // As exigeAberta, and still as this desk read it.
 void exigeComoLida(const db::Database& banco, const QString& codigo, const QString& retrato) {
     exigeAberta(banco, codigo);
-    if (!retrato.isEmpty() && RetratoDaOrdem(banco, codigo) != retrato)
+    if (!retrato.isEmpty() &&
+        LinhaMostrada::confere(retrato, RetratoDaOrdem(banco, codigo)) != LinhaMostrada::Situacao::Igual)
         recusa(QStringLiteral("Atenção!!! A ordem de serviço %1 foi alterada em outra estação depois de exibida nesta "
                               "tela. Verifique.")
                    .arg(codigo));

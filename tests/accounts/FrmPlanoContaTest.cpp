@@ -347,6 +347,49 @@ TEST_F(PlanoDeContas, TabGoesFromTheParentThroughTheBoxesAndTheCommandsBackwards
     EXPECT_EQ(ordemDoTab(janela, janela.TxtPai).mid(0, ordem.size()), ordem);
 }
 
+// The delete of an account another desk re-described, moved under another
+// account or deleted since it was shown removes nothing and says so, the
+// account staying on screen; a renumbering of the family's accounting numbers
+// by another desk's save does not refuse it.
+TEST_F(PlanoDeContas, ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused) {
+    const QString Mudada =
+        "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
+    const struct {
+        const char* nome;
+        const char* outraMesa;
+        QString aviso;  // none: deleted
+    } casos[] = {
+        {"re-described", "UPDATE PlanoConta SET Descricao = 'Fretes Novos' WHERE Codigo = '0002'", Mudada},
+        {"moved", "UPDATE PlanoConta SET Pai = '0003', Nivel = 2 WHERE Codigo = '0002'", Mudada},
+        {"deleted", "DELETE FROM PlanoConta WHERE Codigo = '0002'",
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"},
+        {"renumbered", "UPDATE PlanoConta SET Contabil = '9.9' WHERE Codigo = '0002'", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM PlanoConta");
+        novaConta("0001", "Receitas");
+        novaConta("0002", "Fretes", "0001");
+        novaConta("0003", "Despesas");
+        mostraConta("0002");
+        teste.outraEstacao().execute(c.outraMesa);
+        mesa.queueAnswer(Sim);
+        janela.CmdExcluir_Click();
+        const bool ficou = arvore(teste.banco()).contains("0002");
+        if (c.aviso.isEmpty()) {
+            EXPECT_FALSE(ficou);
+            EXPECT_EQ(mesa.messageTexts().last(), "Elimina o registro atual?");
+            continue;
+        }
+        EXPECT_EQ(mesa.messageTexts().last(), c.aviso);
+        EXPECT_EQ(ficou, c.aviso == Mudada);
+        EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+        EXPECT_EQ(janela.TxtDescricao->text(), "Fretes");
+        EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+        janela.CmdLimpar_Click();
+    }
+}
+
 TEST_F(PlanoDeContas, AChangeOfAnAccountAnotherDeskDeletedSaysSoAndWritesNothing) {
     novaConta("0001", "Receitas");
     mostraConta("0001");

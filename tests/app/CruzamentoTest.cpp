@@ -1,16 +1,21 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
 #include "CadastrosDaViagem.h"
+#include "Escritas.h"
 #include "Linhas.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "banking/FrmLancCCorrente.h"
+#include "banking/FrmLancCaixa.h"
 #include "core/Session.h"
+#include "fleet/FrmLancVeiculo.h"
 #include "payables/BaixaBancariaCP.h"
 #include "payables/BaixaMistaCP.h"
 #include "payables/CabecalhoCP.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
@@ -20,11 +25,16 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "receivables/FrmLancCliente.h"
+#include "receivables/Parcelamento.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
+#include "workshop/FrmEstoque.h"
 #include "workshop/FrmPreco.h"
+#include "workshop/FrmProduto.h"
+#include "workshop/FrmSistema.h"
 
 #include <memory>
 #include <ostream>
@@ -56,9 +66,14 @@ struct Escrita {
     const char* janela;
     const char* trabalho;
     const char* tabela;
-    const char* colunas;  // the SET list
+    const char* colunas;  // the SET list; none: the row is deleted
     const char* coluna;
-    const char* valor;  // as the column holds it
+    const char* valor;  // as the column holds it; of a row deleted, none
+    // The work done as whole statements, one after another, where it deletes
+    // or adds rows or writes more than one table; none: UPDATE with the SET list.
+    const char* comando = nullptr;
+    // The rows whose column must survive; none: every row of the table.
+    const char* onde = nullptr;
 };
 
 const Escrita ObservacaoDoConhecimento{"FrmConhecimento", "changes the remarks", "Conhecimento",
@@ -88,6 +103,8 @@ const Escrita AdiantamentoDaCarta{
     "adiantamentopg", "true"};
 const Escrita NomeDoProduto{"FrmProduto", "renames the product, its copies with it", "TabelaPreco",
                             "Produto = 'Vela Iridium'", "Produto", "Vela Iridium"};
+const Escrita NomeDoKit{"FrmSistema", "renames the kit, its price row's name with it", "TabelaPreco",
+                        "Produto = 'Kit Vela'", "Produto", "Kit Vela"};
 const Escrita PrecoDoProduto{"FrmPreco", "changes the price", "TabelaPreco", "ValorUnitario = 110000",
                              "ValorUnitario", "11"};
 const Escrita SaidaDoProduto{"FrmAcertoEstoque", "takes units out of stock", "InfoProduto",
@@ -96,6 +113,87 @@ const Escrita ObservacaoDoTitulo{"FrmLancCPagarS", "changes the remarks", "Conta
                                  "Observacao", "Outra mesa"};
 const Escrita RegrupamentoDoTitulo{"FrmLancCPagar", "regroups the title, its remarks typed anew", "ContaPagar",
                                    "Observacao = 'Outra mesa'", "Observacao", "Outra mesa"};
+
+// The stock movements move the units on hand, and only them.
+const Escrita AbastecimentoDoEstoque{"FrmAbastecimento", "fuels a truck from stock", "EstoqueAtual",
+                                     "Atual = 30000, datasaida = '2026-12-16'", "Atual", "3"};
+const Escrita AcertoDoEstoque{"FrmAcertoEstoque", "takes units out of stock", "EstoqueAtual",
+                              "Atual = 20000, datasaida = '2026-12-16'", "Atual", "2"};
+const Escrita EntradaNoEstoque{"FrmEntradaProduto", "enters an invoice's units", "EstoqueAtual",
+                               "Atual = 90000, AtualUnidade = 90000, QuantidadeUnidade = 10000", "Atual", "9"};
+const Escrita VendaDoEstoque{"FrmFechaOS", "sells units on a work order it closes", "EstoqueAtual", "Atual = 10000",
+                             "Atual", "1"};
+// The bank entry of a cheque printed again for another amount, and the bank
+// and cash entries a payment posted, gone with its reversal.
+const Escrita ChequeReimpresso{"FrmImpChequeA", "prints the cheque again for 150,00", "LancContaCorrente",
+                               "Valor = 1500000, Observacao = 'Outra mesa'", "Valor", "150"};
+const Escrita ChequeExcluido{"FrmImpChequeA", "deletes the cheque", "LancContaCorrente", nullptr, "Documento", ""};
+const Escrita PagamentoNoBancoExtornado{"FrmLancCPagar", "reverses the payment it posted", "LancContaCorrente",
+                                        nullptr, "Documento", ""};
+const Escrita PagamentoNoBancoExtornadoS{"FrmLancCPagarS", "reverses the payment it posted", "LancContaCorrente",
+                                         nullptr, "Documento", ""};
+const Escrita PagamentoNoCaixaExtornado{"FrmLancCPagar", "reverses the payment it posted", "LancCaixa", nullptr,
+                                        "Codigo", ""};
+const Escrita PagamentoNoCaixaExtornadoS{"FrmLancCPagarS", "reverses the payment it posted", "LancCaixa", nullptr,
+                                         "Codigo", ""};
+// A product made a kit: under its own name, or named anew.
+const Escrita ProdutoFeitoKit{"FrmSistema", "makes the product a kit under its own name", "Produto", "Sistema = 1",
+                              "Sistema", "true"};
+const Escrita ProdutoFeitoKitRenomeado{"FrmSistema", "makes the product a kit named anew", "Produto",
+                                       "Produto = 'Kit Vela', Sistema = 1", "Produto", "Kit Vela"};
+const Escrita NomeDoProdutoDoKit{"FrmProduto", "renames the product", "Produto", "Produto = 'Vela Iridium'", "Produto",
+                                 "Vela Iridium"};
+const Escrita MargemDoProdutoDoKit{"FrmProduto", "changes the product's margin", "Produto", "Margem = 400000",
+                                   "Margem", "40"};
+// The customer ledger's entry 000001 and its note 000001; entry 000002 and
+// its note 000002 are another customer's.
+const Escrita BaixaDaNota{"FrmBaixaNota", "settles the entry's note", "Nota",
+                          "Baixado = 'S', ValorPago = 3000000 WHERE Codigo = '000001'", "ValorPago", "300|",
+                          nullptr, "Codigo IN ('000001', '000002') ORDER BY Codigo"};
+const Escrita BaixaDeOutraNota{"FrmBaixaNota", "settles another customer's note", "Nota",
+                               "Baixado = 'S', ValorPago = 2000000 WHERE Codigo = '000002'", "ValorPago", "|200",
+                               nullptr, "Codigo IN ('000001', '000002') ORDER BY Codigo"};
+const Escrita ExclusaoDaFatura{
+    "FrmFatura", "deletes the invoice, the entry it made and its note with it", "Nota", nullptr, "Codigo", "000002",
+    "DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE CodigoVenda = '0000031');"
+    "DELETE FROM LancCliente WHERE CodigoVenda = '0000031'"};
+const Escrita ExclusaoDeOutraFatura{
+    "FrmFatura", "deletes another invoice, the entry it made and its note with it", "Nota", nullptr, "Codigo",
+    "000001",
+    "DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE CodigoVenda = '0000032');"
+    "DELETE FROM LancCliente WHERE CodigoVenda = '0000032'"};
+const Escrita VencimentoDaNota{"FrmManutencaoNota", "moves the entry's note's due date", "Nota",
+                               "Vencimento = '2026-05-20' WHERE Codigo = '000001'", "Vencimento", "20/05/2026",
+                               nullptr, "Codigo = '000001'"};
+const Escrita VencimentoDeOutraNota{"FrmManutencaoNota", "moves another customer's note's due date", "Nota",
+                                    "Vencimento = '2026-05-20' WHERE Codigo = '000002'", "Vencimento", "20/05/2026",
+                                    nullptr, "Codigo = '000002'"};
+// The other way the ledger window opens, changing the same entry's amount.
+const char* const ValorDoLancamento =
+    "UPDATE LancCliente SET Valor = 4000000 WHERE Codigo = '000001';"
+    "UPDATE Nota SET Valor = 4000000 WHERE CodigoL = '000001'";
+const Escrita ValorNaFicha{"FrmLancClienteF", "changes the entry's amount, its note's with it", "Nota", nullptr,
+                           "Valor", "400", ValorDoLancamento, "Codigo = '000001'"};
+const Escrita ValorNoLancamento{"FrmLancCliente", "changes the entry's amount, its note's with it", "Nota", nullptr,
+                                "Valor", "400", ValorDoLancamento, "Codigo = '000001'"};
+
+// The vehicle ledger: hand entry 00001, posting 500001 of waybill 00012, the
+// ledger row of fuelling 4321 and the instalment of maintenance note 777.
+const Escrita LancamentosDaViagem{
+    "FrmConhecimento", "posts the waybill anew, its ledger row under a new code", "LancVeiculo", nullptr,
+    "Observacoes", "Fazenda Boa Vista/Porto de Santos",
+    "DELETE FROM LancVeiculo WHERE Viagem = '00012';"
+    "INSERT INTO LancVeiculo (Codigo, Placa, DescVeiculo, Processamento, Historico, DescHistorico, Valor, "
+    "Observacoes, Viagem) VALUES ('500002', 'ABC1234', 'Scania', '2026-03-05', '051', 'Frete', '1.100,00', "
+    "'Fazenda Boa Vista/Porto de Santos', '00012')",
+    "Viagem = '00012'"};
+const Escrita ExclusaoDoAbastecimento{
+    "FrmAbastecimento", "deletes a fuelling, its ledger row with it", "LancVeiculo", nullptr, "Documento", "777",
+    "DELETE FROM LancVeiculo WHERE Fornecedor = '00001' AND Documento = '4321'", "Fornecedor = '00001'"};
+const Escrita ExclusaoDaManutencao{
+    "FrmManutencao", "deletes a maintenance note, its instalment's ledger row with it", "LancVeiculo", nullptr,
+    "Documento", "4321", "DELETE FROM LancVeiculo WHERE Fornecedor = '00001' AND Documento = '777'",
+    "Fornecedor = '00001'"};
 
 // The windows checked and the write each makes of the row it shows.
 enum class Comando {
@@ -111,6 +209,16 @@ enum class Comando {
     PagaTitulo,            // FrmLancCPagar, the title paid in cash
     RegrupaTitulo,         // FrmLancCPagar, its remarks typed anew
     RegrupaTituloPago,     // FrmLancCPagarS, a title it paid, its remarks typed anew
+    AlteraEstoque,             // FrmEstoque, its maximum typed anew
+    AlteraLancamentoBancario,  // FrmLancCCorrente, its remarks typed anew
+    AlteraLancamentoDeCaixa,   // FrmLancCaixa, its remarks typed anew
+    AlteraProduto,             // FrmProduto, its application typed anew
+    FazKit,                    // FrmSistema, a product made a kit with its first part
+    AlteraLancCliente,     // FrmLancCliente, the entry's remarks typed anew
+    AlteraLancClienteF,    // FrmLancClienteF, the entry's remarks typed anew
+    ExcluiLancClienteF,    // FrmLancClienteF
+    AlteraLancVeiculo,     // FrmLancVeiculo, a hand entry's remarks typed anew
+    AlteraLancViagem,      // FrmLancVeiculo, a waybill's posting's remarks typed anew
 };
 
 const char* nomeDo(Comando comando) {
@@ -127,6 +235,16 @@ const char* nomeDo(Comando comando) {
     case Comando::PagaTitulo: return "FrmLancCPagar_Baixar";
     case Comando::RegrupaTitulo: return "FrmLancCPagar_MudarGrupo";
     case Comando::RegrupaTituloPago: return "FrmLancCPagarS_Grupo";
+    case Comando::AlteraEstoque: return "FrmEstoque_Alterar";
+    case Comando::AlteraLancamentoBancario: return "FrmLancCCorrente_Alterar";
+    case Comando::AlteraLancamentoDeCaixa: return "FrmLancCaixa_Alterar";
+    case Comando::AlteraProduto: return "FrmProduto_Alterar";
+    case Comando::FazKit: return "FrmSistema_Gravar";
+    case Comando::AlteraLancCliente: return "FrmLancCliente_Alterar";
+    case Comando::AlteraLancClienteF: return "FrmLancClienteF_Alterar";
+    case Comando::ExcluiLancClienteF: return "FrmLancClienteF_Excluir";
+    case Comando::AlteraLancVeiculo: return "FrmLancVeiculo_Alterar";
+    case Comando::AlteraLancViagem: return "FrmLancVeiculo_AlterarDaViagem";
     }
     return "";
 }
@@ -152,6 +270,9 @@ const QString TituloMudado = QStringLiteral(
     "de efetuar a baixa.");
 const QString LancamentoMudado =
     QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!");
+const QString Excluido = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+const QString LancamentoAlterado = QStringLiteral(
+    "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
 
 const Cruzamento cruzamentos[] = {
     {Comando::AlteraConhecimento, &ObservacaoDoConhecimento, Mudado},
@@ -182,10 +303,43 @@ const Cruzamento cruzamentos[] = {
     {Comando::AdiantaCarta, &AdiantamentoDaCarta, CartaBaixada, false},
     {Comando::GravaPreco, &NomeDoProduto, PrecoMudado},
     {Comando::GravaPreco, &PrecoDoProduto, PrecoMudado},
+    {Comando::GravaPreco, &NomeDoKit, PrecoMudado},
     {Comando::GravaPreco, &SaidaDoProduto, {}},
     {Comando::PagaTitulo, &ObservacaoDoTitulo, TituloMudado},
     {Comando::RegrupaTitulo, &ObservacaoDoTitulo, Mudado},
     {Comando::RegrupaTituloPago, &RegrupamentoDoTitulo, LancamentoMudado},
+    {Comando::AlteraEstoque, &AbastecimentoDoEstoque, {}},
+    {Comando::AlteraEstoque, &AcertoDoEstoque, {}},
+    {Comando::AlteraEstoque, &EntradaNoEstoque, {}},
+    {Comando::AlteraEstoque, &VendaDoEstoque, {}},
+    {Comando::AlteraLancamentoBancario, &ChequeReimpresso, Mudado},
+    {Comando::AlteraLancamentoBancario, &ChequeExcluido, Excluido},
+    {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornado, Excluido},
+    {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornadoS, Excluido},
+    // The entry gone, the window clears: there is nothing left to change.
+    {Comando::AlteraLancamentoDeCaixa, &PagamentoNoCaixaExtornado, Excluido, false},
+    {Comando::AlteraLancamentoDeCaixa, &PagamentoNoCaixaExtornadoS, Excluido, false},
+    {Comando::AlteraProduto, &ProdutoFeitoKit, Mudado},
+    {Comando::AlteraProduto, &ProdutoFeitoKitRenomeado, Mudado},
+    {Comando::FazKit, &NomeDoProdutoDoKit, Mudado},
+    {Comando::FazKit, &MargemDoProdutoDoKit, {}},
+    {Comando::AlteraLancCliente, &BaixaDaNota, MensagemLancamentoPago()},
+    {Comando::AlteraLancCliente, &ExclusaoDaFatura, Excluido, false},
+    {Comando::AlteraLancCliente, &ExclusaoDeOutraFatura, {}},
+    {Comando::AlteraLancCliente, &ValorNaFicha, LancamentoAlterado},
+    {Comando::AlteraLancCliente, &VencimentoDaNota, LancamentoAlterado},
+    {Comando::AlteraLancCliente, &VencimentoDeOutraNota, {}},
+    {Comando::AlteraLancClienteF, &BaixaDaNota, MensagemLancamentoPago()},
+    {Comando::AlteraLancClienteF, &BaixaDeOutraNota, {}},
+    {Comando::AlteraLancClienteF, &ExclusaoDaFatura, Excluido, false},
+    {Comando::AlteraLancClienteF, &ValorNoLancamento, LancamentoAlterado},
+    {Comando::AlteraLancClienteF, &VencimentoDaNota, LancamentoAlterado},
+    {Comando::ExcluiLancClienteF, &BaixaDaNota, MensagemLancamentoPago()},
+    {Comando::ExcluiLancClienteF, &VencimentoDaNota, LancamentoAlterado},
+    {Comando::AlteraLancVeiculo, &LancamentosDaViagem, {}},
+    {Comando::AlteraLancViagem, &LancamentosDaViagem, Excluido, false},
+    {Comando::AlteraLancVeiculo, &ExclusaoDoAbastecimento, {}},
+    {Comando::AlteraLancVeiculo, &ExclusaoDaManutencao, {}},
 };
 
 class CadaCruzamento : public ::testing::TestWithParam<Cruzamento> {
@@ -207,6 +361,16 @@ protected:
         case Comando::PagaTitulo:
         case Comando::RegrupaTitulo:
         case Comando::RegrupaTituloPago: return gravaTitulo();
+        case Comando::AlteraEstoque: return gravaEstoque();
+        case Comando::AlteraLancamentoBancario: return gravaLancamentoBancario();
+        case Comando::AlteraLancamentoDeCaixa: return gravaLancamentoDeCaixa();
+        case Comando::AlteraProduto:
+        case Comando::FazKit: return gravaProduto();
+        case Comando::AlteraLancCliente:
+        case Comando::AlteraLancClienteF:
+        case Comando::ExcluiLancClienteF: return gravaLancamentosDoCliente();
+        case Comando::AlteraLancVeiculo:
+        case Comando::AlteraLancViagem: return gravaLancamentosDoVeiculo();
         }
     }
     void TearDown() override {
@@ -214,9 +378,10 @@ protected:
         Clock::release();
     }
 
-    QStringList gravado(const char* tabela, const char* coluna) {
-        return linhasDe(teste.banco(),
-                        QStringLiteral("SELECT %1 FROM %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(tabela)));
+    QStringList gravado(const char* tabela, const char* coluna, const char* onde = nullptr) {
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM %2").arg(QString::fromUtf8(coluna), QString::fromUtf8(tabela));
+        return linhasDe(teste.banco(), onde ? sql + QStringLiteral(" WHERE ") + QString::fromUtf8(onde) : sql);
     }
 
     void gravaViagem() {
@@ -324,6 +489,105 @@ protected:
         fecha();
     }
 
+    // A product with its stock record: 4 on hand, between 1 and 10.
+    void gravaEstoque() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}});
+    }
+    // The entry a payment of title 00001 posted on account 500-1, or the
+    // cheque printed for it, by what the other window does with it.
+    void gravaLancamentoBancario() {
+        baixas::cadastros(teste.banco());
+        const bool doCheque = QLatin1String(GetParam().outra->janela) == QLatin1String("FrmImpChequeA");
+        grava(teste.banco(), "LancContaCorrente",
+              {{"Banco", "001"}, {"DescBanco", "BB"}, {"Agencia", "12a"}, {"DescAgencia", "Centro"}, {"Conta", "500-1"},
+               {"DescConta", "Transportes Silva"}, {"Historico", "001"}, {"DescHistorico", "CHEQUE"},
+               {"Documento", "161201"}, {"Data", "16/12/2026"}, {"Processamento", "16/12/2026"}, {"Valor", "100,00"},
+               {"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Grupo", "0101"}, {"DescGrupo", "Pneus"},
+               {"TipoGrupo", "D"}, {"Observacao", "Como estava"}, {"Conciliacao", "N"},
+               {"Controle", doCheque ? "99999" : "00001"}});
+    }
+    // The cash entry of the part of a payment made in another form.
+    void gravaLancamentoDeCaixa() {
+        baixas::cadastros(teste.banco());
+        grava(teste.banco(), "LancCaixa",
+              {{"Codigo", "500001"}, {"Valor", "100,00"}, {"Processamento", "16/12/2026"}, {"Responsavel", "001"},
+               {"DescResponsavel", "Carlos"}, {"Historico", "019"}, {"DescHistorico", "Baixa Contas a Pagar Outros"},
+               {"Observacoes", "Baixa de contas a pagar na forma OUTROS."}});
+    }
+    // An ordinary product and the registries its record names.
+    void gravaProduto() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+        grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
+        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+        grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
+        grava(banco, "SubGrupoM",
+              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
+        grava(banco, "Produto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
+               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
+               {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+               {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+    }
+    // Two customers' entries of one note each, made by two invoices, as the
+    // ledger window stores them.
+    void gravaLancamentosDoCliente() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bruno Lima"}});
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
+        grava(banco, "Historico", {{"Codigo", "010"}, {"Descricao", "Venda a Prazo"}, {"Tipo", "D"}});
+        const struct {
+            const char* codigo;
+            const char* cliente;
+            const char* nome;
+            const char* fatura;
+            const char* valor;
+        } lancamentos[] = {{"000001", "0001", "Ana Souza", "0000031", "300,00"},
+                           {"000002", "0002", "Bruno Lima", "0000032", "200,00"}};
+        for (const auto& l : lancamentos) {
+            grava(banco, "LancCliente",
+                  {{"Codigo", l.codigo}, {"Cliente", l.cliente}, {"DescCliente", l.nome}, {"Responsavel", "001"},
+                   {"DescResponsavel", "Carlos"}, {"Historico", "010"}, {"DescHistorico", "Venda a Prazo"},
+                   {"Processamento", QDate(2026, 3, 5)}, {"Valor", l.valor}, {"Parcelas", 1},
+                   {"CodigoVenda", l.fatura}, {"Observacoes", "Como Estava"}});
+            grava(banco, "Nota",
+                  {{"Codigo", l.codigo}, {"CodigoL", l.codigo}, {"Cliente", l.cliente}, {"CodigoVenda", l.fatura},
+                   {"Processamento", QDate(2026, 3, 5)}, {"NParcela", 1}, {"QParcela", 1}, {"Valor", l.valor},
+                   {"Vencimento", QDate(2026, 4, 10)}, {"Baixado", "N"}});
+        }
+    }
+    // A hand entry, a waybill's posting, a fuelling's ledger row and a
+    // maintenance note's instalment, as their windows store them.
+    void gravaLancamentosDoVeiculo() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
+        grava(banco, "Historico", {{"Codigo", "060"}, {"Descricao", "Pneus"}, {"Tipo", "D"}});
+        grava(banco, "Historico", {{"Codigo", "051"}, {"Descricao", "Frete"}, {"Tipo", "C"}});
+        const QVariant dia = QDate(2026, 3, 5);
+        grava(banco, "LancVeiculo",
+              {{"Codigo", "00001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "060"}, {"DescHistorico", "Pneus"}, {"Valor", "1.234,50"}, {"Responsavel", "001"},
+               {"DescResponsavel", "Carlos"}, {"Observacoes", "Como Estava"}});
+        grava(banco, "LancVeiculo",
+              {{"Codigo", "500001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "051"}, {"DescHistorico", "Frete"}, {"Valor", "1.000,00"},
+               {"Observacoes", "Fazenda Boa Vista/Porto"}, {"Viagem", "00012"}});
+        grava(banco, "LancVeiculo",
+              {{"Codigo2", "500001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "060"}, {"DescHistorico", "Pneus"}, {"Valor", "350,00"}, {"Fornecedor", "00001"},
+               {"Documento", "4321"}});
+        grava(banco, "LancVeiculo",
+              {{"Codigo2", "500002"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"}, {"Processamento", dia},
+               {"Historico", "060"}, {"DescHistorico", "Pneus"}, {"Valor", "800,00"}, {"Fornecedor", "00001"},
+               {"Documento", "777"}, {"Parcela", 1}});
+    }
+
     // The window made by its registered name, as the menus make it.
     template <typename Janela>
     Janela& abre(const char* nome) {
@@ -367,6 +631,18 @@ protected:
         j.TxtDataTroca->setText("07/03/2026");
     }
 
+    // A stored record brought on screen by its code, Enter after it.
+    static void mostraCodigo(ui::TextBox* caixa, const char* codigo) {
+        caixa->setFocus();
+        caixa->setText(QString::fromUtf8(codigo));
+        typing::press(Qt::Key_Return);
+    }
+    // This desk's change, typed in a box a refusal must leave as typed.
+    void digita(ui::TextBox* caixa, const char* texto) {
+        caixa->setText(QString::fromUtf8(texto));
+        fica(caixa);
+    }
+
     // What a refusal must leave on screen: a box and what it held.
     void fica(const ui::TextBox* caixa) {
         naTela_ = caixa;
@@ -379,8 +655,18 @@ protected:
     bool cruza() {
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
-            teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2")
-                                             .arg(QString::fromUtf8(outra.tabela), QString::fromUtf8(outra.colunas)));
+            if (outra.comando) {
+                const db::Database outraEstacao = teste.outraEstacao();
+                db::Transaction escrita(outraEstacao);
+                for (const QString& comando : QString::fromUtf8(outra.comando).split(u';'))
+                    outraEstacao.execute(comando);
+                escrita.commit();
+                return;
+            }
+            const QString tabela = QString::fromUtf8(outra.tabela);
+            teste.outraEstacao().execute(
+                outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
+                              : QStringLiteral("DELETE FROM %1").arg(tabela));
         };
         switch (GetParam().comando) {
         case Comando::AlteraConhecimento:
@@ -510,6 +796,94 @@ protected:
             j.CmdGrupo_Click();
             return gravado("ContaPagar", "Observacao") == QStringList{"Desta mesa"};
         }
+        case Comando::AlteraEstoque: {
+            FrmEstoque& j = abre<FrmEstoque>("FrmEstoque");
+            mostraCodigo(j.TxtCodigo, "1");
+            outraMesa();
+            digita(j.TxtMaximo, "20");
+            j.CmdAlterar_Click();
+            return gravado("EstoqueAtual", "Maximo") == QStringList{"20"};
+        }
+        case Comando::AlteraLancamentoBancario: {
+            FrmLancCCorrente& j = abre<FrmLancCCorrente>("FrmLancCCorrente");
+            j.TxtBanco->setFocus();
+            for (const char* texto : {"1", "12a", "500-1", "1", "161201"}) {
+                typing::type(QString::fromUtf8(texto));
+                typing::press(Qt::Key_Return);
+            }
+            outraMesa();
+            digita(j.TxtObservacao, "Desta mesa");
+            j.CmdAlterar_Click();
+            return gravado("LancContaCorrente", "Observacao") == QStringList{"Desta mesa"};
+        }
+        case Comando::AlteraLancamentoDeCaixa: {
+            FrmLancCaixa& j = abre<FrmLancCaixa>("FrmLancCaixa");
+            mostraCodigo(j.TxtControle, "500001");
+            outraMesa();
+            digita(j.TxtObservacao, "Desta mesa");
+            j.CmdAlterar_Click();
+            return gravado("LancCaixa", "Observacoes") == QStringList{"Desta mesa"};
+        }
+        case Comando::AlteraProduto: {
+            FrmProduto& j = abre<FrmProduto>("FrmProduto");
+            mostraCodigo(j.TxtCodigo, "1");
+            outraMesa();
+            digita(j.TxtAplicacao, "Scania 124");
+            j.CmdAlterar_Click();
+            return gravado("Produto", "Aplicacao") == QStringList{"Scania 124"};
+        }
+        case Comando::FazKit: {
+            FrmSistema& j = abre<FrmSistema>("FrmSistema");
+            mostraCodigo(j.TxtCodigo, "1");
+            outraMesa();
+            digita(j.TxtSistema, "Kit Vela");
+            // The part is typed as its pick list hands it back; its own
+            // product row plays no part in the head's write.
+            j.TxtCodProduto->setText("00000002");
+            j.LblDescProduto->setText("Lona");
+            j.TxtQuantidade->setText("2");
+            j.CmdGravar_Click();
+            return gravado("Sistema", "CodProduto") == QStringList{"00000002"};
+        }
+        case Comando::AlteraLancCliente:
+        case Comando::AlteraLancClienteF:
+        case Comando::ExcluiLancClienteF: {
+            const bool ficha = GetParam().comando != Comando::AlteraLancCliente;
+            FrmLancCliente& j = abre<FrmLancCliente>(ficha ? "FrmLancClienteF" : "FrmLancCliente");
+            j.TxtControle->setFocus();
+            j.TxtControle->setText("1");
+            j.TxtCliente->setFocus();
+            outraMesa();
+            if (GetParam().comando == Comando::ExcluiLancClienteF) {
+                fica(j.TxtControle);
+                mesa.queueAnswer(ui::vbYes);
+                j.CmdExcluir_Click();
+                return gravado("LancCliente", "Codigo", "Codigo = '000001'").isEmpty() &&
+                       gravado("Nota", "Codigo", "CodigoL = '000001'").isEmpty();
+            }
+            j.TxtObservacao->setText("Desta Mesa");
+            fica(j.TxtObservacao);
+            j.CmdAlterar_Click();
+            return gravado("LancCliente", "Observacoes", "Codigo = '000001'") == QStringList{"Desta Mesa"};
+        }
+        case Comando::AlteraLancVeiculo:
+        case Comando::AlteraLancViagem: {
+            const bool viagem = GetParam().comando == Comando::AlteraLancViagem;
+            FrmLancVeiculo& j = abre<FrmLancVeiculo>("FrmLancVeiculo");
+            j.TxtControle->setFocus();
+            j.TxtControle->setText(viagem ? "500001" : "1");
+            typing::press(Qt::Key_Return);
+            outraMesa();
+            if (viagem) {
+                j.TxtAutoriza->setText("001");
+                j.LblDescAutoriza->setText("Carlos");
+            }
+            j.TxtObservacao->setText("Desta Mesa");
+            fica(j.TxtObservacao);
+            j.CmdAlterar_Click();
+            return gravado("LancVeiculo", "Observacoes", viagem ? "Codigo = '500001'" : "Codigo = '00001'") ==
+                   QStringList{"Desta Mesa"};
+        }
         }
         return false;
     }
@@ -539,8 +913,64 @@ TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLos
             EXPECT_EQ(naTela_->text(), digitado_) << "what was typed stays on screen";
         }
     }
-    EXPECT_EQ(gravado(c.outra->tabela, c.outra->coluna).join(u'|').toStdString(), c.outra->valor)
+    EXPECT_EQ(gravado(c.outra->tabela, c.outra->coluna, c.outra->onde).join(u'|').toStdString(), c.outra->valor)
         << "what the other desk stored is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaJanelaQueEscreveAMostrada, CadaCruzamento, ::testing::ValuesIn(cruzamentos));
+
+
+namespace {
+
+// The registered name of the window a command is given in.
+QString janelaDo(Comando comando) { return QString::fromLatin1(nomeDo(comando)).section(u'_', 0, 0); }
+
+// The classes of a window: its own and its bases', and those of its parts.
+QSet<QString> classesDa(const ui::Form& janela) {
+    QSet<QString> classes;
+    QList<const QObject*> objetos{&janela};
+    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
+    for (const QObject* objeto : objetos)
+        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
+            classes.insert(QString::fromLatin1(classe->className()));
+    return classes;
+}
+
+}  // namespace
+
+// The crossings the walk of the sources finds: each window that compares a
+// row it shows, against every other window whose commands write that row's
+// table. Each is a case above, or the test names it.
+TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryOtherWindowThatWritesTheTableOfTheRowItShows) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    const escritas::Caminhada caminhada = escritas::caminha(QDir(QStringLiteral(PASTA_FONTES)));
+    const QMap<QString, QSet<QString>> mostradas = escritas::mostradasPorClasse(caminhada);
+    const QMap<QString, QSet<QString>> escritas = escritas::tabelasPorClasse(caminhada);
+    QMap<QString, QSet<QString>> mostraDa;
+    QMap<QString, QSet<QString>> escreveDa;
+    for (const QString& nome : ui::registeredForms()) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        if (!janela) continue;
+        for (const QString& classe : classesDa(*janela)) {
+            mostraDa[nome] += mostradas.value(classe);
+            escreveDa[nome] += escritas.value(classe);
+        }
+    }
+    QStringList semCaso;
+    for (auto conferida = mostraDa.cbegin(); conferida != mostraDa.cend(); ++conferida) {
+        for (const QString& tabela : *conferida) {
+            for (auto outra = escreveDa.cbegin(); outra != escreveDa.cend(); ++outra) {
+                if (outra.key() == conferida.key() || !outra->contains(tabela)) continue;
+                const bool cruzada = std::any_of(std::begin(cruzamentos), std::end(cruzamentos), [&](const Cruzamento& c) {
+                    return janelaDo(c.comando) == conferida.key() && outra.key() == QLatin1String(c.outra->janela) &&
+                           tabela.compare(QLatin1String(c.outra->tabela), Qt::CaseInsensitive) == 0;
+                });
+                if (!cruzada) semCaso << conferida.key() + u' ' + tabela + QStringLiteral(" <- ") + outra.key();
+            }
+        }
+    }
+    EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " crossings without a case:\n"
+                                   << semCaso.join(u'\n').toStdString();
+}

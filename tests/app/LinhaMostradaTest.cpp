@@ -1,10 +1,10 @@
 #include "BancoDeTeste.h"
+#include "Escritas.h"
 #include "Linhas.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "core/Session.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -23,8 +23,8 @@
 // changed the row since it was shown, the change and the delete store
 // nothing, say so, and keep what was typed on screen. The windows are made by
 // their registered names, as the menus make them; the last test walks every
-// registered window with a change, cancel, delete or settle command and
-// names those held elsewhere or left out, and why.
+// registered window whose code writes over stored rows and names the test
+// that holds each one held elsewhere.
 
 namespace {
 
@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos),
 
 namespace {
 
-// The windows with a change or delete command whose check of the row shown
-// is held by a test of their own folder, and that test.
+// The windows that write over rows they show whose check of the row shown is
+// held by a test of their own folder, and that test.
 const std::map<QString, const char*> conferidasEmOutroTeste = {
     // The registries of a code and a description.
     {"FrmAutorizadores", "Cadastros/Registro.*"},
@@ -353,7 +353,8 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmCliente", "ClienteEFornecedor.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmFornecedor", "Fornecedor.AChangeActsOnTheSupplierShown"},
     {"FrmFuncionario", "Funcionario.ADeleteOfAnEmployeeChangedMeanwhileIsRefused"},
-    {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
+                      "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
     {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
     {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere, "
                    "RegistroDeEstoque.ADeleteGoesThroughUnitsMovedElsewhereButNotThroughAChangedRecord"},
@@ -362,15 +363,17 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     // The ledgers.
     {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
-    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere"},
+    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere, and CadaCruzamento (the postings "
+                       "of the waybills, fuellings and maintenance notes)"},
     {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
-    {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver, and CadaCruzamento (its notes "
+                       "settled, moved or deleted with their invoice elsewhere)"},
     {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
-                        "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted)"},
+                        "LancCliente.AnEntryWhoseNoteAnotherDeskMovedIsNeitherChangedNorDeleted, and CadaCruzamento)"},
     {"FrmLancCCorrente", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
     {"FrmManutencaoNota", "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed; its "
-                          "reversal compares the note's settlements "
+                          "reversal compares the note's settlements as listed "
                           "(ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed)"},
     // The documents.
     {"FrmConhecimento", "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted, "
@@ -382,15 +385,26 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                       "(CartaFrete.ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted)"},
     {"FrmBaixaConhecimento", "CadaCruzamento: its advance crossed with the windows that write the waybill"},
     {"FrmBaixaCartaFrete", "CadaCruzamento: its advance crossed with the windows that write the letter"},
-    {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement"},
-    {"FrmBaixaCheque", "Mesas.SettlesWhatIsStillOpenAndNamesTheRest (a cheque settled elsewhere since it was picked "
+    {"FrmBaixaNota", "BaixaDeNotas.ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement, "
+                     "BaixaDeNotas.ANoteChangedOnlyWhereTheListShowsNothingIsSettled"},
+    {"FrmBaixaCheque", "Mesas.APickChangedElsewhereRefusesTheSettlementOnlyWhereTheListShowsIt, "
+                       "Baixa.ASettlementOfAChequeChangedSinceListedSettlesNothingAndKeepsTheScreen, and "
+                       "Mesas.SettlesWhatIsStillOpenAndNamesTheRest (a cheque settled elsewhere since it was picked "
                        "stays as it was, and is named)"},
     {"FrmOrdemCarregamento", "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     {"FrmOS", "Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted"},
-    {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten, and CadaCruzamento (the name copied "
-                 "from the product)"},
+    {"FrmFechaOS", "the order's closing stores the order as its window showed it, checked by the order's save "
+                   "(Ordens.AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted)"},
+    {"FrmManutencao", "Manutencao.NotaAlteradaEmOutraMesaERecusada, "
+                      "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
+    {"FrmAbastecimento", "Abastecimento.AFuellingChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
+    {"FrmFechaCaixa", "FechaCaixa.RefusesToOverwriteANoteSavedElsewhere (the day's note)"},
+    {"FrmPreco", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten, "
+                 "Precos.ARemovalOfAPriceChangedOrRemovedElsewhereSinceShownIsRefused, and CadaCruzamento (the name "
+                 "copied from the product)"},
     {"FrmLancCPagarS", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused, and CadaCruzamento (its regroup)"},
-    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused, and CadaCruzamento (its "
+    {"FrmLancCPagar", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused, "
+                      "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused, and CadaCruzamento (its "
                       "settlement and regroup)"},
     {"FrmLancCPDireto", "Direto.ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored"},
     {"FrmEntradaProduto",
@@ -402,45 +416,42 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
                      "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado"},
     {"FrmSistema", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted (every part row "
                    "as listed, and the kit's product row as shown)"},
-    {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
+    {"FrmImpChequeA", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted, and the titles it pays as "
+                      "listed (Janela.ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain, "
+                      "Emissao.ATitleChangedSincePickedRefusesTheChequeNamingIt, "
+                      "Emissao.ATitleChangedOnlyWhereTheListDoesNotShowItIsPaid)"},
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
 
-// The windows with such a command that change or delete no row they show as
-// stored, or that are left as they are, and why.
-const std::map<QString, const char*> deixadas = {
-    {"FrmChequeC", "its delete takes a cheque out of the list being typed: no stored row"},
-    {"FrmManutencao", "its delete takes an item out of the note being typed: no stored row"},
-    {"FrmBaixaDepC", "a deposit of cheques received: it stores new entries, and refuses an account gone since shown"},
-    {"FrmAcertoEstoque", "a stock movement: its write reads the units on hand again and moves them from what is "
-                         "stored, writing none of its boxes over the product's rows"},
-};
-
-// The commands that write into a row the window shows: a change, a cancel,
-// a delete, and a settlement, which writes its payment into the document or
-// title on screen.
-bool escreveNaMostrada(const ui::Form& janela) {
-    for (const auto* botao : janela.findChildren<ui::CommandButton*>())
-        for (const char* comando : {"CmdAlterar", "CmdExcluir", "CmdCancelar", "CmdBaixar"})
-            if (botao->objectName().compare(QLatin1String(comando), Qt::CaseInsensitive) == 0) return true;
-    return false;
+// The windows that change or delete rows they show: those whose code, or the
+// code of a part of them (a grid, a header), holds a write over stored rows,
+// as the walk of the sources finds them (through whatever command or helper).
+bool escreveNaMostrada(const ui::Form& janela, const QSet<QString>& queEscrevem) {
+    const auto escreve = [&](const QObject* objeto) {
+        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
+            if (queEscrevem.contains(QString::fromLatin1(classe->className()))) return true;
+        return false;
+    };
+    const QList<QObject*> partes = janela.findChildren<QObject*>();
+    return escreve(&janela) || std::any_of(partes.begin(), partes.end(), escreve);
 }
 
 }  // namespace
 
-// A window given a change, cancel, delete or settle command is named here:
-// in the cases above, held by another test, or left out with the reason.
-TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownOrNamedWithWhyNot) {
+// A window that writes over stored rows is named here: in the cases above,
+// or held by another test.
+TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownHereOrByANamedTest) {
     RegistraTodasAsJanelas();
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
+    const QSet<QString> queEscrevem = escritas::classesQueEscrevem(escritas::caminha(QDir(QStringLiteral(PASTA_FONTES))));
     QStringList semConferencia;
     for (const QString& nome : ui::registeredForms()) {
         const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
-        if (!janela || !escreveNaMostrada(*janela)) continue;
+        if (!janela || !escreveNaMostrada(*janela, queEscrevem)) continue;
         const bool nosCasos = std::any_of(std::begin(casos), std::end(casos),
                                           [&](const Caso& caso) { return nome == QLatin1String(caso.janela); });
-        if (!nosCasos && !conferidasEmOutroTeste.contains(nome) && !deixadas.contains(nome)) semConferencia << nome;
+        if (!nosCasos && !conferidasEmOutroTeste.contains(nome)) semConferencia << nome;
     }
     EXPECT_TRUE(semConferencia.isEmpty()) << semConferencia.join(", ").toStdString();
 }

@@ -64,6 +64,18 @@ inline void seleciona(const db::Database& banco, const QString& controle) {
                   {controle});
 }
 
+// The desk's picks as its list shows them now, to be paid by the cheque.
+inline ModoDaEmissao pagandoOsListados(const db::Database& banco, bool lancaNaConta = true) {
+    ModoDaEmissao modo{.lancaNaConta = lancaNaConta, .baixaTitulos = true};
+    db::Recordset t = banco.openTable(QStringLiteral("ContaPagar"));
+    t.setIndex(QStringLiteral("ContaPagar1"));
+    for (const TituloSelecionado& escolhido : TitulosSelecionados(banco)) {
+        t.seek({escolhido.controle});
+        if (!t.noMatch()) modo.listados.emplace(escolhido.controle, TituloComoListado(t));
+    }
+    return modo;
+}
+
 // Cheque 000123 of 150,50 on account 500-1, due 20/03/2026.
 inline ChequeDigitado cheque(const QString& numero = QStringLiteral("000123")) {
     ChequeDigitado c;

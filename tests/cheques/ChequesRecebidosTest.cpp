@@ -4,6 +4,7 @@
 
 #include "cheques/BaixaDeCheques.h"
 #include "cheques/ListaDeCheques.h"
+#include "core/RecusaDoPrograma.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Clock.h"
 
@@ -205,6 +206,44 @@ TEST_F(Mesas, SettlesWhatIsStillOpenAndNamesTheRest) {
     EXPECT_EQ(campo(aqui, "103", "BaixaCP"), "000009");
     EXPECT_TRUE(ChequesSelecionados(aqui).empty());
     EXPECT_EQ(ChequesSelecionados(outra).size(), 1u) << "the other desk's pick is its own";
+}
+
+// Another desk changed a picked cheque that is still open: one changed in
+// what the picked list shows of it, or deleted, refuses the whole settlement
+// (nothing settled, the picks kept); one changed only where the list shows
+// nothing of it is settled with the others, the other desk's change kept.
+TEST_F(Mesas, APickChangedElsewhereRefusesTheSettlementOnlyWhereTheListShowsIt) {
+    const struct {
+        const char* mudanca;
+        const char* recusa;  // none: settled
+    } casos[] = {
+        {"UPDATE ChequeC SET Valor = '25,00' WHERE Cheque = '102'", "alterado por outro usuário"},
+        {"UPDATE ChequeC SET Correntista = 'Maria' WHERE Cheque = '102'", "alterado por outro usuário"},
+        {"DELETE FROM ChequeC WHERE Cheque = '102'", "deletado por outro usuário"},
+        {"UPDATE ChequeC SET CodigoCliente = '0009' WHERE Cheque = '102'", nullptr},
+    };
+    const db::Database& aqui = teste.banco();
+    for (const auto& caso : casos) {
+        aqui.execute(QStringLiteral("DELETE FROM ChequeC"));
+        LimpaChequesSelecionados(aqui);
+        SetUp();
+        for (const ChequeRecebido& c : ChequesEmAberto(aqui)) SelecionaCheque(aqui, c);
+        teste.outraEstacao().execute(QString::fromLatin1(caso.mudanca));
+        if (!caso.recusa) {
+            EXPECT_TRUE(BaixaCheques(aqui, Dia12, QStringLiteral("Banco Do Brasil")).empty()) << caso.mudanca;
+            EXPECT_EQ(campo(aqui, "102", "Baixado"), "S") << caso.mudanca;
+            EXPECT_EQ(campo(aqui, "102", "CodigoCliente"), "0009") << caso.mudanca;
+            continue;
+        }
+        try {
+            BaixaCheques(aqui, Dia12, QStringLiteral("Banco Do Brasil"));
+            ADD_FAILURE() << caso.mudanca << ": settled";
+        } catch (const RecusaDoPrograma& recusa) {
+            EXPECT_TRUE(recusa.mensagem().contains(QString::fromUtf8(caso.recusa))) << caso.mudanca;
+        }
+        for (const char* cheque : {"101", "103"}) EXPECT_EQ(campo(aqui, cheque, "Baixado"), "N") << caso.mudanca;
+        EXPECT_EQ(ChequesSelecionados(aqui).size(), 3u) << caso.mudanca << ": the picks stay";
+    }
 }
 
 }  // namespace

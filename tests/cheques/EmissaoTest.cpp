@@ -81,7 +81,7 @@ TEST_F(Emissao, AReconciledEntryUnderTheNumberIsLeftAlone) {
 TEST_F(Emissao, FromThePayablesWindowNoEntryIsWrittenAndNoBalanceMoves) {
     titulo(banco(), "00001", "100,00");
     seleciona(banco(), "00001");
-    GravaCheque(banco(), cheque(), {false, true});
+    GravaCheque(banco(), cheque(), pagandoOsListados(banco(), false));
     EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 0);
     EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
     EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "S");
@@ -105,7 +105,7 @@ TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
     seleciona(banco(), "00002");
     ChequeDigitado c = cheque();
     c.observacao.clear();
-    GravaCheque(banco(), c, {true, true});
+    GravaCheque(banco(), c, pagandoOsListados(banco()));
 
     db::Recordset t = linha("SELECT * FROM ContaPagar WHERE Controle = '00001'");
     EXPECT_EQ(t["ValorPago"].toCurrency().toString(2), "510,00");
@@ -156,7 +156,7 @@ TEST_F(Emissao, CodesFollowTheHighestStored) {
     titulo(banco(), "00001", "100,00");
     naFicha(banco(), "00001", "500003");
     seleciona(banco(), "00001");
-    GravaCheque(banco(), cheque(), {true, true});
+    GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
     EXPECT_EQ(linha("SELECT MAX(Codigo2) AS m FROM LancFornecedor")["m"].toString(), "500008");
     EXPECT_EQ(linha("SELECT MAX(Codigo) AS m FROM ContaPagarBaixa")["m"].toString(), "000042");
 }
@@ -165,7 +165,7 @@ TEST_F(Emissao, AFailureInTheLastRowLeavesNothing) {
     titulo(banco(), "00001", "100,00");
     seleciona(banco(), "00001");
     banco().execute("CREATE TRIGGER falha BEFORE INSERT ON ContaPagarBaixa BEGIN SELECT RAISE(ABORT, 'recusada'); END");
-    EXPECT_THROW(GravaCheque(banco(), cheque(), {true, true}), FalhaNaEtapa);
+    EXPECT_THROW(GravaCheque(banco(), cheque(), pagandoOsListados(banco())), FalhaNaEtapa);
     for (const char* tabela : {"Cheque", "LancContaCorrente", "LancFornecedor", "ContaPagarBaixa"})
         EXPECT_EQ(linhas(banco(), tabela), 0) << tabela;
     EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
@@ -176,9 +176,10 @@ TEST_F(Emissao, AFailureInTheLastRowLeavesNothing) {
 TEST_F(Emissao, ATitleNoLongerOpenRefusesTheWholeSave) {
     titulo(banco(), "00001", "100,00");
     seleciona(banco(), "00001");
+    const ModoDaEmissao listados = pagandoOsListados(banco());
     banco().execute("UPDATE ContaPagar SET Baixado = 'S'");
     try {
-        GravaCheque(banco(), cheque(), {true, true});
+        GravaCheque(banco(), cheque(), listados);
         FAIL() << "saved";
     } catch (const RecusaDoCheque& recusa) {
         EXPECT_TRUE(recusa.mensagem().contains("00001"));
@@ -211,6 +212,13 @@ TEST_F(Emissao, ATitleChangedSincePickedRefusesTheChequeNamingIt) {
              b.execute("UPDATE ContaPagar SET Valor = 1200000000, ValorAtual = 1200000000 WHERE Controle = '00001'");
          }, false},
         {"deleted", [](const db::Database& b) { b.execute("DELETE FROM ContaPagar WHERE Controle = '00001'"); }, false},
+        // What the list shows of the title, or the settlement copies from it.
+        {"supplier renamed", [](const db::Database& b) {
+             b.execute("UPDATE ContaPagar SET DescFornecedor = 'Pneus Norte' WHERE Controle = '00001'");
+         }, false},
+        {"observation rewritten", [](const db::Database& b) {
+             b.execute("UPDATE ContaPagar SET Observacao = 'Recapagem' WHERE Controle = '00001'");
+         }, false},
         {"paid in part while A waits", [](const db::Database& b) {
              b.execute("UPDATE ContaPagar SET ValorPago = 100000, ValorAtual = 999900000 WHERE Controle = '00001'");
          }, true},
@@ -224,9 +232,10 @@ TEST_F(Emissao, ATitleChangedSincePickedRefusesTheChequeNamingIt) {
         seleciona(banco(), "00002");
         ChequeDigitado c = cheque();
         c.valor = Currency::fromUnits(200000);
+        const ModoDaEmissao listados = pagandoOsListados(banco());
         const auto salva = [&] {
             try {
-                GravaCheque(banco(), c, {true, true});
+                GravaCheque(banco(), c, listados);
                 ADD_FAILURE() << caso.caso << ": saved";
             } catch (const RecusaDoCheque& recusa) {
                 EXPECT_TRUE(recusa.mensagem().contains("00001")) << caso.caso << ": " << recusa.mensagem().toStdString();
@@ -245,6 +254,35 @@ TEST_F(Emissao, ATitleChangedSincePickedRefusesTheChequeNamingIt) {
     }
 }
 
+// Another desk rewrote what the cheque window neither lists nor copies (the
+// title's document): the cheque pays the titles, and the other
+// desk's document stays.
+TEST_F(Emissao, ATitleChangedOnlyWhereTheListDoesNotShowItIsPaid) {
+    titulo(banco(), "00001", "100,00");
+    seleciona(banco(), "00001");
+    const ModoDaEmissao listados = pagandoOsListados(banco());
+    teste.outraEstacao().execute("UPDATE ContaPagar SET Documento = 'NF 778' WHERE Controle = '00001'");
+    GravaCheque(banco(), cheque(), listados);
+    db::Recordset t = linha("SELECT Baixado, Documento FROM ContaPagar");
+    EXPECT_EQ(t["Baixado"].toString(), "S");
+    EXPECT_EQ(t["Documento"].toString(), "NF 778");
+}
+
+// A title picked that the window never listed (its list unread) is no title
+// the clerk saw the amount of: the save refuses it.
+TEST_F(Emissao, APickedTitleTheWindowNeverListedRefusesTheSave) {
+    titulo(banco(), "00001", "100,00");
+    seleciona(banco(), "00001");
+    try {
+        GravaCheque(banco(), cheque(), {.baixaTitulos = true});
+        FAIL() << "saved";
+    } catch (const RecusaDoCheque& recusa) {
+        EXPECT_TRUE(recusa.mensagem().contains("00001"));
+    }
+    EXPECT_EQ(linhas(banco(), "Cheque"), 0);
+    EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "N");
+}
+
 // A title stored by an earlier build without its open amount owes its whole
 // amount: the cheque settles exactly that, no more.
 TEST_F(Emissao, ATitleWithoutOpenAmountIsSettledForItsAmount) {
@@ -252,7 +290,7 @@ TEST_F(Emissao, ATitleWithoutOpenAmountIsSettledForItsAmount) {
     seleciona(banco(), "00001");
     ChequeDigitado c = cheque();
     c.valor = Currency::fromUnits(100);
-    GravaCheque(banco(), c, {true, true});
+    GravaCheque(banco(), c, pagandoOsListados(banco()));
     db::Recordset t = linha("SELECT * FROM ContaPagar");
     EXPECT_EQ(t["ValorPago"].toCurrency().toString(2), "100,00");
     EXPECT_EQ(t["ValorAtual"].toCurrency().toString(2), "0,00");
@@ -266,8 +304,8 @@ TEST_F(Emissao, EachDeskSettlesOnlyWhatItPicked) {
     db::Database outra = teste.outraEstacao();
     seleciona(banco(), "00001");
     seleciona(outra, "00002");
-    GravaCheque(banco(), cheque("1"), {true, true});
-    GravaCheque(outra, cheque("2"), {true, true});
+    GravaCheque(banco(), cheque("1"), pagandoOsListados(banco()));
+    GravaCheque(outra, cheque("2"), pagandoOsListados(outra));
     db::Recordset b = linha("SELECT Controle, Documento FROM ContaPagarBaixa ORDER BY Controle");
     EXPECT_EQ(b["Controle"].toString() + b["Documento"].toString(), "000011");
     b.moveNext();
@@ -282,7 +320,7 @@ TEST_F(Emissao, DeletingTakesBackTheEntryTheBalanceAndOnlyThisChequesSettlements
     grava(banco(), "LancFornecedor", {{"Codigo2", "500001"}, {"Historico", "020"}, {"CodigoVenda", "00001"}});
     grava(banco(), "LancFornecedor", {{"Codigo2", "500002"}, {"Historico", "021"}, {"CodigoVenda", "00001"}, {"Valor", "100,00"}});
     seleciona(banco(), "00001");
-    GravaCheque(banco(), cheque(), {true, true});
+    GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
     GravaCheque(banco(), cheque("777"), {});
 
     ExcluiCheque(banco(), mostrado(banco()));
@@ -335,7 +373,7 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
             banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
         titulo(banco(), "00001", "150,50");
         seleciona(banco(), "00001");
-        GravaCheque(banco(), cheque(), {true, true});
+        GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
         const LinhaMostrada visto = mostrado(banco());
         banco().execute(caso.preparo);
         const QStringList antes = saldos(banco());

@@ -127,6 +127,28 @@ TEST_F(Baixa, PicksAndSettlesWithDateAndDestination) {
     EXPECT_TRUE(janela->TxtDestino->text().isEmpty());
 }
 
+// A picked cheque another desk re-valued since it was listed: the settlement
+// says so, settles nothing, and the picks, the date and the destination stay
+// for the clerk to look again.
+TEST_F(Baixa, ASettlementOfAChequeChangedSinceListedSettlesNothingAndKeepsTheScreen) {
+    abre();
+    escolhe("103");
+    escolhe("101");
+    int enter = ui::vbKeyReturn;
+    janela->TxtDataBaixa_KeyPress(enter);
+    janela->TxtDestino->setText("Banco Do Brasil");
+    teste.outraEstacao().execute("UPDATE ChequeC SET Valor = '35,00' WHERE Cheque = '103'");
+    janela->CmdBaixar_Click();
+    EXPECT_EQ(mesa.messageTexts().back(),
+              "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    for (const char* cheque : {"101", "103"}) EXPECT_EQ(campo(teste.banco(), cheque, "Baixado"), "N") << cheque;
+    EXPECT_EQ(selecionados(), 2);
+    EXPECT_GE(linhaDoCheque(*janela->LstSelecionado, "101"), 0);
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "10/03/2026");
+    EXPECT_EQ(janela->TxtDestino->text(), "Banco Do Brasil");
+    EXPECT_TRUE(janela->CmdBaixar->isEnabled());
+}
+
 // A destination typed and left by Tab while another desk holds the file
 // (one busy message, the place kept unread), or typed and never left, is
 // read by Baixar once the file is free: a place not registered settles

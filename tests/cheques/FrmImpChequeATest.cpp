@@ -481,6 +481,31 @@ TEST_F(Janela, ATitlePaidElsewhereAfterThePickIsRefusedAndTheListRefreshed) {
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM ContaPagar WHERE Baixado = 'S'")["n"].toInt(), 2);
 }
 
+// Desk B renames the supplier of the title this desk listed: the save is
+// refused as changed, naming the title, the list shows the name now stored,
+// and the save made then pays it.
+TEST_F(Janela, ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain) {
+    titulo(teste.banco(), "00001", "100,00");
+    abre();
+    janela.OptSim->setChecked(true);
+    janela.TxtCp->setText("1");
+    enter(&FrmImpChequeA::TxtCp_KeyPress);
+    preenche();
+    teste.outraEstacao().execute("UPDATE ContaPagar SET DescFornecedor = 'Pneus Norte' WHERE Controle = '00001'");
+
+    janela.CmdGravar_Click();
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_TRUE(mesa.messages().back().text.contains("00001 foi alterado")) << mesa.messages().back().text.toStdString();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+    ASSERT_EQ(janela.LstDados->count(), 1);
+    EXPECT_TRUE(janela.LstDados->item(0)->text().contains("Pneus Norte"));
+
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "S");
+}
+
 // Another desk takes the file the moment a title is picked or given back:
 // nothing is said of it, and the list, the amount and the payee show the
 // picks as stored.

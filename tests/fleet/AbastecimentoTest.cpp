@@ -45,6 +45,10 @@ protected:
     int conta(const char* tabela) {
         return banco().openRecordset(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).field(0).toInt();
     }
+    // The delete of the fuelling as it stands, shown just now.
+    std::optional<Devolucao> excluiComoMostrado(const QString& documento) {
+        return ExcluiAbastecimento(banco(), "00001", documento, RetratoDaNota(banco(), "00001", documento));
+    }
 
     BancoDeTeste teste;
 };
@@ -77,9 +81,9 @@ TEST_F(Abastece, RecusasNaoDeixamNada) {
 
 TEST_F(Abastece, ExclusaoDevolveAQuantidadeGravada) {
     GravaAbastecimento(banco(), nota("77", "10,125"), "ANA");
-    EXPECT_FALSE(ExcluiAbastecimento(banco(), "00001", "78")) << "another, unstored document deletes nothing";
+    EXPECT_FALSE(excluiComoMostrado("78")) << "another, unstored document deletes nothing";
     EXPECT_EQ(estoque(), "990,375 20/01/2009");
-    const auto devolvida = ExcluiAbastecimento(banco(), "00001", "77");
+    const auto devolvida = excluiComoMostrado("77");
     ASSERT_TRUE(devolvida);
     EXPECT_EQ(devolvida->quantidade.toString(3), "10,125");
     EXPECT_EQ(estoque(), "1.000,500 20/01/2009");
@@ -91,7 +95,7 @@ TEST_F(Abastece, ExclusaoDevolveAQuantidadeGravada) {
 TEST_F(Abastece, ExclusaoSemEstoqueDoProdutoExcluiANotaSemDevolver) {
     GravaAbastecimento(banco(), nota("77", "10"), "ANA");
     banco().execute("DELETE FROM EstoqueAtual");
-    const auto devolvida = ExcluiAbastecimento(banco(), "00001", "77");
+    const auto devolvida = excluiComoMostrado("77");
     ASSERT_TRUE(devolvida);
     EXPECT_TRUE(devolvida->produto.isEmpty());
     EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 0);
@@ -102,7 +106,7 @@ TEST_F(Abastece, NotaDeManutencaoNaoEExcluida) {
     CabecalhoDaNota c = nota("77", "1").cabecalho;
     ItemDaNota item{.produto = "00000001", .quantidade = valor("1"), .valorTotal = valor("10")};
     FechaNota(banco(), c, {item}, {{valor("10"), c.data}}, {}, "ANA");
-    EXPECT_THROW(ExcluiAbastecimento(banco(), "00001", "77"), NotaDeManutencaoNaoExclui);
+    EXPECT_THROW(excluiComoMostrado("77"), NotaDeManutencaoNaoExclui);
     EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 3);
     EXPECT_TRUE(estoque().startsWith("1.000,500 ")) << "the stock is untouched";
 }
@@ -122,9 +126,9 @@ TEST_F(Abastece, NotaSemTipoEExcluidaSoQuandoEAbastecimento) {
     const std::pair<const char*, bool> casos[] = {{"78", false}, {"79", false}, {"77", true}};
     for (const auto& [documento, exclui] : casos) {
         if (exclui) {
-            EXPECT_TRUE(ExcluiAbastecimento(banco(), "00001", documento)) << documento;
+            EXPECT_TRUE(excluiComoMostrado(documento)) << documento;
         } else {
-            EXPECT_THROW(ExcluiAbastecimento(banco(), "00001", documento), NotaDeManutencaoNaoExclui) << documento;
+            EXPECT_THROW(excluiComoMostrado(documento), NotaDeManutencaoNaoExclui) << documento;
         }
     }
     EXPECT_EQ(banco().openRecordset("SELECT COUNT(*) FROM Manutencao WHERE Documento = '77'").field(0).toInt(), 0);

@@ -292,6 +292,47 @@ TEST_F(Abastecimento, MostraEExcluiANotaMostrada) {
     EXPECT_FALSE(janela.CmdExclui->isEnabled());
 }
 
+// A fuelling another desk changed (stored again with 20 l, say) or deleted
+// since it was shown is not deleted: the delete says which, and the fuelling
+// stays on screen with its rows and the stock as they were.
+TEST_F(Abastecimento, AFuellingChangedOrDeletedElsewhereSinceShownIsNotDeleted) {
+    const struct {
+        const char* nome;
+        const char* outraMesa;
+        const char* aviso;
+        int linhas;
+    } casos[] = {
+        {"stored again with 20 l", "UPDATE ManutencaoItens SET Quantidade = 200000",
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!", 3},
+        {"its ledger row", "UPDATE LancVeiculo SET Valor = 500000",
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!", 3},
+        {"deleted", "DELETE FROM Manutencao", "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!",
+         2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaNotas();
+        cabecalho();
+        produto("10");
+        quantidade("10");
+        janela.CmdGravar_Click();
+        const QString guardado = estoque();
+        janela.TxtFornecedor->setText("00001");
+        janela.TxtDocumento->setText("77");
+        janela.TxtDocumento_LostFocus();
+        teste.outraEstacao().execute(c.outraMesa);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExclui_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), c.aviso);
+        EXPECT_EQ(linhas(), c.linhas);
+        EXPECT_EQ(estoque(), guardado);
+        EXPECT_EQ(janela.TxtDocumento->text(), "77");
+        EXPECT_EQ(janela.TxtQuantidade->text(), "10,00");
+        EXPECT_TRUE(janela.CmdExclui->isEnabled());
+        janela.CmdLimpar_Click();
+    }
+}
+
 }  // namespace
 
 // A supplier, vehicle or history kept in its box unread while another desk

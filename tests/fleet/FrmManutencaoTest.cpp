@@ -790,6 +790,51 @@ TEST_F(Manutencao, ExcluiCabecalhoItensELancamentos) {
     EXPECT_EQ(conta("Manutencao"), 1);
 }
 
+// A note another desk changed (its items, its total, its ledger rows) or
+// deleted since it was shown is not deleted: the delete says which, the
+// note's rows stay and the note stays on screen; a note changed, shown
+// again, is deleted.
+TEST_F(Manutencao, ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted) {
+    const QString Mudada =
+        "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
+    const struct {
+        const char* nome;
+        const char* outraMesa;
+        QString aviso;
+    } casos[] = {
+        {"an item's quantity", "UPDATE ManutencaoItens SET Quantidade = 2", Mudada},
+        {"the total", "UPDATE Manutencao SET Total = 2000000", Mudada},
+        {"a ledger row", "UPDATE LancVeiculo SET Valor = 2000000", Mudada},
+        {"deleted", "DELETE FROM Manutencao", "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaNotas();
+        cabecalho();
+        item("00000001", "1", "100");
+        fecha("01", "30");
+        mostra("123");
+        teste.outraEstacao().execute(c.outraMesa);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluirNota_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), c.aviso);
+        EXPECT_EQ(itensGravados().size(), 1);
+        EXPECT_EQ(lancamentos().size(), 1);
+        EXPECT_EQ(janela.TxtDocumento->text(), "123");
+        EXPECT_EQ(janela.TxtFornecedor->text(), "00001");
+        EXPECT_TRUE(janela.CmdExcluirNota->isEnabled());
+        if (c.aviso != Mudada) continue;
+
+        mostra("123");
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluirNota_Click();
+        EXPECT_EQ(itensGravados(), QStringList());
+        EXPECT_EQ(lancamentos(), QStringList());
+        EXPECT_EQ(conta("Manutencao"), 0);
+        janela.LimpaTela(false);
+    }
+}
+
 TEST_F(Manutencao, VisualizacaoEPdf) {
     cabecalho();
     item("00000001", "1", "100");

@@ -38,6 +38,11 @@ protected:
         janela.showModeless();
         ASSERT_TRUE(typing::showActive(janela));
     }
+    // Every note gone, with its items and ledger rows.
+    void apagaNotas() {
+        for (const char* tabela : {"Manutencao", "ManutencaoItens", "LancVeiculo"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+    }
 
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;

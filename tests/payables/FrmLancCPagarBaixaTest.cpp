@@ -78,6 +78,13 @@ public:
         janela.Baixa->TxtAutorizaP->setText("001");
         janela.Baixa->LblDescAutorizaP->setText("Carlos");
     }
+    // A payment of 100,00 by bank under the document, typed.
+    void digitaPagamentoNoBanco(const char* documento) {
+        abreBaixa();
+        digita(janela.Baixa->TxtEmBanco, "100");
+        janela.Baixa->TxtHistorico->setText("001");
+        janela.Baixa->TxtDocumentoP->setText(documento);
+    }
     QStringList totais() const {
         return {janela.Baixa->TxtValorTotal->text(), janela.Baixa->TxtValorPago->text(),
                 janela.Baixa->TxtValorRestante->text()};
@@ -372,10 +379,7 @@ TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
 
 TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
     pagar::grava(banco(), "Historico", {{"Codigo", "020"}, {"Descricao", "Debito"}, {"Tipo", "D"}});
-    abreBaixa();
-    digita(janela.Baixa->TxtEmBanco, "100");
-    janela.Baixa->TxtHistorico->setText("001");
-    janela.Baixa->TxtDocumentoP->setText("4711");
+    digitaPagamentoNoBanco("4711");
     mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbNo);
     mesa.queueAnswer(ui::vbNo);
@@ -410,6 +414,49 @@ TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
     EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!! O pagamento desta conta já se encontra conciliado"));
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
     EXPECT_EQ(focado(), "CmdLimpar");
+}
+
+// Another desk changed the title or its settlement after both were shown:
+// the reversal of what the clerk saw is refused, saying so, nothing is taken
+// back and the title stays on screen; a change the window shows nothing of
+// (the settlement's ledger link) is no reason to refuse it.
+TEST_F(Pagamento, AReversalOfATitleOrSettlementChangedSinceShownIsRefused) {
+    const struct {
+        const char* mudanca;
+        const char* recusa;  // none: reversed
+    } casos[] = {
+        {"UPDATE ContaPagar SET Observacao = 'Outra' WHERE Controle = '00001'", "alterado por outro usuário"},
+        {"UPDATE ContaPagarBaixa SET Documento = '9999'", "alterado por outro usuário"},
+        {"UPDATE ContaPagarBaixa SET CodigoFornecedor = '777777'", nullptr},
+    };
+    for (const auto& caso : casos) {
+        for (const char* tabela : {"ContaPagarBaixa", "LancContaCorrente", "LancFornecedor"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+        banco().execute("DELETE FROM ContaPagar");
+        baixas::titulo(banco(), "00001", "100,00");
+        janela.LimpaCamposFoco();
+        digitaPagamentoNoBanco("4711");
+        mesa.queueAnswer(ui::vbYes);
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdBaixar_Click();
+        mostra();
+        ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado) << caso.mudanca;
+
+        teste.outraEstacao().execute(QString::fromLatin1(caso.mudanca));
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtornar_Click();
+        if (!caso.recusa) {
+            EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0) << caso.mudanca;
+            EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia) << caso.mudanca;
+            continue;
+        }
+        EXPECT_TRUE(mesa.messageTexts().last().contains(QString::fromUtf8(caso.recusa)))
+            << caso.mudanca << ": " << mesa.messageTexts().last().toStdString();
+        EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1) << caso.mudanca;
+        EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 1) << caso.mudanca;
+        EXPECT_EQ(banco().openRecordset("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "S") << caso.mudanca;
+        EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado) << caso.mudanca;
+    }
 }
 
 TEST_F(Pagamento, TheReceiptPrintsToARealPdf) {

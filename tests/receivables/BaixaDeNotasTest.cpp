@@ -560,6 +560,21 @@ TEST_F(BaixaDeNotas, ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettl
     }
 }
 
+// What the pick list cannot show refuses nothing: an amount moved below the
+// cent (the list shows each to the cent) or a column it does not show.
+TEST_F(BaixaDeNotas, ANoteChangedOnlyWhereTheListShowsNothingIsSettled) {
+    for (const char* mudanca : {"UPDATE Nota SET Valor = 1000001 WHERE Codigo = '000001'",
+                                "UPDATE Nota SET CodigoVenda = '000777' WHERE Codigo = '000001'"}) {
+        recomeca();
+        nota("000001", -5, "100,00");
+        const DadosDaBaixa listada = baixa({"000001"}, "100,00");
+        teste.outraEstacao().execute(QString::fromLatin1(mudanca));
+        ui::ScriptedDesktop mesa;
+        EXPECT_EQ(EfetuaBaixa(banco(), listada), FimDaBaixa::Baixada) << mudanca;
+        EXPECT_EQ(contagem("NotaBaixa"), 1) << mudanca;
+    }
+}
+
 TEST_F(BaixaDeNotas, AFailedStepIsRolledBackBeforeTheQuestionAndYesPostsOnce) {
     nota("000001", -5, "100,00");
     nota("000002", -6, "100,00");

@@ -508,6 +508,10 @@ TEST_F(ManutencaoNota, ANoteWhoseSettlementsChangedMeanwhileIsNotReversed) {
          "DELETE FROM NotaBaixaItens WHERE Codigo = '000007';"
          "UPDATE Nota SET ValorPago = NULL WHERE Codigo = '000002'",
          0, "Null|Null|Null|N"},
+        // What the list shows of the settlement: how it was paid.
+        {"rewrites the listed settlement's payment",
+         "UPDATE NotaBaixa SET Dinheiro = NULL, Cheque = 1000000 WHERE Codigo = '000007'",
+         1, "100,00|Null|Null|N"},
     };
     for (const Caso& c : casos) {
         banco().execute("DELETE FROM Nota");

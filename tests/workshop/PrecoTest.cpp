@@ -245,6 +245,47 @@ TEST_F(Precos, PricesAnotherDeskChangedSinceShownAreNotOverwritten) {
     EXPECT_EQ(janela->TxtNome->text(), "Vela");
 }
 
+// A price another desk changed or removed since it was shown is not removed:
+// the delete says which, and the product stays on screen; shown again, the
+// delete goes through.
+TEST_F(Precos, ARemovalOfAPriceChangedOrRemovedElsewhereSinceShownIsRefused) {
+    const struct {
+        const char* nome;
+        const char* outraMesa;
+        const char* recusa;
+        const char* ficou;
+    } casos[] = {
+        {"changed", "UPDATE TabelaPreco SET ValorUnitario = 110000",
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!",
+         "00000001|Vela|11|9,5|9"},
+        {"renamed", "UPDATE TabelaPreco SET Produto = 'Vela Iridium'",
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!",
+         "00000001|Vela Iridium|10|9,5|9"},
+        {"removed", "DELETE FROM TabelaPreco",
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre();
+        mostra("1");
+        teste.outraEstacao().execute(c.outraMesa);
+        mesa.queueAnswer(Sim);
+        janela->CmdExcluir_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), c.recusa);
+        EXPECT_EQ(precos().join(','), c.ficou);
+        EXPECT_EQ(janela->TxtCodigo->text(), "00000001");
+        EXPECT_EQ(janela->TxtNome->text(), "Vela");
+        EXPECT_TRUE(janela->CmdExcluir->isEnabled());
+        if (!precos().isEmpty()) {
+            mostra("1");
+            mesa.queueAnswer(Sim);
+            janela->CmdExcluir_Click();
+            EXPECT_TRUE(precos().isEmpty());
+        }
+        recomeca();
+    }
+}
+
 // Every write of the window, the file taken by another desk the moment it
 // commits: the row is written, nothing is said of the held file, and the
 // window clears with the queue's warning as on a free file (another product
