@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/db/Error.h"
@@ -277,7 +278,7 @@ void FrmContaCorrente::reiniciaAgencia() {
 // ---- the bank box -----------------------------------------------------------
 
 void FrmContaCorrente::TxtBanco_Change() {
-    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(CodigoDaCaixa(*TxtBanco))) TxtBanco->clear();
     if (TxtBanco->text().isEmpty()) reiniciaBanco();
 }
 
@@ -416,7 +417,7 @@ void FrmContaCorrente::TxtConta_LostFocus() {
 }
 
 FrmContaCorrente::ChaveConta FrmContaCorrente::chaveNaTela() const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()};
 }
 
 Resposta FrmContaCorrente::buscaConta(const ChaveConta& chave) {
@@ -619,7 +620,7 @@ void FrmContaCorrente::entregaConta() {
 
 void FrmContaCorrente::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    const ChaveConta chave{TxtBanco->text(), TxtAgencia->text().trimmed(), TxtConta->text().trimmed()};
+    const ChaveConta chave{CodigoDaCaixa(*TxtBanco), TxtAgencia->text().trimmed(), TxtConta->text().trimmed()};
     const Resposta movimentada = temLancamentos(chave);
     if (movimentada == Resposta::SemResposta) return;
     if (movimentada == Resposta::Encontrado) {

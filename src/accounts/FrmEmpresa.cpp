@@ -1,5 +1,6 @@
 #include "accounts/FrmEmpresa.h"
 
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
@@ -350,7 +351,7 @@ void FrmEmpresa::TxtEmpresa_KeyPress(int& keyAscii) {
         pesquisaEmpresa();
         return;
     }
-    const Resposta resposta = buscaNome(TxtEmpresa->text());
+    const Resposta resposta = buscaNome(CodigoDaCaixa(*TxtEmpresa));
     if (resposta == Resposta::Encontrado) {
         mostra(TxtEmpresa);
         TxtFantasia->setFocus();
@@ -513,7 +514,7 @@ void FrmEmpresa::TxtConta_LostFocus() {
     if (TxtConta->text().isEmpty()) return;
     const Resposta resposta = chaves_->buscaConta();
     if (resposta == Resposta::Encontrado) {
-        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        Sessao().CodigoSelecionadoBanco = CodigoDaCaixa(*TxtBanco);
         return;
     }
     if (resposta == Resposta::SemResposta) return;
@@ -554,7 +555,7 @@ bool FrmEmpresa::validaCampos(bool formataBanco) {
     };
     for (auto [caixa, texto] : obrigatorias) {
         if (!FaltaPreencher(*caixa)) continue;
-        if (caixa == TxtFantasia && formataBanco) TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
+        if (caixa == TxtFantasia && formataBanco) TxtBanco->setText(CodigoDigitado(CodigoDaCaixa(*TxtBanco), 3));
         mensagem(QString::fromUtf8(texto), 64, true);
         caixa->setFocus();
         return false;
@@ -579,7 +580,7 @@ bool FrmEmpresa::proximoCodigo() {
 void FrmEmpresa::CmdGravar_Click() {
     if (!validaCampos(true)) return;
     if (!proximoCodigo()) return;
-    const QString nome = TxtEmpresa->text();
+    const QString nome = CodigoDaCaixa(*TxtEmpresa);
     const Gravacao gravacao = gravaRegistroNovo(
         empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text(), true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
@@ -618,7 +619,7 @@ void FrmEmpresa::recusaNomeRepetido() {
 void FrmEmpresa::CmdAlterar_Click() {
     if (!validaCampos(false)) return;
     const QString codigo = TxtCodigo->text();
-    const QString nome = TxtEmpresa->text();
+    const QString nome = CodigoDaCaixa(*TxtEmpresa);
     enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado, Mudada };
     Recusa recusa = Recusa::Nenhuma;
     const bool alterada =

@@ -217,10 +217,9 @@ void FrmBaixaDepC::aplicaModo() {
         return;
     }
     TxtEmpresa->setText(QStringLiteral("001"));
-    LblDescEmpresa->setText(
-        BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Empresa"), QStringLiteral("Codigo"), TxtEmpresa->text(),
-                   QVariant())
-            .toString());
+    LblDescEmpresa->setText(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Empresa"),
+                                       QStringLiteral("Codigo"), CodigoDaCaixa(*TxtEmpresa), QVariant())
+                                .toString());
     if (modo_ == ModoBaixaNota)
         TxtObservacao->setText(!entregue.Observacao.isEmpty()
                                    ? entregue.Observacao
@@ -372,7 +371,7 @@ void FrmBaixaDepC::GravaDados() {
 
 void FrmBaixaDepC::grava() {
     const db::Database& banco = Sessao().BancoDados;
-    const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    const ContaBancaria conta{CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()};
     const Currency valor = ui::amountIn(*TxtValor).value_or(Currency());
     const bool conciliado = TxtConciliar->text() != QStringLiteral("N");
     db::Transaction transacao(banco);
@@ -395,7 +394,7 @@ void FrmBaixaDepC::grava() {
 
     // Only a credit or a debit history moves the account; its type is read
     // afresh, as another desk may have changed the history meanwhile.
-    const QString tipo = TipoDoHistorico(banco, CodigoDigitado(TxtHistorico->text(), 3));
+    const QString tipo = TipoDoHistorico(banco, CodigoDaCaixa(*TxtHistorico));
     if (tipo == QStringLiteral("C") || tipo == QStringLiteral("D")) {
         const bool credito = tipo == QStringLiteral("C");
         MovimentaContaNoSentido(banco, conta, Movimento::Lancamento, credito, valor);

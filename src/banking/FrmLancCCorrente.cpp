@@ -251,7 +251,7 @@ void FrmLancCCorrente::criaCaixasDeRegistro() {
                           .botao = CmdGrupo}, caixaDoGrupo(), nullptr, {TxtObservacao});
     historico_->antesDeAbrir = [this] { limpaAbaixoDoHistorico(); };
     historico_->botaoEscreveResposta = true;
-    historico_->aoConfirmar = [this] { Sessao().CodigoSelecionadoHistorico = TxtHistorico->text(); };
+    historico_->aoConfirmar = [this] { Sessao().CodigoSelecionadoHistorico = CodigoDaCaixa(*TxtHistorico); };
     empresa_->botaoEscreveResposta = true;
     for (CaixaDeRegistro* caixa : {empresa_.get(), grupo_.get()})
         caixa->botaoEsperaPor = [this] { return faltaDocumentoOuValor(); };
@@ -425,7 +425,7 @@ void FrmLancCCorrente::mostraSaldos(const Saldos& saldos) {
 FrmLancCCorrente::Saldos FrmLancCCorrente::saldosGravados() const {
     db::Recordset contas = Sessao().BancoDados.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));
-    contas.seek({TxtBanco->text(), TxtAgencia->text(), TxtConta->text()});
+    contas.seek({CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()});
     if (contas.noMatch()) throw RegistroExcluido();
     return saldosDa(contas);
 }
@@ -488,7 +488,7 @@ void FrmLancCCorrente::CmdCalendario1_Click() {
 // ---- the document number and the entry shown ---------------------------------------
 
 FrmLancCCorrente::Chave FrmLancCCorrente::chaveNaTela() const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumento->text()};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), TxtDocumento->text()};
 }
 
 Resposta FrmLancCCorrente::procuraLancamento(const Chave& c) {
@@ -652,7 +652,7 @@ void FrmLancCCorrente::PesquisaDocGeral_Click() {
 void FrmLancCCorrente::abreListaDeDocumentos(const QString& lista) {
     limpaDocumento();
     Session& sessao = Sessao();
-    sessao.CodigoSelecionadoBanco = TxtBanco->text();
+    sessao.CodigoSelecionadoBanco = CodigoDaCaixa(*TxtBanco);
     sessao.CodigoSelecionadoAgencia = TxtAgencia->text().trimmed();
     sessao.CodigoSelecionadoContaCorrente = TxtConta->text().trimmed();
     sessao.CodigoSelecionadoDocumento.clear();
@@ -666,7 +666,7 @@ void FrmLancCCorrente::abreListaDeDocumentos(const QString& lista) {
 // the one the history's own list filters on next.
 void FrmLancCCorrente::tomaHistoricoEscolhido() {
     TxtHistorico->setText(Sessao().CodigoSelecionadoHistorico);
-    if (!TxtHistorico->text().isEmpty() && historico_->mostra(TxtHistorico->text()) == Resposta::Encontrado)
+    if (!TxtHistorico->text().isEmpty() && historico_->mostra(CodigoDaCaixa(*TxtHistorico)) == Resposta::Encontrado)
         CmdLimpar->setEnabled(true);
 }
 
@@ -810,7 +810,7 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
 }
 
 void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {
-    const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    const ContaBancaria conta{CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()};
     MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
 }
 
@@ -836,7 +836,7 @@ void FrmLancCCorrente::CmdGravar_Click() {
             lancamentos_.addNew();
             preencheLinha(lancamentos_, true);
             lancamentos_.update();
-            movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+            movimenta(Movimento::Lancamento, CodigoDaCaixa(*TxtHistorico), valor.value_or(Currency()));
         },
         [this](const db::Error& erro) {
             if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
@@ -866,11 +866,11 @@ void FrmLancCCorrente::CmdAlterar_Click() {
         ExigeCadastradosEm(*this);
         releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
         const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
-        movimenta(Movimento::Exclusao, TxtHistorico->text(), guardado);
+        movimenta(Movimento::Exclusao, CodigoDaCaixa(*TxtHistorico), guardado);
         lancamentos_.edit();
         preencheLinha(lancamentos_, false);
         lancamentos_.update();
-        movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+        movimenta(Movimento::Lancamento, CodigoDaCaixa(*TxtHistorico), valor.value_or(Currency()));
     });
     if (!gravou) return;
     encerra({CmdAlterar, CmdExcluir, CmdLimpar});

@@ -367,8 +367,8 @@ void FrmLancCaixa::CmdGravar_Click() {
 }
 
 void FrmLancCaixa::encaminha() {
-    if (TxtHistorico->text() == HistoricosFixos::RepasseContaCorrente) repassaAoBanco();
-    if (TxtHistorico->text() == HistoricosFixos::LancamentoFuncionario) lancaAoFuncionario();
+    if (CodigoDaCaixa(*TxtHistorico) == HistoricosFixos::RepasseContaCorrente) repassaAoBanco();
+    if (CodigoDaCaixa(*TxtHistorico) == HistoricosFixos::LancamentoFuncionario) lancaAoFuncionario();
 }
 
 // The cash is stored before the bank entry opens; the bank entry takes the
@@ -389,9 +389,9 @@ void FrmLancCaixa::repassaAoBanco() {
 void FrmLancCaixa::lancaAoFuncionario() {
     BaixaDeNotasEntregue& e = Sessao().BaixaNotaEntregue;
     e = {};
-    e.Autoriza = TxtAutoriza->text();
+    e.Autoriza = CodigoDaCaixa(*TxtAutoriza);
     e.DescAutoriza = LblDescAutoriza->text();
-    e.Historico = TxtHistorico->text();
+    e.Historico = CodigoDaCaixa(*TxtHistorico);
     e.DescHistorico = LblDescHistorico->text();
     e.ValorOutros = EmFormaDeValor(ui::figureText(*TxtValor));
     e.Data = TxtData->text();

@@ -155,7 +155,7 @@ void RelContaCorrente::criaEscolha() {
     connect(&ui::MouseEvents::of(*TxtEscolha), &ui::MouseEvents::click, this, [this] { TxtEscolha->clear(); });
     // The lookup lists start from the code last left in the box.
     connect(TxtEscolha, &ui::TextBox::lostFocus, this,
-            [this, variavel = configuracao.variavel] { Sessao().*variavel = TxtEscolha->text(); });
+            [this, variavel = configuracao.variavel] { Sessao().*variavel = CodigoDaCaixa(*TxtEscolha); });
 }
 
 // The choice's controls show while one is chosen; what they hold stays.
@@ -205,7 +205,7 @@ bool RelContaCorrente::criteriosAceitos() {
 SelecaoContaCorrente RelContaCorrente::selecao() const {
     const Periodo p = periodo();
     const bool uma = OptSelecionar->isChecked();
-    return {TxtBanco->text(), TxtAgencia->text(),  TxtConta->text(), uma ? TxtEscolha->text() : QString(),
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(),  TxtConta->text(), uma ? CodigoDaCaixa(*TxtEscolha) : QString(),
             uma ? LblDescEscolha->text() : QString(), p.inicio,           p.fim};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "shell/SaidaRelatorio.h"
 
@@ -80,7 +81,7 @@ bool RelExtrato::existe(const Periodo&) {
 
 SelecaoExtrato RelExtrato::selecao() const {
     const Periodo p = periodo();
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), p.inicio, p.fim};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), p.inicio, p.fim};
 }
 
 void RelExtrato::mostra(const Periodo&) {

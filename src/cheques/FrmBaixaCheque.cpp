@@ -29,6 +29,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeNome.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/PercursoDasColunas.h"
 
@@ -500,7 +501,7 @@ void FrmBaixaCheque::BaixaDados() {
     try {
         if (!mudaSelecao([&] {
                 EscreveComCodigos(*this,
-                                  [&] { jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, TxtDestino->text()); });
+                                  [&] { jaBaixados = BaixaCheques(Sessao().BancoDados, *pagamento, CodigoDaCaixa(*TxtDestino)); });
             }))
             return;
     } catch (const CodigoNaoCadastrado& recusa) {

@@ -250,7 +250,8 @@ bool FrmChequeC::campoVazio(bool vazio, const QString& nome, QWidget* caixa) {
 }
 
 bool FrmChequeC::conferePreenchimento() {
-    const Resposta banco = TxtBanco->text().isEmpty() ? Resposta::NaoEncontrado : banco_->busca(TxtBanco->text());
+    const Resposta banco =
+        TxtBanco->text().isEmpty() ? Resposta::NaoEncontrado : banco_->busca(CodigoDaCaixa(*TxtBanco));
     // A bank table another desk holds was told as busy: the bank typed stays, unjudged.
     if (banco == Resposta::SemResposta) {
         TxtBanco->setFocus();
@@ -276,7 +277,7 @@ bool FrmChequeC::conferePreenchimento() {
 void FrmChequeC::CmdIncluir_Click() {
     if (!LeCodigosGuardadosEm(*this) || !conferePreenchimento()) return;
     ChequeRecebido c;
-    c.chave = {banco_->completa(TxtBanco->text()), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()};
+    c.chave = {banco_->codigo(), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()};
     const bool repetido =
         std::any_of(cheques_.begin(), cheques_.end(), [&](const ChequeRecebido& outro) { return outro.chave == c.chave; });
     if (repetido) {

@@ -294,7 +294,7 @@ void FrmImpChequeA::criaNumero() {
     n.banco = TxtBanco;
     n.numero = TxtCheque;
     n.dados = TxtData;
-    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()}); };
+    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()}); };
     n.haCheques = [this] { return cheques_.recordCount() > 0; };
     n.mostra = [this] { MostraCheque(); };
     n.habilitaDados = [this](bool habilitados) { habilitaDados(habilitados); };
@@ -672,7 +672,7 @@ void FrmImpChequeA::mostraTitulo(const DadosDoTitulo& titulo) {
 // ---- the cheque number -------------------------------------------------------------
 
 ChaveCheque FrmImpChequeA::chaveNaTela() const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()};
 }
 
 // Entering the number always starts a new cheque on screen.
@@ -783,7 +783,7 @@ bool FrmImpChequeA::validaCampos() {
 ChequeDigitado FrmImpChequeA::chequeDigitado() {
     ChequeDigitado c = ChequeDasColunas(valoresDasColunas(colunas_, true, nullptr));
     c.extenso = ValorPorExtenso(ui::figureText(*TxtValor), true);
-    if (grupo_->consulta(TxTGrupo->text())) c.tipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo"));
+    if (grupo_->consulta(CodigoDaCaixa(*TxTGrupo))) c.tipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo"));
     return c;
 }
 
@@ -792,7 +792,7 @@ ChequeDigitado FrmImpChequeA::chequeDigitado() {
 void FrmImpChequeA::leCidadeDaAgencia(const db::Database& banco) {
     const db::Recordset agencia =
         banco.openRecordset(QStringLiteral("SELECT cidade FROM Agencia WHERE codigo = ? AND agencia = ?"),
-                            {TxtBanco->text(), TxtAgencia->text()});
+                            {CodigoDaCaixa(*TxtBanco), TxtAgencia->text()});
     if (!agencia.eof()) CidadeAgenciaAtual = agencia["cidade"].toString();
 }
 
@@ -895,7 +895,7 @@ void FrmImpChequeA::cmdImprimir_Click() {
 
 void FrmImpChequeA::imprime() {
     ChequeNaTela cheque;
-    cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+    cheque.banco = FormataCampo(CodigoDaCaixa(*TxtBanco), QStringLiteral("000"));
     cheque.valor = ui::figureText(*TxtValor);
     cheque.nominal = TxtNominal->text();
     cheque.cidade = CidadeAgenciaAtual;

@@ -193,7 +193,9 @@ void FrmImpChequeAV::criaNumero() {
     n.banco = TxtBanco;
     n.numero = TxtCheque;
     n.dados = TxtData;
-    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtCheque->text()}); };
+    n.busca = [this] {
+        return procura(cheques_, QStringLiteral("Cheque1"), {CodigoDaCaixa(*TxtBanco), TxtCheque->text()});
+    };
     n.haCheques = [this] { return cheques_.recordCount() > 0; };
     n.mostra = [this] { mostraCheque(); };
     n.habilitaDados = [this](bool habilitados) { habilitaDados(habilitados); };
@@ -315,7 +317,7 @@ void FrmImpChequeAV::mostraCheque() {
     const ColunasDoRegistro abaixoDoNumero = linhasDesde(colunas_, TxtData);
     limpaColunas(abaixoDoNumero);
     mostraColunas(cheques_, abaixoDoNumero);
-    carregado_ = Chave{TxtBanco->text(), TxtCheque->text()};
+    carregado_ = Chave{CodigoDaCaixa(*TxtBanco), TxtCheque->text()};
     mostrado_.guarda(cheques_, QVariantList{cheques_[QStringLiteral("Banco")], cheques_[QStringLiteral("Cheque")]});
 }
 
@@ -411,7 +413,7 @@ void FrmImpChequeAV::CmdGravar_Click() {
 
 void FrmImpChequeAV::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    const Chave naTela{TxtBanco->text(), TxtCheque->text()};
+    const Chave naTela{CodigoDaCaixa(*TxtBanco), TxtCheque->text()};
     if (carregado_ != naTela) {
         mensagem(QStringLiteral("Atenção!!!. Você não deve modificar o campo de nº do cheque. Exclua o cheque errado e "
                                 "cadastre outro com o nº correto."),
@@ -443,7 +445,7 @@ void FrmImpChequeAV::CmdExcluir_Click() {
 
 void FrmImpChequeAV::cmdImprimir_Click() {
     ChequeNaTela cheque;
-    cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+    cheque.banco = FormataCampo(CodigoDaCaixa(*TxtBanco), QStringLiteral("000"));
     cheque.valor = ui::figureText(*TxtValor);
     cheque.nominal = TxtNominal->text();
     cheque.cidade = CidadeEmissao();

@@ -141,7 +141,7 @@ bool FrmFichaAFuncionario::existe(const Periodo& periodo) {
     return !Sessao()
                 .BancoDados
                 .openRecordset(QStringLiteral("SELECT Data FROM FichaAcomp WHERE Cliente = ? AND Data BETWEEN ? AND ?"),
-                               {TxtFuncionario->text(), periodo.inicio, periodo.fim})
+                               {CodigoDaCaixa(*TxtFuncionario), periodo.inicio, periodo.fim})
                 .eof();
 }
 
@@ -154,7 +154,7 @@ void FrmFichaAFuncionario::aposSemRegistros() { LimpaCampos(); }
 void FrmFichaAFuncionario::mostra(const Periodo&) {
     Sessao().BaixaOcorrencia = false;
     FrmFichaAFuncionarioV ficha;
-    ficha.Funcionario = TxtFuncionario->text();
+    ficha.Funcionario = CodigoDaCaixa(*TxtFuncionario);
     ficha.DataInicial = TxtDataInicial->text();
     ficha.DataFinal = TxtDataFinal->text();
     ficha.NomeDoCliente = TxtDescFuncionario->text();

@@ -26,6 +26,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
@@ -476,7 +477,7 @@ void FrmRecibo::TxtCliente_GotFocus() {
 }
 
 Resposta FrmRecibo::trazEnderecoDoPagador() {
-    const NomeAchado achado = procuraNome(TxtCliente->text(), Papel::Pagador);
+    const NomeAchado achado = procuraNome(CodigoDaCaixa(*TxtCliente), Papel::Pagador);
     if (achado.resposta != Resposta::Encontrado) return achado.resposta;
     if (achado.papel == Papel::Pagador) {
         TxtEndereco->setText(recibos_[QStringLiteral("Endereco")].toString());
@@ -502,7 +503,7 @@ void FrmRecibo::TxtCliente_KeyPress(int& keyAscii) {
 }
 
 void FrmRecibo::TxtCliente_LostFocus() {
-    const NomeAchado achado = procuraNome(TxtCliente->text(), Papel::Pagador);
+    const NomeAchado achado = procuraNome(CodigoDaCaixa(*TxtCliente), Papel::Pagador);
     if (achado.resposta != Resposta::Encontrado) return;
     const bool pagador = achado.papel == Papel::Pagador;
     TxtEndereco->setText(recibos_[pagador ? QStringLiteral("Endereco") : QStringLiteral("Endereco2")].toString());

@@ -8,6 +8,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "core/SoPorNome.h"
 
@@ -120,14 +121,14 @@ CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasLigadas& caixas
 
 CabecalhoDaNota CabecalhoDaJanela::cabecalhoDigitado() const {
     CabecalhoDaNota c;
-    c.fornecedor = TxtFornecedor->text();
+    c.fornecedor = CodigoDaCaixa(*TxtFornecedor);
     c.descFornecedor = TxtDescFornecedor->text();
     c.documento = TxtDocumento->text();
     c.data = DataOuNulo(TxtData->text()).toDate();
-    c.veiculo = TxtVeiculo->text();
+    c.veiculo = CodigoDaCaixa(*TxtVeiculo);
     c.descVeiculo = TxtDescVeiculo->text();
     if (const auto km = Currency::parse(TxtKilometragem->text())) c.kilometragem = km->raw() / Currency::Scale;
-    c.historico = TxtHistorico->text();
+    c.historico = CodigoDaCaixa(*TxtHistorico);
     c.descHistorico = TxtDescHistorico->text();
     return c;
 }

@@ -344,7 +344,7 @@ void FrmAbastecimento::CalculaValorItem() {
 void FrmAbastecimento::TxtDocumento_LostFocus() {
     if (TxtDocumento->text().isEmpty()) return;
     try {
-        if (!LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text())) return;
+        if (!LeNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text())) return;
     } catch (const db::Error& erro) {
         ContaErro(erro);
         return;
@@ -356,9 +356,9 @@ void FrmAbastecimento::TxtDocumento_LostFocus() {
 
 void FrmAbastecimento::MostraAbastecimento() {
     try {
-        const auto nota = LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
-        retratoMostrado_ = nota ? RetratoDaNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text())
-                                : QString();
+        const auto nota = LeNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
+        retratoMostrado_ =
+            nota ? RetratoDaNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text()) : QString();
         if (nota && !nota->itens.empty()) {
             const ItemDaNota& item = nota->itens.front();
             {
@@ -373,7 +373,7 @@ void FrmAbastecimento::MostraAbastecimento() {
             TxtValorTotal->setText(item.valorTotal.toString(2, true));
         }
         if (nota) {
-            fornecedorMostrado_ = TxtFornecedor->text();
+            fornecedorMostrado_ = CodigoDaCaixa(*TxtFornecedor);
             documentoMostrado_ = TxtDocumento->text();
         }
     } catch (const db::Error& erro) {

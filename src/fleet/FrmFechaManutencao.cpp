@@ -156,7 +156,8 @@ void FrmFechaManutencao::Form_Load() {
 // says since; they are worked out again only when the count, the interval or
 // a value is typed again.
 void FrmFechaManutencao::mostraGravadas() {
-    const auto gravadas = ParcelasGravadas(Sessao().BancoDados, nota_.TxtFornecedor->text(), nota_.TxtDocumento->text());
+    const auto gravadas =
+        ParcelasGravadas(Sessao().BancoDados, CodigoDaCaixa(*nota_.TxtFornecedor), nota_.TxtDocumento->text());
     if (gravadas.empty()) return;
     for (const auto& [p, parcela] : gravadas) {
         TxtValor[p]->setText(parcela.valor ? mostra(*parcela.valor) : QString());

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void FrmFichaVeiculo::aposSemRegistros() { LimpaCampos(); }
 
 void FrmFichaVeiculo::mostra(const Periodo&) {
     Session& sessao = Sessao();
-    sessao.CodigoSelecionadoVeiculo = TxtVeiculo->text();
+    sessao.CodigoSelecionadoVeiculo = CodigoDaCaixa(*TxtVeiculo);
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
     FrmFichaVeiculoV ficha(*this);

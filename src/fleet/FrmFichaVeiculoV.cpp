@@ -24,6 +24,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/ListaDaFicha.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -96,7 +97,7 @@ void FrmFichaVeiculoV::Form_Load() {
     centreOnScreen(0, -210);
     setWindowTitle(QStringLiteral("Ficha Financeira do Veículo no período de ") + selecao_.TxtDataInicial->text() +
                    QStringLiteral(" a ") + selecao_.TxtDataFinal->text());
-    LblVeiculo->setText(selecao_.TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
+    LblVeiculo->setText(CodigoDaCaixa(*selecao_.TxtVeiculo) + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
     MostraLancamentos();
 }
 
@@ -125,7 +126,7 @@ bool FrmFichaVeiculoV::leFicha(FichaDoVeiculo& ficha) {
 
 void FrmFichaVeiculoV::MostraLancamentos() {
     const ui::BusyCursor ampulheta;
-    Sessao().CodigoSelecionadoVeiculo = selecao_.TxtVeiculo->text();
+    Sessao().CodigoSelecionadoVeiculo = CodigoDaCaixa(*selecao_.TxtVeiculo);
     LstLanc->clear();
     lancamentos_.clear();
     ficha_ = FichaDoVeiculo();
@@ -172,7 +173,7 @@ void FrmFichaVeiculoV::CmdManutVeic_Click() {
 void FrmFichaVeiculoV::CmdConsultaProduto_Click() {
     std::unique_ptr<ui::Form> janela = ui::createForm(QStringLiteral("RelCManutP"));
     if (!janela) return;
-    janela->setProperty("Veiculo", QVariant::fromValue(VeiculoDaFicha{selecao_.TxtVeiculo->text(),
+    janela->setProperty("Veiculo", QVariant::fromValue(VeiculoDaFicha{CodigoDaCaixa(*selecao_.TxtVeiculo),
                                                                       selecao_.LblDescVeiculo->text()}));
     janela->showModal();
 }

@@ -183,7 +183,7 @@ void FrmLancVeiculo::criaCaixas() {
     }
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
     autoriza_->aoConfirmar = [this] {
-        Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
+        Sessao().CodigoSelecionadoAutorizador = CodigoDaCaixa(*TxtAutoriza);
         CmdLimpar->setEnabled(true);
     };
     historico_->botaoGuardaVariavel = true;
@@ -374,14 +374,14 @@ void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         escolheVeiculo(QStringLiteral("PesquisaVeiculoT"));
         return;
     }
-    const Resposta pelaPlaca = procuraVeiculo(TxtVeiculo->text(), false);
+    const Resposta pelaPlaca = procuraVeiculo(CodigoDaCaixa(*TxtVeiculo), false);
     if (pelaPlaca == Resposta::Encontrado) {
-        Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
+        Sessao().CodigoSelecionadoVeiculo = CodigoDaCaixa(*TxtVeiculo);
         mostraVeiculo();
         return;
     }
     if (pelaPlaca == Resposta::SemResposta) return;
-    const Resposta resposta = procuraVeiculo(TxtVeiculo->text(), true);
+    const Resposta resposta = procuraVeiculo(CodigoDaCaixa(*TxtVeiculo), true);
     if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
         return;
@@ -398,8 +398,8 @@ void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
 
 void FrmLancVeiculo::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    TxtVeiculo->setText(tresDigitos(TxtVeiculo->text()));
-    if (const Resposta resposta = procuraVeiculo(TxtVeiculo->text(), false); resposta != Resposta::Encontrado) {
+    TxtVeiculo->setText(tresDigitos(CodigoDaCaixa(*TxtVeiculo)));
+    if (const Resposta resposta = procuraVeiculo(CodigoDaCaixa(*TxtVeiculo), false); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::NaoEncontrado) TxtVeiculo->clear();
         return;
     }

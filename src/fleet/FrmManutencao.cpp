@@ -245,11 +245,11 @@ void FrmManutencao::CalculaValorItem() {
 
 void FrmManutencao::IncluiItem() {
     ItemDaNota item;
-    item.produto = TxtProduto->text().trimmed();
+    item.produto = CodigoDaCaixa(*TxtProduto).trimmed();
     item.descricao = TxtDescProduto->text();
     item.marca = marcaDoItem;
-    item.nomeMarca = TxtMarca->text();
-    item.embalagem = TxtEmbalagem->text().trimmed();
+    item.nomeMarca = CodigoDaCaixa(*TxtMarca);
+    item.embalagem = CodigoDaCaixa(*TxtEmbalagem).trimmed();
     item.valorUnitario = Currency::parse(ui::figureText(*TxtValorUnitario)).value_or(Currency());
     item.quantidade = Currency::parse(ui::figureText(*TxtQuantidade)).value_or(Currency());
     item.descontoReal = LblPercD->text() == QStringLiteral("$");

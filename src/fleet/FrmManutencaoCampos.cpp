@@ -77,7 +77,7 @@ void FrmManutencao::criaCaixasDeRegistro() {
     // plate gives way to the vehicle the name found.
     cabecalho.nomeVeiculo->aoEncontrar = [this](const QString& placa) {
         db::Recordset rs = Sessao().BancoDados.openRecordset(
-            QStringLiteral("SELECT caminhao FROM Veiculo WHERE placa = ?"), {TxtVeiculo->text()});
+            QStringLiteral("SELECT caminhao FROM Veiculo WHERE placa = ?"), {CodigoDaCaixa(*TxtVeiculo)});
         if (rs.eof() || rs[QStringLiteral("caminhao")].toString() != TxtDescVeiculo->text()) TxtVeiculo->setText(placa);
     };
     cabecalho_ = {cabecalho.fornecedor, cabecalho.veiculo, cabecalho.historico};
@@ -153,7 +153,7 @@ void FrmManutencao::criaCaixasDeRegistro() {
 }
 
 void FrmManutencao::produtoEncontrado() {
-    const int indice = ProcuraItem(TxtProduto->text());
+    const int indice = ProcuraItem(CodigoDaCaixa(*TxtProduto));
     if (indice >= 0) MostraItem(indice);
 }
 
@@ -213,9 +213,9 @@ void FrmManutencao::ligaItem() {
 void FrmManutencao::TxtDocumento_LostFocus() {
     if (TxtDocumento->text().isEmpty()) return;
     try {
-        const auto nota = LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
+        const auto nota = LeNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
         if (nota) {
-            retrato_ = RetratoDaNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
+            retrato_ = RetratoDaNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
             MostraNota(*nota);
         } else if (CmdExcluirNota->isEnabled()) {
             LimpaNota(false);

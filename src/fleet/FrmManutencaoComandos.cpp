@@ -86,7 +86,7 @@ void FrmManutencao::CmdFecharNota_Click() {
 
 void FrmManutencao::entregaAoContasAPagar() {
     Session& sessao = Sessao();
-    const QString fornecedor = TxtFornecedor->text();
+    const QString fornecedor = CodigoDaCaixa(*TxtFornecedor);
     const QString documento = TxtDocumento->text();
     sessao.NotaAPagarEntregue = {documento, fornecedor, TxtDescFornecedor->text(), DataOuNulo(TxtData->text()).toDate(),
                                  ui::amountIn(*TxtTotal).value_or(Currency()),
@@ -103,7 +103,7 @@ void FrmManutencao::visualizaNota() {
     relatorio.Title = QStringLiteral("Visualização da Nota de Manutenção N.º ") + TxtDocumento->text() + u'.';
     relatorio.FileName = PastaBancoDados() + QStringLiteral("RelManut.rpt");
     relatorio.DataFile = Sessao().BancoDados.name();
-    relatorio.SelectionFormula = SelecaoDaNota(TxtFornecedor->text(), TxtDocumento->text());
+    relatorio.SelectionFormula = SelecaoDaNota(CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
     relatorio.Visualizar();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/PaginaDeRelatorio.h"
 
 namespace {
@@ -48,10 +49,10 @@ RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* pare
 RelBalancoVeicPV::~RelBalancoVeicPV() = default;
 
 void RelBalancoVeicPV::preparaJanela() {
-    TxtVeiculo->setText(selecao_.TxtVeiculo->text());
+    TxtVeiculo->setText(CodigoDaCaixa(*selecao_.TxtVeiculo));
     TxtDataInicial->setText(selecao_.TxtDataInicial->text());
     TxtDataFinal->setText(selecao_.TxtDataFinal->text());
-    LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
+    LblVeiculo->setText(u' ' + CodigoDaCaixa(*TxtVeiculo) + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
     setWindowTitle(QStringLiteral("Balancete de Veículo por período. Período ") + TxtDataInicial->text() +
                    QStringLiteral(" à ") + TxtDataFinal->text() + u'.');
 }
@@ -59,7 +60,7 @@ void RelBalancoVeicPV::preparaJanela() {
 QStringList RelBalancoVeicPV::linhas(int larguraDescricao) const {
     const Periodo periodo{br::parseDate(TxtDataInicial->text()).value_or(QDate()),
                           br::parseDate(TxtDataFinal->text()).value_or(QDate())};
-    return LinhasBalancoPeriodo(LancamentosDoVeiculo(Sessao().BancoDados, TxtVeiculo->text(), periodo),
+    return LinhasBalancoPeriodo(LancamentosDoVeiculo(Sessao().BancoDados, CodigoDaCaixa(*TxtVeiculo), periodo),
                                 larguraDescricao);
 }
 
@@ -90,7 +91,7 @@ void RelBalancoVeicPV::Cabecalho(print::Printer& p) {
     p.printAt(85, QStringLiteral("Folha: ") + QString::number(p.page()), print::Printer::Then::EndLine);
     p.printAt(1, QStringLiteral("Veículo.: "));
     p.setFontBold(true);
-    p.printAt(11, selecao_.TxtVeiculo->text() + QStringLiteral("  ") + selecao_.LblDescVeiculo->text(),
+    p.printAt(11, CodigoDaCaixa(*selecao_.TxtVeiculo) + QStringLiteral("  ") + selecao_.LblDescVeiculo->text(),
               print::Printer::Then::EndLine);
     p.setFontBold(false);
     p.print(tracos);

@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QScrollBar>
 #include <algorithm>
@@ -63,8 +64,8 @@ void RelBalancoVeicSV::Form_Load() {
 }
 
 void RelBalancoVeicSV::preparaJanela() {
-    TxtVeiculo->setText(selecao_.TxtVeiculo->text());
-    LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
+    TxtVeiculo->setText(CodigoDaCaixa(*selecao_.TxtVeiculo));
+    LblVeiculo->setText(u' ' + CodigoDaCaixa(*TxtVeiculo) + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
     const QDate hoje = Clock::today();
     const auto rotulos = meses();
     for (int n = 0; n < 6; ++n) rotulos[std::size_t(n)]->setText(MesAnoAnterior(n, hoje));
@@ -75,7 +76,7 @@ void RelBalancoVeicSV::preparaJanela() {
 // A ledger that cannot be read shows as an empty balance, and is reported.
 void RelBalancoVeicSV::compoeLista() {
     try {
-        balanco_ = ::CarregaLancamentos(LancamentosDoVeiculo(Sessao().BancoDados, TxtVeiculo->text()), Clock::today());
+        balanco_ = ::CarregaLancamentos(LancamentosDoVeiculo(Sessao().BancoDados, CodigoDaCaixa(*TxtVeiculo)), Clock::today());
     } catch (const db::Error&) {
         balanco_ = BalancoSemestral();
         mostraBalancete();
@@ -119,7 +120,7 @@ void RelBalancoVeicSV::Cabecalho(print::Printer& p) {
     p.printAt(1, QStringLiteral("Período de ") + LblMes6->text() + QStringLiteral(" à ") + LblMes1->text());
     p.printAt(65, QStringLiteral("Data - ") + br::formatDate(Clock::today()));
     p.printAt(112, QStringLiteral("Folha: ") + QString::number(p.page()), print::Printer::Then::EndLine);
-    p.print(QStringLiteral("Veículo.: ") + selecao_.TxtVeiculo->text() + QStringLiteral("  ") +
+    p.print(QStringLiteral("Veículo.: ") + CodigoDaCaixa(*selecao_.TxtVeiculo) + QStringLiteral("  ") +
             selecao_.LblDescVeiculo->text());
     p.print(tracos);
     p.printAt(1, QStringLiteral("Cód"));

@@ -6,6 +6,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 
 RelCManutP::RelCManutP(QWidget* parent)
     : SelecaoManutencao({.nome = "RelCManutP",
@@ -35,14 +36,14 @@ bool RelCManutP::criteriosAceitos() {
     return preenchida(TxtProduto, QStringLiteral("Atenção!!! Você deve selecionar um produto."));
 }
 
-bool RelCManutP::existe(const Periodo&) { return manutencao::HaItemDoProduto(Sessao().BancoDados, TxtProduto->text()); }
+bool RelCManutP::existe(const Periodo&) { return manutencao::HaItemDoProduto(Sessao().BancoDados, CodigoDaCaixa(*TxtProduto)); }
 
 void RelCManutP::mostra(const Periodo&) {
     RelCManutPV janela(this);
-    janela.Abre(Veiculo, TxtProduto->text());
+    janela.Abre(Veiculo, CodigoDaCaixa(*TxtProduto));
 }
 
 bool RelCManutP::imprime(const Periodo&) {
     RelCManutPV janela(this);
-    return janela.Imprime(Veiculo, TxtProduto->text());
+    return janela.Imprime(Veiculo, CodigoDaCaixa(*TxtProduto));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 
 RelManutF::RelManutF(QWidget* parent)
     : SelecaoManutencao({.nome = "RelManutF",
@@ -34,15 +35,15 @@ void RelManutF::LimpaFiltro() {
 }
 
 bool RelManutF::existe(const Periodo& periodo) {
-    return manutencao::HaNotaDoFornecedor(Sessao().BancoDados, TxtFornecedor->text(), {periodo.inicio, periodo.fim});
+    return manutencao::HaNotaDoFornecedor(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), {periodo.inicio, periodo.fim});
 }
 
 void RelManutF::mostra(const Periodo& periodo) {
     RelManutFV janela(this);
-    janela.Abre(TxtFornecedor->text(), periodo.inicio, periodo.fim);
+    janela.Abre(CodigoDaCaixa(*TxtFornecedor), periodo.inicio, periodo.fim);
 }
 
 bool RelManutF::imprime(const Periodo& periodo) {
     RelManutFV janela(this);
-    return janela.Imprime(TxtFornecedor->text(), periodo.inicio, periodo.fim);
+    return janela.Imprime(CodigoDaCaixa(*TxtFornecedor), periodo.inicio, periodo.fim);
 }

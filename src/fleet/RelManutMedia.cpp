@@ -6,6 +6,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 
 RelManutMedia::RelManutMedia(QWidget* parent)
@@ -36,15 +37,15 @@ void RelManutMedia::LimpaFiltro() {
 }
 
 bool RelManutMedia::existe(const Periodo& periodo) {
-    return manutencao::HaNotaDoVeiculo(Sessao().BancoDados, TxtVeiculo->text(), {periodo.inicio, periodo.fim});
+    return manutencao::HaNotaDoVeiculo(Sessao().BancoDados, CodigoDaCaixa(*TxtVeiculo), {periodo.inicio, periodo.fim});
 }
 
 void RelManutMedia::mostra(const Periodo& periodo) {
     RelManutMediaV janela(this);
-    janela.Abre(TxtVeiculo->text(), periodo.inicio, periodo.fim);
+    janela.Abre(CodigoDaCaixa(*TxtVeiculo), periodo.inicio, periodo.fim);
 }
 
 bool RelManutMedia::imprime(const Periodo& periodo) {
     RelManutMediaV janela(this);
-    return janela.Imprime(TxtVeiculo->text(), periodo.inicio, periodo.fim);
+    return janela.Imprime(CodigoDaCaixa(*TxtVeiculo), periodo.inicio, periodo.fim);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 #include <QFont>
@@ -96,9 +97,9 @@ bool RelManutVP::veiculoPendente() const { return OptSelecionar->isChecked() && 
 
 bool RelManutVP::produtoPendente() const { return OptSelecionar2->isChecked() && TxtProduto->text().isEmpty(); }
 
-QString RelManutVP::veiculo() const { return OptSelecionar->isChecked() ? TxtVeiculo->text() : QString(); }
+QString RelManutVP::veiculo() const { return OptSelecionar->isChecked() ? CodigoDaCaixa(*TxtVeiculo) : QString(); }
 
-QString RelManutVP::produto() const { return OptSelecionar2->isChecked() ? TxtProduto->text() : QString(); }
+QString RelManutVP::produto() const { return OptSelecionar2->isChecked() ? CodigoDaCaixa(*TxtProduto) : QString(); }
 
 // The product is asked for before the period, the vehicle before the product.
 QWidget* RelManutVP::criterioPendente() const {

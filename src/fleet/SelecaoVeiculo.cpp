@@ -16,6 +16,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QFont>
 
@@ -123,7 +124,7 @@ QWidget* SelecaoVeiculo::aposVeiculo() const {
 bool SelecaoVeiculo::existe(const Periodo& periodo) {
     std::optional<::Periodo> noPeriodo;
     if (TxtDataInicial) noPeriodo = ::Periodo{periodo.inicio, periodo.fim};
-    return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text(), noPeriodo);
+    return ExisteLancamento(Sessao().BancoDados, CodigoDaCaixa(*TxtVeiculo), noPeriodo);
 }
 
 void SelecaoVeiculo::recomeca() {
@@ -164,7 +165,7 @@ void SelecaoVeiculo::escolheVeiculo() {
         TxtVeiculo->setFocus();
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text()) == Resposta::Encontrado)
+    if (procuraVeiculo(CodigoDaCaixa(*TxtVeiculo)) == Resposta::Encontrado)
         aposVeiculo()->setFocus();
     else
         TxtVeiculo->setFocus();
@@ -177,7 +178,7 @@ void SelecaoVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         escolheVeiculo();
         return;
     }
-    const Resposta resposta = procuraVeiculo(TxtVeiculo->text());
+    const Resposta resposta = procuraVeiculo(CodigoDaCaixa(*TxtVeiculo));
     if (resposta == Resposta::Encontrado) {
         aposVeiculo()->setFocus();
         return;
@@ -189,7 +190,7 @@ void SelecaoVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
 }
 
 void SelecaoVeiculo::TxtVeiculo_LostFocus() {
-    if (TxtVeiculo->text().isEmpty() || procuraVeiculo(TxtVeiculo->text()) != Resposta::NaoEncontrado) return;
+    if (TxtVeiculo->text().isEmpty() || procuraVeiculo(CodigoDaCaixa(*TxtVeiculo)) != Resposta::NaoEncontrado) return;
     aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
     TxtVeiculo->setFocus();

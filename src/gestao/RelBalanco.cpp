@@ -120,7 +120,7 @@ void RelBalanco::criaEmpresa(int topo) {
         connect(TxtEmpresa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
     }
     connect(TxtEmpresa, &ui::TextBox::lostFocus, this, [this] {
-        Sessao().CodigoSelecionadoEmpresa = TxtEmpresa->text();
+        Sessao().CodigoSelecionadoEmpresa = CodigoDaCaixa(*TxtEmpresa);
     });
     connect(&ui::MouseEvents::of(*TxtEmpresa), &ui::MouseEvents::click, TxtEmpresa, [this] {
         TxtEmpresa->clear();
@@ -159,7 +159,7 @@ void RelBalanco::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 RelBalanco::Escolha RelBalanco::escolha() const {
-    Escolha e{TxtEmpresa->text(), LblDescEmpresa->text(), OptAnalitico->isChecked(), {}, {}};
+    Escolha e{CodigoDaCaixa(*TxtEmpresa), LblDescEmpresa->text(), OptAnalitico->isChecked(), {}, {}};
     if (balanco_ == Balanco::Semestre) return e;
     e.inicio = br::parseDate(TxtDataInicial->text()).value_or(QDate());
     e.fim = br::parseDate(TxtDataFinal->text()).value_or(QDate());
@@ -169,9 +169,10 @@ RelBalanco::Escolha RelBalanco::escolha() const {
 // The semester is today's month and the five before it, whole.
 bool RelBalanco::existe(const Periodo& periodo) {
     const db::Database& banco = Sessao().BancoDados;
-    if (balanco_ == Balanco::Periodo) return ExisteLancamentoDaEmpresa(banco, TxtEmpresa->text(), periodo.inicio, periodo.fim);
+    if (balanco_ == Balanco::Periodo)
+        return ExisteLancamentoDaEmpresa(banco, CodigoDaCaixa(*TxtEmpresa), periodo.inicio, periodo.fim);
     const QDate hoje = Clock::today();
-    return ExisteLancamentoDaEmpresa(banco, TxtEmpresa->text(), MesAnterior(5, hoje), UltimoDiaMes(hoje));
+    return ExisteLancamentoDaEmpresa(banco, CodigoDaCaixa(*TxtEmpresa), MesAnterior(5, hoje), UltimoDiaMes(hoje));
 }
 
 SelecaoRelatorio::Aviso RelBalanco::semRegistros() const {

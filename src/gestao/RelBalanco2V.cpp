@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QScrollBar>
 
@@ -69,7 +70,7 @@ FormaDoBalanco RelBalanco2V::forma() const {
 void RelBalanco2V::preparaJanela() {
     hoje_ = Clock::today();
     TxtEmpresa->setText(escolha_.empresa);
-    LblEmpresa->setText(u' ' + TxtEmpresa->text() + QStringLiteral(" - ") + escolha_.nome);
+    LblEmpresa->setText(u' ' + CodigoDaCaixa(*TxtEmpresa) + QStringLiteral(" - ") + escolha_.nome);
     const auto rotulos = meses();
     for (int n = 0; n < 6; ++n) rotulos[std::size_t(n)]->setText(MesAnoDoSemestre(n, hoje_));
     setWindowTitle((escolha_.analitico ? QStringLiteral("Balancete Semestral Analítico de Empresa. Período de ")
@@ -79,12 +80,12 @@ void RelBalanco2V::preparaJanela() {
 
 void RelBalanco2V::compoeLista() {
     TabelaLancamentos = LancamentosDoSemestre(Sessao().BancoDados, hoje_);
-    const BalancoDoSemestre balanco = ApuraBalancete(TabelaLancamentos, TxtEmpresa->text(), forma(), hoje_, NaTela);
+    const BalancoDoSemestre balanco = ApuraBalancete(TabelaLancamentos, CodigoDaCaixa(*TxtEmpresa), forma(), hoje_, NaTela);
     for (const QStringList& bloco : BlocosDaGrade(balanco, forma(), NaTela)) LstDescricao->addItems(bloco);
 }
 
 void RelBalanco2V::imprimeRelatorio(print::Printer& p) {
-    const BalancoDoSemestre balanco = ApuraBalancete(TabelaLancamentos, TxtEmpresa->text(), forma(), hoje_, NoPapel);
+    const BalancoDoSemestre balanco = ApuraBalancete(TabelaLancamentos, CodigoDaCaixa(*TxtEmpresa), forma(), hoje_, NoPapel);
     Cabecalho(p);
     for (const QStringList& bloco : BlocosDaGrade(balanco, forma(), NoPapel)) {
         if (Linha > LinhasPorPagina) {

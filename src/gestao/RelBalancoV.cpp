@@ -6,6 +6,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void RelBalancoV::preparaJanela() {
     TxtEmpresa->setText(escolha_.empresa);
     TxtDataInicial->setText(br::formatDate(escolha_.inicio));
     TxtDataFinal->setText(br::formatDate(escolha_.fim));
-    LblEmpresa->setText(u' ' + TxtEmpresa->text() + QStringLiteral(" - ") + escolha_.nome);
+    LblEmpresa->setText(u' ' + CodigoDaCaixa(*TxtEmpresa) + QStringLiteral(" - ") + escolha_.nome);
     setWindowTitle((escolha_.analitico ? QStringLiteral("Balancete Analítico de Empresa. Período ")
                                        : QStringLiteral("Balancete Sintético de Empresa. Período ")) +
                    TxtDataInicial->text() + QStringLiteral(" à ") + TxtDataFinal->text() + u'.');
@@ -123,7 +124,7 @@ void RelBalancoV::preparaJanela() {
 
 QStringList RelBalancoV::linhasDaLista() {
     TabelaLancamentos = LancamentosDoPeriodo(Sessao().BancoDados, escolha_.inicio, escolha_.fim);
-    return LinhasDoBalanco(TabelaLancamentos, TxtEmpresa->text(), forma());
+    return LinhasDoBalanco(TabelaLancamentos, CodigoDaCaixa(*TxtEmpresa), forma());
 }
 
 void RelBalancoV::CmdImpressora_Click() { imprime(); }
@@ -131,7 +132,7 @@ void RelBalancoV::CmdImpressora_Click() { imprime(); }
 void RelBalancoV::imprimeRelatorio(print::Printer& impressora) {
     Cabecalho(impressora);
     Papel papel(*this, impressora, forma());
-    PercorreBalanco(TabelaLancamentos, TxtEmpresa->text(), forma(), papel);
+    PercorreBalanco(TabelaLancamentos, CodigoDaCaixa(*TxtEmpresa), forma(), papel);
 }
 
 void RelBalancoV::Cabecalho(print::Printer& p) {

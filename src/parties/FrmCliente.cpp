@@ -19,6 +19,7 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
@@ -601,7 +602,7 @@ void FrmCliente::TxtCliente_KeyPress(int& keyAscii) {
         return;
     }
     if (FaltaPreencher(*TxtCodigo)) {
-        const Resposta resposta = procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()});
+        const Resposta resposta = procura(clientes_, QStringLiteral("Cliente2"), {CodigoDaCaixa(*TxtCliente)});
         if (resposta == Resposta::Encontrado) {
             setEstado(EstadoRegistro::Novo);
             TxtCnpj->setFocus();
@@ -781,11 +782,11 @@ void FrmCliente::CmdAlterar_Click() {
 // customer between a check and the change.
 void FrmCliente::AlteraDados() {
     const QString codigo = mostrada_.codigo();
-    const bool renomeado = TxtCliente->text().compare(nomeMostrado_, Qt::CaseInsensitive) != 0;
+    const bool renomeado = CodigoDaCaixa(*TxtCliente).compare(nomeMostrado_, Qt::CaseInsensitive) != 0;
     const auto nomeDeOutro = [&] {
         if (!renomeado) return false;
         clientes_.setIndex(QStringLiteral("Cliente2"));
-        clientes_.seek({TxtCliente->text()});
+        clientes_.seek({CodigoDaCaixa(*TxtCliente)});
         return !clientes_.noMatch() && clientes_[QStringLiteral("codigo")].toString() != codigo;
     };
     const Alteracao alteracao = alteraNumerado(

@@ -13,6 +13,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 
 namespace {
@@ -233,7 +234,7 @@ void FrmFichaFFuncionario::LimpaCampos() {
 }
 
 bool FrmFichaFFuncionario::existe(const Periodo& periodo) {
-    return TemLancamentoNoPeriodo(Sessao().BancoDados, configuracao_.razao, TxtFunc->text(), periodo.inicio,
+    return TemLancamentoNoPeriodo(Sessao().BancoDados, configuracao_.razao, CodigoDaCaixa(*TxtFunc), periodo.inicio,
                                   periodo.fim);
 }
 
@@ -241,7 +242,7 @@ SelecaoRelatorio::Aviso FrmFichaFFuncionario::semRegistros() const { return {16,
 
 void FrmFichaFFuncionario::entregaSelecao() {
     Session& sessao = Sessao();
-    sessao.*configuracao_.codigo.variavel = TxtFunc->text();
+    sessao.*configuracao_.codigo.variavel = CodigoDaCaixa(*TxtFunc);
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
 }

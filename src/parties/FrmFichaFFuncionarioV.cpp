@@ -23,6 +23,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/ListaDaFicha.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -93,7 +94,7 @@ void FrmFichaFFuncionarioV::Form_Load() {
     const ui::BusyCursor ampulheta;
     setWindowTitle(selecao_.configuracao().tituloDaFicha + selecao_.TxtDataInicial->text() + QStringLiteral(" a ") +
                    selecao_.TxtDataFinal->text());
-    LblCliente->setText(selecao_.TxtFunc->text() + QStringLiteral(" - ") + selecao_.TxtDescFunc->text());
+    LblCliente->setText(CodigoDaCaixa(*selecao_.TxtFunc) + QStringLiteral(" - ") + selecao_.TxtDescFunc->text());
     centreOnScreen();
     MostraLancamentos();
 }
@@ -113,8 +114,8 @@ bool FrmFichaFFuncionarioV::leFicha(FichaDeLancamentos& ficha) {
     const std::optional<QDate> fim = br::parseDate(Sessao().DataFinalRelatorio);
     if (!inicio || !fim) return false;
     try {
-        ficha = LeFichaDoRazao(Sessao().BancoDados, selecao_.configuracao().razao, selecao_.TxtFunc->text(), *inicio,
-                               *fim, &saldoDoRazao_);
+        ficha = LeFichaDoRazao(Sessao().BancoDados, selecao_.configuracao().razao, CodigoDaCaixa(*selecao_.TxtFunc),
+                               *inicio, *fim, &saldoDoRazao_);
         return true;
     } catch (const db::Error& erro) {
         ContaErro(erro, {.texto = QStringLiteral("%1"), .estilo = 16});
@@ -124,7 +125,7 @@ bool FrmFichaFFuncionarioV::leFicha(FichaDeLancamentos& ficha) {
 
 void FrmFichaFFuncionarioV::MostraLancamentos() {
     const ui::BusyCursor ampulheta;
-    Sessao().*selecao_.configuracao().codigo.variavel = selecao_.TxtFunc->text();
+    Sessao().*selecao_.configuracao().codigo.variavel = CodigoDaCaixa(*selecao_.TxtFunc);
     LstLanc->clear();
     codigos_.clear();
     FichaDeLancamentos ficha;
@@ -220,7 +221,7 @@ void FrmFichaFFuncionarioV::Cabecalho(print::Printer& p) {
     p.print(QString(175, u'-'));
     p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(10);
-    p.printAt(1, selecao_.configuracao().rotulo + QStringLiteral(".: ") + selecao_.TxtFunc->text() +
+    p.printAt(1, selecao_.configuracao().rotulo + QStringLiteral(".: ") + CodigoDaCaixa(*selecao_.TxtFunc) +
                      QStringLiteral(" - ") + selecao_.TxtDescFunc->text(),
               Then::EndLine);
     p.print(QString(121, u'-'));

@@ -18,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/PaginaDeRelatorio.h"
 
 namespace {
@@ -91,7 +92,7 @@ void FrmFichaFornecedorV::Cabecalho(PaginaDeRelatorio& pagina) {
     p.print(QString(175, u'-'));
     p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(10);
-    p.print(QStringLiteral("Fornecedor: ") + s.TxtFunc->text() + QStringLiteral(" - ") + s.TxtDescFunc->text());
+    p.print(QStringLiteral("Fornecedor: ") + CodigoDaCaixa(*s.TxtFunc) + QStringLiteral(" - ") + s.TxtDescFunc->text());
     const QString regua(121, u'-');
     p.print(regua);
     pagina.colunas({{5, QStringLiteral("Data")},

@@ -448,7 +448,7 @@ void FrmFornecedor::TxtFornecedor_Change() {
 void FrmFornecedor::TxtFornecedor_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    const QString nome = TxtFornecedor->text();
+    const QString nome = CodigoDaCaixa(*TxtFornecedor);
     if (nome.isEmpty()) {
         TxtCodigo->clear();
         TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed());
@@ -612,7 +612,7 @@ bool FrmFornecedor::validaCampos() {
 bool FrmFornecedor::nomeDeOutro(const QString& codigo) {
     db::Recordset rs = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Fornecedor = ? AND Codigo <> ?"),
-        {TxtFornecedor->text(), codigo});
+        {CodigoDaCaixa(*TxtFornecedor), codigo});
     return !rs.eof();
 }
 

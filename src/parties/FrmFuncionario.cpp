@@ -496,7 +496,7 @@ void FrmFuncionario::TxtFuncionario_Change() {
 void FrmFuncionario::TxtFuncionario_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    const QString nome = TxtFuncionario->text();
+    const QString nome = CodigoDaCaixa(*TxtFuncionario);
     if (nome.isEmpty()) {
         cmdPesquisa_Click();
         return;
@@ -773,7 +773,7 @@ bool FrmFuncionario::datasValidas() {
 bool FrmFuncionario::nomeDeOutro(const QString& codigo) {
     db::Recordset rs = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT codigo FROM Funcionarios WHERE nome = ? AND codigo <> ?"),
-        {TxtFuncionario->text(), codigo});
+        {CodigoDaCaixa(*TxtFuncionario), codigo});
     return !rs.eof();
 }
 

@@ -179,9 +179,9 @@ void FrmMotorista::ligaVeiculo() {
 // The box's text as a plate or, failing that, as the vehicle's fleet number;
 // a vehicle found by its number puts its plate in the box.
 Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
-    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()});
+    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {CodigoDaCaixa(*TxtVeiculo)});
     if (pelaPlaca != Resposta::NaoEncontrado || !tambemFrota) return pelaPlaca;
-    const Resposta pelaFrota = procura(veiculos_, QStringLiteral("Veiculo3"), {TxtVeiculo->text()});
+    const Resposta pelaFrota = procura(veiculos_, QStringLiteral("Veiculo3"), {CodigoDaCaixa(*TxtVeiculo)});
     if (pelaFrota == Resposta::Encontrado) TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
     return pelaFrota;
 }
@@ -192,10 +192,10 @@ Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
 void FrmMotorista::exigeCodigosProprios() {
     if (!TxtVeiculo->text().isEmpty()) {
         veiculos_.setIndex(QStringLiteral("Veiculo1"));
-        veiculos_.seek({TxtVeiculo->text()});
+        veiculos_.seek({CodigoDaCaixa(*TxtVeiculo)});
         if (veiculos_.noMatch()) {
             veiculos_.setIndex(QStringLiteral("Veiculo3"));
-            veiculos_.seek({TxtVeiculo->text()});
+            veiculos_.seek({CodigoDaCaixa(*TxtVeiculo)});
             if (!veiculos_.noMatch()) TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
         }
     }
@@ -231,7 +231,7 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
     const Resposta resposta = procuraVeiculo(true);
     if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
-        Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
+        Sessao().CodigoSelecionadoVeiculo = CodigoDaCaixa(*TxtVeiculo);
         segueAposVeiculo();
         return;
     }
@@ -250,7 +250,7 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
     }
     if (procuraVeiculo(false) != Resposta::Encontrado) return;
     mostraVeiculo();
-    Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
+    Sessao().CodigoSelecionadoVeiculo = CodigoDaCaixa(*TxtVeiculo);
     segueAposVeiculo();
 }
 
@@ -258,9 +258,9 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
 // that names no vehicle is dropped.
 void FrmMotorista::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    if (const auto numero = br::parseNumber(TxtVeiculo->text()))
+    if (const auto numero = br::parseNumber(CodigoDaCaixa(*TxtVeiculo)))
         TxtVeiculo->setText(QStringLiteral("%1").arg(qint64(std::llround(*numero)), 3, 10, QChar(u'0')));
-    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()});
+    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {CodigoDaCaixa(*TxtVeiculo)});
     if (pelaPlaca == Resposta::Encontrado) {
         mostraVeiculo();
         return;

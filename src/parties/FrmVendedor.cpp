@@ -302,11 +302,11 @@ void FrmVendedor::mostraFuncionario() {
 }
 
 Resposta FrmVendedor::procuraFuncionario() {
-    TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
-    const Resposta vendedor = buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text());
+    TxtFuncionario->setText(tresDigitos(CodigoDaCaixa(*TxtFuncionario)));
+    const Resposta vendedor = buscaVendedor(QStringLiteral("vendedor3"), CodigoDaCaixa(*TxtFuncionario));
     if (vendedor == Resposta::Encontrado) mostraVendedor(TxtFuncionario);
     if (vendedor != Resposta::NaoEncontrado) return vendedor;
-    const Resposta funcionario = buscaFuncionario(TxtFuncionario->text());
+    const Resposta funcionario = buscaFuncionario(CodigoDaCaixa(*TxtFuncionario));
     if (funcionario == Resposta::Encontrado) mostraFuncionario();
     return funcionario;
 }
@@ -341,7 +341,7 @@ void FrmVendedor::escolheFuncionario(const QString& janela) {
         TxtFuncionario->setFocus();
         return;
     }
-    if (buscaFuncionario(TxtFuncionario->text()) != Resposta::Encontrado) return;
+    if (buscaFuncionario(CodigoDaCaixa(*TxtFuncionario)) != Resposta::Encontrado) return;
     mostraFuncionario();
     TxtNome->setFocus();
 }
@@ -411,7 +411,7 @@ bool FrmVendedor::validaCampos() {
         return false;
     }
     if (TxtFuncionario->text().isEmpty()) return true;
-    const Resposta funcionario = buscaFuncionario(tresDigitos(TxtFuncionario->text()));
+    const Resposta funcionario = buscaFuncionario(tresDigitos(CodigoDaCaixa(*TxtFuncionario)));
     // Unread, the employee may well be stored: the busy file was told, and nothing more.
     if (funcionario == Resposta::SemResposta) return false;
     if (funcionario == Resposta::NaoEncontrado) {
@@ -435,7 +435,7 @@ bool FrmVendedor::recusaRepetidos(const QString& proprioCodigo) {
     const Resposta porFuncionario =
         TxtFuncionario->text().isEmpty()
             ? Resposta::NaoEncontrado
-            : deOutroVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text(), proprioCodigo);
+            : deOutroVendedor(QStringLiteral("vendedor3"), CodigoDaCaixa(*TxtFuncionario), proprioCodigo);
     if (porFuncionario == Resposta::SemResposta) return true;
     const Resposta porNome = porFuncionario == Resposta::Encontrado
                                  ? Resposta::NaoEncontrado
@@ -472,7 +472,7 @@ void FrmVendedor::CmdGravar_Click() {
             return codigoNovo();
         }))
         return;
-    TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
+    TxtFuncionario->setText(tresDigitos(CodigoDaCaixa(*TxtFuncionario)));
     if (recusaRepetidos(QString())) return;
     const Gravacao gravacao =
         gravaRegistroNovo(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
@@ -487,10 +487,10 @@ void FrmVendedor::CmdGravar_Click() {
 void FrmVendedor::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
     const QString codigo = mostrada_.codigo();
-    TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
+    TxtFuncionario->setText(tresDigitos(CodigoDaCaixa(*TxtFuncionario)));
     const Resposta ligado = TxtFuncionario->text().isEmpty()
                                 ? Resposta::Encontrado
-                                : buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text());
+                                : buscaVendedor(QStringLiteral("vendedor3"), CodigoDaCaixa(*TxtFuncionario));
     // Unread, nothing is refused: the busy file was told and the screen stays.
     if (ligado == Resposta::SemResposta) return;
     if (ligado == Resposta::NaoEncontrado) {

@@ -19,6 +19,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
 
@@ -289,7 +290,7 @@ bool BaixaBancariaCP::ValidaBaixa() {
 
 bool BaixaBancariaCP::confereConta() {
     try {
-        if (ContaCadastrada(Sessao().BancoDados, TxtBanco->text(), TxtAgencia->text(), TxtConta->text())) return true;
+        if (ContaCadastrada(Sessao().BancoDados, CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text())) return true;
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return false;
@@ -299,10 +300,8 @@ bool BaixaBancariaCP::confereConta() {
     return false;
 }
 
-void BaixaBancariaCP::ChecaHistorico() { TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3)); }
-
 LancamentoDaBaixa BaixaBancariaCP::lancamento() const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumentoP->text()};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), TxtDocumentoP->text()};
 }
 
 void BaixaBancariaCP::preenche(BaixaBancaria& b) const {

@@ -61,8 +61,6 @@ public:
     // A title marked paid with no bank entry behind it could never be
     // reversed: false, after saying so, when the account is not stored.
     bool confereConta();
-    // The history with its zeros, as the bank entry keeps it.
-    void ChecaHistorico();
     LancamentoDaBaixa lancamento() const;
     // The payment on screen, its title's part filled in by the caller.
     void preenche(BaixaBancaria& baixa) const;

@@ -14,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ void BaixaCP::recusaHistoricoDeCredito(CaixaDeRegistro& historico) {
 }
 
 QStringList BaixaCP::chaveDoDocumento(const QString& documento) const {
-    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), documento};
+    return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), documento};
 }
 
 void BaixaCP::ChecaNumero() {

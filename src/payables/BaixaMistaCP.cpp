@@ -24,6 +24,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/RegistroBase.h"
 
@@ -287,13 +288,13 @@ void BaixaMistaCP::comeca() {
 // The paying company's own account is proposed for the bank part.
 void BaixaMistaCP::propoeContaDaEmpresa() {
     CaixaDeRegistro& empresa = chamador_->empresa();
-    if (empresa.busca(chamador_->titulo().TxtEmpresa->text()) != Resposta::Encontrado) return;
+    if (empresa.busca(CodigoDaCaixa(*chamador_->titulo().TxtEmpresa)) != Resposta::Encontrado) return;
     TxtBanco->setText(FormataCampo(empresa.campoEncontrado(QStringLiteral("Banco")), QStringLiteral("000")));
-    LblDescBanco->setText(nomeDoBanco(TxtBanco->text()));
+    LblDescBanco->setText(nomeDoBanco(CodigoDaCaixa(*TxtBanco)));
     TxtAgencia->setText(empresa.campoEncontrado(QStringLiteral("Agencia")));
-    LblDescAgencia->setText(nomeDaAgencia(TxtBanco->text(), TxtAgencia->text()));
+    LblDescAgencia->setText(nomeDaAgencia(CodigoDaCaixa(*TxtBanco), TxtAgencia->text()));
     TxtConta->setText(empresa.campoEncontrado(QStringLiteral("Conta")));
-    LblDescConta->setText(nomeDaConta(TxtBanco->text(), TxtAgencia->text(), TxtConta->text()));
+    LblDescConta->setText(nomeDaConta(CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()));
 }
 
 void BaixaMistaCP::mostraValorAtual(const db::Recordset& titulo) {
@@ -351,18 +352,18 @@ void BaixaMistaCP::mostraLinha(const db::Recordset& baixa) {
     };
     TxtHistorico->setText(codigo("Historico"));
     LblDescHistorico->setText(texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"),
-                                               QStringLiteral("Codigo"), TxtHistorico->text(), QString())));
+                                               QStringLiteral("Codigo"), CodigoDaCaixa(*TxtHistorico), QString())));
     TxtBanco->setText(codigo("Banco"));
-    LblDescBanco->setText(nomeDoBanco(TxtBanco->text()));
+    LblDescBanco->setText(nomeDoBanco(CodigoDaCaixa(*TxtBanco)));
     TxtAgencia->setText(texto(baixa[QStringLiteral("Agencia")].value()));
-    LblDescAgencia->setText(nomeDaAgencia(TxtBanco->text(), TxtAgencia->text()));
+    LblDescAgencia->setText(nomeDaAgencia(CodigoDaCaixa(*TxtBanco), TxtAgencia->text()));
     TxtConta->setText(texto(baixa[QStringLiteral("Conta")].value()));
-    LblDescConta->setText(nomeDaConta(TxtBanco->text(), TxtAgencia->text(), TxtConta->text()));
+    LblDescConta->setText(nomeDaConta(CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text()));
     TxtDocumentoP->setText(texto(baixa[QStringLiteral("Documento")].value()));
     TxtConciliar->setText(texto(BuscaCampoCondicao(
         QStringLiteral("Conciliacao"), QStringLiteral("LancContaCorrente"),
         QStringLiteral("Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?"),
-        {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumentoP->text()})));
+        {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), CodigoDaCaixa(*TxtHistorico), TxtDocumentoP->text()})));
     TxtAutorizaP->setText(codigo("Autoriza"));
     LblDescAutorizaP->setText(texto(BuscaCampo(QStringLiteral("Nome"), QStringLiteral("Autorizacao"),
                                                QStringLiteral("Codigo"), TxtAutorizaP->text(), QString())));
@@ -381,13 +382,13 @@ void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
     p.emOutros = ui::amountIn(*TxtEmOutros);
     p.autorizaP = TxtAutorizaP->text();
     p.descAutorizaP = LblDescAutorizaP->text();
-    p.banco = TxtBanco->text();
+    p.banco = CodigoDaCaixa(*TxtBanco);
     p.descBanco = LblDescBanco->text();
     p.agencia = TxtAgencia->text();
     p.descAgencia = LblDescAgencia->text();
     p.conta = TxtConta->text();
     p.descConta = LblDescConta->text();
-    p.historico = TxtHistorico->text();
+    p.historico = CodigoDaCaixa(*TxtHistorico);
     p.descHistorico = LblDescHistorico->text();
     p.documentoP = TxtDocumentoP->text();
     p.conciliar = TxtConciliar->text();
@@ -398,7 +399,7 @@ void BaixaMistaCP::preenche(PagamentoDigitado& p) const {
 }
 
 bool BaixaMistaCP::pagoComCheque() const {
-    const QString historico = TxtHistorico->text();
+    const QString historico = CodigoDaCaixa(*TxtHistorico);
     return historico == HistoricosFixos::ChequeSegundo ||
            (historico == HistoricosFixos::Cheque.Codigo && br::isNumeric(ui::figureText(*TxtEmBanco)));
 }

@@ -18,6 +18,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/PropostaDeCodigo.h"
 #include "registries/RegistroBase.h"
@@ -239,7 +240,7 @@ TituloDigitado CabecalhoCP::titulo() const {
 // The ledger row says of the title what the title stores.
 FichaDoTitulo CabecalhoCP::ficha(const QString& controle) const {
     const TituloDigitado t = titulo();
-    return {controle, TxTGrupo->text(), t.fornecedor, t.descFornecedor, t.valor,
+    return {controle, CodigoDaCaixa(*TxTGrupo), t.fornecedor, t.descFornecedor, t.valor,
             t.vencimento, t.autoriza, t.descAutoriza, t.observacao};
 }
 
@@ -278,12 +279,12 @@ bool CabecalhoCP::datasValidas() {
 }
 
 bool CabecalhoCP::outroTituloDoDocumento(db::Recordset& titulos) const {
-    return OutroTituloDoDocumento(titulos, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
+    return OutroTituloDoDocumento(titulos, TxtDocumento->text(), CodigoDaCaixa(*TxTTipoDoc), CodigoDaCaixa(*TxtFornecedor),
                                   TxtControle->text());
 }
 
 std::vector<TituloDoDocumento> CabecalhoCP::titulosDoDocumento(const db::Database& banco) const {
-    return TitulosDoDocumento(banco, TxtFornecedor->text(), TxtDocumento->text(), TxTTipoDoc->text());
+    return TitulosDoDocumento(banco, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text(), CodigoDaCaixa(*TxTTipoDoc));
 }
 
 void CabecalhoCP::mostraNota(const NotaAPagar& nota) {

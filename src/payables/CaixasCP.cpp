@@ -104,13 +104,13 @@ void LigaCadeiaBancaria(QObject* contexto, CaixaDeRegistro& banco, CaixaDeRegist
     QObject::connect(txtAgencia, &QLineEdit::textChanged, contexto, [txtAgencia, txtConta] {
         if (txtAgencia->text().isEmpty()) txtConta->clear();
     });
-    agencia.chave = [txtBanco](const QString& codigo) { return QVariantList{txtBanco->text(), codigo}; };
-    agencia.antesDeAbrir = [txtBanco] { Sessao().CodigoSelecionadoBanco = txtBanco->text(); };
+    agencia.chave = [txtBanco](const QString& codigo) { return QVariantList{CodigoDaCaixa(*txtBanco), codigo}; };
+    agencia.antesDeAbrir = [txtBanco] { Sessao().CodigoSelecionadoBanco = CodigoDaCaixa(*txtBanco); };
     conta.chave = [txtBanco, txtAgencia](const QString& codigo) {
-        return QVariantList{txtBanco->text(), txtAgencia->text(), codigo};
+        return QVariantList{CodigoDaCaixa(*txtBanco), CodigoDaCaixa(*txtAgencia), codigo};
     };
     conta.antesDeAbrir = [txtBanco, txtAgencia] {
-        Sessao().CodigoSelecionadoBanco = txtBanco->text();
-        Sessao().CodigoSelecionadoAgencia = txtAgencia->text();
+        Sessao().CodigoSelecionadoBanco = CodigoDaCaixa(*txtBanco);
+        Sessao().CodigoSelecionadoAgencia = CodigoDaCaixa(*txtAgencia);
     };
 }

@@ -35,6 +35,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -772,7 +773,7 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
-            rs[QStringLiteral("Grupo")] = CodigoDigitado(Cabecalho->TxTGrupo->text(), 4);
+            rs[QStringLiteral("Grupo")] = CodigoDigitado(CodigoDaCaixa(*Cabecalho->TxTGrupo), 4);
             rs[QStringLiteral("DescGrupo")] = Cabecalho->LblDescGrupo->text();
             rs[QStringLiteral("Observacao")] = Cabecalho->TxtObservacao->text();
         },

@@ -33,6 +33,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -119,13 +120,13 @@ void FrmLancCPagar::abreBaixa() {
 PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     PagamentoDigitado p;
     p.controle = Cabecalho->TxtControle->text();
-    p.empresa = Cabecalho->TxtEmpresa->text();
+    p.empresa = CodigoDaCaixa(*Cabecalho->TxtEmpresa);
     p.descEmpresa = Cabecalho->LblDescEmpresa->text();
-    p.fornecedor = Cabecalho->TxtFornecedor->text();
+    p.fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor);
     p.descFornecedor = Cabecalho->LblDescFornecedor->text();
-    p.grupo = Cabecalho->TxTGrupo->text();
+    p.grupo = CodigoDaCaixa(*Cabecalho->TxTGrupo);
     p.descGrupo = Cabecalho->LblDescGrupo->text();
-    p.autoriza = Cabecalho->TxtAutoriza->text();
+    p.autoriza = CodigoDaCaixa(*Cabecalho->TxtAutoriza);
     p.descAutoriza = Cabecalho->LblDescAutoriza->text();
     p.observacao = Cabecalho->TxtObservacao->text();
     p.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
@@ -185,8 +186,12 @@ void FrmLancCPagar::ofereceCheque() {
 
 // The cheque is written to the supplier's registered name.
 void FrmLancCPagar::BuscaFornecedor() {
-    Cabecalho->TxtFornecedor->setText(FormataCampo(Cabecalho->TxtFornecedor->text(), QStringLiteral("00000")));
-    if (Fornecedor->busca(Cabecalho->TxtFornecedor->text()) == Resposta::Encontrado)
+    const QString fornecedor = FormataCampo(CodigoDaCaixa(*Cabecalho->TxtFornecedor), QStringLiteral("00000"));
+    const Resposta resposta = Fornecedor->busca(fornecedor);
+    // Unread, the code stays as typed: a held file changes nothing on screen.
+    if (resposta == Resposta::SemResposta) return;
+    Cabecalho->TxtFornecedor->setText(fornecedor);
+    if (resposta == Resposta::Encontrado)
         Cabecalho->LblDescFornecedor->setText(Fornecedor->campoEncontrado(QStringLiteral("Fornecedor")));
 }
 
@@ -228,7 +233,7 @@ void FrmLancCPagar::CmdExtornar_Click() {
 bool FrmLancCPagar::ExtornaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
     ExtornoDoTitulo extorno{.controle = Cabecalho->TxtControle->text(),
-                            .fornecedor = Cabecalho->TxtFornecedor->text(),
+                            .fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor),
                             .codigoUltimaBaixa = CodigoUltimaBaixa,
                             .titulo = mostrado_,
                             .baixa = baixaMostrada_};

@@ -26,6 +26,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QFrame>
@@ -372,8 +373,8 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
         TipoGrupoSelecionado.clear();
     });
     // A subgroup exists only under its group: sought, listed and registered there.
-    SubGrupo->chave = [this](const QString& sub) { return QVariantList{Cabecalho->TxTGrupo->text(), sub}; };
-    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = Cabecalho->TxTGrupo->text(); };
+    SubGrupo->chave = [this](const QString& sub) { return QVariantList{CodigoDaCaixa(*Cabecalho->TxTGrupo), sub}; };
+    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = CodigoDaCaixa(*Cabecalho->TxTGrupo); };
 }
 
 // ---- wiring ---------------------------------------------------------------------------
@@ -511,14 +512,15 @@ bool FrmLancCPagarS::ValidaTitulo() {
 }
 
 Resposta FrmLancCPagarS::subGrupoNoGrupo() {
-    const Resposta resposta = SubGrupo->busca(TxtSubGrupo->text());
+    const Resposta resposta = SubGrupo->busca(CodigoDaCaixa(*TxtSubGrupo));
     // Found, or told as busy: the subgroup stays as it is.
     if (resposta != Resposta::NaoEncontrado) return resposta;
     try {
         // A subgroup of another group is kept, for the user to pick the group it belongs to.
         if (!Sessao()
                  .BancoDados
-                 .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"), {TxtSubGrupo->text()})
+                 .openRecordset(QStringLiteral("SELECT 1 FROM SubGrupof WHERE CodSubGrupo = ?"),
+                                {CodigoDaCaixa(*TxtSubGrupo)})
                  .eof()) {
             avisa(TxtSubGrupo, MensagemSubGrupoDeOutroGrupo);
             return Resposta::NaoEncontrado;
@@ -552,7 +554,7 @@ void FrmLancCPagarS::avisaRecusa() {
 }
 
 Resposta FrmLancCPagarS::ChecaGrupo() {
-    const Resposta resposta = Grupo->busca(Cabecalho->TxTGrupo->text());
+    const Resposta resposta = Grupo->busca(CodigoDaCaixa(*Cabecalho->TxTGrupo));
     // Unread, the group keeps the type it was shown with.
     if (resposta == Resposta::Encontrado) TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo"));
     if (resposta == Resposta::NaoEncontrado) TipoGrupoSelecionado.clear();
@@ -565,7 +567,7 @@ void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs,
 
 TituloDigitado FrmLancCPagarS::tituloDigitado() const {
     TituloDigitado titulo = LancamentoCP::tituloDigitado();
-    titulo.subGrupo = TxtSubGrupo->text();
+    titulo.subGrupo = CodigoDaCaixa(*TxtSubGrupo);
     titulo.descSubGrupo = LblDescSubGrupo->text();
     return titulo;
 }
@@ -714,7 +716,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
         LimpaCamposFoco();
         return;
     }
-    if (const Resposta resposta = Grupo->busca(Cabecalho->TxTGrupo->text()); resposta != Resposta::Encontrado) {
+    if (const Resposta resposta = Grupo->busca(CodigoDaCaixa(*Cabecalho->TxTGrupo)); resposta != Resposta::Encontrado) {
         CmdGrupo->setText(QStringLiteral("&Regravar"));
         // A table that could not be read was told as busy: the group stays.
         if (resposta == Resposta::SemResposta) return;
@@ -733,8 +735,8 @@ void FrmLancCPagarS::CmdGrupo_Click() {
             db::Transaction escrita(Sessao().BancoDados);
             Grupo->exigeCadastrado();
             SubGrupo->exigeCadastrado();
-            const Reagrupamento novo{Cabecalho->TxTGrupo->text(), Cabecalho->LblDescGrupo->text(),
-                                     TipoGrupoSelecionado,        TxtSubGrupo->text(),
+            const Reagrupamento novo{CodigoDaCaixa(*Cabecalho->TxTGrupo), Cabecalho->LblDescGrupo->text(),
+                                     TipoGrupoSelecionado,        CodigoDaCaixa(*TxtSubGrupo),
                                      LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
             RegrupaTitulo(Sessao().BancoDados, mostrado_, lancamento, novo);
             escrita.commit();
@@ -757,16 +759,16 @@ BaixaBancaria FrmLancCPagarS::baixaDigitada() const {
     b.mostrado = mostrado_;
     Baixa->preenche(b);
     b.processamento = br::parseDate(Cabecalho->TxtData->text()).value_or(QDate());
-    b.empresa = Cabecalho->TxtEmpresa->text();
+    b.empresa = CodigoDaCaixa(*Cabecalho->TxtEmpresa);
     b.descEmpresa = Cabecalho->LblDescEmpresa->text();
-    b.fornecedor = Cabecalho->TxtFornecedor->text();
+    b.fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor);
     b.descFornecedor = Cabecalho->LblDescFornecedor->text();
-    b.autoriza = Cabecalho->TxtAutoriza->text();
+    b.autoriza = CodigoDaCaixa(*Cabecalho->TxtAutoriza);
     b.descAutoriza = Cabecalho->LblDescAutoriza->text();
-    b.grupo = Cabecalho->TxTGrupo->text();
+    b.grupo = CodigoDaCaixa(*Cabecalho->TxTGrupo);
     b.descGrupo = Cabecalho->LblDescGrupo->text();
     b.tipoGrupo = TipoGrupoSelecionado;
-    b.subGrupo = TxtSubGrupo->text();
+    b.subGrupo = CodigoDaCaixa(*TxtSubGrupo);
     b.descSubGrupo = LblDescSubGrupo->text();
     b.observacao = Cabecalho->TxtObservacao->text();
     return b;
@@ -801,7 +803,6 @@ void FrmLancCPagarS::CmdBaixar2_Click() {
         LimpaCamposFoco();
         return;
     }
-    Baixa->ChecaHistorico();
     // Told as busy: the settlement waits for the group's type.
     if (ChecaGrupo() == Resposta::SemResposta) return;
     // Read once the write has completed the codes its boxes kept unread.
@@ -816,7 +817,6 @@ void FrmLancCPagarS::CmdExtorna_Click() {
         LimpaCamposFoco();
         return;
     }
-    Baixa->ChecaHistorico();
     const LinhaMostrada mostrado = mostrado_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     // Whether the cheque issued for the payment goes too is asked before

@@ -140,7 +140,7 @@ bool PesquisaDocumentoCP::listaPronta() {
 
 QVariantList PesquisaDocumentoCP::parametrosDaConsulta() const {
     const QString baixado = filtro() == Baixados ? QStringLiteral("S") : QStringLiteral("N");
-    const QString fornecedor = chkSelecionar->isChecked() ? TxtFornecedor->text() : QString();
+    const QString fornecedor = chkSelecionar->isChecked() ? CodigoDaCaixa(*TxtFornecedor) : QString();
     return {baixado, fornecedor, fornecedor};
 }
 

@@ -13,6 +13,7 @@
 #include "receivables/ApoioDaFatura.h"
 #include "receivables/DesenhoDaFatura.h"
 #include "receivables/PesquisaFatura.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ QString CabecalhoDaFatura::numero() const { return CodigoDigitado(TxtFatura->tex
 
 // The invoice's customer, whose documents the picks take.
 QString CabecalhoDaFatura::cliente() const {
-    return TxtCliente->text().isEmpty() ? QString() : CodigoDigitado(TxtCliente->text(), 4);
+    return TxtCliente->text().isEmpty() ? QString() : CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4);
 }
 
 bool CabecalhoDaFatura::comoOrigem() const { return OptOrigem->isChecked(); }
@@ -134,7 +135,7 @@ void CabecalhoDaFatura::travaCliente(bool travado) {
 void CabecalhoDaFatura::antesDeMostrar() { OptDestino->setChecked(true); }
 
 void CabecalhoDaFatura::depoisDeMostrar() {
-    Sessao().CodigoSelecionadoCliente = TxtCliente->text();
+    Sessao().CodigoSelecionadoCliente = CodigoDaCaixa(*TxtCliente);
     mostraApresentacao();
 }
 
@@ -300,7 +301,7 @@ void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
         if (escolheCliente(TxtCliente, LblDescCliente)) TxtData->setFocus();
         return;
     }
-    const QString codigo = CodigoDigitado(TxtCliente->text(), 4);
+    const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4);
     TxtCliente->setText(codigo);
     const Resposta resposta = mostraCliente(codigo, TxtCliente, LblDescCliente);
     if (resposta == Resposta::Encontrado) {

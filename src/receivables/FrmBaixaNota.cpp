@@ -19,6 +19,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "receivables/BaixaDeNotas.h"
 #include "receivables/CaixasDeCliente.h"
@@ -378,7 +379,7 @@ void FrmBaixaNota::CmdSelecionaNota_Click() {
             TxtCliente->setFocus();
             return;
         }
-        Sessao().CodigoSelecionadoCliente = TxtCliente->text();
+        Sessao().CodigoSelecionadoCliente = CodigoDaCaixa(*TxtCliente);
         Sessao().CodigoSelecionadoNota.clear();
         PesquisaNota lista;
         lista.selecionadas = selecionadas_.get();
@@ -508,13 +509,13 @@ void FrmBaixaNota::voltaAsNotas() {
 
 DadosDaBaixa FrmBaixaNota::dadosDaBaixa(const TotaisDaBaixaDeNotas& totais) const {
     DadosDaBaixa d;
-    d.cliente = TxtCliente->text();
+    d.cliente = CodigoDaCaixa(*TxtCliente);
     const QDate data = QDate::fromString(TxtData->text(), QStringLiteral("dd/MM/yyyy"));
     d.data = data.isValid() ? QVariant(data) : QVariant();
-    d.autoriza = TxtAutoriza->text();
+    d.autoriza = CodigoDaCaixa(*TxtAutoriza);
     d.descAutoriza = LblDescAutoriza->text();
     d.observacao = TxtObservacao->text();
-    d.historicoOutros = TxtHistorico->text();
+    d.historicoOutros = CodigoDaCaixa(*TxtHistorico);
     d.descHistoricoOutros = LblDescHistorico->text();
     d.dinheiro = ui::amountIn(*TxtDinheiro);
     d.cheque = ui::amountIn(*TxtCheque);

@@ -24,6 +24,7 @@
 #include "platform/value/Clock.h"
 #include "receivables/BaixaDeNotas.h"
 #include "receivables/CaixasDeCliente.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -251,8 +252,8 @@ void FrmBaixaNota::TxtCliente_KeyPress(int& keyAscii) {
 
 void FrmBaixaNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text());
+    TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4));
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
@@ -288,7 +289,7 @@ void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {
 void FrmBaixaNota::TxtDescCliente_LostFocus() {
     const QString nome = TxtDescCliente->text();
     if (nome.isEmpty()) return;
-    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, TxtCliente->text(), nome);
+    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, CodigoDaCaixa(*TxtCliente), nome);
     if (!codigo) {
         avisa(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
         TxtDescCliente->clear();
@@ -365,8 +366,8 @@ void FrmBaixaNota::TxtHistorico_KeyPress(int& keyAscii) {
                       TabelaHistorico, indice, campo, LblDescHistorico, TxtData);
         return;
     }
-    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
-    const Resposta resposta = procuraCodigo(TabelaHistorico, indice, TxtHistorico->text(), campo, LblDescHistorico);
+    TxtHistorico->setText(CodigoDigitado(CodigoDaCaixa(*TxtHistorico), 3));
+    const Resposta resposta = procuraCodigo(TabelaHistorico, indice, CodigoDaCaixa(*TxtHistorico), campo, LblDescHistorico);
     if (resposta == Resposta::Encontrado) TxtData->setFocus();
     // Unread, the code may well be stored: it stays, unjudged.
     if (resposta != Resposta::NaoEncontrado) return;
@@ -377,8 +378,8 @@ void FrmBaixaNota::TxtHistorico_KeyPress(int& keyAscii) {
 
 void FrmBaixaNota::TxtHistorico_LostFocus() {
     if (TxtHistorico->text().isEmpty()) return;
-    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
-    if (procuraCodigo(TabelaHistorico, QStringLiteral("Historico1"), TxtHistorico->text(), QStringLiteral("Descricao"),
+    TxtHistorico->setText(CodigoDigitado(CodigoDaCaixa(*TxtHistorico), 3));
+    if (procuraCodigo(TabelaHistorico, QStringLiteral("Historico1"), CodigoDaCaixa(*TxtHistorico), QStringLiteral("Descricao"),
                       LblDescHistorico) != Resposta::NaoEncontrado)
         return;
     avisa(QStringLiteral("Atenção!!! Este histórico não está cadastrado."), 16);
@@ -407,8 +408,8 @@ void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
                       TabelaAutorizacao, indice, campo, LblDescAutoriza, TxtObservacao);
         return;
     }
-    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    const Resposta resposta = procuraCodigo(TabelaAutorizacao, indice, TxtAutoriza->text(), campo, LblDescAutoriza);
+    TxtAutoriza->setText(CodigoDigitado(CodigoDaCaixa(*TxtAutoriza), 3));
+    const Resposta resposta = procuraCodigo(TabelaAutorizacao, indice, CodigoDaCaixa(*TxtAutoriza), campo, LblDescAutoriza);
     if (resposta == Resposta::Encontrado) TxtObservacao->setFocus();
     // Unread, the code may well be stored: it stays, unjudged.
     if (resposta != Resposta::NaoEncontrado) return;
@@ -419,8 +420,8 @@ void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
 
 void FrmBaixaNota::TxtAutoriza_LostFocus() {
     if (TxtAutoriza->text().isEmpty()) return;
-    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
-    if (procuraCodigo(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text(), QStringLiteral("Nome"),
+    TxtAutoriza->setText(CodigoDigitado(CodigoDaCaixa(*TxtAutoriza), 3));
+    if (procuraCodigo(TabelaAutorizacao, QStringLiteral("Autorizacao1"), CodigoDaCaixa(*TxtAutoriza), QStringLiteral("Nome"),
                       LblDescAutoriza) != Resposta::NaoEncontrado)
         return;
     avisa(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);

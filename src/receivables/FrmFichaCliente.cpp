@@ -21,6 +21,7 @@
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaClienteV.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 
@@ -103,7 +104,7 @@ void FrmFichaCliente::criaControles() {
     ui::chainTabOrder({TxtCliente, TxtDescCliente, TxtDataInicial, TxtDataFinal, CmdVideo});
 
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
-        if (!TxtCliente->text().isEmpty() && !br::isNumeric(TxtCliente->text())) TxtCliente->clear();
+        if (!TxtCliente->text().isEmpty() && !br::isNumeric(CodigoDaCaixa(*TxtCliente))) TxtCliente->clear();
         if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
     });
     // The period is chosen again for every customer.
@@ -193,7 +194,7 @@ void FrmFichaCliente::TxtCliente_KeyPress(int& keyAscii) {
 // Left without Enter the code is sought as typed, so "7" is no customer.
 void FrmFichaCliente::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text());
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
@@ -231,7 +232,7 @@ void FrmFichaCliente::TxtDescCliente_KeyPress(int& keyAscii) {
 void FrmFichaCliente::TxtDescCliente_LostFocus() {
     const QString nome = TxtDescCliente->text();
     if (nome.isEmpty()) return;
-    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, TxtCliente->text(), nome);
+    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, CodigoDaCaixa(*TxtCliente), nome);
     if (!codigo) {
         limpaCliente();
         return;
@@ -330,7 +331,7 @@ void FrmFichaCliente::CmdVideo_Click() {
     int quantos = 0;
     try {
         const ui::BusyCursor ampulheta;
-        quantos = ContaLancamentosDoCliente(Sessao().BancoDados, TxtCliente->text(), inicio, fim);
+        quantos = ContaLancamentosDoCliente(Sessao().BancoDados, CodigoDaCaixa(*TxtCliente), inicio, fim);
     } catch (const db::Error& erro) {
         ContaErro(erro, {.estilo = 16});
         return;
@@ -342,10 +343,10 @@ void FrmFichaCliente::CmdVideo_Click() {
     }
     {
         FrmFichaClienteV ficha(*this);
-        ficha.pCliente = TxtCliente->text();
+        ficha.pCliente = CodigoDaCaixa(*TxtCliente);
         ficha.pDataInicial = inicio;
         ficha.pDataFinal = fim;
-        Sessao().CodigoSelecionadoCliente = TxtCliente->text();
+        Sessao().CodigoSelecionadoCliente = CodigoDaCaixa(*TxtCliente);
         ficha.showModal();
     }
     LimpaCampos();

@@ -24,6 +24,7 @@
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaCliente.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/ListaDaFicha.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -92,7 +93,7 @@ void FrmFichaClienteV::Form_Load() {
     const ui::BusyCursor ampulheta;
     setWindowTitle(QStringLiteral("Ficha Financeira do Cliente no período de ") + selecao_.TxtDataInicial->text() +
                    QStringLiteral(" a ") + selecao_.TxtDataFinal->text());
-    LblCliente->setText(selecao_.TxtCliente->text() + QStringLiteral(" - ") + selecao_.TxtDescCliente->text());
+    LblCliente->setText(CodigoDaCaixa(*selecao_.TxtCliente) + QStringLiteral(" - ") + selecao_.TxtDescCliente->text());
     Sessao().ChaveFicha.clear();
     centreOnScreen();
     ListaLancamentos();
@@ -245,7 +246,7 @@ void FrmFichaClienteV::Cabecalho() {
     p.setFontSize(10);
     const QString regua(LarguraImpressa, u'-');
     p.print(regua);
-    p.printAt(1, QStringLiteral("Cliente.: ") + selecao_.TxtCliente->text() + QStringLiteral(" - ") +
+    p.printAt(1, QStringLiteral("Cliente.: ") + CodigoDaCaixa(*selecao_.TxtCliente) + QStringLiteral(" - ") +
                      selecao_.TxtDescCliente->text(),
               Then::EndLine);
     try {

@@ -110,7 +110,7 @@ int FrmLancCliente::diasMostrados() const { return diasMostrados_; }
 Currency FrmLancCliente::valorTotal() const { return ui::amountIn(*TxtValor).value_or(Currency()); }
 QDate FrmLancCliente::primeiroVencimento() const { return dataDe(*TxtVencimento).value_or(QDate()); }
 QString FrmLancCliente::dataLancamento() const { return TxtData->text(); }
-QString FrmLancCliente::cliente() const { return TxtCliente->text(); }
+QString FrmLancCliente::cliente() const { return CodigoDaCaixa(*TxtCliente); }
 QString FrmLancCliente::controle() const { return CodigoDigitado(TxtControle->text(), DigitosCodigo); }
 QLabel* FrmLancCliente::mensagem() const { return Mensagem; }
 NotaDoLancamento FrmLancCliente::notaDoLancamento(int i) const { return notas_[i - 1]; }

@@ -31,6 +31,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -287,9 +288,9 @@ Resposta FrmManutencaoNota::procuraCliente(const QString& indice, const QString&
 
 // The customer found is listed unless its notes are already on screen.
 void FrmManutencaoNota::clienteEncontrado() {
-    if (TxtCliente->text() == clienteListado_) return;
+    if (CodigoDaCaixa(*TxtCliente) == clienteListado_) return;
     ListaNotas();
-    clienteListado_ = TxtCliente->text();
+    clienteListado_ = CodigoDaCaixa(*TxtCliente);
 }
 
 void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
@@ -302,8 +303,8 @@ void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
         TxtDescCliente->setFocus();
         return;
     }
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text());
+    TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
+    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
         LstNotas->setFocus();
@@ -316,7 +317,7 @@ void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
 }
 
 void FrmManutencaoNota::TxtCliente_Change() {
-    if (!TxtCliente->text().isEmpty() && !br::isNumeric(TxtCliente->text())) TxtCliente->clear();
+    if (!TxtCliente->text().isEmpty() && !br::isNumeric(CodigoDaCaixa(*TxtCliente))) TxtCliente->clear();
     if (!TxtCliente->text().isEmpty()) return;
     clienteListado_.clear();
     TxtDescCliente->clear();
@@ -328,8 +329,8 @@ void FrmManutencaoNota::TxtCliente_Change() {
 
 void FrmManutencaoNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text());
+    TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
+    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
         clienteEncontrado();
@@ -436,7 +437,7 @@ LinhaMostrada notaComoMostrada(const db::Recordset& rs) {
 FrmManutencaoNota::NotasLidas FrmManutencaoNota::linhasDasNotas(const db::Database& banco) const {
     db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT ") + ColunasDaNota.join(QStringLiteral(", ")) +
                                                QStringLiteral(" FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
-                                           {TxtCliente->text()});
+                                           {CodigoDaCaixa(*TxtCliente)});
     NotasLidas notas;
     for (; !rs.eof(); rs.moveNext()) {
         const QString venda = CodigoDigitado(rs[QStringLiteral("CodigoVenda")].toString(), 6);

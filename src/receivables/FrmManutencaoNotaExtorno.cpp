@@ -14,6 +14,7 @@
 #include "receivables/ExtornoContasPagar.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/ReajusteDebitos.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 
@@ -138,7 +139,7 @@ std::optional<FrmManutencaoNota::NotasLidas> FrmManutencaoNota::ExtornarBaixasSe
             }
         }
         if (!recusa && !recusado) {
-            falhaDoReajuste = ReajustaDebitosNaEscrita(banco, TxtCliente->text());
+            falhaDoReajuste = ReajustaDebitosNaEscrita(banco, CodigoDaCaixa(*TxtCliente));
             notas = linhasDasNotas(banco);
             banco.commitTrans();
         }

@@ -25,6 +25,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "receivables/CaixasDeCliente.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -279,7 +280,7 @@ void RelNota::ligaEventos() {
     liga(OptTudo, OptSel, false);
     liga(OptSel, OptTudo, true);
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
-        if (!TxtCliente->text().isEmpty() && !br::isNumeric(TxtCliente->text())) TxtCliente->clear();
+        if (!TxtCliente->text().isEmpty() && !br::isNumeric(CodigoDaCaixa(*TxtCliente))) TxtCliente->clear();
         if (TxtCliente->text().isEmpty()) LblDescCliente->clear();
     });
     connect(TxtCliente, &ui::TextBox::gotFocus, this, [this] {
@@ -297,8 +298,8 @@ void RelNota::ligaEventos() {
             if (mostraCliente(codigo) == Resposta::Encontrado) TxtDataInicial->setFocus();
             return;
         }
-        TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
-        const Resposta cliente = mostraCliente(TxtCliente->text());
+        TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
+        const Resposta cliente = mostraCliente(CodigoDaCaixa(*TxtCliente));
         if (cliente == Resposta::SemResposta) return;
         if (cliente == Resposta::Encontrado) {
             TxtDataInicial->setFocus();
@@ -309,7 +310,7 @@ void RelNota::ligaEventos() {
     });
     connect(TxtCliente, &ui::TextBox::lostFocus, this, [this] {
         if (TxtCliente->text().isEmpty()) return;
-        if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente)) != Resposta::NaoEncontrado) return;
+        if (mostraCliente(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente)) != Resposta::NaoEncontrado) return;
         mensagem(QStringLiteral("Atenção!!! Esta cliente não foi cadastrado."));
         TxtCliente->clear();
         TxtCliente->setFocus();
@@ -502,7 +503,7 @@ bool RelNota::haRegistros(const QDate& inicio, const QDate& fim) {
     QVariantList parametros{inicio, fim};
     if (OptSel && OptSel->isChecked()) {
         sql += QStringLiteral(" AND ") + membro_.campoCliente + QStringLiteral(" = ?");
-        parametros << TxtCliente->text();
+        parametros << CodigoDaCaixa(*TxtCliente);
     }
     return !Sessao().BancoDados.openRecordset(sql, parametros).eof();
 }
@@ -532,7 +533,7 @@ void RelNota::CmdVideo_Click() {
             relatorio.Formulas[1] = formula("DataFinal", fim);
             if (membro_.porCliente)
                 relatorio.SelectionFormula = OptSel->isChecked()
-                                                 ? QStringLiteral("{Clientes.Codigo} = '") + TxtCliente->text() + u'\''
+                                                 ? QStringLiteral("{Clientes.Codigo} = '") + CodigoDaCaixa(*TxtCliente) + u'\''
                                                  : QString();
             relatorio.Visualizar();
         }

@@ -143,6 +143,19 @@ QString CaixaDeRegistro::completa(const QString& codigo) const {
     return codigo.right(cfg_.largura).rightJustified(cfg_.largura, u'0');
 }
 
+QString CaixaDeRegistro::codigo() const { return completa(c_.caixa->text()); }
+
+CaixaDeRegistro* RegistroDaCaixa(const QLineEdit& caixa) {
+    const QVariant ligada = caixa.property(PropriedadeDaCaixa);
+    return ligada.isValid() ? dynamic_cast<CaixaDeRegistro*>(static_cast<ChecadaNaEscrita*>(ligada.value<void*>()))
+                            : nullptr;
+}
+
+QString CodigoDaCaixa(const QLineEdit& caixa) {
+    const CaixaDeRegistro* registro = RegistroDaCaixa(caixa);
+    return registro ? registro->codigo() : caixa.text();
+}
+
 Resposta CaixaDeRegistro::busca(const QString& codigo) {
     Resposta resposta = Resposta::SemResposta;
     try {
@@ -172,7 +185,7 @@ bool CaixaDeRegistro::consulta(const QString& codigo) {
 
 void CaixaDeRegistro::exigeCadastrado() {
     if (cfg_.aceitaNaoCadastrado) return;
-    const QString codigo = completa(c_.caixa->text());
+    const QString codigo = this->codigo();
     if (codigo.isEmpty()) return;
     if (!consulta(codigo)) throw CodigoNaoCadastrado{mensagemNaoCadastrado(), cfg_.bipaNaRecusa};
     if (regra)
@@ -184,7 +197,7 @@ void CaixaDeRegistro::exigeCadastrado() {
 
 bool CaixaDeRegistro::leGuardado() {
     if (!guardado_ || cfg_.aceitaNaoCadastrado) return true;
-    const QString codigo = completa(c_.caixa->text());
+    const QString codigo = this->codigo();
     const Resposta resposta = busca(codigo);
     if (resposta == Resposta::SemResposta) return false;
     if (resposta == Resposta::NaoEncontrado) {
@@ -442,17 +455,18 @@ void CaixaDeRegistro::enterNaVazia() {
 }
 
 void CaixaDeRegistro::enterNoCodigo() {
-    c_.caixa->setText(completa(c_.caixa->text()));
-    const Resposta resposta = busca(c_.caixa->text());
+    const QString digitado = codigo();
+    const Resposta resposta = busca(digitado);
+    // A table that could not be read is no answer: the code stays as typed.
+    if (resposta == Resposta::SemResposta) return;
+    c_.caixa->setText(digitado);
     if (resposta == Resposta::Encontrado) {
-        c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
+        c_.caixa->setText(codigoEncontrado(digitado));
         escreveEncontrado();
         if (aoConfirmar) aoConfirmar();
         avanca();
         return;
     }
-    // A table that could not be read is no answer: the code stays as typed.
-    if (resposta == Resposta::SemResposta) return;
     if (cfg_.cadastro.isEmpty()) {
         if (cfg_.recusaNoEnter.isEmpty())
             recusa(cfg_.recusa);
@@ -484,9 +498,12 @@ void CaixaDeRegistro::enterNoCodigo() {
 
 void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty() || cfg_.aceitaNaoCadastrado) return;
-    c_.caixa->setText(completa(c_.caixa->text()));
-    if (const Resposta resposta = busca(c_.caixa->text()); resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::SemResposta) return;
+    const QString codigo = this->codigo();
+    const Resposta resposta = busca(codigo);
+    // Unread, the code stays as typed: a held file changes nothing on screen.
+    if (resposta == Resposta::SemResposta) return;
+    c_.caixa->setText(codigo);
+    if (resposta != Resposta::Encontrado) {
         if (cfg_.saiSemAviso) {
             c_.caixa->clear();
             return;
@@ -497,7 +514,7 @@ void CaixaDeRegistro::LostFocus() {
         return;
     }
     const bool pelaAlternativa = pelaAlternativa_;
-    c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
+    c_.caixa->setText(codigoEncontrado(codigo));
     escreveEncontrado();
     if (recusadoPelaRegra()) return;
     if (aoEncontrar) aoEncontrar();

@@ -20,6 +20,7 @@ class QWidget;
 namespace ui {
 class CommandButton;
 class Label;
+class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
@@ -293,6 +294,10 @@ public:
 
     // The code as the box shows it: filled with zeros to its width.
     QString completa(const QString& codigo) const;
+    // The code the box holds, as the box lays it out once read: a code left
+    // on a file another desk held stands as typed ("1") until it is read, and
+    // whoever uses the code reads it here ("001"), never the box's text.
+    QString codigo() const;
     // Seeks the code; an engine error (another desk holding the file) is
     // reported and answers SemResposta.
     Resposta busca(const QString& codigo);
@@ -365,6 +370,15 @@ private:
     // or the code changes; a seek that merely finds it does not read it.
     bool guardado_ = false;
 };
+
+// The code a registry-code box holds (CaixaDeRegistro::codigo), for code
+// that knows the box but not the registry behind it; a box that is no
+// registry-code box gives its text.
+QString CodigoDaCaixa(const QLineEdit& caixa);
+// A masked box is no code box and reads its own text (ui::MaskEdBox::text).
+QString CodigoDaCaixa(const ui::MaskEdBox& caixa) = delete;
+// The registry-code box a text box is, or none.
+CaixaDeRegistro* RegistroDaCaixa(const QLineEdit& caixa);
 
 // A code row made before its registry box, whose texts its window gives
 // later: the row's description and lookup button are tied to its box as the

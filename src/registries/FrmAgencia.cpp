@@ -207,7 +207,7 @@ void FrmAgencia::limpaCidade() { endereco_->limpa(); }
 // ---- the bank box -----------------------------------------------------------
 
 void FrmAgencia::TxtBanco_Change() {
-    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(CodigoDaCaixa(*TxtBanco))) TxtBanco->clear();
     if (!TxtBanco->text().isEmpty()) return;
     LblDescBanco->clear();
     TxtAgencia->clear();
@@ -251,8 +251,8 @@ void FrmAgencia::TxtBanco_LostFocus() {
 }
 
 Resposta FrmAgencia::buscaBanco() {
-    TxtBanco->setText(codigoDoBanco(TxtBanco->text()));
-    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
+    TxtBanco->setText(codigoDoBanco(CodigoDaCaixa(*TxtBanco)));
+    return procura(bancos_, QStringLiteral("Banco1"), {CodigoDaCaixa(*TxtBanco)});
 }
 
 void FrmAgencia::mostraBanco(const QString& campo) {
@@ -353,7 +353,7 @@ void FrmAgencia::TxtAgencia_KeyPress(int& keyAscii) {
 void FrmAgencia::TxtAgencia_LostFocus() {
     if (TxtAgencia->text().isEmpty()) return;
     if (const ChaveAgencia mostrada = agenciaMostrada();
-        mostrada.banco == TxtBanco->text() && mostrada.agencia == TxtAgencia->text())
+        mostrada.banco == CodigoDaCaixa(*TxtBanco) && mostrada.agencia == TxtAgencia->text())
         return;
     const Resposta resposta = buscaAgencia(chaveNaTela());
     if (resposta == Resposta::Encontrado)
@@ -362,7 +362,7 @@ void FrmAgencia::TxtAgencia_LostFocus() {
         marcaAgenciaNova();
 }
 
-FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {TxtBanco->text(), TxtAgencia->text()}; }
+FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {CodigoDaCaixa(*TxtBanco), TxtAgencia->text()}; }
 
 FrmAgencia::ChaveAgencia FrmAgencia::agenciaMostrada() const {
     if (mostrada_.vazia()) return {};
@@ -383,7 +383,7 @@ void FrmAgencia::mostraAgencia() {
         if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
     }
     // Compared: what the window shows or writes.
-    mostrada_.guarda(agencias_, QVariantList{TxtBanco->text(), TxtAgencia->text()},
+    mostrada_.guarda(agencias_, QVariantList{CodigoDaCaixa(*TxtBanco), TxtAgencia->text()},
                      {.so = camposDasColunas(colunas()) + EscritosAMao});
     setEstado(EstadoRegistro::Existente);
     TxtNome->setFocus();
@@ -398,7 +398,7 @@ void FrmAgencia::pesquisaAgencia() {
     TxtAgencia->clear();
     limpaDadosAgencia();
     // The lookup lists the agencies of the bank it finds here.
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    Sessao().CodigoSelecionadoBanco = CodigoDaCaixa(*TxtBanco);
     const QString escolha = escolheEm(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia);
     Sessao().CodigoSelecionadoBanco.clear();
     TxtAgencia->setText(escolha.trimmed());
@@ -540,7 +540,7 @@ void FrmAgencia::CmdAlterar_Click() {
     // another desk may delete or change it meanwhile.
     std::optional<LinhaMostrada::Situacao> situacao;
     if (mostrada_.vazia() || chave.agencia != TxtAgencia->text()) situacao = LinhaMostrada::Situacao::Excluida;
-    if (!situacao && chave.banco != TxtBanco->text()) {
+    if (!situacao && chave.banco != CodigoDaCaixa(*TxtBanco)) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma agência já cadastrado no sistema "
                                 "com o mesmo nº do banco. VERIFIQUE!!!"),
                  16, true);
@@ -587,7 +587,7 @@ void FrmAgencia::CmdExcluir_Click() {
         return;
     }
     const ChaveAgencia chave = agenciaMostrada();
-    const bool mostrada = !chave.agencia.isEmpty() && chave.banco == TxtBanco->text() && chave.agencia == TxtAgencia->text();
+    const bool mostrada = !chave.agencia.isEmpty() && chave.banco == CodigoDaCaixa(*TxtBanco) && chave.agencia == TxtAgencia->text();
     if (!mostrada) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),

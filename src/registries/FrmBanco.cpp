@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ FrmBanco::FrmBanco(QWidget* parent)
 FrmBanco::~FrmBanco() = default;
 
 void FrmBanco::confirmaDescricao() {
-    const Resposta resposta = buscaDescricao(TxtBanco->text());
+    const Resposta resposta = buscaDescricao(CodigoDaCaixa(*TxtBanco));
     if (resposta == Resposta::Encontrado)
         mostraRegistro();
     else if (resposta == Resposta::NaoEncontrado)

@@ -12,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/ListasDeArquivos.h"
 
 #include <QDate>
@@ -111,7 +112,7 @@ void FrmBackUp::LocalizaBancoDados(const QString& pasta) {
 }
 
 void FrmBackUp::TxtDestino_Change() {
-    const QString texto = TxtDestino->text();
+    const QString texto = CodigoDaCaixa(*TxtDestino);
     if (ComBarraFinal(texto) != texto) TxtDestino->setText(ComBarraFinal(texto));
 }
 
@@ -121,7 +122,7 @@ void FrmBackUp::OptA_GotFocus() { TxtDestino->setText(localUnidadeA_); }
 
 void FrmBackUp::OptOutro_GotFocus() {
     TxtDestino->setText(Drive->drive());
-    DirList->setPath(TxtDestino->text());
+    DirList->setPath(CodigoDaCaixa(*TxtDestino));
 }
 
 void FrmBackUp::DirList_Change() { TxtDestino->setText(DirList->path()); }
@@ -135,15 +136,15 @@ void FrmBackUp::TxtNomeBck_KeyPress(int& keyAscii) {
 // Enter in the name box proposes the day's name when the box is empty.
 void FrmBackUp::propoeNome() {
     if (!destinoPronto()) return;
-    if (TxtNomeBck->text().isEmpty()) TxtNomeBck->setText(ProximoNomeDeBackUp(TxtDestino->text(), Clock::today()));
+    if (TxtNomeBck->text().isEmpty()) TxtNomeBck->setText(ProximoNomeDeBackUp(CodigoDaCaixa(*TxtDestino), Clock::today()));
     CmdIniciar->setFocus();
 }
 
 // A removable disk that is not in is asked for until the user gives up on
 // it; then the system folder is chosen again.
 bool FrmBackUp::destinoPronto() {
-    while (!unidadePronta(TxtDestino->text())) {
-        if (!repeteDiscoIlegivel(TxtDestino->text())) {
+    while (!unidadePronta(CodigoDaCaixa(*TxtDestino))) {
+        if (!repeteDiscoIlegivel(CodigoDaCaixa(*TxtDestino))) {
             focaOpcao(OptSis);
             return false;
         }
@@ -165,8 +166,8 @@ void FrmBackUp::CmdIniciar_Click() {
 
 void FrmBackUp::IniciaBackUp() {
     if (!destinoPronto()) return;
-    const QString origem = ComBarraFinal(TxtOrigem->text()) + TxtNome->text();
-    const QString destino = ComBarraFinal(TxtDestino->text());
+    const QString origem = ComBarraFinal(CodigoDaCaixa(*TxtOrigem)) + TxtNome->text();
+    const QString destino = ComBarraFinal(CodigoDaCaixa(*TxtDestino));
     const QString arquivo = destino + TxtNomeBck->text() + QStringLiteral(".zip");
     if (QFileInfo::exists(arquivo)
         && mensagem(QStringLiteral("Já existe um BackUp com mesmo nome e local. Deseja atualizar o BackUp existente?\n"

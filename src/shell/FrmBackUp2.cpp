@@ -12,6 +12,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/ListasDeArquivos.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ void FrmBackUp2::OptE_GotFocus() { selecionaOrigem(OptE, ComBarraFinal(Drive->dr
 
 void FrmBackUp2::DirList_Change() {
     TxtOrigem->setText(ComBarraFinal(DirList->path()));
-    ListaBackUps(TxtOrigem->text());
+    ListaBackUps(CodigoDaCaixa(*TxtOrigem));
 }
 
 void FrmBackUp2::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
@@ -153,8 +154,8 @@ void FrmBackUp2::CmdIniciar_Click() {
 void FrmBackUp2::IniciaRestauro() {
     if (mensagem(QStringLiteral("Você tem certeza que deseja fazer a RESTAURAÇÃO DO BACKUP?"), 52, Atencao) != ui::vbYes)
         return;
-    const QString arquivo = ComBarraFinal(TxtOrigem->text()) + LstBackUp->fileName();
-    QString destino = TxtDestino->text();
+    const QString arquivo = ComBarraFinal(CodigoDaCaixa(*TxtOrigem)) + LstBackUp->fileName();
+    QString destino = CodigoDaCaixa(*TxtDestino);
     if (destino.endsWith('/') || destino.endsWith('\\')) destino.chop(1);
     if (!confirmaTerminaisParados()) return;
     executaEEncerra(destino, arquivo, false);

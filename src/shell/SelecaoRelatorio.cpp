@@ -455,7 +455,9 @@ void SelecaoRelatorio::CmdImpressora_Click() { executa(false); }
 void SelecaoRelatorio::executa(bool video) {
     QApplication::processEvents();
     paraImpressora_ = !video;
-    if (!criteriosAceitos()) return;
+    // A code left while another desk held the file is read now, as leaving
+    // its box reads it: the report takes the entry and its name.
+    if (!LeCodigosGuardadosEm(*this) || !criteriosAceitos()) return;
     if (inicial_ && !periodoAceito()) return;
     ui::BusyCursor ocupado;
     bool ha = false;

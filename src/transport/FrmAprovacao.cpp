@@ -23,6 +23,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
@@ -206,7 +207,7 @@ void FrmAprovacao::ligaPagamento() {
             TxtData->setFocus();
             return;
         }
-        if (const Resposta resposta = procuraPagamento(TxtPagamento->text()); resposta != Resposta::Encontrado) {
+        if (const Resposta resposta = procuraPagamento(CodigoDaCaixa(*TxtPagamento)); resposta != Resposta::Encontrado) {
             // Unread, the form of payment may well be stored: the code stays, unjudged.
             if (resposta == Resposta::SemResposta) return;
             mensagem(QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada."), 16);
@@ -218,8 +219,8 @@ void FrmAprovacao::ligaPagamento() {
     });
     connect(TxtPagamento, &ui::TextBox::lostFocus, this, [this] {
         if (TxtPagamento->text().isEmpty()) return;
-        TxtPagamento->setText(CodigoDigitado(TxtPagamento->text(), 2));
-        if (const Resposta resposta = procuraPagamento(TxtPagamento->text()); resposta != Resposta::Encontrado) {
+        TxtPagamento->setText(CodigoDigitado(CodigoDaCaixa(*TxtPagamento), 2));
+        if (const Resposta resposta = procuraPagamento(CodigoDaCaixa(*TxtPagamento)); resposta != Resposta::Encontrado) {
             if (resposta == Resposta::SemResposta) return;
             mensagem(QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada."), 16);
             TxtPagamento->clear();
@@ -273,7 +274,7 @@ void FrmAprovacao::CmdPagamento_Click() {
 
 void FrmAprovacao::AplicaFormaPagamento() {
     mostraPagamento();
-    const QString codigo = TxtPagamento->text();
+    const QString codigo = CodigoDaCaixa(*TxtPagamento);
     if (codigo != tagPagamento_)
         MontaParcelas();
     else if (SomaParcelas(valores(), 1, QtdParcelas) != ValorContrato)
@@ -428,7 +429,7 @@ void FrmAprovacao::FinalizaAprovacao() {
     }
     if (!confereParcelas()) return;
     AprovacaoParaGravar a{.codigo = orcamento_.numeroDoOrcamento(),
-                          .cliente = orcamento_.TxtCliente->text(),
+                          .cliente = CodigoDaCaixa(*orcamento_.TxtCliente),
                           .dataOrcamento = orcamento_.TxtData->text(),
                           .dataAprovacao = TxtData->text(),
                           .mostrado = orcamento_.orcamentoMostrado(),

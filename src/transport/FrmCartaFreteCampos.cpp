@@ -1,4 +1,5 @@
 #include "transport/CamposDaCartaFrete.h"
+#include "registries/CaixaDeRegistro.h"
 #include "transport/ControlesDeDocumento.h"
 
 #include "core/Calendario.h"
@@ -179,7 +180,7 @@ void FrmCartaFrete::TxtDestino_GotFocus() {
     TxtDestino->setText(Sessao().CodigoSelecionadoCliente);
     Sessao().CodigoSelecionadoCliente.clear();
     if (TxtDestino->text().isEmpty() ||
-        procura(clientes_, QStringLiteral("Cliente1"), TxtDestino->text()) != Resposta::Encontrado)
+        procura(clientes_, QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtDestino)) != Resposta::Encontrado)
         return;
     LblDescDestino->setText(clientes_[QStringLiteral("Nome")].toString());
     TxtEntrega->setFocus();

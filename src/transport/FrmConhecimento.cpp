@@ -446,16 +446,16 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     Viagem v;
     v.numero = numero;
     v.data = DataOuNulo(TxtData->text());
-    v.placa = TxtVeiculo->text();
+    v.placa = CodigoDaCaixa(*TxtVeiculo);
     v.descVeiculo = LblDescVeiculo->text();
-    v.motorista = TxtMotorista->text();
+    v.motorista = CodigoDaCaixa(*TxtMotorista);
     v.descMotorista = LblDescMotorista->text();
-    v.observacoes = ObservacoesDaViagem(TxtColeta->text(), TxtEntrega->text());
+    v.observacoes = ObservacoesDaViagem(CodigoDaCaixa(*TxtColeta), CodigoDaCaixa(*TxtEntrega));
     const auto valorFrete = ui::amountIn(*TxtValorFrete);
-    if (gravadoNaEscrita(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) &&
+    if (gravadoNaEscrita(veiculos_, QStringLiteral("Veiculo1"), CodigoDaCaixa(*TxtVeiculo)) &&
         veiculos_[QStringLiteral("EmpresaS")].toBool())
         v.frete = valorFrete;
-    if (!gravadoNaEscrita(motoristas_, QStringLiteral("Motorista1"), TxtMotorista->text())) return v;
+    if (!gravadoNaEscrita(motoristas_, QStringLiteral("Motorista1"), CodigoDaCaixa(*TxtMotorista))) return v;
     const db::Field taxa = motoristas_[QStringLiteral("comissao")];
     if (taxa.isNull() || taxa.toCurrency().isZero()) return v;
     if (TxtSeguro->text().isEmpty()) TxtSeguro->setText(QStringLiteral("0"));

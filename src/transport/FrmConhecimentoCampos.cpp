@@ -14,6 +14,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
@@ -150,7 +151,7 @@ void FrmConhecimento::ligaCadastros() {
         }
         TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
         LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-        VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
+        VerificaSaldoVeiculo(CodigoDaCaixa(*TxtVeiculo), motoristas_, *TxtMotorista, *LblDescMotorista);
         TxtTolerancia->setFocus();
     });
 
@@ -213,7 +214,7 @@ void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
         TxtTolerancia->setFocus();
         return;
     }
-    const Resposta resposta = procuraVeiculo(veiculos_, TxtVeiculo->text());
+    const Resposta resposta = procuraVeiculo(veiculos_, CodigoDaCaixa(*TxtVeiculo));
     if (resposta == Resposta::Encontrado) {
         TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
         LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
@@ -233,7 +234,7 @@ void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
 
 void FrmConhecimento::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    if (const Resposta resposta = procuraVeiculo(veiculos_, TxtVeiculo->text()); resposta != Resposta::Encontrado) {
+    if (const Resposta resposta = procuraVeiculo(veiculos_, CodigoDaCaixa(*TxtVeiculo)); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atanção!!! Este veículo não está cadastrado."), 16);
         TxtVeiculo->clear();
@@ -242,7 +243,7 @@ void FrmConhecimento::TxtVeiculo_LostFocus() {
     }
     TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
     LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-    VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
+    VerificaSaldoVeiculo(CodigoDaCaixa(*TxtVeiculo), motoristas_, *TxtMotorista, *LblDescMotorista);
 }
 
 // ---- amounts, weights and the boxes' order ----------------------------------

@@ -19,6 +19,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/FrmOrcamento.h"
@@ -159,8 +160,8 @@ void FrmFechaOrcamento::criaCodigos() {
                               .recusa = QStringLiteral("Atenção!!! Esta agência não está cadastrada.")},
                              LblDescAgencia, CmdAgencia, {TxtConta});
     agencia.dependentes = {TxtConta};
-    agencia.caixa->chave = [this](const QString& c) { return QVariantList{TxtBanco->text(), c}; };
-    agencia.caixa->antesDeAbrir = [this] { Sessao().CodigoSelecionadoBanco = TxtBanco->text(); };
+    agencia.caixa->chave = [this](const QString& c) { return QVariantList{CodigoDaCaixa(*TxtBanco), c}; };
+    agencia.caixa->antesDeAbrir = [this] { Sessao().CodigoSelecionadoBanco = CodigoDaCaixa(*TxtBanco); };
 
     Codigo& conta = codigo(TxtConta,
                            {.tabela = QStringLiteral("ContaCorrente"), .indice = QStringLiteral("ContaCorrente3"),
@@ -168,9 +169,9 @@ void FrmFechaOrcamento::criaCodigos() {
                             .variavel = &Session::CodigoSelecionadoContaCorrente,
                             .recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada.")},
                            LblDescConta, CmdConta, {CmdFinalizar});
-    conta.caixa->chave = [this](const QString& c) { return QVariantList{TxtBanco->text(), TxtAgencia->text(), c}; };
+    conta.caixa->chave = [this](const QString& c) { return QVariantList{CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), c}; };
     conta.caixa->antesDeAbrir = [this] {
-        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        Sessao().CodigoSelecionadoBanco = CodigoDaCaixa(*TxtBanco);
         Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
     };
 
@@ -254,9 +255,9 @@ void FrmFechaOrcamento::onEscape() {
 
 void FrmFechaOrcamento::Form_Unload(bool&) {
     if (!orcamento_.Retorno.isEmpty()) return;
-    orcamento_.FormaPagamento = TxtPagamento->text();
+    orcamento_.FormaPagamento = CodigoDaCaixa(*TxtPagamento);
     orcamento_.Observacao = TxtObs->toPlainText();
-    orcamento_.Banco = TxtBanco->text();
+    orcamento_.Banco = CodigoDaCaixa(*TxtBanco);
     orcamento_.Agencia = TxtAgencia->text();
     orcamento_.Conta = TxtConta->text();
     orcamento_.Retorno = Cancelado;
@@ -269,9 +270,9 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
         return;
     }
     OrcamentoParaGravar dados = orcamento_.paraGravar();
-    dados.formaPagamento = TxtPagamento->text();
+    dados.formaPagamento = CodigoDaCaixa(*TxtPagamento);
     dados.observacao = TxtObs->toPlainText();
-    dados.banco = TxtBanco->text();
+    dados.banco = CodigoDaCaixa(*TxtBanco);
     dados.agencia = TxtAgencia->text();
     dados.conta = TxtConta->text();
     const db::Database& banco = Sessao().BancoDados;

@@ -255,7 +255,7 @@ Resposta FrmOrcamento::procuraCliente(const QString& codigo) {
 }
 
 Resposta FrmOrcamento::VerificaCadastroCliente() {
-    Resposta resposta = procuraCliente(TxtCliente->text());
+    Resposta resposta = procuraCliente(CodigoDaCaixa(*TxtCliente));
     while (resposta == Resposta::Encontrado) {
         const db::Field cidade = TabelaClientes["Cidade"];
         const bool incompleto = !cidade.isNull() && (cidade.toString().isEmpty() || cidade.toString() == ".");
@@ -268,7 +268,7 @@ Resposta FrmOrcamento::VerificaCadastroCliente() {
         Sessao().CodigoSelecionadoCliente.clear();
         ui::showModalForm(QStringLiteral("FrmCliente"));
         if (TxtCliente->text().isEmpty()) return Resposta::NaoEncontrado;
-        resposta = procuraCliente(TxtCliente->text());
+        resposta = procuraCliente(CodigoDaCaixa(*TxtCliente));
     }
     return resposta;
 }

@@ -371,7 +371,7 @@ Resposta JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
 }
 
 void JanelaDeBaixa::TxtFornecedor_Change() {
-    if (!TxtFornecedor->text().isEmpty() && !numero(TxtFornecedor->text())) {
+    if (!TxtFornecedor->text().isEmpty() && !numero(CodigoDaCaixa(*TxtFornecedor))) {
         TxtFornecedor->clear();
         return;
     }
@@ -392,7 +392,7 @@ void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
         consultaFornecedor(false);
         return;
     }
-    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
+    const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtFornecedor), 5);
     const Resposta resposta = mostraFornecedor(codigo);
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::Encontrado) {
@@ -416,7 +416,7 @@ void JanelaDeBaixa::cadastraFornecedor() {
 
 void JanelaDeBaixa::TxtFornecedor_LostFocus() {
     if (TxtFornecedor->text().isEmpty()) return;
-    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
+    const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtFornecedor), 5);
     if (mostraFornecedor(codigo) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."), cartaFrete() ? 16 : 36);
     TxtFornecedor->clear();

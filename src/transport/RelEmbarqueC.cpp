@@ -118,8 +118,8 @@ void RelEmbarqueC::recomecaDaOrigem() {
 
 // A live document from the origin to the destination in the period.
 bool RelEmbarqueC::existe(const Periodo& periodo) {
-    const QString origem = TxtOrigem->text();
-    const QString destino = TxtDestino->text();
+    const QString origem = CodigoDaCaixa(*TxtOrigem);
+    const QString destino = CodigoDaCaixa(*TxtDestino);
     return ExisteDocumento(CartaFrete, Conhecimento, QString(),
                            [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
                                return NaoCancelado(linha) && NoPeriodo(linha, periodo.inicio, periodo.fim) &&
@@ -136,12 +136,12 @@ void RelEmbarqueC::aposSemRegistros() { aposRetorno(); }
 
 void RelEmbarqueC::mostra(const Periodo& periodo) {
     RelEmbarqueCV relatorio(saidaDo(relatorio_));
-    relatorio.Abre(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
+    relatorio.Abre(CodigoDaCaixa(*TxtOrigem), CodigoDaCaixa(*TxtDestino), periodo.inicio, periodo.fim);
 }
 
 bool RelEmbarqueC::imprime(const Periodo& periodo) {
     RelEmbarqueCV relatorio(saidaDo(relatorio_));
-    return relatorio.Imprime(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
+    return relatorio.Imprime(CodigoDaCaixa(*TxtOrigem), CodigoDaCaixa(*TxtDestino), periodo.inicio, periodo.fim);
 }
 
 // Every run, shown or not, starts the next one from an empty origin.

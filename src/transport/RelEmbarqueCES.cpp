@@ -69,7 +69,7 @@ void RelEmbarqueCES::recomecaDoCliente() {
 
 // A live document in the period that the customer sent or received.
 bool RelEmbarqueCES::existe(const Periodo& periodo) {
-    const QString cliente = TxtCliente->text();
+    const QString cliente = CodigoDaCaixa(*TxtCliente);
     return ExisteDocumento(CartaFrete, Conhecimento, QString(),
                            [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
                                return NaoCancelado(linha) && NoPeriodo(linha, periodo.inicio, periodo.fim) &&
@@ -85,7 +85,7 @@ void RelEmbarqueCES::aposSemRegistros() { aposRetorno(); }
 
 void RelEmbarqueCES::mostra(const Periodo&) {
     Session& sessao = Sessao();
-    sessao.CodigoSelecionadoCliente = TxtCliente->text();
+    sessao.CodigoSelecionadoCliente = CodigoDaCaixa(*TxtCliente);
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
     RelEmbarqueCESV relatorio;

@@ -139,7 +139,7 @@ void RelEmbarqueL::esvaziaLocal() {
 // place's description.
 bool RelEmbarqueL::existe(const Periodo& periodo) {
     const bool coleta = OptColeta->isChecked();
-    const QString cliente = TxtCliente->text();
+    const QString cliente = CodigoDaCaixa(*TxtCliente);
     const QString local = lblDescLocal->text();
     bool achou = false;
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
@@ -162,7 +162,7 @@ SelecaoRelatorio::Aviso RelEmbarqueL::semRegistros() const {
 
 void RelEmbarqueL::mostra(const Periodo&) {
     Session& sessao = Sessao();
-    sessao.ClienteRelatorio = TxtCliente->text();
+    sessao.ClienteRelatorio = CodigoDaCaixa(*TxtCliente);
     sessao.DataInicialRelatorio = txtInicial->text();
     sessao.DataFinalRelatorio = txtFinal->text();
     RelEmbarqueLV relatorio(*this);

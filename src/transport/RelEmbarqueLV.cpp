@@ -12,6 +12,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/PesquisaBase.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -198,10 +199,10 @@ void RelEmbarqueLV::ImprimeCabecalho(PaginaDeRelatorio& pagina) {
     p.printAt(72, Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
     p.printAt(84, QStringLiteral("Página.: ") + QString::number(p.page()), print::Printer::Then::EndLine);
     p.print(tracos);
-    p.print(QStringLiteral("Cliente.......: ") + selecao_.TxtCliente->text() + QStringLiteral(" - ") +
+    p.print(QStringLiteral("Cliente.......: ") + CodigoDaCaixa(*selecao_.TxtCliente) + QStringLiteral(" - ") +
             selecao_.LblDescCliente->text().toUpper());
     p.print((coleta ? QStringLiteral("Local Coleta..: ") : QStringLiteral("Local Entrega.: ")) +
-            selecao_.TxtLocal->text() + QStringLiteral(" - ") + selecao_.lblDescLocal->text().toUpper());
+            CodigoDaCaixa(*selecao_.TxtLocal) + QStringLiteral(" - ") + selecao_.lblDescLocal->text().toUpper());
     p.print(tracos);
     pagina.colunas({{2, QStringLiteral("Data")},
                     {9, QStringLiteral("Veículo")},

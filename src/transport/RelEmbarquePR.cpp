@@ -147,8 +147,8 @@ void RelEmbarquePR::mostraProduto(bool visivel) {
 
 bool RelEmbarquePR::existe(const Periodo& periodo) {
     const bool umProduto = OptSel->isChecked();
-    const QString produto = TxtProduto->text();
-    const QString cliente = TxtCliente ? TxtCliente->text() : QString();
+    const QString produto = CodigoDaCaixa(*TxtProduto);
+    const QString cliente = TxtCliente ? CodigoDaCaixa(*TxtCliente) : QString();
     return ExisteDocumento(CartaFrete, Conhecimento, QStringLiteral("2"),
                            [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
                                return NaoCancelado(linha) &&
@@ -166,12 +166,12 @@ SelecaoRelatorio::Aviso RelEmbarquePR::semRegistros() const {
 
 void RelEmbarquePR::mostra(const Periodo&) {
     Session& sessao = Sessao();
-    const QString cliente = TxtCliente ? TxtCliente->text() : QString();
+    const QString cliente = TxtCliente ? CodigoDaCaixa(*TxtCliente) : QString();
     if (TxtCliente) sessao.ClienteRelatorio = cliente;
-    sessao.CodigoSelecionadoProduto = TxtProduto->text();
+    sessao.CodigoSelecionadoProduto = CodigoDaCaixa(*TxtProduto);
     sessao.DataInicialRelatorio = txtInicial->text();
     sessao.DataFinalRelatorio = txtFinal->text();
-    RelEmbarquePRV relatorio({OptSel->isChecked(), TxtProduto->text(), cliente});
+    RelEmbarquePRV relatorio({OptSel->isChecked(), CodigoDaCaixa(*TxtProduto), cliente});
     relatorio.showModal();
 }
 

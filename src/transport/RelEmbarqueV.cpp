@@ -83,7 +83,7 @@ void RelEmbarqueV::Form_Load() {
 // A freight letter must bear the plate letter for letter; a waybill's plate
 // is compared in capitals.
 bool RelEmbarqueV::existe(const Periodo& periodo) {
-    const QString placa = TxtVeiculo->text();
+    const QString placa = CodigoDaCaixa(*TxtVeiculo);
     bool achou = false;
     PercorreDocumentos(CartaFrete, QString(), [&](const db::Recordset& linha) {
         achou = NaoCancelado(linha) && linha["Veiculo"].toString() == placa &&
@@ -105,10 +105,10 @@ SelecaoRelatorio::Aviso RelEmbarqueV::semRegistros() const {
 
 void RelEmbarqueV::mostra(const Periodo&) {
     Session& sessao = Sessao();
-    sessao.CodigoSelecionadoVeiculo = TxtVeiculo->text();
+    sessao.CodigoSelecionadoVeiculo = CodigoDaCaixa(*TxtVeiculo);
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
-    RelDocumentosV relatorio(RelDocumentosV::Relatorio::Veiculo, {TxtVeiculo->text(), LblDescVeiculo->text()});
+    RelDocumentosV relatorio(RelDocumentosV::Relatorio::Veiculo, {CodigoDaCaixa(*TxtVeiculo), LblDescVeiculo->text()});
     relatorio.showModal();
 }
 

@@ -278,7 +278,7 @@ void CabecalhoDaOrdem::liga(Janela& janela) {
     // other gives way to the first vehicle of the name.
     nomeVeiculo->aoEncontrar = [this](const QString& placa) {
         const QVariant nome = BuscaCampo(QStringLiteral("caminhao"), QStringLiteral("Veiculo"), QStringLiteral("placa"),
-                                         TxtVeiculo->text(), QVariant());
+                                         CodigoDaCaixa(*TxtVeiculo), QVariant());
         if (TxtVeiculo->text().isEmpty() || nome.toString() != TxtDescVeiculo->text()) TxtVeiculo->setText(placa);
     };
 
@@ -422,7 +422,7 @@ void CabecalhoDaOrdem::cadastraCliente(ui::TextBox* origem, QWidget* depois) {
 // The customer in the boxes stays only with a complete record and no sale
 // restriction; a refused one empties `esvazia`, which takes the focus back.
 bool CabecalhoDaOrdem::clienteAceito(ui::TextBox* esvazia, QWidget* foco) {
-    if (VerificaCadastroCliente() && !ClienteBloqueado(TxtCliente->text())) return true;
+    if (VerificaCadastroCliente() && !ClienteBloqueado(CodigoDaCaixa(*TxtCliente))) return true;
     esvazia->clear();
     foco->setFocus();
     return false;
@@ -430,7 +430,7 @@ bool CabecalhoDaOrdem::clienteAceito(ui::TextBox* esvazia, QWidget* foco) {
 
 bool CabecalhoDaOrdem::VerificaCadastroCliente() {
     for (;;) {
-        if (ProcuraCliente(clientes_, QStringLiteral("Cliente1"), TxtCliente->text()) != Resposta::Encontrado)
+        if (ProcuraCliente(clientes_, QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente)) != Resposta::Encontrado)
             return false;
         const QVariant cidade = clientes_["Cidade"].value();
         const QString texto = cidade.toString().trimmed();

@@ -329,7 +329,7 @@ void FrmEntradaProduto::VerificaNota() {
     if (!LeCodigosGuardadosEm(*this)) return;
     bool digitada = false;
     try {
-        digitada = NotaJaDigitada(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());
+        digitada = NotaJaDigitada(banco(), CodigoDaCaixa(*TxtFornecedor), TxtNotaFiscal->text());
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return;
@@ -397,8 +397,9 @@ void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
 // again here.
 void FrmEntradaProduto::CmdItem_Click(PapelDoItem papel) {
     LimpaItem();
-    FrmItemEntrada item(papel, {TxtFornecedor->text(), TxtNotaFiscal->text(), br::parseDate(TxtData->text()).value_or(QDate())},
-                        this);
+    FrmItemEntrada item(
+        papel, {CodigoDaCaixa(*TxtFornecedor), TxtNotaFiscal->text(), br::parseDate(TxtData->text()).value_or(QDate())},
+        this);
     item.showModal();
     if (item.itensGravados())
         mostraItens(*item.itensGravados());
@@ -410,7 +411,7 @@ void FrmEntradaProduto::CmdItem_Click(PapelDoItem papel) {
 // the totals unread until they are read again.
 bool FrmEntradaProduto::MostraRegistro() {
     try {
-        mostraItens(LeItensDaNota(banco(), TxtFornecedor->text(), TxtNotaFiscal->text()));
+        mostraItens(LeItensDaNota(banco(), CodigoDaCaixa(*TxtFornecedor), TxtNotaFiscal->text()));
         return true;
     } catch (const db::Error& erro) {
         itensLidos_ = false;
@@ -437,7 +438,7 @@ void FrmEntradaProduto::LstProduto_Click() {
     try {
         db::Recordset rs = banco().openTable(QStringLiteral("Estoque"));
         rs.setIndex(QStringLiteral("Estoque15"));
-        rs.seek({linha->text().left(8), TxtFornecedor->text(), TxtNotaFiscal->text()});
+        rs.seek({linha->text().left(8), CodigoDaCaixa(*TxtFornecedor), TxtNotaFiscal->text()});
         if (rs.noMatch()) return;
         const auto mostra = [&rs](ui::Label* rotulo, const char* campo) {
             const db::Field valor = rs[QString::fromLatin1(campo)];
@@ -580,7 +581,7 @@ void FrmEntradaProduto::TxtValor_KeyPress(int& keyAscii) {
 
 void FrmEntradaProduto::fechaNota() {
     FechamentoDaNota nota;
-    nota.fornecedor = TxtFornecedor->text();
+    nota.fornecedor = CodigoDaCaixa(*TxtFornecedor);
     nota.descFornecedor = LblDescFornecedor->text();
     nota.nota = TxtNotaFiscal->text();
     nota.dataEntrada = br::parseDate(TxtData->text()).value_or(QDate());
@@ -609,7 +610,7 @@ Currency FrmEntradaProduto::encargos() const {
 
 void FrmEntradaProduto::entregaAoContasAPagar() {
     Session& sessao = Sessao();
-    const QString fornecedor = TxtFornecedor->text();
+    const QString fornecedor = CodigoDaCaixa(*TxtFornecedor);
     const QString nota = TxtNotaFiscal->text();
     const Currency encargosDaNota = encargos();
     sessao.NotaAPagarEntregue = {nota, fornecedor, LblDescFornecedor->text(),

@@ -10,6 +10,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
@@ -259,7 +260,7 @@ void FrmEstoque::MostraEstoque() {
         limpaColunas(registro(*this));
         return;
     }
-    const QString nome = TxtProduto->text();
+    const QString nome = CodigoDaCaixa(*TxtProduto);
     MostraProduto();
     TxtProduto->setText(nome);
     estadoExistente();

@@ -252,7 +252,7 @@ void FrmFechaOS::escondeParcela(int i) {
 // rows were built for; the same one again only re-spreads amounts that no
 // longer make the total.
 void FrmFechaOS::aplicaPagamento() {
-    const QString codigo = TxtPagamento->text();
+    const QString codigo = CodigoDaCaixa(*TxtPagamento);
     LblParcelas->setText(QStringLiteral("%1").arg(pagamento_->campoEncontrado(QStringLiteral("Parcela")).toInt(), 2, 10,
                                                   QChar(u'0')));
     const int n = std::clamp(LblParcelas->text().toInt(), 0, int(MaximoParcelas));
@@ -548,7 +548,7 @@ bool FrmFechaOS::FinalizaOS() {
         ContaErro(erro);
         return false;
     }
-    const DadosDoFechamento dados{TxtPagamento->text(), LblDescPagamento->text(),
+    const DadosDoFechamento dados{CodigoDaCaixa(*TxtPagamento), LblDescPagamento->text(),
                                   QDate::fromString(TxtData->text(), Formato), TxtObs->toPlainText(), parcelas(),
                                   Sessao().UsuarioAtual};
     for (;;) {

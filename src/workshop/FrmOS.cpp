@@ -299,7 +299,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
     // What the window wrote itself is no change of the user's: a customer
     // refused now clears the window without asking.
     Alterado = false;
-    if (!cabecalho->VerificaCadastroCliente() || cabecalho->ClienteBloqueado(cabecalho->TxtCliente->text())) {
+    if (!cabecalho->VerificaCadastroCliente() || cabecalho->ClienteBloqueado(CodigoDaCaixa(*cabecalho->TxtCliente))) {
         LimpaCampos();
         return;
     }

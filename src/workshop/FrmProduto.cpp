@@ -294,7 +294,7 @@ std::optional<ValoresDaLinha> FrmProduto::confirmaEstoque() {
     FrmEstoqueRapido rapido;
     rapido.comOProduto = true;
     rapido.setProperty("Codigo", TxtCodigo->text());
-    rapido.setProperty("Produto", TxtProduto->text());
+    rapido.setProperty("Produto", CodigoDaCaixa(*TxtProduto));
     if (codigoDosLimites_ == TxtCodigo->text())
         for (const ValorDaColuna& limite : limitesDigitados_) rapido.setProperty(limite.campo.toUtf8().constData(), limite.valor);
     rapido.showModal();
@@ -314,7 +314,7 @@ bool FrmProduto::gravaNovo(bool comEstoque, const std::optional<ValoresDaLinha>&
             ExigeCadastradosEm(*this);
             // A subgroup table that could not be read fails the write as any
             // engine error does, to be tried again: it says nothing of the group.
-            if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
+            if (!subgrupo_->consulta(CodigoDaCaixa(*TxtSubGrupo))) throw SubgrupoForaDoGrupo();
             const auto preenche = [&](db::Recordset& rs) {
                 gravaColunas(rs, colunas(), true, "Codigo");
                 preparado = true;
@@ -362,7 +362,7 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
     if (!novo || limites) {
         if (novo) {
             estoque.addNew();
-            PreencheEstoqueRapido(estoque, codigo, TxtProduto->text(), *limites);
+            PreencheEstoqueRapido(estoque, codigo, CodigoDaCaixa(*TxtProduto), *limites);
         } else {
             estoque.edit();
         }
@@ -374,7 +374,7 @@ void FrmProduto::gravaEstoqueEPreco(const std::optional<ValoresDaLinha>& limites
     db::Recordset preco = banco().openTable(QStringLiteral("TabelaPreco"));
     preco.addNew();
     preco["Codigo"] = codigo;
-    preco["Produto"] = TxtProduto->text();
+    preco["Produto"] = CodigoDaCaixa(*TxtProduto);
     preco["ValorAtacado"] = ValorOuNulo(ui::figureText(*TxtPVenda));
     preco["ValorUnitario"] = ValorOuNulo(ui::figureText(*TxtPVenda));
     preco.update();
@@ -398,7 +398,7 @@ void FrmProduto::CmdAlterar_Click() {
         db::Transaction escrita(banco());
         ExigeCadastradosEm(*this);
         confereMostrado();
-        if (!subgrupo_->consulta(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
+        if (!subgrupo_->consulta(CodigoDaCaixa(*TxtSubGrupo))) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
         gravaColunas(TabelaProduto, colunas(), false, "Codigo");
         TabelaProduto.update();
@@ -428,7 +428,7 @@ void FrmProduto::atualizaCopias(const QString& codigo) {
         db::Recordset rs = RegistroDoProduto(tabela, codigo);
         if (rs.noMatch()) continue;
         rs.edit();
-        rs["Produto"] = TxtProduto->text();
+        rs["Produto"] = CodigoDaCaixa(*TxtProduto);
         if (tabela == QStringLiteral("EstoqueAtual")) rs["DescFornecedor"] = LblDescFornecedor->text();
         rs.update();
     }

@@ -144,8 +144,8 @@ void FrmProduto::criaCaixasDeRegistro() {
     subgrupo_->proximas = {TxtMarca};
     // A subgroup is always one of the group's: sought with it, and listed or
     // registered within it.
-    subgrupo_->chave = [this](const QString& codigo) { return QVariantList{TxTGrupo->text(), codigo}; };
-    subgrupo_->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoM = TxTGrupo->text(); };
+    subgrupo_->chave = [this](const QString& codigo) { return QVariantList{CodigoDaCaixa(*TxTGrupo), codigo}; };
+    subgrupo_->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoM = CodigoDaCaixa(*TxTGrupo); };
 
     marca_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{.caixa = TxtMarca, .descricao = LblDescMarca,
                                                                           .botao = CmdMarca},

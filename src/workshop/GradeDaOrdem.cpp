@@ -332,7 +332,7 @@ void GradeDaOrdem::TxtValorUnitario_GotFocus() {
 void GradeDaOrdem::escolhePreco() {
     FrmMostraPreco chooser;
     const QRect lista(LstProduto->mapToGlobal(QPoint(0, 0)), LstProduto->size());
-    chooser.setChamador({TxtProduto->text(), lista, janela_->mensagem()});
+    chooser.setChamador({CodigoDaCaixa(*TxtProduto), lista, janela_->mensagem()});
     {
         const ui::BusyCursor ampulheta;
         chooser.showModal();
@@ -465,10 +465,10 @@ void GradeDaOrdem::IncluiItem() {
     // However the focus reached the total, the discount keeps to its limit.
     if (!confereDesconto()) return;
     ItemDaOrdem item;
-    item.codigo = TxtProduto->text().trimmed();
+    item.codigo = CodigoDaCaixa(*TxtProduto).trimmed();
     item.nome = TxtDescProduto->text();
     item.aplicacao = TxtAplicacao->text();
-    if (!TxtDescMecanico->text().isEmpty()) item.mecanico = TxtDescMecanico->text().toInt();
+    if (!TxtDescMecanico->text().isEmpty()) item.mecanico = CodigoDaCaixa(*TxtDescMecanico).toInt();
     else item.marca = TxtDescMarca->text();
     item.valorUnitario = *unitario;
     item.quantidade = *quantidade;
@@ -636,7 +636,7 @@ void GradeDaOrdem::recusaItem(const QString& texto, bool peloNome, bool esvazia,
         TxtDescProduto->setFocus();
     } else {
         if (esvazia) TxtProduto->clear();
-        else codigoRecusado_ = TxtProduto->text();
+        else codigoRecusado_ = CodigoDaCaixa(*TxtProduto);
         TxtProduto->setFocus();
     }
     avisa(texto, 16, bipa);
@@ -661,8 +661,8 @@ void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
     }
     try {
         if (TipoItem_ == TipoItem::Servico) {
-            TxtProduto->setText(CodigoDigitado(TxtProduto->text(), 3));
-            if (consulta(QStringLiteral("SELECT Codigo FROM Servicos WHERE Codigo = ?"), {TxtProduto->text()}).eof()) {
+            TxtProduto->setText(CodigoDigitado(CodigoDaCaixa(*TxtProduto), 3));
+            if (consulta(QStringLiteral("SELECT Codigo FROM Servicos WHERE Codigo = ?"), {CodigoDaCaixa(*TxtProduto)}).eof()) {
                 recusaItem(QStringLiteral("Atenção!!! Este serviço não está cadastrado."), false, true, true);
                 return;
             }
@@ -670,9 +670,9 @@ void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
             TxtDescMecanico->setFocus();
             return;
         }
-        TxtProduto->setText(codigoDoProduto(TxtProduto->text()));
+        TxtProduto->setText(codigoDoProduto(CodigoDaCaixa(*TxtProduto)));
         db::Recordset produto =
-            consulta(QStringLiteral("SELECT Sistema FROM Produto WHERE Codigo = ?"), {TxtProduto->text()});
+            consulta(QStringLiteral("SELECT Sistema FROM Produto WHERE Codigo = ?"), {CodigoDaCaixa(*TxtProduto)});
         if (produto.eof() || produto["Sistema"].toBool() != (TipoItem_ == TipoItem::Sistema)) {
             recusaItem(QStringLiteral("Atenção!!! Este ") + palavraDoTipo() + QStringLiteral(" não está cadastrado."),
                        false, true, true);
@@ -686,20 +686,20 @@ void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
 
 void GradeDaOrdem::TxtProduto_LostFocus() {
     if (TxtProduto->text().isEmpty()) return;
-    if (TxtProduto->text() == codigoRecusado_) {
+    if (CodigoDaCaixa(*TxtProduto) == codigoRecusado_) {
         TxtProduto->setFocus();
         return;
     }
     try {
-        if (TipoItem_ == TipoItem::Servico) aceitaServico(TxtProduto->text(), false);
-        else aceitaProdutoOuSistema(codigoDoProduto(TxtProduto->text()), false);
+        if (TipoItem_ == TipoItem::Servico) aceitaServico(CodigoDaCaixa(*TxtProduto), false);
+        else aceitaProdutoOuSistema(codigoDoProduto(CodigoDaCaixa(*TxtProduto)), false);
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
     }
 }
 
 void GradeDaOrdem::TxtProduto_Change() {
-    if (TxtProduto->text() != codigoRecusado_) codigoRecusado_.clear();
+    if (CodigoDaCaixa(*TxtProduto) != codigoRecusado_) codigoRecusado_.clear();
     if (TxtProduto->text().isEmpty()) {
         TxtDescProduto->clear();
         LstProduto->setCurrentRow(-1);

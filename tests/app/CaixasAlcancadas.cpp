@@ -3,23 +3,28 @@
 #include "Typing.h"
 
 #include "platform/db/TableInfo.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "registries/CaixaDeRegistro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 
 #include <stdexcept>
 
-CaixaDeRegistro* registroDa(const ui::TextBox& caixa) {
-    const QVariant ligada = caixa.property("caixaDeRegistro");
-    return ligada.isValid() ? dynamic_cast<CaixaDeRegistro*>(static_cast<ChecadaNaEscrita*>(ligada.value<void*>()))
-                            : nullptr;
+
+// What the box shows beside its code: its name box or its label; none when it shows nothing.
+std::optional<QString> descricaoAoLado(const ui::TextBox& caixa) {
+    const CaixaDeRegistro* registro = RegistroDaCaixa(caixa);
+    if (registro && registro->nome()) return registro->nome()->text();
+    if (registro && registro->descricao()) return registro->descricao()->text();
+    return std::nullopt;
 }
 
 std::optional<Guardado> guardaUmRegistro(const db::Database& banco, const ui::TextBox& caixa, const QString& digitado) {
-    const CaixaDeRegistro* registro = registroDa(caixa);
+    const CaixaDeRegistro* registro = RegistroDaCaixa(caixa);
     if (!registro || registro->chave) return std::nullopt;
     const ConfiguracaoCaixa& cfg = registro->configuracao();
     const db::TableInfo* tabela = banco.table(cfg.tabela);

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QString>
 
@@ -11,11 +12,8 @@
 #include <optional>
 #include <string>
 
-class CaixaDeRegistro;
-
-// The registry box that keeps a text box, if one does: the check a write
-// runs of a box may be another kind of check (a document no other entry holds).
-CaixaDeRegistro* registroDa(const ui::TextBox& caixa);
+// What the box shows beside its code: its name box or its label; none when it shows nothing.
+std::optional<QString> descricaoAoLado(const ui::TextBox& caixa);
 
 // A row the box's table holds under the code typed, and the description the
 // box shows of it.

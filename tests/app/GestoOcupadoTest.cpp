@@ -4,6 +4,7 @@
 #include "BancoDeTeste.h"
 #include "CaixasAlcancadas.h"
 #include "Clique.h"
+#include "JanelasNumaMesa.h"
 #include "JanelasNumeradas.h"
 #include "Linhas.h"
 #include "TelaDaJanela.h"
@@ -219,18 +220,6 @@ const Opcoes opcoes[] = {
     {"FrmFormaPagamento", {"OptSim", "OptNao"}},
     {"FrmOrcamento", {"OptRpt", "OptCarta"}},
     {"FrmPreco", {"OptGeral"}},
-};
-
-// The windows of the program on a new file, each case a window to open.
-template <class Caso>
-class JanelasNumaMesa : public ::testing::TestWithParam<Caso> {
-protected:
-    void SetUp() override {
-        RegistraTodasAsJanelas();
-        teste.banco();
-    }
-    BancoDeTeste teste;
-    ui::ScriptedDesktop mesa;
 };
 
 class OpcaoOcupada : public JanelasNumaMesa<Opcoes> {};

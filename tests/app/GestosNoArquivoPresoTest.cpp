@@ -129,14 +129,6 @@ const char* naoAceitaOGuardado(const std::string& janela, const QString& caixa) 
     return razao != todas.end() ? razao->second : nullptr;
 }
 
-// What the box shows beside its code: its name box or its label; none when it shows nothing.
-std::optional<QString> descricaoAoLado(const ui::TextBox& caixa) {
-    const CaixaDeRegistro* registro = registroDa(caixa);
-    if (registro && registro->nome()) return registro->nome()->text();
-    if (registro && registro->descricao()) return registro->descricao()->text();
-    return std::nullopt;
-}
-
 // The keys of the busy sweep for one box: typed with the box holding the
 // focus, or, for a box behind a gate the sweep cannot fill and a box of a
 // panel a command opens, sent to the box itself as the amount sweep types
@@ -304,7 +296,7 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
         EXPECT_FALSE(listada && encontros > 0)
             << caixa->objectName().toStdString() << " is reached now: take it off the list";
         if (encontros == 0) {
-            if (registroDa(*caixa) && !listada)
+            if (RegistroDaCaixa(*caixa) && !listada)
                 naoAlcancadas << caixa->objectName() + QStringLiteral(" (never met the held file)");
             return true;
         }

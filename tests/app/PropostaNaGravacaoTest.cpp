@@ -223,7 +223,7 @@ namespace {
 std::vector<ui::TextBox*> caixasDeCodigo(ui::Form& janela, const JanelaNumerada& j) {
     std::vector<ui::TextBox*> caixas = {janela.findChild<ui::TextBox*>(j.caixa)};
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>())
-        if (caixa != caixas.front() && registroDa(*caixa)) caixas.push_back(caixa);
+        if (caixa != caixas.front() && RegistroDaCaixa(*caixa)) caixas.push_back(caixa);
     return caixas;
 }
 

@@ -771,9 +771,9 @@ TEST_F(Lancamentos, TheProcessingDayShowsTodayAfterEveryClearing) {
 }
 
 // While another desk holds the file a code cannot be sought: the box says the
-// file is busy, asks nothing and keeps the code, on Enter and on leaving it
-// (the bank as typed, its zeros laid out once it is read). Once the file is
-// free, Enter on the code kept shows the stored row's name.
+// file is busy, asks nothing and keeps the code as typed, on Enter and on
+// leaving it, its zeros laid out once it is read. Once the file is free,
+// Enter on the code kept shows the stored row's name.
 TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotRegistered) {
     struct Caso {
         ui::TextBox* FrmLancCCorrente::*caixa;
@@ -789,11 +789,11 @@ TEST_F(Lancamentos, ACodeSoughtWhileAnotherDeskHoldsTheFileStaysAndIsNeverNotReg
         {&FrmLancCCorrente::TxtAgencia, {"1"}, "12a", "12a", "12a", &FrmLancCCorrente::LblDescAgencia, "Centro"},
         {&FrmLancCCorrente::TxtConta, {"1", "12a"}, "500-1", "500-1", "500-1", &FrmLancCCorrente::LblDescConta,
          "Transportes Silva"},
-        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "010", "010", &FrmLancCCorrente::LblDescHistorico,
+        {&FrmLancCCorrente::TxtHistorico, {"1", "12a", "500-1"}, "10", "10", "010", &FrmLancCCorrente::LblDescHistorico,
          "Deposito"},
-        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "001", "001",
+        {&FrmLancCCorrente::TxtEmpresa, {"1", "12a", "500-1", "10", "77", "", "100"}, "1", "1", "001",
          &FrmLancCCorrente::LblDescEmpresa, "Silva"},
-        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "0101", "0101",
+        {&FrmLancCCorrente::TxTGrupo, {"1", "12a", "500-1", "10", "77", "", "100", "1"}, "101", "101", "0101",
          &FrmLancCCorrente::LblDescGrupo, "Despesas Bancarias"},
     };
     abre();
@@ -954,7 +954,8 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         novaEntrada();
         digitaComArquivoPreso(caixa, c.digitado);
         ASSERT_EQ(mesa.messageTexts().last(), Ocupada);
-        ASSERT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        ASSERT_EQ(caixa->text(), QString::fromLatin1(c.digitado));
+        ASSERT_EQ(CodigoDaCaixa(*caixa), QString::fromLatin1(c.codigo));
         // The write's one check of the window's code boxes sees this one.
         EXPECT_THROW(ExigeCadastradosEm(janela), CodigoNaoCadastrado);
         const qsizetype ditas = mesa.messageTexts().size();
@@ -964,7 +965,7 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         // Told as leaving the box tells a code not registered, not as a refusal of the entry.
         EXPECT_EQ(mesa.messages().back().style, 16);
         EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
-        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.digitado));
         if (!c.naAlteracao) continue;
 
         janela.CmdLimpar->click();
@@ -975,7 +976,7 @@ TEST_F(Lancamentos, ACodeNotRegisteredLeftInItsBoxIsRefusedBySaveAndChange) {
         EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(mesa.messages().back().style, 16);
         EXPECT_EQ(entrada(teste.banco(), "55")["Valor"].toCurrency(), Currency::fromUnits(40));
-        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.digitado));
     }
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
 }

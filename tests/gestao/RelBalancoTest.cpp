@@ -1,3 +1,4 @@
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Impresso.h"
@@ -303,4 +304,30 @@ TEST_F(Balanco, PrintsARealPdf) {
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Balanço Analítico de Empresa.")));
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("TOTAL RECEITAS >>")));
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("SALDO...........:")));
+}
+
+// The company typed as "1" and left while another desk holds the file stays
+// "1" with no name; once free, "&Vídeo" shows the balance of company 001.
+TEST_F(Balanco, ACompanyLeftOnAHeldFileIsTheBalancesCompanyOnceFree) {
+    RelBalanco janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtEmpresa->setFocus();
+    typing::type("1");
+    {
+        const ArquivoPresoContado preso(teste);
+        typing::press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_EQ(janela.TxtEmpresa->text(), "1");
+    EXPECT_TRUE(janela.LblDescEmpresa->text().isEmpty());
+    janela.TxtDataInicial->setText("01/03/2026");
+    janela.TxtDataFinal->setText("31/03/2026");
+    QString empresa;
+    mesa.onModal("RelBalancoV", [&](ui::Form& form) { empresa = dynamic_cast<RelBalancoV&>(form).LblEmpresa->text(); });
+    janela.CmdVideo_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(1), QStringList()) << mesa.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(empresa, " 001 - ACME");
+    janela.unload();
 }

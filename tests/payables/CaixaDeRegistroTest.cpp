@@ -192,7 +192,7 @@ TEST_F(Caixas, TheAgencyAndAccountLookupsListThoseOfTheBankAndAgencyAbove) {
 }
 
 // While another desk holds the file a code cannot be sought: the box says the
-// file is busy, asks nothing and keeps the code typed, never calling it not
+// file is busy, asks nothing and keeps the code as typed, never calling it not
 // registered; once the file is free Enter finds it and shows its description.
 // The title's boxes and the settlement's alike.
 TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
@@ -216,7 +216,8 @@ TEST_F(Caixas, ACodeSoughtInAFileAnotherDeskHoldsIsNeverNotRegistered) {
             outra.execute("ROLLBACK");
         }
         EXPECT_EQ(mesa.messageTexts().mid(int(antes)), (QStringList{ocupado, ocupado}));
-        EXPECT_EQ(caixa->text(), m.completo);
+        EXPECT_EQ(caixa->text(), m.digitado);
+        EXPECT_EQ(membro.codigo(), m.completo);
         EXPECT_TRUE(mesa.modalWindows().isEmpty());
 
         const std::size_t livre = mesa.messages().size();

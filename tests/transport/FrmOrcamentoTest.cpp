@@ -27,6 +27,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/VisRelatorio.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/FrmAprovacao.h"
@@ -1127,7 +1128,8 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
             janela.TxtAC->setFocus();
         }
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList(2, Ocupado));
-        EXPECT_EQ(janela.TxtCliente->text(), QString::fromLatin1(c.completo));
+        EXPECT_EQ(janela.TxtCliente->text(), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(CodigoDaCaixa(*janela.TxtCliente), QString::fromLatin1(c.completo));
         EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
     }
 
@@ -1136,7 +1138,7 @@ TEST_F(Orcamento, ClienteDigitadoComOArquivoPresoFicaSemJulgamento) {
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Este cliente não está cadastrado"});
     EXPECT_EQ(linhas("Orcamento"), 0);
-    EXPECT_EQ(janela.TxtCliente->text(), "0099");
+    EXPECT_EQ(janela.TxtCliente->text(), "99");
 
     janela.TxtCliente->setFocus();
     janela.TxtCliente->setText("12");
@@ -1175,7 +1177,8 @@ TEST_F(Orcamento, EmpresaEResponsavelComOArquivoPresoFicamSemJulgamento) {
             EXPECT_EQ(digitaComOArquivoPreso(caixa, digitado, janela.TxtTelefone), QStringList(2, Ocupado));
             EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
             if (digitado == c.naoCadastrado) break;
-            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(digitado));
+            EXPECT_EQ(CodigoDaCaixa(*caixa), QString::fromLatin1(c.completo));
             caixa->setFocus();
             typing::press(Qt::Key_Return);
             EXPECT_EQ(c.nome(janela), QString::fromUtf8(c.achado));
@@ -1186,7 +1189,7 @@ TEST_F(Orcamento, EmpresaEResponsavelComOArquivoPresoFicamSemJulgamento) {
         janela.CmdGravar_Click();
         EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{QString::fromUtf8(c.recusa)});
         EXPECT_EQ(linhas("Orcamento"), 0);
-        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.naoCadastrado).rightJustified(3, u'0'));
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.naoCadastrado));
         caixa->setText(QString::fromLatin1(c.completo));
     }
 }
@@ -1221,7 +1224,8 @@ TEST_F(Orcamento, FechamentoComOArquivoPresoNaoJulgaOsCodigos) {
             for (const char* digitado : {c.guardado, c.naoCadastrado}) {
                 EXPECT_EQ(digitaComOArquivoPreso(caixa, digitado, fecha.TxtObs), QStringList(2, Ocupado));
                 if (digitado == c.naoCadastrado) break;
-                EXPECT_EQ(caixa->text(), QString::fromLatin1(c.completo));
+                EXPECT_EQ(caixa->text(), QString::fromLatin1(digitado));
+                EXPECT_EQ(CodigoDaCaixa(*caixa), QString::fromLatin1(c.completo));
                 caixa->setFocus();
                 typing::press(Qt::Key_Return);
                 EXPECT_EQ((fecha.*c.descricao)->text(), QString::fromUtf8(c.achada));

@@ -1,4 +1,5 @@
 #include "ArquivoPresoAteEncontrar.h"
+#include "ArquivoPresoContado.h"
 #include "BancoDeTeste.h"
 #include "LeituraFalhaNaEscrita.h"
 #include "Linhas.h"
@@ -553,4 +554,34 @@ TEST_F(Produtos, ACodeSoughtInAHeldFileIsNeverANewProductAndIsFoundOnceFree) {
     EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
     EXPECT_EQ(janela.TxtProduto->text(), "Vela");
     EXPECT_FALSE(janela.TxtPVenda->isEnabled() || janela.TxtEstoque->isEnabled());
+}
+
+// The group typed as "1" and left while another desk holds the file stays
+// "1"; once free, the subgroup is sought under the group's code, "001", and
+// the product is stored with it.
+TEST_F(Produtos, AGroupLeftOnAHeldFileKeysItsSubgroupAndIsStoredLaidOut) {
+    digitaNovo("Vela de ignição");
+    janela.TxTGrupo->setFocus();
+    janela.TxTGrupo->selectAll();
+    typing::type("1");
+    const auto antes = mesa.messages().size();
+    {
+        const ArquivoPresoContado preso(teste);
+        typing::press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(mesa.messageTexts().mid(int(antes)),
+              QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."});
+    EXPECT_EQ(janela.TxTGrupo->text(), "1");
+
+    janela.TxtSubGrupo->setFocus();
+    janela.TxtSubGrupo->selectAll();
+    typing::type("2");
+    typing::press(Qt::Key_Tab);
+    EXPECT_EQ(janela.LblDescSubGrupo->text(), "Velas");
+    grava(Nao);
+    EXPECT_EQ(mesa.messageTexts().mid(int(antes) + 1),
+              QStringList{"Você deseja dar entrada deste produto no estoque agora?"});
+    ASSERT_EQ(produtos().size(), 1);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Grupo, DescGrupo, SubGrupo, DescSubGrupo FROM Produto"),
+              QStringList{"001|Motor|002|Velas"});
 }
