@@ -17,13 +17,26 @@ namespace {
 
 // A registry-code box of a window, a stored code typed into it without its
 // zeros; `novo`, a registry's key box where Enter starts the new entry
-// first, and `nome`, what is typed into the box it leads to.
+// first, and `nome`, what is typed into the box it leads to. A key box the
+// window keeps by hand names the table it seeks in (`tabela`, on `indice`,
+// its description in `campo`), and the code "1" laid out (`disposto`).
 struct CodigoDeixado {
     const char* janela;
     const char* caixa;
     const char* novo = nullptr;
     const char* nome = nullptr;
+    const char* tabela = nullptr;
+    const char* indice = nullptr;
+    const char* campo = nullptr;
+    const char* disposto = "001";
 };
+
+// The row the box's code "1" finds, laid out.
+std::optional<Guardado> guardaOCodigo(const db::Database& banco, const ui::TextBox& caixa, const CodigoDeixado& c) {
+    if (!c.tabela) return guardaUmRegistro(banco, caixa, QStringLiteral("1"));
+    return guardaNaTabela(banco, QString::fromLatin1(c.tabela), QString::fromLatin1(c.indice),
+                          QString::fromLatin1(c.campo), QString::fromLatin1(c.disposto));
+}
 
 void PrintTo(const CodigoDeixado& c, std::ostream* os) { *os << c.janela << "." << c.caixa; }
 
@@ -31,6 +44,9 @@ const CodigoDeixado deixados[] = {
     {"RelBalanco", "TxtEmpresa"},                     // a report selection
     {"FrmProduto", "TxTGrupo", "TxtCodigo", "Vela"},  // a registry
     {"FrmLancCaixa", "TxtHistorico"},                 // a document
+    {.janela = "FrmLancVeiculo", .caixa = "TxtVeiculo", .tabela = "Veiculo", .indice = "Veiculo1", .campo = "caminhao"},
+    {.janela = "FrmBaixaNota", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
+     .disposto = "0001"},
 };
 
 class CodigoDeixadoNoPreso : public JanelasNumaMesa<CodigoDeixado> {};
@@ -45,9 +61,10 @@ TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFre
     AbreComoOMenu(mesa, QString::fromLatin1(GetParam().janela), [&](ui::Form& janela) {
         auto* caixa = janela.findChild<ui::TextBox*>(QString::fromLatin1(GetParam().caixa));
         ASSERT_TRUE(caixa);
-        const std::optional<Guardado> guardado = guardaUmRegistro(teste.banco(), *caixa, QStringLiteral("1"));
+        const std::optional<Guardado> guardado = guardaOCodigo(teste.banco(), *caixa, GetParam());
         ASSERT_TRUE(guardado);
-        ASSERT_EQ(guardado->codigo, QStringLiteral("001"));
+        const QString disposto = QString::fromLatin1(GetParam().disposto);
+        ASSERT_EQ(guardado->codigo, disposto);
         if (GetParam().novo) {
             janela.findChild<ui::TextBox*>(QString::fromLatin1(GetParam().novo))->setFocus();
             typing::press(Qt::Key_Return);
@@ -71,11 +88,13 @@ TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFre
         ASSERT_EQ(ditas.size(), 1) << ditas.join(u'\n').toStdString();
         EXPECT_TRUE(DizArquivoPreso(ditas.front()));
         EXPECT_EQ(caixa->text(), QStringLiteral("1"));
-        EXPECT_EQ(CodigoDaCaixa(*caixa), QStringLiteral("001"));
+        if (RegistroDaCaixa(*caixa)) {
+            EXPECT_EQ(CodigoDaCaixa(*caixa), disposto);
+        }
 
         deixa();
         EXPECT_EQ(mesa.messageTexts().mid(vistas + 1), QStringList());
-        EXPECT_EQ(caixa->text(), QStringLiteral("001"));
+        EXPECT_EQ(caixa->text(), disposto);
         if (const std::optional<QString> descricao = descricaoAoLado(*caixa)) {
             EXPECT_EQ(*descricao, guardado->descricao);
         }
