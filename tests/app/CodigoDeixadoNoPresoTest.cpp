@@ -47,6 +47,7 @@ const CodigoDeixado deixados[] = {
     {.janela = "FrmLancVeiculo", .caixa = "TxtVeiculo", .tabela = "Veiculo", .indice = "Veiculo1", .campo = "caminhao"},
     {.janela = "FrmBaixaNota", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
      .disposto = "0001"},
+    {.janela = "FrmVendedor", .caixa = "TxtFuncionario", .tabela = "Funcionarios", .indice = "funcionario1", .campo = "nome"},
 };
 
 class CodigoDeixadoNoPreso : public JanelasNumaMesa<CodigoDeixado> {};
@@ -78,6 +79,9 @@ TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFre
             typing::press(Qt::Key_Tab);
             ASSERT_NE(QApplication::focusWidget(), caixa);
         };
+        // The box is reached on the free file first, so that only its own
+        // leaving meets the held one, not the boxes left on the way to it.
+        ASSERT_TRUE(alcanca(teste.banco(), janela, *caixa));
         const qsizetype vistas = mesa.messageTexts().size();
         {
             const ArquivoPresoContado preso(teste);
