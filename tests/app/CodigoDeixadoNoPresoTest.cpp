@@ -47,6 +47,8 @@ const CodigoDeixado deixados[] = {
     {.janela = "FrmLancVeiculo", .caixa = "TxtVeiculo", .tabela = "Veiculo", .indice = "Veiculo1", .campo = "caminhao"},
     {.janela = "FrmBaixaNota", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
      .disposto = "0001"},
+    {.janela = "FrmManutencaoNota", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
+     .disposto = "0001"},
     {.janela = "FrmVendedor", .caixa = "TxtFuncionario", .tabela = "Funcionarios", .indice = "funcionario1", .campo = "nome"},
 };
 
