@@ -8,6 +8,7 @@
 #include "platform/ui/TextBox.h"
 #include "registries/CaixaDeRegistro.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ namespace {
 // zeros; `novo`, a registry's key box where Enter starts the new entry
 // first, and `nome`, what is typed into the box it leads to. A key box the
 // window keeps by hand names the table it seeks in (`tabela`, on `indice`,
-// its description in `campo`), and the code "1" laid out (`disposto`).
+// its description in `campo`), and the code "1" laid out (`disposto`);
+// `porEnter`: the gesture is Enter in the box, not its leaving.
 struct CodigoDeixado {
     const char* janela;
     const char* caixa;
@@ -29,6 +31,10 @@ struct CodigoDeixado {
     const char* indice = nullptr;
     const char* campo = nullptr;
     const char* disposto = "001";
+    // The box is confirmed by Enter instead of left by Tab.
+    bool porEnter = false;
+    // The option that opens the box, chosen first.
+    const char* opcao = nullptr;
 };
 
 // The row the box's code "1" finds, laid out.
@@ -49,6 +55,8 @@ const CodigoDeixado deixados[] = {
      .disposto = "0001"},
     {.janela = "FrmManutencaoNota", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
      .disposto = "0001"},
+    {.janela = "RelNotaAC", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
+     .disposto = "0001", .porEnter = true, .opcao = "OptSel"},
     {.janela = "FrmVendedor", .caixa = "TxtFuncionario", .tabela = "Funcionarios", .indice = "funcionario1", .campo = "nome"},
 };
 
@@ -56,12 +64,13 @@ class CodigoDeixadoNoPreso : public JanelasNumaMesa<CodigoDeixado> {};
 
 }  // namespace
 
-// "1" typed into a code box and left by Tab while another desk holds the
-// file: one busy message, and the box still holds "1" without a name, while
-// whoever reads its code reads "001". Once the file is free, the same leaving
-// lays it out as "001" with its name.
+// "1" typed into a code box and left by Tab (or confirmed by Enter) while
+// another desk holds the file: one busy message, and the box still holds "1"
+// without a name, while whoever reads its code reads "001". Once the file is
+// free, the same gesture lays it out as "001" with its name.
 TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFree) {
     AbreComoOMenu(mesa, QString::fromLatin1(GetParam().janela), [&](ui::Form& janela) {
+        if (GetParam().opcao) janela.findChild<QAbstractButton*>(QString::fromLatin1(GetParam().opcao))->setChecked(true);
         auto* caixa = janela.findChild<ui::TextBox*>(QString::fromLatin1(GetParam().caixa));
         ASSERT_TRUE(caixa);
         const std::optional<Guardado> guardado = guardaOCodigo(teste.banco(), *caixa, GetParam());
@@ -74,12 +83,15 @@ TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFre
             typing::type(QString::fromUtf8(GetParam().nome));
             typing::press(Qt::Key_Return);
         }
-        const auto deixa = [&] {
+        const auto deixa = [&](bool livre) {
             ASSERT_TRUE(alcanca(teste.banco(), janela, *caixa));
             caixa->selectAll();
             typing::type(QStringLiteral("1"));
-            typing::press(Qt::Key_Tab);
-            ASSERT_NE(QApplication::focusWidget(), caixa);
+            typing::press(GetParam().porEnter ? Qt::Key_Return : Qt::Key_Tab);
+            // Enter on a file another desk holds stays in the box.
+            if (!GetParam().porEnter || livre) {
+                ASSERT_NE(QApplication::focusWidget(), caixa);
+            }
         };
         // The box is reached on the free file first, so that only its own
         // leaving meets the held one, not the boxes left on the way to it.
@@ -87,7 +99,7 @@ TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFre
         const qsizetype vistas = mesa.messageTexts().size();
         {
             const ArquivoPresoContado preso(teste);
-            deixa();
+            deixa(false);
             EXPECT_GT(preso.encontros(), 0);
         }
         const QStringList ditas = mesa.messageTexts().mid(vistas);
@@ -98,7 +110,7 @@ TEST_P(CodigoDeixadoNoPreso, ACodeLeftOnAHeldFileStaysAsTypedAndIsLaidOutOnceFre
             EXPECT_EQ(CodigoDaCaixa(*caixa), disposto);
         }
 
-        deixa();
+        deixa(true);
         EXPECT_EQ(mesa.messageTexts().mid(vistas + 1), QStringList());
         EXPECT_EQ(caixa->text(), disposto);
         if (const std::optional<QString> descricao = descricaoAoLado(*caixa)) {
