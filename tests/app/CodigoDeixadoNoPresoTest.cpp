@@ -57,6 +57,8 @@ const CodigoDeixado deixados[] = {
      .disposto = "0001"},
     {.janela = "RelNotaAC", .caixa = "TxtCliente", .tabela = "Clientes", .indice = "Cliente1", .campo = "Nome",
      .disposto = "0001", .porEnter = true, .opcao = "OptSel"},
+    {.janela = "FrmAprovacao", .caixa = "TxtPagamento", .tabela = "Pagamento", .indice = "Pagamento1", .campo = "Tipo",
+     .disposto = "01"},
     {.janela = "FrmVendedor", .caixa = "TxtFuncionario", .tabela = "Funcionarios", .indice = "funcionario1", .campo = "nome"},
 };
 
