@@ -396,13 +396,16 @@ void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         TxtVeiculo->setFocus();
 }
 
+// The code is laid out only once read: on a file another desk holds the box
+// keeps what was typed, for the same leaving to find once the file is free.
 void FrmLancVeiculo::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    TxtVeiculo->setText(tresDigitos(CodigoDaCaixa(*TxtVeiculo)));
-    if (const Resposta resposta = procuraVeiculo(CodigoDaCaixa(*TxtVeiculo), false); resposta != Resposta::Encontrado) {
+    const QString codigo = tresDigitos(CodigoDaCaixa(*TxtVeiculo));
+    if (const Resposta resposta = procuraVeiculo(codigo, false); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::NaoEncontrado) TxtVeiculo->clear();
         return;
     }
+    TxtVeiculo->setText(codigo);
     LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());
     CmdLimpar->setEnabled(true);
 }

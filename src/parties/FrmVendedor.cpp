@@ -301,14 +301,19 @@ void FrmVendedor::mostraFuncionario() {
     CmdLimpar->setEnabled(true);
 }
 
+// The code is laid out only once read: on a file another desk holds the box
+// keeps what was typed, for the same gesture to find once the file is free.
 Resposta FrmVendedor::procuraFuncionario() {
-    TxtFuncionario->setText(tresDigitos(CodigoDaCaixa(*TxtFuncionario)));
-    const Resposta vendedor = buscaVendedor(QStringLiteral("vendedor3"), CodigoDaCaixa(*TxtFuncionario));
-    if (vendedor == Resposta::Encontrado) mostraVendedor(TxtFuncionario);
-    if (vendedor != Resposta::NaoEncontrado) return vendedor;
-    const Resposta funcionario = buscaFuncionario(CodigoDaCaixa(*TxtFuncionario));
-    if (funcionario == Resposta::Encontrado) mostraFuncionario();
-    return funcionario;
+    const QString codigo = tresDigitos(CodigoDaCaixa(*TxtFuncionario));
+    const Resposta vendedor = buscaVendedor(QStringLiteral("vendedor3"), codigo);
+    const Resposta resposta = vendedor == Resposta::NaoEncontrado ? buscaFuncionario(codigo) : vendedor;
+    if (resposta == Resposta::SemResposta) return resposta;
+    TxtFuncionario->setText(codigo);
+    if (vendedor == Resposta::Encontrado)
+        mostraVendedor(TxtFuncionario);
+    else if (resposta == Resposta::Encontrado)
+        mostraFuncionario();
+    return resposta;
 }
 
 void FrmVendedor::TxtFuncionario_KeyPress(int& keyAscii) {

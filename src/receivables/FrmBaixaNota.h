@@ -183,6 +183,11 @@ private:
     // another desk is told and answers SemResposta.
     Resposta procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo, const QString& campo,
                            ui::Label* descricao);
+    // The code of the box sought filled with zeros to `largura`, which the box
+    // takes once read: on a file another desk holds it keeps what was typed,
+    // for the same gesture to find once the file is free.
+    Resposta procuraNaCaixa(ui::TextBox& caixa, int largura, db::Recordset& tabela, const QString& indice,
+                            const QString& campo, ui::Label* descricao);
     void codigoNaoCadastrado(ui::TextBox* caixa, const QString& pergunta, QString Session::*variavel,
                              const QString& registro, db::Recordset& tabela, const QString& indice,
                              const QString& campo, ui::Label* descricao, QWidget* seguinte);

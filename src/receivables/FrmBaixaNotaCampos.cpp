@@ -252,13 +252,14 @@ void FrmBaixaNota::TxtCliente_KeyPress(int& keyAscii) {
 
 void FrmBaixaNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4));
-    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
+    const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4);
+    const Resposta resposta = ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo);
+    if (resposta == Resposta::SemResposta) return;
+    TxtCliente->setText(codigo);
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
     }
-    if (resposta == Resposta::SemResposta) return;
     avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
     TxtCliente->clear();
     TxtCliente->setFocus();
@@ -324,6 +325,14 @@ Resposta FrmBaixaNota::procuraCodigo(db::Recordset& tabela, const QString& indic
     }
 }
 
+Resposta FrmBaixaNota::procuraNaCaixa(ui::TextBox& caixa, int largura, db::Recordset& tabela, const QString& indice,
+                                      const QString& campo, ui::Label* descricao) {
+    const QString codigo = CodigoDigitado(CodigoDaCaixa(caixa), largura);
+    const Resposta resposta = procuraCodigo(tabela, indice, codigo, campo, descricao);
+    if (resposta != Resposta::SemResposta) caixa.setText(codigo);
+    return resposta;
+}
+
 void FrmBaixaNota::escolheCodigo(ui::TextBox* caixa, const QString& janela, QString Session::*variavel,
                                  db::Recordset& tabela, const QString& indice, const QString& campo,
                                  ui::Label* descricao, QWidget* seguinte) {
@@ -366,8 +375,7 @@ void FrmBaixaNota::TxtHistorico_KeyPress(int& keyAscii) {
                       TabelaHistorico, indice, campo, LblDescHistorico, TxtData);
         return;
     }
-    TxtHistorico->setText(CodigoDigitado(CodigoDaCaixa(*TxtHistorico), 3));
-    const Resposta resposta = procuraCodigo(TabelaHistorico, indice, CodigoDaCaixa(*TxtHistorico), campo, LblDescHistorico);
+    const Resposta resposta = procuraNaCaixa(*TxtHistorico, 3, TabelaHistorico, indice, campo, LblDescHistorico);
     if (resposta == Resposta::Encontrado) TxtData->setFocus();
     // Unread, the code may well be stored: it stays, unjudged.
     if (resposta != Resposta::NaoEncontrado) return;
@@ -378,9 +386,8 @@ void FrmBaixaNota::TxtHistorico_KeyPress(int& keyAscii) {
 
 void FrmBaixaNota::TxtHistorico_LostFocus() {
     if (TxtHistorico->text().isEmpty()) return;
-    TxtHistorico->setText(CodigoDigitado(CodigoDaCaixa(*TxtHistorico), 3));
-    if (procuraCodigo(TabelaHistorico, QStringLiteral("Historico1"), CodigoDaCaixa(*TxtHistorico), QStringLiteral("Descricao"),
-                      LblDescHistorico) != Resposta::NaoEncontrado)
+    if (procuraNaCaixa(*TxtHistorico, 3, TabelaHistorico, QStringLiteral("Historico1"), QStringLiteral("Descricao"),
+                       LblDescHistorico) != Resposta::NaoEncontrado)
         return;
     avisa(QStringLiteral("Atenção!!! Este histórico não está cadastrado."), 16);
     TxtHistorico->clear();
@@ -408,8 +415,7 @@ void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
                       TabelaAutorizacao, indice, campo, LblDescAutoriza, TxtObservacao);
         return;
     }
-    TxtAutoriza->setText(CodigoDigitado(CodigoDaCaixa(*TxtAutoriza), 3));
-    const Resposta resposta = procuraCodigo(TabelaAutorizacao, indice, CodigoDaCaixa(*TxtAutoriza), campo, LblDescAutoriza);
+    const Resposta resposta = procuraNaCaixa(*TxtAutoriza, 3, TabelaAutorizacao, indice, campo, LblDescAutoriza);
     if (resposta == Resposta::Encontrado) TxtObservacao->setFocus();
     // Unread, the code may well be stored: it stays, unjudged.
     if (resposta != Resposta::NaoEncontrado) return;
@@ -420,9 +426,8 @@ void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
 
 void FrmBaixaNota::TxtAutoriza_LostFocus() {
     if (TxtAutoriza->text().isEmpty()) return;
-    TxtAutoriza->setText(CodigoDigitado(CodigoDaCaixa(*TxtAutoriza), 3));
-    if (procuraCodigo(TabelaAutorizacao, QStringLiteral("Autorizacao1"), CodigoDaCaixa(*TxtAutoriza), QStringLiteral("Nome"),
-                      LblDescAutoriza) != Resposta::NaoEncontrado)
+    if (procuraNaCaixa(*TxtAutoriza, 3, TabelaAutorizacao, QStringLiteral("Autorizacao1"), QStringLiteral("Nome"),
+                       LblDescAutoriza) != Resposta::NaoEncontrado)
         return;
     avisa(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);
     TxtAutoriza->clear();

@@ -293,6 +293,16 @@ void FrmManutencaoNota::clienteEncontrado() {
     clienteListado_ = CodigoDaCaixa(*TxtCliente);
 }
 
+// The customer's code sought with its zeros, which the box takes once read:
+// on a file another desk holds it keeps what was typed, for the same gesture
+// to find once the file is free.
+Resposta FrmManutencaoNota::procuraClienteDaCaixa() {
+    const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente);
+    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), codigo);
+    if (resposta != Resposta::SemResposta) TxtCliente->setText(codigo);
+    return resposta;
+}
+
 void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeySpace && TxtCliente->text().isEmpty()) keyAscii = 0;
     const bool digito = keyAscii >= '0' && keyAscii <= '9';
@@ -303,8 +313,7 @@ void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
         TxtDescCliente->setFocus();
         return;
     }
-    TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
-    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
+    const Resposta resposta = procuraClienteDaCaixa();
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
         LstNotas->setFocus();
@@ -329,8 +338,7 @@ void FrmManutencaoNota::TxtCliente_Change() {
 
 void FrmManutencaoNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
-    const Resposta resposta = procuraCliente(QStringLiteral("Cliente1"), CodigoDaCaixa(*TxtCliente));
+    const Resposta resposta = procuraClienteDaCaixa();
     if (resposta == Resposta::Encontrado) {
         TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
         clienteEncontrado();

@@ -90,6 +90,7 @@ private:
     void criaControles();
     void ligaEventos();
     Resposta procuraCliente(const QString& indice, const QString& valor);
+    Resposta procuraClienteDaCaixa();
     void clienteEncontrado();
     Resposta procuraPeloNome();
     void escondeData();

@@ -298,8 +298,8 @@ void RelNota::ligaEventos() {
             if (mostraCliente(codigo) == Resposta::Encontrado) TxtDataInicial->setFocus();
             return;
         }
-        TxtCliente->setText(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
-        const Resposta cliente = mostraCliente(CodigoDaCaixa(*TxtCliente));
+        // Shown, the customer's code is laid out; unread, it stays as typed.
+        const Resposta cliente = mostraCliente(CodigoDigitado(CodigoDaCaixa(*TxtCliente), DigitosCliente));
         if (cliente == Resposta::SemResposta) return;
         if (cliente == Resposta::Encontrado) {
             TxtDataInicial->setFocus();

@@ -219,14 +219,17 @@ void FrmAprovacao::ligaPagamento() {
     });
     connect(TxtPagamento, &ui::TextBox::lostFocus, this, [this] {
         if (TxtPagamento->text().isEmpty()) return;
-        TxtPagamento->setText(CodigoDigitado(CodigoDaCaixa(*TxtPagamento), 2));
-        if (const Resposta resposta = procuraPagamento(CodigoDaCaixa(*TxtPagamento)); resposta != Resposta::Encontrado) {
+        // The code is laid out only once read: on a file another desk holds
+        // the box keeps what was typed, for the same leaving once it is free.
+        const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtPagamento), 2);
+        if (const Resposta resposta = procuraPagamento(codigo); resposta != Resposta::Encontrado) {
             if (resposta == Resposta::SemResposta) return;
             mensagem(QStringLiteral("Atenção!!! Esta forma de pagamento não está cadastrada."), 16);
             TxtPagamento->clear();
             TxtPagamento->setFocus();
             return;
         }
+        TxtPagamento->setText(codigo);
         AplicaFormaPagamento();
     });
     ui::connectHandlersByName(*this);

@@ -661,8 +661,13 @@ void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
     }
     try {
         if (TipoItem_ == TipoItem::Servico) {
-            TxtProduto->setText(CodigoDigitado(CodigoDaCaixa(*TxtProduto), 3));
-            if (consulta(QStringLiteral("SELECT Codigo FROM Servicos WHERE Codigo = ?"), {CodigoDaCaixa(*TxtProduto)}).eof()) {
+            // The code is laid out only once read: on a file another desk
+            // holds the box keeps what was typed, for the same Enter once free.
+            const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtProduto), 3);
+            const bool cadastrado =
+                !consulta(QStringLiteral("SELECT Codigo FROM Servicos WHERE Codigo = ?"), {codigo}).eof();
+            TxtProduto->setText(codigo);
+            if (!cadastrado) {
                 recusaItem(QStringLiteral("Atenção!!! Este serviço não está cadastrado."), false, true, true);
                 return;
             }
@@ -670,9 +675,9 @@ void GradeDaOrdem::TxtProduto_KeyPress(int& keyAscii) {
             TxtDescMecanico->setFocus();
             return;
         }
-        TxtProduto->setText(codigoDoProduto(CodigoDaCaixa(*TxtProduto)));
-        db::Recordset produto =
-            consulta(QStringLiteral("SELECT Sistema FROM Produto WHERE Codigo = ?"), {CodigoDaCaixa(*TxtProduto)});
+        const QString codigo = codigoDoProduto(CodigoDaCaixa(*TxtProduto));
+        db::Recordset produto = consulta(QStringLiteral("SELECT Sistema FROM Produto WHERE Codigo = ?"), {codigo});
+        TxtProduto->setText(codigo);
         if (produto.eof() || produto["Sistema"].toBool() != (TipoItem_ == TipoItem::Sistema)) {
             recusaItem(QStringLiteral("Atenção!!! Este ") + palavraDoTipo() + QStringLiteral(" não está cadastrado."),
                        false, true, true);

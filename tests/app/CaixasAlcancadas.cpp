@@ -23,27 +23,31 @@ std::optional<QString> descricaoAoLado(const ui::TextBox& caixa) {
     return std::nullopt;
 }
 
-std::optional<Guardado> guardaUmRegistro(const db::Database& banco, const ui::TextBox& caixa, const QString& digitado) {
-    const CaixaDeRegistro* registro = RegistroDaCaixa(caixa);
-    if (!registro || registro->chave) return std::nullopt;
-    const ConfiguracaoCaixa& cfg = registro->configuracao();
-    const db::TableInfo* tabela = banco.table(cfg.tabela);
-    const db::IndexInfo* indice = tabela ? tabela->index(cfg.indice) : nullptr;
+std::optional<Guardado> guardaNaTabela(const db::Database& banco, const QString& nomeDaTabela, const QString& nomeDoIndice,
+                                       const QString& campo, const QString& codigo) {
+    const db::TableInfo* tabela = banco.table(nomeDaTabela);
+    const db::IndexInfo* indice = tabela ? tabela->index(nomeDoIndice) : nullptr;
     if (!indice || indice->columns.size() != 1) return std::nullopt;
     const QString campoDoCodigo = tabela->columns[std::size_t(indice->columns.back())].name;
-    const QString codigo = registro->completa(digitado);
-    db::Recordset rs = banco.openTable(cfg.tabela);
-    rs.setIndex(cfg.indice);
+    db::Recordset rs = banco.openTable(nomeDaTabela);
+    rs.setIndex(nomeDoIndice);
     rs.seek({codigo});
     if (rs.noMatch()) {
         rs.addNew();
         rs[campoDoCodigo] = codigo;
-        if (!cfg.campo.isEmpty()) rs[cfg.campo] = QStringLiteral("GUARDADO");
+        if (!campo.isEmpty()) rs[campo] = QStringLiteral("GUARDADO");
         rs.update();
         rs.seek({codigo});
         if (rs.noMatch()) return std::nullopt;
     }
-    return Guardado{codigo, cfg.campo.isEmpty() ? QString() : rs[cfg.campo].toString()};
+    return Guardado{codigo, campo.isEmpty() ? QString() : rs[campo].toString()};
+}
+
+std::optional<Guardado> guardaUmRegistro(const db::Database& banco, const ui::TextBox& caixa, const QString& digitado) {
+    const CaixaDeRegistro* registro = RegistroDaCaixa(caixa);
+    if (!registro || registro->chave) return std::nullopt;
+    const ConfiguracaoCaixa& cfg = registro->configuracao();
+    return guardaNaTabela(banco, cfg.tabela, cfg.indice, cfg.campo, registro->completa(digitado));
 }
 
 namespace {

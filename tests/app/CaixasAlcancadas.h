@@ -22,6 +22,11 @@ struct Guardado {
     QString descricao;
 };
 
+// Stores a row under `codigo` in `tabela`, sought on `indice` (of one
+// field), with `campo`, its description, filled; unless one is there already.
+std::optional<Guardado> guardaNaTabela(const db::Database& banco, const QString& tabela, const QString& indice,
+                                       const QString& campo, const QString& codigo);
+
 // Stores a row under `digitado` in the table of the registry box keeping
 // `caixa`, unless one is there already. Boxes left out: a text box no
 // registry box keeps (a registry's own key box and the few key boxes a

@@ -475,8 +475,9 @@ TEST_F(FrmBaixaNotaTest, ANoteSettledElsewhereSendsTheUserBackToAFreshPickList) 
 // Enter in the observation goes to the settling button. Clearing empties
 // every box, label and total.
 // Another desk holding the file gives no answer: a stored history or
-// authoriser stays as typed, with nothing said or asked of registering it,
-// on Enter and on leaving; once the file is free Enter finds it.
+// authoriser stays as typed, without its zeros and with nothing said or
+// asked of registering it, on Enter and on leaving; once the file is free
+// Enter finds it and lays it out.
 TEST_F(FrmBaixaNotaTest, AStoredCodeSoughtWhileAnotherDeskHoldsTheFileIsKept) {
     ui::ScriptedDesktop mesa;
     paraOPagamento(mesa);
@@ -510,11 +511,12 @@ TEST_F(FrmBaixaNotaTest, AStoredCodeSoughtWhileAnotherDeskHoldsTheFileIsKept) {
         QStringList ditas;
         for (auto m = mesa.messages().begin() + long(antes); m != mesa.messages().end(); ++m) ditas << m->text;
         EXPECT_EQ(ditas, QStringList(2, ocupado));
-        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.completo));
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.completo).right(2));
         EXPECT_EQ(mesa.modalWindows().size(), abertas) << "no registry opened";
 
         c.caixa->setFocus();
         typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.completo));
         EXPECT_EQ(c.descricao->text(), QString::fromUtf8(c.achada));
         EXPECT_EQ(QApplication::focusWidget(), c.seguinte);
         EXPECT_EQ(mesa.messages().size(), antes + 2);

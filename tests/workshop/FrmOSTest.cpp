@@ -342,6 +342,30 @@ public:
     }
 };
 
+// An item's code confirmed by Enter while another desk holds the file: one
+// busy message and the code stays as typed; once the file is free the same
+// Enter lays it out with its zeros and takes it.
+TEST_F(OrdemDeServicoJanela, AnItemCodeConfirmedOnAHeldFileStaysAsTypedUntilItIsRead) {
+    cabecalho();
+    botaoDe(TipoItem::Servico)->click();
+    janela.grade->TxtProduto->setText("7");
+    const qsizetype vistas = mensagens().size();
+    int enter = ui::vbKeyReturn;
+    {
+        const ArquivoPreso preso(teste);
+        janela.grade->TxtProduto_KeyPress(enter);
+    }
+    const QStringList ditas = mensagens().mid(vistas);
+    ASSERT_EQ(ditas.size(), 1) << ditas.join('\n').toStdString();
+    EXPECT_TRUE(DizArquivoPreso(ditas.front()));
+    EXPECT_EQ(janela.grade->TxtProduto->text(), "7");
+
+    enter = ui::vbKeyReturn;
+    janela.grade->TxtProduto_KeyPress(enter);
+    EXPECT_EQ(mensagens().mid(vistas + 1), QStringList());
+    EXPECT_EQ(janela.grade->TxtProduto->text(), "007");
+}
+
 // A kit the price table lacks is refused once, whichever way the user tries
 // to leave its code: the focus stays on the code, which is kept to be
 // corrected, and the price chooser never opens.
