@@ -3,18 +3,39 @@
 #include "platform/db/Schema.h"
 #include "registries/HistoricosFixos.h"
 
+namespace {
+
+// The keys by which the bank part of a payables settlement names its entry
+// `lancamento`: its account, history and document, which no other entry holds.
+QString chaveDaBaixa(const QString& lancamento, const QString& baixa) {
+    return QStringLiteral("%1.Banco = %2.Banco AND %1.Agencia = %2.Agencia AND %1.Conta = %2.Conta "
+                          "AND %1.Historico = %2.Historico AND %1.Documento = %2.Documento")
+        .arg(lancamento, baixa);
+}
+
+// The entry is the one the settlement posted for its title: it also carries
+// the title's number, the bank part's amount and the payment date, which no
+// window changes in an entry a settlement made. (A cheque's entry, which
+// pays several titles at once, carries none of them.)
+QString lancamentoDaBaixa(const QString& lancamento, const QString& baixa) {
+    return chaveDaBaixa(lancamento, baixa) +
+           QStringLiteral(" AND %1.Controle = %2.Controle AND %1.Valor = %2.EmBanco AND %1.Data IS %2.Data")
+               .arg(lancamento, baixa);
+}
+
+}  // namespace
+
 QString DiaFeitoDaBaixa(const QString& baixa) {
     // The window with bank settlement also names its entry in the title.
     const QString entradaDoTitulo = QStringLiteral(
         "COALESCE(L.Processamento, '') <> COALESCE(T.Processamento, '') AND NOT (L.Documento = COALESCE(T.ncheque, '') "
         "AND L.Banco = COALESCE(T.Banco, '') AND L.Agencia = COALESCE(T.Agencia, '') "
         "AND L.Conta = COALESCE(T.ContaCorrente, ''))");
-    return QStringLiteral("COALESCE((SELECT MAX(C.Pagamento) FROM ChequeC AS C WHERE C.BaixaCP = %1.Codigo), "
+    return QStringLiteral("COALESCE((SELECT MAX(L.DataLancamento) FROM LancContaCorrente AS L WHERE %2), "
+                          "(SELECT MAX(C.Pagamento) FROM ChequeC AS C WHERE C.BaixaCP = %1.Codigo), "
                           "(SELECT MAX(L.Processamento) FROM LancContaCorrente AS L, ContaPagar AS T "
-                          "WHERE L.Banco = %1.Banco AND L.Agencia = %1.Agencia AND L.Conta = %1.Conta "
-                          "AND L.Historico = %1.Historico AND L.Documento = %1.Documento AND L.Controle = %1.Controle "
-                          "AND T.Controle = %1.Controle AND %2), %1.Data)")
-        .arg(baixa, entradaDoTitulo);
+                          "WHERE %2 AND T.Controle = %1.Controle AND %3), %1.Data)")
+        .arg(baixa, lancamentoDaBaixa(QStringLiteral("L"), baixa), entradaDoTitulo);
 }
 
 namespace {
@@ -68,11 +89,9 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         // its payment date.
         .date("DataLancamento")
         .filledOnUpgradeBy(diaDaBaixaOu(
-            QStringLiteral("B.Banco = LancContaCorrente.Banco AND B.Agencia = LancContaCorrente.Agencia "
-                           "AND B.Conta = LancContaCorrente.Conta AND B.Historico = LancContaCorrente.Historico "
-                           "AND B.Documento = LancContaCorrente.Documento "
-                           "AND (B.Controle = LancContaCorrente.Controle OR LancContaCorrente.Controle = '%1')")
-                .arg(ControleDeCheque),
+            QStringLiteral("(%1 OR (%2 AND LancContaCorrente.Controle = '%3'))")
+                .arg(lancamentoDaBaixa(QStringLiteral("LancContaCorrente"), QStringLiteral("B")),
+                     chaveDaBaixa(QStringLiteral("LancContaCorrente"), QStringLiteral("B")), ControleDeCheque),
             QStringLiteral("CASE WHEN Controle <> '' AND Controle <> '%1' "
                            "THEN COALESCE(Data, Processamento) ELSE Processamento END")
                 .arg(ControleDeCheque)))

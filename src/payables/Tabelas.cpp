@@ -104,8 +104,9 @@ void declaraContaPagarBaixa(db::Schema& schema) {
         // The day the settlement was made (the desk's date as it was
         // stored, whatever its payment date says), by which the day's page
         // reads it. One stored before the field came in gets the day its
-        // payment was made where a row of it kept that day, else its payment
-        // date; its bank entry and cash-book row get the same.
+        // payment was made where a row of it kept that day (its bank entry's
+        // own day first), else its payment date; its bank entry and
+        // cash-book row get the same.
         .date("DataLancamento")
         .filledOnUpgradeBy(DiaFeitoDaBaixa(QStringLiteral("ContaPagarBaixa")))
         .uniqueIndex("ContaPagarBaixa1", {"Codigo"})

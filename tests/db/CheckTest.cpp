@@ -82,6 +82,23 @@ TEST_F(DbTest, AnUpgradeBringsWhatTheFileLacksOrHoldsOtherwiseAndKeepsEveryRow) 
     EXPECT_TRUE(db::integrityProblems(database).isEmpty());
 }
 
+// Every field an upgrade adds is filled from the rows as the file held them:
+// two that each read the other (added by the same upgrade) find it empty,
+// and a field the file had, as it was, whichever is filled first.
+TEST_F(DbTest, AnUpgradeFillsEachAddedFieldFromTheRowsAsTheFileHeldThem) {
+    addPessoa("0001", "Ana", "Recife");
+    db::Schema comPreenchidos;
+    db::TableDef& pessoa = comPreenchidos.table("Pessoa") = layout().tables().front();
+    pessoa.text("Apelido", 20).filledOnUpgradeBy("COALESCE(Rotulo, Nome)");
+    pessoa.text("Rotulo", 30).filledOnUpgradeBy("COALESCE(Apelido, 'sem apelido') || ' de ' || Cidade");
+    db::upgradeSchema(database, comPreenchidos);
+    db::Recordset rs = database.openRecordset("SELECT Apelido, Rotulo FROM Pessoa");
+    EXPECT_EQ(rs["Apelido"].toString(), "Ana");
+    EXPECT_EQ(rs["Rotulo"].toString(), "sem apelido de Recife");
+    // What the fills were worked out into goes with the upgrade.
+    EXPECT_TRUE(database.openRecordset("SELECT name FROM sqlite_temp_schema WHERE name LIKE '%Preenchimento%'").eof());
+}
+
 // A build must not take a file laid out by a later build for an old one: the
 // file names what it was brought to, and this build finds there objects it
 // does not declare. A file of a build that kept no such record names nothing.

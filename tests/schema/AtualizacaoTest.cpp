@@ -1,15 +1,21 @@
 #include "BancoDeTeste.h"
 #include "LayoutAnterior.h"
 #include "Linhas.h"
+#include "PaginaDoDia.h"
 #include "Typing.h"
 
 #include "accounts/FrmPlanoConta.h"
+#include "banking/SomasDeCaixa.h"
+#include "payables/BaixaBancaria.h"
+#include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "schema/Conferencia.h"
 #include "schema/Esquema.h"
 
@@ -17,6 +23,7 @@
 #include <QMap>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -38,6 +45,30 @@ QStringList colunas(const db::Database& banco, const QString& sql) {
     QStringList valores;
     for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) valores << rs.field(0).toString();
     return valores;
+}
+
+// A field by which the rows of a table of the day's money keep the day they
+// were made, with the indexes over it.
+struct CampoDoDia {
+    const char* tabela;
+    const char* campo;
+    const char* indices[2];
+};
+// The bank entries' came in one build, the other rows' in a later one.
+const CampoDoDia DiaDosLancamentos{"LancContaCorrente", "DataLancamento", {"Lancamento12", "Lancamento13"}};
+const CampoDoDia DiasDosOutros[] = {
+    {"ContaPagarBaixa", "DataLancamento", {"ContaPagarBaixa4"}},
+    {"LancCaixa", "DataLancamento", {"LancCaixa2"}},
+    {"NotaBaixa", "DataLancamento", {"NotaBaixa2"}},
+    {"ChequeC", "DataLancamento", {}},
+    {"ChequeC", "DataBaixa", {"ChequeC15"}},
+};
+
+// The file as a build before the field laid it out.
+void tiraDoArquivo(const db::Database& banco, const CampoDoDia& c) {
+    for (const char* indice : c.indices)
+        if (indice) banco.execute(QStringLiteral("DROP INDEX \"%1_%2\"").arg(c.tabela, indice));
+    banco.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.tabela, c.campo));
 }
 
 // The program's database, as named in Servidor.ini, made by an earlier build;
@@ -256,7 +287,7 @@ TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
                                                     {"EmDinheiro", "20,07"}, {"EmBanco", "320,07"},
                                                     {"Historico", "020"}, {"Documento", "11"}}));
         grava(banco, "LancContaCorrente", com(conta, {{"Historico", "020"}, {"Documento", "11"}, {"Controle", "00001"},
-                                                      {"Data", dia3}, {"Processamento", dia4}}));
+                                                      {"Valor", "320,07"}, {"Data", dia3}, {"Processamento", dia4}}));
         // Paid there on 05/03, dated 02/03, with a received cheque and by other means.
         grava(banco, "ContaPagarBaixa", QVariantMap{{"Codigo", "000002"}, {"Controle", "00002"}, {"Data", dia2},
                                                     {"EmCheque", "50,00"}, {"EmOutros", "10,00"},
@@ -269,7 +300,8 @@ TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
         grava(banco, "ContaPagarBaixa", com(conta, {{"Codigo", "000003"}, {"Controle", "00003"}, {"Data", dia1},
                                                     {"EmBanco", "100,00"}, {"Historico", "020"}, {"Documento", "33"}}));
         grava(banco, "LancContaCorrente", com(conta, {{"Historico", "020"}, {"Documento", "33"}, {"Controle", "00003"},
-                                                      {"Data", dia1}, {"Processamento", QDate(2026, 2, 20)}}));
+                                                      {"Valor", "100,00"}, {"Data", dia1},
+                                                      {"Processamento", QDate(2026, 2, 20)}}));
         // Paid by a cheque issued on 07/03, its processing date typed 06/03.
         grava(banco, "ContaPagarBaixa", com(conta, {{"Codigo", "000004"}, {"Controle", "00004"}, {"Data", dia7},
                                                     {"EmBanco", "80,00"}, {"Historico", "001"}, {"Documento", "44"}}));
@@ -280,14 +312,8 @@ TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
                                                       {"Data", QDate(2026, 3, 9)}, {"Processamento", dia5}}));
         grava(banco, "LancCaixa", QVariantMap{{"Codigo", "500002"}, {"Historico", "003"}, {"Valor", "10,00"},
                                               {"Processamento", dia4}});
-        for (const char* indice : {"ContaPagarBaixa_ContaPagarBaixa4", "LancContaCorrente_Lancamento12",
-                                   "LancContaCorrente_Lancamento13", "LancCaixa_LancCaixa2", "ChequeC_ChequeC15"})
-            banco.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromLatin1(indice)));
-        for (const char* campo : {"ContaPagarBaixa.DataLancamento", "LancContaCorrente.DataLancamento",
-                                  "LancCaixa.DataLancamento", "ChequeC.DataLancamento", "ChequeC.DataBaixa"}) {
-            const QStringList partes = QString::fromLatin1(campo).split('.');
-            banco.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(partes[0], partes[1]));
-        }
+        tiraDoArquivo(banco, DiaDosLancamentos);
+        for (const CampoDoDia& campo : DiasDosOutros) tiraDoArquivo(banco, campo);
     }
     const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
     ASSERT_FALSE(atualizacao.recusa);
@@ -300,4 +326,160 @@ TEST(DiaDoLancamento, TheRowsOfOnePaymentAreDatedTheDayItWasMade) {
               (QStringList{"05/03/2026", "04/03/2026"}));
     EXPECT_EQ(colunas(banco, "SELECT DataBaixa FROM ChequeC"), QStringList{"05/03/2026"});
     EXPECT_TRUE(LayoutDeBancoNovo(banco));
+}
+
+namespace {
+
+// A payment of one title of supplier 00012 from account 001 / 1 / 2, made on
+// the day `feito` with the payment date `data`; a part not paid is null.
+struct Pagamento {
+    const char* janela;
+    bool naBaixaBancaria;  // otherwise in the payables entry
+    const char* controle;
+    QDate processamento;   // the title's
+    QDate feito, data;
+    const char* emDinheiro;
+    const char* emBanco;
+    const char* emOutros;
+    QDate diaNasPaginas;   // the day's pages that show it after the upgrade
+};
+
+std::optional<Currency> parte(const char* valor) { return valor ? Currency::parse(valor) : std::nullopt; }
+
+Currency total(const Pagamento& p) {
+    Currency soma;
+    for (const char* valor : {p.emDinheiro, p.emBanco, p.emOutros}) soma += parte(valor).value_or(Currency());
+    return soma;
+}
+
+void registraOTitulo(const db::Database& banco, const Pagamento& p) {
+    const QString valor = total(p).toString(2);
+    grava(banco, "ContaPagar", {{"Controle", p.controle}, {"Documento", QStringLiteral("NF") + p.controle},
+                                {"Fornecedor", "00012"}, {"DescFornecedor", "Pneus Sul"},
+                                {"Processamento", p.processamento}, {"Data", p.data}, {"Valor", valor},
+                                {"ValorAtual", valor}, {"Baixado", "N"}});
+}
+
+// As the window with bank settlement posts it: the whole title from the account.
+void pagaNaBaixaBancaria(const db::Database& banco, const Pagamento& p) {
+    db::Recordset titulo = banco.openTable("ContaPagar");
+    titulo.setIndex("ContaPagar1");
+    titulo.seek({p.controle});
+    BaixaBancaria b;
+    b.controle = p.controle;
+    b.mostrado.guarda(titulo, p.controle);
+    b.lancamento = {"001", "1", "2", "004", QStringLiteral("D") + p.controle};
+    b.pagamento = p.data;
+    b.processamento = p.processamento;
+    b.valorPago = total(p);
+    b.juros = b.desconto = Currency();
+    b.conciliar = "N";
+    b.fornecedor = "00012";
+    b.descFornecedor = "Pneus Sul";
+    PostaBaixaBancaria(banco, b);
+}
+
+// As the payables entry posts it: its parts in cash, by bank and otherwise.
+void pagaNaEntrada(const db::Database& banco, const Pagamento& p) {
+    PagamentoDigitado d;
+    d.controle = p.controle;
+    d.fornecedor = "00012";
+    d.descFornecedor = "Pneus Sul";
+    d.processamento = p.processamento;
+    d.devidoAgora = d.valorPago = total(p);
+    d.pagamento = p.data;
+    d.juros = d.desconto = Currency();
+    d.emDinheiro = parte(p.emDinheiro);
+    d.emOutros = parte(p.emOutros);
+    d.emBanco = parte(p.emBanco);
+    if (d.emBanco) {
+        d.banco = "001";
+        d.agencia = "1";
+        d.conta = "2";
+        d.historico = "004";
+        d.documentoP = QStringLiteral("E") + p.controle;
+    }
+    d.conciliar = "N";
+    PostaBaixa(banco, d);
+}
+
+// The lines of a section of a day's statement, from its heading on to the
+// first line holding `ate`.
+QStringList secao(const QStringList& pagina, const QString& titulo, const QString& ate) {
+    qsizetype linha = pagina.indexOf(QStringLiteral("<tr bgcolor=#EAEAEA><td colspan=8>") + titulo + "</td></tr>");
+    EXPECT_GE(linha, 0) << titulo.toStdString();
+    QStringList linhas;
+    for (; linha >= 0 && linha < pagina.size() && !pagina[linha].contains(ate); ++linha) linhas << pagina[linha];
+    return linhas;
+}
+
+QString celula(const QString& valor) { return QStringLiteral("<td align='right'>") + valor + QStringLiteral("</td>"); }
+
+}  // namespace
+
+// A file of the build that kept the day each bank entry was made and not yet
+// the day of the other rows of its payment, after days of payments, both
+// windows' dated a day before they were made, one on its title's own
+// processing day: upgraded, each settlement is on the day its bank entry was
+// made, in the day's statement and the closing's sums, and so is the
+// cash-book row of its "other" part. A payment with no bank entry, whose day
+// made no row of it kept, stays on its payment date.
+TEST(DiaDoLancamento, APaymentIsOnTheDayItsBankEntryWasMadeAfterTheUpgrade) {
+    BancoDeTeste teste;
+    const Pagamento pagamentos[] = {
+        {"bank settlement", true, "00001", {2026, 3, 1}, {2026, 3, 6}, {2026, 3, 5}, nullptr, "311,05", nullptr,
+         {2026, 3, 6}},
+        {"payables entry on the title's day", false, "00002", {2026, 3, 11}, {2026, 3, 11}, {2026, 3, 10}, "20,07",
+         "320,07", "7,01", {2026, 3, 11}},
+        {"payables entry without bank", false, "00003", {2026, 3, 1}, {2026, 3, 8}, {2026, 3, 7}, "15,03", nullptr,
+         "10,03", {2026, 3, 7}},
+    };
+    {
+        const db::Database banco = db::Database::open(teste.caminho());
+        grava(banco, "Fornecedores", {{"Codigo", "00012"}, {"Fantasia", "Pneus Sul"}});
+        grava(banco, "Historico", {{"Codigo", "004"}, {"Descricao", "Pagamento"}, {"Tipo", "D"}});
+        grava(banco, "Historico", {{"Codigo", "019"}, {"Descricao", "Baixa Contas a Pagar Outros"}, {"Tipo", "D"}});
+        grava(banco, "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "1"}, {"conta", "2"},
+                                       {"correntista", "Silva"}, {"saldoatual", "10.000,00"}, {"saldocatual", "0,00"}});
+        for (const Pagamento& p : pagamentos) {
+            registraOTitulo(banco, p);
+            Clock::fix(QDateTime(p.feito, QTime(10, 0)));
+            p.naBaixaBancaria ? pagaNaBaixaBancaria(banco, p) : pagaNaEntrada(banco, p);
+        }
+        for (const CampoDoDia& campo : DiasDosOutros) tiraDoArquivo(banco, campo);
+        // The account's entries of a day had no index of their own yet.
+        banco.execute("DROP INDEX \"LancContaCorrente_Lancamento13\"");
+    }
+    const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
+    ASSERT_FALSE(atualizacao.recusa);
+    ASSERT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+    teste.banco();
+    Clock::fix(QDateTime(QDate(2026, 3, 13), QTime(9, 0)));
+
+    for (QDate dia(2026, 3, 3); dia <= QDate(2026, 3, 12); dia = dia.addDays(1)) {
+        SCOPED_TRACE(dia.toString("dd/MM").toStdString());
+        const QStringList pagina = ::pagina(dia);
+        const QStringList doDia = secao(pagina, "Lançamentos Diários", "Totais:");
+        const QStringList pagos = secao(pagina, "Pagamentos de Contas", "Lançamentos em Contas Correntes");
+        const QStringList nasContas = secao(pagina, "Lançamentos em Contas Correntes", "</table>");
+        Currency emDinheiro;
+        for (const Pagamento& p : pagamentos) {
+            SCOPED_TRACE(p.janela);
+            const bool noDia = dia == p.diaNasPaginas;
+            for (const char* valor : {p.emDinheiro, p.emBanco, p.emOutros}) {
+                if (valor) {
+                    EXPECT_EQ(pagos.contains(celula(valor)), noDia) << "settlement " << valor;
+                }
+            }
+            if (p.emBanco) {
+                EXPECT_EQ(nasContas.contains(celula(QString(p.emBanco) + '-')), noDia) << "bank entry";
+            }
+            if (p.emOutros) {
+                EXPECT_EQ(doDia.contains(celula(p.emOutros)), noDia) << "cash-book row";
+            }
+            if (noDia) emDinheiro += parte(p.emDinheiro).value_or(Currency());
+        }
+        EXPECT_EQ(FechamentoDoCaixa::ContasPagasNoDia(dia), emDinheiro);
+    }
+    Clock::release();
 }

@@ -8,6 +8,9 @@
 #include "platform/db/Schema.h"
 #include "platform/db/TableInfo.h"
 
+#include <utility>
+#include <vector>
+
 namespace db {
 
 namespace {
@@ -68,11 +71,19 @@ void upgradeTable(const Database& database, const TableDef& def, const SchemaGap
 }
 
 // The fields added are filled once all are there, each from the rows as the
-// file held them, whichever table its declaration reads.
+// file held them, whichever table its declaration reads: every fill is worked
+// out before any is written, so that one that reads a field the same upgrade
+// fills finds it as the file held it (added: its default), in whatever order
+// the tables are declared.
 void fillAddedFields(const Database& database, const Schema& schema, const SchemaGaps& gaps) {
+    std::vector<std::pair<const TableDef*, const FieldDef*>> added;
     for (const TableDef& def : schema.tables())
         for (const FieldDef& field : def.fields())
-            if (gaps.fields.contains(qualified(def, field.name))) database.fillAddedField(def, field);
+            if (gaps.fields.contains(qualified(def, field.name))) added.emplace_back(&def, &field);
+    for (size_t slot = 0; slot < added.size(); ++slot)
+        database.workOutAddedField(*added[slot].first, *added[slot].second, int(slot));
+    for (size_t slot = 0; slot < added.size(); ++slot)
+        database.fillAddedField(*added[slot].first, *added[slot].second, int(slot));
 }
 
 // Queries last, so that each finds what it reads.

@@ -102,9 +102,25 @@ void Database::addField(const TableDef& def, const FieldDef& field) const {
     c_->forgetTable(def.name());
 }
 
-void Database::fillAddedField(const TableDef& def, const FieldDef& field) const {
+namespace {
+
+// The connection's own table of what an upgrade's fill gives each row.
+QString fillTable(int slot) { return QStringLiteral("temp.\"_Preenchimento%1\"").arg(slot); }
+
+}  // namespace
+
+void Database::workOutAddedField(const TableDef& def, const FieldDef& field, int slot) const {
     if (field.filledOnUpgrade.isEmpty()) return;
-    execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(quoted(def.name()), quoted(field.name), field.filledOnUpgrade));
+    execute(QStringLiteral("CREATE TEMP TABLE %1 (Linha INTEGER PRIMARY KEY, Valor)").arg(fillTable(slot)));
+    execute(QStringLiteral("INSERT INTO %1 (Linha, Valor) SELECT rowid, %2 FROM %3")
+                .arg(fillTable(slot), field.filledOnUpgrade, quoted(def.name())));
+}
+
+void Database::fillAddedField(const TableDef& def, const FieldDef& field, int slot) const {
+    if (field.filledOnUpgrade.isEmpty()) return;
+    execute(QStringLiteral("UPDATE %1 SET %2 = (SELECT Valor FROM %3 WHERE Linha = %1.rowid)")
+                .arg(quoted(def.name()), quoted(field.name), fillTable(slot)));
+    execute(QStringLiteral("DROP TABLE %1").arg(fillTable(slot)));
 }
 
 void Database::createQuery(const QueryDef& query) const {

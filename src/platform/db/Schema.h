@@ -22,8 +22,8 @@ struct FieldDef {
     // an SQL expression over the row's other fields, which may read other
     // tables by name (the row's own fields then named with its table's);
     // none leaves the default. It runs once every field the upgrade adds is
-    // there, and reads the rows as the file held them: no other field the
-    // same upgrade fills.
+    // there, and reads the rows as the file held them: a field the same
+    // upgrade adds reads as its default, whichever is filled first.
     QString filledOnUpgrade;
 };
 
