@@ -13,14 +13,13 @@ QString chaveDaBaixa(const QString& lancamento, const QString& baixa) {
         .arg(lancamento, baixa);
 }
 
-// The entry is the one the settlement posted for its title: it also carries
-// the title's number, the bank part's amount and the payment date, which no
-// window changes in an entry a settlement made. (A cheque's entry, which
-// pays several titles at once, carries none of them.)
-QString lancamentoDaBaixa(const QString& lancamento, const QString& baixa) {
-    return chaveDaBaixa(lancamento, baixa) +
-           QStringLiteral(" AND %1.Controle = %2.Controle AND %1.Valor = %2.EmBanco AND %1.Data IS %2.Data")
-               .arg(lancamento, baixa);
+// The entry under those keys is the one the settlement posted for its
+// title: it also carries the title's number, the bank part's amount and the
+// payment date, which no window changes in an entry a settlement made. (A
+// cheque's entry, which pays several titles at once, carries none of them.)
+QString doTituloDaBaixa(const QString& lancamento, const QString& baixa) {
+    return QStringLiteral("%1.Controle = %2.Controle AND %1.Valor = %2.EmBanco AND %1.Data IS %2.Data")
+        .arg(lancamento, baixa);
 }
 
 }  // namespace
@@ -35,7 +34,10 @@ QString DiaFeitoDaBaixa(const QString& baixa) {
                           "(SELECT MAX(C.Pagamento) FROM ChequeC AS C WHERE C.BaixaCP = %1.Codigo), "
                           "(SELECT MAX(L.Processamento) FROM LancContaCorrente AS L, ContaPagar AS T "
                           "WHERE %2 AND T.Controle = %1.Controle AND %3), %1.Data)")
-        .arg(baixa, lancamentoDaBaixa(QStringLiteral("L"), baixa), entradaDoTitulo);
+        .arg(baixa,
+             chaveDaBaixa(QStringLiteral("L"), baixa) + QStringLiteral(" AND ") +
+                 doTituloDaBaixa(QStringLiteral("L"), baixa),
+             entradaDoTitulo);
 }
 
 namespace {
@@ -89,9 +91,9 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         // its payment date.
         .date("DataLancamento")
         .filledOnUpgradeBy(diaDaBaixaOu(
-            QStringLiteral("(%1 OR (%2 AND LancContaCorrente.Controle = '%3'))")
-                .arg(lancamentoDaBaixa(QStringLiteral("LancContaCorrente"), QStringLiteral("B")),
-                     chaveDaBaixa(QStringLiteral("LancContaCorrente"), QStringLiteral("B")), ControleDeCheque),
+            QStringLiteral("%1 AND (%2 OR LancContaCorrente.Controle = '%3')")
+                .arg(chaveDaBaixa(QStringLiteral("LancContaCorrente"), QStringLiteral("B")),
+                     doTituloDaBaixa(QStringLiteral("LancContaCorrente"), QStringLiteral("B")), ControleDeCheque),
             QStringLiteral("CASE WHEN Controle <> '' AND Controle <> '%1' "
                            "THEN COALESCE(Data, Processamento) ELSE Processamento END")
                 .arg(ControleDeCheque)))
