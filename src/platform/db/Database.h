@@ -83,9 +83,9 @@ public:
     void addField(const TableDef& def, const FieldDef& field) const;
     // The rows the table holds given the field as its declaration fills them
     // on an upgrade (FieldDef::filledOnUpgrade), in two steps: what each row
-    // gets is worked out into the connection's work table `slot` names, then
-    // written from it, so that every fill of an upgrade may be worked out
-    // before any is written. A field without a fill: nothing done.
+    // gets is worked out into a temporary table of the connection, numbered
+    // `slot`, then written from it, so that every fill of an upgrade may be
+    // worked out before any is written. A field without a fill: nothing done.
     void workOutAddedField(const TableDef& def, const FieldDef& field, int slot) const;
     void fillAddedField(const TableDef& def, const FieldDef& field, int slot) const;
     void createQuery(const QueryDef& query) const;
