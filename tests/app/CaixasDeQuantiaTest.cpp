@@ -274,3 +274,82 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     }
     janela->hide();
 }
+
+namespace {
+
+// The keys of a sign typed with a figure, and what each leaves beside the
+// figure typed alone ("1.5"), by the kind of the box: one that keeps to a
+// number (a letter never stands in it) and one that takes every key.
+enum class Fica {
+    Vazia,    // the box gives nothing, and one that keeps to a number is empty
+    AFigura,  // the box gives what the figure alone gives, and one that keeps to a number shows it so
+    OOposto,  // the box gives the opposite of what the figure alone gives
+};
+struct Sequencia {
+    const char* teclas;
+    Fica guardaNumero;
+    Fica todaTecla;
+    Fica sinalProprio;  // a box that keeps to a number whose sign is typed first as its own
+};
+const Sequencia Sequencias[] = {
+    {"-", Fica::Vazia, Fica::Vazia, Fica::Vazia},
+    {"-1.5", Fica::AFigura, Fica::OOposto, Fica::OOposto},
+    {"+1.5", Fica::AFigura, Fica::AFigura, Fica::AFigura},
+    {"1.5-", Fica::AFigura, Fica::Vazia, Fica::AFigura},
+};
+
+}  // namespace
+
+// A sign alone is no number: in every box of every window that keeps to a
+// number, a minus typed first leaves the box empty, and a figure typed after
+// it is the figure typed, never its opposite, as the box shows it and as it
+// gives it still holding the focus and once left; a sign typed after the
+// figure leaves the figure. A box that takes every key keeps the sign as
+// typed, and gives the figure it makes, or none; so does a box whose sign is
+// typed first as its own (an adjustment up or down).
+TEST_P(CadaJanela, ASignTypedFirstIsNoNumberWhereTheBoxKeepsToOne) {
+    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get())) continue;
+        if (!caixa->isEnabled() || caixa->isReadOnly() || !ui::isNumberBox(*caixa)) continue;
+        const std::string nome = caixa->objectName().toStdString();
+        const auto digita = [this, caixa](const QString& texto) {
+            std::optional<Digitado> d;
+            if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, texto);
+            return d ? *d : digitaPorTras(*caixa, texto);
+        };
+        const bool guardaNumero = !digita(QStringLiteral("1a")).antes.contains(u'a');
+        const bool sinalProprio = guardaNumero && digita(QStringLiteral("-")).antes == QStringLiteral("-");
+        const Digitado figura = digita(QStringLiteral("1.5"));
+        if (!figura.quantia) continue;
+        for (const Sequencia& s : Sequencias) {
+            const Fica esperado = sinalProprio ? s.sinalProprio : guardaNumero ? s.guardaNumero : s.todaTecla;
+            const Digitado d = digita(QString::fromLatin1(s.teclas));
+            const std::string dito = nome + (sinalProprio   ? " takes its own sign, "
+                                             : guardaNumero ? " keeps to a number, "
+                                                            : " takes every key, ") +
+                                     s.teclas;
+            switch (esperado) {
+            case Fica::Vazia:
+                if (guardaNumero && !sinalProprio) {
+                    EXPECT_EQ(d.antes, QString()) << dito;
+                }
+                EXPECT_EQ(d.quantia, std::nullopt) << dito;
+                break;
+            case Fica::AFigura:
+                if (guardaNumero && !sinalProprio) {
+                    EXPECT_EQ(d.antes, figura.antes) << dito;
+                    EXPECT_EQ(d.depois, figura.depois) << dito;
+                }
+                EXPECT_EQ(d.quantia, figura.quantia) << dito;
+                EXPECT_EQ(d.semSair, figura.semSair) << dito;
+                break;
+            case Fica::OOposto:
+                EXPECT_EQ(d.quantia, -*figura.quantia) << dito;
+                break;
+            }
+        }
+    }
+    janela->hide();
+}
