@@ -29,10 +29,13 @@ struct Digitado {
     // it when Gravar is clicked from the box.
     std::optional<Currency> semSair;
 };
-std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
+// With `apaga`, the text the box selects as it is entered is erased first,
+// and the keys are typed into the empty box.
+std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto, bool apaga = false) {
     caixa.setFocus();
     if (QApplication::focusWidget() != &caixa) return std::nullopt;
     caixa.selectAll();
+    if (apaga) QTest::keyClick(&caixa, Qt::Key_Backspace);
     typing::type(texto);
     if (QApplication::focusWidget() != &caixa) return std::nullopt;
     Digitado d{caixa.text(), {}, {}, ui::amountIn(caixa)};
@@ -46,10 +49,11 @@ std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
 // though it held the focus: its entry, the keys and its leaving go to it. The
 // gate takes the focus as the box is entered, which leaves the box; entered
 // again once the gate holds the focus, the box is left after the keys.
-Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
+Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto, bool apaga = false) {
     QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&caixa, &entra);
     caixa.selectAll();
+    if (apaga) QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key_Backspace, QString(), Qt::NoModifier);
     for (QChar c : texto)
         QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     Digitado d{caixa.text(), {}, {}, ui::amountIn(caixa)};
@@ -281,7 +285,8 @@ namespace {
 // figure typed alone ("1.5"), by the kind of the box: one that keeps to a
 // number (a letter never stands in it) and one that takes every key.
 enum class Fica {
-    Vazia,    // the box gives nothing, and one that keeps to a number is empty
+    Vazia,    // the box is empty while typed, and once left is what the emptied box is
+    Nada,     // the box gives no figure
     AFigura,  // the box gives what the figure alone gives, and one that keeps to a number shows it so
     OOposto,  // the box gives the opposite of what the figure alone gives
 };
@@ -292,16 +297,17 @@ struct Sequencia {
     Fica sinalProprio;  // a box that keeps to a number whose sign is typed first as its own
 };
 const Sequencia Sequencias[] = {
-    {"-", Fica::Vazia, Fica::Vazia, Fica::Vazia},
+    {"-", Fica::Vazia, Fica::Nada, Fica::Nada},
     {"-1.5", Fica::AFigura, Fica::OOposto, Fica::OOposto},
     {"+1.5", Fica::AFigura, Fica::AFigura, Fica::AFigura},
-    {"1.5-", Fica::AFigura, Fica::Vazia, Fica::AFigura},
+    {"1.5-", Fica::AFigura, Fica::Nada, Fica::AFigura},
 };
 
 }  // namespace
 
 // A sign alone is no number: in every box of every window that keeps to a
-// number, a minus typed first leaves the box empty, and a figure typed after
+// number, a minus typed first into the emptied box leaves it empty (and
+// once left as the emptied box is left), and a figure typed after
 // it is the figure typed, never its opposite, as the box shows it and as it
 // gives it still holding the focus and once left; a sign typed after the
 // figure leaves the figure. A box that takes every key keeps the sign as
@@ -310,21 +316,22 @@ const Sequencia Sequencias[] = {
 TEST_P(CadaJanela, ASignTypedFirstIsNoNumberWhereTheBoxKeepsToOne) {
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
-    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
-        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get())) continue;
-        if (!caixa->isEnabled() || caixa->isReadOnly() || !ui::isNumberBox(*caixa)) continue;
+    const auto confere = [this](ui::TextBox* caixa) {
         const std::string nome = caixa->objectName().toStdString();
         const auto digita = [this, caixa](const QString& texto) {
             std::optional<Digitado> d;
-            if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, texto);
-            return d ? *d : digitaPorTras(*caixa, texto);
+            if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, texto, true);
+            return d ? *d : digitaPorTras(*caixa, texto, true);
         };
         const bool guardaNumero = !digita(QStringLiteral("1a")).antes.contains(u'a');
         const bool sinalProprio = guardaNumero && digita(QStringLiteral("-")).antes == QStringLiteral("-");
+        const Digitado vazia = digita(QString());
         const Digitado figura = digita(QStringLiteral("1.5"));
-        if (!figura.quantia) continue;
         for (const Sequencia& s : Sequencias) {
             const Fica esperado = sinalProprio ? s.sinalProprio : guardaNumero ? s.guardaNumero : s.todaTecla;
+            // A box the walk types no figure into (its window empties it as
+            // it is left from behind) is tried with the sign alone.
+            if (!figura.quantia && esperado != Fica::Vazia) continue;
             const Digitado d = digita(QString::fromLatin1(s.teclas));
             const std::string dito = nome + (sinalProprio   ? " takes its own sign, "
                                              : guardaNumero ? " keeps to a number, "
@@ -332,9 +339,11 @@ TEST_P(CadaJanela, ASignTypedFirstIsNoNumberWhereTheBoxKeepsToOne) {
                                      s.teclas;
             switch (esperado) {
             case Fica::Vazia:
-                if (guardaNumero && !sinalProprio) {
-                    EXPECT_EQ(d.antes, QString()) << dito;
-                }
+                EXPECT_EQ(d.antes, QString()) << dito;
+                EXPECT_EQ(d.depois, vazia.depois) << dito;
+                EXPECT_EQ(d.quantia, vazia.quantia) << dito;
+                break;
+            case Fica::Nada:
                 EXPECT_EQ(d.quantia, std::nullopt) << dito;
                 break;
             case Fica::AFigura:
@@ -350,6 +359,20 @@ TEST_P(CadaJanela, ASignTypedFirstIsNoNumberWhereTheBoxKeepsToOne) {
                 break;
             }
         }
+    };
+    // The boxes open as the window opens, then those its own steps enable.
+    std::vector<ui::TextBox*> desabilitadas;
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get()) || !ui::isNumberBox(*caixa))
+            continue;
+        if (caixa->isEnabled() && !caixa->isReadOnly())
+            confere(caixa);
+        else
+            desabilitadas.push_back(caixa);
     }
+    const auto passos = passosQueHabilitam().find(GetParam());
+    if (passos != passosQueHabilitam().end()) passos->second(*janela);
+    for (ui::TextBox* caixa : desabilitadas)
+        if (caixa->isEnabled() && !caixa->isReadOnly()) confere(caixa);
     janela->hide();
 }
