@@ -376,3 +376,41 @@ TEST_P(CadaJanela, ASignTypedFirstIsNoNumberWhereTheBoxKeepsToOne) {
         if (caixa->isEnabled() && !caixa->isReadOnly()) confere(caixa);
     janela->hide();
 }
+
+namespace {
+
+// The figure boxes that take every key, and the save that refuses what in
+// them is no number, saying so.
+const char* tomaTodaTecla(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmConhecimento", "TxtVolume"}, "the waybill's save says a figure box of its table holds no number"},
+        {{"FrmLancFuncionario", "TxtValor"}, "the employee entry's save says the value holds no valid number"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+}  // namespace
+
+// A figure typed where the clerk may type anything would be stored as
+// nothing when it is no number: every box of every window that shows a
+// figure keeps to a number as it is typed (a letter never stands in it), or
+// is one whose window's save refuses a text that is no number, named here
+// with the save that does.
+TEST_P(CadaJanela, EveryFigureBoxKeepsToANumberOrItsSaveRefusesOne) {
+    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get())) continue;
+        if (!caixa->isEnabled() || caixa->isReadOnly()) continue;
+        if (!ui::isNumberBox(*caixa) && !ui::drawsFigureWhole(*caixa)) continue;
+        std::optional<Digitado> d;
+        if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, QStringLiteral("1a"), true);
+        const Digitado letra = d ? *d : digitaPorTras(*caixa, QStringLiteral("1a"), true);
+        if (!letra.antes.contains(u'a')) continue;
+        EXPECT_TRUE(tomaTodaTecla(GetParam(), caixa->objectName()))
+            << caixa->objectName().toStdString()
+            << " takes a letter: a box that keeps to a number, or named with the save that refuses one";
+    }
+    janela->hide();
+}
