@@ -44,7 +44,17 @@
 // (`nota_.TxtTotal`) anywhere; a variable (a parameter, a loop's, in lower
 // case) is one in the block it is made in. A box made through a row of a
 // table of boxes (`makeAmountBox(*c.caixa)` over a table of rows) is the
-// row's variable only: the table's own controls are not followed.
+// row's variable, and every control the table's rows name.
+//
+// A box a struct holds is one where its member is: a member a maker is
+// called on (`makeAmountBox(*v.caixa)`), or one a row puts a figure box in,
+// by its name (`{.caixa = TxtValor}`) or its place (`{TxtValor, true}`),
+// whether the row is a variable's, an array's, a container's (made whole,
+// assigned or appended to) or one of the rows handed to a function whose
+// first parameter is a list of them; it is read through a variable of that
+// struct (`v.caixa->text()`, `linhas[0].caixa->text()`), the struct found
+// from the variable's declaration. The variable of a loop over the boxes
+// `findChildren` finds is one in its block, as any of them may be.
 
 namespace {
 
