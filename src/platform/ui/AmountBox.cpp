@@ -243,7 +243,7 @@ private:
     }
 
     // A number begun ("1,", "-1") stands while it is typed; a lone comma
-    // only where it may wait; a sign alone empties the box.
+    // or a sign alone only where it may wait.
     void emptyNoNumber(const QString& text) {
         if (!typing_.emptiesNoNumber || text.isEmpty()) return;
         if (readingOf(text) == u",") {
