@@ -283,7 +283,8 @@ namespace {
 
 // The keys of a sign typed with a figure, and what each leaves beside the
 // figure typed alone ("1.5"), by the kind of the box: one that keeps to a
-// number (a letter never stands in it) and one that takes every key.
+// number (a letter never stands in it), one that takes every key, and one
+// that keeps to a number whose sign alone stands, typed first as its own.
 enum class Fica {
     Vazia,    // the box is empty while typed, and once left is what the emptied box is
     Nada,     // the box gives no figure
