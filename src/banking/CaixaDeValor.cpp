@@ -41,7 +41,7 @@ void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()>
     ui::makeAmountBox(caixa, {.keys = ui::AmountTyping::Keys::Any,
                               .pointIsComma = true,
                               .emptiesNoNumber = true,
-                              .takesSign = ajustes.aceitaSinal});
+                              .takesSign = false});
     const ValorVazio vazio = ajustes.vazio;
     QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [&caixa, segue = std::move(segue), vazio](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;

@@ -28,16 +28,16 @@ enum class ValorVazio {
     Fica,   // "0,00" is written and the box keeps the focus
     Segue,  // "0,00" is written and the entry goes on
 };
-// What a window's value box takes besides its figure.
+// What a window's value box does besides its figure.
 struct AjustesDoValor {
     ValorVazio vazio = ValorVazio::Fica;
-    // A value whose sign the entry's history gives takes no minus: the key
-    // is refused, as a key that would leave no number is.
-    bool aceitaSinal = true;
 };
 // The value box made an amount box, whose text that is no number empties it
 // as it is typed and whose point is its decimal comma; Enter lays the amount
-// out and, when the entry may go on, calls `segue`.
+// out and, when the entry may go on, calls `segue`. The value takes no sign:
+// an entry's credit or debit is its history's (a cheque's is its own kind),
+// so the minus key is refused as a key that leaves no number is, and a minus
+// typed first leaves the box empty.
 void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, AjustesDoValor ajustes = {});
 
 // A box an entry cannot be saved without, and what is said when it is empty.

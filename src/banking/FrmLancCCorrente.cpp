@@ -265,7 +265,7 @@ void FrmLancCCorrente::criaCaixasDeRegistro() {
 
 void FrmLancCCorrente::ligaEventos() {
     ui::connectHandlersByName(*this);
-    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); }, {.aceitaSinal = false});
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); });
 
     // These boxes do their own step on entering, once the box they wait for is filled.
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });

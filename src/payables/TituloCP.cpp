@@ -30,7 +30,7 @@ QVariant dataOuNulo(const QDate& data) { return data.isValid() ? QVariant(data) 
 
 bool vazia(const QLineEdit* caixa) {
     const auto* data = qobject_cast<const ui::MaskEdBox*>(caixa);
-    return data ? data->text() == DataVazia : FaltaPreencher(*caixa);
+    return data ? data->text() == data->emptyText() : FaltaPreencher(*caixa);
 }
 
 }  // namespace

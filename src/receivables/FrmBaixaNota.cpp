@@ -457,7 +457,7 @@ bool FrmBaixaNota::descontoAcimaDoTotal() const { return descontoDigitado() > va
 
 void FrmBaixaNota::CmdBaixar_Click() {
     QApplication::processEvents();
-    auto vazia = [](const ui::TextBox* c) { return c->text().isEmpty() || c->text() == QStringLiteral("0,00"); };
+    auto vazia = [](const ui::TextBox* c) { return c->text().isEmpty() || ui::figureText(*c) == QStringLiteral("0,00"); };
     if (recusa(selecionadas_->notas().empty() || !selecionadas_->isLoaded(),
                QStringLiteral("Por favor, selecione no mínimo uma nota para baixa."), TxtCliente))
         return;

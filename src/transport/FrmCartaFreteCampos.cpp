@@ -251,7 +251,7 @@ void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
     if (!enter(keyAscii)) return;
     const bool digitado = !v.caixa->text().isEmpty();
     reescreve(v);
-    if (digitado && v.zeroDigitadoFica && v.caixa->text() == QStringLiteral("0,00")) return;
+    if (digitado && v.zeroDigitadoFica && ui::figureText(*v.caixa) == QStringLiteral("0,00")) return;
     if (digitado && v.aoEnter) v.aoEnter();
     v.proximo->setFocus();
 }
@@ -352,7 +352,8 @@ void FrmCartaFrete::ligaPortoes() {
         connect(static_cast<ui::TextBox*>(caixa), &ui::TextBox::gotFocus, this, [this, caixa] {
             for (const Portao& p : portoes_) {
                 if (p.caixa != caixa) continue;
-                const QString texto = vazio(p.testada) ? QString() : static_cast<QLineEdit*>(p.testada)->text();
+                const QString texto =
+                    vazio(p.testada) ? QString() : ui::figureText(*static_cast<const ui::TextBox*>(p.testada));
                 if (!p.recusa.contains(texto)) continue;
                 if (p.destino->isEnabled()) p.destino->setFocus();
                 return;

@@ -306,7 +306,7 @@ void FrmConhecimento::ligaCaixasDeValor() {
 
 // Leaving rewrites a number in the box's pattern; anything else is emptied.
 void FrmConhecimento::valorSaiu(CaixaValor& c) {
-    const auto numero = Currency::parse(c.caixa->text());
+    const auto numero = Currency::parse(ui::figureText(*c.caixa));
     if (!numero) {
         c.caixa->clear();
         return;

@@ -47,7 +47,10 @@ void FrmOrcamento::ligaItens() {
     // before them too; the point key is the comma's unless it groups three
     // digits. A key that would leave no number is refused.
     ui::typeAsNumber(*TxtValor, {ui::AmountTyping::Keys::DigitsOnly, true, true});
-    ui::makeAmountBox(*TxtAjuste, {ui::AmountTyping::Keys::Any, true, true});
+    ui::makeAmountBox(*TxtAjuste, {.keys = ui::AmountTyping::Keys::Any,
+                                   .pointIsComma = true,
+                                   .emptiesNoNumber = true,
+                                   .signAloneWaits = true});
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] {
         if (numero(ui::figureText(*TxtValor))) TxtValor->setText(formataQuantidade(ui::figureText(*TxtValor)));
         else TxtValor->clear();

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -246,13 +247,29 @@ bool JanelaDeTransporte::confereObrigatorios(std::initializer_list<Obrigatorio> 
     // vehicle before the vehicle is asked for.
     if (!LeCodigosGuardadosEm(*this)) return false;
     for (const Obrigatorio& o : obrigatorios) {
-        const bool zero = *o.zero && static_cast<const QLineEdit*>(o.caixa)->text() == QString::fromUtf8(o.zero);
+        const auto* texto = qobject_cast<const ui::TextBox*>(o.caixa);
+        const bool zero = *o.zero && texto && ui::figureText(*texto) == QString::fromUtf8(o.zero);
         if (!vazio(o.caixa) && !zero) continue;
         mensagem(QString::fromUtf8(o.texto), 64, true);
         o.caixa->setFocus();
         return false;
     }
-    return true;
+    return !semNumero();
+}
+
+// A figure that is no number ("12.5" where the box's point is no comma, a
+// word where a volume goes) would be stored as nothing: the save stops at
+// the first box of the document's table that holds one, and says so there.
+bool JanelaDeTransporte::semNumero() {
+    for (const ColunaDoRegistro& c : campos_) {
+        if (c.tipo != TipoColuna::Dinheiro && c.tipo != TipoColuna::Taxa && c.tipo != TipoColuna::Quantidade) continue;
+        auto* caixa = static_cast<ui::TextBox*>(c.controle);
+        if (!ui::holdsNoFigure(*caixa)) continue;
+        mensagem(QStringLiteral("Atenção!!! Este campo não contém um número válido. Verifique!!!"), 64, true);
+        caixa->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void JanelaDeTransporte::imprime(const QString& trabalho, const std::function<void(print::Printer&)>& desenha,

@@ -122,7 +122,8 @@ protected:
         const char* texto;
         const char* zero = "";  // a text that counts as empty too ("0,00")
     };
-    // The first box left empty is reported and takes the focus.
+    // The first box left empty is reported and takes the focus; then the
+    // first figure box of the document's table that holds no number.
     bool confereObrigatorios(std::initializer_list<Obrigatorio> obrigatorios);
 
     // The stored document drawn for the system printer; any failure is
@@ -184,6 +185,8 @@ protected:
 private:
     // Whether the user answers Yes to trying the opening again, told why it failed.
     bool tentaDeNovo(const QString& porque);
+    // Whether a figure box of the table holds no number, said there.
+    bool semNumero();
     void mostraVeiculo();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();

@@ -29,10 +29,13 @@ struct Digitado {
     // it when Gravar is clicked from the box.
     std::optional<Currency> semSair;
 };
-std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
+// With `apaga`, the text the box selects as it is entered is erased first,
+// and the keys are typed into the empty box.
+std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto, bool apaga = false) {
     caixa.setFocus();
     if (QApplication::focusWidget() != &caixa) return std::nullopt;
     caixa.selectAll();
+    if (apaga) QTest::keyClick(&caixa, Qt::Key_Backspace);
     typing::type(texto);
     if (QApplication::focusWidget() != &caixa) return std::nullopt;
     Digitado d{caixa.text(), {}, {}, ui::amountIn(caixa)};
@@ -46,10 +49,11 @@ std::optional<Digitado> digitaESai(ui::TextBox& caixa, const QString& texto) {
 // though it held the focus: its entry, the keys and its leaving go to it. The
 // gate takes the focus as the box is entered, which leaves the box; entered
 // again once the gate holds the focus, the box is left after the keys.
-Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto) {
+Digitado digitaPorTras(ui::TextBox& caixa, const QString& texto, bool apaga = false) {
     QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&caixa, &entra);
     caixa.selectAll();
+    if (apaga) QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key_Backspace, QString(), Qt::NoModifier);
     for (QChar c : texto)
         QTest::sendKeyEvent(QTest::Click, &caixa, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     Digitado d{caixa.text(), {}, {}, ui::amountIn(caixa)};
@@ -271,6 +275,143 @@ TEST_P(CadaJanela, EveryAmountBoxShowsTheAmountItGives) {
     for (ui::MaskEdBox* caixa : janela->findChildren<ui::MaskEdBox*>()) {
         const PainelAberto aberto(*janela, *caixa);
         confereMascara(*caixa);
+    }
+    janela->hide();
+}
+
+namespace {
+
+// The keys of a sign typed with a figure, and what each leaves beside the
+// figure typed alone ("1.5"), by the kind of the box: one that keeps to a
+// number (a letter never stands in it), one that takes every key, and one
+// that keeps to a number whose sign alone stands, typed first as its own.
+enum class Fica {
+    Vazia,    // the box is empty while typed, and once left is what the emptied box is
+    Nada,     // the box gives no figure
+    AFigura,  // the box gives what the figure alone gives, and one that keeps to a number shows it so
+    OOposto,  // the box gives the opposite of what the figure alone gives
+};
+struct Sequencia {
+    const char* teclas;
+    Fica guardaNumero;
+    Fica todaTecla;
+    Fica sinalProprio;  // a box that keeps to a number whose sign is typed first as its own
+};
+const Sequencia Sequencias[] = {
+    {"-", Fica::Vazia, Fica::Nada, Fica::Nada},
+    {"-1.5", Fica::AFigura, Fica::OOposto, Fica::OOposto},
+    {"+1.5", Fica::AFigura, Fica::AFigura, Fica::AFigura},
+    {"1.5-", Fica::AFigura, Fica::Nada, Fica::AFigura},
+};
+
+}  // namespace
+
+// A sign alone is no number: in every box of every window that keeps to a
+// number, a minus typed first into the emptied box leaves it empty (and
+// once left as the emptied box is left), and a figure typed after
+// it is the figure typed, never its opposite, as the box shows it and as it
+// gives it still holding the focus and once left; a sign typed after the
+// figure leaves the figure. A box that takes every key keeps the sign as
+// typed, and gives the figure it makes, or none; so does a box whose sign is
+// typed first as its own (an adjustment up or down).
+TEST_P(CadaJanela, ASignTypedFirstIsNoNumberWhereTheBoxKeepsToOne) {
+    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    const auto confere = [this](ui::TextBox* caixa) {
+        const std::string nome = caixa->objectName().toStdString();
+        const auto digita = [this, caixa](const QString& texto) {
+            std::optional<Digitado> d;
+            if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, texto, true);
+            return d ? *d : digitaPorTras(*caixa, texto, true);
+        };
+        const bool guardaNumero = !digita(QStringLiteral("1a")).antes.contains(u'a');
+        const bool sinalProprio = guardaNumero && digita(QStringLiteral("-")).antes == QStringLiteral("-");
+        const Digitado vazia = digita(QString());
+        const Digitado figura = digita(QStringLiteral("1.5"));
+        for (const Sequencia& s : Sequencias) {
+            const Fica esperado = sinalProprio ? s.sinalProprio : guardaNumero ? s.guardaNumero : s.todaTecla;
+            // A box the walk types no figure into (its window empties it as
+            // it is left from behind) is tried with the sign alone.
+            if (!figura.quantia && esperado != Fica::Vazia) continue;
+            const Digitado d = digita(QString::fromLatin1(s.teclas));
+            const std::string dito = nome + (sinalProprio   ? " takes its own sign, "
+                                             : guardaNumero ? " keeps to a number, "
+                                                            : " takes every key, ") +
+                                     s.teclas;
+            switch (esperado) {
+            case Fica::Vazia:
+                EXPECT_EQ(d.antes, QString()) << dito;
+                EXPECT_EQ(d.depois, vazia.depois) << dito;
+                EXPECT_EQ(d.quantia, vazia.quantia) << dito;
+                break;
+            case Fica::Nada:
+                EXPECT_EQ(d.quantia, std::nullopt) << dito;
+                break;
+            case Fica::AFigura:
+                if (guardaNumero && !sinalProprio) {
+                    EXPECT_EQ(d.antes, figura.antes) << dito;
+                    EXPECT_EQ(d.depois, figura.depois) << dito;
+                }
+                EXPECT_EQ(d.quantia, figura.quantia) << dito;
+                EXPECT_EQ(d.semSair, figura.semSair) << dito;
+                break;
+            case Fica::OOposto:
+                EXPECT_EQ(d.quantia, -*figura.quantia) << dito;
+                break;
+            }
+        }
+    };
+    // The boxes open as the window opens, then those its own steps enable.
+    std::vector<ui::TextBox*> desabilitadas;
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get()) || !ui::isNumberBox(*caixa))
+            continue;
+        if (caixa->isEnabled() && !caixa->isReadOnly())
+            confere(caixa);
+        else
+            desabilitadas.push_back(caixa);
+    }
+    const auto passos = passosQueHabilitam().find(GetParam());
+    if (passos != passosQueHabilitam().end()) passos->second(*janela);
+    for (ui::TextBox* caixa : desabilitadas)
+        if (caixa->isEnabled() && !caixa->isReadOnly()) confere(caixa);
+    janela->hide();
+}
+
+namespace {
+
+// The figure boxes that take every key, and the save that refuses what in
+// them is no number, saying so.
+const char* tomaTodaTecla(const std::string& janela, const QString& caixa) {
+    static const std::map<std::pair<std::string, QString>, const char*> todas = {
+        {{"FrmConhecimento", "TxtVolume"}, "the waybill's save says a figure box of its table holds no number"},
+        {{"FrmLancFuncionario", "TxtValor"}, "the employee entry's save says the value holds no valid number"},
+    };
+    const auto razao = todas.find({janela, caixa});
+    return razao != todas.end() ? razao->second : nullptr;
+}
+
+}  // namespace
+
+// A figure typed where the clerk may type anything would be stored as
+// nothing when it is no number: every box of every window that shows a
+// figure keeps to a number as it is typed (a letter never stands in it), or
+// is one whose window's save refuses a text that is no number, named here
+// with the save that does.
+TEST_P(CadaJanela, EveryFigureBoxKeepsToANumberOrItsSaveRefusesOne) {
+    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(caixa) || !caixa->isVisibleTo(janela.get())) continue;
+        if (!caixa->isEnabled() || caixa->isReadOnly()) continue;
+        if (!ui::isNumberBox(*caixa) && !ui::drawsFigureWhole(*caixa)) continue;
+        std::optional<Digitado> d;
+        if (alcanca(teste.banco(), *janela, *caixa)) d = digitaESai(*caixa, QStringLiteral("1a"), true);
+        const Digitado letra = d ? *d : digitaPorTras(*caixa, QStringLiteral("1a"), true);
+        if (!letra.antes.contains(u'a')) continue;
+        EXPECT_TRUE(tomaTodaTecla(GetParam(), caixa->objectName()))
+            << caixa->objectName().toStdString()
+            << " takes a letter: a box that keeps to a number, or named with the save that refuses one";
     }
     janela->hide();
 }

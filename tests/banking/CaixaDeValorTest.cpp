@@ -26,7 +26,7 @@ struct Caixa {
 
 // Enter lays the amount out and goes on only with an amount, or, where the
 // box says so, from the empty box; what is no number never stays in the box,
-// nor a minus where the value takes no sign.
+// nor a minus: the value takes no sign.
 TEST(CaixaDeValor, EnterLaysTheAmountOutAndGoesOnWithAnAmount) {
     struct Caso {
         const char* digitado;
@@ -42,9 +42,12 @@ TEST(CaixaDeValor, EnterLaysTheAmountOutAndGoesOnWithAnAmount) {
         {"0", {.vazio = ValorVazio::Fica}, "0,00", 0},
         {"0", {.vazio = ValorVazio::Segue}, "0,00", 0},  // only the empty box goes on without an amount
         {"x", {.vazio = ValorVazio::Segue}, "0,00", 1},  // the letter empties the box as it is typed
-        {"-15000", {}, "-15.000,00", 1},
-        {"-15000", {.aceitaSinal = false}, "15.000,00", 1},
-        {"-", {.vazio = ValorVazio::Segue, .aceitaSinal = false}, "0,00", 1},
+        // An entry's sign is its history's: a minus typed first leaves the box empty.
+        {"-15000", {}, "15.000,00", 1},
+        {"-1.5", {.vazio = ValorVazio::Fica}, "1,50", 1},
+        {"-", {.vazio = ValorVazio::Segue}, "0,00", 1},
+        {"-", {.vazio = ValorVazio::Fica}, "0,00", 0},
+        {"15-", {}, "15,00", 1},
     };
     for (const Caso& c : casos) {
         Caixa valor(c.ajustes);

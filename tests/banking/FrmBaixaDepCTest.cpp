@@ -148,6 +148,28 @@ TEST_F(BaixaDepC, ASaveStoresTheEntryAndMovesTheAccountByItsHistory) {
     }
 }
 
+// A deposit's sign is its history's: "-1.5" typed key by key into the value
+// is the 1,50 the box shows, and the credit raises the account by it.
+TEST_F(BaixaDepC, AMinusTypedFirstIntoTheValueLeavesTheBoxEmpty) {
+    abre();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a", "500-1", "10", ""});
+    janela.TxtConciliar->setText("N");
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(focado(), "TxtValor");
+    typing::type("-");
+    EXPECT_EQ(janela.TxtValor->text(), "");
+    typing::type("1.5");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtValor->text(), "1,50");
+    digita({"1", "101"});
+    janela.CmdGravar_Click();
+    db::Recordset rs = entradas();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1,5").value());
+    EXPECT_EQ(contas::figuras(teste.banco()), (QStringList{"51,50", "20,00", "11,50", "5,00"}));
+}
+
 // The number continues the counter's highest value, after the day and month.
 TEST_F(BaixaDepC, TheDocumentNumberFollowsTheCounter) {
     grava(teste.banco(), "GeraCodigo", {{"Codigo", "000123"}});

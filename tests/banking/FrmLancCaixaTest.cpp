@@ -172,6 +172,39 @@ TEST_F(LancCaixa, ANewEntryIsStoredUnderTheNextFreeCode) {
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
 }
 
+// An entry's sign is its history's: a minus typed into the value is no
+// number where it is typed, first or after the figure, and the credit is
+// stored as the figure the box shows.
+TEST_F(LancCaixa, AMinusTypedIntoTheValueIsNoPartOfTheAmount) {
+    for (const char* digitado : {"-1.5", "1.5-", "-", "1,-5"}) {
+        SCOPED_TRACE(digitado);
+        BancoDeTeste proprio;
+        const db::Database& banco = proprio.banco();
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Ana"}});
+        grava(banco, "Historico", {{"Codigo", "040"}, {"Descricao", "Suprimento"}, {"Tipo", "C"}});
+        FrmLancCaixa outra;
+        outra.showModeless();
+        ASSERT_TRUE(typing::showActive(outra));
+        outra.TxtControle->setFocus();
+        digita({"", "1", "40"});
+        typing::type(QString::fromLatin1(digitado));
+        EXPECT_FALSE(outra.TxtValor->text().contains(u'-')) << outra.TxtValor->text().toStdString();
+        if (QString::fromLatin1(digitado) == "-") {
+            EXPECT_EQ(outra.TxtValor->text(), "");
+            typing::type("1.5");
+        }
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(outra.TxtValor->text(), "1,50");
+        digita({"", "troco"});
+        outra.CmdGravar->click();
+        db::Recordset rs = linha(banco, "000001");
+        ASSERT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1,5").value());
+        EXPECT_EQ(rs["Historico"].toString(), "040");
+        outra.unload();
+    }
+}
+
 TEST_F(LancCaixa, TheChecksNameTheFirstFieldMissing) {
     struct Caso {
         ui::TextBox* FrmLancCaixa::*caixa;

@@ -44,7 +44,17 @@
 // (`nota_.TxtTotal`) anywhere; a variable (a parameter, a loop's, in lower
 // case) is one in the block it is made in. A box made through a row of a
 // table of boxes (`makeAmountBox(*c.caixa)` over a table of rows) is the
-// row's variable only: the table's own controls are not followed.
+// row's variable, and every control the table's rows name.
+//
+// A box a struct holds is one where its member is: a member a maker is
+// called on (`makeAmountBox(*v.caixa)`), or one a row puts a figure box in,
+// by its name (`{.caixa = TxtValor}`) or its place (`{TxtValor, true}`),
+// whether the row is a variable's, an array's, a container's (made whole,
+// assigned or appended to) or one of the rows handed to a function whose
+// first parameter is a list of them; it is read through a variable of that
+// struct (`v.caixa->text()`, `linhas[0].caixa->text()`), the struct found
+// from the variable's declaration. The variable of a loop over the boxes
+// `findChildren` finds is one in its block, as any of them may be.
 
 namespace {
 
@@ -124,9 +134,6 @@ QString argumentoFeito(const QString& texto, qsizetype depois, const QList<QueFa
         if ((faz.maximo < 0 || (a.size() >= faz.minimo && a.size() <= faz.maximo)) && faz.lugar < a.size())
             return a[faz.lugar];
     return {};
-}
-QString feitaPelaChamada(const QString& texto, qsizetype depois, const QList<QueFaz>& modos) {
-    return caixaDoArgumento(argumentoFeito(texto, depois, modos));
 }
 
 // Whether a block hands a maker, in the maker's place, an argument the test takes.
@@ -276,6 +283,7 @@ struct Figura {
 struct Alcance {
     QString caixa;
     bool deOutro = false;
+    QString de;  // the object's name, when reached through one
 };
 
 // The sources, their classes and every box made a figure box in them.
@@ -286,6 +294,7 @@ public:
         definicoes_ = definicoesDe(textos_);
         fazedores_ = fazedoresDe(textos_, definicoes_);
         indexaChamadas();
+        leEstruturas();
         for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) feitasPelosFazedores(t.key());
         achaFabricas();
         while (segue()) {
@@ -331,6 +340,9 @@ private:
         if (a.deOutro && a.caixa.front().isUpper() && deQualquerClasse_.contains(a.caixa)) return true;
         for (const QString& c : parentes(classeDe(arquivo)))
             if (daClasse_.value(c).contains(a.caixa)) return true;
+        if (a.deOutro && a.caixa.front().isLower() && !a.de.isEmpty() &&
+            membros_.value(tipoDe(arquivo, a.de, at)).contains(a.caixa))
+            return true;
         const QList<Figura> doBloco = doBloco_.value(arquivo);
         return std::any_of(doBloco.begin(), doBloco.end(),
                            [&](const Figura& f) { return f.caixa == a.caixa && f.de <= at && at < f.ate; });
@@ -352,6 +364,29 @@ private:
         doBloco.append({caixa, de, ate});
         return true;
     }
+    // A member of a struct that holds a figure box (`v.caixa` of a `Valor`).
+    bool anotaMembro(const QString& estrutura, const QString& membro) {
+        if (estrutura.isEmpty() || membro.isEmpty() || !membro.front().isLower()) return false;
+        QSet<QString>& daEstrutura = membros_[estrutura];
+        if (daEstrutura.contains(membro)) return false;
+        daEstrutura.insert(membro);
+        return true;
+    }
+    // The struct a variable is of, as its declaration before `at` names it
+    // (`const Valor& v`, `Linha linhas[]`), or a member of the class declares it.
+    QString tipoDe(const QString& arquivo, const QString& nome, qsizetype at) const {
+        const QRegularExpression declarada(QStringLiteral(R"(\b([A-Z]\w*)\s*(?:const\s*)?[&*]*\s*\b%1\b\s*[,)=;:{\[])")
+                                               .arg(QRegularExpression::escape(nome)));
+        QString tipo;
+        for (auto achada = declarada.globalMatch(textos_[arquivo].left(at)); achada.hasNext();)
+            tipo = achada.next().captured(1);
+        if (!tipo.isEmpty()) return tipo;
+        const QSet<QString>& familia = parentes(classeDe(arquivo));
+        for (auto t = textos_.cbegin(); t != textos_.cend(); ++t)
+            if (t.key().endsWith(QStringLiteral(".h")) && familia.contains(classeDe(t.key())))
+                if (const QRegularExpressionMatch m = declarada.match(t.value()); m.hasMatch()) return m.captured(1);
+        return {};
+    }
     bool anotaEm(const QString& arquivo, const QString& caixa, qsizetype at) {
         const auto [de, ate] = blocoEm(textos_[arquivo], at);
         return anota(arquivo, caixa, de, ate);
@@ -366,6 +401,9 @@ private:
     bool segueApelidos(const QString& arquivo);
     bool segueParametros(const Definicao& d);
     bool segueFabricas(const QString& arquivo);
+    void leEstruturas();
+    bool segueEstruturas(const QString& arquivo);
+    bool segueLinhas(const QString& arquivo, const QString& estrutura, qsizetype abre, bool varias);
     Alcance alcancada(const QString& arquivo, qsizetype de, qsizetype ate) const;
     Alcance receptor(const QString& arquivo, qsizetype antes) const;
     // The reads found, by their file and place.
@@ -390,6 +428,13 @@ private:
     QMap<QString, QSet<QString>> daClasse_;
     QSet<QString> deQualquerClasse_;
     QMap<QString, QList<Figura>> doBloco_;
+    // The data members of each struct, in their order; the struct each
+    // container or array of the program holds; the members, by struct, that
+    // hold a figure box.
+    QMap<QString, QStringList> camposDe_;
+    QMap<QString, QString> elementoDe_;
+    QMap<QString, QString> listaRecebidaPor_;  // a function's first parameter: a list of a struct's rows
+    QMap<QString, QSet<QString>> membros_;
 };
 
 // Every source, without its comments and texts and as it stands, and the
@@ -443,9 +488,21 @@ void Fontes::achaFabricas() {
 void Fontes::feitasPelosFazedores(const QString& arquivo) {
     const QString& texto = textos_[arquivo];
     const QRegularExpression chamada(QStringLiteral(R"(\b(%1)\s*\()").arg(alternativas(fazedores_)));
+    static const QRegularExpression membro(QStringLiteral(R"(^[*&]*\s*(\w+)\s*(?:->|\.)\s*(\w+)$)"));
     for (auto achada = chamada.globalMatch(texto); achada.hasNext();) {
         const QRegularExpressionMatch m = achada.next();
-        anotaEm(arquivo, feitaPelaChamada(texto, m.capturedEnd(), fazedores_[m.captured(1)]), m.capturedStart());
+        const QString argumento = argumentoFeito(texto, m.capturedEnd(), fazedores_[m.captured(1)]);
+        anotaEm(arquivo, caixaDoArgumento(argumento), m.capturedStart());
+        if (const QRegularExpressionMatch de = membro.match(argumento); de.hasMatch())
+            anotaMembro(tipoDe(arquivo, de.captured(1), m.capturedStart()), de.captured(2));
+    }
+    // A loop over the boxes a lookup finds (`findChildren<ui::TextBox*>()`):
+    // any of them may be a figure box, its variable one in the loop.
+    static const QRegularExpression achadas(QStringLiteral(
+        R"(\bfor\s*\((?:[^;:()]|::)*\b(\w+)\s*:\s*[^;{}]*?\bfindChildren\s*<\s*[\w:]*(?:TextBox|QLineEdit|QWidget|MaskEdBox)\b)"));
+    for (auto achado = achadas.globalMatch(texto); achado.hasNext();) {
+        const QRegularExpressionMatch m = achado.next();
+        anotaEm(arquivo, m.captured(1), m.capturedStart());
     }
     static const QRegularExpression linha(QStringLiteral(R"(\bcolunaDe::(?:dinheiro|taxa|quantidade)\s*\()"));
     for (auto achada = linha.globalMatch(texto); achada.hasNext();) {
@@ -518,7 +575,7 @@ Alcance Fontes::alcancada(const QString& arquivo, qsizetype de, qsizetype ate) c
     const QString expressao = texto.mid(de, ate - de).trimmed();
     static const QRegularExpression simples(QStringLiteral(R"(^[*&]?\s*(?:(\w+)\s*(?:->|\.)\s*)?(\w+)$)"));
     if (const QRegularExpressionMatch m = simples.match(expressao); m.hasMatch())
-        return {m.captured(2), !m.captured(1).isEmpty()};
+        return {m.captured(2), !m.captured(1).isEmpty(), m.captured(1)};
     static const QRegularExpression chamada(QStringLiteral(
         R"(^[*&]?\s*(?:\w+\s*(?:->|\.)\s*)*(?:(\w+)\s*::\s*)?(\w+)\s*(?:<[^()]*>)?\s*\()"));
     const QRegularExpressionMatch m = chamada.match(expressao);
@@ -566,7 +623,13 @@ Alcance Fontes::receptor(const QString& arquivo, qsizetype antes) const {
     while (antesDoNome > 0 && texto[antesDoNome - 1].isSpace()) --antesDoNome;
     if (antesDoNome > 1 && (texto.mid(antesDoNome - 2, 2) == QStringLiteral("->") || texto[antesDoNome - 1] == u'.')) {
         const Alcance a = alcancada(arquivo, inicio, fim);
-        return {a.caixa, true};
+        // The object's name: `v` of `v.caixa`, `partes` of `partes[0].total`.
+        qsizetype objeto = antesDoNome - (texto[antesDoNome - 1] == u'.' ? 1 : 2);
+        while (objeto > 0 && texto[objeto - 1].isSpace()) --objeto;
+        if (objeto > 0 && texto[objeto - 1] == u']') objeto = abertura(texto, objeto, u'[', u']');
+        qsizetype nome = objeto;
+        while (nome > 0 && (texto[nome - 1].isLetterOrNumber() || texto[nome - 1] == u'_')) --nome;
+        return {a.caixa, true, texto.mid(nome, objeto - nome)};
     }
     return alcancada(arquivo, inicio, fim);
 }
@@ -579,6 +642,7 @@ bool Fontes::segue() {
     for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) achou |= segueApelidos(t.key());
     for (const Definicao& d : definicoes_) achou |= segueParametros(d);
     for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) achou |= segueFabricas(t.key());
+    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) achou |= segueEstruturas(t.key());
     return achou;
 }
 
@@ -625,6 +689,139 @@ bool Fontes::segueFabricas(const QString& arquivo) {
         const QRegularExpressionMatch m = achada.next();
         const Alcance a = alcancada(arquivo, m.capturedStart(2), m.capturedEnd(2));
         if (a.caixa.startsWith(u'<')) achou |= anotaEm(arquivo, m.captured(1), m.capturedStart());
+    }
+    return achou;
+}
+
+// The data members of every struct, in their order (a member function or a
+// type inside it holds none), and what each container or array of structs
+// holds: `std::vector<Valor> valores_;`, `Linha linhas[3];`.
+void Fontes::leEstruturas() {
+    static const QRegularExpression estrutura(QStringLiteral(R"(\bstruct\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{)"));
+    static const QRegularExpression molde(QStringLiteral(R"(<[^<>]*>)"));
+    static const QRegularExpression nomeDoCampo(QStringLiteral(R"(\b(\w+)\s*(?:\[[^\]]*\]\s*)?(?:=.*|\{.*\})?$)"));
+    static const QRegularExpression recipiente(QStringLiteral(
+        R"(\b(?:std::vector|std::array|QList|QVector|std::deque)\s*<\s*(?:const\s+)?(\w+)\s*(?:,[^<>]*)?>\s*(\w+)\s*[;={])"));
+    static const QRegularExpression arranjo(QStringLiteral(R"(\b([A-Z]\w*)\s+(\w+)\s*\[[^\]]*\]\s*[;={])"));
+    for (auto t = textos_.cbegin(); t != textos_.cend(); ++t) {
+        const QString& texto = t.value();
+        for (auto achada = estrutura.globalMatch(texto); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            QString corpo = bloco(texto, m.capturedEnd());
+            corpo.chop(1);
+            // Only what stands at the struct's own level: nested blocks go.
+            QString raso;
+            int nivel = 0;
+            for (const QChar c : corpo) {
+                if (c == u'{') ++nivel;
+                if (nivel == 0) raso += c;
+                if (c == u'}' && --nivel == 0) raso += QStringLiteral("{}");
+            }
+            QStringList campos;
+            for (QString declaracao : raso.split(u';')) {
+                while (declaracao.contains(molde)) declaracao.replace(molde, QStringLiteral("T"));
+                declaracao = declaracao.trimmed();
+                const qsizetype rotulo = declaracao.lastIndexOf(u':');
+                if (rotulo >= 0 && declaracao.mid(rotulo - 1, 2) != QStringLiteral("::")) declaracao = declaracao.mid(rotulo + 1).trimmed();
+                if (declaracao.isEmpty() || declaracao.contains(u'(') || declaracao.startsWith(QStringLiteral("using")) ||
+                    declaracao.startsWith(QStringLiteral("static")) || declaracao.contains(QStringLiteral("struct")) ||
+                    declaracao.contains(QStringLiteral("enum")))
+                    continue;
+                if (const QRegularExpressionMatch c = nomeDoCampo.match(declaracao); c.hasMatch()) campos << c.captured(1);
+            }
+            camposDe_[m.captured(1)] = campos;
+        }
+        for (const QRegularExpression* forma : {&recipiente, &arranjo})
+            for (auto achada = forma->globalMatch(texto); achada.hasNext();) {
+                const QRegularExpressionMatch m = achada.next();
+                elementoDe_[m.captured(2)] = m.captured(1);
+            }
+    }
+    static const QRegularExpression lista(QStringLiteral(
+        R"(^(?:const\s+)?(?:std::initializer_list|std::vector|QList|QVector)\s*<\s*(?:const\s+)?(\w+)\s*>)"));
+    for (const Definicao& d : definicoes_)
+        if (const QRegularExpressionMatch m = lista.match(d.parametros.value(0)); m.hasMatch())
+            listaRecebidaPor_[d.nome] = m.captured(1);
+}
+
+// The members a struct's rows put a figure box in: a row made of a braced
+// list (`{TxtValor, true}`, `{.caixa = TxtValor}`) as a struct's variable,
+// an array's or a container's rows, or one appended to a container.
+bool Fontes::segueEstruturas(const QString& arquivo) {
+    const QString& texto = textos_[arquivo];
+    static const QRegularExpression variavel(
+        QStringLiteral(R"(\b(\w+)\s+(?:const\s+)?(\w+)\s*(\[[^\]]*\])?\s*=?\s*\{)"));
+    static const QRegularExpression recipiente(QStringLiteral(
+        R"(\b(?:std::vector|std::array|QList|QVector|std::deque)\s*<\s*(?:const\s+)?(\w+)\s*(?:,[^<>]*)?>\s*\w+\s*=?\s*\{)"));
+    static const QRegularExpression guardada(QStringLiteral(R"(\b(\w+)\s*=\s*\{)"));
+    static const QRegularExpression acrescida(
+        QStringLiteral(R"(\b(\w+)\s*(?:\.|->)\s*(?:push_back|emplace_back|append)\s*\(\s*\{)"));
+    bool achou = false;
+    for (auto achada = variavel.globalMatch(texto); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (camposDe_.contains(m.captured(1)))
+            achou |= segueLinhas(arquivo, m.captured(1), m.capturedEnd(), !m.captured(3).isEmpty());
+    }
+    for (auto achada = recipiente.globalMatch(texto); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (camposDe_.contains(m.captured(1))) achou |= segueLinhas(arquivo, m.captured(1), m.capturedEnd(), true);
+    }
+    for (auto achada = guardada.globalMatch(texto); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (const QString e = elementoDe_.value(m.captured(1)); camposDe_.contains(e))
+            achou |= segueLinhas(arquivo, e, m.capturedEnd(), true);
+    }
+    for (auto achada = acrescida.globalMatch(texto); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (const QString e = elementoDe_.value(m.captured(1)); camposDe_.contains(e))
+            achou |= segueLinhas(arquivo, e, m.capturedEnd(), false);
+    }
+    // The rows handed to a function whose first parameter is a list of them.
+    static const QRegularExpression entregue(QStringLiteral(R"(\b(\w+)\s*\(\s*\{)"));
+    for (auto achada = entregue.globalMatch(texto); achada.hasNext();) {
+        const QRegularExpressionMatch m = achada.next();
+        if (const QString e = listaRecebidaPor_.value(m.captured(1)); camposDe_.contains(e))
+            achou |= segueLinhas(arquivo, e, m.capturedEnd(), true);
+    }
+    return achou;
+}
+
+// The rows of `estrutura` whose braced list opens just before `abre` (its
+// rows' lists, when it holds several): each argument that is a figure box
+// makes its member, by its name or its place, a member that holds one.
+bool Fontes::segueLinhas(const QString& arquivo, const QString& estrutura, qsizetype abre, bool varias) {
+    const QString& texto = textos_[arquivo];
+    QList<qsizetype> linhas;
+    if (!varias) {
+        linhas << abre;
+    } else {
+        qsizetype de = abre;
+        for (const QString& linha : argumentos(texto, abre)) {
+            de = texto.indexOf(linha, de);
+            if (de < 0) break;
+            if (linha.startsWith(u'{')) linhas << de + 1;
+            de += linha.size();
+        }
+    }
+    static const QRegularExpression designado(QStringLiteral(R"(^\.\s*(\w+)\s*=\s*)"));
+    const QStringList campos = camposDe_.value(estrutura);
+    bool achou = false;
+    for (const qsizetype linha : linhas) {
+        qsizetype de = linha;
+        const QStringList a = argumentos(texto, linha);
+        for (int lugar = 0; lugar < a.size(); ++lugar) {
+            de = texto.indexOf(a[lugar], de);
+            if (de < 0) break;
+            const qsizetype ate = de + a[lugar].size();
+            QString membro = lugar < campos.size() ? campos[lugar] : QString();
+            qsizetype valor = de;
+            if (const QRegularExpressionMatch d = designado.match(a[lugar]); d.hasMatch()) {
+                membro = d.captured(1);
+                valor = de + d.capturedLength();
+            }
+            if (figura(arquivo, alcancada(arquivo, valor, ate), valor)) achou |= anotaMembro(estrutura, membro);
+            de = ate;
+        }
     }
     return achou;
 }
@@ -833,5 +1030,65 @@ TEST(FigurasLidas, EveryWayABoxIsReachedIsFollowed) {
                                        "src/banking/JanelaTabela.cpp:9: TxtFrete is a figure box, read by its raw text",
                                        "src/banking/JanelaTabela.cpp:9: TxtPedagio is a figure box, read by its raw text",
                                        "src/banking/JanelaTabela.cpp:9: TxtEstoque is a figure box, read by its raw text",
+                                   }));
+}
+
+// A box a struct holds is followed too: a member a row puts a figure box in,
+// by its name or by its place, whether the row is one of an array's, of a
+// container made whole or appended to, or of the rows handed to a function
+// that takes a list of them; a member a maker is called on; and the variable
+// of a loop over the boxes a lookup finds, any of which may be a figure box.
+// A member no figure box is put in is not, nor a read for emptiness.
+TEST(FigurasLidas, ABoxHeldInAStructAContainerOrFoundByALookupIsFollowed) {
+    QTemporaryDir pasta;
+    const QDir raiz(pasta.path());
+    escreve(raiz, "platform/ui/AmountBox.cpp", "QString figureText(const TextBox& box) { return box.text(); }\n");
+    escreve(raiz, "fleet/FrmFrete.h",
+            "class FrmFrete : public ui::Form {\n"
+            "    struct Valor { ui::TextBox* caixa; bool inteiro = false; };\n"
+            "    struct Portao { QWidget* caixa; ui::TextBox* testada; QStringList recusa; };\n"
+            "    struct Nome { ui::TextBox* rotulo; };\n"
+            "    std::vector<Valor> valores_;\n"
+            "    std::vector<Portao> portoes_;\n"
+            "};\n");
+    escreve(raiz, "fleet/FrmFrete.cpp",
+            "void FrmFrete::liga() {\n"
+            "    ui::makeAmountBox(*TxtValor);\n"
+            "    ui::typeAsNumber(*TxtPeso, {});\n"
+            "    valores_.push_back({TxtPeso, true});\n"
+            "    portoes_ = {{TxtNome, TxtValor, {}}, {TxtNome, TxtNome, {}}};\n"
+            "    const Nome nome{TxtNome};\n"
+            "    rs[\"A\"] = nome.rotulo->text();\n"
+            "}\n"
+            "void FrmFrete::sai(Valor& v) { rs[\"B\"] = v.caixa->text(); }\n"
+            "void FrmFrete::entra(const Portao& p) { rs[\"C\"] = p.testada->text() + p.testada->text().isEmpty(); }\n");
+    escreve(raiz, "banking/FrmConta.h",
+            "struct Campo { ui::TextBox* caixa; const char* texto; };\n"
+            "struct Parte { const char* texto; ui::TextBox* total; };\n"
+            "class FrmConta : public ui::Form {};\n");
+    escreve(raiz, "banking/FrmConta.cpp",
+            "bool exige(std::initializer_list<Campo> campos) {\n"
+            "    for (const Campo& c : campos)\n"
+            "        if (c.caixa->text() == \"0,00\" || c.caixa->text().isEmpty()) return false;\n"
+            "    return true;\n"
+            "}\n"
+            "void FrmConta::liga() {\n"
+            "    ui::makeAmountBox(*TxtSaldo);\n"
+            "    exige({{TxtSaldo, \"saldo\"}, {TxtNome, \"nome\"}});\n"
+            "    const Parte partes[] = {{.texto = \"x\", .total = TxtSaldo}};\n"
+            "    rs[\"D\"] = partes[0].total->text();\n"
+            "    for (ui::TextBox* caixa : findChildren<ui::TextBox*>()) rs[\"E\"] = caixa->text();\n"
+            "}\n");
+    escreve(raiz, "transport/FrmCarga.h", "struct Linha { ui::TextBox* caixa; };\nclass FrmCarga : public ui::Form {};\n");
+    escreve(raiz, "transport/FrmCarga.cpp",
+            "void FrmCarga::liga(Linha& l) { ui::makeAmountBox(*l.caixa); }\n"
+            "void FrmCarga::le(const Linha& l) { rs[\"F\"] = l.caixa->text(); }\n");
+    EXPECT_EQ(leiturasCruas(raiz), (QStringList{
+                                       "src/banking/FrmConta.cpp:3: caixa is a figure box, read by its raw text",
+                                       "src/banking/FrmConta.cpp:10: total is a figure box, read by its raw text",
+                                       "src/banking/FrmConta.cpp:11: caixa is a figure box, read by its raw text",
+                                       "src/fleet/FrmFrete.cpp:9: caixa is a figure box, read by its raw text",
+                                       "src/fleet/FrmFrete.cpp:10: testada is a figure box, read by its raw text",
+                                       "src/transport/FrmCarga.cpp:2: caixa is a figure box, read by its raw text",
                                    }));
 }

@@ -192,6 +192,16 @@ TEST_F(JanelaDaBaixa, TheChequesOfTheSettlementAreTypedIntoTheListAndSavedForIts
     EXPECT_FALSE(janela.isVisible());
 }
 
+// A received cheque's value takes no sign: "-1.5" typed key by key is the
+// 1,50 listed, and nothing says the value is empty.
+TEST_F(JanelaDaBaixa, AMinusTypedIntoTheValueIsNoPartOfIt) {
+    abre();
+    digita("1", "1234", "55667-8", "101", "10042026", "-1.5");
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(janela.LstCheques->count(), 1);
+    EXPECT_EQ(janela.LblFalta->text(), "1.233,06");
+}
+
 TEST_F(JanelaDaBaixa, ChequesThatDoNotMakeUpTheAmountStayOnScreenUnsaved) {
     abre();
     digita("1", "1234", "55667-8", "101", "10042026", "1000");

@@ -152,6 +152,21 @@ TEST_F(Janela, ASaveNamesTheFirstFieldMissing) {
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
 }
 
+// A cheque's value takes no sign: "-1.5" typed key by key over the value
+// shown is the 1,50 the box shows, and no check of the save names the
+// value as empty.
+TEST_F(Janela, AMinusTypedIntoTheValueIsNoPartOfIt) {
+    abre();
+    preenche();
+    janela.TxtValor->setFocus();
+    typing::type("-1.5");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtValor->text(), "1,50");
+    EXPECT_EQ(focado(), "TxtEmpresa");
+    janela.CmdGravar_Click();
+    for (const QString& dita : mesa.messageTexts()) EXPECT_FALSE(dita.contains("valor não deve")) << dita.toStdString();
+}
+
 // Two year digits up to 50 are this century, the others the last; no due
 // date before today is taken.
 TEST_F(Janela, TheDueDateIsCompletedAndNeverBeforeToday) {

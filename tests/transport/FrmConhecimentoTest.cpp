@@ -26,6 +26,7 @@
 #include "transport/Janelas.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
 
 #include <optional>
@@ -852,6 +853,38 @@ TEST_F(Conhecimento, EveryBoxIsStoredInItsColumnAndShownBack) {
     EXPECT_EQ(janela.LblDescDestinatario->text(), QStringLiteral("Cerealista Bom Grão"));
     EXPECT_EQ(janela.TxtPAdiantamento->text(), "25,00");
     EXPECT_TRUE(janela.TxtPSeguro->text().isEmpty());
+}
+
+// The volume takes every key, and is stored only as a number: one that is
+// none ("12.5", whose point is no comma in this box; a word) is told, the
+// box takes the focus and nothing is stored; typed with its comma, it is
+// stored as typed.
+TEST_F(Conhecimento, AVolumeThatIsNoNumberIsToldNeverDropped) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12", "ABC1234", "0001");
+    const auto digitaVolume = [this](const char* volume) {
+        janela.TxtVolume->setFocus();
+        janela.TxtVolume->selectAll();
+        typing::type(QString::fromUtf8(volume));
+        janela.TxtNotaFiscal->setFocus();
+    };
+    for (const char* volume : {"12.5", "10 cx"}) {
+        digitaVolume(volume);
+        const qsizetype ditas = mesa.messageTexts().size();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().mid(ditas),
+                  QStringList{QStringLiteral("Atenção!!! Este campo não contém um número válido. Verifique!!!")})
+            << volume;
+        EXPECT_EQ(QApplication::focusWidget(), janela.TxtVolume) << volume;
+        EXPECT_EQ(janela.TxtVolume->text(), QString::fromUtf8(volume));
+        EXPECT_EQ(conhecimentos(), 0) << volume;
+    }
+    digitaVolume("12,5");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset c = teste.banco().openRecordset("SELECT Volume FROM Conhecimento");
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(c["Volume"].toCurrency(), *Currency::parse("12,5"));
 }
 
 // A settled waybill locks every box but the number and the insurance aid.

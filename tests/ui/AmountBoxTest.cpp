@@ -59,6 +59,15 @@ TEST(AmountBoxTest, EachTypingLeavesItsTextAndTheAmountShown) {
         {"emptying", emptying, "1.234", "1.234", "1.234,00", Currency::fromUnits(1234)},
         {"emptying", emptying, ",5", ",5", "0,50", Currency::fromRaw(5000)},
         {"digits", digits, ",", ",", "", std::nullopt},
+        // A sign alone is no number: typed first, it leaves the box empty
+        // wherever the box keeps to a number, and the figure typed after it
+        // is the one read; where every key is typed, the sign stands.
+        {"digits", digits, "-1.5", "1.5", "1,50", Currency::fromRaw(15000)},
+        {"emptying", emptying, "-", "", "", std::nullopt},
+        {"emptying", emptying, "-1.5", "1.5", "1,50", Currency::fromRaw(15000)},
+        {"emptying", emptying, "+1.5", "1.5", "1,50", Currency::fromRaw(15000)},
+        {"number", number, "-1.5", "1.5", "1,50", Currency::fromRaw(15000)},
+        {"free", free, "-1,5", "-1,5", "-1,50", Currency::fromRaw(-15000)},
         {"number", number, "12a3.4.5", "123.45", "123,45", Currency::fromRaw(1234500)},
         {"number", number, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
         {"free", free, "10,555", "10,555", "10,56", Currency::fromRaw(105600)},
@@ -220,8 +229,9 @@ TEST(AmountBoxTest, TheTextReadIsTheTextShownOnceLeft) {
         {"amount", amount, "", ""},                 {"plain amount", plainAmount, "1.234,5", "1234,50"},
         {"number", number, "12.5", "12,5"},         {"number", number, "27.000", "27.000"},
         {"kilos", kilos, "12.5", "13"},             {"kilos", kilos, "27.000", "27.000"},
-        {"rate", rate, "1.234,5", "1234,50"},       {"rate", rate, "-1.5", "-1,50"},
-        {"free", free, "1,2,3", "1,2,3"},           {"plain", plain, "12.5", "12.5"},
+        {"rate", rate, "1.234,5", "1234,50"},       {"rate", rate, "-1.5", "1,50"},
+        {"free", free, "1,2,3", "1,2,3"},           {"free", free, "-1.5", "-1,5"},
+        {"plain", plain, "12.5", "12.5"},
     };
     for (const Case& c : cases) {
         const std::string said = std::string(c.kind) + " " + c.typed.toStdString();

@@ -203,10 +203,17 @@ private:
 
     bool isNumber(const QString& read) const { return br::isNumeric(read) && !refusesSignOf(read); }
 
-    // A number, or the beginning of one ("1.", "-", ",").
+    // A number, or the beginning of one ("1.", ","). A sign alone is no
+    // number and begins none: typed first into the empty box, the box stays
+    // empty, so a figure typed after it is the one typed, never its opposite.
     bool beginsNumber(const QString& text) const {
         const QString read = readingOf(text);
+        if (isLoneSign(read) && !typing_.signAloneWaits) return false;
         return isNumber(read) || isNumber(read + u'0');
+    }
+    static bool isLoneSign(const QString& read) {
+        const QString sign = read.trimmed();
+        return sign == u"-" || sign == u"+";
     }
 
     void filter(int& key) {
@@ -235,8 +242,8 @@ private:
         QApplication::beep();
     }
 
-    // A number begun ("-", "1,") stands while it is typed; a lone comma
-    // only where it may wait.
+    // A number begun ("1,", "-1") stands while it is typed; a lone comma
+    // or a sign alone only where it may wait.
     void emptyNoNumber(const QString& text) {
         if (!typing_.emptiesNoNumber || text.isEmpty()) return;
         if (readingOf(text) == u",") {

@@ -27,7 +27,8 @@ struct AmountTyping {
     // as typed and the box reads it so (br::pointsAsTyped).
     bool pointIsComma = false;
     // A key that would leave a text no typing makes a number of is refused
-    // (a second comma, a letter); a text that is no number otherwise (pasted,
+    // (a second comma, a letter, a sign typed into the empty box: a sign
+    // alone is no number); a text that is no number otherwise (pasted,
     // written) is emptied as soon as it stands in the box, and when the box
     // is left; a lone comma is let stand until the box is left, unless it
     // may not wait.
@@ -37,6 +38,10 @@ struct AmountTyping {
     // minus sign: the key is refused as a key that leaves no number, and a
     // text with one is no figure of the box.
     bool takesSign = true;
+    // A figure whose sign is typed first as its own (an adjustment up or
+    // down): the sign typed into the empty box, or over its whole text,
+    // stands while the figure is typed.
+    bool signAloneWaits = false;
 };
 
 // How an amount box lays its figure out when left.
