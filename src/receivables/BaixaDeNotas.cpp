@@ -230,7 +230,11 @@ private:
         tabela.edit();
         if (devido <= aDistribuir_) {
             tabela["Baixado"] = "S";
-            if (dados_.retiraJuros) tabela["Juros"] = Currency();
+            // A note settled in whole keeps as its interest the interest it paid.
+            if (dados_.retiraJuros)
+                tabela["Juros"] = Currency();
+            else if (jurosCobrado != somas.juros)
+                tabela["Juros"] = jurosCobrado;
             tabela["ValorPago"] = somas.pago + devido;
             aplicado = devido;
         } else {
