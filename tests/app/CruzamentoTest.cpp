@@ -11,6 +11,7 @@
 #include "banking/FrmLancCaixa.h"
 #include "banking/MovimentoConta.h"
 #include "core/Session.h"
+#include "fleet/Abastecimento.h"
 #include "fleet/FrmLancVeiculo.h"
 #include "payables/BaixaBancariaCP.h"
 #include "payables/BaixaMistaCP.h"
@@ -210,7 +211,8 @@ const Escrita ExclusaoDaManutencao{
 // overdue notes, brought up to date by every settlement or reversal of one of
 // them (at 1% a month, note 000001's 300,00 overdue 250 days owes 25,00; at
 // no rate its interest is no longer Null but 0,00, shown alike), and the
-// account's balances, moved by every bank entry and its reconciliation.
+// account's balances, moved by every bank entry and its reconciliation, and
+// the units on hand, moved by a fuelling from stock.
 void reajustaJurosA(const db::Database& banco, int taxa) {
     banco.execute("DELETE FROM Parametros");
     banco.execute("INSERT INTO Parametros (Juros) VALUES (?)", {taxa});
@@ -228,10 +230,15 @@ void creditaNaConta(const db::Database& banco) {
 void conciliaNaConta(const db::Database& banco) {
     MovimentaContaNoSentido(banco, ContaDaEmpresa, Movimento::Conciliacao, true, Currency::fromUnits(100));
 }
+void abasteceDoEstoque(const db::Database& banco) {
+    MovimentaEstoque(banco, QStringLiteral("00000001"), -Currency::fromUnits(1));
+}
 const Escrita JurosReajustados{"FrmBaixaNota", "settles another note, the customer's interest brought up to date",
                                "Nota", nullptr, "Juros", "25", nullptr, "Codigo = '000001'", reajustaJuros};
 const Escrita JurosZerados{"FrmBaixaNota", "settles another note, the customer's interest worked out at no rate",
                            "Nota", nullptr, "Juros", "0", nullptr, "Codigo = '000001'", zeraJuros};
+const Escrita EstoqueAbastecido{"FrmAbastecimento", "fuels a truck with a unit from stock", "EstoqueAtual", nullptr,
+                                "Atual", "3", nullptr, nullptr, abasteceDoEstoque};
 const Escrita DebitoNaConta{"FrmLancCCorrente", "posts a debit of 100,00", "ContaCorrente", nullptr, "saldoatual",
                             "9.900,00", nullptr, nullptr, debitaNaConta};
 const Escrita TotalDeDebitos{"FrmLancCCorrente", "posts a debit of 100,00", "ContaCorrente", nullptr, "totaldebito",
@@ -1061,6 +1068,7 @@ const Cruzamento recalculos[] = {
     {Comando::MudaVencimento, &JurosZerados, {}},
     {Comando::AlteraLancCliente, &JurosReajustados, {}},
     {Comando::AlteraLancClienteF, &JurosZerados, {}},
+    {Comando::AlteraEstoque, &EstoqueAbastecido, {}},
     {Comando::AlteraContaCorrente, &DebitoNaConta, {}},
     {Comando::AlteraContaCorrente, &TotalDeDebitos, {}},
     {Comando::AlteraContaCorrente, &CreditoNaConta, {}},
