@@ -233,9 +233,9 @@ void conciliaNaConta(const db::Database& banco) {
 void abasteceDoEstoque(const db::Database& banco) {
     MovimentaEstoque(banco, QStringLiteral("00000001"), -Currency::fromUnits(1));
 }
-const Escrita JurosReajustados{"FrmBaixaNota", "settles another note, the customer's interest brought up to date",
+const Escrita JurosReajustados{"FrmBaixaNota", "settles another note, which brings the customer's interest up to date",
                                "Nota", nullptr, "Juros", "25", nullptr, "Codigo = '000001'", reajustaJuros};
-const Escrita JurosZerados{"FrmBaixaNota", "settles another note, the customer's interest worked out at no rate",
+const Escrita JurosZerados{"FrmBaixaNota", "settles another note, which works the customer's interest out at no rate",
                            "Nota", nullptr, "Juros", "0", nullptr, "Codigo = '000001'", zeraJuros};
 const Escrita EstoqueAbastecido{"FrmAbastecimento", "fuels a truck with a unit from stock", "EstoqueAtual", nullptr,
                                 "Atual", "3", nullptr, nullptr, abasteceDoEstoque};
@@ -1107,8 +1107,10 @@ protected:
         QList<QMap<QString, QString>> linhas;
         for (db::Recordset rs = teste.banco().openRecordset(sql); !rs.eof(); rs.moveNext()) {
             QMap<QString, QString>& linha = linhas.emplaceBack();
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                linha[rs.field(i).name().toLower()] = rs.field(i).isNull() ? QStringLiteral("Null") : rs.field(i).toString();
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const db::Field campo = rs.field(i);
+                linha[campo.name().toLower()] = campo.isNull() ? QStringLiteral("Null") : campo.toString();
+            }
         }
         return linhas;
     }
@@ -1177,8 +1179,10 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryRecomputationOfTheRowsItSh
         QSet<QString> tabelas;
         for (const QString& classe : classesDa(*janela)) tabelas += mostradas.value(classe);
         for (const QString& tabela : tabelas)
-            for (const QString& campo : recalculados.value(tabela))
-                if (!casos.contains(nome + u' ' + tabela + u'.' + campo)) semCaso << nome + u' ' + tabela + u'.' + campo;
+            for (const QString& campo : recalculados.value(tabela)) {
+                const QString cruzamento = nome + u' ' + tabela + u'.' + campo;
+                if (!casos.contains(cruzamento)) semCaso << cruzamento;
+            }
     }
     EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " recomputed fields without a case:\n"
                                    << semCaso.join(u'\n').toStdString();

@@ -12,7 +12,7 @@ TEST_F(DbTest, AFieldTheLayoutSaysOtherWritesRecomputeIsToldByItsTable) {
     const db::Recordset conta = database.openTable("conta");
     EXPECT_TRUE(conta["SALDO"].recomputedByOtherWrites());
     EXPECT_FALSE(conta["Titular"].recomputedByOtherWrites());
-    EXPECT_FALSE(database.openTable("Pessoa")["Saldo"].recomputedByOtherWrites()) << "another table's field of the name";
+    EXPECT_FALSE(database.openTable("Pessoa")["Saldo"].recomputedByOtherWrites()) << "another table's of the name";
     EXPECT_FALSE(database.openRecordset("SELECT Saldo FROM Conta")["Saldo"].recomputedByOtherWrites());
     db::declareRecomputedFields(db::Schema());
     EXPECT_FALSE(conta["Saldo"].recomputedByOtherWrites());
