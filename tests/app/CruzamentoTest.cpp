@@ -1152,16 +1152,17 @@ TEST_P(CadaRecalculo, RewritesOnlyFieldsTheLayoutSaysOtherEntriesRecompute) {
 
 INSTANTIATE_TEST_SUITE_P(CadaJanelaQueMostraUmRecalculado, CadaRecalculo, ::testing::ValuesIn(recalculos));
 
-// Every window the walk of the sources finds comparing a row it shows is
-// crossed, for every field of that row's table the layout says other
-// entries' writes recompute, with a write that recomputes it, and goes
-// through.
+// Every window the walk of the sources finds writing over a row it compares
+// with what it showed is crossed, for every field of that row's table the
+// layout says other entries' writes recompute, with a write that recomputes
+// it, and goes through.
 TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryRecomputationOfTheRowsItShows) {
     RegistraTodasAsJanelas();
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     const escritas::Caminhada caminhada = escritas::caminha(QDir(QStringLiteral(PASTA_FONTES)));
     const QMap<QString, QSet<QString>> mostradas = escritas::mostradasPorClasse(caminhada);
+    const QSet<QString> escrevem = escritas::classesQueEscrevem(caminhada);
     const QMap<QString, QStringList> recalculados = camposRecalculados();
     QStringList casos;
     const auto junta = [&casos](const auto& lista) {
@@ -1176,8 +1177,10 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryRecomputationOfTheRowsItSh
     for (const QString& nome : ui::registeredForms()) {
         const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
         if (!janela) continue;
+        const QSet<QString> classes = classesDa(*janela);
+        if (!classes.intersects(escrevem)) continue;
         QSet<QString> tabelas;
-        for (const QString& classe : classesDa(*janela)) tabelas += mostradas.value(classe);
+        for (const QString& classe : classes) tabelas += mostradas.value(classe);
         for (const QString& tabela : tabelas)
             for (const QString& campo : recalculados.value(tabela)) {
                 const QString cruzamento = nome + u' ' + tabela + u'.' + campo;
