@@ -257,7 +257,7 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Each desk's own picked titles and cheques, as the program keeps them.
-    DeclaraTabelasDeTrabalho();
+    DeclaraEsquemaDasConexoes();
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == "--prepara") return prepara(args[1]);
     if (args.size() == 2 && args[0] == "--confere") return confere(args[1]);

@@ -75,11 +75,17 @@ void DeclaraTabelasContas(db::Schema& schema) {
         .text("limitec", 20)
         .text("limitet", 20)
         .text("saldoinicial", 20)
+        // The balances and totals every bank entry, its reconciliation and
+        // their reversals move (MovimentaContaNoSentido).
         .text("saldoatual", 20)
+        .recomputedByOtherWrites()
         .text("saldocinicial", 20)
         .text("saldocatual", 20)
+        .recomputedByOtherWrites()
         .text("totalcredito", 20)
+        .recomputedByOtherWrites()
         .text("totaldebito", 20)
+        .recomputedByOtherWrites()
         .boolean("balancofinal")
         .index("ContaCorrente2", {"correntista", "conta"})
         .uniqueIndex("ContaCorrente3", {"codigo", "agencia", "conta"});

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     ui::setUpApplication();
     InstalaGuardaDeErros();
     RegistraTodasAsJanelas();
-    DeclaraTabelasDeTrabalho();
+    DeclaraEsquemaDasConexoes();
     DefineConferenciaDaRestauracao(PreparaBancoRestaurado);
     FrmSenha login(abreMenuPrincipal);
     try {

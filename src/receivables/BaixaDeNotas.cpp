@@ -205,7 +205,7 @@ private:
         db::Recordset itens = banco_.openTable(QStringLiteral("NotaBaixaItens"));
         for (const NotaEmAberto& nota : notas) {
             if (aDistribuir_ <= Currency()) break;
-            atualizaNota(tabela, itens, nota.codigo, codigoBaixa);
+            atualizaNota(tabela, itens, nota, codigoBaixa);
         }
     }
 
@@ -215,18 +215,26 @@ private:
         return tabela;
     }
 
-    // The note was found as it was listed, in this same transaction.
-    void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const QString& codigo, const QString& codigoBaixa) {
+    // The note was found as it was listed, in this same transaction. The
+    // interest charged is the one listed, as the customer's sheet takes it:
+    // another settlement may have brought the stored one up to date since.
+    void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const NotaEmAberto& nota,
+                      const QString& codigoBaixa) {
+        const QString& codigo = nota.codigo;
         tabela.seek({codigo});
         const SomasDaNota somas = SomasDaNotaNaLinha(tabela);
         const Currency desconto = tabela[QStringLiteral("Desconto")].toCurrency();
-        const Currency jurosCobrado = dados_.cobraJuros ? somas.juros : Currency();
-        const Currency devido = dados_.cobraJuros ? somas.devido() : somas.aberto();
+        const Currency jurosCobrado = dados_.cobraJuros ? nota.juros : Currency();
+        const Currency devido = SomasDaNota{somas.valor, somas.pago, jurosCobrado}.devido();
         Currency aplicado;
         tabela.edit();
         if (devido <= aDistribuir_) {
             tabela["Baixado"] = "S";
-            if (dados_.retiraJuros) tabela["Juros"] = Currency();
+            // A note settled in whole keeps as its interest the interest it paid.
+            if (dados_.retiraJuros)
+                tabela["Juros"] = Currency();
+            else if (jurosCobrado != somas.juros)
+                tabela["Juros"] = jurosCobrado;
             tabela["ValorPago"] = somas.pago + devido;
             aplicado = devido;
         } else {

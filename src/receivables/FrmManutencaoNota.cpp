@@ -572,12 +572,10 @@ void FrmManutencaoNota::CmdAlterar_Click() {
     bool refaz = false;
     if (Sessao().MsgResposta == ui::vbYes) {
         try {
-            switch (mudaVencimento(nota, br::parseDate(TxtData->text()).value_or(QDate()))) {
-            case MudancaDeVencimento::Feita: {
-                QListWidgetItem* item = LstNotas->currentItem();
-                item->setText(item->text().left(27) + TxtData->text() + item->text().mid(37));
-                break;
-            }
+            QListWidgetItem* item = LstNotas->currentItem();
+            QString linha = item->text();
+            switch (mudaVencimento(nota, br::parseDate(TxtData->text()).value_or(QDate()), linha)) {
+            case MudancaDeVencimento::Feita: item->setText(linha); break;
             case MudancaDeVencimento::Baixada:
                 mensagem(QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."), 64, true);
                 refaz = true;
@@ -603,8 +601,11 @@ void FrmManutencaoNota::CmdAlterar_Click() {
 
 // A note another desk deleted is told gone; one it settled, in whole or in
 // part, keeps its date as the settlement found it; one it changed otherwise
-// is told changed. The note written is kept as stored, for the next change.
-FrmManutencaoNota::MudancaDeVencimento FrmManutencaoNota::mudaVencimento(const QString& nota, const QDate& vencimento) {
+// is told changed. The note written is kept and shown as stored, for the
+// next change: an interest another desk's settlement brought up to date since
+// it was listed is no change of the note, and the line shows it now.
+FrmManutencaoNota::MudancaDeVencimento FrmManutencaoNota::mudaVencimento(const QString& nota, const QDate& vencimento,
+                                                                         QString& linha) {
     const auto mostrada = notasMostradas_.find(nota);
     if (mostrada == notasMostradas_.end()) return MudancaDeVencimento::Alterada;
     db::Transaction transacao(Sessao().BancoDados);
@@ -618,8 +619,10 @@ FrmManutencaoNota::MudancaDeVencimento FrmManutencaoNota::mudaVencimento(const Q
     if (situacao == LinhaMostrada::Situacao::Alterada) return MudancaDeVencimento::Alterada;
     TabelaNota.seek(mostrada->second.chave());
     const LinhaMostrada gravada = notaComoMostrada(TabelaNota);
+    const QString linhaGravada = linhaNota(TabelaNota, linha.mid(7, 8).trimmed());
     transacao.commit();
     mostrada->second = gravada;
+    linha = linhaGravada;
     return MudancaDeVencimento::Feita;
 }
 

@@ -102,9 +102,10 @@ private:
     NotasLidas linhasDasNotas(const db::Database& banco) const;
     void mostraNotas(NotasLidas notas);
     // The due date of the note shown under `nota` moved inside one write,
-    // while the note is stored as shown and nothing has settled it.
+    // while the note is stored as shown and nothing has settled it. `linha`,
+    // the note's line in the list, becomes the line of the note as stored.
     enum class MudancaDeVencimento { Feita, Baixada, Excluida, Alterada };
-    MudancaDeVencimento mudaVencimento(const QString& nota, const QDate& vencimento);
+    MudancaDeVencimento mudaVencimento(const QString& nota, const QDate& vencimento, QString& linha);
 
     db::Recordset TabelaNota;
     db::Recordset TabelaNotaBaixa;

@@ -15,10 +15,12 @@ QString codigo(const QString& texto) {
 }
 
 // The amounts a list shows of a note, each rounded to the cent: a change
-// below the cent is none the clerk saw.
+// below the cent is none the clerk saw. The interest shown is not among them:
+// every settlement of the customer's notes brings it up to date, and a
+// settlement charges the interest the list showed.
 QVariantList somasMostradas(const db::Recordset& nota) {
     const SomasDaNota somas = SomasDaNotaNaLinha(nota).noCentavo();
-    return {QVariant::fromValue(somas.valor), QVariant::fromValue(somas.aberto()), QVariant::fromValue(somas.juros)};
+    return {QVariant::fromValue(somas.valor), QVariant::fromValue(somas.aberto())};
 }
 
 const CamposComparados ComoListada{.so = {QStringLiteral("Vencimento"), QStringLiteral("Baixado")},

@@ -22,7 +22,7 @@ struct NotaEmAberto {
     QString codigoVenda;
     QString pedido;  // the sale's order number, when the note comes from a sale
     // The row as listed: its due date, whether it was open, and the amounts
-    // as shown.
+    // as shown but for the interest.
     LinhaMostrada linha;
 };
 
@@ -31,7 +31,8 @@ struct NotaEmAberto {
 NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido);
 
 // Whether the note's row still reads as `mostrada` showed it: stored, open,
-// with the same due date and amounts. `nota`, a table of Nota, is left on
+// with the same due date and amounts, whatever interest another settlement
+// of the customer worked out since. `nota`, a table of Nota, is left on
 // the row when it is stored.
 bool NotaComoMostrada(db::Recordset& nota, const NotaEmAberto& mostrada);
 

@@ -73,7 +73,10 @@ void DeclaraTabelasReceber(db::Schema& schema) {
         .integer("NParcela")
         .integer("QParcela")
         .currency("Valor")
+        // Brought up to date for every overdue note of the customer by each
+        // settlement or reversal of any of them (ReajustarDebitos).
         .currency("Juros")
+        .recomputedByOtherWrites()
         .currency("ValorPago")
         .currency("Desconto")
         .text("Baixado", 1)

@@ -25,6 +25,17 @@ QVariantList camposDa(const db::Recordset& rs, const QStringList& nomes) {
     return campos;
 }
 
+// The fields of the row as found again against those shown, but for those
+// the table's layout says other entries' writes recompute (the interest, the
+// units on hand, a balance): such a write changed nothing the clerk did.
+bool mesmosCampos(const db::Recordset& rs, const QStringList& nomes, const QVariantList& mostrados) {
+    for (qsizetype i = 0; i < nomes.size(); ++i) {
+        const db::Field campo = rs[nomes[i]];
+        if (!campo.recomputedByOtherWrites() && campo.value() != mostrados[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void LinhaMostrada::guarda(const db::Recordset& rs, const QString& codigo, const CamposComparados& comparados) {
@@ -64,7 +75,7 @@ LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString&
     rs.seek(chave_);
     if (rs.noMatch()) return ausente_ ? Situacao::Igual : Situacao::Excluida;
     if (ausente_) return Situacao::Alterada;
-    const bool iguais = camposDa(rs, nomes_) == campos_ && (!derivados_ || derivados_(rs) == derivadosMostrados_);
+    const bool iguais = mesmosCampos(rs, nomes_, campos_) && (!derivados_ || derivados_(rs) == derivadosMostrados_);
     return iguais ? Situacao::Igual : Situacao::Alterada;
 }
 

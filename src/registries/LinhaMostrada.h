@@ -26,6 +26,9 @@ public:
 // table compares what the table shows or writes (camposDasColunas), so that
 // what other windows write into the same row (a settlement, a balance, a
 // counter) never refuses its change, while a change of anything it shows does.
+// A field the table's layout says other entries' writes recompute (a note's
+// interest, the units on hand, an account's balance) is never compared, by
+// any window, whatever it names here.
 struct CamposComparados {
     SoPorNome porNome{};
     QStringList so;

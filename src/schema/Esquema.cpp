@@ -30,4 +30,8 @@ db::Schema EsquemaDoBanco() {
     return schema;
 }
 
-void DeclaraTabelasDeTrabalho() { db::declareWorkTables(EsquemaDoBanco()); }
+void DeclaraEsquemaDasConexoes() {
+    const db::Schema schema = EsquemaDoBanco();
+    db::declareWorkTables(schema);
+    db::declareRecomputedFields(schema);
+}

@@ -6,5 +6,6 @@
 db::Schema EsquemaDoBanco();
 
 // Every connection opened from now on makes the work tables of the schema for
-// itself. The program calls it once, before it opens its database.
-void DeclaraTabelasDeTrabalho();
+// itself, and its record sets tell the fields other entries' writes
+// recompute. The program calls it once, before it opens its database.
+void DeclaraEsquemaDasConexoes();

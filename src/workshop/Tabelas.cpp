@@ -84,7 +84,9 @@ void DeclaraTabelasOficina(db::Schema& schema) {
         .currency("precocustoa")
         .currency("Quantidade")
         .date("DataEntrada")
+        // The day units last left the stock, set by the stock adjustment.
         .date("datasaida")
+        .recomputedByOtherWrites()
         .uniqueIndex("InfoProduto1", {"Codigo"});
 
     // Product groups, and the subgroups within them. Subgroup codes come from
@@ -147,12 +149,19 @@ void DeclaraTabelasOficina(db::Schema& schema) {
     schema.table("EstoqueAtual")
         .text("Codigo", 8)
         .text("Produto", 50)
+        // What is on hand and the day units last left: moved by every stock
+        // movement (a purchase, a fuelling, a work order closed, an
+        // adjustment, a new product's opening units).
         .currency("Atual")
+        .recomputedByOtherWrites()
         .currency("QuantidadeUnidade")
+        .recomputedByOtherWrites()
         .currency("AtualUnidade")
+        .recomputedByOtherWrites()
         .currency("Minimo")
         .currency("Maximo")
         .date("datasaida")
+        .recomputedByOtherWrites()
         .text("DescFornecedor", 40)
         .uniqueIndex("EstoqueAtual1", {"Codigo"})
         .index("EstoqueAtual2", {"Produto"});

@@ -6,9 +6,12 @@
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "accounts/FrmContaCorrente.h"
 #include "banking/FrmLancCCorrente.h"
 #include "banking/FrmLancCaixa.h"
+#include "banking/MovimentoConta.h"
 #include "core/Session.h"
+#include "fleet/Abastecimento.h"
 #include "fleet/FrmLancVeiculo.h"
 #include "payables/BaixaBancariaCP.h"
 #include "payables/BaixaMistaCP.h"
@@ -18,6 +21,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -26,7 +30,10 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
 #include "receivables/FrmLancCliente.h"
+#include "receivables/FrmManutencaoNota.h"
 #include "receivables/Parcelamento.h"
+#include "receivables/ReajusteDebitos.h"
+#include "schema/Esquema.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
@@ -74,6 +81,10 @@ struct Escrita {
     const char* comando = nullptr;
     // The rows whose column must survive; none: every row of the table.
     const char* onde = nullptr;
+    // The work done by the program's own write, run at the other desk: one
+    // that recomputes figures of the rows a window shows (an interest, a
+    // balance) on its way.
+    void (*recalcula)(const db::Database& outraMesa) = nullptr;
 };
 
 const Escrita ObservacaoDoConhecimento{"FrmConhecimento", "changes the remarks", "Conhecimento",
@@ -195,6 +206,48 @@ const Escrita ExclusaoDaManutencao{
     "Documento", "4321", "DELETE FROM LancVeiculo WHERE Fornecedor = '00001' AND Documento = '777'",
     "Fornecedor = '00001'"};
 
+// The figures other entries' writes work out again on their way, each by the
+// program's own write at the other desk: the interest of the customer's
+// overdue notes, brought up to date by every settlement or reversal of one of
+// them (at 1% a month, note 000001's 300,00 overdue 250 days owes 25,00; at
+// no rate its interest is no longer Null but 0,00, shown alike), and the
+// account's balances, moved by every bank entry and its reconciliation, and
+// the units on hand, moved by a fuelling from stock.
+void reajustaJurosA(const db::Database& banco, int taxa) {
+    banco.execute("DELETE FROM Parametros");
+    banco.execute("INSERT INTO Parametros (Juros) VALUES (?)", {taxa});
+    if (const std::optional<db::Error> falha = ReajustaDebitosNaEscrita(banco, QStringLiteral("0001"))) throw *falha;
+}
+void reajustaJuros(const db::Database& banco) { reajustaJurosA(banco, 1); }
+void zeraJuros(const db::Database& banco) { reajustaJurosA(banco, 0); }
+const ContaBancaria ContaDaEmpresa{"001", "12a", "500-1"};
+void debitaNaConta(const db::Database& banco) {
+    MovimentaContaNoSentido(banco, ContaDaEmpresa, Movimento::Lancamento, false, Currency::fromUnits(100));
+}
+void creditaNaConta(const db::Database& banco) {
+    MovimentaContaNoSentido(banco, ContaDaEmpresa, Movimento::Lancamento, true, Currency::fromUnits(100));
+}
+void conciliaNaConta(const db::Database& banco) {
+    MovimentaContaNoSentido(banco, ContaDaEmpresa, Movimento::Conciliacao, true, Currency::fromUnits(100));
+}
+void abasteceDoEstoque(const db::Database& banco) {
+    MovimentaEstoque(banco, QStringLiteral("00000001"), -Currency::fromUnits(1));
+}
+const Escrita JurosReajustados{"FrmBaixaNota", "settles another note, which brings the customer's interest up to date",
+                               "Nota", nullptr, "Juros", "25", nullptr, "Codigo = '000001'", reajustaJuros};
+const Escrita JurosZerados{"FrmBaixaNota", "settles another note, which works the customer's interest out at no rate",
+                           "Nota", nullptr, "Juros", "0", nullptr, "Codigo = '000001'", zeraJuros};
+const Escrita EstoqueAbastecido{"FrmAbastecimento", "fuels a truck with a unit from stock", "EstoqueAtual", nullptr,
+                                "Atual", "3", nullptr, nullptr, abasteceDoEstoque};
+const Escrita DebitoNaConta{"FrmLancCCorrente", "posts a debit of 100,00", "ContaCorrente", nullptr, "saldoatual",
+                            "9.900,00", nullptr, nullptr, debitaNaConta};
+const Escrita TotalDeDebitos{"FrmLancCCorrente", "posts a debit of 100,00", "ContaCorrente", nullptr, "totaldebito",
+                             "600,00", nullptr, nullptr, debitaNaConta};
+const Escrita CreditoNaConta{"FrmLancCCorrente", "posts a credit of 100,00", "ContaCorrente", nullptr,
+                             "totalcredito", "100,00", nullptr, nullptr, creditaNaConta};
+const Escrita ConciliacaoNaConta{"FrmLancCCorrente", "reconciles a credit of 100,00", "ContaCorrente", nullptr,
+                                 "saldocatual", "8.100,00", nullptr, nullptr, conciliaNaConta};
+
 // The windows checked and the write each makes of the row it shows.
 enum class Comando {
     AlteraConhecimento,    // FrmConhecimento, its remarks typed anew
@@ -219,6 +272,8 @@ enum class Comando {
     ExcluiLancClienteF,    // FrmLancClienteF
     AlteraLancVeiculo,     // FrmLancVeiculo, a hand entry's remarks typed anew
     AlteraLancViagem,      // FrmLancVeiculo, a waybill's posting's remarks typed anew
+    MudaVencimento,        // FrmManutencaoNota, the due date of note 000001 moved
+    AlteraContaCorrente,   // FrmContaCorrente, the holder typed anew
 };
 
 const char* nomeDo(Comando comando) {
@@ -245,6 +300,8 @@ const char* nomeDo(Comando comando) {
     case Comando::ExcluiLancClienteF: return "FrmLancClienteF_Excluir";
     case Comando::AlteraLancVeiculo: return "FrmLancVeiculo_Alterar";
     case Comando::AlteraLancViagem: return "FrmLancVeiculo_AlterarDaViagem";
+    case Comando::MudaVencimento: return "FrmManutencaoNota_Alterar";
+    case Comando::AlteraContaCorrente: return "FrmContaCorrente_Alterar";
     }
     return "";
 }
@@ -371,6 +428,8 @@ protected:
         case Comando::ExcluiLancClienteF: return gravaLancamentosDoCliente();
         case Comando::AlteraLancVeiculo:
         case Comando::AlteraLancViagem: return gravaLancamentosDoVeiculo();
+        case Comando::MudaVencimento: return gravaLancamentosDoCliente();
+        case Comando::AlteraContaCorrente: return baixas::cadastros(teste.banco());
         }
     }
     void TearDown() override {
@@ -655,6 +714,7 @@ protected:
     bool cruza() {
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
+            if (outra.recalcula) return outra.recalcula(teste.outraEstacao());
             if (outra.comando) {
                 const db::Database outraEstacao = teste.outraEstacao();
                 db::Transaction escrita(outraEstacao);
@@ -884,6 +944,30 @@ protected:
             return gravado("LancVeiculo", "Observacoes", viagem ? "Codigo = '500001'" : "Codigo = '00001'") ==
                    QStringList{"Desta Mesa"};
         }
+        case Comando::MudaVencimento: {
+            FrmManutencaoNota& j = abre<FrmManutencaoNota>("FrmManutencaoNota");
+            j.TxtCliente->setText("0001");
+            j.LstNotas->setFocus();
+            typing::press(Qt::Key_Home);
+            j.CmdAlterar_Click();
+            outraMesa();
+            digita(j.TxtData, "20/12/2026");
+            mesa.queueAnswer(ui::vbYes);
+            j.CmdAlterar_Click();
+            return gravado("Nota", "Vencimento", "Codigo = '000001'") == QStringList{"20/12/2026"};
+        }
+        case Comando::AlteraContaCorrente: {
+            FrmContaCorrente& j = abre<FrmContaCorrente>("FrmContaCorrente");
+            j.TxtBanco->setFocus();
+            for (const char* texto : {"1", "12a", "500-1"}) {
+                typing::type(QString::fromUtf8(texto));
+                typing::press(Qt::Key_Return);
+            }
+            outraMesa();
+            digita(j.TxtCorrentista, "Transportes Souza");
+            j.CmdAlterar_Click();
+            return gravado("ContaCorrente", "correntista") == QStringList{"Transportes Souza"};
+        }
         }
         return false;
     }
@@ -972,5 +1056,137 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryOtherWindowThatWritesTheTa
         }
     }
     EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " crossings without a case:\n"
+                                   << semCaso.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Each window checked crossed with the writes of other entries that work out
+// again figures of the rows it shows.
+const Cruzamento recalculos[] = {
+    {Comando::MudaVencimento, &JurosReajustados, {}},
+    {Comando::MudaVencimento, &JurosZerados, {}},
+    {Comando::AlteraLancCliente, &JurosReajustados, {}},
+    {Comando::AlteraLancClienteF, &JurosZerados, {}},
+    {Comando::AlteraEstoque, &EstoqueAbastecido, {}},
+    {Comando::AlteraContaCorrente, &DebitoNaConta, {}},
+    {Comando::AlteraContaCorrente, &TotalDeDebitos, {}},
+    {Comando::AlteraContaCorrente, &CreditoNaConta, {}},
+    {Comando::AlteraContaCorrente, &ConciliacaoNaConta, {}},
+};
+
+// The fields of a table the layout says other entries' writes recompute.
+QMap<QString, QStringList> camposRecalculados() {
+    QMap<QString, QStringList> campos;
+    const db::Schema esquema = EsquemaDoBanco();
+    for (const db::TableDef& tabela : esquema.tables())
+        for (const db::FieldDef& campo : tabela.fields())
+            if (campo.recomputedByOtherWrites) campos[tabela.name().toLower()] << campo.name.toLower();
+    return campos;
+}
+
+// The columns another window's work writes: the one that must survive, and
+// those of its SET list.
+QStringList colunasDa(const Escrita& e) {
+    QStringList colunas{QString::fromUtf8(e.coluna).toLower()};
+    if (!e.colunas) return colunas;
+    const QString lista = QString::fromUtf8(e.colunas).section(QStringLiteral(" WHERE "), 0, 0);
+    for (const QString& atribuicao : lista.split(u','))
+        if (atribuicao.contains(u'=')) colunas << atribuicao.section(u'=', 0, 0).trimmed().toLower();
+    return colunas;
+}
+
+// A recomputation, as the program's own write makes it at the other desk.
+class CadaRecalculo : public CadaCruzamento {
+protected:
+    // The rows the other desk's work names, field by field as text.
+    QList<QMap<QString, QString>> linhas() {
+        const Escrita& outra = *GetParam().outra;
+        QString sql = QStringLiteral("SELECT * FROM %1").arg(QString::fromUtf8(outra.tabela));
+        if (outra.onde) sql += QStringLiteral(" WHERE ") + QString::fromUtf8(outra.onde);
+        QList<QMap<QString, QString>> linhas;
+        for (db::Recordset rs = teste.banco().openRecordset(sql); !rs.eof(); rs.moveNext()) {
+            QMap<QString, QString>& linha = linhas.emplaceBack();
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const db::Field campo = rs.field(i);
+                linha[campo.name().toLower()] = campo.isNull() ? QStringLiteral("Null") : campo.toString();
+            }
+        }
+        return linhas;
+    }
+};
+
+}  // namespace
+
+// The command goes through, telling nothing but the question it asks, and
+// what the other desk worked out stays.
+TEST_P(CadaRecalculo, GoesThroughAndKeepsWhatTheOtherDeskWorkedOut) {
+    const Escrita& outra = *GetParam().outra;
+    const std::size_t ditas = mesa.messages().size();
+    EXPECT_TRUE(cruza()) << "this desk's write is stored";
+    QStringList avisos;
+    for (std::size_t i = ditas; i < mesa.messages().size(); ++i)
+        if ((mesa.messages()[i].style & 7) == 0) avisos << mesa.messages()[i].text;  // no question
+    EXPECT_EQ(avisos.join(" / ").toStdString(), "");
+    EXPECT_EQ(gravado(outra.tabela, outra.coluna, outra.onde).join(u'|').toStdString(), outra.valor)
+        << "what the other desk worked out is kept";
+}
+
+// The layout names every field the program's recomputation rewrites, a Null
+// made 0 among them, so that no window compares it.
+TEST_P(CadaRecalculo, RewritesOnlyFieldsTheLayoutSaysOtherEntriesRecompute) {
+    const Escrita& outra = *GetParam().outra;
+    ASSERT_NE(outra.recalcula, nullptr);
+    const QList<QMap<QString, QString>> antes = linhas();
+    outra.recalcula(teste.outraEstacao());
+    const QList<QMap<QString, QString>> depois = linhas();
+    ASSERT_EQ(antes.size(), depois.size());
+    QStringList mudados;
+    for (qsizetype i = 0; i < antes.size(); ++i)
+        for (auto campo = antes[i].cbegin(); campo != antes[i].cend(); ++campo)
+            if (depois[i].value(campo.key()) != *campo && !mudados.contains(campo.key())) mudados << campo.key();
+    EXPECT_TRUE(mudados.contains(QString::fromUtf8(outra.coluna).toLower())) << mudados.join(u',').toStdString();
+    const QStringList recalculados = camposRecalculados().value(QString::fromUtf8(outra.tabela).toLower());
+    for (const QString& campo : mudados) EXPECT_TRUE(recalculados.contains(campo)) << campo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaJanelaQueMostraUmRecalculado, CadaRecalculo, ::testing::ValuesIn(recalculos));
+
+// Every window the walk of the sources finds writing over a row it compares
+// with what it showed is crossed, for every field of that row's table the
+// layout says other entries' writes recompute, with a write that recomputes
+// it, and goes through.
+TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryRecomputationOfTheRowsItShows) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    const escritas::Caminhada caminhada = escritas::caminha(QDir(QStringLiteral(PASTA_FONTES)));
+    const QMap<QString, QSet<QString>> mostradas = escritas::mostradasPorClasse(caminhada);
+    const QSet<QString> escrevem = escritas::classesQueEscrevem(caminhada);
+    const QMap<QString, QStringList> recalculados = camposRecalculados();
+    QStringList casos;
+    const auto junta = [&casos](const auto& lista) {
+        for (const Cruzamento& c : lista)
+            if (c.recusa.isEmpty())
+                for (const QString& coluna : colunasDa(*c.outra))
+                    casos << janelaDo(c.comando) + u' ' + QString::fromUtf8(c.outra->tabela).toLower() + u'.' + coluna;
+    };
+    junta(cruzamentos);
+    junta(recalculos);
+    QStringList semCaso;
+    for (const QString& nome : ui::registeredForms()) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        if (!janela) continue;
+        const QSet<QString> classes = classesDa(*janela);
+        if (!classes.intersects(escrevem)) continue;
+        QSet<QString> tabelas;
+        for (const QString& classe : classes) tabelas += mostradas.value(classe);
+        for (const QString& tabela : tabelas)
+            for (const QString& campo : recalculados.value(tabela)) {
+                const QString cruzamento = nome + u' ' + tabela + u'.' + campo;
+                if (!casos.contains(cruzamento)) semCaso << cruzamento;
+            }
+    }
+    EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " recomputed fields without a case:\n"
                                    << semCaso.join(u'\n').toStdString();
 }

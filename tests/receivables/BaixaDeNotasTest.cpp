@@ -560,6 +560,22 @@ TEST_F(BaixaDeNotas, ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettl
     }
 }
 
+// Another desk's settlement of the customer's other note brings the interest
+// of this one up to date after it was listed (1,00 to 0,67): the settlement
+// goes through at the interest listed, which the note keeps as the one it paid.
+TEST_F(BaixaDeNotas, ANoteWhoseInterestAnotherSettlementWorkedOutAgainIsSettledAtTheInterestListed) {
+    nota("000001", 10, "100,00", QVariant(), "1,00");
+    nota("000002", 9, "100,00");
+    const DadosDaBaixa listada = baixa({"000001"}, "101,00");
+    ui::ScriptedDesktop mesa;
+    ASSERT_EQ(EfetuaBaixa(teste.outraEstacao(), baixa({"000002"}, "100,00")), FimDaBaixa::Baixada);
+    ASSERT_EQ(estado("000001"), "N|Null|Null|0,67");
+    EXPECT_EQ(EfetuaBaixa(banco(), listada), FimDaBaixa::Baixada);
+    EXPECT_EQ(mesa.messageTexts(), QStringList());
+    EXPECT_EQ(estado("000001"), "S|101,00|0,00|1,00");
+    EXPECT_EQ(razao(), (QStringList{"500001|072|100,00", "500003|072|101,00", "500004|075|1,00"}));
+}
+
 // What the pick list cannot show refuses nothing: an amount moved below the
 // cent (the list shows each to the cent) or a column it does not show.
 TEST_F(BaixaDeNotas, ANoteChangedOnlyWhereTheListShowsNothingIsSettled) {

@@ -19,6 +19,7 @@
 #include "receivables/ExtornoContasPagar.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/Janelas.h"
+#include "receivables/ReajusteDebitos.h"
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
 #include "shell/VisRelatorio.h"
@@ -268,6 +269,43 @@ TEST_F(ManutencaoNota, ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasL
     muda("31/07/2026");
     EXPECT_EQ(vencimento(), QVariant(QDate(2026, 7, 31)));
     EXPECT_EQ(mesa.messageTexts().size(), ditas + 2);  // the two questions, nothing more
+}
+
+// Two overdue notes of the customer listed; another desk settles the second,
+// and its settlement brings the interest of the first up to date (from none
+// to 0,67; at no rate, from none to 0,00, shown alike): the due date typed
+// for the first is stored, and its line shows the note as stored now.
+TEST_F(ManutencaoNota, ADueDateChangeStoresOverAnInterestAnotherDesksSettlementWorkedOutAgain) {
+    const struct {
+        const char* oQue;
+        int taxa;
+        const char* juros;
+    } casos[] = {{"at 2% a month", 2, "0,67"}, {"at no rate", 0, "0,00"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.oQue);
+        banco().execute("DELETE FROM Nota");
+        taxa(caso.taxa);
+        nota("000001", 10, "100,00");
+        nota("000002", 9, "100,00");
+        abre();
+        selecionaNota(0);
+        janela->CmdAlterar_Click();
+        janela->TxtData->setText("30/07/2026");
+        const db::Database outra = teste.outraEstacao();
+        outra.execute("UPDATE Nota SET Baixado = 'S', ValorPago = 1000000 WHERE Codigo = '000002'");
+        ASSERT_TRUE(ReajustarDebitos(outra, Cliente));
+        ASSERT_EQ(juros("000001"), caso.juros);
+        const qsizetype ditas = mesa.messageTexts().size();
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdAlterar_Click();
+        EXPECT_EQ(mesa.messageTexts().size(), ditas + 1) << mesa.messageTexts().last().toStdString();
+        EXPECT_EQ(banco().openRecordset("SELECT Vencimento FROM Nota WHERE Codigo = '000001'")["Vencimento"].toDate(),
+                  QDate(2026, 7, 30));
+        EXPECT_EQ(juros("000001"), caso.juros) << "what the other desk worked out stays";
+        EXPECT_EQ(janela->LstNotas->item(0)->text().mid(27, 10), "30/07/2026");
+        EXPECT_EQ(janela->LstNotas->item(0)->text().mid(52, 10).trimmed(), caso.juros);
+        janela->unload();
+    }
 }
 
 // Reversing settlements: the notes get back exactly what each paid, the

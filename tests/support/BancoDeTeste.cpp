@@ -34,7 +34,7 @@ BancoDeTeste::BancoDeTeste() {
     UsaCustoMinimoDeSenha(true);
     caminho_ = dir_.filePath("Dados/Banco.mdb");
     QDir().mkpath(dir_.filePath("Dados"));
-    DeclaraTabelasDeTrabalho();
+    DeclaraEsquemaDasConexoes();
     QFile::copy(bancoNovo(), caminho_);
     report::installDefinitions(QStringLiteral(PASTA_RELATORIOS), dir_.filePath("Dados"));
     QFile ini(dir_.filePath("Servidor.ini"));

@@ -15,6 +15,7 @@ namespace db {
 QVariant Field::value() const { return rs_->value(column_); }
 QString Field::name() const { return rs_->columns()[column_].name; }
 FieldType Field::type() const { return rs_->columns()[column_].type.value_or(FieldType::Memo); }
+bool Field::recomputedByOtherWrites() const { return db::recomputedByOtherWrites(rs_->tableName(), name()); }
 
 QString Field::toString() const {
     if (std::optional<QString> text = rs_->storedText(column_)) return *std::move(text);

@@ -27,6 +27,9 @@ public:
     bool isNull() const { return value().isNull(); }
     QString name() const;
     FieldType type() const;
+    // Of a table record set: the field is one other entries' writes
+    // recompute, as the layout declared (declareRecomputedFields).
+    bool recomputedByOtherWrites() const;
 
     // Null reads as "" and 0; text reads as the regional settings write it.
     QString toString() const;

@@ -33,6 +33,8 @@ public:
     ~RecordsetImpl();
 
     const std::vector<ColumnInfo>& columns() const;
+    // The table of a table record set; none for a query's.
+    QString tableName() const { return isTable_ ? table_->name : QString(); }
     int columnOf(const QString& name) const;  // throws 3265 when absent
     int columnOf(const char* literal, qsizetype size) const;
 

@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 
+#include <QSet>
+
 namespace db {
 
 namespace {
@@ -15,6 +17,14 @@ std::vector<TableDef>& declaredWorkTables() {
     static std::vector<TableDef> tables;
     return tables;
 }
+
+// "table.field", in small letters: names match without regard to case.
+QSet<QString>& declaredRecomputedFields() {
+    static QSet<QString> fields;
+    return fields;
+}
+
+QString fieldKey(const QString& table, const QString& field) { return (table + u'.' + field).toLower(); }
 
 bool isText(FieldType type) { return type == FieldType::Text || type == FieldType::Memo; }
 
@@ -75,6 +85,18 @@ void Schema::create(const Database& database) const {
 }
 
 void declareWorkTables(const Schema& schema) { declaredWorkTables() = schema.workTables(); }
+
+void declareRecomputedFields(const Schema& schema) {
+    QSet<QString> fields;
+    for (const TableDef& table : schema.tables())
+        for (const FieldDef& field : table.fields())
+            if (field.recomputedByOtherWrites) fields.insert(fieldKey(table.name(), field.name));
+    declaredRecomputedFields() = std::move(fields);
+}
+
+bool recomputedByOtherWrites(const QString& table, const QString& field) {
+    return !table.isEmpty() && declaredRecomputedFields().contains(fieldKey(table, field));
+}
 
 // A temporary table lives in the connection that made it, and so do its indexes.
 void createWorkTables(Connection& connection) {

@@ -25,6 +25,11 @@ struct FieldDef {
     // there, and reads the rows as the file held them: a field the same
     // upgrade adds reads as its default, whichever is filled first.
     QString filledOnUpgrade;
+    // A figure other entries' writes work out again on their way (a balance,
+    // the units on hand, an interest brought up to date): no row shown is
+    // compared on it, so that such a write never refuses the change of a
+    // window that shows the row (Field::recomputedByOtherWrites).
+    bool recomputedByOtherWrites = false;
 };
 
 struct IndexDef {
@@ -53,6 +58,8 @@ public:
     // The default of the field declared last.
     TableDef& defaultsTo(const QVariant& value) { fields_.back().defaultValue = value; return *this; }
     TableDef& filledOnUpgradeBy(const QString& expression) { fields_.back().filledOnUpgrade = expression; return *this; }
+    // The field declared last is one other entries' writes recompute.
+    TableDef& recomputedByOtherWrites() { fields_.back().recomputedByOtherWrites = true; return *this; }
 
     TableDef& index(const QString& name, const QStringList& fields) { indexes_.push_back({name, fields, false}); return *this; }
     TableDef& uniqueIndex(const QString& name, const QStringList& fields) { indexes_.push_back({name, fields, true}); return *this; }
@@ -108,5 +115,10 @@ class Connection;
 void declareWorkTables(const Schema& schema);
 // Makes the declared work tables on a connection that has just opened.
 void createWorkTables(Connection& connection);
+// The fields the schema says other entries' writes recompute become those
+// every record set of a table tells from now on (the program declares them
+// once, at start, with its work tables).
+void declareRecomputedFields(const Schema& schema);
+bool recomputedByOtherWrites(const QString& table, const QString& field);
 
 }  // namespace db
