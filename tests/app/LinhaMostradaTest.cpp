@@ -12,6 +12,8 @@
 #include "registries/RegistroBase.h"
 
 #include <QVariantMap>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -20,11 +22,13 @@
 #include <gtest/gtest.h>
 
 // Every window that changes or deletes a row it shows: once another desk has
-// changed the row since it was shown, the change and the delete store
-// nothing, say so, and keep what was typed on screen. The windows are made by
-// their registered names, as the menus make them; the last test walks every
-// registered window whose code writes over stored rows and names the test
-// that holds each one held elsewhere.
+// changed or deleted the row since it was shown, the change and the delete
+// store nothing, say so, and keep what was typed on screen; only a key box
+// the clerk typed over is refused as an illegal change. The windows are made
+// by their registered names, as the menus make them; the last tests walk
+// every registered window whose code writes over stored rows and name the
+// test that holds each one held elsewhere, or the command of a window here
+// that no case presses.
 
 namespace {
 
@@ -55,12 +59,20 @@ struct Caso {
     QString caixa;
     QString colunaDigitada;
     QString digitado;
-    // What the change and the delete of an entry another desk deleted say.
+    // What the change and the delete of an entry another desk deleted say:
+    // the window's own words for a row gone, where it has them.
     QString alteracaoDeApagada = RegistroApagado;
     QString exclusaoDeApagada = RegistroApagado;
+    // Where the window can have its key box typed over while the entry is
+    // shown: the box, what is typed there, and what the change then says.
+    Passo codigoMudado{};
+    QString alteracaoDeCodigoMudado = {};
     // Told apart from another case of the same window, in the test's name.
     const char* variante = "";
 };
+
+// The commands every case presses: its change and its delete.
+const QStringList ComandosDosCasos = {QStringLiteral("CmdAlterar_Click"), QStringLiteral("CmdExcluir_Click")};
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.janela; }
 
@@ -85,8 +97,7 @@ Caso descricao(const char* janela, const QString& tabela, const char* codigo, QV
             .daOutraMesa = "Da outra mesa",
             .caixa = "TxtDescricao",
             .colunaDigitada = "descricao",
-            .digitado = "Desta mesa",
-            .alteracaoDeApagada = AlteracaoIlegal};
+            .digitado = "Desta mesa"};
 }
 
 const Caso casos[] = {
@@ -97,7 +108,9 @@ const Caso casos[] = {
      .daOutraMesa = "SCANIA R500",
      .caixa = "TxtNome",
      .colunaDigitada = "proprietario",
-     .digitado = "Transportes Souza"},
+     .digitado = "Transportes Souza",
+     .codigoMudado = {"TxtPlaca", "XYZ9876"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     {.janela = "FrmContaCorrente",
      .linhas = {linha("Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}),
                 linha("Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}}),
@@ -113,12 +126,10 @@ const Caso casos[] = {
      .caixa = "TxtCorrentista",
      .colunaDigitada = "correntista",
      .digitado = "Transportes Souza",
-     .alteracaoDeApagada =
+     .codigoMudado = {"TxtConta", "600-2"},
+     .alteracaoDeCodigoMudado =
          QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e tentar "
-                        "fazer modificações ou exclusão no mesmo registro."),
-     // The account is sought before its delete asks: one gone is told then.
-     .exclusaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e "
-                                         "tentar fazer modificações ou exclusão no mesmo registro.")},
+                        "fazer modificações ou exclusão no mesmo registro.")},
     {.janela = "FrmEmpresa",
      .linhas = {linha("Empresa", {{"Codigo", "001"}, {"Empresa", "Alfa"}, {"Abreviacao", "Alfa Cargas"}})},
      .mostra = {{"TxtCodigo", "1"}},
@@ -126,8 +137,7 @@ const Caso casos[] = {
      .daOutraMesa = "Rua da Outra Mesa",
      .caixa = "TxtFantasia",
      .colunaDigitada = "Abreviacao",
-     .digitado = "Alfa Transportes",
-     .alteracaoDeApagada = AlteracaoIlegal},
+     .digitado = "Alfa Transportes"},
     {.janela = "FrmCidade",
      .linhas = {Bahia, Salvador},
      .mostra = {{"TxtCidade", "Salvador"}},
@@ -135,9 +145,7 @@ const Caso casos[] = {
      .daOutraMesa = "099.999-999",
      .caixa = "TxtCep",
      .colunaDigitada = "Cep",
-     .digitado = "041.111-111",
-     .alteracaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer "
-                                          "modificações ou exclusão no mesmo registro.")},
+     .digitado = "041.111-111"},
     {.janela = "FrmBairro",
      .linhas = {Bahia, Salvador,
                 linha("Bairro", {{"Cidade", "Salvador"}, {"Descricao", "Centro"}, {"Estado", "BA"}, {"Cep", "040.000-000"}})},
@@ -157,7 +165,8 @@ const Caso casos[] = {
      .caixa = "TxtCep",
      .colunaDigitada = "Cep",
      .digitado = "041.111-111",
-     .alteracaoDeApagada =
+     .codigoMudado = {"TxtAgencia", "78"},
+     .alteracaoDeCodigoMudado =
          QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e tentar "
                         "fazer modificações ou exclusão no mesmo registro.")},
     {.janela = "FrmVendedor",
@@ -168,9 +177,8 @@ const Caso casos[] = {
      .caixa = "TxtNome",
      .colunaDigitada = "nome",
      .digitado = "Digitado",
-     .alteracaoDeApagada = AlteracaoIlegal,
-     // A salesman deleted meanwhile is cleared with nothing more said.
-     .exclusaoDeApagada = QStringLiteral("Elimina o registro atual?")},
+     .codigoMudado = {"TxtCodigo", "002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     {.janela = "FrmMotorista",
      .linhas = {linha("Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}})},
      .mostra = {{"TxtCodigo", "1"}},
@@ -178,7 +186,9 @@ const Caso casos[] = {
      .daOutraMesa = "Rua da Outra Mesa",
      .caixa = "TxtNome",
      .colunaDigitada = "nome",
-     .digitado = "Digitado"},
+     .digitado = "Digitado",
+     .codigoMudado = {"TxtCodigo", "0002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     // The family, written beside the boxes, is compared as the boxes are.
     {.janela = "FrmMotorista",
      .linhas = {linha("Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}})},
@@ -189,8 +199,39 @@ const Caso casos[] = {
      .colunaDigitada = "nome",
      .digitado = "Digitado",
      .variante = "_Familia"},
+    {.janela = "FrmCliente",
+     .linhas = {linha("Clientes", {{"codigo", "0001"}, {"nome", "Ana Souza"}, {"fisica", true}, {"juridica", false}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtCliente",
+     .colunaDigitada = "nome",
+     .digitado = "Ana Lima",
+     .codigoMudado = {"TxtCodigo", "0002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmFornecedor",
+     .linhas = {linha("Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtFantasia",
+     .colunaDigitada = "Fantasia",
+     .digitado = "Pecas Silva",
+     .codigoMudado = {"TxtCodigo", "00002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmEstoque",
+     .linhas = {linha("Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Sistema", false}}),
+                linha("EstoqueAtual",
+                      {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Produto",
+     .daOutraMesa = "Vela Iridium",
+     .caixa = "TxtMaximo",
+     .colunaDigitada = "Maximo",
+     .digitado = "20"},
     descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
     descricao("FrmGrupoM", "GrupoM", "001"),
+    descricao("FrmMarca", "Marca", "001"),
     descricao("FrmTipoContato", "TipoContato", "001"),
     descricao("FrmTipoVeiculo", "TipoVeiculo", "001"),
 };
@@ -297,33 +338,73 @@ TEST_P(CadaLinhaMostrada, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWas
 }
 
 // An entry another desk deleted since it was shown is not stored again by
-// the change, which says so; its delete says it is gone.
-TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSo) {
+// the change, which says it is gone and keeps what was typed; so does its
+// delete, the entry staying on screen.
+TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSoAndKeepsTheScreen) {
     mostra();
     outraMesaApaga();
-    digita();
+    const QString digitado = digita();
     janela->CmdAlterar_Click();
     EXPECT_TRUE(gravados().isEmpty());
     ASSERT_FALSE(mesa.messages().empty());
     EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeApagada);
+    EXPECT_EQ(caixa(GetParam().caixa).text(), digitado) << "what was typed stays";
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
     // Stored again, it is shown in a window opened anew.
     grava(teste.banco(), entrada().tabela, entrada().campos);
     janela->unload();
     abre();
     mostra();
+    const QString mostrado = caixa(GetParam().caixa).text();
     outraMesaApaga();
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExcluir_Click();
     EXPECT_TRUE(gravados().isEmpty());
     EXPECT_EQ(mesa.messages().back().text, GetParam().exclusaoDeApagada);
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_EQ(caixa(GetParam().caixa).text(), mostrado) << "the entry stays on screen";
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 }
 
-INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                             return std::string(info.param.janela) + info.param.variante;
-                         });
+// A key box the clerk typed over while the entry is shown is no change of
+// that entry, nor of the one the box names now: it is refused as illegal
+// and nothing is stored.
+class CadaCodigoMudado : public CadaLinhaMostrada {};
+
+TEST_P(CadaCodigoMudado, AChangeOfAnEntryWhoseKeyBoxWasTypedOverIsIllegal) {
+    mostra();
+    const QStringList antes = gravados(GetParam().colunaDigitada);
+    digita();
+    caixa(GetParam().codigoMudado.caixa).setText(GetParam().codigoMudado.texto);
+    janela->CmdAlterar_Click();
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeCodigoMudado);
+    EXPECT_EQ(gravados(GetParam().colunaDigitada), antes);
+}
+
+namespace {
+
+std::string nomeDoCaso(const ::testing::TestParamInfo<Caso>& info) {
+    return std::string(info.param.janela) + info.param.variante;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos), nomeDoCaso);
+
+namespace {
+
+// The cases of the windows whose key box can be typed over with an entry shown.
+std::vector<Caso> comCodigoMudado() {
+    std::vector<Caso> achados;
+    std::copy_if(std::begin(casos), std::end(casos), std::back_inserter(achados),
+                 [](const Caso& caso) { return !caso.codigoMudado.caixa.isEmpty(); });
+    return achados;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CadaCodigoMudado, ::testing::ValuesIn(comCodigoMudado()), nomeDoCaso);
 
 namespace {
 
@@ -437,6 +518,70 @@ bool escreveNaMostrada(const ui::Form& janela, const QSet<QString>& queEscrevem)
 }
 
 }  // namespace
+
+namespace {
+
+// The commands of each class that write over a stored row through the check
+// of the row shown, as the walk of the sources finds them: those that run the
+// check themselves or through the functions they call on the way to the
+// write. A command is a function the code calls nowhere, or a handler bound
+// by its name (a window's may also run from a derived window's own).
+QMap<QString, QSet<QString>> comandosQueConferem(const escritas::Caminhada& c) {
+    static const QRegularExpression manipulador(QStringLiteral(R"(^\w+_[A-Z]\w*$)"));
+    const std::vector<escritas::Funcao>& funcoes = c.arvore.funcoes;
+    std::vector<bool> confere = c.confere;
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        for (size_t i = 0; i < funcoes.size(); ++i)
+            for (const escritas::Sitio& s : c.sitios[i])
+                if (!confere[i] && s.chamada >= 0 && confere[size_t(s.chamada)]) confere[i] = cresceu = true;
+    }
+    QMap<QString, QSet<QString>> comandos;
+    for (size_t i = 0; i < funcoes.size(); ++i)
+        if (confere[i] && !c.sitios[i].empty() && !funcoes[i].classe.isEmpty() &&
+            (c.chamadores[i].empty() || manipulador.match(funcoes[i].nome).hasMatch()))
+            comandos[funcoes[i].classe].insert(funcoes[i].nome);
+    return comandos;
+}
+
+// The classes of a window: its own and its bases', and those of its parts.
+QSet<QString> classesDa(const ui::Form& janela) {
+    QSet<QString> classes;
+    QList<const QObject*> objetos{&janela};
+    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
+    for (const QObject* objeto : objetos)
+        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
+            classes.insert(QString::fromLatin1(classe->className()));
+    return classes;
+}
+
+}  // namespace
+
+// Each window of the cases above is crossed with another desk's change and
+// delete through every command of it that writes over the row it shows: a
+// command the walk of the sources finds checking the row shown that the
+// cases do not press is named.
+TEST(CadaJanelaDosCasos, IsCrossedThroughEveryCommandThatWritesTheRowItShows) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    const QMap<QString, QSet<QString>> comandos =
+        comandosQueConferem(escritas::caminha(QDir(QStringLiteral(PASTA_FONTES))));
+    QSet<QString> janelas;
+    for (const Caso& caso : casos) janelas.insert(QString::fromLatin1(caso.janela));
+    QStringList semCaso;
+    for (const QString& nome : janelas) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        ASSERT_NE(janela, nullptr) << nome.toStdString();
+        QSet<QString> daJanela;
+        for (const QString& classe : classesDa(*janela)) daJanela += comandos.value(classe);
+        EXPECT_FALSE(daJanela.isEmpty()) << nome.toStdString() << ": the walk finds no command checking its row";
+        for (const QString& comando : daJanela)
+            if (!ComandosDosCasos.contains(comando)) semCaso << nome + QStringLiteral("::") + comando;
+    }
+    semCaso.sort();
+    EXPECT_TRUE(semCaso.isEmpty()) << semCaso.join(", ").toStdString();
+}
 
 // A window that writes over stored rows is named here: in the cases above,
 // or held by another test.
