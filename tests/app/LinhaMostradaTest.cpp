@@ -9,6 +9,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
 
 #include <QVariantMap>
@@ -86,18 +87,35 @@ const Linha Bahia = linha("Estado", {{"uf", "BA"}, {"descricao", "Bahia"}});
 const Linha Salvador =
     linha("Cidade", {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}});
 
-// A registry of a code and a description, its entry shown by its code.
-Caso descricao(const char* janela, const QString& tabela, const char* codigo, QVariantMap outros = {}) {
-    outros.insert(QStringLiteral("codigo"), QString::fromLatin1(codigo));
-    outros.insert(QStringLiteral("descricao"), QStringLiteral("Como estava"));
+// A registry of a key and a description, its entry shown by its key typed
+// in its key box; the other desk and this one each give it a description.
+struct Descricao {
+    QString chave = QStringLiteral("codigo");
+    QString valor;
+    Passo mostra;
+    QString coluna = QStringLiteral("descricao");
+    QString caixa = QStringLiteral("TxtDescricao");
+    QVariantMap outros;
+    std::vector<Linha> antes;  // the rows the entry names
+};
+
+Caso descricao(const char* janela, const QString& tabela, Descricao d) {
+    d.outros.insert(d.chave, d.valor);
+    d.outros.insert(d.coluna, QStringLiteral("Como estava"));
+    d.antes.push_back(linha(tabela, d.outros));
     return {.janela = janela,
-            .linhas = {linha(tabela, outros)},
-            .mostra = {{"TxtCodigo", "1"}},
-            .coluna = "descricao",
+            .linhas = d.antes,
+            .mostra = {d.mostra},
+            .coluna = d.coluna,
             .daOutraMesa = "Da outra mesa",
-            .caixa = "TxtDescricao",
-            .colunaDigitada = "descricao",
+            .caixa = d.caixa,
+            .colunaDigitada = d.coluna,
             .digitado = "Desta mesa"};
+}
+
+// The same, keyed by a code typed as "1".
+Caso descricao(const char* janela, const QString& tabela, const char* codigo, QVariantMap outros = {}) {
+    return descricao(janela, tabela, {.valor = QString::fromLatin1(codigo), .mostra = {"TxtCodigo", "1"}, .outros = outros});
 }
 
 const Caso casos[] = {
@@ -229,11 +247,54 @@ const Caso casos[] = {
      .caixa = "TxtMaximo",
      .colunaDigitada = "Maximo",
      .digitado = "20"},
+    {.janela = "FrmFuncionario",
+     .linhas = {linha("Funcionarios", {{"codigo", "001"}, {"nome", "Ana Souza"}, {"dataadmissao", "02/01/2026"},
+                                      {"salario", QVariant::fromValue(Currency::fromUnits(1500))}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtFuncionario",
+     .colunaDigitada = "nome",
+     .digitado = "Ana Lima"},
+    {.janela = "FrmRecibo",
+     .linhas = {linha("Recibo", {{"Codigo", "00001"}, {"Nome", "Ana Souza"}, {"Endereco", "Rua A"},
+                                 {"Valor", QVariant::fromValue(Currency::fromUnits(10))}, {"Nome2", "Banco Central"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Nome2",
+     .daOutraMesa = "Caixa",
+     .caixa = "TxtEndereco",
+     .colunaDigitada = "Endereco",
+     .digitado = "Rua B",
+     .codigoMudado = {"TxtCodigo", "00002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
     descricao("FrmGrupoM", "GrupoM", "001"),
     descricao("FrmMarca", "Marca", "001"),
     descricao("FrmTipoContato", "TipoContato", "001"),
     descricao("FrmTipoVeiculo", "TipoVeiculo", "001"),
+    descricao("FrmAutorizadores", "Autorizacao",
+              {.valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "nome", .caixa = "TxtNome",
+               .outros = {{"codcargo", "001"}, {"desccargo", "Gerente"}},
+               .antes = {linha("Cargo", {{"Codigo", "001"}, {"Descricao", "Gerente"}})}}),
+    descricao("FrmBanco", "Banco",
+              {.valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "nome", .caixa = "TxtBanco",
+               .outros = {{"abreviacao", "BB"}}}),
+    descricao("FrmDepartamento", "Departamento", "001"),
+    descricao("FrmEmbalagem", "Embalagem", {.chave = "Abreviacao", .valor = "UN", .mostra = {"TxtAbrev", "UN"}}),
+    descricao("FrmEspecie", "Especie", "001"),
+    descricao("FrmEstado", "Estado", {.chave = "uf", .valor = "BA", .mostra = {"TxtSigla", "BA"}}),
+    descricao("FrmFormaPagamento", "Pagamento",
+              {.chave = "Codigo", .valor = "01", .mostra = {"TxtCodigo", "1"}, .coluna = "Tipo",
+               .outros = {{"Parcela", 1}, {"Dias1", 30}}}),
+    descricao("FrmHistorico", "Historico", "001", {{"Tipo", "D"}}),
+    descricao("FrmLocalEC", "LocalEC",
+              {.chave = "Codigo", .valor = "0001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
+    descricao("FrmProdutoM", "ProdutoM",
+              {.chave = "Codigo", .valor = "00000001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
+    descricao("FrmProdutoT", "Produtot",
+              {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
+    descricao("FrmTipoDocumento", "TipoDocumento", "001"),
+
 };
 
 class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
@@ -303,7 +364,7 @@ TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceIt
     janela->CmdAlterar_Click();
     EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text, RegistroMudado);
+    EXPECT_EQ(mesa.messages().back().text.toStdString(), RegistroMudado.toStdString());
     EXPECT_EQ(caixa(GetParam().caixa).text(), digitado);
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
@@ -411,37 +472,18 @@ namespace {
 // The windows that write over rows they show whose check of the row shown is
 // held by a test of their own folder, and that test.
 const std::map<QString, const char*> conferidasEmOutroTeste = {
-    // The registries of a code and a description.
-    {"FrmAutorizadores", "Cadastros/Registro.*"},
-    {"FrmBanco", "Cadastros/Registro.*"},
+    // The registries of a code and a description the cases above leave out.
     {"FrmCargo", "Cadastros/Registro.*"},
     {"FrmCor", "Cadastros/Registro.*"},
-    {"FrmDepartamento", "Cadastros/Registro.*"},
-    {"FrmEmbalagem", "Cadastros/Registro.*"},
-    {"FrmEspecie", "Cadastros/Registro.*"},
-    {"FrmEstado", "Cadastros/Registro.*"},
-    {"FrmFormaPagamento", "Cadastros/Registro.*"},
-    {"FrmHistorico", "Cadastros/Registro.*"},
-    {"FrmLocalEC", "Cadastros/Registro.*"},
-    {"FrmMarca", "Cadastros/Registro.*"},
     {"FrmNatureza", "Cadastros/Registro.*"},
-    {"FrmProdutoM", "Cadastros/Registro.*"},
-    {"FrmProdutoT", "Cadastros/Registro.*"},
-    {"FrmTipoDocumento", "Cadastros/Registro.*"},
     {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
     // The registries of an entry found by what is typed or numbered.
-    {"FrmCliente", "ClienteEFornecedor.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
-    {"FrmFornecedor", "Fornecedor.AChangeActsOnTheSupplierShown"},
-    {"FrmFuncionario", "Funcionario.ADeleteOfAnEmployeeChangedMeanwhileIsRefused"},
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
                       "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
     {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
-    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere, "
-                   "RegistroDeEstoque.ADeleteGoesThroughUnitsMovedElsewhereButNotThroughAChangedRecord"},
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
-    {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     // The ledgers.
     {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
     {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere, and CadaCruzamento (the postings "
