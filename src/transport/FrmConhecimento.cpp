@@ -592,9 +592,8 @@ void FrmConhecimento::CmdCancelar_Click() {
         (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
         const QString numero = mostrado_.codigo();
         const bool cancelado = transacao([this, numero] {
-            conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
-            conhecimentos_.seek({numero});
-            if (conhecimentos_.noMatch()) return;
+            // Changed or deleted at another desk since it was shown, it is
+            // said so and stays on screen.
             exigeComoMostrado();
             try {
                 conhecimentos_.edit();

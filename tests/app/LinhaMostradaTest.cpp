@@ -12,6 +12,7 @@
 #include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
 
+#include <QDate>
 #include <QVariantMap>
 #include <algorithm>
 #include <iterator>
@@ -35,6 +36,8 @@ namespace {
 
 const QString RegistroMudado =
     QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString LancamentoMudado = QStringLiteral(
+    "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
 const QString RegistroApagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
 
 struct Linha {
@@ -60,6 +63,9 @@ struct Caso {
     QString caixa;
     QString colunaDigitada;
     QString digitado;
+    // What the change and the delete of an entry another desk changed say,
+    // in the words the window names its entries with.
+    QString alteradaPorOutra = RegistroMudado;
     // What the change and the delete of an entry another desk deleted say:
     // the window's own words for a row gone, where it has them.
     QString alteracaoDeApagada = RegistroApagado;
@@ -267,6 +273,36 @@ const Caso casos[] = {
      .digitado = "Rua B",
      .codigoMudado = {"TxtCodigo", "00002"},
      .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmLancCaixa",
+     .linhas = {linha("Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}}),
+                linha("Historico", {{"Codigo", "019"}, {"Descricao", "Outros"}, {"Tipo", "D"}}),
+                linha("LancCaixa", {{"Codigo", "500001"}, {"Valor", "100,00"}, {"Processamento", "16/12/2026"},
+                                    {"Responsavel", "001"}, {"DescResponsavel", "Carlos"}, {"Historico", "019"},
+                                    {"DescHistorico", "Outros"}, {"Observacoes", "Como estava"}})},
+     .mostra = {{"TxtControle", "500001"}},
+     .coluna = "DescResponsavel",
+     .daOutraMesa = "Carla",
+     .caixa = "TxtObservacao",
+     .colunaDigitada = "Observacoes",
+     .digitado = "Desta mesa",
+     .alteradaPorOutra = LancamentoMudado,
+     .codigoMudado = {"TxtControle", "500002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmLancVeiculo",
+     .linhas = {linha("Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}}),
+                linha("Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}}),
+                linha("Historico", {{"Codigo", "060"}, {"Descricao", "Pneus"}, {"Tipo", "D"}}),
+                linha("LancVeiculo", {{"Codigo", "00001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"},
+                                      {"Processamento", QDate(2026, 3, 5)}, {"Historico", "060"},
+                                      {"DescHistorico", "Pneus"}, {"Valor", "1.234,50"}, {"Responsavel", "001"},
+                                      {"DescResponsavel", "Carlos"}, {"Observacoes", "Como estava"}})},
+     .mostra = {{"TxtControle", "1"}},
+     .coluna = "DescResponsavel",
+     .daOutraMesa = "Carla",
+     .caixa = "TxtObservacao",
+     .colunaDigitada = "Observacoes",
+     .digitado = "Desta mesa",
+     .alteradaPorOutra = LancamentoMudado},
     descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
     descricao("FrmGrupoM", "GrupoM", "001"),
     descricao("FrmMarca", "Marca", "001"),
@@ -364,7 +400,7 @@ TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceIt
     janela->CmdAlterar_Click();
     EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text.toStdString(), RegistroMudado.toStdString());
+    EXPECT_EQ(mesa.messages().back().text.toStdString(), GetParam().alteradaPorOutra.toStdString());
     EXPECT_EQ(caixa(GetParam().caixa).text(), digitado);
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
@@ -389,7 +425,7 @@ TEST_P(CadaLinhaMostrada, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWas
     janela->CmdExcluir_Click();
     EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text, RegistroMudado);
+    EXPECT_EQ(mesa.messages().back().text, GetParam().alteradaPorOutra);
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
     mostra();
@@ -485,9 +521,6 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     // The ledgers.
-    {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
-    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere, and CadaCruzamento (the postings "
-                       "of the waybills, fuellings and maintenance notes)"},
     {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
     {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver, and CadaCruzamento (its notes "
