@@ -68,8 +68,7 @@ struct Caso {
     QString alteradaPorOutra = RegistroMudado;
     // What the change and the delete of an entry another desk deleted say:
     // the window's own words for a row gone, where it has them.
-    QString alteracaoDeApagada = RegistroApagado;
-    QString exclusaoDeApagada = RegistroApagado;
+    QString apagadaPorOutra = RegistroApagado;
     // Where the window can have its key box typed over while the entry is
     // shown: the box, what is typed there, and what the change then says.
     Passo codigoMudado{};
@@ -261,7 +260,9 @@ const Caso casos[] = {
      .daOutraMesa = "Rua da Outra Mesa",
      .caixa = "TxtFuncionario",
      .colunaDigitada = "nome",
-     .digitado = "Ana Lima"},
+     .digitado = "Ana Lima",
+     .codigoMudado = {"TxtCodigo", "002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     {.janela = "FrmRecibo",
      .linhas = {linha("Recibo", {{"Codigo", "00001"}, {"Nome", "Ana Souza"}, {"Endereco", "Rua A"},
                                  {"Valor", QVariant::fromValue(Currency::fromUnits(10))}, {"Nome2", "Banco Central"}})},
@@ -444,7 +445,7 @@ TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSoAndKee
     janela->CmdAlterar_Click();
     EXPECT_TRUE(gravados().isEmpty());
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeApagada);
+    EXPECT_EQ(mesa.messages().back().text, GetParam().apagadaPorOutra);
     EXPECT_EQ(caixa(GetParam().caixa).text(), digitado) << "what was typed stays";
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
@@ -458,7 +459,7 @@ TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSoAndKee
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExcluir_Click();
     EXPECT_TRUE(gravados().isEmpty());
-    EXPECT_EQ(mesa.messages().back().text, GetParam().exclusaoDeApagada);
+    EXPECT_EQ(mesa.messages().back().text, GetParam().apagadaPorOutra);
     EXPECT_EQ(caixa(GetParam().caixa).text(), mostrado) << "the entry stays on screen";
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 }
