@@ -320,6 +320,26 @@ const Caso casos[] = {
      .colunaDigitada = "Observacoes",
      .digitado = "Desta mesa",
      .alteradaPorOutra = LancamentoMudado},
+    {.janela = "FrmProduto",
+     .linhas = {linha("Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}}),
+                linha("Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}}),
+                linha("Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}}),
+                linha("GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}}),
+                linha("SubGrupoM",
+                      {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}}),
+                linha("Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"},
+                                  {"DescFornecedor", "Auto Peças"}, {"Grupo", "001"}, {"DescGrupo", "Motor"},
+                                  {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"}, {"Marca", "007"},
+                                  {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+                                  {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Aplicacao",
+     .daOutraMesa = "Volvo FH",
+     .caixa = "TxtProduto",
+     .colunaDigitada = "Produto",
+     .digitado = "Vela Iridium",
+     .codigoMudado = {"TxtCodigo", "00000002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
     descricao("FrmGrupoM", "GrupoM", "001"),
     descricao("FrmMarca", "Marca", "001"),
@@ -347,7 +367,6 @@ const Caso casos[] = {
     descricao("FrmProdutoT", "Produtot",
               {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
     descricao("FrmTipoDocumento", "TipoDocumento", "001"),
-
 };
 
 class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
@@ -534,7 +553,6 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     // The registries of an entry found by what is typed or numbered.
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
                       "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
-    {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     // The ledgers.
