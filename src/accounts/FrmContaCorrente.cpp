@@ -569,30 +569,29 @@ void FrmContaCorrente::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(false)) return;
     const ChaveConta naTela = chaveNaTela();
-    const AlteracaoDaMostrada alteracao =
-        !mesmaChave(contaMostrada(), naTela)
-            ? AlteracaoDaMostrada::Apagada
-            : alteraMostrada(
-                  contas(), QStringLiteral("ContaCorrente3"), mostrada_,
-                  [this](db::Recordset& rs) { preencheLinha(rs, false); }, Entrada::Registro, [&] {
-                      // The index finds the key whatever its letter case; the
-                      // stored bank and agency must be the very ones on screen.
-                      return contas()[QStringLiteral("codigo")].toString() == naTela.banco &&
-                             contas()[QStringLiteral("agencia")].toString() == naTela.agencia;
-                  });
+    if (!mesmaChave(contaMostrada(), naTela)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e "
+                                "tentar fazer modificações ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    const AlteracaoDaMostrada alteracao = alteraMostrada(
+        contas(), QStringLiteral("ContaCorrente3"), mostrada_, [this](db::Recordset& rs) { preencheLinha(rs, false); },
+        Entrada::Registro, [&] {
+            // The index finds the key whatever its letter case; the
+            // stored bank and agency must be the very ones on screen.
+            return contas()[QStringLiteral("codigo")].toString() == naTela.banco &&
+                   contas()[QStringLiteral("agencia")].toString() == naTela.agencia;
+        });
     if (alteracao == AlteracaoDaMostrada::Feita) {
         entregaConta();
         return;
     }
-    if (alteracao == AlteracaoDaMostrada::Mudada || alteracao == AlteracaoDaMostrada::Falhou) return;
-    if (alteracao == AlteracaoDaMostrada::Apagada)
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e "
-                                "tentar fazer modificações ou exclusão no mesmo registro."),
-                 16);
-    else
-        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma conta já cadastrado no sistema. "
-                                "VERIFIQUE!!!"),
-                 16, true);
+    if (alteracao != AlteracaoDaMostrada::Recusada) return;
+    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma conta já cadastrado no sistema. "
+                            "VERIFIQUE!!!"),
+             16, true);
     encerraComando();
 }
 
@@ -604,11 +603,6 @@ FrmContaCorrente::ChaveConta FrmContaCorrente::contaMostrada() const {
     const QVariantList& chave = mostrada_.chave();
     if (chave.size() != 3) return {};
     return {chave[0].toString(), chave[1].toString(), chave[2].toString()};
-}
-
-Resposta FrmContaCorrente::contaMostradaNaTela() {
-    const ChaveConta mostrada = contaMostrada();
-    return mesmaChave(mostrada, chaveNaTela()) ? buscaConta(mostrada) : Resposta::NaoEncontrado;
 }
 
 void FrmContaCorrente::entregaConta() {
@@ -640,10 +634,9 @@ void FrmContaCorrente::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    const Resposta mostrada = contaMostradaNaTela();
-    // Unread, the account stays on screen: the busy file was told.
-    if (mostrada == Resposta::SemResposta) return;
-    if (mostrada == Resposta::NaoEncontrado) {
+    // The boxes typed over since the account was shown delete nothing; one
+    // another desk deleted meanwhile is told so by the delete.
+    if (!mesmaChave(contaMostrada(), chaveNaTela())) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
                                 "modificações ou exclusão no mesmo registro."),
                  16);

@@ -113,9 +113,6 @@ private:
     bool contaGravada(const ChaveConta& chave);
     // The same stored account: the key shown and the key on screen agree.
     static bool mesmaChave(const ChaveConta& a, const ChaveConta& b);
-    // The account shown, sought again when it is still the one on screen;
-    // NaoEncontrado when the screen names another.
-    Resposta contaMostradaNaTela();
     Resposta temLancamentos(const ChaveConta& chave);
     void excluiConta();
     // After a save or a change: the account for the caller, and a clear window.

@@ -620,17 +620,18 @@ void FrmEmpresa::CmdAlterar_Click() {
     if (!validaCampos(false)) return;
     const QString codigo = TxtCodigo->text();
     const QString nome = CodigoDaCaixa(*TxtEmpresa);
-    enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado, Mudada };
+    enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado, Mostrada };
     Recusa recusa = Recusa::Nenhuma;
+    std::optional<LinhaMostrada::Situacao> situacao;
     const bool alterada =
         altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo, false); }, [&] {
             if (nomeGravado(nome) && empresas_[QStringLiteral("Codigo")].toString() != codigo)
                 recusa = Recusa::NomeDeOutra;
             else if (mostrada_.vazia() || mostrada_.codigo() != codigo)
                 recusa = Recusa::CodigoMudado;
-            else if (const auto situacao = mostrada_.confere(empresas_, QStringLiteral("Empresa1"));
+            else if (situacao = mostrada_.confere(empresas_, QStringLiteral("Empresa1"));
                      situacao != LinhaMostrada::Situacao::Igual)
-                recusa = situacao == LinhaMostrada::Situacao::Excluida ? Recusa::CodigoMudado : Recusa::Mudada;
+                recusa = Recusa::Mostrada;
             return recusa == Recusa::Nenhuma;
         });
     if (alterada) {
@@ -643,8 +644,9 @@ void FrmEmpresa::CmdAlterar_Click() {
     } else if (recusa == Recusa::CodigoMudado) {
         recusaAlteracaoIlegal();
         encerraComando();
-    } else if (recusa == Recusa::Mudada) {
-        avisaRegistroMudado();
+    } else {
+        // Changed or deleted at another desk: what was typed stays.
+        linhaMudou(situacao, Entrada::Registro);
     }
 }
 

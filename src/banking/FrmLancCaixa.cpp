@@ -413,9 +413,7 @@ void FrmLancCaixa::CmdAlterar_Click() {
         return;
     }
     if (!validaCampos() || !mostradaNaTela()) return;
-    if (alteraLancamento(lancamentos_, Indice, mostrada_, [this](db::Recordset& rs) { preenche(rs, false); }) ==
-        AlteracaoDeLancamento::Falhou)
-        return;
+    if (!alteraLancamento(lancamentos_, Indice, mostrada_, [this](db::Recordset& rs) { preenche(rs, false); })) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCampos();
 }

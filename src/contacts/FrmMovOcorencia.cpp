@@ -310,7 +310,7 @@ void FrmMovOcorencia::CmdGravar_Click() {
 }
 
 // A change acts on the contact shown, named by the same customer, kind and
-// day; one whose key was edited or that went meanwhile is refused.
+// day; one whose key was edited is refused as illegal.
 void FrmMovOcorencia::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (TxtCodigo->text().isEmpty()) {
@@ -324,12 +324,13 @@ void FrmMovOcorencia::CmdAlterar_Click() {
     }
     // The contact is sought and compared with what was shown inside the
     // write: a busy file, a code refused or a contact another desk changed
-    // meanwhile is said, and what was typed stays.
+    // or deleted meanwhile is said, and what was typed stays. A key typed
+    // over since it was shown (its codes checked first) changes nothing.
     const AlteracaoDaMostrada alteracao = alteraMostrada(
         ocorrencias_, QStringLiteral("MovOcorrencia1"), linha_, [this](db::Recordset& rs) { preencheLinha(rs, false); },
         Entrada::Registro, [this] { return mostraAinda(); });
-    if (alteracao == AlteracaoDaMostrada::Mudada || alteracao == AlteracaoDaMostrada::Falhou) return;
-    if (alteracao != AlteracaoDaMostrada::Feita)
+    if (alteracao != AlteracaoDaMostrada::Feita && alteracao != AlteracaoDaMostrada::Recusada) return;
+    if (alteracao == AlteracaoDaMostrada::Recusada)
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a data e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);

@@ -381,7 +381,7 @@ bool FrmLancMotorista::AlteraDados() {
         PreencheRegistro(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    return alteraLancamento(TabelaLancamento, Indice, mostrada_, preenche) != AlteracaoDeLancamento::Falhou;
+    return alteraLancamento(TabelaLancamento, Indice, mostrada_, preenche);
 }
 
 void FrmLancMotorista::executa(bool (FrmLancMotorista::*procedimento)()) {

@@ -548,7 +548,7 @@ void FrmLancVeiculo::CmdAlterar_Click() {
         rs[QStringLiteral("Codigo")] = codigo;
     };
     // A refused or failed write was told and keeps what was typed.
-    if (alteraLancamento(TabelaLancamento, Indice, mostrada_, preencheLinha) == AlteracaoDeLancamento::Falhou) return;
+    if (!alteraLancamento(TabelaLancamento, Indice, mostrada_, preencheLinha)) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCampos();
 }

@@ -293,11 +293,9 @@ bool FrmVeiculoT::GravaDados() {
 // another desk may have changed or deleted it meanwhile, and what was typed
 // then stays on screen.
 bool FrmVeiculoT::AlteraDados() {
-    const AlteracaoDaMostrada alteracao = alteraMostrada(
-        veiculos_, QStringLiteral("Veiculo1"), mostrada_, [this](db::Recordset& rs) { preencheLinha(rs, false); },
-        Entrada::Registro);
-    if (alteracao == AlteracaoDaMostrada::Apagada) avisaRegistroExcluido();
-    return alteracao == AlteracaoDaMostrada::Feita;
+    return alteraMostrada(veiculos_, QStringLiteral("Veiculo1"), mostrada_,
+                          [this](db::Recordset& rs) { preencheLinha(rs, false); },
+                          Entrada::Registro) == AlteracaoDaMostrada::Feita;
 }
 
 // ---- commands ---------------------------------------------------------------

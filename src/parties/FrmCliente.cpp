@@ -795,7 +795,7 @@ void FrmCliente::AlteraDados() {
         QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um cliente já cadastrado no sistema com outro "
                        "código. VERIFIQUE!!!"));
     // What was typed stays on screen when the write did not happen.
-    if (alteracao == Alteracao::Falhou || alteracao == Alteracao::Mudada) return;
+    if (ficaNaTela(alteracao)) return;
     if (alteracao == Alteracao::Feita) {
         Sessao().OrigemChamada = QStringLiteral("cliente");
         Sessao().CodigoSelecionadoCliente = codigo;

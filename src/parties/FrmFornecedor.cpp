@@ -676,7 +676,7 @@ void FrmFornecedor::CmdAlterar_Click() {
         fornecedores_, QStringLiteral("Fornecedor1"), mostrada_, *TxtCodigo,
         [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] { return nomeDeOutro(codigo); }, NomeRepetido);
     // What was typed stays on screen when the write did not happen.
-    if (alteracao == Alteracao::Falhou || alteracao == Alteracao::Mudada) return;
+    if (ficaNaTela(alteracao)) return;
     if (alteracao == Alteracao::Feita) Sessao().CodigoSelecionadoFornecedor = codigo;
     encerraComando();
 }

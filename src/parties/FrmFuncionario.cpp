@@ -814,7 +814,7 @@ void FrmFuncionario::CmdAlterar_Click() {
         funcionarios_, QStringLiteral("funcionario1"), mostrada_, *TxtCodigo,
         [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] { return nomeDeOutro(codigo); }, NomeRepetido);
     // What was typed stays on screen when the write did not happen.
-    if (alteracao == Alteracao::Falhou || alteracao == Alteracao::Mudada) return;
+    if (ficaNaTela(alteracao)) return;
     if (alteracao == Alteracao::Feita) Sessao().CodigoSelecionadoFuncionario = codigo;
     if (alteracao == Alteracao::NomeDeOutro)
         LimpaCamposFoco();

@@ -428,7 +428,7 @@ bool FrmLancFuncionario::AlteraDados() {
         preencheLinha(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    return alteraLancamento(lancamentos_, Indice, mostrada_, preenche) == AlteracaoDeLancamento::Feita;
+    return alteraLancamento(lancamentos_, Indice, mostrada_, preenche);
 }
 
 void FrmLancFuncionario::CmdGravar_Click() {

@@ -342,16 +342,8 @@ void FrmMotorista::CmdAlterar_Click() {
     if (!datasValidas()) return;
     std::optional<LinhaMostrada::Situacao> situacao;
     const bool alterou = AlteraDados(situacao);
-    // What was typed stays on screen when another desk changed the driver.
-    if (situacao == LinhaMostrada::Situacao::Alterada) {
-        avisaRegistroMudado();
-        return;
-    }
-    if (situacao == LinhaMostrada::Situacao::Excluida) {
-        avisaRegistroExcluido();
-        return;
-    }
-    if (!alterou) return;
+    // What was typed stays on screen when another desk changed or deleted the driver.
+    if (linhaMudou(situacao, Entrada::Registro) || !alterou) return;
     Sessao().CodigoSelecionadoMotorista = codigo;
     LimpaCampos();
 }

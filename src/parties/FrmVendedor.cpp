@@ -508,23 +508,19 @@ void FrmVendedor::CmdAlterar_Click() {
     if (recusaRepetidos(codigo)) return;
     // The salesman is sought and compared with what was shown inside the
     // write: another desk may delete or change it meanwhile.
-    std::optional<LinhaMostrada::Situacao> situacao;
-    if (codigo.isEmpty() || codigo != TxtCodigo->text()) situacao = LinhaMostrada::Situacao::Excluida;
-    const bool alterou = !situacao && altera(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        situacao = mostrada_.confere(vendedores_, QStringLiteral("vendedor1"));
-        return situacao == LinhaMostrada::Situacao::Igual;
-    });
-    // What was typed stays on screen when another desk changed the salesman.
-    if (situacao == LinhaMostrada::Situacao::Alterada) {
-        avisaRegistroMudado();
-        return;
-    }
-    if (situacao == LinhaMostrada::Situacao::Excluida) {
+    // A code typed over the one shown is no change of the salesman shown.
+    if (codigo.isEmpty() || codigo != TxtCodigo->text()) {
         recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
-    if (!alterou) return;
+    std::optional<LinhaMostrada::Situacao> situacao;
+    const bool alterou = altera(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(vendedores_, QStringLiteral("vendedor1"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed or deleted the salesman.
+    if (linhaMudou(situacao, Entrada::Registro) || !alterou) return;
     Sessao().CodigoSelecionadoVendedor = codigo;
     encerraComando();
 }
@@ -540,14 +536,10 @@ void FrmVendedor::CmdExcluir_Click() {
         encerraComando();
         return;
     }
+    // A code typed over the one shown deletes nothing. Changed or deleted
+    // elsewhere, refused or failed, the salesman stays on screen.
     const QString codigo = mostrada_.codigo();
-    const Resposta mostrado = codigo.isEmpty() || codigo != TxtCodigo->text()
-                                  ? Resposta::NaoEncontrado
-                                  : buscaVendedor(QStringLiteral("vendedor1"), codigo);
-    // Unread, refused or failed, the salesman stays on screen, as after a
-    // delete that failed.
-    if (mostrado == Resposta::SemResposta) return;
-    if (mostrado == Resposta::Encontrado &&
+    if (!codigo.isEmpty() && codigo == TxtCodigo->text() &&
         !excluiMostrada(vendedores_, QStringLiteral("vendedor1"), mostrada_, Entrada::Registro))
         return;
     encerraComando();

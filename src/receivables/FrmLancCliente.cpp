@@ -368,8 +368,7 @@ void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Re
     switch (mostrada_.confere(lancamentos, IndiceLancamento)) {
     case LinhaMostrada::Situacao::Igual: break;
     case LinhaMostrada::Situacao::Excluida:
-        throw RecusaDoLancamento{
-            QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true};
+        throw RecusaDoLancamento{QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")};
     case LinhaMostrada::Situacao::Alterada: throw alterado;
     }
     // A note moved, deleted or added elsewhere changes the entry as shown;
@@ -497,8 +496,9 @@ void FrmLancCliente::CmdExcluir_Click() {
     LimpaCamposFoco();
 }
 
-// False, after saying why, when nothing was deleted: the entry stays on
-// screen, unless it is gone already.
+// False, after saying why, when nothing was deleted (a note paid, the entry
+// changed or deleted at another desk since it was shown): the entry stays on
+// screen.
 bool FrmLancCliente::excluiMostrado() {
     const db::Database& banco = Sessao().BancoDados;
     try {
@@ -511,7 +511,6 @@ bool FrmLancCliente::excluiMostrado() {
         return true;
     } catch (const RecusaDoLancamento& recusa) {
         mensagem(recusa.mensagem(), 16);
-        return recusa.apagado;
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }

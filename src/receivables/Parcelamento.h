@@ -62,8 +62,7 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
 // A save refused inside its write for a reason the user is told as it
 // stands (style 16); asking to try again would only meet it again.
 struct RecusaDoLancamento : RecusaDoPrograma {
-    explicit RecusaDoLancamento(const QString& motivo, bool apagado = false) : RecusaDoPrograma(motivo), apagado(apagado) {}
-    bool apagado;  // the entry itself is gone
+    explicit RecusaDoLancamento(const QString& motivo) : RecusaDoPrograma(motivo) {}
 };
 
 // Runs one part of a save inside GravaParcelamento: an engine error it meets

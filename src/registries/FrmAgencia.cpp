@@ -538,32 +538,28 @@ void FrmAgencia::CmdAlterar_Click() {
     const ChaveAgencia chave = agenciaMostrada();
     // The agency is sought and compared with what was shown inside the write:
     // another desk may delete or change it meanwhile.
-    std::optional<LinhaMostrada::Situacao> situacao;
-    if (mostrada_.vazia() || chave.agencia != TxtAgencia->text()) situacao = LinhaMostrada::Situacao::Excluida;
-    if (!situacao && chave.banco != CodigoDaCaixa(*TxtBanco)) {
-        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma agência já cadastrado no sistema "
-                                "com o mesmo nº do banco. VERIFIQUE!!!"),
-                 16, true);
-        encerraComando();
-        return;
-    }
-    const bool alterou = !situacao && altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        situacao = mostrada_.confere(agencias_, QStringLiteral("Agencia2"));
-        return situacao == LinhaMostrada::Situacao::Igual;
-    });
-    // What was typed stays on screen when another desk changed the agency.
-    if (situacao == LinhaMostrada::Situacao::Alterada) {
-        avisaRegistroMudado();
-        return;
-    }
-    if (situacao == LinhaMostrada::Situacao::Excluida) {
+    if (mostrada_.vazia() || chave.agencia != TxtAgencia->text()) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
                                 "tentar fazer modificações ou exclusão no mesmo registro."),
                  16);
         encerraComando();
         return;
     }
-    if (alterou) entregaAgencia();
+    if (chave.banco != CodigoDaCaixa(*TxtBanco)) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma agência já cadastrado no sistema "
+                                "com o mesmo nº do banco. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    std::optional<LinhaMostrada::Situacao> situacao;
+    const bool alterou = altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(agencias_, QStringLiteral("Agencia2"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed or deleted the agency.
+    if (linhaMudou(situacao, Entrada::Registro) || !alterou) return;
+    entregaAgencia();
 }
 
 void FrmAgencia::entregaAgencia() {

@@ -367,14 +367,9 @@ void FrmBairro::CmdAlterar_Click() {
                       bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper();
         return situacao == LinhaMostrada::Situacao::Igual && !outraCidade;
     });
-    // What was typed stays on screen when another desk changed the district.
-    if (situacao == LinhaMostrada::Situacao::Alterada) {
-        avisaRegistroMudado();
-        return;
-    }
-    if (situacao == LinhaMostrada::Situacao::Excluida) {
-        avisaRegistroExcluido();
-    } else if (outraCidade) {
+    // What was typed stays on screen when another desk changed or deleted the district.
+    if (linhaMudou(situacao, Entrada::Registro)) return;
+    if (outraCidade) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode alterar o nome da cidade e fazer alteração no registro."),
                  16);
     } else if (!alterou) {

@@ -305,26 +305,22 @@ void FrmCidade::CmdAlterar_Click() {
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."))) return;
     // The city is sought and compared with what was shown inside the write:
     // another desk may delete or change it meanwhile.
+    // No city shown: the name box was emptied since.
     const QString cidade = mostrada_.codigo();
-    std::optional<LinhaMostrada::Situacao> situacao;
-    if (mostrada_.vazia()) situacao = LinhaMostrada::Situacao::Excluida;
-    const bool alterou = !situacao && altera(cidades_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        situacao = mostrada_.confere(cidades_, QStringLiteral("Cidade2"));
-        return situacao == LinhaMostrada::Situacao::Igual;
-    });
-    // What was typed stays on screen when another desk changed the city.
-    if (situacao == LinhaMostrada::Situacao::Alterada) {
-        avisaRegistroMudado();
-        return;
-    }
-    if (situacao == LinhaMostrada::Situacao::Excluida) {
+    if (mostrada_.vazia()) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
         encerraComando();
         return;
     }
-    if (!alterou) return;
+    std::optional<LinhaMostrada::Situacao> situacao;
+    const bool alterou = altera(cidades_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        situacao = mostrada_.confere(cidades_, QStringLiteral("Cidade2"));
+        return situacao == LinhaMostrada::Situacao::Igual;
+    });
+    // What was typed stays on screen when another desk changed or deleted the city.
+    if (linhaMudou(situacao, Entrada::Registro) || !alterou) return;
     Sessao().CodigoSelecionadoCidade = cidade;
     encerraComando();
 }

@@ -766,12 +766,13 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
             recusa = Alteracao::Ilegal;
         else if (const LinhaMostrada::Situacao situacao = mostrada.confere(rs, indiceDoCodigo);
                  situacao != LinhaMostrada::Situacao::Igual)
-            recusa = situacao == LinhaMostrada::Situacao::Excluida ? Alteracao::Ilegal : Alteracao::Mudada;
+            recusa = situacao == LinhaMostrada::Situacao::Excluida ? Alteracao::Apagada : Alteracao::Mudada;
         return recusa == Alteracao::Feita;
     });
     if (recusa == Alteracao::NomeDeOutro) mensagem(nomeRepetido, 16, true);
     if (recusa == Alteracao::Ilegal) recusaAlteracaoIlegal();
     if (recusa == Alteracao::Mudada) avisaRegistroMudado();
+    if (recusa == Alteracao::Apagada) avisaRegistroExcluido();
     if (recusa != Alteracao::Feita) return recusa;
     return alterou ? Alteracao::Feita : Alteracao::Falhou;
 }
@@ -807,7 +808,10 @@ RegistroBase::AlteracaoDaMostrada RegistroBase::alteraMostrada(db::Recordset& rs
                                                                const LinhaMostrada& linha,
                                                                const std::function<void(db::Recordset&)>& preenche,
                                                                Entrada entrada, const Conferencia& confere) {
-    if (linha.vazia()) return AlteracaoDaMostrada::Apagada;
+    if (linha.vazia()) {
+        avisaRegistroExcluido();
+        return AlteracaoDaMostrada::Apagada;
+    }
     std::optional<LinhaMostrada::Situacao> situacao;
     bool recusada = false;
     const Conferencia confereAinda = [&] {
@@ -816,24 +820,14 @@ RegistroBase::AlteracaoDaMostrada RegistroBase::alteraMostrada(db::Recordset& rs
     };
     if (altera(rs, preenche, confereMostrada(rs, indice, linha, situacao, confereAinda)))
         return AlteracaoDaMostrada::Feita;
-    if (situacao == LinhaMostrada::Situacao::Excluida) return AlteracaoDaMostrada::Apagada;
-    if (situacao == LinhaMostrada::Situacao::Alterada) {
-        avisaLinhaMudada(*situacao, entrada);
-        return AlteracaoDaMostrada::Mudada;
-    }
+    if (linhaMudou(situacao, entrada))
+        return situacao == LinhaMostrada::Situacao::Excluida ? AlteracaoDaMostrada::Apagada : AlteracaoDaMostrada::Mudada;
     return recusada ? AlteracaoDaMostrada::Recusada : AlteracaoDaMostrada::Falhou;
 }
 
-RegistroBase::AlteracaoDeLancamento RegistroBase::alteraLancamento(db::Recordset& rs, const QString& indice,
-                                                                   const LinhaMostrada& linha,
-                                                                   const std::function<void(db::Recordset&)>& preenche) {
-    switch (alteraMostrada(rs, indice, linha, preenche, Entrada::Lancamento)) {
-    case AlteracaoDaMostrada::Feita: return AlteracaoDeLancamento::Feita;
-    case AlteracaoDaMostrada::Apagada:
-        avisaLinhaMudada(LinhaMostrada::Situacao::Excluida);
-        return AlteracaoDeLancamento::Apagada;
-    default: return AlteracaoDeLancamento::Falhou;
-    }
+bool RegistroBase::alteraLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
+                                    const std::function<void(db::Recordset&)>& preenche) {
+    return alteraMostrada(rs, indice, linha, preenche, Entrada::Lancamento) == AlteracaoDaMostrada::Feita;
 }
 
 bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha) {
@@ -849,7 +843,8 @@ bool RegistroBase::excluiMostrada(db::Recordset& rs, const QString& indice, cons
     }
     std::optional<LinhaMostrada::Situacao> situacao;
     if (exclui(rs, confereMostrada(rs, indice, linha, situacao, confere))) return true;
-    return linhaMudou(situacao, entrada) && situacao == LinhaMostrada::Situacao::Excluida;
+    linhaMudou(situacao, entrada);
+    return false;
 }
 
 bool RegistroBase::excluiConferida(db::Recordset& rs, const Conferencia& confere) {

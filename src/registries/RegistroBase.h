@@ -384,7 +384,8 @@ protected:
     // empty is refused; the entry `mostrada`, when its code is still the one
     // in `caixa`, is deleted as excluiMostrada does (sought on `indice`) and
     // the next code read again. The screen is cleared to its resting colours,
-    // except when the delete was refused or failed (the entry stays on screen).
+    // except when the delete was refused or failed, or the entry went
+    // meanwhile (the entry stays on screen).
     void excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, const QString& indice, const LinhaMostrada& mostrada,
                         const QString& pergunta = QStringLiteral("Elimina o registro atual?"));
     // Rewrites the current row under a lock; false, after the error's
@@ -399,10 +400,16 @@ protected:
     // The change command of a numbered registry, checked in its write: refused
     // when `nomeDeOutro` (if any) finds the name typed on another entry
     // (`nomeRepetido` said, style 16), when the code in `caixa` is not the one of the entry
-    // `mostrada` or that entry went meanwhile (recusaAlteracaoIlegal), or
-    // when another desk changed it since it was shown (Mudada, said).
-    // Falhou: the write failed, was reported, and what was typed stays.
-    enum class Alteracao { Feita, NomeDeOutro, Ilegal, Mudada, Falhou };
+    // `mostrada` (the clerk typed over it: recusaAlteracaoIlegal), or when
+    // another desk changed (Mudada) or deleted (Apagada) it since it was
+    // shown, said. Falhou: the write failed, was reported. After Mudada,
+    // Apagada and Falhou what was typed stays.
+    enum class Alteracao { Feita, NomeDeOutro, Ilegal, Mudada, Apagada, Falhou };
+    // Whether what was typed stays on screen after the change: the write did
+    // not happen for a reason of the entry's, not of what was typed.
+    static bool ficaNaTela(Alteracao alteracao) {
+        return alteracao == Alteracao::Mudada || alteracao == Alteracao::Apagada || alteracao == Alteracao::Falhou;
+    }
     Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const LinhaMostrada& mostrada,
                              const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
                              const std::function<bool()>& nomeDeOutro = {}, const QString& nomeRepetido = {});
@@ -411,29 +418,32 @@ protected:
     enum class Entrada { Lancamento, Registro };
     // The change of the entry shown, sought on `indice` and compared with
     // what was shown in the same write, then checked by `confere` when given,
-    // the record set standing on the entry: Apagada when another desk deleted
-    // it (or none is shown), told by the caller in its own words; Mudada,
-    // after saying so in the words of `entrada`, when another desk changed it
-    // since it was shown; Recusada when `confere` refused it, the caller
-    // telling why; Falhou when the write failed (reported). Only Feita wrote.
+    // the record set standing on the entry: Apagada, after saying so in a
+    // deleted row's words, when another desk deleted it (or none is shown);
+    // Mudada, after saying so in the words of `entrada`, when another desk
+    // changed it since it was shown; Recusada when `confere` refused it, the
+    // caller telling why; Falhou when the write failed (reported). Only Feita
+    // wrote. A window whose key box the clerk typed over refuses the change
+    // before it, in its own words: the entry shown is then no longer the one
+    // on screen.
     enum class AlteracaoDaMostrada { Feita, Apagada, Mudada, Recusada, Falhou };
     AlteracaoDaMostrada alteraMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
                                        const std::function<void(db::Recordset&)>& preenche, Entrada entrada,
                                        const Conferencia& confere = {});
-    // The change of the ledger entry shown, as alteraMostrada: Apagada, after
-    // saying so, when another desk deleted it (or none is shown); Falhou when
-    // another desk changed it since it was shown (said) or the write failed
-    // (reported).
-    enum class AlteracaoDeLancamento { Feita, Falhou, Apagada };
-    AlteracaoDeLancamento alteraLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
-                                           const std::function<void(db::Recordset&)>& preenche);
+    // The change of the ledger entry shown, as alteraMostrada: true when it
+    // was written; false when another desk changed or deleted it since it was
+    // shown (or none is shown) or the write failed, each told, what was typed
+    // staying on screen.
+    bool alteraLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
+                          const std::function<void(db::Recordset&)>& preenche);
     // The delete command of a ledger: asked first; then excluiMostrada.
     bool excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha);
     // The entry shown, sought on `indice` and compared in the same write,
-    // then checked by `confere` when given, deleted, or said gone when another
-    // desk deleted it. False when another desk changed it since it was shown
-    // (said, in the words of `entrada`), `confere` refused it (the caller
-    // tells why) or the delete failed (reported): the entry stays on screen.
+    // then checked by `confere` when given, deleted. False when another desk
+    // changed it since it was shown (said, in the words of `entrada`) or
+    // deleted it (said, in a deleted row's words), `confere` refused it (the
+    // caller tells why) or the delete failed (reported): the entry stays on
+    // screen. None shown is said gone, and true.
     bool excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
                         Entrada entrada = Entrada::Lancamento, const Conferencia& confere = {});
     // Deletes the current row; false, after the error's message, when it stays.
@@ -447,6 +457,12 @@ protected:
     // once told, when the write failed, a file another desk holds among
     // them: the entry stays on screen for the same press once free.
     bool excluiConferida(db::Recordset& rs, const Conferencia& confere);
+    // After a write over the entry shown that compared it (`situacao`, what
+    // the comparison found; none when it did not run): true, once told why,
+    // when another desk deleted or changed it since it was shown, in the
+    // words of `entrada` (a deleted row's words for one gone). The caller
+    // then keeps what was typed on screen.
+    bool linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao, Entrada entrada = Entrada::Lancamento);
 
     // Opens a window by name for the user to choose or register an entry, and
     // returns what it left in the selected-code variable; `entrada` is put there
@@ -496,9 +512,6 @@ private:
     static Conferencia confereMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
                                        std::optional<LinhaMostrada::Situacao>& situacao,
                                        const Conferencia& alemDisso = {});
-    // After that write failed: true, once told why, when the entry went or
-    // changed; false when the write itself failed (reported already).
-    bool linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao, Entrada entrada = Entrada::Lancamento);
     // Name, font and colours of a box of the window.
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
 

@@ -106,19 +106,17 @@ bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
         return true;
     }
     const QString chave = chaveMostrada();
-    const Resposta resposta = chave.isEmpty() ? Resposta::NaoEncontrado : buscaChave(chave);
-    if (resposta == Resposta::SemResposta) return false;
-    if (resposta == Resposta::NaoEncontrado) {
+    if (chave.isEmpty()) {
         mensagem(textos().alteracaoIlegal, 16);
         return false;
     }
-    bool mudada = false;
+    std::optional<LinhaMostrada::Situacao> situacao;
     const bool alterou = altera(tabela(), [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        mudada = !mostradaSemMudanca();
-        return !mudada;
+        situacao = comoEstaAMostrada();
+        return situacao == LinhaMostrada::Situacao::Igual;
     });
-    // What was typed stays on screen when another desk changed the entry.
-    if (mudada) avisaRegistroMudado();
+    // What was typed stays on screen when another desk changed or deleted the entry.
+    linhaMudou(situacao, Entrada::Registro);
     if (!alterou) return false;
     entregaChave(chave);
     return true;

@@ -482,7 +482,8 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
     // the same name, or its change or delete of this one, cannot slip in
     // between.
     const bool mesmoPar = mostrada_.chave() == QVariantList{TxtCodGrupo->text(), TxtCodigo->text()};
-    enum class Recusa { Nenhuma, NomeDeOutro, Ilegal, Mudada } recusa = Recusa::Nenhuma;
+    enum class Recusa { Nenhuma, NomeDeOutro, Ilegal, Mostrada } recusa = Recusa::Nenhuma;
+    std::optional<LinhaMostrada::Situacao> situacao;
     const bool alterou = altera(
         tabela_,
         // The group written is the one shown, as the check below makes sure.
@@ -493,16 +494,12 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
                 recusa = Recusa::NomeDeOutro;
             else if (!mesmoPar)
                 recusa = Recusa::Ilegal;
-            else if (const auto situacao = mostrada_.confere(tabela_, config_.indicePar);
-                     situacao != LinhaMostrada::Situacao::Igual)
-                recusa = situacao == LinhaMostrada::Situacao::Excluida ? Recusa::Ilegal : Recusa::Mudada;
+            else if (situacao = mostrada_.confere(tabela_, config_.indicePar); situacao != LinhaMostrada::Situacao::Igual)
+                recusa = Recusa::Mostrada;
             return recusa == Recusa::Nenhuma;
         });
-    // What was typed stays on screen when another desk changed the subgroup.
-    if (recusa == Recusa::Mudada) {
-        avisaRegistroMudado();
-        return;
-    }
+    // What was typed stays on screen when another desk changed or deleted the subgroup.
+    if (linhaMudou(situacao, Entrada::Registro)) return;
     if (recusa == Recusa::NomeDeOutro) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com "
                                 "outro grupo. VERIFIQUE!!!"),

@@ -504,12 +504,6 @@ bool RegistroPadrao::descricaoGravada(const QString& descricao) {
     return !tabela_.noMatch();
 }
 
-bool RegistroPadrao::chaveGravada(const QString& chave) {
-    tabela_.setIndex(config_.indiceChave);
-    tabela_.seek({chave});
-    return !tabela_.noMatch();
-}
-
 void RegistroPadrao::recusaDescricaoDuplicada() {
     mensagem(textos().descricaoDuplicada, 16, true);
     if (config_.duplicadaMantemChave) {
@@ -540,23 +534,21 @@ void RegistroPadrao::CmdAlterar_Click() {
     // The checks run inside the write: another desk may store the description
     // or delete the entry between a check and the change.
     const QString chave = chaveMostrada();
-    enum class Recusa { Nenhuma, Duplicada, Ilegal, Mudada } recusa = Recusa::Nenhuma;
+    enum class Recusa { Nenhuma, Duplicada, Ilegal, Mostrada } recusa = Recusa::Nenhuma;
+    std::optional<LinhaMostrada::Situacao> situacao;
     bool descricaoGuardada = false;
     const bool alterou = altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
         descricaoGuardada = descricaoGravada(TxtDescricao->text());
         if (descricaoGuardada && tabela_[config_.campoChave].toString() != chave)
             recusa = Recusa::Duplicada;
-        else if (chave.isEmpty() || !chaveGravada(chave))
+        else if (chave.isEmpty())
             recusa = Recusa::Ilegal;
-        else if (!mostradaSemMudanca())
-            recusa = Recusa::Mudada;
+        else if (situacao = comoEstaAMostrada(); situacao != LinhaMostrada::Situacao::Igual)
+            recusa = Recusa::Mostrada;
         return recusa == Recusa::Nenhuma;
     });
-    // What was typed stays on screen when another desk changed the entry.
-    if (recusa == Recusa::Mudada) {
-        avisaRegistroMudado();
-        return;
-    }
+    // What was typed stays on screen when another desk changed or deleted the entry.
+    if (recusa == Recusa::Mostrada && linhaMudou(situacao, Entrada::Registro)) return;
     if (recusa == Recusa::Duplicada) {
         mensagem(textos().descricaoDuplicadaAlteracao.isEmpty() ? textos().descricaoDuplicada
                                                                 : textos().descricaoDuplicadaAlteracao,
@@ -593,8 +585,8 @@ void RegistroPadrao::CmdExcluir_Click() {
     aposComando(true);
 }
 
-bool RegistroPadrao::mostradaSemMudanca() {
-    return mostrada_.confere(tabela_, config_.indiceChave) == LinhaMostrada::Situacao::Igual;
+LinhaMostrada::Situacao RegistroPadrao::comoEstaAMostrada() {
+    return mostrada_.confere(tabela_, config_.indiceChave);
 }
 
 bool RegistroPadrao::excluiChaveMostrada() {

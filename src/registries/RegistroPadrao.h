@@ -172,9 +172,9 @@ protected:
     // A key that is not stored: state new entry, no entry on screen.
     void marcaNovo();
     void esqueceRegistro() { mostrada_.esquece(); }
-    // Inside a change's write: whether the entry shown is stored as it was
-    // shown, so that a change never writes over another desk's unseen.
-    bool mostradaSemMudanca();
+    // Inside a change's write: the entry shown as it is stored now, so that
+    // a change never writes over another desk's change or delete unseen.
+    LinhaMostrada::Situacao comoEstaAMostrada();
     // The lookup path; the search button also disables the command buttons.
     void caminhoPesquisa(bool desabilitaBotoes);
     // The empty-box checks of saving and changing.
@@ -217,7 +217,6 @@ private:
 
     void criaControles();
     bool descricaoGravada(const QString& descricao);
-    bool chaveGravada(const QString& chave);
     void recusaDescricaoDuplicada();
     void confirmaChaveDigitada();
     void mostraChaveDigitada();

@@ -473,19 +473,16 @@ void FrmCartaFrete::CmdExcluir_Click() {
     }
     if (!numeroDaTelaConfere()) return;
     const QString numero = mostrada_.codigo();
-    bool achou = true;
-    const bool excluida = transacao([this, &numero, &achou] {
+    // Deleted at another desk first, it is told so and stays on screen.
+    const bool excluida = transacao([this, &numero] {
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
-        achou = !cartas_.noMatch();
-        if (!achou) return;
+        if (cartas_.noMatch()) throw RegistroExcluido();
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
         exigeComoMostrada();
         cartas_.remove();
     });
     if (!excluida) return;
-    // Another desk deleted it first.
-    if (!achou) mensagem(MensagemIlegal, 16);
     LimpaCamposFoco();
 }
 

@@ -592,9 +592,8 @@ void FrmConhecimento::CmdCancelar_Click() {
         (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
         const QString numero = mostrado_.codigo();
         const bool cancelado = transacao([this, numero] {
-            conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
-            conhecimentos_.seek({numero});
-            if (conhecimentos_.noMatch()) return;
+            // Changed or deleted at another desk since it was shown, it is
+            // said so and stays on screen.
             exigeComoMostrado();
             try {
                 conhecimentos_.edit();
@@ -616,20 +615,14 @@ void FrmConhecimento::CmdExcluir_Click() {
         (TxtConhecimento->text().isEmpty() || !mostrado_.vazia()) && numeroDaTelaConfere()) {
         const ui::BusyCursor ampulheta;
         const QString numero = mostrado_.codigo();
-        bool apagado = false;
-        const bool excluido = transacao([this, numero, &apagado] {
-            // Changed at another desk since it was shown, it stays; deleted
-            // there, it is said gone.
-            try {
-                exigeComoMostrado();
-            } catch (const RegistroExcluido&) {
-                apagado = true;
-                throw;
-            }
+        const bool excluido = transacao([this, numero] {
+            // Changed or deleted at another desk since it was shown, it is
+            // said so and stays on screen.
+            exigeComoMostrado();
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM Conhecimento WHERE Conhecimento = ?"), {numero});
             RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
         });
-        if (!excluido && !apagado) return;
+        if (!excluido) return;
     }
     LimpaCamposFoco();
 }

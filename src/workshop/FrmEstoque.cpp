@@ -34,6 +34,7 @@ const QString Ilegal = QStringLiteral(
     "registro.");
 const QString Sistema = QStringLiteral("Atenção!!! Este código pertence a um sistema.");
 const QString AlteradoEmOutraEstacao = RegistroAlterado().mensagem();
+const QString ApagadoEmOutraEstacao = RegistroExcluido().mensagem();
 const QString MontadoEmOutraEstacao =
     QStringLiteral("Atenção!!! Este produto já foi montado no estoque por outro usuário. Verifique!!!");
 
@@ -229,7 +230,7 @@ void FrmEstoque::estadoExistente() {
 QString FrmEstoque::recusaDaMostrada() {
     switch (mostrada_.confere(TabelaEstoque, QStringLiteral("EstoqueAtual1"))) {
     case LinhaMostrada::Situacao::Igual: return {};
-    case LinhaMostrada::Situacao::Excluida: return Ilegal;
+    case LinhaMostrada::Situacao::Excluida: return ApagadoEmOutraEstacao;
     case LinhaMostrada::Situacao::Alterada: return AlteradoEmOutraEstacao;
     }
     return AlteradoEmOutraEstacao;
@@ -467,17 +468,19 @@ void FrmEstoque::CmdAlterar_Click() {
             if (rs["Atual"].isNull()) rs["Atual"] = 0;
         },
         mesmoRegistro);
-    // A write that failed has told why and stored nothing: what was typed stays.
-    if (!alterado && recusa.isEmpty()) return;
-    if (!alterado && recusaDeixaNaTela(recusa)) return;
+    // A write refused or failed has told why and stored nothing: what was typed stays.
+    if (!alterado) {
+        avisaRecusa(recusa);
+        return;
+    }
     encerra();
 }
 
-// A record another desk changed since it was shown is told, and what was
-// typed stays on screen; one gone is told and the window cleared.
-bool FrmEstoque::recusaDeixaNaTela(const QString& recusa) {
-    mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
-    return recusa == AlteradoEmOutraEstacao;
+void FrmEstoque::avisaRecusa(const QString& recusa) {
+    if (recusa == ApagadoEmOutraEstacao)
+        avisaRegistroExcluido();
+    else if (!recusa.isEmpty())
+        mensagem(recusa, 64, true);
 }
 
 // The record goes as it was shown; the units on hand move with every entry
@@ -496,9 +499,8 @@ void FrmEstoque::CmdExcluir_Click() {
         encerra();
         return;
     }
-    // A delete that failed has told why: the record stays on screen.
-    if (recusa.isEmpty() || recusaDeixaNaTela(recusa)) return;
-    encerra();
+    // A delete refused or failed has told why: the record stays on screen.
+    avisaRecusa(recusa);
 }
 
 void FrmEstoque::CmdLimpar_Click() { encerra(); }

@@ -70,8 +70,9 @@ private:
     // Inside a change's or a delete's write: empty when the record is stored
     // as shown, TabelaEstoque standing on it; else what the clerk is told.
     QString recusaDaMostrada();
-    // Tells why a change or delete stored nothing; true when what was typed stays.
-    bool recusaDeixaNaTela(const QString& recusa);
+    // Tells why a change or delete stored nothing: the record changed or
+    // deleted at another desk since it was shown. What was typed stays.
+    void avisaRecusa(const QString& recusa);
     void encerra();
 
     db::Recordset TabelaProduto;

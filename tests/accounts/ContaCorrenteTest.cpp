@@ -336,15 +336,16 @@ TEST_F(ContaCorrente, AChangeRewritesTheDescriptionsAndKeepsTheBalancesOfOtherDe
     EXPECT_TRUE(mesa.messages().empty());
 }
 
-// An account deleted by another desk after it was shown is not written back.
+// An account deleted by another desk after it was shown is not written back:
+// told gone, the account stays on screen.
 TEST_F(ContaCorrente, AChangeOfAnAccountDeletedMeanwhileIsRefused) {
     abre();
     chave("1", "12a", "500-1");
     teste.outraEstacao().execute("DELETE FROM ContaCorrente");
     janela.CmdAlterar_Click();
     EXPECT_EQ(mesa.messages().back().text,
-              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e tentar "
-                             "fazer modificações ou exclusão no mesmo registro."));
+              QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
     EXPECT_EQ(teste.banco().openTable("ContaCorrente").recordCount(), 0);
     EXPECT_TRUE(Sessao().CodigoSelecionadoContaCorrente.isEmpty());
 }
@@ -446,8 +447,8 @@ private:
 }  // namespace
 
 // The file taken by another desk while the delete is asked: the delete says
-// the file is busy and nothing more; it is no illegal change of the key, and
-// the account stays, on screen and stored.
+// the record is held and nothing more; it is no illegal change of the key,
+// and the account stays, on screen and stored.
 TEST(ContaCorrenteExclusao, AFileTakenWhileTheDeleteIsAskedIsToldAsBusy) {
     BancoDeTeste teste;
     RegistraJanelasContas();
@@ -468,7 +469,8 @@ TEST(ContaCorrenteExclusao, AFileTakenWhileTheDeleteIsAskedIsToldAsBusy) {
     mesa.solta();
     EXPECT_EQ(mesa.messageTexts(),
               QStringList({"Elimina o registro atual?",
-                           "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."}));
+                           "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação "
+                           "novamente."}));
     EXPECT_EQ(janela.TxtConta->text(), "500-1");
     EXPECT_EQ(teste.banco().openTable("ContaCorrente").recordCount(), 1);
     janela.unload();

@@ -212,9 +212,6 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
     const QString nomeDeOutro = QStringLiteral(
         "Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com outro grupo. "
         "VERIFIQUE!!!");
-    const QString ilegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do grupo ou do subgrupo e tentar fazer "
-        "modificações ou exclusão no mesmo registro.");
     const struct {
         const char* caso;
         const char* outraMesa;
@@ -225,8 +222,8 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
                                                   "VALUES ('0007', 'Veículos', '0003', 'Lonas Novas')",
          nomeDeOutro,
          {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas", "0007|Veículos|0003|Lonas Novas"}},
-        {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'", ilegal,
-         {"0007|Veículos|0001|Pneus"}},
+        {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'",
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", {"0007|Veículos|0001|Pneus"}},
         {"the shown subgroup renamed", "UPDATE SubGrupof SET DescSubGrupo = 'Lonas Usadas' WHERE CodSubGrupo = '0002'",
          "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!",
          {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Usadas"}},
@@ -247,18 +244,20 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
 }
 
 // A delete compares the shown subgroup with what is stored inside its write:
-// one renamed elsewhere meanwhile stays, and one already gone is told so.
+// one renamed elsewhere meanwhile, or already gone, is told so and stays on
+// screen.
 TEST_F(Subgrupos, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
     const struct {
         const char* caso;
         const char* outraMesa;
-        bool ficaNaTela;
+        QString mensagem;
         QStringList linhas;
     } casos[] = {
         {"the shown subgroup renamed", "UPDATE SubGrupof SET DescSubGrupo = 'Lonas Usadas' WHERE CodSubGrupo = '0002'",
-         true, {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Usadas"}},
-        {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'", false,
-         {"0007|Veículos|0001|Pneus"}},
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!",
+         {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Usadas"}},
+        {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'",
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", {"0007|Veículos|0001|Pneus"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -270,11 +269,8 @@ TEST_F(Subgrupos, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
             teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); },
             [this] { janela.CmdExcluir_Click(); });
         EXPECT_GT(mesa.messageTexts().size(), avisos + 1) << "the question and why nothing was deleted";
-        if (caso.ficaNaTela) {
-            EXPECT_EQ(mesa.messageTexts().last(),
-                      "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
-        }
-        EXPECT_EQ(janela.TxtDescricao->text().isEmpty(), !caso.ficaNaTela);
+        EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
+        EXPECT_EQ(janela.TxtDescricao->text(), "Lonas") << "the subgroup stays on screen";
         EXPECT_EQ(linhas(), caso.linhas);
         janela.CmdLimpar_Click();
     }

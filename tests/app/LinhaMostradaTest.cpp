@@ -9,9 +9,13 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
 
+#include <QDate>
 #include <QVariantMap>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -20,16 +24,20 @@
 #include <gtest/gtest.h>
 
 // Every window that changes or deletes a row it shows: once another desk has
-// changed the row since it was shown, the change and the delete store
-// nothing, say so, and keep what was typed on screen. The windows are made by
-// their registered names, as the menus make them; the last test walks every
-// registered window whose code writes over stored rows and names the test
-// that holds each one held elsewhere.
+// changed or deleted the row since it was shown, the change and the delete
+// store nothing, say so, and keep what was typed on screen; only a key box
+// the clerk typed over is refused as an illegal change. The windows are made
+// by their registered names, as the menus make them; the last tests walk
+// every registered window whose code writes over stored rows and name the
+// test that holds each one held elsewhere, or the command of a window here
+// that no case presses.
 
 namespace {
 
 const QString RegistroMudado =
     QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString LancamentoMudado = QStringLiteral(
+    "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
 const QString RegistroApagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
 
 struct Linha {
@@ -55,12 +63,22 @@ struct Caso {
     QString caixa;
     QString colunaDigitada;
     QString digitado;
-    // What the change and the delete of an entry another desk deleted say.
-    QString alteracaoDeApagada = RegistroApagado;
-    QString exclusaoDeApagada = RegistroApagado;
+    // What the change and the delete of an entry another desk changed say,
+    // in the words the window names its entries with.
+    QString alteradaPorOutra = RegistroMudado;
+    // What the change and the delete of an entry another desk deleted say:
+    // the window's own words for a row gone, where it has them.
+    QString apagadaPorOutra = RegistroApagado;
+    // Where the window can have its key box typed over while the entry is
+    // shown: the box, what is typed there, and what the change then says.
+    Passo codigoMudado{};
+    QString alteracaoDeCodigoMudado = {};
     // Told apart from another case of the same window, in the test's name.
     const char* variante = "";
 };
+
+// The commands every case presses: its change and its delete.
+const QStringList ComandosDosCasos = {QStringLiteral("CmdAlterar_Click"), QStringLiteral("CmdExcluir_Click")};
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.janela; }
 
@@ -74,19 +92,35 @@ const Linha Bahia = linha("Estado", {{"uf", "BA"}, {"descricao", "Bahia"}});
 const Linha Salvador =
     linha("Cidade", {{"Municipio", "Salvador"}, {"Estado", "BA"}, {"descestado", "Bahia"}, {"Cep", "040.000-000"}});
 
-// A registry of a code and a description, its entry shown by its code.
-Caso descricao(const char* janela, const QString& tabela, const char* codigo, QVariantMap outros = {}) {
-    outros.insert(QStringLiteral("codigo"), QString::fromLatin1(codigo));
-    outros.insert(QStringLiteral("descricao"), QStringLiteral("Como estava"));
+// A registry of a key and a description, its entry shown by its key typed
+// in its key box; the other desk and this one each give it a description.
+struct Descricao {
+    QString chave = QStringLiteral("codigo");
+    QString valor;
+    Passo mostra;
+    QString coluna = QStringLiteral("descricao");
+    QString caixa = QStringLiteral("TxtDescricao");
+    QVariantMap outros;
+    std::vector<Linha> antes;  // the rows the entry names
+};
+
+Caso descricao(const char* janela, const QString& tabela, Descricao d) {
+    d.outros.insert(d.chave, d.valor);
+    d.outros.insert(d.coluna, QStringLiteral("Como estava"));
+    d.antes.push_back(linha(tabela, d.outros));
     return {.janela = janela,
-            .linhas = {linha(tabela, outros)},
-            .mostra = {{"TxtCodigo", "1"}},
-            .coluna = "descricao",
+            .linhas = d.antes,
+            .mostra = {d.mostra},
+            .coluna = d.coluna,
             .daOutraMesa = "Da outra mesa",
-            .caixa = "TxtDescricao",
-            .colunaDigitada = "descricao",
-            .digitado = "Desta mesa",
-            .alteracaoDeApagada = AlteracaoIlegal};
+            .caixa = d.caixa,
+            .colunaDigitada = d.coluna,
+            .digitado = "Desta mesa"};
+}
+
+// The same, keyed by a code typed as "1".
+Caso descricao(const char* janela, const QString& tabela, const char* codigo, QVariantMap outros = {}) {
+    return descricao(janela, tabela, {.valor = QString::fromLatin1(codigo), .mostra = {"TxtCodigo", "1"}, .outros = outros});
 }
 
 const Caso casos[] = {
@@ -97,7 +131,9 @@ const Caso casos[] = {
      .daOutraMesa = "SCANIA R500",
      .caixa = "TxtNome",
      .colunaDigitada = "proprietario",
-     .digitado = "Transportes Souza"},
+     .digitado = "Transportes Souza",
+     .codigoMudado = {"TxtPlaca", "XYZ9876"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     {.janela = "FrmContaCorrente",
      .linhas = {linha("Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}}),
                 linha("Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}}),
@@ -113,12 +149,10 @@ const Caso casos[] = {
      .caixa = "TxtCorrentista",
      .colunaDigitada = "correntista",
      .digitado = "Transportes Souza",
-     .alteracaoDeApagada =
+     .codigoMudado = {"TxtConta", "600-2"},
+     .alteracaoDeCodigoMudado =
          QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e tentar "
-                        "fazer modificações ou exclusão no mesmo registro."),
-     // The account is sought before its delete asks: one gone is told then.
-     .exclusaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e "
-                                         "tentar fazer modificações ou exclusão no mesmo registro.")},
+                        "fazer modificações ou exclusão no mesmo registro.")},
     {.janela = "FrmEmpresa",
      .linhas = {linha("Empresa", {{"Codigo", "001"}, {"Empresa", "Alfa"}, {"Abreviacao", "Alfa Cargas"}})},
      .mostra = {{"TxtCodigo", "1"}},
@@ -126,8 +160,7 @@ const Caso casos[] = {
      .daOutraMesa = "Rua da Outra Mesa",
      .caixa = "TxtFantasia",
      .colunaDigitada = "Abreviacao",
-     .digitado = "Alfa Transportes",
-     .alteracaoDeApagada = AlteracaoIlegal},
+     .digitado = "Alfa Transportes"},
     {.janela = "FrmCidade",
      .linhas = {Bahia, Salvador},
      .mostra = {{"TxtCidade", "Salvador"}},
@@ -135,9 +168,7 @@ const Caso casos[] = {
      .daOutraMesa = "099.999-999",
      .caixa = "TxtCep",
      .colunaDigitada = "Cep",
-     .digitado = "041.111-111",
-     .alteracaoDeApagada = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer "
-                                          "modificações ou exclusão no mesmo registro.")},
+     .digitado = "041.111-111"},
     {.janela = "FrmBairro",
      .linhas = {Bahia, Salvador,
                 linha("Bairro", {{"Cidade", "Salvador"}, {"Descricao", "Centro"}, {"Estado", "BA"}, {"Cep", "040.000-000"}})},
@@ -157,7 +188,8 @@ const Caso casos[] = {
      .caixa = "TxtCep",
      .colunaDigitada = "Cep",
      .digitado = "041.111-111",
-     .alteracaoDeApagada =
+     .codigoMudado = {"TxtAgencia", "78"},
+     .alteracaoDeCodigoMudado =
          QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e tentar "
                         "fazer modificações ou exclusão no mesmo registro.")},
     {.janela = "FrmVendedor",
@@ -168,9 +200,8 @@ const Caso casos[] = {
      .caixa = "TxtNome",
      .colunaDigitada = "nome",
      .digitado = "Digitado",
-     .alteracaoDeApagada = AlteracaoIlegal,
-     // A salesman deleted meanwhile is cleared with nothing more said.
-     .exclusaoDeApagada = QStringLiteral("Elimina o registro atual?")},
+     .codigoMudado = {"TxtCodigo", "002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     {.janela = "FrmMotorista",
      .linhas = {linha("Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}})},
      .mostra = {{"TxtCodigo", "1"}},
@@ -178,7 +209,9 @@ const Caso casos[] = {
      .daOutraMesa = "Rua da Outra Mesa",
      .caixa = "TxtNome",
      .colunaDigitada = "nome",
-     .digitado = "Digitado"},
+     .digitado = "Digitado",
+     .codigoMudado = {"TxtCodigo", "0002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     // The family, written beside the boxes, is compared as the boxes are.
     {.janela = "FrmMotorista",
      .linhas = {linha("Motorista", {{"codigo", "0001"}, {"nome", "Ana"}, {"cpf", "___.___.___-__"}})},
@@ -189,10 +222,151 @@ const Caso casos[] = {
      .colunaDigitada = "nome",
      .digitado = "Digitado",
      .variante = "_Familia"},
+    {.janela = "FrmCliente",
+     .linhas = {linha("Clientes", {{"codigo", "0001"}, {"nome", "Ana Souza"}, {"fisica", true}, {"juridica", false}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtCliente",
+     .colunaDigitada = "nome",
+     .digitado = "Ana Lima",
+     .codigoMudado = {"TxtCodigo", "0002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmFornecedor",
+     .linhas = {linha("Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtFantasia",
+     .colunaDigitada = "Fantasia",
+     .digitado = "Pecas Silva",
+     .codigoMudado = {"TxtCodigo", "00002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmEstoque",
+     .linhas = {linha("Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Sistema", false}}),
+                linha("EstoqueAtual",
+                      {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Produto",
+     .daOutraMesa = "Vela Iridium",
+     .caixa = "TxtMaximo",
+     .colunaDigitada = "Maximo",
+     .digitado = "20"},
+    {.janela = "FrmFuncionario",
+     .linhas = {linha("Funcionarios", {{"codigo", "001"}, {"nome", "Ana Souza"}, {"dataadmissao", "02/01/2026"},
+                                      {"salario", QVariant::fromValue(Currency::fromUnits(1500))}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "endereco",
+     .daOutraMesa = "Rua da Outra Mesa",
+     .caixa = "TxtFuncionario",
+     .colunaDigitada = "nome",
+     .digitado = "Ana Lima",
+     .codigoMudado = {"TxtCodigo", "002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmRecibo",
+     .linhas = {linha("Recibo", {{"Codigo", "00001"}, {"Nome", "Ana Souza"}, {"Endereco", "Rua A"},
+                                 {"Valor", QVariant::fromValue(Currency::fromUnits(10))}, {"Nome2", "Banco Central"}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Nome2",
+     .daOutraMesa = "Caixa",
+     .caixa = "TxtEndereco",
+     .colunaDigitada = "Endereco",
+     .digitado = "Rua B",
+     .codigoMudado = {"TxtCodigo", "00002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmLancCaixa",
+     .linhas = {linha("Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}}),
+                linha("Historico", {{"Codigo", "019"}, {"Descricao", "Outros"}, {"Tipo", "D"}}),
+                linha("LancCaixa", {{"Codigo", "500001"}, {"Valor", "100,00"}, {"Processamento", "16/12/2026"},
+                                    {"Responsavel", "001"}, {"DescResponsavel", "Carlos"}, {"Historico", "019"},
+                                    {"DescHistorico", "Outros"}, {"Observacoes", "Como estava"}})},
+     .mostra = {{"TxtControle", "500001"}},
+     .coluna = "DescResponsavel",
+     .daOutraMesa = "Carla",
+     .caixa = "TxtObservacao",
+     .colunaDigitada = "Observacoes",
+     .digitado = "Desta mesa",
+     .alteradaPorOutra = LancamentoMudado,
+     .codigoMudado = {"TxtControle", "500002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
+    {.janela = "FrmLancVeiculo",
+     .linhas = {linha("Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}}),
+                linha("Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}}),
+                linha("Historico", {{"Codigo", "060"}, {"Descricao", "Pneus"}, {"Tipo", "D"}}),
+                linha("LancVeiculo", {{"Codigo", "00001"}, {"Placa", "ABC1234"}, {"DescVeiculo", "Scania"},
+                                      {"Processamento", QDate(2026, 3, 5)}, {"Historico", "060"},
+                                      {"DescHistorico", "Pneus"}, {"Valor", "1.234,50"}, {"Responsavel", "001"},
+                                      {"DescResponsavel", "Carlos"}, {"Observacoes", "Como estava"}})},
+     .mostra = {{"TxtControle", "1"}},
+     .coluna = "DescResponsavel",
+     .daOutraMesa = "Carla",
+     .caixa = "TxtObservacao",
+     .colunaDigitada = "Observacoes",
+     .digitado = "Desta mesa",
+     .alteradaPorOutra = LancamentoMudado},
+    {.janela = "FrmLancFuncionario",
+     .linhas = {linha("Funcionarios", {{"codigo", "007"}, {"nome", "Ana Lima"}}),
+                linha("Autorizacao", {{"codigo", "001"}, {"nome", "Rui Souza"}}),
+                linha("Historico", {{"Codigo", "082"}, {"Descricao", "Vale Funcionario"}, {"Tipo", "D"}}),
+                linha("LancFuncionario", {{"Codigo", "000005"}, {"Funcionario", "007"}, {"DescFuncionario", "Ana Lima"},
+                                          {"Valor", "50,00"}, {"Processamento", QDate(2026, 2, 1)},
+                                          {"Responsavel", "001"}, {"DescResponsavel", "Rui Souza"},
+                                          {"Historico", "082"}, {"DescHistorico", "Vale Funcionario"},
+                                          {"Observacoes", "Como estava"}})},
+     .mostra = {{"TxtControle", "5"}},
+     .coluna = "DescResponsavel",
+     .daOutraMesa = "Rui Lima",
+     .caixa = "TxtObservacao",
+     .colunaDigitada = "Observacoes",
+     .digitado = "Desta mesa",
+     .alteradaPorOutra = LancamentoMudado},
+    {.janela = "FrmProduto",
+     .linhas = {linha("Fornecedores", {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}}),
+                linha("Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}}),
+                linha("Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}}),
+                linha("GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}}),
+                linha("SubGrupoM",
+                      {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}}),
+                linha("Produto", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"},
+                                  {"DescFornecedor", "Auto Peças"}, {"Grupo", "001"}, {"DescGrupo", "Motor"},
+                                  {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"}, {"Marca", "007"},
+                                  {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+                                  {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}})},
+     .mostra = {{"TxtCodigo", "1"}},
+     .coluna = "Aplicacao",
+     .daOutraMesa = "Volvo FH",
+     .caixa = "TxtProduto",
+     .colunaDigitada = "Produto",
+     .digitado = "Vela Iridium",
+     .codigoMudado = {"TxtCodigo", "00000002"},
+     .alteracaoDeCodigoMudado = AlteracaoIlegal},
     descricao("FrmGrupoFA", "GrupoF", "0001", {{"Tipo", "C"}}),
     descricao("FrmGrupoM", "GrupoM", "001"),
+    descricao("FrmMarca", "Marca", "001"),
     descricao("FrmTipoContato", "TipoContato", "001"),
     descricao("FrmTipoVeiculo", "TipoVeiculo", "001"),
+    descricao("FrmAutorizadores", "Autorizacao",
+              {.valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "nome", .caixa = "TxtNome",
+               .outros = {{"codcargo", "001"}, {"desccargo", "Gerente"}},
+               .antes = {linha("Cargo", {{"Codigo", "001"}, {"Descricao", "Gerente"}})}}),
+    descricao("FrmBanco", "Banco",
+              {.valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "nome", .caixa = "TxtBanco",
+               .outros = {{"abreviacao", "BB"}}}),
+    descricao("FrmDepartamento", "Departamento", "001"),
+    descricao("FrmEmbalagem", "Embalagem", {.chave = "Abreviacao", .valor = "UN", .mostra = {"TxtAbrev", "UN"}}),
+    descricao("FrmEspecie", "Especie", "001"),
+    descricao("FrmEstado", "Estado", {.chave = "uf", .valor = "BA", .mostra = {"TxtSigla", "BA"}}),
+    descricao("FrmFormaPagamento", "Pagamento",
+              {.chave = "Codigo", .valor = "01", .mostra = {"TxtCodigo", "1"}, .coluna = "Tipo",
+               .outros = {{"Parcela", 1}, {"Dias1", 30}}}),
+    descricao("FrmHistorico", "Historico", "001", {{"Tipo", "D"}}),
+    descricao("FrmLocalEC", "LocalEC",
+              {.chave = "Codigo", .valor = "0001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
+    descricao("FrmProdutoM", "ProdutoM",
+              {.chave = "Codigo", .valor = "00000001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
+    descricao("FrmProdutoT", "Produtot",
+              {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
+    descricao("FrmTipoDocumento", "TipoDocumento", "001"),
 };
 
 class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
@@ -262,7 +436,7 @@ TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceIt
     janela->CmdAlterar_Click();
     EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text, RegistroMudado);
+    EXPECT_EQ(mesa.messages().back().text.toStdString(), GetParam().alteradaPorOutra.toStdString());
     EXPECT_EQ(caixa(GetParam().caixa).text(), digitado);
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
@@ -287,7 +461,7 @@ TEST_P(CadaLinhaMostrada, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWas
     janela->CmdExcluir_Click();
     EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa});
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text, RegistroMudado);
+    EXPECT_EQ(mesa.messages().back().text, GetParam().alteradaPorOutra);
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
     mostra();
@@ -297,76 +471,92 @@ TEST_P(CadaLinhaMostrada, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWas
 }
 
 // An entry another desk deleted since it was shown is not stored again by
-// the change, which says so; its delete says it is gone.
-TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSo) {
+// the change, which says it is gone and keeps what was typed; so does its
+// delete, the entry staying on screen.
+TEST_P(CadaLinhaMostrada, AChangeOrDeleteOfAnEntryAnotherDeskDeletedSaysSoAndKeepsTheScreen) {
     mostra();
     outraMesaApaga();
-    digita();
+    const QString digitado = digita();
     janela->CmdAlterar_Click();
     EXPECT_TRUE(gravados().isEmpty());
     ASSERT_FALSE(mesa.messages().empty());
-    EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeApagada);
+    EXPECT_EQ(mesa.messages().back().text, GetParam().apagadaPorOutra);
+    EXPECT_EQ(caixa(GetParam().caixa).text(), digitado) << "what was typed stays";
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 
     // Stored again, it is shown in a window opened anew.
     grava(teste.banco(), entrada().tabela, entrada().campos);
     janela->unload();
     abre();
     mostra();
+    const QString mostrado = caixa(GetParam().caixa).text();
     outraMesaApaga();
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExcluir_Click();
     EXPECT_TRUE(gravados().isEmpty());
-    EXPECT_EQ(mesa.messages().back().text, GetParam().exclusaoDeApagada);
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_EQ(mesa.messages().back().text, GetParam().apagadaPorOutra);
+    EXPECT_EQ(caixa(GetParam().caixa).text(), mostrado) << "the entry stays on screen";
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 }
 
-INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                             return std::string(info.param.janela) + info.param.variante;
-                         });
+// A key box the clerk typed over while the entry is shown is no change of
+// that entry, nor of the one the box names now: it is refused as illegal
+// and nothing is stored.
+class CadaCodigoMudado : public CadaLinhaMostrada {};
+
+TEST_P(CadaCodigoMudado, AChangeOfAnEntryWhoseKeyBoxWasTypedOverIsIllegal) {
+    mostra();
+    const QStringList antes = gravados(GetParam().colunaDigitada);
+    digita();
+    caixa(GetParam().codigoMudado.caixa).setText(GetParam().codigoMudado.texto);
+    janela->CmdAlterar_Click();
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, GetParam().alteracaoDeCodigoMudado);
+    EXPECT_EQ(gravados(GetParam().colunaDigitada), antes);
+}
+
+namespace {
+
+std::string nomeDoCaso(const ::testing::TestParamInfo<Caso>& info) {
+    return std::string(info.param.janela) + info.param.variante;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CadaLinhaMostrada, ::testing::ValuesIn(casos), nomeDoCaso);
+
+namespace {
+
+// The cases of the windows whose key box can be typed over with an entry shown.
+std::vector<Caso> comCodigoMudado() {
+    std::vector<Caso> achados;
+    std::copy_if(std::begin(casos), std::end(casos), std::back_inserter(achados),
+                 [](const Caso& caso) { return !caso.codigoMudado.caixa.isEmpty(); });
+    return achados;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CadaCodigoMudado, ::testing::ValuesIn(comCodigoMudado()), nomeDoCaso);
 
 namespace {
 
 // The windows that write over rows they show whose check of the row shown is
 // held by a test of their own folder, and that test.
 const std::map<QString, const char*> conferidasEmOutroTeste = {
-    // The registries of a code and a description.
-    {"FrmAutorizadores", "Cadastros/Registro.*"},
-    {"FrmBanco", "Cadastros/Registro.*"},
+    // The registries of a code and a description the cases above leave out.
     {"FrmCargo", "Cadastros/Registro.*"},
     {"FrmCor", "Cadastros/Registro.*"},
-    {"FrmDepartamento", "Cadastros/Registro.*"},
-    {"FrmEmbalagem", "Cadastros/Registro.*"},
-    {"FrmEspecie", "Cadastros/Registro.*"},
-    {"FrmEstado", "Cadastros/Registro.*"},
-    {"FrmFormaPagamento", "Cadastros/Registro.*"},
-    {"FrmHistorico", "Cadastros/Registro.*"},
-    {"FrmLocalEC", "Cadastros/Registro.*"},
-    {"FrmMarca", "Cadastros/Registro.*"},
     {"FrmNatureza", "Cadastros/Registro.*"},
-    {"FrmProdutoM", "Cadastros/Registro.*"},
-    {"FrmProdutoT", "Cadastros/Registro.*"},
-    {"FrmTipoDocumento", "Cadastros/Registro.*"},
     {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
     // The registries of an entry found by what is typed or numbered.
-    {"FrmCliente", "ClienteEFornecedor.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
-    {"FrmFornecedor", "Fornecedor.AChangeActsOnTheSupplierShown"},
-    {"FrmFuncionario", "Funcionario.ADeleteOfAnEmployeeChangedMeanwhileIsRefused"},
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
                       "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
-    {"FrmProduto", "Produtos.AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown"},
-    {"FrmEstoque", "RegistroDeEstoque.AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARecordDeletedElsewhere, "
-                   "RegistroDeEstoque.ADeleteGoesThroughUnitsMovedElsewhereButNotThroughAChangedRecord"},
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
-    {"FrmRecibo", "Recibos.AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     // The ledgers.
-    {"FrmLancCaixa", "LancCaixa.AStoredEntryIsShownChangedAndDeleted"},
-    {"FrmLancVeiculo", "LancVeiculo.ChangeAndDeleteOfAnEntryChangedElsewhere, and CadaCruzamento (the postings "
-                       "of the waybills, fuellings and maintenance notes)"},
     {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
-    {"FrmLancFuncionario", "LancFuncionario.ChangesAndDeletesTheMovementShown (the ledgers' shared change)"},
     {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver, and CadaCruzamento (its notes "
                        "settled, moved or deleted with their invoice elsewhere)"},
     {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
@@ -437,6 +627,70 @@ bool escreveNaMostrada(const ui::Form& janela, const QSet<QString>& queEscrevem)
 }
 
 }  // namespace
+
+namespace {
+
+// The commands of each class that write over a stored row through the check
+// of the row shown, as the walk of the sources finds them: those that run the
+// check themselves or through the functions they call on the way to the
+// write. A command is a function the code calls nowhere, or a handler bound
+// by its name (a window's may also run from a derived window's own).
+QMap<QString, QSet<QString>> comandosQueConferem(const escritas::Caminhada& c) {
+    static const QRegularExpression manipulador(QStringLiteral(R"(^\w+_[A-Z]\w*$)"));
+    const std::vector<escritas::Funcao>& funcoes = c.arvore.funcoes;
+    std::vector<bool> confere = c.confere;
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        for (size_t i = 0; i < funcoes.size(); ++i)
+            for (const escritas::Sitio& s : c.sitios[i])
+                if (!confere[i] && s.chamada >= 0 && confere[size_t(s.chamada)]) confere[i] = cresceu = true;
+    }
+    QMap<QString, QSet<QString>> comandos;
+    for (size_t i = 0; i < funcoes.size(); ++i)
+        if (confere[i] && !c.sitios[i].empty() && !funcoes[i].classe.isEmpty() &&
+            (c.chamadores[i].empty() || manipulador.match(funcoes[i].nome).hasMatch()))
+            comandos[funcoes[i].classe].insert(funcoes[i].nome);
+    return comandos;
+}
+
+// The classes of a window: its own and its bases', and those of its parts.
+QSet<QString> classesDa(const ui::Form& janela) {
+    QSet<QString> classes;
+    QList<const QObject*> objetos{&janela};
+    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
+    for (const QObject* objeto : objetos)
+        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
+            classes.insert(QString::fromLatin1(classe->className()));
+    return classes;
+}
+
+}  // namespace
+
+// Each window of the cases above is crossed with another desk's change and
+// delete through every command of it that writes over the row it shows: a
+// command the walk of the sources finds checking the row shown that the
+// cases do not press is named.
+TEST(CadaJanelaDosCasos, IsCrossedThroughEveryCommandThatWritesTheRowItShows) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    const QMap<QString, QSet<QString>> comandos =
+        comandosQueConferem(escritas::caminha(QDir(QStringLiteral(PASTA_FONTES))));
+    QSet<QString> janelas;
+    for (const Caso& caso : casos) janelas.insert(QString::fromLatin1(caso.janela));
+    QStringList semCaso;
+    for (const QString& nome : janelas) {
+        const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
+        ASSERT_NE(janela, nullptr) << nome.toStdString();
+        QSet<QString> daJanela;
+        for (const QString& classe : classesDa(*janela)) daJanela += comandos.value(classe);
+        EXPECT_FALSE(daJanela.isEmpty()) << nome.toStdString() << ": the walk finds no command checking its row";
+        for (const QString& comando : daJanela)
+            if (!ComandosDosCasos.contains(comando)) semCaso << nome + QStringLiteral("::") + comando;
+    }
+    semCaso.sort();
+    EXPECT_TRUE(semCaso.isEmpty()) << semCaso.join(", ").toStdString();
+}
 
 // A window that writes over stored rows is named here: in the cases above,
 // or held by another test.

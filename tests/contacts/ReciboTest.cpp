@@ -315,9 +315,7 @@ TEST_F(Recibos, AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile)
         {"change of a receipt changed", false, "UPDATE Recibo SET Nome2 = 'Caixa' WHERE Codigo = '00001'", mudado,
          "Rua A"},
         {"change of a receipt deleted", false, "DELETE FROM Recibo WHERE Codigo = '00001'",
-         "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
-         "registro.",
-         nullptr},
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", nullptr},
         {"delete of a receipt changed", true, "UPDATE Recibo SET Nome2 = 'Caixa' WHERE Codigo = '00001'", mudado,
          "Rua A"},
         {"delete of a receipt deleted", true, "DELETE FROM Recibo WHERE Codigo = '00001'",

@@ -274,7 +274,7 @@ TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryChangedElsewhere) {
 }
 
 // Change and delete act on the entry shown; one that another desk deleted
-// meanwhile is reported and nothing is written.
+// meanwhile is reported, nothing is written, and what was typed stays.
 TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
     lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "051", "7,00", QDate(2026, 2, 1));
     abre();
@@ -297,7 +297,7 @@ TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
         ASSERT_GT(mesa.messages().size(), antes + (exclui ? 1 : 0)) << exclui;
         EXPECT_EQ(mesa.messages().back().style, 48) << mesa.messages().back().text.toStdString();
         EXPECT_TRUE(linha("00005").noMatch());
-        EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+        EXPECT_EQ(janela.TxtAutoriza->text(), "001") << exclui;
         lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "051", "7,00", QDate(2026, 2, 1));
     }
 }

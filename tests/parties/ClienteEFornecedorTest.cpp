@@ -151,7 +151,7 @@ TEST_F(ClienteEFornecedor, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFi
          "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!", "Bruna",
          EstadoRegistro::Existente},
         {"deleted", [](const Parte& p) { return QString("DELETE FROM %1 WHERE %2 = ?").arg(p.tabela, p.campoCodigo); },
-         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", nullptr, EstadoRegistro::Ocioso},
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", nullptr, EstadoRegistro::Existente},
     };
     for (auto cria : {cliente, fornecedor}) {
         for (const auto& caso : casos) {

@@ -267,15 +267,16 @@ TEST_F(Cliente, AChangeActsOnTheCustomerShown) {
     EXPECT_EQ(Sessao().OrigemChamada, "cliente");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
 
-    // Deleted by another desk while shown: refused, nothing written back.
+    // Deleted by another desk while shown: told so, nothing written back,
+    // what was typed kept.
     mostraCodigo("1");
     janela->TxtEmail->setText("ana@exemplo.com");
     teste.outraEstacao().execute("DELETE FROM Clientes WHERE codigo = '0001'");
     janela->CmdAlterar_Click();
     EXPECT_EQ(mesa.messages().back().text,
-              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou "
-                             "exclusão no mesmo registro."));
+              QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
     EXPECT_TRUE(cliente("0001").noMatch());
+    EXPECT_EQ(janela->TxtEmail->text(), "ana@exemplo.com");
 }
 
 // Another desk's change refuses this desk's only where it touched what the

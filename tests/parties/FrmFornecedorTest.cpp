@@ -407,7 +407,8 @@ TEST_F(Fornecedor, ANameOfAnotherSupplierIsRefused) {
 }
 
 // A change acts on the supplier shown and hands its code back; a code edited
-// away from it, or a row another desk deleted, is refused and hands nothing.
+// away from it is refused as illegal, a row another desk deleted is told
+// gone with what was typed kept, and neither hands anything.
 TEST_F(Fornecedor, AChangeActsOnTheSupplierShown) {
     comFornecedores({{"00001", "Ana"}, {"00002", "Bruno"}});
     Sessao().CodigoSelecionadoFornecedor.clear();
@@ -449,7 +450,9 @@ TEST_F(Fornecedor, AChangeActsOnTheSupplierShown) {
     janela->TxtFantasia->setText("Ana Nova");
     teste.outraEstacao().execute("DELETE FROM Fornecedores WHERE Codigo = '00001'");
     janela->CmdAlterar_Click();
-    EXPECT_EQ(mesa.messages().back().text, OperacaoIlegal);
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    EXPECT_EQ(janela->TxtFantasia->text(), "Ana Nova");
     EXPECT_TRUE(fornecedor("00001").noMatch());
     EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
 

@@ -264,7 +264,8 @@ TEST_F(Vendedor, AnEmployeeDeletedBeforeTheSaveWritesStoresNothing) {
 
 // With another desk holding the file, each command says the file is busy and
 // nothing more: no refusal as though the employee or the salesman were not
-// stored, nothing written, and the screen as it was.
+// stored, nothing written, and the screen as it was. The delete meets the
+// file at the salesman's record, inside its write.
 TEST_F(Vendedor, ABusyFileIsToldAsBusyAndNothingMore) {
     struct Caso {
         const char* comando;
@@ -272,13 +273,15 @@ TEST_F(Vendedor, ABusyFileIsToldAsBusyAndNothingMore) {
         const char* funcionario;
         const char* nome;
         void (FrmVendedor::*clique)();
+        const char* ocupado = "Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.";
     };
     const Caso casos[] = {
         {"save with an employee", "", "005", "Carla", &FrmVendedor::CmdGravar_Click},
         {"save without one", "", "", "Carla", &FrmVendedor::CmdGravar_Click},
         {"change with the employee", "1", "004", "Ana Maria", &FrmVendedor::CmdAlterar_Click},
         {"change without one", "27", "", "Bruno Alves", &FrmVendedor::CmdAlterar_Click},
-        {"delete", "27", "", "Bruno", &FrmVendedor::CmdExcluir_Click},
+        {"delete", "27", "", "Bruno", &FrmVendedor::CmdExcluir_Click,
+         "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente."},
     };
     for (const Caso& c : casos) {
         janela.CmdLimpar_Click();
@@ -296,8 +299,7 @@ TEST_F(Vendedor, ABusyFileIsToldAsBusyAndNothingMore) {
         }
         QStringList ditas = mesa.messageTexts().mid(int(antes));
         ditas.removeAll("Elimina o registro atual?");
-        EXPECT_EQ(ditas, QStringList{"Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente."})
-            << c.comando;
+        EXPECT_EQ(ditas, QStringList{QString::fromUtf8(c.ocupado)}) << c.comando;
         EXPECT_EQ(janela.TxtCodigo->text(), codigo) << c.comando;
         EXPECT_EQ(janela.TxtNome->text(), QString::fromUtf8(c.nome)) << c.comando;
         EXPECT_TRUE(vendedor("028").noMatch()) << c.comando;

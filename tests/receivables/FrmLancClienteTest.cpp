@@ -488,7 +488,7 @@ TEST_F(LancCliente, AProposedCodeTakenMeanwhileStaysANewEntry) {
 
 // A change or a delete of the entry shown, after another desk changed or
 // deleted it: refused inside the write with the reason, nothing written over,
-// what was typed kept; an entry already gone is simply no longer shown.
+// what was typed kept, whether the entry changed or went.
 TEST_F(LancCliente, AnEntryChangedOrDeletedElsewhereIsNotWrittenOver) {
     const QString mudado = QStringLiteral(
         "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
@@ -497,13 +497,12 @@ TEST_F(LancCliente, AnEntryChangedOrDeletedElsewhereIsNotWrittenOver) {
         bool exclusao;
         const char* outraMesa;
         QString mensagem;
-        bool ficaNaTela;
     };
     const Caso casos[] = {
-        {false, "UPDATE LancCliente SET Valor = 566.2", mudado, true},
-        {false, "DELETE FROM LancCliente", apagado, true},
-        {true, "UPDATE LancCliente SET Observacoes = 'outra mesa'", mudado, true},
-        {true, "DELETE FROM LancCliente", apagado, false},
+        {false, "UPDATE LancCliente SET Valor = 566.2", mudado},
+        {false, "DELETE FROM LancCliente", apagado},
+        {true, "UPDATE LancCliente SET Observacoes = 'outra mesa'", mudado},
+        {true, "DELETE FROM LancCliente", apagado},
     };
     abre();
     for (const Caso& c : casos) {
@@ -526,7 +525,7 @@ TEST_F(LancCliente, AnEntryChangedOrDeletedElsewhereIsNotWrittenOver) {
         }
         EXPECT_EQ(mesa.messageTexts().last(), c.mensagem) << c.outraMesa;
         EXPECT_GT(int(mesa.messageTexts().size()), antes) << c.outraMesa;
-        EXPECT_EQ(janela->TxtValor->text(), c.ficaNaTela ? "999,00" : "") << c.outraMesa;
+        EXPECT_EQ(janela->TxtValor->text(), "999,00") << c.outraMesa;
         db::Recordset guardado = lancamento("000001");
         const bool apagadoLa = QString::fromLatin1(c.outraMesa).startsWith("DELETE");
         EXPECT_EQ(guardado.noMatch(), apagadoLa) << c.outraMesa;

@@ -286,18 +286,25 @@ TEST_F(CartaFrete, ALetterWhoseAdvanceThisDeskPaidSinceItWasShownIsDeleted) {
     EXPECT_EQ(cartas(), 0);
 }
 
-// A letter another desk deleted while it was shown here is said to be gone.
-TEST_F(CartaFrete, DeletingALetterAnotherDeskDeletedSaysSo) {
+// A letter another desk deleted while it was shown here is said to be gone,
+// by its change and by its delete, and stays on screen.
+TEST_F(CartaFrete, ChangingOrDeletingALetterAnotherDeskDeletedSaysSo) {
+    const QString apagada = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
     gravaCarta("12");
     mostra("12");
+    const QString numero = janela.TxtCartaFrete->text();
     teste.outraEstacao().execute("DELETE FROM CartaFrete");
+    janela.TxtObservacao->setText("Desta mesa");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagada);
+    EXPECT_EQ(cartas(), 0);
+    EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
-    EXPECT_EQ(mesa.messageTexts().last(),
-              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                             "ou exclusão no mesmo registro."));
-    EXPECT_EQ(mesa.messages().back().style, 16);
-    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+    EXPECT_EQ(mesa.messageTexts().last(), apagada);
+    EXPECT_EQ(janela.TxtCartaFrete->text(), numero);
+    EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
 }
 
 // A letter the settlement closed shows locked; one closed by another desk

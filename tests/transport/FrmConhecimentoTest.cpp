@@ -553,6 +553,28 @@ TEST_F(Conhecimento, AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCa
     EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
 }
 
+// Another desk deleted the waybill after it was shown here: the change, the
+// cancel and the delete say it is gone, and the waybill stays on screen.
+TEST_F(Conhecimento, AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen) {
+    const QString apagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    mostra("12");
+    const QString numero = janela.TxtConhecimento->text();
+    teste.outraEstacao().execute("DELETE FROM Conhecimento");
+    janela.TxtObservacao->setText("Desta mesa");
+    for (void (FrmConhecimento::*comando)() :
+         {&FrmConhecimento::CmdAlterar_Click, &FrmConhecimento::CmdCancelar_Click, &FrmConhecimento::CmdExcluir_Click}) {
+        if (comando != &FrmConhecimento::CmdAlterar_Click) mesa.queueAnswer(ui::vbYes);
+        (janela.*comando)();
+        EXPECT_EQ(mesa.messageTexts().last(), apagado);
+        EXPECT_EQ(conhecimentos(), 0);
+        EXPECT_EQ(janela.TxtConhecimento->text(), numero);
+        EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+    }
+}
+
 // The settlement window of this same desk paid the waybill on screen: that
 // is no change by another desk. Its advance paid, the delete takes it with
 // the waybill; its balance settled, the waybill is settled and takes no

@@ -228,11 +228,12 @@ TEST_F(RegistroDeEstoque, AChangeKeepsTheUnitsOnHandAndRefusesLimitsChangedOrARe
 
     digitaCodigo("2");
     teste.outraEstacao().execute("DELETE FROM EstoqueAtual");
+    janela->TxtMaximo->setText("40");
     janela->CmdAlterar_Click();
-    EXPECT_EQ(mesa.messages().back().style, 16);
-    EXPECT_TRUE(mesa.messageTexts().last().startsWith("OPERAÇÃO ILEGAL."));
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
     EXPECT_TRUE(estoques().isEmpty());
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_EQ(janela->TxtMaximo->text(), "40") << "what was typed stays";
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
 }
 
 TEST_F(RegistroDeEstoque, AKitIsRefusedAndTheWindowLeftEmpty) {
