@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "ComAGuardaDoPrograma.h"
 #include "CadastrosDaViagem.h"
 #include "Escritas.h"
 #include "Linhas.h"
@@ -18,6 +19,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -257,10 +259,13 @@ struct Cruzamento {
     // another desk already made clears the window, as there is nothing left
     // to pay.
     bool ficaNaTela = true;
+    // Whether the other window's work is done at this same desk.
+    bool nestaMesa = false;
 };
 
 void PrintTo(const Cruzamento& c, std::ostream* os) {
-    *os << nomeDo(c.comando) << " after " << c.outra->janela << " " << c.outra->trabalho;
+    *os << nomeDo(c.comando) << " after " << (c.nestaMesa ? "this desk's " : "") << c.outra->janela << " "
+        << c.outra->trabalho;
 }
 
 const QString PrecoMudado = QStringLiteral(
@@ -656,7 +661,7 @@ protected:
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
             if (outra.comando) {
-                const db::Database outraEstacao = teste.outraEstacao();
+                const db::Database outraEstacao = quemEscreve();
                 db::Transaction escrita(outraEstacao);
                 for (const QString& comando : QString::fromUtf8(outra.comando).split(u';'))
                     outraEstacao.execute(comando);
@@ -664,7 +669,7 @@ protected:
                 return;
             }
             const QString tabela = QString::fromUtf8(outra.tabela);
-            teste.outraEstacao().execute(
+            quemEscreve().execute(
                 outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
                               : QStringLiteral("DELETE FROM %1").arg(tabela));
         };
@@ -888,6 +893,16 @@ protected:
         return false;
     }
 
+    // Where the other window's work is stored: another desk, or this one.
+    db::Database quemEscreve() { return GetParam().nestaMesa ? teste.banco() : teste.outraEstacao(); }
+    // As the program runs a click: a refusal that escapes its handler is told.
+    bool cruzaNaGuarda() {
+        const ComAGuardaDoPrograma guarda;
+        bool gravou = false;
+        ui::currentGuard().dispatch([&] { gravou = cruza(); });
+        return gravou;
+    }
+
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     std::unique_ptr<ui::Form> janela;
@@ -900,10 +915,13 @@ protected:
 TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLosesNothing) {
     const Cruzamento& c = GetParam();
     const qsizetype ditas = mesa.messages().size();
-    const bool gravou = cruza();
+    const bool gravou = cruzaNaGuarda();
     if (c.recusa.isEmpty()) {
         EXPECT_TRUE(gravou) << "this desk's write is stored";
-        EXPECT_EQ(mesa.messageTexts().mid(ditas).join(" / ").toStdString(), "");
+        QStringList ditos;  // but for the command's own question
+        for (auto m = mesa.messages().begin() + ditas; m != mesa.messages().end(); ++m)
+            if (const int botoes = m->style & 7; botoes != 3 && botoes != 4) ditos << m->text;  // Yes/No
+        EXPECT_EQ(ditos.join(" / ").toStdString(), "");
     } else {
         EXPECT_FALSE(gravou) << "this desk's write is refused";
         ASSERT_GT(mesa.messages().size(), ditas);
@@ -973,4 +991,68 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryOtherWindowThatWritesTheTa
     }
     EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " crossings without a case:\n"
                                    << semCaso.join(u'\n').toStdString();
+}
+
+// ---- this desk's own work -----------------------------------------------
+
+namespace {
+
+const QString MudadoNestaMesa = QStringLiteral(
+    "Atenção!!! Este registro foi alterado em outra tela desta estação depois de exibido nesta tela. Verifique!!!");
+const QString ExcluidoNestaMesa = QStringLiteral(
+    "Atenção!!! Este registro foi excluído em outra tela desta estação depois de exibido nesta tela. Verifique!!!");
+
+// The other windows' work done at this same desk, after the row was shown in
+// the window checked: what touches nothing the window compares goes through
+// (what this desk's settlement paid among it), what does is refused in words
+// that say where it was done, never as another user's.
+const Cruzamento cruzamentosDaMesa[] = {
+    {Comando::AlteraConhecimento, &ObservacaoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::AlteraConhecimento, &AdiantamentoDoConhecimento, {}, true, true},
+    {Comando::CancelaConhecimento, &AdiantamentoDoConhecimento, {}, true, true},
+    {Comando::CancelaConhecimento, &ObservacaoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::ExcluiConhecimento, &ObservacaoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::AdiantaConhecimento, &FreteDoMotorista, MudadoNestaMesa, true, true},
+    {Comando::SaldaConhecimento, &AdiantamentoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::AlteraCarta, &ValorDaCarta, MudadoNestaMesa, true, true},
+    {Comando::ExcluiCarta, &ObservacaoDaCarta, MudadoNestaMesa, true, true},
+    {Comando::AdiantaCarta, &ObservacaoDaCarta, MudadoNestaMesa, true, true},
+    {Comando::AdiantaCarta, &SeguroDaCarta, {}, true, true},
+    {Comando::GravaPreco, &NomeDoProduto, MudadoNestaMesa, true, true},
+    {Comando::GravaPreco, &SaidaDoProduto, {}, true, true},
+    {Comando::PagaTitulo, &ObservacaoDoTitulo, MudadoNestaMesa, true, true},
+    {Comando::RegrupaTitulo, &ObservacaoDoTitulo, MudadoNestaMesa, true, true},
+    {Comando::RegrupaTituloPago, &RegrupamentoDoTitulo, MudadoNestaMesa, true, true},
+    {Comando::AlteraEstoque, &AcertoDoEstoque, {}, true, true},
+    {Comando::AlteraLancamentoBancario, &ChequeReimpresso, MudadoNestaMesa, true, true},
+    {Comando::AlteraLancamentoBancario, &ChequeExcluido, ExcluidoNestaMesa, true, true},
+    {Comando::AlteraLancamentoDeCaixa, &PagamentoNoCaixaExtornado, ExcluidoNestaMesa, true, true},
+    {Comando::AlteraProduto, &ProdutoFeitoKit, MudadoNestaMesa, true, true},
+    {Comando::FazKit, &NomeDoProdutoDoKit, MudadoNestaMesa, true, true},
+    {Comando::FazKit, &MargemDoProdutoDoKit, {}, true, true},
+    {Comando::AlteraLancCliente, &ValorNaFicha, MudadoNestaMesa, true, true},
+    {Comando::AlteraLancCliente, &VencimentoDeOutraNota, {}, true, true},
+    {Comando::AlteraLancClienteF, &ValorNoLancamento, MudadoNestaMesa, true, true},
+    {Comando::ExcluiLancClienteF, &VencimentoDaNota, MudadoNestaMesa, true, true},
+    {Comando::AlteraLancVeiculo, &ExclusaoDoAbastecimento, {}, true, true},
+    {Comando::AlteraLancViagem, &LancamentosDaViagem, ExcluidoNestaMesa, true, true},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(NestaMesa, CadaCruzamento, ::testing::ValuesIn(cruzamentosDaMesa));
+
+// Every window the crossing checks, which the walk of the sources finds
+// comparing a row another window writes, is crossed with that work done at
+// this same desk too.
+TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithThisDesksOwnWorkInAnotherOfItsWindows) {
+    QStringList semCaso;
+    for (const Cruzamento& c : cruzamentos) {
+        const QString janela = janelaDo(c.comando);
+        const bool daMesa = std::any_of(std::begin(cruzamentosDaMesa), std::end(cruzamentosDaMesa),
+                                        [&](const Cruzamento& d) { return d.nestaMesa && janelaDo(d.comando) == janela; });
+        if (!daMesa && !semCaso.contains(janela)) semCaso << janela;
+    }
+    EXPECT_TRUE(semCaso.isEmpty()) << "windows checked without a case of this desk's own work: "
+                                   << semCaso.join(u' ').toStdString();
 }
