@@ -29,6 +29,7 @@
 #include "platform/value/Clock.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/Parcelamento.h"
+#include "registries/LinhaMostrada.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
@@ -38,9 +39,11 @@
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSistema.h"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -1055,4 +1058,198 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithThisDesksOwnWorkInAnotherOfItsW
     }
     EXPECT_TRUE(semCaso.isEmpty()) << "windows checked without a case of this desk's own work: "
                                    << semCaso.join(u' ').toStdString();
+}
+
+// ---- two windows of this desk at once --------------------------------------
+
+namespace {
+
+const QString MudadoPorOutroUsuario = RegistroAlterado().mensagem();
+
+// The row shown in one window, then changed in another window of this same
+// desk, as the clerk works both, each a click as the program runs it.
+class DuasJanelasDaMesa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        RegistraTodasAsJanelas();
+        Sessao().MsgTitulo = "Transportes";
+    }
+    void TearDown() override {
+        for (const std::unique_ptr<ui::Form>& j : janelas) j->unload();
+        Clock::release();
+    }
+
+    template <typename Janela>
+    Janela& abre(const char* nome) {
+        janelas.push_back(ui::createForm(QString::fromLatin1(nome)));
+        auto* j = dynamic_cast<Janela*>(janelas.back().get());
+        if (!j) throw std::runtime_error(nome);
+        j->showModeless();
+        EXPECT_TRUE(typing::showActive(*j));
+        return *j;
+    }
+    // Back to a window already open, as the clerk clicks on it.
+    static void volta(ui::Form& janela) { EXPECT_TRUE(typing::showActive(janela)); }
+    // A command as a click runs it, inside the program's guard.
+    static void clica(const std::function<void()>& comando) {
+        const ComAGuardaDoPrograma guarda;
+        ui::currentGuard().dispatch(comando);
+    }
+    static void mostraCodigo(ui::TextBox* caixa, const char* codigo) {
+        caixa->setFocus();
+        caixa->setText(QString::fromUtf8(codigo));
+        typing::press(Qt::Key_Return);
+    }
+    QStringList gravado(const char* sql) { return linhasDe(teste.banco(), QString::fromUtf8(sql)); }
+    QString ultimaMensagem() const { return mesa.messages().empty() ? QString() : mesa.messages().back().text; }
+
+    // A product with its stock, purchase and price rows, and the registries
+    // its record names.
+    void gravaProduto() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+        grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
+        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+        grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
+        grava(banco, "SubGrupoM",
+              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
+        grava(banco, "Produto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
+               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
+               {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+               {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}});
+        grava(banco, "InfoProduto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "12,5"}, {"ValorAtacado", "11"},
+               {"precocustou", "8"}, {"precocustoa", "7"}, {"DataEntrada", "02/03/2026"}});
+        grava(banco, "TabelaPreco",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
+               {"ValorAtacado", "9"}});
+    }
+    // The product registry of this desk renames the product, its copies
+    // (stock, purchase and price rows) with it.
+    void renomeiaOProduto() {
+        FrmProduto& produto = abre<FrmProduto>("FrmProduto");
+        mostraCodigo(produto.TxtCodigo, "1");
+        produto.TxtProduto->setText("Vela Iridium");
+        clica([&] { produto.CmdAlterar_Click(); });
+        ASSERT_EQ(gravado("SELECT Produto FROM EstoqueAtual"), QStringList{"Vela Iridium"});
+    }
+    FrmEstoque& mostraOEstoque() {
+        FrmEstoque& estoque = abre<FrmEstoque>("FrmEstoque");
+        mostraCodigo(estoque.TxtCodigo, "1");
+        return estoque;
+    }
+    void excluiOEstoque(FrmEstoque& estoque) {
+        volta(estoque);
+        mesa.queueAnswer(ui::vbYes);
+        clica([&] { estoque.CmdExcluir_Click(); });
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::vector<std::unique_ptr<ui::Form>> janelas;
+};
+
+}  // namespace
+
+// The stock window shows the product's name: renamed in the product registry
+// of this desk, the record is not deleted unseen, and the clerk reads where
+// it was changed, never that another user changed it.
+TEST_F(DuasJanelasDaMesa, AStockRecordWhoseProductThisDeskRenamedIsToldChangedInAnotherWindowOfThisDesk) {
+    gravaProduto();
+    FrmEstoque& estoque = mostraOEstoque();
+    renomeiaOProduto();
+    excluiOEstoque(estoque);
+    EXPECT_EQ(ultimaMensagem(), MudadoNestaMesa);
+    EXPECT_EQ(gravado("SELECT Codigo FROM EstoqueAtual"), QStringList{"00000001"});
+    EXPECT_EQ(estoque.TxtCodigo->text(), "00000001") << "the record stays on screen";
+}
+
+// Another desk changed it too, after this desk's rename: that is another
+// user's change.
+TEST_F(DuasJanelasDaMesa, AStockRecordThisDeskRenamedAndAnotherDeskChangedAfterIsToldAnotherUsersChange) {
+    gravaProduto();
+    FrmEstoque& estoque = mostraOEstoque();
+    renomeiaOProduto();
+    teste.outraEstacao().execute("UPDATE EstoqueAtual SET Minimo = 20000");
+    excluiOEstoque(estoque);
+    EXPECT_EQ(ultimaMensagem(), MudadoPorOutroUsuario);
+    EXPECT_EQ(gravado("SELECT Minimo FROM EstoqueAtual"), QStringList{"2"});
+}
+
+// What this desk wrote of the product touches nothing the stock window
+// compares (its limits), and the limits typed are stored; shown again, the
+// record is deleted as it now stands.
+TEST_F(DuasJanelasDaMesa, AChangeThisDeskMadeOfWhatTheStockWindowDoesNotCompareIsTakenAsShown) {
+    gravaProduto();
+    FrmEstoque& estoque = mostraOEstoque();
+    {
+        FrmProduto& produto = abre<FrmProduto>("FrmProduto");
+        mostraCodigo(produto.TxtCodigo, "1");
+        produto.TxtAplicacao->setText("Scania 124");
+        clica([&] { produto.CmdAlterar_Click(); });
+    }
+    teste.banco().execute("UPDATE EstoqueAtual SET Atual = 30000");  // a stock movement of this desk
+    volta(estoque);
+    estoque.TxtMaximo->setText("20");
+    const qsizetype ditas = mesa.messages().size();
+    clica([&] { estoque.CmdAlterar_Click(); });
+    EXPECT_EQ(mesa.messageTexts().mid(ditas).join(" / ").toStdString(), "");
+    EXPECT_EQ(gravado("SELECT Maximo FROM EstoqueAtual"), QStringList{"20"});
+    EXPECT_EQ(gravado("SELECT Atual FROM EstoqueAtual"), QStringList{"3"});
+}
+
+// The price window's removal of a product renamed in this desk's product
+// registry since it was shown.
+TEST_F(DuasJanelasDaMesa, APriceWhoseProductThisDeskRenamedIsToldChangedInAnotherWindowOfThisDesk) {
+    gravaProduto();
+    FrmPreco& preco = abre<FrmPreco>("FrmPreco");
+    preco.OptGeral->setChecked(true);
+    mostraCodigo(preco.TxtCodigo, "1");
+    renomeiaOProduto();
+    volta(preco);
+    mesa.queueAnswer(ui::vbYes);
+    clica([&] { preco.CmdExcluir_Click(); });
+    EXPECT_EQ(ultimaMensagem(), MudadoNestaMesa);
+    EXPECT_EQ(gravado("SELECT Produto FROM TabelaPreco"), QStringList{"Vela Iridium"});
+}
+
+// A title shown in the payables entry, its remarks changed in this desk's
+// second payables window: the amount typed is not written over the remarks
+// unseen, it stays typed, and the clerk reads where the title was changed.
+TEST_F(DuasJanelasDaMesa, ATitleWhoseRemarksThisDesksOtherPayablesWindowChangedIsToldSoAndTheAmountTypedStays) {
+    baixas::cadastros(teste.banco());
+    baixas::titulo(teste.banco(), "00001", "100,00");
+    // The account both windows know: the budget account, and the group with its subgroup.
+    grava(teste.banco(), "PlanoConta", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}, {"Nivel", 1}});
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}});
+    teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
+                          "Emissao = ?",
+                          {QDate(2026, 12, 1)});
+    pagar::fichaDoTitulo(teste.banco(), "500001", "00001");
+    FrmLancCPagar& entrada = abre<FrmLancCPagar>("FrmLancCPagar");
+    entrada.Cabecalho->TxtControle->setFocus();
+    entrada.Cabecalho->TxtControle->setText("00001");
+    entrada.Cabecalho->TxtEmpresa->setFocus();
+    entrada.Cabecalho->TxtValor->setText("1.750,00");
+
+    FrmLancCPagarS& segunda = abre<FrmLancCPagarS>("FrmLancCPagarS");
+    segunda.Cabecalho->TxtControle->setFocus();
+    segunda.Cabecalho->TxtControle->setText("00001");
+    int enter = ui::vbKeyReturn;
+    segunda.TxtControle_KeyPress(enter);
+    segunda.Cabecalho->TxtObservacao->setText("Desta tela");
+    clica([&] { segunda.CmdAlterar_Click(); });
+    ASSERT_EQ(gravado("SELECT Observacao FROM ContaPagar"), QStringList{"Desta tela"});
+
+    volta(entrada);
+    clica([&] { entrada.CmdAlterar_Click(); });
+    EXPECT_EQ(ultimaMensagem().toStdString(), MudadoNestaMesa.toStdString());
+    EXPECT_EQ(entrada.Cabecalho->TxtValor->text(), "1.750,00");
+    EXPECT_EQ(gravado("SELECT Valor FROM ContaPagar"), QStringList{"100"});
 }

@@ -154,3 +154,25 @@ TEST_F(DbTest, AQuerysRowIsNeverTakenForOneThisDeskWrote) {
     rs.seek({"0001"});
     EXPECT_FALSE(rs.changedOnlyHere(marca, Seguidos, &mostrados));
 }
+
+// A row read again inside the write that changed it, as a window shows what
+// it stored: that write is no later one, and what this desk writes after it
+// follows on from the row as shown.
+TEST_F(DbTest, ARowReadInsideTheWriteThatChangedItIsMarkedAfterThatWrite) {
+    addPessoa("0001", "Ana", "Recife");
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    db::RowMark marca;
+    QVariantList mostrados;
+    {
+        db::Transaction escrita(database);
+        alteraNome(database, "Ana Maria");
+        rs.seek({"0001"});
+        marca = rs.mark();
+        mostrados = {rs["Nome"].value(), rs["Cidade"].value()};
+        escrita.commit();
+    }
+    database.execute("UPDATE Pessoa SET Cidade = 'Olinda'");
+    rs.seek({"0001"});
+    EXPECT_TRUE(rs.changedOnlyHere(marca, Seguidos, &mostrados));
+}
