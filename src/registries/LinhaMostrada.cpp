@@ -107,6 +107,11 @@ LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString&
     throw AlteradoNestaMesa();
 }
 
+void LinhaMostrada::recusaExcluida(const db::Recordset& rs) const {
+    if (soDestaMesa(rs)) throw ExcluidoNestaMesa();
+    throw RegistroExcluido();
+}
+
 LinhaMostrada::Situacao LinhaMostrada::confere(const QString& mostrado, const QString& lido) {
     if (lido == mostrado) return Situacao::Igual;
     return lido.isEmpty() ? Situacao::Excluida : Situacao::Alterada;

@@ -101,6 +101,9 @@ public:
     // the row is gone, RegistroAlterado when it changed; otherwise `rs` stands
     // on it.
     void exigeIgual(db::Recordset& rs, const QString& indice) const;
+    // `rs` sought the row shown and found none: throws the refusal that
+    // says who deleted it, ExcluidoNestaMesa or RegistroExcluido.
+    [[noreturn]] void recusaExcluida(const db::Recordset& rs) const;
     // A document shown whole (its header with its items or postings), kept
     // as its portrait (RetratoDasLinhas) when shown: `lido`, its portrait
     // read again inside the write, against `mostrado`. A document shown as

@@ -192,8 +192,9 @@ int Connection::finish(Use& use, Activity activity) {
 // The outermost transaction takes the write lock at once, so that a desk that
 // cannot write learns it before it has done half of its work.
 void Connection::begin() {
-    if (transactionDepth == 0) run(QStringLiteral("BEGIN IMMEDIATE"), {}, Activity::Write);
-    else {
+    if (transactionDepth == 0) {
+        run(QStringLiteral("BEGIN IMMEDIATE"), {}, Activity::Write);
+    } else {
         run(QStringLiteral("SAVEPOINT nivel%1").arg(transactionDepth), {}, Activity::Write);
         writeLog_->savepointBegun();
     }

@@ -13,7 +13,7 @@ namespace {
 
 // Enough for the rows a desk writes in a long day; a row read before the
 // oldest kept is taken as written elsewhere.
-constexpr size_t KeptWrites = 20000;
+constexpr size_t KeptWrites = 10000;
 
 QVariant natural(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
