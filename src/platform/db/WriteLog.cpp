@@ -5,6 +5,7 @@
 #include "platform/db/WriteLog.h"
 
 #include <QByteArray>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -14,6 +15,10 @@ namespace {
 // Enough for the rows a desk writes in a long day; a row read before the
 // oldest kept is taken as written elsewhere.
 constexpr size_t KeptWrites = 10000;
+// A transaction writing more rows is a job over a whole table (an upgrade,
+// an import), no clerk's save: its rows are not kept one by one, and every
+// row read before it is taken as written elsewhere.
+constexpr size_t KeptPerTransaction = 2000;
 
 QVariant natural(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
@@ -27,14 +32,30 @@ QVariant natural(sqlite3_value* v) {
     }
 }
 
-bool sameStored(const QVariant& a, const QVariant& b) { return a.metaType() == b.metaType() && a == b; }
+bool sameStored(sqlite3_value* a, sqlite3_value* b) {
+    const int kind = sqlite3_value_type(a);
+    if (kind != sqlite3_value_type(b)) return false;
+    switch (kind) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
+    default: {
+        const void* bytesA = kind == SQLITE_BLOB ? sqlite3_value_blob(a) : sqlite3_value_text(a);
+        const void* bytesB = kind == SQLITE_BLOB ? sqlite3_value_blob(b) : sqlite3_value_text(b);
+        const int size = sqlite3_value_bytes(a);
+        return size == sqlite3_value_bytes(b) && (size == 0 || std::memcmp(bytesA, bytesB, size_t(size)) == 0);
+    }
+    }
+}
 
 using Read = int (*)(sqlite3*, int, sqlite3_value**);
 
-QVariant column(sqlite3* handle, Read read, int i) {
+sqlite3_value* column(sqlite3* handle, Read read, int i) {
     sqlite3_value* v = nullptr;
-    return read(handle, i, &v) == SQLITE_OK && v ? natural(v) : QVariant();
+    return read(handle, i, &v) == SQLITE_OK ? v : nullptr;
 }
+
+QVariant valueOf(sqlite3_value* v) { return v ? natural(v) : QVariant(); }
 
 }  // namespace
 
@@ -53,6 +74,11 @@ void WriteLog::onPreUpdate(void* self, sqlite3* handle, int op, const char* data
     // The work tables of one desk are no one else's.
     if (qstrcmp(database, "main") != 0) return;
     auto* log = static_cast<WriteLog*>(self);
+    if (log->pending_.size() >= KeptPerTransaction) {
+        ++log->sequence_;
+        log->overflowed_ = true;
+        return;
+    }
     const int count = sqlite3_preupdate_count(handle);
     const auto write = [&](qint64 rowid, bool wasThere, bool isThere) -> RowWrite& {
         RowWrite& w = log->pending_.emplace_back();
@@ -66,7 +92,7 @@ void WriteLog::onPreUpdate(void* self, sqlite3* handle, int op, const char* data
     const auto every = [&](RowWrite& w, Read read, QVariantList& values) {
         for (int i = 0; i < count; ++i) {
             w.columns.push_back(i);
-            values.append(column(handle, read, i));
+            values.append(valueOf(column(handle, read, i)));
         }
     };
     if (op == SQLITE_INSERT) {
@@ -83,12 +109,12 @@ void WriteLog::onPreUpdate(void* self, sqlite3* handle, int op, const char* data
     } else {
         RowWrite& w = write(oldRowid, true, true);
         for (int i = 0; i < count; ++i) {
-            const QVariant was = column(handle, sqlite3_preupdate_old, i);
-            const QVariant is = column(handle, sqlite3_preupdate_new, i);
-            if (sameStored(was, is)) continue;
+            sqlite3_value* was = column(handle, sqlite3_preupdate_old, i);
+            sqlite3_value* is = column(handle, sqlite3_preupdate_new, i);
+            if (was && is && sameStored(was, is)) continue;
             w.columns.push_back(i);
-            w.before.append(was);
-            w.after.append(is);
+            w.before.append(valueOf(was));
+            w.after.append(valueOf(is));
         }
     }
 }
@@ -97,6 +123,7 @@ void WriteLog::onRollback(void* self) {
     auto* log = static_cast<WriteLog*>(self);
     log->pending_.clear();
     log->savepoints_.clear();
+    log->overflowed_ = false;
 }
 
 void WriteLog::savepointBegun() { savepoints_.push_back(pending_.size()); }
@@ -120,9 +147,15 @@ void WriteLog::statementDone() {
 }
 
 void WriteLog::publish() {
-    for (RowWrite& w : pending_) committed_.push_back(std::move(w));
+    if (overflowed_) {
+        committed_.clear();
+        forgotten_ = sequence_;
+    } else {
+        for (RowWrite& w : pending_) committed_.push_back(std::move(w));
+    }
     pending_.clear();
     savepoints_.clear();
+    overflowed_ = false;
     while (committed_.size() > KeptWrites) {
         forgotten_ = committed_.front().sequence;
         committed_.pop_front();

@@ -72,6 +72,7 @@ private:
     quint64 forgotten_ = 0;  // writes up to this one may have been dropped
     std::vector<RowWrite> pending_;
     std::vector<size_t> savepoints_;  // where each open savepoint began in pending_
+    bool overflowed_ = false;         // the open transaction wrote too many rows to keep
     std::deque<RowWrite> committed_;
 };
 
