@@ -176,3 +176,30 @@ TEST_F(DbTest, ARowReadInsideTheWriteThatChangedItIsMarkedAfterThatWrite) {
     rs.seek({"0001"});
     EXPECT_TRUE(rs.changedOnlyHere(marca, Seguidos, &mostrados));
 }
+
+// A job over a whole table writes thousands of rows in one transaction: its
+// rows are not kept one by one, so a row read before it is taken as written
+// elsewhere, while one read after it is followed as ever.
+TEST_F(DbTest, AfterATransactionOfThousandsOfRowsARowReadBeforeItIsTakenAsWrittenElsewhere) {
+    addPessoa("0001", "Ana", "Recife");
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    rs.seek({"0001"});
+    const db::RowMark antes = rs.mark();
+    const QVariantList mostrados{rs["Nome"].value(), rs["Cidade"].value()};
+    {
+        db::Transaction lote(database);
+        alteraNome(database, "Ana Maria");
+        for (int i = 2; i <= 2500; ++i)
+            database.execute("INSERT INTO Pessoa (Codigo, Nome) VALUES (?, 'Lote')", {QString::number(i)});
+        lote.commit();
+    }
+    rs.seek({"0001"});
+    EXPECT_FALSE(rs.changedOnlyHere(antes, Seguidos, &mostrados));
+
+    const db::RowMark depois = rs.mark();
+    const QVariantList agora{rs["Nome"].value(), rs["Cidade"].value()};
+    database.execute("UPDATE Pessoa SET Cidade = 'Olinda' WHERE Codigo = '0001'");
+    rs.seek({"0001"});
+    EXPECT_TRUE(rs.changedOnlyHere(depois, Seguidos, &agora));
+}
