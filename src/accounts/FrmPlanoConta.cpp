@@ -538,11 +538,11 @@ bool FrmPlanoConta::excluiConta(const QString& codigo, bool comFilhos) {
         RenumeraContabil(pai);
         transacao.commit();
         return true;
-    } catch (const RegistroAlterado&) {
-        avisaRegistroMudado();
+    } catch (const RegistroAlterado& recusa) {
+        mensagem(recusa.mensagem(), 16, true);
         return false;
-    } catch (const RegistroExcluido&) {
-        avisaRegistroExcluido();
+    } catch (const RegistroExcluido& recusa) {
+        mensagem(recusa.mensagem(), 48, true);
         return false;
     } catch (const db::Error& erro) {
         reportaErro(erro);

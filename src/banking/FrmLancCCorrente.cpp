@@ -802,7 +802,8 @@ void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordse
     const Chave& c = carregado_->chave;
     lancamentos_.setIndex(QStringLiteral("lancamento2"));
     lancamentos_.seek({c.banco, c.agencia, c.conta, c.historico, c.documento});
-    if (lancamentos_.noMatch()) throw RegistroExcluido();
+    // Gone, it is told by whom: another desk, or another window of this one.
+    if (lancamentos_.noMatch()) carregado_->linha.recusaExcluida(lancamentos_);
     if (!valido(lancamentos_))
         throw RecusaDoPrograma(QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
     // Nor changed there in any other way since it was shown.

@@ -23,4 +23,8 @@ class RegistroExcluido : public RecusaDoPrograma {
 public:
     RegistroExcluido()
         : RecusaDoPrograma(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")) {}
+
+protected:
+    // Deleted otherwise than by another desk, in the words of how.
+    explicit RegistroExcluido(const QString& mensagem) : RecusaDoPrograma(mensagem) {}
 };

@@ -32,6 +32,10 @@
 namespace {
 
 const QString IndiceLancamento = QStringLiteral("LancCliente1");
+// What the entry shows of each of its notes, and compares.
+const QStringList CamposDaNotaMostrada{QStringLiteral("Codigo"),   QStringLiteral("Vencimento"),
+                                       QStringLiteral("NParcela"), QStringLiteral("Valor"),
+                                       QStringLiteral("ValorPago"), QStringLiteral("Baixado")};
 constexpr int DigitosCodigo = 6;
 constexpr int Largura = 8820;
 constexpr int Altura = 5160;
@@ -246,13 +250,17 @@ void FrmLancCliente::MostraDados() {
     codigoVendaMostrado_ = AplicaMascara(rs[QStringLiteral("CodigoVenda")], 7);
 
     db::Recordset notas = Sessao().BancoDados.openRecordset(
-        QStringLiteral("SELECT Codigo, Vencimento, NParcela, Valor, ValorPago, Baixado FROM Nota WHERE CodigoL = ? "
-                       "ORDER BY NParcela"),
+        QStringLiteral("SELECT %1 FROM Nota WHERE CodigoL = ? ORDER BY NParcela").arg(CamposDaNotaMostrada.join(", ")),
         {codigo});
+    // Each note kept as its stored row, so that a change this desk made to it
+    // in another window is known for its own.
+    db::Recordset tabelaNotas = Sessao().BancoDados.openTable(QStringLiteral("Nota"));
     int quantidade = 0;
     bool paga = false;
     for (; !notas.eof(); notas.moveNext()) {
-        notasMostradas_.emplace_back().guarda(notas, notas[QStringLiteral("Codigo")].toString());
+        notasMostradas_.emplace_back().guardaComoEsta(tabelaNotas, QStringLiteral("Nota1"),
+                                                      {notas[QStringLiteral("Codigo")].toString()},
+                                                      {.so = CamposDaNotaMostrada});
         if (quantidade++ == 0) {
             CodigoNotaAtual = CodigoDigitado(notas[QStringLiteral("Codigo")].toString(), DigitosCodigo);
             TxtVencimento->setText(AplicaMascara(notas[QStringLiteral("Vencimento")], 6));

@@ -19,21 +19,16 @@ QStringList nomesComparados(const db::Recordset& rs, const CamposComparados& com
     return nomes;
 }
 
+QStringList todosOsCampos(const db::Recordset& rs) {
+    QStringList nomes;
+    for (int i = 0; i < rs.fieldCount(); ++i) nomes.append(rs.field(i).name());
+    return nomes;
+}
+
 QVariantList camposDa(const db::Recordset& rs, const QStringList& nomes) {
     QVariantList campos;
     for (const QString& nome : nomes) campos.append(rs[nome].value());
     return campos;
-}
-
-// The fields of the row as found again against those shown, but for those
-// the table's layout says other entries' writes recompute (the interest, the
-// units on hand, a balance): such a write changed nothing the clerk did.
-bool mesmosCampos(const db::Recordset& rs, const QStringList& nomes, const QVariantList& mostrados) {
-    for (qsizetype i = 0; i < nomes.size(); ++i) {
-        const db::Field campo = rs[nomes[i]];
-        if (!campo.recomputedByOtherWrites() && campo.value() != mostrados[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -46,8 +41,13 @@ void LinhaMostrada::guarda(const db::Recordset& rs, const QVariantList& chave, c
     chave_ = chave;
     nomes_ = nomesComparados(rs, comparados);
     campos_ = camposDa(rs, nomes_);
+    soDeOutraMesa_ = comparados.soDeOutraMesa;
     derivados_ = comparados.derivados;
     derivadosMostrados_ = derivados_ ? derivados_(rs) : QVariantList();
+    // Figures worked out from the row may come from any of its fields.
+    seguidos_ = derivados_ ? todosOsCampos(rs) : nomes_;
+    valoresSeguidos_ = derivados_ ? camposDa(rs, seguidos_) : campos_;
+    marca_ = rs.mark();
     ausente_ = false;
 }
 
@@ -58,6 +58,7 @@ void LinhaMostrada::guardaComoEsta(db::Recordset& rs, const QString& indice, con
     if (!rs.noMatch()) return guarda(rs, chave, comparados);
     esquece();
     chave_ = chave;
+    marca_ = rs.mark();
     ausente_ = true;
 }
 
@@ -65,18 +66,56 @@ void LinhaMostrada::esquece() {
     chave_.clear();
     nomes_.clear();
     campos_.clear();
+    soDeOutraMesa_.clear();
     derivados_ = nullptr;
     derivadosMostrados_.clear();
+    seguidos_.clear();
+    valoresSeguidos_.clear();
+    marca_ = {};
     ausente_ = false;
+}
+
+bool LinhaMostrada::soDestaMesa(const db::Recordset& rs) const {
+    return rs.changedOnlyHere(marca_, seguidos_, ausente_ ? nullptr : &valoresSeguidos_);
+}
+
+// A field the table's layout says other entries' writes recompute (the
+// interest, the units on hand, a balance) is never compared: such a write
+// changed nothing the clerk did.
+bool LinhaMostrada::iguais(const db::Recordset& rs, const QStringList& nomes, bool comDerivados) const {
+    for (qsizetype i = 0; i < nomes_.size(); ++i) {
+        if (!nomes.contains(nomes_[i], Qt::CaseInsensitive)) continue;
+        const db::Field campo = rs[nomes_[i]];
+        if (!campo.recomputedByOtherWrites() && campo.value() != campos_[i]) return false;
+    }
+    return !comDerivados || !derivados_ || derivados_(rs) == derivadosMostrados_;
 }
 
 LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString& indice) const {
     rs.setIndex(indice);
     rs.seek(chave_);
-    if (rs.noMatch()) return ausente_ ? Situacao::Igual : Situacao::Excluida;
-    if (ausente_) return Situacao::Alterada;
-    const bool iguais = mesmosCampos(rs, nomes_, campos_) && (!derivados_ || derivados_(rs) == derivadosMostrados_);
-    return iguais ? Situacao::Igual : Situacao::Alterada;
+    if (rs.noMatch()) {
+        if (ausente_) return Situacao::Igual;
+        if (soDestaMesa(rs)) throw ExcluidoNestaMesa();
+        return Situacao::Excluida;
+    }
+    if (ausente_) {
+        if (soDestaMesa(rs)) throw AlteradoNestaMesa();
+        return Situacao::Alterada;
+    }
+    if (iguais(rs, nomes_, true)) return Situacao::Igual;
+    if (!soDestaMesa(rs)) return Situacao::Alterada;
+    // This desk's own change: what it wrote of the fields compared only
+    // against other desks is taken as shown.
+    QStringList vistos = nomes_;
+    vistos.removeIf([this](const QString& nome) { return soDeOutraMesa_.contains(nome, Qt::CaseInsensitive); });
+    if (iguais(rs, vistos, true)) return Situacao::Igual;
+    throw AlteradoNestaMesa();
+}
+
+void LinhaMostrada::recusaExcluida(const db::Recordset& rs) const {
+    if (soDestaMesa(rs)) throw ExcluidoNestaMesa();
+    throw RegistroExcluido();
 }
 
 LinhaMostrada::Situacao LinhaMostrada::confere(const QString& mostrado, const QString& lido) {
@@ -99,4 +138,3 @@ void recusa(LinhaMostrada::Situacao situacao) {
 void LinhaMostrada::exigeIgual(const QString& mostrado, const QString& lido) { recusa(confere(mostrado, lido)); }
 
 void LinhaMostrada::exigeIgual(db::Recordset& rs, const QString& indice) const { recusa(confere(rs, indice)); }
-

@@ -441,7 +441,7 @@ void FrmCartaFrete::CmdAlterar_Click() {
         exigeVeiculoDaViagem();
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
-        if (cartas_.noMatch()) throw RegistroExcluido();
+        if (cartas_.noMatch()) mostrada_.recusaExcluida(cartas_);
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw RecusaDoPrograma(MensagemBaixada);
         // Nor changed there in any other way: what was typed stays on screen.
         mostrada_.exigeIgual(cartas_, QStringLiteral("cartafrete1"));

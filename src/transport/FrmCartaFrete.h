@@ -119,7 +119,7 @@ private:
     db::Recordset cartas_;
     // Apart from the columns its boxes show and write, what the settlement
     // window had paid of the letter shown.
-    LiquidacaoMostrada liquidacao_{*this, QStringLiteral("CartaFrete")};
+    LiquidacaoMostrada liquidacao_;
     bool baixada_ = false;       // the letter shown is settled
     bool avisoPendente_ = false;  // and the user has not been told yet
 };

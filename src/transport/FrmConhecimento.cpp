@@ -515,7 +515,7 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     conhecimentos_.seek({numero});
     const bool existe = !conhecimentos_.noMatch();
     if (novo && existe) throw RecusaDoPrograma(QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
-    if (!novo && !existe) throw RegistroExcluido();
+    if (!novo && !existe) mostrado_.recusaExcluida(conhecimentos_);
     // Another desk may have settled or cancelled it since it was shown here.
     if (!novo && conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
         throw RecusaDoPrograma(MensagemBaixado);

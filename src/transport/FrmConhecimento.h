@@ -189,5 +189,5 @@ private:
     // The waybill on screen as read: the columns its boxes show and write,
     // and apart from them what the settlement window had paid of it.
     LinhaMostrada mostrado_;
-    LiquidacaoMostrada liquidacao_{*this, QStringLiteral("Conhecimento")};
+    LiquidacaoMostrada liquidacao_;
 };

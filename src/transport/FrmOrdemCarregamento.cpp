@@ -493,7 +493,7 @@ void FrmOrdemCarregamento::CmdAlterar_Click() {
         ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
         ordens_.seek({numero});
         // Another desk may have deleted it since it was shown here.
-        if (ordens_.noMatch()) throw RegistroExcluido();
+        if (ordens_.noMatch()) mostrada_.recusaExcluida(ordens_);
         outra = ordens_[QStringLiteral("CartaFrete")].toString() != numero;
         if (outra) return;
         // Nor changed there since: what was typed stays on screen.

@@ -1,6 +1,5 @@
 #include "transport/JanelaDeBaixa.h"
 
-#include "core/EscritasDaMesa.h"
 #include "core/Formatacao.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
@@ -692,8 +691,6 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
                                  [this] { LblDescFornecedor->setText(campo(fornecedores_, "Fantasia")); });
         GravaDados();
         banco.commitTrans();
-        EscritasDaMesa::daMesa().gravou(cartaFrete() ? QStringLiteral("CartaFrete") : QStringLiteral("Conhecimento"),
-                                        numero);
         return Gravacao::Gravada;
     } catch (const CodigoNaoCadastrado& recusa) {
         banco.rollback();

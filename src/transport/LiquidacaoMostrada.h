@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QObject;
-
 namespace db {
 class Recordset;
 }
@@ -15,20 +13,15 @@ class Recordset;
 // cancel or a delete takes the payment with the document, so that one made
 // at another desk since the document was shown refuses them; one the
 // settlement window of this same desk made meanwhile is this desk's own, and
-// the next check takes it as stored.
+// taken as shown.
 class LiquidacaoMostrada {
 public:
-    // For the documents of `tabela` shown by `janela`, which hears this
-    // desk's settlements while it lives.
-    LiquidacaoMostrada(QObject& janela, const QString& tabela);
-
     void guarda(const db::Recordset& rs, const QString& numero);
-    void esquece();
+    void esquece() { linha_.esquece(); }
     // Inside a cancel's or a delete's write, `rs` standing on the document:
     // RegistroAlterado when another desk paid it since it was shown.
-    void exigeIgual(db::Recordset& rs, const QString& indice);
+    void exigeIgual(db::Recordset& rs, const QString& indice) const { linha_.exigeIgual(rs, indice); }
 
 private:
     LinhaMostrada linha_;
-    bool pagaNestaMesa_ = false;
 };

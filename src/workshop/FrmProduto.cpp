@@ -407,8 +407,8 @@ void FrmProduto::CmdAlterar_Click() {
     } catch (const CodigoNaoCadastrado& recusa) {
         AvisaNaoCadastrado(recusa);
         return;
-    } catch (const RegistroAlterado&) {
-        avisaRegistroMudado();
+    } catch (const RegistroAlterado& recusa) {
+        mensagem(recusa.mensagem(), 16, true);
         return;
     } catch (const RecusaDoPrograma& recusa) {
         mensagem(recusa.mensagem(), 48, true);
@@ -479,8 +479,8 @@ bool FrmProduto::excluiProduto(const QString& codigo) {
             banco().execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela), {codigo});
         escrita.commit();
         return true;
-    } catch (const RegistroAlterado&) {
-        avisaRegistroMudado();
+    } catch (const RegistroAlterado& recusa) {
+        mensagem(recusa.mensagem(), 16, true);
         return false;
     } catch (const RecusaDoPrograma& recusa) {
         mensagem(recusa.mensagem(), 48, true);

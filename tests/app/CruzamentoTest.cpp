@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "ComAGuardaDoPrograma.h"
 #include "CadastrosDaViagem.h"
 #include "Escritas.h"
 #include "Linhas.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -34,6 +36,7 @@
 #include "receivables/Parcelamento.h"
 #include "receivables/ReajusteDebitos.h"
 #include "schema/Esquema.h"
+#include "registries/LinhaMostrada.h"
 #include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
@@ -43,9 +46,11 @@
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSistema.h"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -314,10 +319,13 @@ struct Cruzamento {
     // another desk already made clears the window, as there is nothing left
     // to pay.
     bool ficaNaTela = true;
+    // Whether the other window's work is done at this same desk.
+    bool nestaMesa = false;
 };
 
 void PrintTo(const Cruzamento& c, std::ostream* os) {
-    *os << nomeDo(c.comando) << " after " << c.outra->janela << " " << c.outra->trabalho;
+    *os << nomeDo(c.comando) << " after " << (c.nestaMesa ? "this desk's " : "") << c.outra->janela << " "
+        << c.outra->trabalho;
 }
 
 const QString PrecoMudado = QStringLiteral(
@@ -713,9 +721,9 @@ protected:
     bool cruza() {
         const Escrita& outra = *GetParam().outra;
         const auto outraMesa = [&] {
-            if (outra.recalcula) return outra.recalcula(teste.outraEstacao());
+            if (outra.recalcula) return outra.recalcula(quemEscreve());
             if (outra.comando) {
-                const db::Database outraEstacao = teste.outraEstacao();
+                const db::Database outraEstacao = quemEscreve();
                 db::Transaction escrita(outraEstacao);
                 for (const QString& comando : QString::fromUtf8(outra.comando).split(u';'))
                     outraEstacao.execute(comando);
@@ -723,7 +731,7 @@ protected:
                 return;
             }
             const QString tabela = QString::fromUtf8(outra.tabela);
-            teste.outraEstacao().execute(
+            quemEscreve().execute(
                 outra.colunas ? QStringLiteral("UPDATE %1 SET %2").arg(tabela, QString::fromUtf8(outra.colunas))
                               : QStringLiteral("DELETE FROM %1").arg(tabela));
         };
@@ -971,6 +979,16 @@ protected:
         return false;
     }
 
+    // Where the other window's work is stored: another desk, or this one.
+    db::Database quemEscreve() { return GetParam().nestaMesa ? teste.banco() : teste.outraEstacao(); }
+    // As the program runs a click: a refusal that escapes its handler is told.
+    bool cruzaNaGuarda() {
+        const ComAGuardaDoPrograma guarda;
+        bool gravou = false;
+        ui::currentGuard().dispatch([&] { gravou = cruza(); });
+        return gravou;
+    }
+
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     std::unique_ptr<ui::Form> janela;
@@ -983,10 +1001,13 @@ protected:
 TEST_P(CadaCruzamento, RefusesOnlyWhatChangedAColumnTheWindowShowsOrWritesAndLosesNothing) {
     const Cruzamento& c = GetParam();
     const qsizetype ditas = mesa.messages().size();
-    const bool gravou = cruza();
+    const bool gravou = cruzaNaGuarda();
     if (c.recusa.isEmpty()) {
         EXPECT_TRUE(gravou) << "this desk's write is stored";
-        EXPECT_EQ(mesa.messageTexts().mid(ditas).join(" / ").toStdString(), "");
+        QStringList ditos;  // but for the command's own question
+        for (auto m = mesa.messages().begin() + ditas; m != mesa.messages().end(); ++m)
+            if (const int botoes = m->style & 7; botoes != 3 && botoes != 4) ditos << m->text;  // Yes/No
+        EXPECT_EQ(ditos.join(" / ").toStdString(), "");
     } else {
         EXPECT_FALSE(gravou) << "this desk's write is refused";
         ASSERT_GT(mesa.messages().size(), ditas);
@@ -1188,4 +1209,262 @@ TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithEveryRecomputationOfTheRowsItSh
     }
     EXPECT_TRUE(semCaso.isEmpty()) << semCaso.size() << " recomputed fields without a case:\n"
                                    << semCaso.join(u'\n').toStdString();
+}
+
+// ---- this desk's own work -----------------------------------------------
+
+namespace {
+
+const QString MudadoNestaMesa = QStringLiteral(
+    "Atenção!!! Este registro foi alterado em outra tela desta estação depois de exibido nesta tela. Verifique!!!");
+const QString ExcluidoNestaMesa = QStringLiteral(
+    "Atenção!!! Este registro foi excluído em outra tela desta estação depois de exibido nesta tela. Verifique!!!");
+
+// The other windows' work done at this same desk, after the row was shown in
+// the window checked: what touches nothing the window compares goes through
+// (what this desk's settlement paid among it), what does is refused in words
+// that say where it was done, never as another user's.
+const Cruzamento cruzamentosDaMesa[] = {
+    {Comando::AlteraConhecimento, &ObservacaoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::AlteraConhecimento, &AdiantamentoDoConhecimento, {}, true, true},
+    {Comando::CancelaConhecimento, &AdiantamentoDoConhecimento, {}, true, true},
+    {Comando::CancelaConhecimento, &ObservacaoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::ExcluiConhecimento, &ObservacaoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::AdiantaConhecimento, &FreteDoMotorista, MudadoNestaMesa, true, true},
+    {Comando::SaldaConhecimento, &AdiantamentoDoConhecimento, MudadoNestaMesa, true, true},
+    {Comando::AlteraCarta, &ValorDaCarta, MudadoNestaMesa, true, true},
+    {Comando::ExcluiCarta, &ObservacaoDaCarta, MudadoNestaMesa, true, true},
+    {Comando::AdiantaCarta, &ObservacaoDaCarta, MudadoNestaMesa, true, true},
+    {Comando::AdiantaCarta, &SeguroDaCarta, {}, true, true},
+    {Comando::GravaPreco, &NomeDoProduto, MudadoNestaMesa, true, true},
+    {Comando::GravaPreco, &SaidaDoProduto, {}, true, true},
+    {Comando::PagaTitulo, &ObservacaoDoTitulo, MudadoNestaMesa, true, true},
+    {Comando::RegrupaTitulo, &ObservacaoDoTitulo, MudadoNestaMesa, true, true},
+    {Comando::RegrupaTituloPago, &RegrupamentoDoTitulo, MudadoNestaMesa, true, true},
+    {Comando::AlteraEstoque, &AcertoDoEstoque, {}, true, true},
+    {Comando::AlteraLancamentoBancario, &ChequeReimpresso, MudadoNestaMesa, true, true},
+    {Comando::AlteraLancamentoBancario, &ChequeExcluido, ExcluidoNestaMesa, true, true},
+    {Comando::AlteraLancamentoDeCaixa, &PagamentoNoCaixaExtornado, ExcluidoNestaMesa, true, true},
+    {Comando::AlteraProduto, &ProdutoFeitoKit, MudadoNestaMesa, true, true},
+    {Comando::FazKit, &NomeDoProdutoDoKit, MudadoNestaMesa, true, true},
+    {Comando::FazKit, &MargemDoProdutoDoKit, {}, true, true},
+    {Comando::AlteraLancCliente, &ValorNaFicha, MudadoNestaMesa, true, true},
+    {Comando::AlteraLancCliente, &VencimentoDeOutraNota, {}, true, true},
+    {Comando::AlteraLancClienteF, &ValorNoLancamento, MudadoNestaMesa, true, true},
+    {Comando::ExcluiLancClienteF, &VencimentoDaNota, MudadoNestaMesa, true, true},
+    {Comando::AlteraLancVeiculo, &ExclusaoDoAbastecimento, {}, true, true},
+    {Comando::AlteraLancViagem, &LancamentosDaViagem, ExcluidoNestaMesa, true, true},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(NestaMesa, CadaCruzamento, ::testing::ValuesIn(cruzamentosDaMesa));
+
+// Every window the crossing checks, which the walk of the sources finds
+// comparing a row another window writes, is crossed with that work done at
+// this same desk too.
+TEST(CadaJanelaQueEscreveAMostrada, IsCrossedWithThisDesksOwnWorkInAnotherOfItsWindows) {
+    QStringList semCaso;
+    for (const Cruzamento& c : cruzamentos) {
+        const QString janela = janelaDo(c.comando);
+        const bool daMesa = std::any_of(std::begin(cruzamentosDaMesa), std::end(cruzamentosDaMesa),
+                                        [&](const Cruzamento& d) { return d.nestaMesa && janelaDo(d.comando) == janela; });
+        if (!daMesa && !semCaso.contains(janela)) semCaso << janela;
+    }
+    EXPECT_TRUE(semCaso.isEmpty()) << "windows checked without a case of this desk's own work: "
+                                   << semCaso.join(u' ').toStdString();
+}
+
+// ---- two windows of this desk at once --------------------------------------
+
+namespace {
+
+const QString MudadoPorOutroUsuario = RegistroAlterado().mensagem();
+
+// The row shown in one window, then changed in another window of this same
+// desk, as the clerk works both, each a click as the program runs it.
+class DuasJanelasDaMesa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        RegistraTodasAsJanelas();
+        Sessao().MsgTitulo = "Transportes";
+    }
+    void TearDown() override {
+        for (const std::unique_ptr<ui::Form>& j : janelas) j->unload();
+        Clock::release();
+    }
+
+    template <typename Janela>
+    Janela& abre(const char* nome) {
+        janelas.push_back(ui::createForm(QString::fromLatin1(nome)));
+        auto* j = dynamic_cast<Janela*>(janelas.back().get());
+        if (!j) throw std::runtime_error(nome);
+        j->showModeless();
+        EXPECT_TRUE(typing::showActive(*j));
+        return *j;
+    }
+    // Back to a window already open, as the clerk clicks on it.
+    static void volta(ui::Form& janela) { EXPECT_TRUE(typing::showActive(janela)); }
+    // A command as a click runs it, inside the program's guard.
+    static void clica(const std::function<void()>& comando) {
+        const ComAGuardaDoPrograma guarda;
+        ui::currentGuard().dispatch(comando);
+    }
+    static void mostraCodigo(ui::TextBox* caixa, const char* codigo) {
+        caixa->setFocus();
+        caixa->setText(QString::fromUtf8(codigo));
+        typing::press(Qt::Key_Return);
+    }
+    QStringList gravado(const char* sql) { return linhasDe(teste.banco(), QString::fromUtf8(sql)); }
+    QString ultimaMensagem() const { return mesa.messages().empty() ? QString() : mesa.messages().back().text; }
+
+    // A product with its stock, purchase and price rows, and the registries
+    // its record names.
+    void gravaProduto() {
+        db::Database& banco = teste.banco();
+        grava(banco, "Fornecedores",
+              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+        grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
+        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+        grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
+        grava(banco, "SubGrupoM",
+              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
+        grava(banco, "Produto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
+               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
+               {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+               {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+        grava(banco, "EstoqueAtual",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}});
+        grava(banco, "InfoProduto",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "12,5"}, {"ValorAtacado", "11"},
+               {"precocustou", "8"}, {"precocustoa", "7"}, {"DataEntrada", "02/03/2026"}});
+        grava(banco, "TabelaPreco",
+              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "10"}, {"Preco2", "9,5"},
+               {"ValorAtacado", "9"}});
+    }
+    // The product registry of this desk renames the product, its copies
+    // (stock, purchase and price rows) with it.
+    void renomeiaOProduto() {
+        FrmProduto& produto = abre<FrmProduto>("FrmProduto");
+        mostraCodigo(produto.TxtCodigo, "1");
+        produto.TxtProduto->setText("Vela Iridium");
+        clica([&] { produto.CmdAlterar_Click(); });
+        ASSERT_EQ(gravado("SELECT Produto FROM EstoqueAtual"), QStringList{"Vela Iridium"});
+    }
+    FrmEstoque& mostraOEstoque() {
+        FrmEstoque& estoque = abre<FrmEstoque>("FrmEstoque");
+        mostraCodigo(estoque.TxtCodigo, "1");
+        return estoque;
+    }
+    void excluiOEstoque(FrmEstoque& estoque) {
+        volta(estoque);
+        mesa.queueAnswer(ui::vbYes);
+        clica([&] { estoque.CmdExcluir_Click(); });
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::vector<std::unique_ptr<ui::Form>> janelas;
+};
+
+}  // namespace
+
+// The stock window shows the product's name: renamed in the product registry
+// of this desk, the record is not deleted unseen, and the clerk reads where
+// it was changed, never that another user changed it.
+TEST_F(DuasJanelasDaMesa, AStockRecordWhoseProductThisDeskRenamedIsToldChangedInAnotherWindowOfThisDesk) {
+    gravaProduto();
+    FrmEstoque& estoque = mostraOEstoque();
+    renomeiaOProduto();
+    excluiOEstoque(estoque);
+    EXPECT_EQ(ultimaMensagem(), MudadoNestaMesa);
+    EXPECT_EQ(gravado("SELECT Codigo FROM EstoqueAtual"), QStringList{"00000001"});
+    EXPECT_EQ(estoque.TxtCodigo->text(), "00000001") << "the record stays on screen";
+}
+
+// Another desk changed it too, after this desk's rename: that is another
+// user's change.
+TEST_F(DuasJanelasDaMesa, AStockRecordThisDeskRenamedAndAnotherDeskChangedAfterIsToldAnotherUsersChange) {
+    gravaProduto();
+    FrmEstoque& estoque = mostraOEstoque();
+    renomeiaOProduto();
+    teste.outraEstacao().execute("UPDATE EstoqueAtual SET Minimo = 20000");
+    excluiOEstoque(estoque);
+    EXPECT_EQ(ultimaMensagem(), MudadoPorOutroUsuario);
+    EXPECT_EQ(gravado("SELECT Minimo FROM EstoqueAtual"), QStringList{"2"});
+}
+
+// What this desk wrote of the product touches nothing the stock window
+// compares (its limits), and the limits typed are stored; shown again, the
+// record is deleted as it now stands.
+TEST_F(DuasJanelasDaMesa, AChangeThisDeskMadeOfWhatTheStockWindowDoesNotCompareIsTakenAsShown) {
+    gravaProduto();
+    FrmEstoque& estoque = mostraOEstoque();
+    {
+        FrmProduto& produto = abre<FrmProduto>("FrmProduto");
+        mostraCodigo(produto.TxtCodigo, "1");
+        produto.TxtAplicacao->setText("Scania 124");
+        clica([&] { produto.CmdAlterar_Click(); });
+    }
+    teste.banco().execute("UPDATE EstoqueAtual SET Atual = 30000");  // a stock movement of this desk
+    volta(estoque);
+    estoque.TxtMaximo->setText("20");
+    const qsizetype ditas = mesa.messages().size();
+    clica([&] { estoque.CmdAlterar_Click(); });
+    EXPECT_EQ(mesa.messageTexts().mid(ditas).join(" / ").toStdString(), "");
+    EXPECT_EQ(gravado("SELECT Maximo FROM EstoqueAtual"), QStringList{"20"});
+    EXPECT_EQ(gravado("SELECT Atual FROM EstoqueAtual"), QStringList{"3"});
+}
+
+// The price window's removal of a product renamed in this desk's product
+// registry since it was shown.
+TEST_F(DuasJanelasDaMesa, APriceWhoseProductThisDeskRenamedIsToldChangedInAnotherWindowOfThisDesk) {
+    gravaProduto();
+    FrmPreco& preco = abre<FrmPreco>("FrmPreco");
+    preco.OptGeral->setChecked(true);
+    mostraCodigo(preco.TxtCodigo, "1");
+    renomeiaOProduto();
+    volta(preco);
+    mesa.queueAnswer(ui::vbYes);
+    clica([&] { preco.CmdExcluir_Click(); });
+    EXPECT_EQ(ultimaMensagem(), MudadoNestaMesa);
+    EXPECT_EQ(gravado("SELECT Produto FROM TabelaPreco"), QStringList{"Vela Iridium"});
+}
+
+// A title shown in the payables entry, its remarks changed in this desk's
+// second payables window: the amount typed is not written over the remarks
+// unseen, it stays typed, and the clerk reads where the title was changed.
+TEST_F(DuasJanelasDaMesa, ATitleWhoseRemarksThisDesksOtherPayablesWindowChangedIsToldSoAndTheAmountTypedStays) {
+    baixas::cadastros(teste.banco());
+    baixas::titulo(teste.banco(), "00001", "100,00");
+    // The account both windows know: the budget account, and the group with its subgroup.
+    grava(teste.banco(), "PlanoConta", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}, {"Nivel", 1}});
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}});
+    teste.banco().execute("UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', "
+                          "Emissao = ?",
+                          {QDate(2026, 12, 1)});
+    pagar::fichaDoTitulo(teste.banco(), "500001", "00001");
+    FrmLancCPagar& entrada = abre<FrmLancCPagar>("FrmLancCPagar");
+    entrada.Cabecalho->TxtControle->setFocus();
+    entrada.Cabecalho->TxtControle->setText("00001");
+    entrada.Cabecalho->TxtEmpresa->setFocus();
+    entrada.Cabecalho->TxtValor->setText("1.750,00");
+
+    FrmLancCPagarS& segunda = abre<FrmLancCPagarS>("FrmLancCPagarS");
+    segunda.Cabecalho->TxtControle->setFocus();
+    segunda.Cabecalho->TxtControle->setText("00001");
+    int enter = ui::vbKeyReturn;
+    segunda.TxtControle_KeyPress(enter);
+    segunda.Cabecalho->TxtObservacao->setText("Desta tela");
+    clica([&] { segunda.CmdAlterar_Click(); });
+    ASSERT_EQ(gravado("SELECT Observacao FROM ContaPagar"), QStringList{"Desta tela"});
+
+    volta(entrada);
+    clica([&] { entrada.CmdAlterar_Click(); });
+    EXPECT_EQ(ultimaMensagem().toStdString(), MudadoNestaMesa.toStdString());
+    EXPECT_EQ(entrada.Cabecalho->TxtValor->text(), "1.750,00");
+    EXPECT_EQ(gravado("SELECT Valor FROM ContaPagar"), QStringList{"100"});
 }

@@ -177,7 +177,7 @@ TEST_F(Emissao, ATitleNoLongerOpenRefusesTheWholeSave) {
     titulo(banco(), "00001", "100,00");
     seleciona(banco(), "00001");
     const ModoDaEmissao listados = pagandoOsListados(banco());
-    banco().execute("UPDATE ContaPagar SET Baixado = 'S'");
+    teste.outraEstacao().execute("UPDATE ContaPagar SET Baixado = 'S'");
     try {
         GravaCheque(banco(), cheque(), listados);
         FAIL() << "saved";
@@ -375,7 +375,7 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         seleciona(banco(), "00001");
         GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
         const LinhaMostrada visto = mostrado(banco());
-        banco().execute(caso.preparo);
+        teste.outraEstacao().execute(caso.preparo);
         const QStringList antes = saldos(banco());
         try {
             ExcluiCheque(banco(), visto);

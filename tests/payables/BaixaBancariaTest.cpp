@@ -200,9 +200,10 @@ TEST_F(BaixaBancariaTeste, WhatTheSettlementRefusesWritesNothing) {
                                                   {"Historico", "050"}, {"Documento", "161201"}, {"Valor", "1,00"}});
          },
          "ATENÇÃO!!! Este histórico com este número de documento já existe no conta corrente. Verifique."},
-        {"title settled elsewhere", [this](BaixaBancaria&) { banco().execute("UPDATE ContaPagar SET Baixado = 'S'"); },
+        {"title settled elsewhere",
+         [this](BaixaBancaria&) { teste.outraEstacao().execute("UPDATE ContaPagar SET Baixado = 'S'"); },
          "Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"},
-        {"title deleted elsewhere", [this](BaixaBancaria&) { banco().execute("DELETE FROM ContaPagar"); },
+        {"title deleted elsewhere", [this](BaixaBancaria&) { teste.outraEstacao().execute("DELETE FROM ContaPagar"); },
          "Atenção!!! Este lançamento foi excluído por outro terminal."},
     };
     for (const Caso& c : casos) {

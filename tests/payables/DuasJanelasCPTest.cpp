@@ -666,11 +666,11 @@ TEST_F(DuasJanelasCP, TheEntryChangesATitleWhoseSubgroupTheOtherWindowChanged) {
     EXPECT_EQ(titulo()["Observacao"].toString(), "NF 124");
     EXPECT_EQ(titulo()["SubGrupo"].toString(), "0001");
 
-    // A change of what it shows is still refused.
+    // A change of what it shows is still refused, told as the other window's.
     mostraNaEntrada();
     banco().execute("UPDATE ContaPagar SET Documento = 'NF 9'");
     entrada.Cabecalho->TxtObservacao->setText("NF 125");
     entrada.CmdAlterar_Click();
-    EXPECT_EQ(mesa.messageTexts(), QStringList{RegistroAlterado().mensagem()});
+    EXPECT_EQ(mesa.messageTexts(), QStringList{AlteradoNestaMesa().mensagem()});
     EXPECT_EQ(titulo()["Observacao"].toString(), "NF 124");
 }

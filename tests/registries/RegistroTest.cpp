@@ -228,7 +228,7 @@ TEST_P(Registro, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceItWasShown)
     janela->CmdGravar_Click();
     mostraGravado();
     ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
-    teste.banco().execute(QStringLiteral("UPDATE %1 SET %2 = 'Saco'").arg(m.tabela, m.campoDescricao));
+    teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2 = 'Saco'").arg(m.tabela, m.campoDescricao));
 
     janela->TxtDescricao->setText("Caixa Nova");
     janela->CmdAlterar_Click();
@@ -253,7 +253,7 @@ TEST_P(Registro, ADeleteNeverRemovesAnEntryAnotherDeskChangedSinceItWasShown) {
     novaEntrada("Fardo");
     janela->CmdGravar_Click();
     mostraGravado();
-    teste.banco().execute(QStringLiteral("UPDATE %1 SET %2 = 'Saco'").arg(m.tabela, m.campoDescricao));
+    teste.outraEstacao().execute(QStringLiteral("UPDATE %1 SET %2 = 'Saco'").arg(m.tabela, m.campoDescricao));
 
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExcluir_Click();

@@ -70,6 +70,7 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
         }
     }
     sqlite3_extended_result_codes(handle_, 1);
+    writeLog_ = std::make_unique<WriteLog>(handle_);
     openedTimeoutMs_ = busyTimeoutMs_ = options.busyTimeoutMs;
     sqlite3_busy_handler(handle_, &Connection::onBusy, this);
     registerFunctions(handle_);
@@ -127,6 +128,7 @@ void Connection::close() {
     for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
     statements_.clear();
     if (handle_ && transactionDepth > 0) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    writeLog_.reset();
     handle_ = nullptr;
     if (!qtConnectionName_.isEmpty()) {
         QSqlDatabase::database(qtConnectionName_, false).close();
@@ -160,12 +162,18 @@ Connection::Use::~Use() {
 }
 
 bool Connection::Use::step(Activity activity) {
+    const size_t begun = c_.writeLog_->statementBegins();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) OneWait::goesOn(&c_);
     if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_DONE) {
+        c_.writeLog_->statementDone();
+        return false;
+    }
     const int code = sqlite3_extended_errcode(c_.handle_);
     sqlite3_reset(stmt_);
+    // What the statement wrote before it failed is undone with it.
+    c_.writeLog_->statementFailed(begun);
     c_.fail(code, activity);
 }
 
@@ -184,8 +192,12 @@ int Connection::finish(Use& use, Activity activity) {
 // The outermost transaction takes the write lock at once, so that a desk that
 // cannot write learns it before it has done half of its work.
 void Connection::begin() {
-    if (transactionDepth == 0) run(QStringLiteral("BEGIN IMMEDIATE"), {}, Activity::Write);
-    else run(QStringLiteral("SAVEPOINT nivel%1").arg(transactionDepth), {}, Activity::Write);
+    if (transactionDepth == 0) {
+        run(QStringLiteral("BEGIN IMMEDIATE"), {}, Activity::Write);
+    } else {
+        run(QStringLiteral("SAVEPOINT nivel%1").arg(transactionDepth), {}, Activity::Write);
+        writeLog_->savepointBegun();
+    }
     ++transactionDepth;
 }
 
@@ -193,6 +205,7 @@ void Connection::commit() {
     if (transactionDepth == 0) return;
     if (transactionDepth > 1) {
         run(QStringLiteral("RELEASE nivel%1").arg(transactionDepth - 1), {}, Activity::Commit);
+        writeLog_->savepointReleased();
         --transactionDepth;
         return;
     }
@@ -213,6 +226,7 @@ void Connection::rollback() {
     if (transactionDepth > 1) {
         const QString name = QStringLiteral("nivel%1").arg(transactionDepth - 1);
         run("ROLLBACK TO " + name, {}, Activity::Commit);
+        writeLog_->savepointUndone();
         run("RELEASE " + name, {}, Activity::Commit);
     } else {
         run(QStringLiteral("ROLLBACK"), {}, Activity::Commit);

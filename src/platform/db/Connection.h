@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/TableInfo.h"
+#include "platform/db/WriteLog.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -68,6 +69,9 @@ public:
     const TableInfo* table(const QString& name);
     void forgetTable(const QString& name);
 
+    // The rows this connection wrote and committed.
+    const WriteLog& writeLog() const { return *writeLog_; }
+
     // How a statement that meets the file held by another desk waits: given
     // how many times it was asked for that statement, whether to try again
     // (none: up to the wait of the options it was opened with, or the one
@@ -112,6 +116,7 @@ private:
     QString qtConnectionName_;
     QHash<QString, sqlite3_stmt*> statements_;
     QHash<QString, std::shared_ptr<TableInfo>> tables_;
+    std::unique_ptr<WriteLog> writeLog_;
 };
 
 // Registers the text rules of the engine on a new connection: text compared

@@ -153,4 +153,10 @@ Field Recordset::field(int column) const {
 
 int Recordset::fieldCount() const { return int(impl().columns().size()); }
 
+RowMark Recordset::mark() const { return impl().mark(); }
+
+bool Recordset::changedOnlyHere(const RowMark& mark, const QStringList& fields, const QVariantList* shown) const {
+    return impl().changedOnlyHere(mark, fields, shown);
+}
+
 }  // namespace db

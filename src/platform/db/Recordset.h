@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Schema.h"
+#include "platform/db/WriteLog.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -112,6 +113,17 @@ public:
     Field field(const QString& name) const;
     Field field(int column) const;
     int fieldCount() const;
+
+    // The current row of a table record set, and where this connection's
+    // writes stood as it was read; with no current row (a seek that found
+    // none), the table alone. Of a query's row, nothing: no write of this
+    // connection is ever known for it.
+    RowMark mark() const;
+    // Whether the row of `mark`, whose `fields` held `shown` when it was
+    // marked (none: it was not there), became what the record set stands on
+    // now (nothing, after a seek that found no match) through writes this
+    // connection committed since and no one else's, as far as those fields go.
+    bool changedOnlyHere(const RowMark& mark, const QStringList& fields, const QVariantList* shown) const;
 
 private:
     friend class Database;

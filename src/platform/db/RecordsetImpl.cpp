@@ -5,6 +5,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Values.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace db {
@@ -534,6 +535,81 @@ void RecordsetImpl::setValue(int column, const QVariant& v) {
         throw Error(ErrUpdateWithoutEdit, QStringLiteral("Atualizar ou CancelarAtualização sem AdicionarNovo ou Editar."));
     buffer_[column] = values::toColumn(v, table_->columns[column]);
     dirty_[column] = true;
+}
+
+// ---- what this connection wrote -----------------------------------------
+
+namespace {
+
+// A row as a run of writes leaves it: there or not, and the fields followed.
+struct Followed {
+    bool broken = false;  // a write that did not start from where the run stood: another's came between
+    bool there = false;
+    QVariantList values;
+};
+
+// Follows the writes this connection committed of one row after `since`,
+// from `row`: each must start from what the one before it left.
+Followed follow(const WriteLog& log, const TableInfo& table, const std::vector<int>& columns, qint64 rowid,
+                quint64 since, Followed row) {
+    const auto asColumn = [&](const QVariant& stored, int column) {
+        return values::fromStored(stored, table.columns[size_t(column)].type);
+    };
+    for (const RowWrite* w : log.writesOf(table.name, rowid, since)) {
+        if (w->wasThere != row.there) return {.broken = true};
+        for (size_t k = 0; k < w->columns.size(); ++k) {
+            const auto at = std::find(columns.begin(), columns.end(), w->columns[k]);
+            if (at == columns.end()) continue;
+            const auto i = qsizetype(at - columns.begin());
+            if (w->wasThere && asColumn(w->before[qsizetype(k)], *at) != row.values[i]) return {.broken = true};
+            if (w->isThere) row.values[i] = asColumn(w->after[qsizetype(k)], *at);
+        }
+        row.there = w->isThere;
+    }
+    return row;
+}
+
+}  // namespace
+
+RowMark RecordsetImpl::mark() const {
+    if (!isTable_) return {};
+    const bool standing = current_ && !currentDeleted_ && !noMatch_;
+    return {table_->name, standing ? current_->rowid : 0, c_->writeLog().writes()};
+}
+
+bool RecordsetImpl::changedOnlyHere(const RowMark& mark, const QStringList& fields, const QVariantList* shown) {
+    if (!isTable_ || mark.table.compare(table_->name, Qt::CaseInsensitive) != 0) return false;
+    if (shown && (mark.rowid == 0 || shown->size() != fields.size())) return false;
+    const WriteLog& log = c_->writeLog();
+    if (!log.keepsSince(mark.writes)) return false;
+    std::vector<int> columns;
+    for (const QString& field : fields) {
+        const int column = table_->column(field);
+        if (column < 0) return false;
+        columns.push_back(column);
+    }
+    const bool standing = current_ && !currentDeleted_ && !noMatch_;
+    const qint64 now = standing ? current_->rowid : 0;
+    const QVariantList none(qsizetype(columns.size()));
+    // The row shown, followed to its end, then the row standing now from
+    // where it was added, when it is another.
+    if (shown) {
+        const Followed before = follow(log, *table_, columns, mark.rowid, mark.writes, {.there = true, .values = *shown});
+        if (before.broken) return false;
+        if (now == mark.rowid) {
+            if (!before.there) return false;
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (value(columns[i]) != before.values[qsizetype(i)]) return false;
+            return true;
+        }
+        if (before.there) return false;
+    }
+    if (!standing) return shown != nullptr;
+    const Followed added = follow(log, *table_, columns, now, mark.writes, {.there = false, .values = none});
+    if (added.broken || !added.there) return false;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (value(columns[i]) != added.values[qsizetype(i)]) return false;
+    return true;
 }
 
 }  // namespace db

@@ -67,6 +67,10 @@ public:
     std::optional<bool> storedBool(int column);
     void setValue(int column, const QVariant& v);
 
+    // The current row of a table, and where this connection's writes stand.
+    RowMark mark() const;
+    bool changedOnlyHere(const RowMark& mark, const QStringList& fields, const QVariantList* shown);
+
 private:
     enum class Direction { Forward, Backward };
     // How a level of the key goes on from a row: past its value, past its null,

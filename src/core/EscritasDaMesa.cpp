@@ -1,6 +1,0 @@
-#include "core/EscritasDaMesa.h"
-
-EscritasDaMesa& EscritasDaMesa::daMesa() {
-    static EscritasDaMesa mesa;
-    return mesa;
-}
