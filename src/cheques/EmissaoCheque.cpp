@@ -79,14 +79,29 @@ void movimenta(const db::Database& banco, const ContaBancaria& conta, Movimento 
     MovimentaContaNoSentido(banco, conta, movimento, false, valor);
 }
 
+const QString IndiceDoLancamento = QStringLiteral("Lancamento2");
+
+QVariantList chaveDoLancamento(const ChaveCheque& chave) {
+    return {chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque};
+}
+
 db::Recordset lancamentoDo(const db::Database& banco, const ChaveCheque& chave) {
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
-    rs.setIndex(QStringLiteral("Lancamento2"));
-    rs.seek({chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque});
+    rs.setIndex(IndiceDoLancamento);
+    rs.seek(chaveDoLancamento(chave));
     return rs;
 }
 
-void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
+// The entry under the number is another desk's work since the window sought
+// it (or the number was never sought): not written over unseen.
+void exigeLancamentoComoVisto(db::Recordset& rs, const ChequeDigitado& c, const LinhaMostrada& visto) {
+    if (visto.chave() == chaveDoLancamento({c.banco, c.agencia, c.conta, c.cheque}) &&
+        visto.confere(rs, IndiceDoLancamento) == LinhaMostrada::Situacao::Igual)
+        return;
+    throw LancamentoDoChequeAlterado(c.cheque);
+}
+
+void lancaNaConta(const db::Database& banco, const ChequeDigitado& c, const LinhaMostrada& visto) {
     db::Recordset rs = lancamentoDo(banco, {c.banco, c.agencia, c.conta, c.cheque});
     if (rs.noMatch()) {
         rs.addNew();
@@ -98,6 +113,7 @@ void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
     }
     // An entry the bank confirmed already is the bank's word: left as it is.
     if (rs["Conciliacao"].toString() != Aberto) return;
+    exigeLancamentoComoVisto(rs, c, visto);
     const Currency anterior = rs["Valor"].toCurrency();
     rs.edit();
     preencheLancamento(rs, c, c.observacao);
@@ -207,6 +223,11 @@ void extornaBaixas(const db::Database& banco, const QStringList& codigos) {
 
 }  // namespace
 
+LancamentoDoChequeAlterado::LancamentoDoChequeAlterado(const QString& cheque)
+    : RecusaDoCheque(QStringLiteral("Atenção!!! O lançamento do cheque %1 no conta corrente foi alterado depois de "
+                                    "digitado o número nesta tela. Confira o lançamento antes de gravar o cheque.")
+                         .arg(cheque)) {}
+
 ChequeDigitado ChequeDasColunas(const ValoresDaLinha& colunas) {
     const auto valor = [&colunas](const char* campo) {
         const auto coluna = std::find_if(colunas.begin(), colunas.end(),
@@ -253,11 +274,18 @@ void GravaCheque(const db::Database& banco, const ChequeDigitado& c, const ModoD
     if (!contaCadastrada(banco, contaDo(c)))
         throw RecusaDoCheque(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."));
     insereCheque(banco, c);
-    if (modo.lancaNaConta) lancaNaConta(banco, c);
+    if (modo.lancaNaConta) lancaNaConta(banco, c, modo.lancamento);
     if (modo.baixaTitulos)
         for (const TituloSelecionado& escolhido : TitulosSelecionados(banco))
             baixaTitulo(banco, c, escolhido, modo.listados);
     transacao.commit();
+}
+
+LinhaMostrada LancamentoComoEsta(const db::Database& banco, const ChaveCheque& chave) {
+    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+    LinhaMostrada lancamento;
+    lancamento.guardaComoEsta(rs, IndiceDoLancamento, chaveDoLancamento(chave));
+    return lancamento;
 }
 
 void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {

@@ -43,6 +43,12 @@ class RecusaDoCheque : public RecusaDoPrograma {
 public:
     using RecusaDoPrograma::RecusaDoPrograma;
 };
+// The bank entry under the cheque's number is no longer the one the window
+// read when the number was sought.
+class LancamentoDoChequeAlterado : public RecusaDoCheque {
+public:
+    explicit LancamentoDoChequeAlterado(const QString& cheque);
+};
 
 // The picked titles as the cheque window listed them, by control number.
 using TitulosListados = std::map<QString, LinhaMostrada>;
@@ -61,11 +67,16 @@ struct ModoDaEmissao {
     // Each picked title as the window listed it: one changed elsewhere
     // since, or never listed, refuses the whole save.
     TitulosListados listados;
+    // The bank entry under the cheque's number as it stood when the window
+    // sought the number (LancamentoComoEsta): an unreconciled entry there is
+    // rewritten only while it is still that one.
+    LinhaMostrada lancamento;
 };
 
 // Stores the cheque in one transaction: its row, its debit entry on the
 // account (an unreconciled entry already stored under the cheque's number is
-// rewritten, the balance moved by the difference; a reconciled one is left
+// rewritten, the balance moved by the difference, unless it is no longer
+// `modo.lancamento`, which refuses the save; a reconciled one is left
 // alone), and for each picked title its sums, its settlement row and its
 // supplier's "021" row. Nothing is written unless all are. Throws db::Error
 // for an engine error, FalhaNaEtapa for a failed settlement step, and
@@ -79,6 +90,10 @@ struct ChaveCheque {
     QString banco, agencia, conta, cheque;
     bool operator==(const ChaveCheque&) const = default;
 };
+
+// The bank entry a cheque of the key would be posted as, as it stands now,
+// stored or not. Throws db::Error.
+LinhaMostrada LancamentoComoEsta(const db::Database& banco, const ChaveCheque& chave);
 
 // Deletes the cheque in one transaction with everything its save wrote: its
 // debit entry, whose value goes back to the account, and each settlement of

@@ -113,6 +113,10 @@ private:
     void habilitaDados(bool habilitados);
     void escolheCheque(const QString& banco);
     ChaveCheque chaveNaTela() const;
+    // The cheque of the key on screen sought; for a new one, its bank entry
+    // read as it stands, what its save may rewrite.
+    Resposta buscaCheque();
+    bool guardaLancamento();
 
 
     void pegaTitulo(const QString& controle, bool digitado);
@@ -159,6 +163,8 @@ private:
     LinhaMostrada mostrado_;  // the cheque as shown, compared by its delete
     // The picked titles as the list shows them, compared by the save that pays them.
     TitulosListados titulosListados_;
+    // The bank entry under the number sought, compared by the save that rewrites it.
+    LinhaMostrada lancamento_;
     // Enter was what left the due date.
     bool dataComEnter_ = false;
 };
