@@ -52,7 +52,6 @@ const QStringList AindaAbertas = {
     "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?,Bloqueio)",
     "FrmOS::CmdGravar_Click: calls FrmOS::GravaOrdem (?)",
     "FrmOS::CmdAlterar_Click: calls FrmOS::GravaOrdem (?)",
-    "FrmProduto::CmdAlterar_Click: calls FrmProduto::atualizaCopias (?)",
     "FrmProduto::CmdExcluir_Click: calls FrmProduto::excluiProduto (?)",
 };
 
