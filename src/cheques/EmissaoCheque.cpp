@@ -3,6 +3,7 @@
 #include "banking/MovimentoConta.h"
 #include "banking/Tabelas.h"
 #include "core/DiaFeito.h"
+#include "core/Retrato.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
 #include "platform/db/Database.h"
@@ -288,7 +289,25 @@ LinhaMostrada LancamentoComoEsta(const db::Database& banco, const ChaveCheque& c
     return lancamento;
 }
 
-void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
+QString RetratoDoLancadoPeloCheque(const db::Database& banco, const ChaveCheque& chave) {
+    const QVariantList k = chaveDoLancamento(chave);
+    const QString doCheque =
+        QStringLiteral("Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?");
+    return RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancContaCorrente WHERE ") + doCheque, k) + u'\x1d' +
+           RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE ") + doCheque, k) + u'\x1d' +
+           RetratoDasLinhas(banco,
+                            QStringLiteral("SELECT Codigo2, Historico, CodigoVenda, Valor FROM LancFornecedor WHERE Codigo2 IN "
+                                           "(SELECT CodigoFornecedor FROM ContaPagarBaixa WHERE ") +
+                                doCheque + u')',
+                            k);
+}
+
+LancadoPeloChequeAlterado::LancadoPeloChequeAlterado(const QString& cheque)
+    : RecusaDoCheque(QStringLiteral("Atenção!!! O lançamento ou as baixas do cheque %1 foram alterados depois de exibido "
+                                    "o cheque nesta tela. Verifique!!!")
+                         .arg(cheque)) {}
+
+void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado, const QString& lancado) {
     const QVariantList& k = mostrado.chave();
     const ChaveCheque chave{k.value(0).toString(), k.value(1).toString(), k.value(2).toString(), k.value(3).toString()};
     db::Transaction transacao(banco);
@@ -313,6 +332,9 @@ void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
         throw RecusaDoCheque(QStringLiteral("Atenção!!! O pagamento desta conta já se encontra conciliado no conta corrente. "
                                             "P/ extornar o pagamento, vá ao conta corrente e extorne o conciliamento do "
                                             "documento."));
+    // The entry and the settlements are taken back as the window read them.
+    if (LinhaMostrada::confere(lancado, RetratoDoLancadoPeloCheque(banco, chave)) != LinhaMostrada::Situacao::Igual)
+        throw LancadoPeloChequeAlterado(chave.cheque);
     movimenta(banco, {chave.banco, chave.agencia, chave.conta}, Movimento::Exclusao, lancamento["Valor"].toCurrency());
     lancamento.remove();
     cheque.remove();

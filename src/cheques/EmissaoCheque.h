@@ -95,16 +95,30 @@ struct ChaveCheque {
 // stored or not. Throws db::Error.
 LinhaMostrada LancamentoComoEsta(const db::Database& banco, const ChaveCheque& chave);
 
+// What a cheque's save posted, as a desk sees it: its bank entry and the
+// settlements it paid, with their rows on the supplier's sheet. Throws
+// db::Error.
+QString RetratoDoLancadoPeloCheque(const db::Database& banco, const ChaveCheque& chave);
+
+// What the cheque posted is no longer what the window read when it showed
+// the cheque.
+class LancadoPeloChequeAlterado : public RecusaDoCheque {
+public:
+    explicit LancadoPeloChequeAlterado(const QString& cheque);
+};
+
 // Deletes the cheque in one transaction with everything its save wrote: its
 // debit entry, whose value goes back to the account, and each settlement of
 // a title it paid, the title taking back what it still owed. `mostrado` is
 // the cheque as the window showed it, under its key (bank, agency, account,
-// number). A cheque whose entry and settlements are gone (its payment
-// reversed in payables, the cheque kept) is deleted alone. Throws
-// RegistroExcluido when the cheque is gone, RegistroAlterado when it is no
-// longer the row shown, RecusaDoCheque when its entry is missing while a
-// settlement it paid stays, or reconciled; db::Error for an engine error.
-void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado);
+// number), and `lancado` what it posted as the window read it then
+// (RetratoDoLancadoPeloCheque). A cheque whose entry and settlements are gone
+// (its payment reversed in payables, the cheque kept) is deleted alone.
+// Throws RegistroExcluido when the cheque is gone, RegistroAlterado when it
+// is no longer the row shown, RecusaDoCheque when its entry is missing while
+// a settlement it paid stays, or reconciled, LancadoPeloChequeAlterado when
+// what it posted changed since; db::Error for an engine error.
+void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado, const QString& lancado);
 
 // A title this desk picked, with the open amount its list showed last: the
 // save settles it only while it still owes exactly that.

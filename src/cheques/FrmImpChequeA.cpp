@@ -714,6 +714,12 @@ void FrmImpChequeA::MostraCheque() {
     carregado_ = chaveNaTela();
     mostrado_.guarda(cheques_, QVariantList{cheques_[QStringLiteral("Banco")], cheques_[QStringLiteral("Agencia")],
                                             cheques_[QStringLiteral("Conta")], cheques_[QStringLiteral("Cheque")]});
+    try {
+        lancadoMostrado_ = RetratoDoLancadoPeloCheque(Sessao().BancoDados, *carregado_);
+    } catch (const db::Error& erro) {
+        lancadoMostrado_.reset();
+        reportaErro(erro);
+    }
 }
 
 void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
@@ -886,8 +892,13 @@ void FrmImpChequeA::CmdExcluir_Click() {
 bool FrmImpChequeA::exclui() {
     for (;;) {
         try {
-            ExcluiCheque(Sessao().BancoDados, mostrado_);
+            // Unread when shown, what it posted is not taken back unseen.
+            if (!lancadoMostrado_) throw LancadoPeloChequeAlterado(carregado_->cheque);
+            ExcluiCheque(Sessao().BancoDados, mostrado_, *lancadoMostrado_);
             return true;
+        } catch (const LancadoPeloChequeAlterado& recusa) {
+            mensagem(recusa.mensagem(), EstiloCritico, true);
+            return false;
         } catch (const RegistroAlterado& recusa) {
             // Another cheque stored under its number since: what is on
             // screen stays, to be shown again.

@@ -161,6 +161,9 @@ private:
     // The issued cheque on screen, by the key it was shown under.
     std::optional<ChaveCheque> carregado_;
     LinhaMostrada mostrado_;  // the cheque as shown, compared by its delete
+    // What it posted as read then (none when a held file kept it unread),
+    // compared by its delete too.
+    std::optional<QString> lancadoMostrado_;
     // The picked titles as the list shows them, compared by the save that pays them.
     TitulosListados titulosListados_;
     // The bank entry under the number sought, compared by the save that rewrites it.

@@ -412,6 +412,22 @@ inline QStringList argumentosDe(const QString& limpo, qsizetype abre) {
     return argumentos;
 }
 
+// How many arguments a call is given, from just after its "(".
+inline int contaArgumentos(const QString& limpo, qsizetype abre) {
+    const QStringList argumentos = argumentosDe(limpo, abre);
+    return argumentos.size() == 1 && argumentos.front().isEmpty() ? 0 : int(argumentos.size());
+}
+
+// Whether a function takes that many arguments, those with a default left out or not.
+inline bool aceitaArgumentos(const Funcao& f, int dados) {
+    const QString parametros = f.parametros + u')';
+    const QStringList todos = argumentosDe(parametros, 0);
+    const int maximo = todos.size() == 1 && todos.front().isEmpty() ? 0 : int(todos.size());
+    const int opcionais = int(std::count_if(todos.begin(), todos.end(), [](const QString& p) { return p.contains(u'='); }));
+    const bool variadica = parametros.contains(QStringLiteral("..."));
+    return dados >= maximo - opcionais && (dados <= maximo || variadica);
+}
+
 // What a call reaches, with the record sets it hands over for those the
 // function called is handed.
 inline QStringList resolvidas(const QStringList& tabelas, const Chamada& ch) {
@@ -511,6 +527,14 @@ inline Caminhada caminha(const QDir& fontes) {
             std::vector<int> alvos =
                 resolve(c.arvore, porNome, f, m.captured(1), m.captured(2), m.captured(3), m.captured(4));
             alvos.erase(std::remove(alvos.begin(), alvos.end(), i), alvos.end());
+            // Of overloads, those that take as many arguments.
+            if (alvos.size() > 1) {
+                const int dados = contaArgumentos(limpo, f.corpo + m.capturedEnd());
+                std::vector<int> cabem;
+                std::copy_if(alvos.begin(), alvos.end(), std::back_inserter(cabem),
+                             [&](int j) { return aceitaArgumentos(funcoes[j], dados); });
+                if (!cabem.empty()) alvos = cabem;
+            }
             if (!alvos.empty()) chamadas[i].push_back({f.corpo + m.capturedStart(4), f.corpo + m.capturedEnd(), alvos});
         }
     }
@@ -638,6 +662,9 @@ inline const std::vector<Isenta> Isentas = {
      "the payables' side of the reversal of a note's settlement, run as a hook inside the receivables' reversal, "
      "which checks the settlement"},
     {"banking/MovimentoConta.cpp: MovimentaContaNoSentido", "an account's balance, moved by every entry's write"},
+    {"payables/ExtornoBaixa.cpp: DevolveAoTitulo",
+     "a title's paid sums, taken back by the reversal of one of its settlements from what is stored, as a balance "
+     "moves: what another desk wrote into the title stays"},
     {"fleet/Abastecimento.cpp: movimentaSeHouverEstoque", "a product's units on hand, moved by the fuelling"},
     {"workshop/EntradaDeNota.cpp: AdicionaAoEstoque", "a product's units on hand, moved by the purchase"},
     {"workshop/FechamentoOS.cpp: baixaItem", "a product's units on hand, moved by the order's closing"},

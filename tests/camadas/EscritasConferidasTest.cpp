@@ -22,7 +22,6 @@ QStringList comoTexto(const QList<escritas::Falta>& faltas) {
 // what a reversal takes back). They are faults still to mend, not writes
 // that need no check: one mended comes off this list, and none is added.
 const QStringList AindaAbertas = {
-    "FrmImpChequeA::CmdExcluir_Click: calls RegistroBase::exclui (?,LancContaCorrente,ContaPagar,LancFornecedor,ContaPagarBaixa)",
     "FrmLancCPagar::CmdGravar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
     "FrmLancCPagar::CmdGravar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
     "FrmLancCPagar::CmdAlterar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",

@@ -373,7 +373,7 @@ TEST_F(Emissao, DeletingTakesBackTheEntryTheBalanceAndOnlyThisChequesSettlements
     GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
     GravaCheque(banco(), cheque("777"), {});
 
-    ExcluiCheque(banco(), mostrado(banco()));
+    ExcluiCheque(banco(), mostrado(banco()), RetratoDoLancadoPeloCheque(banco(), chave()));
 
     db::Recordset t = linha("SELECT * FROM ContaPagar");
     EXPECT_EQ(t["Baixado"].toString(), "N");
@@ -401,7 +401,7 @@ TEST_F(Emissao, DeletingAChequeFromThePayablesWindowStillGivesItsEntryBack) {
     conta["TotalDebito"] = "350,50";
     conta.update();
     GravaCheque(banco(), cheque(), {false, false});
-    ExcluiCheque(banco(), mostrado(banco()));
+    ExcluiCheque(banco(), mostrado(banco()), RetratoDoLancadoPeloCheque(banco(), chave()));
     EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
     EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 0);
 }
@@ -417,6 +417,11 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         {"DELETE FROM Cheque", "já foi deletado por outro usuário"},
         // Deleted and typed again at another desk since it was shown.
         {"UPDATE Cheque SET Nominal = 'Outro'", "alterado por outro usuário"},
+        // What it posted, changed at another desk since the cheque was shown.
+        {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'", "O lançamento ou as baixas do cheque 000123 foram alterados"},
+        {"UPDATE ContaPagarBaixa SET Valor = 1000000", "O lançamento ou as baixas do cheque 000123 foram alterados"},
+        {"UPDATE LancFornecedor SET Valor = 1000000 WHERE Historico = '021'",
+         "O lançamento ou as baixas do cheque 000123 foram alterados"},
     };
     for (const auto& caso : casos) {
         for (const char* tabela : {"Cheque", "LancContaCorrente", "ContaPagar", "ContaPagarBaixa", "ContaSelecionada"})
@@ -425,15 +430,18 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         seleciona(banco(), "00001");
         GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
         const LinhaMostrada visto = mostrado(banco());
+        const QString lancado = RetratoDoLancadoPeloCheque(banco(), chave());
         banco().execute(caso.preparo);
         const QStringList antes = saldos(banco());
+        const QStringList baixas = linhasDe(banco(), "SELECT * FROM ContaPagarBaixa");
         try {
-            ExcluiCheque(banco(), visto);
+            ExcluiCheque(banco(), visto, lancado);
             ADD_FAILURE() << caso.preparo;
         } catch (const RecusaDoPrograma& recusa) {
             EXPECT_TRUE(recusa.mensagem().contains(QString::fromUtf8(caso.motivo))) << recusa.mensagem().toStdString();
         }
         EXPECT_EQ(saldos(banco()), antes);
+        EXPECT_EQ(linhasDe(banco(), "SELECT * FROM ContaPagarBaixa"), baixas) << caso.preparo;
     }
 }
 
@@ -460,7 +468,7 @@ TEST_F(Emissao, AChequeKeptByThePaymentsReversalIsDeletedAlone) {
     ASSERT_EQ(linhas(banco(), "Cheque"), 1);
     const QStringList antes = saldos(banco());
 
-    ExcluiCheque(banco(), mostrado(banco()));
+    ExcluiCheque(banco(), mostrado(banco()), RetratoDoLancadoPeloCheque(banco(), chave()));
     EXPECT_EQ(linhas(banco(), "Cheque"), 0);
     EXPECT_EQ(saldos(banco()), antes);
     EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "N");
