@@ -420,7 +420,10 @@ inline int contaArgumentos(const QString& limpo, qsizetype abre) {
 
 // Whether a function takes that many arguments, those with a default left out or not.
 inline bool aceitaArgumentos(const Funcao& f, int dados) {
-    const QString parametros = f.parametros + u')';
+    // A template's arguments hold commas of their own.
+    static const QRegularExpression molde(QStringLiteral(R"(<[^<>]*>)"));
+    QString parametros = f.parametros + u')';
+    while (parametros.contains(molde)) parametros.replace(molde, QString());
     const QStringList todos = argumentosDe(parametros, 0);
     const int maximo = todos.size() == 1 && todos.front().isEmpty() ? 0 : int(todos.size());
     const int opcionais = int(std::count_if(todos.begin(), todos.end(), [](const QString& p) { return p.contains(u'='); }));
