@@ -3,6 +3,7 @@
 #include "banking/MovimentoConta.h"
 #include "banking/Tabelas.h"
 #include "core/DiaFeito.h"
+#include "core/Retrato.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/ExtornoBaixa.h"
 #include "platform/db/Database.h"
@@ -79,14 +80,29 @@ void movimenta(const db::Database& banco, const ContaBancaria& conta, Movimento 
     MovimentaContaNoSentido(banco, conta, movimento, false, valor);
 }
 
+const QString IndiceDoLancamento = QStringLiteral("Lancamento2");
+
+QVariantList chaveDoLancamento(const ChaveCheque& chave) {
+    return {chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque};
+}
+
 db::Recordset lancamentoDo(const db::Database& banco, const ChaveCheque& chave) {
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
-    rs.setIndex(QStringLiteral("Lancamento2"));
-    rs.seek({chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque});
+    rs.setIndex(IndiceDoLancamento);
+    rs.seek(chaveDoLancamento(chave));
     return rs;
 }
 
-void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
+// The entry under the number is another desk's work since the window sought
+// it (or the number was never sought): not written over unseen.
+void exigeLancamentoComoVisto(db::Recordset& rs, const ChequeDigitado& c, const LinhaMostrada& visto) {
+    if (visto.chave() == chaveDoLancamento({c.banco, c.agencia, c.conta, c.cheque}) &&
+        visto.confere(rs, IndiceDoLancamento) == LinhaMostrada::Situacao::Igual)
+        return;
+    throw LancamentoDoChequeAlterado(c.cheque);
+}
+
+void lancaNaConta(const db::Database& banco, const ChequeDigitado& c, const LinhaMostrada& visto) {
     db::Recordset rs = lancamentoDo(banco, {c.banco, c.agencia, c.conta, c.cheque});
     if (rs.noMatch()) {
         rs.addNew();
@@ -98,6 +114,7 @@ void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
     }
     // An entry the bank confirmed already is the bank's word: left as it is.
     if (rs["Conciliacao"].toString() != Aberto) return;
+    exigeLancamentoComoVisto(rs, c, visto);
     const Currency anterior = rs["Valor"].toCurrency();
     rs.edit();
     preencheLancamento(rs, c, c.observacao);
@@ -207,6 +224,11 @@ void extornaBaixas(const db::Database& banco, const QStringList& codigos) {
 
 }  // namespace
 
+LancamentoDoChequeAlterado::LancamentoDoChequeAlterado(const QString& cheque)
+    : RecusaDoCheque(QStringLiteral("Atenção!!! O lançamento do cheque %1 no conta corrente foi alterado depois de "
+                                    "digitado o número nesta tela. Confira o lançamento antes de gravar o cheque.")
+                         .arg(cheque)) {}
+
 ChequeDigitado ChequeDasColunas(const ValoresDaLinha& colunas) {
     const auto valor = [&colunas](const char* campo) {
         const auto coluna = std::find_if(colunas.begin(), colunas.end(),
@@ -253,14 +275,39 @@ void GravaCheque(const db::Database& banco, const ChequeDigitado& c, const ModoD
     if (!contaCadastrada(banco, contaDo(c)))
         throw RecusaDoCheque(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."));
     insereCheque(banco, c);
-    if (modo.lancaNaConta) lancaNaConta(banco, c);
+    if (modo.lancaNaConta) lancaNaConta(banco, c, modo.lancamento);
     if (modo.baixaTitulos)
         for (const TituloSelecionado& escolhido : TitulosSelecionados(banco))
             baixaTitulo(banco, c, escolhido, modo.listados);
     transacao.commit();
 }
 
-void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
+LinhaMostrada LancamentoComoEsta(const db::Database& banco, const ChaveCheque& chave) {
+    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+    LinhaMostrada lancamento;
+    lancamento.guardaComoEsta(rs, IndiceDoLancamento, chaveDoLancamento(chave));
+    return lancamento;
+}
+
+QString RetratoDoLancadoPeloCheque(const db::Database& banco, const ChaveCheque& chave) {
+    const QVariantList k = chaveDoLancamento(chave);
+    const QString doCheque =
+        QStringLiteral("Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?");
+    return RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancContaCorrente WHERE ") + doCheque, k) + u'\x1d' +
+           RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE ") + doCheque, k) + u'\x1d' +
+           RetratoDasLinhas(banco,
+                            QStringLiteral("SELECT Codigo2, Historico, CodigoVenda, Valor FROM LancFornecedor WHERE Codigo2 IN "
+                                           "(SELECT CodigoFornecedor FROM ContaPagarBaixa WHERE ") +
+                                doCheque + u')',
+                            k);
+}
+
+LancadoPeloChequeAlterado::LancadoPeloChequeAlterado(const QString& cheque)
+    : RecusaDoCheque(QStringLiteral("Atenção!!! O lançamento ou as baixas do cheque %1 foram alterados depois de exibido "
+                                    "o cheque nesta tela. Verifique!!!")
+                         .arg(cheque)) {}
+
+void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado, const QString& lancado) {
     const QVariantList& k = mostrado.chave();
     const ChaveCheque chave{k.value(0).toString(), k.value(1).toString(), k.value(2).toString(), k.value(3).toString()};
     db::Transaction transacao(banco);
@@ -285,6 +332,9 @@ void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado) {
         throw RecusaDoCheque(QStringLiteral("Atenção!!! O pagamento desta conta já se encontra conciliado no conta corrente. "
                                             "P/ extornar o pagamento, vá ao conta corrente e extorne o conciliamento do "
                                             "documento."));
+    // The entry and the settlements are taken back as the window read them.
+    if (LinhaMostrada::confere(lancado, RetratoDoLancadoPeloCheque(banco, chave)) != LinhaMostrada::Situacao::Igual)
+        throw LancadoPeloChequeAlterado(chave.cheque);
     movimenta(banco, {chave.banco, chave.agencia, chave.conta}, Movimento::Exclusao, lancamento["Valor"].toCurrency());
     lancamento.remove();
     cheque.remove();

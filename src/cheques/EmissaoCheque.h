@@ -43,6 +43,12 @@ class RecusaDoCheque : public RecusaDoPrograma {
 public:
     using RecusaDoPrograma::RecusaDoPrograma;
 };
+// The bank entry under the cheque's number is no longer the one the window
+// read when the number was sought.
+class LancamentoDoChequeAlterado : public RecusaDoCheque {
+public:
+    explicit LancamentoDoChequeAlterado(const QString& cheque);
+};
 
 // The picked titles as the cheque window listed them, by control number.
 using TitulosListados = std::map<QString, LinhaMostrada>;
@@ -61,11 +67,16 @@ struct ModoDaEmissao {
     // Each picked title as the window listed it: one changed elsewhere
     // since, or never listed, refuses the whole save.
     TitulosListados listados;
+    // The bank entry under the cheque's number as it stood when the window
+    // sought the number (LancamentoComoEsta): an unreconciled entry there is
+    // rewritten only while it is still that one.
+    LinhaMostrada lancamento;
 };
 
 // Stores the cheque in one transaction: its row, its debit entry on the
 // account (an unreconciled entry already stored under the cheque's number is
-// rewritten, the balance moved by the difference; a reconciled one is left
+// rewritten, the balance moved by the difference, unless it is no longer
+// `modo.lancamento`, which refuses the save; a reconciled one is left
 // alone), and for each picked title its sums, its settlement row and its
 // supplier's "021" row. Nothing is written unless all are. Throws db::Error
 // for an engine error, FalhaNaEtapa for a failed settlement step, and
@@ -80,16 +91,34 @@ struct ChaveCheque {
     bool operator==(const ChaveCheque&) const = default;
 };
 
+// The bank entry a cheque of the key would be posted as, as it stands now,
+// stored or not. Throws db::Error.
+LinhaMostrada LancamentoComoEsta(const db::Database& banco, const ChaveCheque& chave);
+
+// What a cheque's save posted, as a desk sees it: its bank entry and the
+// settlements it paid, with their rows on the supplier's sheet. Throws
+// db::Error.
+QString RetratoDoLancadoPeloCheque(const db::Database& banco, const ChaveCheque& chave);
+
+// What the cheque posted is no longer what the window read when it showed
+// the cheque.
+class LancadoPeloChequeAlterado : public RecusaDoCheque {
+public:
+    explicit LancadoPeloChequeAlterado(const QString& cheque);
+};
+
 // Deletes the cheque in one transaction with everything its save wrote: its
 // debit entry, whose value goes back to the account, and each settlement of
 // a title it paid, the title taking back what it still owed. `mostrado` is
 // the cheque as the window showed it, under its key (bank, agency, account,
-// number). A cheque whose entry and settlements are gone (its payment
-// reversed in payables, the cheque kept) is deleted alone. Throws
-// RegistroExcluido when the cheque is gone, RegistroAlterado when it is no
-// longer the row shown, RecusaDoCheque when its entry is missing while a
-// settlement it paid stays, or reconciled; db::Error for an engine error.
-void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado);
+// number), and `lancado` what it posted as the window read it then
+// (RetratoDoLancadoPeloCheque). A cheque whose entry and settlements are gone
+// (its payment reversed in payables, the cheque kept) is deleted alone.
+// Throws RegistroExcluido when the cheque is gone, RegistroAlterado when it
+// is no longer the row shown, RecusaDoCheque when its entry is missing while
+// a settlement it paid stays, or reconciled, LancadoPeloChequeAlterado when
+// what it posted changed since; db::Error for an engine error.
+void ExcluiCheque(const db::Database& banco, const LinhaMostrada& mostrado, const QString& lancado);
 
 // A title this desk picked, with the open amount its list showed last: the
 // save settles it only while it still owes exactly that.

@@ -294,7 +294,7 @@ void FrmImpChequeA::criaNumero() {
     n.banco = TxtBanco;
     n.numero = TxtCheque;
     n.dados = TxtData;
-    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {CodigoDaCaixa(*TxtBanco), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()}); };
+    n.busca = [this] { return buscaCheque(); };
     n.haCheques = [this] { return cheques_.recordCount() > 0; };
     n.mostra = [this] { MostraCheque(); };
     n.habilitaDados = [this](bool habilitados) { habilitaDados(habilitados); };
@@ -690,6 +690,23 @@ void FrmImpChequeA::TxtCheque_GotFocus() {
     numero_->novoCheque();
 }
 
+Resposta FrmImpChequeA::buscaCheque() {
+    const ChaveCheque chave = chaveNaTela();
+    const Resposta resposta = procura(cheques_, QStringLiteral("Cheque1"), {chave.banco, chave.agencia, chave.conta, chave.cheque});
+    if (resposta != Resposta::NaoEncontrado || guardaLancamento()) return resposta;
+    return Resposta::SemResposta;
+}
+
+bool FrmImpChequeA::guardaLancamento() {
+    try {
+        lancamento_ = LancamentoComoEsta(Sessao().BancoDados, chaveNaTela());
+        return true;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
 void FrmImpChequeA::MostraCheque() {
     const ColunasDoRegistro abaixoDoNumero = linhasDesde(colunas_, TxtData);
     limpaColunas(abaixoDoNumero);
@@ -697,6 +714,12 @@ void FrmImpChequeA::MostraCheque() {
     carregado_ = chaveNaTela();
     mostrado_.guarda(cheques_, QVariantList{cheques_[QStringLiteral("Banco")], cheques_[QStringLiteral("Agencia")],
                                             cheques_[QStringLiteral("Conta")], cheques_[QStringLiteral("Cheque")]});
+    try {
+        lancadoMostrado_ = RetratoDoLancadoPeloCheque(Sessao().BancoDados, *carregado_);
+    } catch (const db::Error& erro) {
+        lancadoMostrado_.reset();
+        reportaErro(erro);
+    }
 }
 
 void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
@@ -801,8 +824,10 @@ void FrmImpChequeA::leCidadeDaAgencia(const db::Database& banco) {
 // is told so; any other failure is asked about once it is undone, and Yes
 // runs it all again.
 bool FrmImpChequeA::grava() {
-    const ModoDaEmissao modo{
-        .lancaNaConta = !pelaBaixa_, .baixaTitulos = OptSim->isChecked(), .listados = titulosListados_};
+    const ModoDaEmissao modo{.lancaNaConta = !pelaBaixa_,
+                             .baixaTitulos = OptSim->isChecked(),
+                             .listados = titulosListados_,
+                             .lancamento = lancamento_};
     for (;;) {
         try {
             const db::Database& banco = Sessao().BancoDados;
@@ -817,6 +842,11 @@ bool FrmImpChequeA::grava() {
             return true;
         } catch (const CodigoNaoCadastrado& recusa) {
             AvisaNaoCadastrado(recusa);
+            return false;
+        } catch (const LancamentoDoChequeAlterado& recusa) {
+            mensagem(recusa.mensagem(), EstiloCritico, true);
+            // Told, the clerk may rewrite the entry as it now stands.
+            guardaLancamento();
             return false;
         } catch (const RecusaDoCheque& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, true);
@@ -862,8 +892,13 @@ void FrmImpChequeA::CmdExcluir_Click() {
 bool FrmImpChequeA::exclui() {
     for (;;) {
         try {
-            ExcluiCheque(Sessao().BancoDados, mostrado_);
+            // Unread when shown, what it posted is not taken back unseen.
+            if (!lancadoMostrado_) throw LancadoPeloChequeAlterado(carregado_->cheque);
+            ExcluiCheque(Sessao().BancoDados, mostrado_, *lancadoMostrado_);
             return true;
+        } catch (const LancadoPeloChequeAlterado& recusa) {
+            mensagem(recusa.mensagem(), EstiloCritico, true);
+            return false;
         } catch (const RegistroAlterado& recusa) {
             // Another cheque stored under its number since: what is on
             // screen stays, to be shown again.

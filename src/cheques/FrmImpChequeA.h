@@ -113,6 +113,10 @@ private:
     void habilitaDados(bool habilitados);
     void escolheCheque(const QString& banco);
     ChaveCheque chaveNaTela() const;
+    // The cheque of the key on screen sought; for a new one, its bank entry
+    // read as it stands, what its save may rewrite.
+    Resposta buscaCheque();
+    bool guardaLancamento();
 
 
     void pegaTitulo(const QString& controle, bool digitado);
@@ -157,8 +161,13 @@ private:
     // The issued cheque on screen, by the key it was shown under.
     std::optional<ChaveCheque> carregado_;
     LinhaMostrada mostrado_;  // the cheque as shown, compared by its delete
+    // What it posted as read then (none when a held file kept it unread),
+    // compared by its delete too.
+    std::optional<QString> lancadoMostrado_;
     // The picked titles as the list shows them, compared by the save that pays them.
     TitulosListados titulosListados_;
+    // The bank entry under the number sought, compared by the save that rewrites it.
+    LinhaMostrada lancamento_;
     // Enter was what left the due date.
     bool dataComEnter_ = false;
 };

@@ -401,7 +401,7 @@ bool FrmFechaManutencao::FinalizaNota() {
             // The note's header boxes are the window's below.
             EscreveComCodigos(nota_, [&] {
                 nota_.TituloAcompanhado = FechaNota(Sessao().BancoDados, cabecalho, nota_.itens(), *linhas,
-                                                    nota_.retrato(), Sessao().UsuarioAtual)
+                                                    nota_.retrato(), nota_.titulosMostrados(), Sessao().UsuarioAtual)
                                               .value_or(QString());
             });
             nota_.Retorno = QStringLiteral("Finalizado");

@@ -363,6 +363,7 @@ void FrmManutencao::LimpaNota(bool foco) {
     fornecedorMostrado_.clear();
     documentoMostrado_.clear();
     retrato_.clear();
+    titulosMostrados_.clear();
     if (foco) TxtFornecedor->setFocus();
 }
 

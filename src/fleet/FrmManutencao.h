@@ -80,6 +80,8 @@ public:
     CabecalhoDaNota cabecalho() const;
     // What the closing saw of the stored note on screen (empty for a new one).
     const QString& retrato() const { return retrato_; }
+    // What it saw then of the payable titles of its bill.
+    const QString& titulosMostrados() const { return titulosMostrados_; }
 
     int ProcuraItem(const QString& produto) const;
     void MostraItem(int indice);
@@ -149,4 +151,5 @@ private:
     QString fornecedorMostrado_;
     QString documentoMostrado_;
     QString retrato_;
+    QString titulosMostrados_;
 };

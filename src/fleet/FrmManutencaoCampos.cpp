@@ -216,6 +216,8 @@ void FrmManutencao::TxtDocumento_LostFocus() {
         const auto nota = LeNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
         if (nota) {
             retrato_ = RetratoDaNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
+            titulosMostrados_ =
+                RetratoDosTitulosDaNota(Sessao().BancoDados, CodigoDaCaixa(*TxtFornecedor), TxtDocumento->text());
             MostraNota(*nota);
         } else if (CmdExcluirNota->isEnabled()) {
             LimpaNota(false);

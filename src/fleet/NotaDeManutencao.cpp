@@ -29,8 +29,9 @@ QVariant ouNulo(const std::optional<Currency>& valor) { return valor ? QVariant:
 // The payable is the bill: when the note's total changes, the one open title
 // that nothing has paid yet owes the new total, on the supplier's ledger too.
 // A title with a payment, or instalments, would have to be undone by hand
-// first, and the user is told so rather than left with two figures.
-std::optional<QString> acompanhaTitulo(const db::Database& banco, const CabecalhoDaNota& nota) {
+// first, and the user is told so rather than left with two figures; one
+// changed since the note was shown (`mostrados`) is not written over unseen.
+std::optional<QString> acompanhaTitulo(const db::Database& banco, const CabecalhoDaNota& nota, const QString& mostrados) {
     const std::optional<Currency> anterior = TotalDaNota(banco, nota.fornecedor, nota.documento);
     if (!anterior || !nota.total || *anterior == *nota.total) return std::nullopt;
     const std::vector<TituloDoDocumento> titulos = TitulosDoDocumento(banco, nota.fornecedor, nota.documento);
@@ -45,6 +46,12 @@ std::optional<QString> acompanhaTitulo(const db::Database& banco, const Cabecalh
         throw RecusaDoFechamento(QStringLiteral("Atenção!!! O título %1 desta nota no contas a pagar já recebeu "
                                                 "pagamento e não acompanha um novo total. Extorne o pagamento antes "
                                                 "de finalizar a nota com outro valor.")
+                                     .arg(titulo.controle));
+    if (LinhaMostrada::confere(mostrados, RetratoDosTitulosDaNota(banco, nota.fornecedor, nota.documento)) !=
+        LinhaMostrada::Situacao::Igual)
+        throw RecusaDoFechamento(QStringLiteral("Atenção!!! O título %1 desta nota no contas a pagar foi alterado depois "
+                                                "de exibida a nota nesta tela e não acompanha o novo total. Confira o "
+                                                "título antes de finalizar a nota.")
                                      .arg(titulo.controle));
     const QVariant total = QVariant::fromValue(*nota.total);
     banco.execute(QStringLiteral("UPDATE ContaPagar SET Valor = ?, ValorAtual = ? WHERE Controle = ?"),
@@ -173,6 +180,22 @@ QString RetratoDaNota(const db::Database& banco, const QString& fornecedor, cons
            u'\x1d' +
            RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"),
                             chave);
+}
+
+QString RetratoDosTitulosDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
+    QString retrato;
+    for (const TituloDoDocumento& titulo : TitulosDoDocumento(banco, fornecedor, documento)) {
+        const QVariantList chave{titulo.controle};
+        retrato += RetratoDasLinhas(banco, QStringLiteral("SELECT Controle, Valor, ValorAtual FROM ContaPagar WHERE Controle = ?"),
+                                    chave) +
+                   u'\x1d' +
+                   RetratoDasLinhas(banco,
+                                    QStringLiteral("SELECT Codigo2, Valor FROM LancFornecedor WHERE CodigoVenda = ? AND "
+                                                   "Historico = '020'"),
+                                    chave) +
+                   u'\x1e';
+    }
+    return retrato;
 }
 
 std::optional<Currency> TotalDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
@@ -309,14 +332,14 @@ void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int pa
 
 std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNota& nota,
                                  const std::vector<ItemDaNota>& itens, const std::vector<ParcelaDaNota>& parcelas,
-                                 const QString& retrato, const QString& usuario) {
+                                 const QString& retrato, const QString& titulos, const QString& usuario) {
     db::Transaction escrita(banco);
     if (LinhaMostrada::confere(retrato, RetratoDaNota(banco, nota.fornecedor, nota.documento)) !=
         LinhaMostrada::Situacao::Igual) {
         if (retrato.isEmpty()) throw NotaJaExistente();
         throw NotaAlteradaEmOutraMesa();
     }
-    const std::optional<QString> titulo = acompanhaTitulo(banco, nota);
+    const std::optional<QString> titulo = acompanhaTitulo(banco, nota, titulos);
     GravaCabecalho(banco, nota, TipoDeNota::Manutencao, usuario);
     GravaItens(banco, nota.fornecedor, nota.documento, itens);
     for (std::size_t i = 0; i < parcelas.size(); ++i) LancaParcela(banco, nota, int(i + 1), parcelas[i]);

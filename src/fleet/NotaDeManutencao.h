@@ -97,6 +97,11 @@ std::optional<NotaGravada> LeNota(const db::Database& banco, const QString& forn
 // at saving time whether another desk changed it since; empty when none.
 QString RetratoDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento);
 
+// What a desk saw of the payable titles made of the note's bill: each
+// title's amounts and those of its row on the supplier's ledger, what a
+// closing with another total writes over; empty when the bill has none.
+QString RetratoDosTitulosDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento);
+
 // The note's total as stored; none when the note is gone or has no total.
 std::optional<Currency> TotalDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento);
 
@@ -156,9 +161,11 @@ void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int pa
 // payable title of its bill along, while nothing of that title is paid: the
 // title's number is returned then. A bill that was paid in part or in full,
 // or split in instalments, cannot follow: the closing is refused, saying why
-// (RecusaDoFechamento).
+// (RecusaDoFechamento); so is one whose title changed since the window
+// showed the note (`titulos`, RetratoDosTitulosDaNota read then), naming it.
 std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std::vector<ItemDaNota>& itens,
-               const std::vector<ParcelaDaNota>& parcelas, const QString& retrato, const QString& usuario);
+               const std::vector<ParcelaDaNota>& parcelas, const QString& retrato, const QString& titulos,
+               const QString& usuario);
 
 // Removes the note's ledger rows, items and header, all or none, when the
 // note is still as `retrato` shows it (RetratoDaNota, read when the window

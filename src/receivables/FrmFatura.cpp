@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
+#include "core/Retrato.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -311,6 +312,27 @@ void FrmFatura::LimpaCampos() {
     cabecalho->TxtFatura->setFocus();
 }
 
+namespace {
+
+// The invoice's ledger entries, by the invoice's number.
+const QString DoLancamento = QStringLiteral("CodigoVenda = ? AND Codigo IS NOT NULL AND Codigo <> ''");
+
+// The receivables the delete takes with the invoice: its ledger entries and
+// their notes (their interest, which every settlement of the customer
+// recomputes, left out).
+QString retratoDoQueAFaturaLevou(const db::Database& banco, const QString& numero) {
+    const QVariantList chave{numero};
+    return RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancCliente WHERE ") + DoLancamento, chave) + u'\x1d' +
+           RetratoDasLinhas(banco,
+                            QStringLiteral("SELECT Codigo, Cliente, CodigoL, CodigoVenda, Processamento, Vencimento, "
+                                           "NParcela, QParcela, Valor, ValorPago, Desconto, Baixado FROM Nota WHERE "
+                                           "CodigoL IN (SELECT Codigo FROM LancCliente WHERE ") +
+                                DoLancamento + u')',
+                            chave);
+}
+
+}  // namespace
+
 // Everything of the invoice shown before is replaced. The customer is the
 // origin only where the row says so; otherwise the destination.
 void FrmFatura::MostraFatura() {
@@ -323,6 +345,12 @@ void FrmFatura::MostraFatura() {
     // Compared: what the window shows or writes.
     mostrada_.guarda(TabelaFatura, CodigoComZeros(TabelaFatura["Numero"].toString(), 6),
                      {.so = camposDasColunas(campos) + EscritosAMao});
+    try {
+        levadoMostrado_ = retratoDoQueAFaturaLevou(Sessao().BancoDados, mostrada_.codigo());
+    } catch (const db::Error& erro) {
+        levadoMostrado_.reset();
+        reportaErro(erro);
+    }
     totais->guardaOutros(TabelaFatura["valoro"].toCurrency());
     ListaDados();
 }
@@ -402,10 +430,11 @@ bool FrmFatura::limpa() {
     return true;
 }
 
+
 // Deletes the invoice shown, with its items and the receivables that its
 // ledger entry made: one unit, all of it or nothing. One another desk changed
-// since it was shown (closed again, its customer or dates rewritten) is not
-// deleted: what is on screen stays, to be shown again.
+// since it was shown (closed again, its customer or dates rewritten, a note
+// of it paid or moved) is not deleted: what is on screen stays, to be shown again.
 void FrmFatura::CmdExcluirFatura_Click() {
     const QString numero = mostrada_.codigo();
     const bool sim = pergunta(QStringLiteral("Deseja mesmo excluir a Fatura? Atencao!!! O sistema tambem fara a "
@@ -417,16 +446,21 @@ void FrmFatura::CmdExcluirFatura_Click() {
             db::Recordset fatura = banco.openTable(QStringLiteral("Fatura"));
             if (mostrada_.confere(fatura, QStringLiteral("Fatura1")) == LinhaMostrada::Situacao::Alterada)
                 throw RegistroAlterado();
-            const QString doLancamento =
-                QStringLiteral("CodigoVenda = ? AND Codigo IS NOT NULL AND Codigo <> ''");
+            if (!levadoMostrado_ ||
+                LinhaMostrada::confere(*levadoMostrado_, retratoDoQueAFaturaLevou(banco, numero)) !=
+                    LinhaMostrada::Situacao::Igual)
+                throw RecusaDoPrograma(QStringLiteral("Atenção!!! As contas a receber da fatura %1 foram alteradas "
+                                                      "depois de exibida a fatura nesta tela. Nada foi excluído. "
+                                                      "Verifique!!!")
+                                           .arg(numero));
             banco.execute(QStringLiteral("DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE ") +
-                              doLancamento + u')',
+                              DoLancamento + u')',
                           {numero});
-            banco.execute(QStringLiteral("DELETE FROM LancCliente WHERE ") + doLancamento, {numero});
+            banco.execute(QStringLiteral("DELETE FROM LancCliente WHERE ") + DoLancamento, {numero});
             banco.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
             banco.execute(QStringLiteral("DELETE FROM Fatura WHERE Numero = ?"), {numero});
             transacao.commit();
-        } catch (const RegistroAlterado& recusa) {
+        } catch (const RecusaDoPrograma& recusa) {
             mensagem(recusa.mensagem(), 16, true);
             return;
         } catch (const db::Error& erro) {
@@ -599,6 +633,7 @@ void FrmFatura::mostraGuardada() {
 // screen is a new invoice.
 void FrmFatura::esqueceMostrada() {
     mostrada_.esquece();
+    levadoMostrado_.reset();
     totais->guardaOutros(Currency());
 }
 

@@ -192,6 +192,9 @@ private:
     // The stored invoice shown: its closing and its delete act on it only as
     // it was shown.
     LinhaMostrada mostrada_;
+    // The receivables its delete takes with it (ledger entries, notes) as
+    // read then; none when a held file kept them unread.
+    std::optional<QString> levadoMostrado_;
     // The invoice's items as the list shows them: a pick of a document
     // again or a delete acts on its item only as it was shown.
     std::map<QString, LinhaMostrada> itensMostrados_;

@@ -479,6 +479,7 @@ OrcamentoParaGravar FrmOrcamento::paraGravar() const {
     o.codigo = numeroDoOrcamento();
     o.novo = !mostrandoGravado();
     o.mostrado = mostrado_;
+    o.itensMostrados = itensMostrados_;
     o.campos = valoresDasColunas(campos(), o.novo, nullptr);
     o.freteEmpresa = ui::figureText(*TxtFreteEmpresa);
     o.ajuste = ui::figureText(*TxtAjuste);

@@ -226,6 +226,7 @@ private:
     double SugestaoCalculada = 0;
     qint64 proximoOrcamento_ = SemProposta;  // the number proposed last
     LinhaMostrada mostrado_;    // the stored quote on screen, as it was read
+    std::optional<QString> itensMostrados_;  // its item rows then; none when unread
     QString margemMostrada_;    // its margin as the box showed it
     QString tagData_;           // the date boxes' text when last left
     QString tagDataPrevisao_;

@@ -91,7 +91,7 @@ bool FrmOrcamento::excluiMostrado() {
         const ui::BusyCursor ampulheta;
         const db::Database& banco = Sessao().BancoDados;
         db::Transaction transacao(banco);
-        resultado = ExcluiOrcamento(banco, mostrado_);
+        resultado = ExcluiOrcamento(banco, mostrado_, itensMostrados_);
         transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);

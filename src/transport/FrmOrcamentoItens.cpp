@@ -110,10 +110,12 @@ void FrmOrcamento::IncluiItem() {
 
 void FrmOrcamento::CarregaItens() {
     LstItens->clear();
+    itensMostrados_.reset();
     try {
         for (const ItemDoOrcamento& item : ItensDoOrcamento(Sessao().BancoDados, TxtCodigo->text()))
             LstItens->addItem(LinhaDoItem(CodigoDigitado(item.servico, 3), item.descricao,
                                           item.valor ? item.valor->toString() : QString()));
+        itensMostrados_ = RetratoDosItens(Sessao().BancoDados, TxtCodigo->text());
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }

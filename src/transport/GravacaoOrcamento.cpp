@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/RecusaDoPrograma.h"
+#include "core/Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -73,7 +74,13 @@ bool gravaOrcamento(const db::Database& banco, OrcamentoParaGravar& o) {
     return true;
 }
 
+// The stored items, read when the quote was shown, are still as they were.
+bool itensComoMostrados(const db::Database& banco, const QString& codigo, const std::optional<QString>& mostrados) {
+    return mostrados && LinhaMostrada::confere(*mostrados, RetratoDosItens(banco, codigo)) == LinhaMostrada::Situacao::Igual;
+}
+
 void gravaItens(const db::Database& banco, const OrcamentoParaGravar& o) {
+    if (!o.novo && !itensComoMostrados(banco, o.codigo, o.itensMostrados)) throw RegistroAlterado();
     db::Recordset rs = banco.openTable(QStringLiteral("OrcamentoItens"));
     rs.setIndex(QStringLiteral("OrcamentoItens2"));
     QStringList mantidos;
@@ -134,6 +141,11 @@ std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const Q
     return itens;
 }
 
+QString RetratoDosItens(const db::Database& banco, const QString& codigo) {
+    return RetratoDasLinhas(banco, QStringLiteral("SELECT Codigo, Servico, Valor FROM OrcamentoItens WHERE Codigo = ?"),
+                            {codigo});
+}
+
 QString MensagemOrcamentoAprovado() {
     return QStringLiteral(
         "Atenção!!! Este orçamento foi aprovado, gerando contas a receber. Portanto, não será possível alterá-lo.");
@@ -159,12 +171,15 @@ ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGrav
     return ResultadoFechamento::Gravado;
 }
 
-ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const LinhaMostrada& mostrado) {
+ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const LinhaMostrada& mostrado,
+                                  const std::optional<QString>& itensMostrados) {
     db::Recordset rs = banco.openTable(QStringLiteral("Orcamento"));
     const LinhaMostrada::Situacao situacao = mostrado.confere(rs, QStringLiteral("Orcamento1"));
     if (situacao == LinhaMostrada::Situacao::Excluida) return ResultadoExclusao::Ausente;
     if (rs["Aprovado"].toBool()) return ResultadoExclusao::Aprovado;
-    if (situacao == LinhaMostrada::Situacao::Alterada) return ResultadoExclusao::Alterado;
+    if (situacao == LinhaMostrada::Situacao::Alterada ||
+        !itensComoMostrados(banco, rs["Codigo"].toString(), itensMostrados))
+        return ResultadoExclusao::Alterado;
     banco.execute(QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo = ?"), {rs["Codigo"].value()});
     rs.remove();
     return ResultadoExclusao::Excluido;

@@ -29,6 +29,9 @@ struct ItemDoOrcamento {
 };
 // The stored items of the quote, in the order the database gives them.
 std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const QString& codigo);
+// What a desk saw of the quote's item rows, to tell at saving time whether
+// another desk changed them since.
+QString RetratoDosItens(const db::Database& banco, const QString& codigo);
 
 // A failed write of one step of a save, so that the user is told which part
 // could not be written: the items of a closing, or the approval mark of a quote.
@@ -49,6 +52,9 @@ struct OrcamentoParaGravar {
     QString codigo;
     bool novo = true;  // the worksheet showed no stored quote
     LinhaMostrada mostrado;  // the stored quote as the worksheet showed it
+    // Its item rows as the worksheet showed them (RetratoDosItens); none
+    // when a held file kept them unread.
+    std::optional<QString> itensMostrados;
     // The worksheet's columns as its field table reads them from its boxes.
     ValoresDaLinha campos;
     // The company freight and the adjustment as their boxes show them: the
@@ -80,15 +86,17 @@ qint64 ProximoOrcamento(const db::Database& banco);
 // touched. The subtotal and total are worked out again from the items and
 // must be those the worksheet shows, or nothing is written. A quote deleted
 // meanwhile is refused (RecusaDoPrograma), and one changed at another desk
-// since the worksheet showed it (RegistroAlterado).
+// since the worksheet showed it, its items included (RegistroAlterado).
 ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o);
 
 enum class ResultadoExclusao { Excluido, Aprovado, Ausente, Alterado };
 
 // Deletes the quote shown and its items unless it was approved meanwhile;
 // one another desk deleted meanwhile is reported absent, one it changed since
-// it was shown is not deleted (Alterado).
-ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const LinhaMostrada& mostrado);
+// it was shown, or whose items it changed since (`itensMostrados`, none when
+// they were never read), is not deleted (Alterado).
+ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const LinhaMostrada& mostrado,
+                                  const std::optional<QString>& itensMostrados);
 // Said when a delete found the quote already gone.
 QString MensagemOrcamentoExcluido();
 

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "core/RecusaDoPrograma.h"
+#include "core/Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -42,6 +43,15 @@ ConfiguracaoJanela configuracao() {
 }
 
 db::Database& banco() { return Sessao().BancoDados; }
+
+// What the product's change writes into the copies of its name.
+QString retratoDasCopias(const QString& codigo) {
+    const QVariantList chave{codigo};
+    return RetratoDasLinhas(banco(), QStringLiteral("SELECT Codigo, Produto, DescFornecedor FROM EstoqueAtual WHERE Codigo = ?"),
+                            chave) +
+           u'\x1d' + RetratoDasLinhas(banco(), QStringLiteral("SELECT Codigo, Produto FROM InfoProduto WHERE Codigo = ?"), chave) +
+           u'\x1d' + RetratoDasLinhas(banco(), QStringLiteral("SELECT Codigo, Produto FROM TabelaPreco WHERE Codigo = ?"), chave);
+}
 
 // An amount of a box, or nothing for an empty box or text that is no number.
 QVariant ValorOuNulo(const QString& texto) {
@@ -193,6 +203,12 @@ void FrmProduto::MostraProduto() {
     // kit since it was shown, even under its own name, is no longer this
     // window's to change or delete.
     mostrada_.guarda(rs, TxtCodigo->text(), {.so = camposDasColunas(colunas()) << QStringLiteral("Sistema")});
+    try {
+        copiasMostradas_ = retratoDasCopias(TxtCodigo->text());
+    } catch (const db::Error& erro) {
+        copiasMostradas_.reset();
+        reportaErro(erro);
+    }
     estadoExistente();
 }
 
@@ -423,15 +439,20 @@ void FrmProduto::CmdAlterar_Click() {
     BuscaCodigo();
 }
 
+// A copy another desk changed since the product was shown (or one never
+// read) is not written over: the change stores nothing, naming the product.
 void FrmProduto::atualizaCopias(const QString& codigo) {
-    for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")}) {
-        db::Recordset rs = RegistroDoProduto(tabela, codigo);
-        if (rs.noMatch()) continue;
-        rs.edit();
-        rs["Produto"] = CodigoDaCaixa(*TxtProduto);
-        if (tabela == QStringLiteral("EstoqueAtual")) rs["DescFornecedor"] = LblDescFornecedor->text();
-        rs.update();
-    }
+    if (!copiasMostradas_ ||
+        LinhaMostrada::confere(*copiasMostradas_, retratoDasCopias(codigo)) != LinhaMostrada::Situacao::Igual)
+        throw RecusaDoPrograma(QStringLiteral("Atenção!!! O nome do produto %1 no estoque ou na tabela de preço foi "
+                                              "alterado depois de exibido nesta tela. Verifique!!!")
+                                   .arg(codigo));
+    const QString nome = CodigoDaCaixa(*TxtProduto);
+    banco().execute(QStringLiteral("UPDATE EstoqueAtual SET Produto = ?, DescFornecedor = ? WHERE Codigo = ?"),
+                    {nome, LblDescFornecedor->text(), codigo});
+    for (const QString& sql : {QStringLiteral("UPDATE InfoProduto SET Produto = ? WHERE Codigo = ?"),
+                               QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?")})
+        banco().execute(sql, {nome, codigo});
 }
 
 // A product with stock on hand is deleted only once its stock record is.

@@ -112,6 +112,10 @@ private:
     // The product on screen, as read under its code: a change or delete acts
     // on it and finds it unchanged, or stores nothing.
     LinhaMostrada mostrada_;
+    // The copies of its name (in its stock, purchase and price rows) as they
+    // stood then; none when a held file kept them unread. A change renames
+    // them only while they are so.
+    std::optional<QString> copiasMostradas_;
     // The group the subgroup on screen belongs to.
     QString grupoDoSubgrupo_;
     // The stock limits confirmed for a new product not stored yet, under its

@@ -1,6 +1,7 @@
 #include "workshop/FrmSistema.h"
 
 #include "core/AposGravar.h"
+#include "core/Retrato.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -49,6 +50,11 @@ const QString IndiceProduto = QStringLiteral("Produto1");
 // What the window shows of a product and writes into its row: the name and
 // whether it is a kit. Its prices and stock are other windows' to write.
 const CamposComparados DoProdutoMostrado{.so = {QStringLiteral("Produto"), QStringLiteral("Sistema")}};
+
+// The kit's name in its price row, as the rename copies it there.
+QString retratoDoPreco(const QString& codigo) {
+    return RetratoDasLinhas(banco(), QStringLiteral("SELECT Codigo, Produto FROM TabelaPreco WHERE Codigo = ?"), {codigo});
+}
 
 // A part's line: its code, its name in 50 columns and its quantity in 6.
 QString LinhaDaParte(const QString& codigo, const QString& nome, const QString& quantidade) {
@@ -213,6 +219,7 @@ void FrmSistema::limpa() {
     LstDados->clear();
     CodigoAlfanumerico = false;
     produtoMostrado_.esquece();
+    precoMostrado_ = QString();
     partesMostradas_.clear();
 }
 
@@ -289,6 +296,13 @@ void FrmSistema::TxtCodigo_LostFocus() {
 void FrmSistema::MostraDados() {
     if (Procura(TabelaProduto, TxtCodigo->text()) != Resposta::Encontrado) return;
     produtoMostrado_.guarda(TabelaProduto, TxtCodigo->text(), DoProdutoMostrado);
+    try {
+        precoMostrado_ = retratoDoPreco(TxtCodigo->text());
+    } catch (const db::Error& erro) {
+        precoMostrado_.reset();
+        AvisaFalha(erro);
+        return;
+    }
     if (!TabelaProduto["Sistema"].isNull() && !TabelaProduto["Sistema"].toBool()) {
         TxtSistema->setText(TabelaProduto["Produto"].toString());
         return;
@@ -502,6 +516,7 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
         try {
             QString codigo;
             LinhaMostrada cabeca;
+            QString preco;
             std::optional<db::Recordset> partes = GravaELe(
                 banco(),
                 [&] {
@@ -525,10 +540,12 @@ std::optional<db::Recordset> FrmSistema::GravaDados() {
                 },
                 [&] {
                     cabeca = produtoComoGuardado(codigo);
+                    preco = retratoDoPreco(codigo);
                     return leSistema(codigo);
                 });
             if (!partes) return partes;
             produtoMostrado_ = cabeca;
+            precoMostrado_ = preco;
             if (const QString aviso = AvisoDeNumeroTomado({}, mostrado, codigo); !aviso.isEmpty()) Avisa(aviso, 64, false);
             return partes;
         } catch (const RecusaDoPrograma& recusa) {
@@ -619,6 +636,16 @@ void FrmSistema::exigeParteComoMostrada(db::Recordset& sistema, const QString& c
         throw RegistroAlterado();
 }
 
+// The name the kit's price row holds is another desk's since the kit was
+// shown (or was never read): the rename does not copy its own over it.
+void FrmSistema::exigePrecoComoMostrado(const QString& codigo) const {
+    if (precoMostrado_ && LinhaMostrada::confere(*precoMostrado_, retratoDoPreco(codigo)) == LinhaMostrada::Situacao::Igual)
+        return;
+    throw RecusaDoPrograma(QStringLiteral("Atenção!!! A tabela de preço do sistema %1 foi alterada depois de exibido o "
+                                          "sistema nesta tela. Verifique!!!")
+                               .arg(codigo));
+}
+
 void FrmSistema::exigeSistemaComoMostrado(const QString& codigo) {
     db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
     for (const auto& [parte, mostrada] : partesMostradas_) mostrada.exigeIgual(sistema, QStringLiteral("SISTEMA3"));
@@ -638,12 +665,14 @@ void FrmSistema::gravaSistema() {
     const bool renomeia = codigo == produtoMostrado_.codigo();
     std::optional<db::Recordset> partes;
     LinhaMostrada cabeca;
+    QString preco;
     try {
         partes = GravaELe(
             banco(),
             [&] {
                 exigeSistemaComoMostrado(codigo);
                 if (renomeia && !produtoComoMostrado()) throw RecusaDoPrograma(ProdutoExcluido);
+                if (renomeia) exigePrecoComoMostrado(codigo);
                 const QVariant descontoDigitado = valoresDasColunas({desconto()}, false, nullptr).front().valor;
                 banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
                                 {descricao, descontoDigitado, codigo});
@@ -655,7 +684,10 @@ void FrmSistema::gravaSistema() {
                 }
             },
             [&] {
-                if (renomeia) cabeca = produtoComoGuardado(codigo);
+                if (renomeia) {
+                    cabeca = produtoComoGuardado(codigo);
+                    preco = retratoDoPreco(codigo);
+                }
                 return leSistema(codigo);
             });
     } catch (const RecusaDoPrograma& recusa) {
@@ -666,7 +698,10 @@ void FrmSistema::gravaSistema() {
         return;
     }
     // The kit as now stored is the one shown.
-    if (renomeia) produtoMostrado_ = cabeca;
+    if (renomeia) {
+        produtoMostrado_ = cabeca;
+        precoMostrado_ = preco;
+    }
     mostraSistema(*partes, true);
 }
 

@@ -116,6 +116,7 @@ private:
     // part under `parte` as listed, or none stored when it was not listed.
     // RegistroAlterado when another desk changed them since.
     void exigeSistemaComoMostrado(const QString& codigo);
+    void exigePrecoComoMostrado(const QString& codigo) const;
     void exigeParteComoMostrada(db::Recordset& sistema, const QString& codigo, const QString& parte);
 
     db::Recordset TabelaProduto;
@@ -126,6 +127,10 @@ private:
     // or stored as a new kit's head row: the only one whose row its saves
     // write over, and only as it was shown.
     LinhaMostrada produtoMostrado_;
+    // Its price row as it stood then (RetratoDasLinhas of its name there;
+    // none when a held file kept it unread): the kit's rename copies the
+    // name into it only while it is so.
+    std::optional<QString> precoMostrado_;
     // The kit's part rows as listed, by the part's code.
     std::map<QString, LinhaMostrada> partesMostradas_;
 };

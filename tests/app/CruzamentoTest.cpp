@@ -119,6 +119,10 @@ const Escrita AdiantamentoDaCarta{
     "adiantamentopg", "true"};
 const Escrita NomeDoProduto{"FrmProduto", "renames the product, its copies with it", "TabelaPreco",
                             "Produto = 'Vela Iridium'", "Produto", "Vela Iridium"};
+const Escrita NomeDoProdutoNoEstoque{"FrmProduto", "renames the product, its stock record's copy with it",
+                                     "EstoqueAtual", "Produto = 'Vela Iridium'", "Produto", "Vela Iridium"};
+const Escrita NomeDoProdutoNaCompra{"FrmProduto", "renames the product, its purchase record's copy with it",
+                                    "InfoProduto", "Produto = 'Vela Iridium'", "Produto", "Vela Iridium"};
 const Escrita NomeDoKit{"FrmSistema", "renames the kit, its price row's name with it", "TabelaPreco",
                         "Produto = 'Kit Vela'", "Produto", "Kit Vela"};
 const Escrita PrecoDoProduto{"FrmPreco", "changes the price", "TabelaPreco", "ValorUnitario = 110000",
@@ -369,6 +373,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::GravaPreco, &NomeDoProduto, PrecoMudado},
     {Comando::GravaPreco, &PrecoDoProduto, PrecoMudado},
     {Comando::GravaPreco, &NomeDoKit, PrecoMudado},
+    {Comando::GravaPreco, &NomeDoProdutoNaCompra, PrecoMudado},
     {Comando::GravaPreco, &SaidaDoProduto, {}},
     {Comando::PagaTitulo, &ObservacaoDoTitulo, TituloMudado},
     {Comando::RegrupaTitulo, &ObservacaoDoTitulo, Mudado},
@@ -377,6 +382,7 @@ const Cruzamento cruzamentos[] = {
     {Comando::AlteraEstoque, &AcertoDoEstoque, {}},
     {Comando::AlteraEstoque, &EntradaNoEstoque, {}},
     {Comando::AlteraEstoque, &VendaDoEstoque, {}},
+    {Comando::AlteraEstoque, &NomeDoProdutoNoEstoque, Mudado},
     {Comando::AlteraLancamentoBancario, &ChequeReimpresso, Mudado},
     {Comando::AlteraLancamentoBancario, &ChequeExcluido, Excluido},
     {Comando::AlteraLancamentoBancario, &PagamentoNoBancoExtornado, Excluido},

@@ -638,7 +638,8 @@ namespace {
 QMap<QString, QSet<QString>> comandosQueConferem(const escritas::Caminhada& c) {
     static const QRegularExpression manipulador(QStringLiteral(R"(^\w+_[A-Z]\w*$)"));
     const std::vector<escritas::Funcao>& funcoes = c.arvore.funcoes;
-    std::vector<bool> confere = c.confere;
+    std::vector<bool> confere(funcoes.size());
+    for (size_t i = 0; i < funcoes.size(); ++i) confere[i] = c.conferidora[i] || !c.verificadas[i].isEmpty();
     for (bool cresceu = true; cresceu;) {
         cresceu = false;
         for (size_t i = 0; i < funcoes.size(); ++i)

@@ -21,7 +21,7 @@
 // check of the row shown: a call of LinhaMostrada's confere or exigeIgual, or
 // of a function with a LinhaMostrada parameter that makes one (the registry
 // base's alteraMostrada, excluiMostrada, ...), in the function that writes or
-// in one that runs it.
+// in one that runs it, before it, over a row of the table it writes.
 namespace escritas {
 
 // A function of the program: its class (none for a free function), its
@@ -47,7 +47,7 @@ struct Sitio {
     QString oQue;        // "UPDATE Nota", "rs.edit()", "calls ExcluiNota"
     QStringList tabelas;  // every table it reaches, Desconhecida among them for one not told
     int chamada = -1;     // the function called, for a call
-    bool conferida = false;
+    qsizetype at = 0;     // where it stands in its file
 };
 
 struct Arvore {
@@ -263,6 +263,15 @@ struct Chamada {
     qsizetype at;
     qsizetype abre;  // just after its "("
     std::vector<int> funcoes;
+    QStringList argumentos = {};  // the tables of the record sets it is handed
+};
+
+// A check of rows shown that a function makes itself: where its call ends,
+// and the tables of the rows it compares (Desconhecida for a record set it
+// is handed).
+struct Conferencia {
+    qsizetype at;
+    QStringList tabelas;
 };
 
 // The tables a record set variable is opened on, in a function's body or,
@@ -318,12 +327,177 @@ inline std::vector<TextoDeEscrita> textosDeEscrita(const QString& cru, qsizetype
 struct Caminhada {
     Arvore arvore;
     std::vector<std::vector<Sitio>> sitios;  // by function
-    std::vector<bool> confere;               // the function runs the check
+    std::vector<std::vector<Chamada>> chamadas;
+    std::vector<std::vector<Conferencia>> conferencias;
+    std::vector<QStringList> verificadas;    // the tables of the rows the function's checks, or its callees', compare
     std::vector<bool> conferidora;           // the function is the check, or a helper built on it
     std::vector<std::vector<int>> chamadores;
     std::vector<QStringList> tabelas;        // every table the function's writes reach
     std::vector<QStringList> mostradas;      // the tables of the rows the function's checks compare
 };
+
+// Adds to `a` the tables of `b` it lacks.
+inline void junta(QStringList& a, const QStringList& b) {
+    for (const QString& t : b)
+        if (!a.contains(t, Qt::CaseInsensitive)) a << t;
+}
+
+// The table a text opens or reads: the first of a SELECT, or the text named alone.
+inline QString tabelaDoTexto(const QString& texto) {
+    static const QRegularExpression deSelect(QStringLiteral(R"(\bFROM\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch s = deSelect.match(texto);
+    const QString tabela = s.hasMatch() ? s.captured(1) : texto;
+    return tabela.contains(u' ') ? QString() : tabela;
+}
+
+// The tables a function's body opens a record set on.
+inline QStringList tabelasAbertasEm(const Arvore& arvore, const Funcao& f) {
+    static const QRegularExpression abertura(QStringLiteral(
+        R"re(\b(?:openTable|abreTabela|openRecordset)\s*\(\s*(?:QStringLiteral\s*\()?\s*"([^"]*)")re"));
+    const QString corpo = arvore.crus.value(f.arquivo).mid(f.corpo, f.fim - f.corpo);
+    QStringList tabelas;
+    for (auto achada = abertura.globalMatch(corpo); achada.hasNext();)
+        if (const QString t = tabelaDoTexto(achada.next().captured(1)); !t.isEmpty()) junta(tabelas, {t});
+    return tabelas;
+}
+
+// The tables the texts of a stretch of a file read (a portrait's queries).
+inline QStringList tabelasLidasEm(const QString& cru, qsizetype de, qsizetype ate) {
+    static const QRegularExpression lida(QStringLiteral(R"(\b(?:FROM|JOIN)\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
+    QStringList tabelas;
+    for (const fontes::Texto& t : fontes::textos(cru.mid(de, ate - de)))
+        for (auto achada = lida.globalMatch(t.conteudo); achada.hasNext();) junta(tabelas, {achada.next().captured(1)});
+    return tabelas;
+}
+
+// The tables a record set variable of `f` stands on: those it is opened on,
+// or those the function of the program whose result it is opens. None for a
+// record set `f` is handed.
+inline QStringList tabelasDoRegistro(const Arvore& arvore, const QMultiMap<QString, int>& porNome, const Funcao& f,
+                                     const QString& variavel) {
+    const QString nome = QRegularExpression::escape(variavel);
+    const QRegularExpression parametro(QStringLiteral(R"(\b%1\s*(?:[,=]|$))").arg(nome));
+    if (f.parametros.contains(parametro)) return {};
+    QStringList tabelas = tabelasDaVariavel(arvore.crus.value(f.arquivo), f, variavel);
+    if (!tabelas.isEmpty()) return tabelas;
+    // Opened with the others of its window, or left for its first use.
+    const QRegularExpression aberta(
+        QStringLiteral(R"re((?:\{|\bopenTableOrDefer\s*\()\s*%1\s*,\s*(?:QStringLiteral\s*\()?\s*"(\w+)")re").arg(nome));
+    for (auto achada = aberta.globalMatch(arvore.crus.value(f.arquivo)); achada.hasNext();)
+        junta(tabelas, {achada.next().captured(1)});
+    if (!tabelas.isEmpty()) return tabelas;
+    const QRegularExpression dada(QStringLiteral(R"(\b%1\s*(?:=|\(|\{)\s*(\w+)\s*\()").arg(nome));
+    const QRegularExpressionMatch m = dada.match(arvore.limpos.value(f.arquivo).mid(f.corpo, f.fim - f.corpo));
+    if (!m.hasMatch()) return {};
+    for (int j : porNome.values(m.captured(1))) junta(tabelas, tabelasAbertasEm(arvore, arvore.funcoes[j]));
+    return tabelas;
+}
+
+// The arguments of a call, each as written, from just after its "(".
+inline QStringList argumentosDe(const QString& limpo, qsizetype abre) {
+    QStringList argumentos;
+    const qsizetype fim = fechaDe(limpo, abre) - 1;
+    qsizetype inicio = abre;
+    for (qsizetype i = abre; i <= fim; ++i) {
+        const QChar ch = limpo[i];
+        if (ch == u'(' || ch == u'[' || ch == u'{') {
+            i = fechaDe(limpo, i + 1) - 1;
+            continue;
+        }
+        if (ch == u',' || i == fim) {
+            argumentos << limpo.mid(inicio, i - inicio).trimmed();
+            inicio = i + 1;
+        }
+    }
+    return argumentos;
+}
+
+// How many arguments a call is given, from just after its "(".
+inline int contaArgumentos(const QString& limpo, qsizetype abre) {
+    const QStringList argumentos = argumentosDe(limpo, abre);
+    return argumentos.size() == 1 && argumentos.front().isEmpty() ? 0 : int(argumentos.size());
+}
+
+// Whether a function takes that many arguments, those with a default left out or not.
+inline bool aceitaArgumentos(const Funcao& f, int dados) {
+    // A template's arguments hold commas of their own.
+    static const QRegularExpression molde(QStringLiteral(R"(<[^<>]*>)"));
+    QString parametros = f.parametros + u')';
+    while (parametros.contains(molde)) parametros.replace(molde, QString());
+    const QStringList todos = argumentosDe(parametros, 0);
+    const int maximo = todos.size() == 1 && todos.front().isEmpty() ? 0 : int(todos.size());
+    const int opcionais = int(std::count_if(todos.begin(), todos.end(), [](const QString& p) { return p.contains(u'='); }));
+    const bool variadica = parametros.contains(QStringLiteral("..."));
+    return dados >= maximo - opcionais && (dados <= maximo || variadica);
+}
+
+// What a call reaches, with the record sets it hands over for those the
+// function called is handed.
+inline QStringList resolvidas(const QStringList& tabelas, const Chamada& ch) {
+    if (!tabelas.contains(Desconhecida) || ch.argumentos.isEmpty()) return tabelas;
+    QStringList daChamada = tabelas;
+    daChamada.removeAll(Desconhecida);
+    junta(daChamada, ch.argumentos);
+    return daChamada;
+}
+
+// Each function's checks of rows shown, and the tables of the rows compared
+// by them and by the functions it calls. A check of a record set compares
+// its table's row; a portrait (LinhaMostrada::confere or exigeIgual on two
+// texts) the tables its queries read, in the call or the functions it calls.
+inline void confereAntes(Caminhada& c, const QMultiMap<QString, int>& porNome, std::vector<std::vector<Chamada>> chamadas,
+                         const std::vector<bool>& direta) {
+    const std::vector<Funcao>& funcoes = c.arvore.funcoes;
+    const int n = int(funcoes.size());
+    static const QRegularExpression identificador(QStringLiteral(R"(^\*?\s*(\w+)$)"));
+    for (int i = 0; i < n; ++i)
+        for (Chamada& ch : chamadas[i])
+            for (const QString& argumento : argumentosDe(c.arvore.limpos[funcoes[i].arquivo], ch.abre))
+                if (const QRegularExpressionMatch m = identificador.match(argumento); m.hasMatch())
+                    junta(ch.argumentos, tabelasDoRegistro(c.arvore, porNome, funcoes[i], m.captured(1)));
+    static const QRegularExpression conferencia(
+        QStringLiteral(R"((\.|->|\bLinhaMostrada\s*::)\s*(?:confere|exigeIgual)\s*\((?=\s*[^)\s]))"));
+    static const QRegularExpression primeiro(QStringLiteral(R"(^\*?\s*(\w+)$)"));
+    c.conferencias.assign(n, {});
+    for (int i = 0; i < n; ++i) {
+        if (!direta[i]) continue;
+        const Funcao& f = funcoes[i];
+        const QString& limpo = c.arvore.limpos[f.arquivo];
+        const QString& cru = c.arvore.crus[f.arquivo];
+        for (auto achada = conferencia.globalMatch(limpo.mid(f.corpo, f.fim - f.corpo)); achada.hasNext();) {
+            const QRegularExpressionMatch m = achada.next();
+            const qsizetype abre = f.corpo + m.capturedEnd();
+            const qsizetype fim = fechaDe(limpo, abre);
+            QStringList tabelas;
+            if (m.captured(1).startsWith(u'.') || m.captured(1).startsWith(u'-')) {
+                const QRegularExpressionMatch r = primeiro.match(argumentosDe(limpo, abre).value(0));
+                if (r.hasMatch()) tabelas = tabelasDoRegistro(c.arvore, porNome, f, r.captured(1));
+            } else {
+                tabelas = tabelasLidasEm(cru, abre, fim);
+                for (const Chamada& ch : chamadas[i])
+                    if (abre <= ch.at && ch.at < fim)
+                        for (int j : ch.funcoes)
+                            junta(tabelas, tabelasLidasEm(c.arvore.crus[funcoes[j].arquivo], funcoes[j].corpo, funcoes[j].fim));
+            }
+            if (tabelas.isEmpty()) tabelas << Desconhecida;
+            c.conferencias[i].push_back({fim, tabelas});
+        }
+    }
+    c.verificadas.assign(n, {});
+    for (int i = 0; i < n; ++i)
+        for (const Conferencia& k : c.conferencias[i]) junta(c.verificadas[i], k.tabelas);
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        for (int i = 0; i < n; ++i)
+            for (const Chamada& ch : chamadas[i])
+                for (int j : ch.funcoes) {
+                    const qsizetype antes = c.verificadas[i].size();
+                    junta(c.verificadas[i], resolvidas(c.verificadas[j], ch));
+                    if (c.verificadas[i].size() != antes) cresceu = true;
+                }
+    }
+    c.chamadas = std::move(chamadas);
+}
 
 inline Caminhada caminha(const QDir& fontes) {
     Caminhada c;
@@ -356,6 +530,14 @@ inline Caminhada caminha(const QDir& fontes) {
             std::vector<int> alvos =
                 resolve(c.arvore, porNome, f, m.captured(1), m.captured(2), m.captured(3), m.captured(4));
             alvos.erase(std::remove(alvos.begin(), alvos.end(), i), alvos.end());
+            // Of overloads, those that take as many arguments.
+            if (alvos.size() > 1) {
+                const int dados = contaArgumentos(limpo, f.corpo + m.capturedEnd());
+                std::vector<int> cabem;
+                std::copy_if(alvos.begin(), alvos.end(), std::back_inserter(cabem),
+                             [&](int j) { return aceitaArgumentos(funcoes[j], dados); });
+                if (!cabem.empty()) alvos = cabem;
+            }
             if (!alvos.empty()) chamadas[i].push_back({f.corpo + m.capturedStart(4), f.corpo + m.capturedEnd(), alvos});
         }
     }
@@ -375,16 +557,6 @@ inline Caminhada caminha(const QDir& fontes) {
     const auto chamaConferidora = [&](const Chamada& ch) {
         return std::any_of(ch.funcoes.begin(), ch.funcoes.end(), [&](int j) { return c.conferidora[j]; });
     };
-    // A function runs the check when it makes it, or calls the check or a
-    // helper built on it, or calls a function of its write that does (the
-    // order checked, then its items written).
-    std::vector<bool> propria(n, false);
-    for (int i = 0; i < n; ++i)
-        propria[i] = direta[i] || std::any_of(chamadas[i].begin(), chamadas[i].end(), chamaConferidora);
-    c.confere = propria;
-    for (int i = 0; i < n; ++i)
-        for (const Chamada& ch : chamadas[i])
-            if (std::any_of(ch.funcoes.begin(), ch.funcoes.end(), [&](int j) { return propria[j]; })) c.confere[i] = true;
 
     // The tables of the rows compared: the record set a check is given,
     // or the first argument of a helper built on it, where the function's
@@ -421,13 +593,8 @@ inline Caminhada caminha(const QDir& fontes) {
         const QString& cru = c.arvore.crus[f.arquivo];
         const QString& limpo = c.arvore.limpos[f.arquivo];
         for (const TextoDeEscrita& t : textosDeEscrita(cru, f.corpo, f.fim)) {
-            Sitio s{linhaEm(cru, t.at), t.oQue, QStringList{t.tabela.isEmpty() ? Desconhecida : t.tabela}};
-            // A text handed to a function that runs the check is written under it.
-            for (const Chamada& ch : chamadas[i])
-                if (ch.abre <= t.at && t.at < fechaDe(limpo, ch.abre) &&
-                    std::any_of(ch.funcoes.begin(), ch.funcoes.end(), [&](int j) { return c.confere[j]; }))
-                    s.conferida = true;
-            c.sitios[i].push_back(s);
+            c.sitios[i].push_back(
+                {linhaEm(cru, t.at), t.oQue, QStringList{t.tabela.isEmpty() ? Desconhecida : t.tabela}, -1, t.at});
         }
         const QString corpo = limpo.mid(f.corpo, f.fim - f.corpo);
         for (auto achada = edicao.globalMatch(corpo); achada.hasNext();) {
@@ -435,7 +602,8 @@ inline Caminhada caminha(const QDir& fontes) {
             // A record set handed in as a parameter is the caller's: its table is not this file's to tell.
             const QRegularExpression parametro(QStringLiteral(R"(\b%1\s*(?:[,=]|$))").arg(m.captured(1)));
             c.sitios[i].push_back({linhaEm(limpo, f.corpo + m.capturedStart()), m.captured(1) + u'.' + m.captured(2) + "()",
-                                   f.parametros.contains(parametro) ? QStringList() : tabelasDaVariavel(cru, f, m.captured(1))});
+                                   tabelasDoRegistro(c.arvore, porNome, f, m.captured(1)),
+                                   -1, f.corpo + m.capturedStart()});
             if (c.sitios[i].back().tabelas.isEmpty()) c.sitios[i].back().tabelas << Desconhecida;
         }
     }
@@ -470,13 +638,14 @@ inline Caminhada caminha(const QDir& fontes) {
         for (const Chamada& ch : chamadas[i]) {
             const auto j = std::find_if(ch.funcoes.begin(), ch.funcoes.end(), [&](int k) { return escreve[k]; });
             if (j == ch.funcoes.end()) continue;
-            Sitio s{linhaEm(limpo, ch.at), QStringLiteral("calls ") + funcoes[*j].nomeCompleto(), {}, *j};
+            Sitio s{linhaEm(limpo, ch.at), QStringLiteral("calls ") + funcoes[*j].nomeCompleto(), {}, *j, ch.at};
             for (int k : ch.funcoes)
                 if (escreve[k]) s.tabelas << c.tabelas[k];
             s.tabelas.removeDuplicates();
             c.sitios[i].push_back(s);
         }
     }
+    confereAntes(c, porNome, std::move(chamadas), direta);
     return c;
 }
 
@@ -496,6 +665,9 @@ inline const std::vector<Isenta> Isentas = {
      "the payables' side of the reversal of a note's settlement, run as a hook inside the receivables' reversal, "
      "which checks the settlement"},
     {"banking/MovimentoConta.cpp: MovimentaContaNoSentido", "an account's balance, moved by every entry's write"},
+    {"payables/ExtornoBaixa.cpp: DevolveAoTitulo",
+     "a title's paid sums, taken back by the reversal of one of its settlements from what is stored, as a balance "
+     "moves: what another desk wrote into the title stays"},
     {"fleet/Abastecimento.cpp: movimentaSeHouverEstoque", "a product's units on hand, moved by the fuelling"},
     {"workshop/EntradaDeNota.cpp: AdicionaAoEstoque", "a product's units on hand, moved by the purchase"},
     {"workshop/FechamentoOS.cpp: baixaItem", "a product's units on hand, moved by the order's closing"},
@@ -510,6 +682,9 @@ inline const std::vector<Isenta> Isentas = {
     {"FrmMovOcorencia::baixaAgendamento",
      "the scheduled contact answered is marked done, that flag alone written, by the save of the answer"},
     {"FaturaReserva", "the invoice numbers a desk holds while it types one: a counter, no row any window shows"},
+    {"ProdutoAtualizar",
+     "the products whose prices wait for review: a row holds the product's code alone, nothing another desk could "
+     "change in it"},
     {"FrmFatura::limpa",
      "the items of an invoice not closed yet, given up at the clerk's answer: they are the assembly of the desk that "
      "holds the number (each item's save reserves it, and one another living desk holds is left alone), a work table "
@@ -524,52 +699,99 @@ struct Falta {
     QString oQue;
 };
 
-inline bool isenta(const std::vector<Isenta>& isencoes, const Funcao& f, const Sitio& s) {
+// Whether the write of `t` by `f` is listed as needing no check.
+inline bool isenta(const std::vector<Isenta>& isencoes, const Funcao& f, const QString& t) {
     const auto diz = [&](const QString& onde) {
         return std::any_of(isencoes.begin(), isencoes.end(),
                            [&](const Isenta& i) { return onde.compare(QLatin1String(i.onde), Qt::CaseInsensitive) == 0; });
     };
-    if (diz(f.nomeCompleto()) || diz(f.arquivo + QStringLiteral(": ") + f.nome)) return true;
-    return !s.tabelas.isEmpty() && std::all_of(s.tabelas.begin(), s.tabelas.end(), diz);
+    return diz(f.nomeCompleto()) || diz(f.arquivo + QStringLiteral(": ") + f.nome) || diz(t);
+}
+inline bool isenta(const std::vector<Isenta>& isencoes, const Funcao& f, const Sitio& s) {
+    return std::all_of(s.tabelas.begin(), s.tabelas.end(), [&](const QString& t) { return isenta(isencoes, f, t); }) &&
+           (!s.tabelas.isEmpty() || isenta(isencoes, f, QString()));
 }
 
-// The writes no check reaches: each site of a function that does not run the
-// check, followed to the callers that do not run it either, named where the
-// chain starts (a command, a connection made in a constructor, a function
-// no other calls).
+// The writes no check reaches: a write is checked when a check of a row of
+// its table runs before it, in its function or in the callers on the way to
+// it (a check of another table, or one after it, does not count). Each left
+// open is named where its chain starts (a command, a connection made in a
+// constructor, a function no other calls), with the tables left open.
 inline QList<Falta> faltas(const Caminhada& c, const std::vector<Isenta>& isencoes) {
     const std::vector<Funcao>& funcoes = c.arvore.funcoes;
     const int n = int(funcoes.size());
-    // A function whose writes are left open: its own, or a call of one left open.
-    std::vector<bool> aberta(n, false);
+    // What each function does, in the order it runs: its checks, its calls
+    // (once their arguments are worked out), its own writes; a text handed
+    // to a function of the program is written by it, once its checks ran.
+    struct Passo {
+        qsizetype at;
+        int depois = 0;  // at the same place, after the call
+        const Conferencia* conferencia = nullptr;
+        const Chamada* chamada = nullptr;
+        const Sitio* sitio = nullptr;
+    };
+    std::vector<std::vector<Passo>> passos(n);
+    for (int i = 0; i < n; ++i) {
+        const QString& limpo = c.arvore.limpos[funcoes[i].arquivo];
+        for (const Conferencia& k : c.conferencias[i]) passos[i].push_back({k.at, 0, &k});
+        for (const Chamada& ch : c.chamadas[i]) passos[i].push_back({fechaDe(limpo, ch.abre), 0, nullptr, &ch});
+        for (const Sitio& s : c.sitios[i]) {
+            if (s.chamada >= 0) continue;
+            Passo p{s.at, 0, nullptr, nullptr, &s};
+            for (const Chamada& ch : c.chamadas[i]) {
+                const qsizetype fim = fechaDe(limpo, ch.abre);
+                const QString antes = limpo.mid(ch.abre, s.at - ch.abre);
+                if (ch.abre <= s.at && s.at < fim && antes.count(u'{') == antes.count(u'}') && (p.depois == 0 || fim < p.at))
+                    p.at = fim, p.depois = 1;
+            }
+            passos[i].push_back(p);
+        }
+        std::sort(passos[i].begin(), passos[i].end(),
+                  [](const Passo& a, const Passo& b) { return a.at != b.at ? a.at < b.at : a.depois < b.depois; });
+    }
+    // The tables each function's writes, or its callees', leave open.
+    std::vector<QStringList> abertas(n);
+    const auto percorre = [&](int i, QList<Falta>* achadas) {
+        const Funcao& f = funcoes[i];
+        QStringList conferidas;
+        QStringList abertasAqui;
+        for (const Passo& p : passos[i]) {
+            if (p.conferencia) {
+                junta(conferidas, p.conferencia->tabelas);
+                continue;
+            }
+            QStringList escritas = p.sitio ? p.sitio->tabelas : QStringList();
+            QString oQue = p.sitio ? p.sitio->oQue : QString();
+            if (p.chamada) {
+                for (int j : p.chamada->funcoes) {
+                    const QStringList daChamada = resolvidas(abertas[j], *p.chamada);
+                    if (!daChamada.isEmpty() && oQue.isEmpty()) oQue = QStringLiteral("calls ") + funcoes[j].nomeCompleto();
+                    junta(escritas, daChamada);
+                }
+            }
+            QStringList soltas;
+            for (const QString& t : escritas)
+                if (!conferidas.contains(t, Qt::CaseInsensitive) && !isenta(isencoes, f, t)) soltas << t;
+            if (p.chamada)
+                for (int j : p.chamada->funcoes) junta(conferidas, resolvidas(c.verificadas[j], *p.chamada));
+            if (soltas.isEmpty()) continue;
+            junta(abertasAqui, soltas);
+            if (achadas)
+                *achadas << Falta{QStringLiteral("src/%1:%2").arg(f.arquivo).arg(linhaEm(c.arvore.limpos[f.arquivo], p.at)),
+                                  f.nomeCompleto(), oQue + QStringLiteral(" (%1)").arg(soltas.join(u','))};
+        }
+        return abertasAqui;
+    };
     for (bool cresceu = true; cresceu;) {
         cresceu = false;
         for (int i = 0; i < n; ++i) {
-            if (aberta[i] || c.confere[i]) continue;
-            for (const Sitio& s : c.sitios[i]) {
-                const bool abre = s.chamada < 0 ? !s.conferida && !isenta(isencoes, funcoes[i], s)
-                                                : aberta[s.chamada] && !isenta(isencoes, funcoes[i], s);
-                if (abre) {
-                    aberta[i] = cresceu = true;
-                    break;
-                }
-            }
+            const QStringList agora = percorre(i, nullptr);
+            if (agora.size() != abertas[i].size()) abertas[i] = agora, cresceu = true;
         }
     }
     QList<Falta> achadas;
-    for (int i = 0; i < n; ++i) {
-        if (!aberta[i]) continue;
-        const bool chamadaAberta = std::any_of(c.chamadores[i].begin(), c.chamadores[i].end(), [&](int j) { return aberta[j]; });
-        const bool soChamadaFechada = !c.chamadores[i].empty() && !chamadaAberta;
-        if (chamadaAberta || soChamadaFechada) continue;
-        for (const Sitio& s : c.sitios[i]) {
-            const bool abre = s.chamada < 0 ? !s.conferida && !isenta(isencoes, funcoes[i], s)
-                                            : aberta[s.chamada] && !isenta(isencoes, funcoes[i], s);
-            if (!abre) continue;
-            achadas << Falta{QStringLiteral("src/%1:%2").arg(funcoes[i].arquivo).arg(s.linha), funcoes[i].nomeCompleto(),
-                             s.oQue + (s.tabelas.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.tabelas.join(u',')))};
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        if (c.chamadores[i].empty()) percorre(i, &achadas);
     return achadas;
 }
 

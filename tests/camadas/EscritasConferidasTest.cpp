@@ -16,18 +16,76 @@ QStringList comoTexto(const QList<escritas::Falta>& faltas) {
     return linhas;
 }
 
+// Writes over linked rows that no check of their table's row precedes yet:
+// each writes over, or deletes, a row another desk may have changed since
+// its window read it (a document's ledger rows and items, a name's copies,
+// what a reversal takes back). They are faults still to mend, not writes
+// that need no check: one mended comes off this list, and none is added.
+const QStringList AindaAbertas = {
+    "FrmLancCPagar::CmdGravar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
+    "FrmLancCPagar::CmdGravar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
+    "FrmLancCPagar::CmdAlterar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
+    "FrmLancCPagar::CmdExcluir_Click: calls ExcluiTitulo (LancFornecedor)",
+    "FrmLancCPagar::CmdBaixar_Click: calls FrmLancCPagar::BaixaTitulo (ContaPagarBaixa)",
+    "FrmLancCPagar::CmdExtornar_Click: calls FrmLancCPagar::ExtornaTitulo (ChequeC,LancContaCorrente,Cheque,LancCaixa,LancFornecedor)",
+    "FrmLancCPagarS::CmdAlterar_Click: calls ReescreveFichaFornecedor (LancFornecedor)",
+    "FrmLancCPagarS::CmdExcluir_Click: calls FrmLancCPagarS::excluiTitulo (LancFornecedor)",
+    "FrmLancCPagarS::CmdGrupo_Click: calls RegrupaTitulo (LancContaCorrente)",
+    "FrmLancCPagarS::CmdExtorna_Click: calls ExtornaBaixaBancaria "
+    "(ChequeC,LancContaCorrente,Cheque,LancCaixa,ContaPagarBaixa,LancFornecedor,?)",
+    "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens,LancCliente)",
+    "FrmFatura::CmdExcluirFatura_Click: DELETE FROM FaturaParametros (FaturaParametros)",
+    "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
+    "(Nota,NotaBaixaItens,NotaBaixa,LancCliente)",
+    "RegistroDeSubgrupo::CmdExcluir_Click: calls RegistroBase::exclui (?)",
+    "FrmConhecimento::CmdGravar_Click: calls FrmConhecimento::gravaComLancamentos (LancVeiculo,LancMotorista)",
+    "FrmConhecimento::CmdAlterar_Click: calls FrmConhecimento::gravaComLancamentos (LancVeiculo,LancMotorista)",
+    "FrmConhecimento::CmdCancelar_Click: calls RemoveLancamentosDaViagem (LancVeiculo,LancMotorista)",
+    "FrmConhecimento::CmdExcluir_Click: calls RemoveLancamentosDaViagem (LancVeiculo,LancMotorista)",
+    "FrmFechaOS::FrmFechaOS: calls FrmFechaOS::ligaControles (?,Bloqueio)",
+    "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?,Bloqueio)",
+    "FrmOS::CmdGravar_Click: calls FrmOS::GravaOrdem (?)",
+    "FrmOS::CmdAlterar_Click: calls FrmOS::GravaOrdem (?)",
+    "FrmProduto::CmdExcluir_Click: calls FrmProduto::excluiProduto (?)",
+};
+
+// The entries of `a` that `b` does not hold, each as many times as `a` holds it more.
+QStringList alemDe(const QStringList& a, QStringList b) {
+    QStringList sobram;
+    for (const QString& linha : a)
+        if (!b.removeOne(linha)) sobram << linha;
+    return sobram;
+}
+
 }  // namespace
 
 TEST(EscritasConferidas, EveryWriteOverAStoredRowGoesThroughTheCheckOfTheRowShownOrIsNamedWithWhy) {
-    const QStringList faltas = comoTexto(escritas::faltas(escritas::caminha(QDir(QStringLiteral(PASTA_FONTES))), Isentas));
-    EXPECT_TRUE(faltas.isEmpty()) << faltas.size() << " unchecked writes:\n" << faltas.join(u'\n').toStdString();
+    const QList<escritas::Falta> faltas = escritas::faltas(escritas::caminha(QDir(QStringLiteral(PASTA_FONTES))), Isentas);
+    QStringList achadas;
+    QStringList onde;
+    for (const escritas::Falta& f : faltas) {
+        achadas << f.funcao + QStringLiteral(": ") + f.oQue;
+        onde << f.onde + u' ' + achadas.back();
+    }
+    const QStringList novas = alemDe(achadas, AindaAbertas);
+    QStringList novasOnde;
+    for (const QString& linha : onde)
+        if (novas.contains(linha.section(u' ', 1))) novasOnde << linha;
+    EXPECT_TRUE(novas.isEmpty()) << novas.size() << " unchecked writes:\n" << novasOnde.join(u'\n').toStdString();
+    const QStringList consertadas = alemDe(AindaAbertas, achadas);
+    EXPECT_TRUE(consertadas.isEmpty()) << "checked now, to come off the list of those left open:\n"
+                                    << consertadas.join(u'\n').toStdString();
 }
 
 // The walk on a small tree: a delete through a helper of another file, a
 // change in a command named as no other is, and one in a lambda a
 // constructor connects are named where their chain starts; a write through
 // the base's checked helper, one after the window's own check, one through
-// a helper its caller checks, and a balance listed are not.
+// a helper its caller checks, and a balance listed are not. A write counts
+// as checked only after a check of its own table's row: the title written
+// after the note's check alone, and the note written after the title's
+// portrait alone or before its own check, are named; the title written after
+// its portrait is not.
 TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
     QTemporaryDir pasta;
     const QDir raiz(pasta.path());
@@ -59,6 +117,9 @@ TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
                     "    void CmdExcluirNota_Click();\n"
                     "    void CmdAlterar_Click();\n"
                     "    void CmdGravar_Click();\n"
+                    "    void CmdFechar_Click();\n"
+                    "    void CmdFecharDeNovo_Click();\n"
+                    "    void CmdReabrir_Click();\n"
                     "};\n");
     fontes::escreve(raiz, "fleet/FrmNota.cpp",
                     "FrmNota::FrmNota() : RegistroBase({.nome = \"FrmNota\"}) {\n"
@@ -81,12 +142,34 @@ TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
                     "    notas_ = banco().openTable(QStringLiteral(\"Nota\"));\n"
                     "    notas_.edit();\n"
                     "    notas_.update();\n"
+                    "}\n"
+                    "QString retratoDoTitulo(const QString& nota) {\n"
+                    "    return RetratoDasLinhas(banco(), QStringLiteral(\"SELECT Valor FROM Titulo WHERE Nota = ?\"), {nota});\n"
+                    "}\n"
+                    "void FrmNota::CmdFechar_Click() {\n"
+                    "    db::Transaction t(banco());\n"
+                    "    mostrada_.exigeIgual(notas_, QStringLiteral(\"Nota1\"));\n"
+                    "    banco().execute(QStringLiteral(\"UPDATE Titulo SET Valor = ? WHERE Nota = ?\"), {total_, codigo_});\n"
+                    "}\n"
+                    "void FrmNota::CmdFecharDeNovo_Click() {\n"
+                    "    db::Transaction t(banco());\n"
+                    "    LinhaMostrada::exigeIgual(titulo_, retratoDoTitulo(codigo_));\n"
+                    "    banco().execute(QStringLiteral(\"UPDATE Titulo SET Valor = ? WHERE Nota = ?\"), {total_, codigo_});\n"
+                    "    regrava(notas_);\n"
+                    "}\n"
+                    "void FrmNota::CmdReabrir_Click() {\n"
+                    "    db::Transaction t(banco());\n"
+                    "    regrava(notas_);\n"
+                    "    mostrada_.exigeIgual(notas_, QStringLiteral(\"Nota1\"));\n"
                     "}\n");
     const std::vector<Isenta> isentas = {{"Saldo", "a balance"}};
-    EXPECT_EQ(comoTexto(escritas::faltas(escritas::caminha(raiz), isentas)),
+    EXPECT_EQ(comoTexto(escritas::faltas(escritas::caminha(raiz), isentas)).join(u'\n').toStdString(),
               (QStringList{
                   "src/fleet/FrmNota.cpp:3 FrmNota::FrmNota: UPDATE Nota (Nota)",
                   "src/fleet/FrmNota.cpp:8 FrmNota::CmdExcluirNota_Click: calls apaga (?)",
                   "src/fleet/FrmNota.cpp:19 FrmNota::CmdGravar_Click: notas_.edit() (Nota)",
-              }));
+                  "src/fleet/FrmNota.cpp:28 FrmNota::CmdFechar_Click: UPDATE Titulo (Titulo)",
+                  "src/fleet/FrmNota.cpp:34 FrmNota::CmdFecharDeNovo_Click: calls regrava (Nota)",
+                  "src/fleet/FrmNota.cpp:38 FrmNota::CmdReabrir_Click: calls regrava (Nota)",
+              }).join(u'\n').toStdString());
 }

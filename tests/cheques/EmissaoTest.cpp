@@ -60,11 +60,61 @@ TEST_F(Emissao, ANewEntryKeepsSixtyCharactersOfTheObservationARewrittenOneAll) {
     EXPECT_EQ(linha("SELECT Observacao FROM LancContaCorrente")["Observacao"].toString().size(), 60);
     banco().execute("DELETE FROM Cheque");
     c.valor = Currency::fromRaw(2000000);
-    GravaCheque(banco(), c, {});
+    GravaCheque(banco(), c, {.lancamento = LancamentoComoEsta(banco(), {c.banco, c.agencia, c.conta, c.cheque})});
     EXPECT_EQ(linha("SELECT Observacao FROM LancContaCorrente")["Observacao"].toString().size(), 75);
     // The rewritten entry moves the balance by the difference only.
     EXPECT_EQ(saldos(banco()), QStringList({"800,00", "400,00"}));
     EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 1);
+}
+
+// An unreconciled entry under the number is rewritten only as the window read
+// it when the number was sought: one another desk changed since, or stored
+// there since, or one under a number never sought, refuses the save naming
+// the cheque, nothing stored and the other desk's entry kept.
+TEST_F(Emissao, AnEntryUnderTheNumberChangedSinceTheNumberWasSoughtIsNotWrittenOver) {
+    struct Caso {
+        const char* caso;
+        bool haviaLancamento;      // when the number was sought
+        const char* outraMesa;     // what the other desk does afterwards
+        bool procurado = true;     // whether the number was sought at all
+        const char* fica = nullptr;  // the entry's amount afterwards; none: the cheque's
+    };
+    const Caso casos[] = {
+        {"unchanged", true, nullptr},
+        {"its amount changed", true, "UPDATE LancContaCorrente SET Valor = 1500000", true, "150,00"},
+        {"stored since", false,
+         "INSERT INTO LancContaCorrente (Banco, Agencia, Conta, Historico, Documento, Valor, Conciliacao) VALUES "
+         "('001', '12a', '500-1', '001', '000123', 1500000, 'N')",
+         true, "150,00"},
+        {"never sought", true, nullptr, false, "99,00"},
+    };
+    const ChequeDigitado c = cheque();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const char* tabela : {"Cheque", "LancContaCorrente"}) banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        if (caso.haviaLancamento)
+            banco().execute("INSERT INTO LancContaCorrente (Banco, Agencia, Conta, Historico, Documento, Valor, Conciliacao) "
+                            "VALUES ('001', '12a', '500-1', '001', '000123', 990000, 'N')");
+        ModoDaEmissao modo;
+        if (caso.procurado) modo.lancamento = LancamentoComoEsta(banco(), {c.banco, c.agencia, c.conta, c.cheque});
+        if (caso.outraMesa) teste.outraEstacao().execute(caso.outraMesa);
+        if (caso.fica) {
+            try {
+                GravaCheque(banco(), c, modo);
+                ADD_FAILURE() << "the save is refused";
+            } catch (const LancamentoDoChequeAlterado& recusa) {
+                EXPECT_EQ(recusa.mensagem().toStdString(),
+                          "Atenção!!! O lançamento do cheque 000123 no conta corrente foi alterado depois de digitado o "
+                          "número nesta tela. Confira o lançamento antes de gravar o cheque.");
+            }
+            EXPECT_EQ(linhas(banco(), "Cheque"), 0);
+        } else {
+            GravaCheque(banco(), c, modo);
+            EXPECT_EQ(linhas(banco(), "Cheque"), 1);
+        }
+        EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 1);
+        EXPECT_EQ(linha("SELECT Valor FROM LancContaCorrente")["Valor"].toCurrency().toString(2), caso.fica ? caso.fica : "150,50");
+    }
 }
 
 TEST_F(Emissao, AReconciledEntryUnderTheNumberIsLeftAlone) {
@@ -323,7 +373,7 @@ TEST_F(Emissao, DeletingTakesBackTheEntryTheBalanceAndOnlyThisChequesSettlements
     GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
     GravaCheque(banco(), cheque("777"), {});
 
-    ExcluiCheque(banco(), mostrado(banco()));
+    ExcluiCheque(banco(), mostrado(banco()), RetratoDoLancadoPeloCheque(banco(), chave()));
 
     db::Recordset t = linha("SELECT * FROM ContaPagar");
     EXPECT_EQ(t["Baixado"].toString(), "N");
@@ -351,7 +401,7 @@ TEST_F(Emissao, DeletingAChequeFromThePayablesWindowStillGivesItsEntryBack) {
     conta["TotalDebito"] = "350,50";
     conta.update();
     GravaCheque(banco(), cheque(), {false, false});
-    ExcluiCheque(banco(), mostrado(banco()));
+    ExcluiCheque(banco(), mostrado(banco()), RetratoDoLancadoPeloCheque(banco(), chave()));
     EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
     EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 0);
 }
@@ -367,6 +417,11 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         {"DELETE FROM Cheque", "já foi deletado por outro usuário"},
         // Deleted and typed again at another desk since it was shown.
         {"UPDATE Cheque SET Nominal = 'Outro'", "alterado por outro usuário"},
+        // What it posted, changed at another desk since the cheque was shown.
+        {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'", "O lançamento ou as baixas do cheque 000123 foram alterados"},
+        {"UPDATE ContaPagarBaixa SET Valor = 1000000", "O lançamento ou as baixas do cheque 000123 foram alterados"},
+        {"UPDATE LancFornecedor SET Valor = 1000000 WHERE Historico = '021'",
+         "O lançamento ou as baixas do cheque 000123 foram alterados"},
     };
     for (const auto& caso : casos) {
         for (const char* tabela : {"Cheque", "LancContaCorrente", "ContaPagar", "ContaPagarBaixa", "ContaSelecionada"})
@@ -375,15 +430,18 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntryOrForAChequeNotAsShown) {
         seleciona(banco(), "00001");
         GravaCheque(banco(), cheque(), pagandoOsListados(banco()));
         const LinhaMostrada visto = mostrado(banco());
+        const QString lancado = RetratoDoLancadoPeloCheque(banco(), chave());
         teste.outraEstacao().execute(caso.preparo);
         const QStringList antes = saldos(banco());
+        const QStringList baixas = linhasDe(banco(), "SELECT * FROM ContaPagarBaixa");
         try {
-            ExcluiCheque(banco(), visto);
+            ExcluiCheque(banco(), visto, lancado);
             ADD_FAILURE() << caso.preparo;
         } catch (const RecusaDoPrograma& recusa) {
             EXPECT_TRUE(recusa.mensagem().contains(QString::fromUtf8(caso.motivo))) << recusa.mensagem().toStdString();
         }
         EXPECT_EQ(saldos(banco()), antes);
+        EXPECT_EQ(linhasDe(banco(), "SELECT * FROM ContaPagarBaixa"), baixas) << caso.preparo;
     }
 }
 
@@ -410,7 +468,7 @@ TEST_F(Emissao, AChequeKeptByThePaymentsReversalIsDeletedAlone) {
     ASSERT_EQ(linhas(banco(), "Cheque"), 1);
     const QStringList antes = saldos(banco());
 
-    ExcluiCheque(banco(), mostrado(banco()));
+    ExcluiCheque(banco(), mostrado(banco()), RetratoDoLancadoPeloCheque(banco(), chave()));
     EXPECT_EQ(linhas(banco(), "Cheque"), 0);
     EXPECT_EQ(saldos(banco()), antes);
     EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "N");

@@ -431,6 +431,46 @@ TEST_F(Janela, ASavedChequeComesBackIntoEveryBox) {
     EXPECT_EQ(janela.TxtObservacao->toPlainText(), "Pneus Novos");
 }
 
+// The bank entry under the number is read as the number is sought: another
+// desk changing it before the save refuses the save, naming the cheque, what
+// was typed staying and the other desk's entry kept; told so, the clerk's
+// next press rewrites the entry as it now stands. Unchanged, the first press
+// rewrites it.
+TEST_F(Janela, AnEntryUnderTheNumberChangedSinceTheNumberWasSoughtIsNotWrittenOverUnseen) {
+    abre();
+    for (const bool mudado : {true, false}) {
+        SCOPED_TRACE(mudado);
+        for (const char* tabela : {"Cheque", "LancContaCorrente"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        teste.banco().execute("INSERT INTO LancContaCorrente (Banco, Agencia, Conta, Historico, Documento, Valor, "
+                              "Conciliacao) VALUES ('999', '1', '7', '001', '000777', 990000, 'N')");
+        janela.TxtConta->clear();
+        janela.CmdFechar->setFocus();
+        for (auto [caixa, texto] : {std::pair<ui::TextBox*, const char*>{janela.TxtBanco, "999"},
+                                    {janela.TxtAgencia, "1"}, {janela.TxtConta, "7"}, {janela.TxtCheque, "000777"}})
+            caixa->setText(texto);
+        enter(&FrmImpChequeA::TxtCheque_KeyPress);
+        for (auto [caixa, texto] : {std::pair<ui::TextBox*, const char*>{janela.TxtData, "20/03/2026"},
+                                    {janela.TxtValor, "1.234,56"}, {janela.TxtEmpresa, "001"}, {janela.TxTGrupo, "0101"}})
+            caixa->setText(texto);
+        if (mudado) {
+            teste.outraEstacao().execute("UPDATE LancContaCorrente SET Valor = 1500000");
+            const qsizetype antes = mesa.messages().size();
+            janela.CmdGravar_Click();
+            ASSERT_EQ(mesa.messages().size(), antes + 1);
+            EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+                      "Atenção!!! O lançamento do cheque 000777 no conta corrente foi alterado depois de digitado o "
+                      "número nesta tela. Confira o lançamento antes de gravar o cheque.");
+            EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+            EXPECT_EQ(linhasDe(teste.banco(), "SELECT Valor FROM LancContaCorrente"), QStringList{"150"});
+            EXPECT_EQ(janela.TxtValor->text(), "1.234,56") << "what was typed stays";
+        }
+        janela.CmdGravar_Click();
+        EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Valor FROM LancContaCorrente"), QStringList{"1234,56"});
+    }
+}
+
 // The boxes in the order of the form, the commands, then the buttons beside
 // the boxes, the picked titles after their lookup; the hidden "Altera" last.
 TEST_F(Janela, TabWalksTheBoxesThenTheCommandsThenTheButtons) {

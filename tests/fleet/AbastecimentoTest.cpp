@@ -105,7 +105,7 @@ TEST_F(Abastece, ExclusaoSemEstoqueDoProdutoExcluiANotaSemDevolver) {
 TEST_F(Abastece, NotaDeManutencaoNaoEExcluida) {
     CabecalhoDaNota c = nota("77", "1").cabecalho;
     ItemDaNota item{.produto = "00000001", .quantidade = valor("1"), .valorTotal = valor("10")};
-    FechaNota(banco(), c, {item}, {{valor("10"), c.data}}, {}, "ANA");
+    FechaNota(banco(), c, {item}, {{valor("10"), c.data}}, {}, {}, "ANA");
     EXPECT_THROW(excluiComoMostrado("77"), NotaDeManutencaoNaoExclui);
     EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 3);
     EXPECT_TRUE(estoque().startsWith("1.000,500 ")) << "the stock is untouched";
@@ -118,7 +118,7 @@ TEST_F(Abastece, NotaSemTipoEExcluidaSoQuandoEAbastecimento) {
     ItemDaNota item{.produto = "00000001", .quantidade = valor("1"), .valorTotal = valor("10")};
     GravaAbastecimento(banco(), nota("77", "10"), "ANA");
     c.documento = "78";
-    FechaNota(banco(), c, {item}, {{valor("10"), c.data}}, {}, "ANA");
+    FechaNota(banco(), c, {item}, {{valor("10"), c.data}}, {}, {}, "ANA");
     c.documento = "79";
     GravaCabecalho(banco(), c, TipoDeNota::Manutencao, "ANA");
     GravaItens(banco(), c.fornecedor, c.documento, {item});

@@ -627,7 +627,11 @@ TEST_F(Manutencao, NotaQueNaoPodeSerLidaJaExisteParaOFornecedor) {
 // the new total, and the user is told so instead of being offered the
 // hand-over again. A title with a payment, or a bill split in instalments,
 // cannot follow: the closing is refused saying why, and the note keeps its
-// stored total. In the last case the other desk pays while this one closes.
+// stored total. In "paid meanwhile" the other desk pays while this one
+// closes; in the last three it works on the title once the note is shown
+// here: a new amount, on the title or on its ledger row, is not written over
+// (the other desk's 150,00 stays), and its remarks changed are no reason to
+// refuse.
 TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
     struct Caso {
         const char* caso;
@@ -636,6 +640,9 @@ TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
         const char* pagaNaOutraMesa;          // run by the other desk while this one closes
         const char* aviso;                    // what the user is told
         bool acompanha;
+        const char* depoisDeMostrada = nullptr;  // run by the other desk once the note is shown here
+        const char* ficaNoTitulo = nullptr;      // the title's amount, when not the note's total
+        const char* ficaNaFicha = nullptr;       // its ledger row's, when not the title's
     };
     const Caso casos[] = {
         {"open", {"123"}, {}, nullptr, "O título 00005 desta nota no contas a pagar passou ao novo total", true},
@@ -644,6 +651,16 @@ TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
         {"instalments", {"123/1", "123/2"}, {}, nullptr, "em parcelas", false},
         {"paid meanwhile", {"123"}, {}, "UPDATE ContaPagar SET ValorPago = 100000, ValorAtual = 900000",
          "já recebeu pagamento", false},
+        {"amount changed elsewhere", {"123"}, {}, nullptr,
+         "Atenção!!! O título 00005 desta nota no contas a pagar foi alterado depois de exibida a nota nesta tela e não "
+         "acompanha o novo total. Confira o título antes de finalizar a nota.",
+         false,
+         "UPDATE ContaPagar SET Valor = 1500000, ValorAtual = 1500000; UPDATE LancFornecedor SET Valor = 1500000",
+         "150,00"},
+        {"ledger row changed elsewhere", {"123"}, {}, nullptr, "foi alterado depois de exibida a nota", false,
+         "UPDATE LancFornecedor SET Valor = 1500000", nullptr, "150,00"},
+        {"remarks changed elsewhere", {"123"}, {}, nullptr, "passou ao novo total", true,
+         "UPDATE ContaPagar SET Observacao = 'Outra mesa'"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -666,6 +683,9 @@ TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
                                                     {"Historico", "020"}, {"Valor", "100,00"}});
         }
         mostra("123");
+        if (caso.depoisDeMostrada)
+            for (const QString& comando : QString::fromLatin1(caso.depoisDeMostrada).split(u';'))
+                teste.outraEstacao().execute(comando);
         item("00000002", "1", "20");
         const qsizetype antes = mesa.messageTexts().size();
         mesa.onModal("FrmFechaManutencao", [](ui::Form& f) { static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp(); });
@@ -683,10 +703,14 @@ TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
         EXPECT_TRUE(ditas.contains(QString::fromUtf8(caso.aviso))) << ditas.toStdString();
         EXPECT_FALSE(mesa.messageTexts().mid(antes).contains("Atenção!!! Deseja lançar esta nota no contas a pagar?"));
         const char* esperado = caso.acompanha ? "120,00" : "100,00";
+        const char* doTitulo = caso.ficaNoTitulo ? caso.ficaNoTitulo : esperado;
         EXPECT_EQ(teste.banco().openRecordset("SELECT Total FROM Manutencao")["Total"].toCurrency().toString(2), esperado);
-        EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM ContaPagar")["Valor"].toCurrency().toString(2), esperado);
+        EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM ContaPagar")["Valor"].toCurrency().toString(2), doTitulo);
         EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM LancFornecedor")["Valor"].toCurrency().toString(2),
-                  esperado);
+                  caso.ficaNaFicha ? caso.ficaNaFicha : doTitulo);
+        if (caso.depoisDeMostrada && !caso.acompanha) {
+            EXPECT_EQ(janela.LstProduto->count(), 2) << "what was typed stays";
+        }
         if (caso.acompanha) {
             EXPECT_EQ(teste.banco().openRecordset("SELECT ValorAtual FROM ContaPagar")["ValorAtual"].toCurrency().toString(2),
                       "120,00");

@@ -92,6 +92,46 @@ TEST_F(Fechada, DeletingTakesTheInvoiceItsItemsAndItsOwnReceivables) {
     EXPECT_EQ(janela->cabecalho->TxtCliente->text(), "");
 }
 
+// A note of the invoice paid or moved at another desk once the invoice is
+// shown here, or its ledger entry changed, is not deleted with it: the clerk
+// is told, nothing is deleted and the other desk's work stays; the interest
+// another desk's settlement recomputes is no reason to refuse.
+TEST_F(Fechada, ReceivablesChangedElsewhereSinceShownAreNotDeletedUnseen) {
+    struct Caso {
+        const char* caso;
+        const char* outraMesa;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"a note paid", "UPDATE Nota SET Baixado = 'S', ValorPago = 1000000 WHERE Codigo = '000002'", true},
+        {"a note's due date moved", "UPDATE Nota SET Vencimento = '2026-05-20' WHERE Codigo = '000001'", true},
+        {"the entry's remarks", "UPDATE LancCliente SET Observacoes = 'Outra mesa' WHERE Codigo = '000003'", true},
+        {"the interest recomputed", "UPDATE Nota SET Juros = 50000 WHERE Codigo = '000002'", false},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        mostra("10");
+        teste.outraEstacao().execute(caso.outraMesa);
+        const qsizetype antes = mesa.messages().size();
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdExcluirFatura_Click();
+        if (!caso.recusa) {
+            EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura WHERE Numero = '000010'"), 0);
+            EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Nota"), 1);
+            break;
+        }
+        ASSERT_GT(mesa.messages().size(), antes);
+        EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+                  "Atenção!!! As contas a receber da fatura 000010 foram alteradas depois de exibida a fatura nesta "
+                  "tela. Nada foi excluído. Verifique!!!");
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 2);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Nota"), 3);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM LancCliente"), 2);
+        EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000010") << "the invoice stays shown";
+    }
+}
+
 TEST_F(Fechada, ANoOrAFailureDeletesNothing) {
     abre();
     mostra("10");

@@ -54,6 +54,7 @@ protected:
         rs.setIndex("Orcamento1");
         rs.seek({o.codigo});
         o.mostrado.guarda(rs, o.codigo);
+        o.itensMostrados = RetratoDosItens(teste.banco(), o.codigo);
         o.novo = false;
     }
 
@@ -290,14 +291,14 @@ TEST_F(AprovacaoOrcamento, FalhaNoMeioNaoDeixaNada) {
 
 }  // namespace
 
-// A quote another desk changed since the worksheet showed it is neither
-// closed over nor deleted; shown again, it is.
+// A quote another desk changed since the worksheet showed it, its row or
+// only one of its items, is neither closed over nor deleted; shown again, it is.
 TEST_F(GravacaoOrcamento, AQuoteChangedAtAnotherDeskSinceShownIsNeitherClosedOverNorDeleted) {
     OrcamentoParaGravar o = orcamento("000001");
     fecha(o, teste.banco());
     const auto exclui = [this](const OrcamentoParaGravar& mostrado) {
         db::Transaction t(teste.banco());
-        const ResultadoExclusao r = ExcluiOrcamento(teste.banco(), mostrado.mostrado);
+        const ResultadoExclusao r = ExcluiOrcamento(teste.banco(), mostrado.mostrado, mostrado.itensMostrados);
         t.commit();
         return r;
     };
@@ -309,6 +310,12 @@ TEST_F(GravacaoOrcamento, AQuoteChangedAtAnotherDeskSinceShownIsNeitherClosedOve
     EXPECT_EQ(exclui(o), ResultadoExclusao::Alterado);
     EXPECT_EQ(itens("000001"), (QStringList{"001=2,00", "002=1.000,50"}));
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Cliente FROM Orcamento"), QStringList{"0099"});
+
+    mostraGuardado(o);
+    teste.outraEstacao().execute("UPDATE OrcamentoItens SET Valor = 90000 WHERE Servico = '001'");
+    EXPECT_THROW(fecha(o, teste.banco()), RegistroAlterado);
+    EXPECT_EQ(exclui(o), ResultadoExclusao::Alterado);
+    EXPECT_EQ(itens("000001"), (QStringList{"001=9,00", "002=1.000,50"}));
 
     mostraGuardado(o);
     EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Gravado);

@@ -324,6 +324,52 @@ TEST_F(Produtos, AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown) {
     EXPECT_EQ(janela.TxtProduto->text(), "Vela Platina");
 }
 
+// The copies of the name are renamed only as they stood when the product was
+// shown: one another desk renamed since (the price window's name, the stock
+// record's supplier) refuses the change, naming the product, nothing stored,
+// what was typed staying and the other desk's copy kept; a price changed
+// there is no reason to refuse, and stays.
+TEST_F(Produtos, AChangeLeavesACopyOfTheNameChangedElsewhereSinceShownAsItIs) {
+    struct Caso {
+        const char* caso;
+        const char* outraMesa;
+        bool recusa;
+        const char* preco;  // the price row afterwards
+    };
+    const Caso casos[] = {
+        {"price renamed", "UPDATE TabelaPreco SET Produto = 'Vela Nova'", true, "Vela Nova|11"},
+        {"stock's supplier", "UPDATE EstoqueAtual SET DescFornecedor = 'Outra'", true, "Vela|11"},
+        {"priced", "UPDATE TabelaPreco SET ValorUnitario = 120000", false, "Vela Iridium|12"},
+    };
+    produtoGravado("00000001", "Vela");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const char* tabela : {"EstoqueAtual", "TabelaPreco"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        teste.banco().execute("UPDATE Produto SET Produto = 'Vela'");
+        ::grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}});
+        ::grava(teste.banco(), "TabelaPreco", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"ValorUnitario", "11"}});
+        mostra("1");
+        teste.outraEstacao().execute(caso.outraMesa);
+        janela.TxtProduto->setText("Vela Iridium");
+        const qsizetype antes = mesa.messages().size();
+        janela.CmdAlterar_Click();
+        const QString nome = caso.recusa ? "Vela" : "Vela Iridium";
+        if (caso.recusa) {
+            ASSERT_EQ(mesa.messages().size(), antes + 1);
+            EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+                      "Atenção!!! O nome do produto 00000001 no estoque ou na tabela de preço foi alterado depois de "
+                      "exibido nesta tela. Verifique!!!");
+            EXPECT_EQ(janela.TxtProduto->text(), "Vela Iridium") << "what was typed stays";
+        } else {
+            EXPECT_EQ(mesa.messages().size(), antes);
+        }
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM Produto"), QStringList{nome});
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM EstoqueAtual"), QStringList{nome});
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto, ValorUnitario FROM TabelaPreco"), QStringList{caso.preco});
+    }
+}
+
 TEST_F(Produtos, ADeleteTakesTheProductsRowsInAllFourTables) {
     // Saved with stock asked for but the quick stock window left: a price row and no stock row.
     digitaNovo("Vela de ignição");

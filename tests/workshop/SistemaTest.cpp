@@ -104,6 +104,49 @@ TEST_F(Sistemas, PartsTurnAProductIntoAKitAndTheKitSaveWritesItsDescriptionAndDi
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM TabelaPreco"), QStringList({"Kit Freio Dianteiro"}));
 }
 
+// The kit's rename copies its name into its price row only as the row stood
+// when the kit was shown: a name another desk gave that row since refuses the
+// save, naming the kit, nothing stored and what was typed staying; a price
+// changed there is no reason to refuse, and stays.
+TEST_F(Sistemas, TheRenameLeavesAPriceRowRenamedElsewhereSinceTheKitWasShownAsItIs) {
+    struct Caso {
+        const char* caso;
+        const char* outraMesa;
+        const char* recusa;  // none: the rename goes through
+        const char* preco;   // the price row afterwards
+    };
+    const Caso casos[] = {
+        {"renamed", "UPDATE TabelaPreco SET Produto = 'Freio Novo'",
+         "Atenção!!! A tabela de preço do sistema 00000005 foi alterada depois de exibido o sistema nesta tela. "
+         "Verifique!!!",
+         "Freio Novo|"},
+        {"priced", "UPDATE TabelaPreco SET ValorUnitario = 110000", nullptr, "Kit Freio Dianteiro|11"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM Sistema");
+        teste.banco().execute("UPDATE Produto SET Produto = 'Freio Completo', Sistema = 0 WHERE Codigo = '00000005'");
+        teste.banco().execute("UPDATE TabelaPreco SET Produto = 'Freio Completo', ValorUnitario = NULL");
+        janela.CmdLimpar_Click();
+        abreSistema("5");
+        janela.TxtSistema->setText("Kit Freio");
+        parte("1", "2,00");
+        teste.outraEstacao().execute(caso.outraMesa);
+        janela.TxtSistema->setText("Kit Freio Dianteiro");
+        const qsizetype antes = mesa.messages().size();
+        janela.CmdGravar_Click();
+        const QString nome = caso.recusa ? "Kit Freio" : "Kit Freio Dianteiro";
+        if (caso.recusa) {
+            ASSERT_EQ(mesa.messages().size(), antes + 1);
+            EXPECT_EQ(mesa.messageTexts().last().toStdString(), caso.recusa);
+            EXPECT_EQ(janela.TxtSistema->text(), "Kit Freio Dianteiro") << "what was typed stays";
+        }
+        EXPECT_EQ(produto("00000005"), nome + "|true");
+        EXPECT_EQ(partes().value(0).section(u'|', 1, 1), nome);
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto, ValorUnitario FROM TabelaPreco"), QStringList{caso.preco});
+    }
+}
+
 // The code proposed on entering the box, taken by another desk's product
 // before Enter: that product is not shown as if asked for (nor made a kit by
 // the next part); typed, the same code shows it.
