@@ -597,12 +597,9 @@ void FrmPlanoConta::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the account may well be stored: the code stays as typed, and
-    // nothing is offered to save until it is read.
-    if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
-        return;
-    }
+    // Unread, the account may well be stored: the code stays as typed and
+    // the commands as they were; the write checks the code it stores.
+    if (resposta == Resposta::SemResposta) return;
     if (proposto || codigo > livre) escreveProposta(*TxtCodigo, livre);
 }
 

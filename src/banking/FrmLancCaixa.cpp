@@ -245,10 +245,9 @@ void FrmLancCaixa::decideCodigo() {
             setEstado(EstadoRegistro::Existente);
             return;
         }
-        if (resposta == Resposta::SemResposta) {
-            codigoNaoLido();
-            return;
-        }
+        // Unread, the entry may well be stored: the code stays as typed and
+        // the commands as they were; the write checks the code it stores.
+        if (resposta == Resposta::SemResposta) return;
     }
     mostrada_.esquece();
     if (tomaProximoCodigo(*TxtControle, BuscaCodigo())) setEstado(EstadoRegistro::Novo);

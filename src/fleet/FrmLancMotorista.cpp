@@ -280,10 +280,9 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
-        return;
-    }
+    // Unread, the entry may well be stored: the code stays as typed and the
+    // commands as they were; the write checks the code it stores.
+    if (resposta == Resposta::SemResposta) return;
     const qint64 proximo = BuscaCodigo();
     if (proposto || (proximo != SemProposta && TxtCodigo->text().toLongLong() > proximo))
         escreveProposta(*TxtCodigo, CodigoDaProposta(proximo, DigitosCodigo));

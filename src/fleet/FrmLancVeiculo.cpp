@@ -300,10 +300,9 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         setEstado(EstadoRegistro::Existente);
         return;
     }
-    if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
-        return;
-    }
+    // Unread, the entry may well be stored: the code stays as typed and the
+    // commands as they were; the write checks the code it stores.
+    if (resposta == Resposta::SemResposta) return;
     mostrada_.esquece();
     // A free code below the next one is not the code the save stores.
     mostraCodigoDaGravacao(*TxtControle, [this] {
@@ -315,8 +314,11 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
 
 // A code above the next free one is never kept; a smaller one stays as typed.
 void FrmLancVeiculo::TxtControle_LostFocus() {
-    // A next code never read is read again as the box is left.
+    // A next code never read is read again as the box is left. Still unread
+    // on a held file, there is no next code to judge the box by: it stays as
+    // it is, and the write takes or checks its code.
     if (NovoCodigo == SemProposta) BuscaCodigo();
+    if (NovoCodigo == SemProposta) return;
     const QString texto = TxtControle->text();
     const std::optional<double> numero = br::parseNumber(texto);
     if (texto.isEmpty() || !numero || (NovoCodigo != SemProposta && *numero > double(NovoCodigo))) {

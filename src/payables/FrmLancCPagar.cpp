@@ -116,8 +116,6 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
             return {true, true, false, false, true, false, false, true};
         case EstadoCPagar::Vazia:
             return {true, true, false, false, true, false, false, false};
-        case EstadoCPagar::NumeroNaoLido:
-            return {false, true, false, false, true, false, false, false};
         case EstadoCPagar::TituloAberto:
             return {false, false, true, true, true, false, true, false};
         case EstadoCPagar::TituloParcial:
@@ -521,7 +519,6 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     const qint64 proximo = proximoControle();
     if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
         escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximo, LarguraControle));
-        numeroLido();
         return;
     }
     const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
@@ -531,19 +528,11 @@ void FrmLancCPagar::TxtControle_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the title may well be stored: the number stays as typed, and
-    // nothing is saved under it until it is read.
-    if (resposta == Resposta::SemResposta) {
-        aplicaEstado(EstadoCPagar::NumeroNaoLido);
-        return;
-    }
-    numeroLido();
+    // Unread, the title may well be stored: the number stays as typed and
+    // the commands as they were; the save takes the next free number if
+    // another desk stored this one.
+    if (resposta == Resposta::SemResposta) return;
     if (proximo != SemProposta && numero > proximo) Cabecalho->TxtControle->setText(CodigoDaProposta(proximo, LarguraControle));
-}
-
-// The number on screen is now one the window read, or its own proposal: a new title may be typed under it.
-void FrmLancCPagar::numeroLido() {
-    if (estado_ == EstadoCPagar::NumeroNaoLido) aplicaEstado(EstadoCPagar::Vazia);
 }
 
 void FrmLancCPagar::CmdControle_Click() {

@@ -26,7 +26,6 @@ struct PagamentoDigitado;
 enum class EstadoCPagar {
     Carregada,       // just opened, nothing cleared yet
     Vazia,           // cleared: a new title can be typed
-    NumeroNaoLido,   // a number typed while another desk held the file: nothing to save until it is read
     TituloAberto,    // a stored title without payments
     TituloParcial,   // a stored title partly paid
     TituloBaixado,   // a stored title settled in full
@@ -91,7 +90,6 @@ public:
     // The command buttons of a screen; the layout and the fields are set by
     // the procedures that enter it.
     void aplicaEstado(EstadoCPagar estado);
-    void numeroLido();
 
     bool AbreTabela();
     void ExibeBaixa(bool mostra);

@@ -310,10 +310,9 @@ void FrmLancCliente::TxtControle_LostFocus() {
         MostraDados();
         return;
     }
-    if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
-        return;
-    }
+    // Unread, the entry may well be stored: the code stays as typed and the
+    // commands as they were; the write checks the code it stores.
+    if (resposta == Resposta::SemResposta) return;
     if (proposto || (proximo != SemProposta && TxtControle->text().toLongLong() > proximo))
         escreveProposta(*TxtControle, CodigoDaProposta(proximo, DigitosCodigo));
 }

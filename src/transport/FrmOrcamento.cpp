@@ -530,7 +530,6 @@ void FrmOrcamento::TxtCodigo_GotFocus() {
 }
 
 void FrmOrcamento::TxtCodigo_LostFocus() {
-    const QString proposto = CodigoDaProposta(proximoOrcamento_, Digitos);
     const qint64 proximo = gCodigo();
     if (TxtCodigo->text().isEmpty()) {
         escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
@@ -545,13 +544,10 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the code may well be stored: it stays, unjudged, and nothing
-    // is saved under it until it is read. The window's own proposal is left
-    // to the save, which takes the next free number if another desk took it.
-    if (resposta == Resposta::SemResposta) {
-        if (numero != proposto) CmdGravar->setEnabled(false);
-        return;
-    }
+    // Unread, the code may well be stored: it stays, unjudged, and the
+    // commands as they were; the save takes the next free number if another
+    // desk took it.
+    if (resposta == Resposta::SemResposta) return;
     numeroLido();
     if (proximo != SemProposta && numero.toLongLong() > proximo) escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
 }

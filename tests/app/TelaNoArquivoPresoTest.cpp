@@ -1,0 +1,246 @@
+#include "AbreComoOMenu.h"
+#include "ArquivoPresoAteEncontrar.h"
+#include "ArquivoPresoContado.h"
+#include "CaixasAlcancadas.h"
+#include "Clique.h"
+#include "JanelasNumaMesa.h"
+#include "Linhas.h"
+#include "TelaDaJanela.h"
+#include "Typing.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/TextBox.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// A gesture of the clerk on a window while another desk holds the file:
+// told busy once, it changes nothing else on the screen (every box's text,
+// every label but the hint, every list's rows, which commands are on). Once
+// the file is free the same gesture does what it does on a free file.
+
+namespace {
+
+template <class Controle = ui::TextBox>
+Controle& controleDe(ui::Form& janela, const char* nome) {
+    auto* controle = janela.findChild<Controle*>(QString::fromLatin1(nome));
+    if (!controle) throw std::runtime_error(std::string("no control ") + nome);
+    return *controle;
+}
+
+// The box reached as a clerk reaches it on the free file, what it held
+// replaced by `texto`.
+void digitaEm(ui::Form& janela, const db::Database& banco, const char* caixa, const char* texto) {
+    ui::TextBox& alvo = controleDe(janela, caixa);
+    ASSERT_TRUE(alcanca(banco, janela, alvo)) << caixa;
+    alvo.selectAll();
+    typing::type(QString::fromUtf8(texto));
+}
+
+// Clicked into, typed over and left by Tab: the whole gesture.
+std::function<void(ui::Form&)> clicaDigitaESai(const char* caixa, const char* texto) {
+    return [caixa, texto](ui::Form& janela) {
+        ui::TextBox& alvo = controleDe(janela, caixa);
+        clicaNaMesa(alvo);
+        alvo.selectAll();
+        typing::type(QString::fromUtf8(texto));
+        typing::press(Qt::Key_Tab);
+    };
+}
+
+void sai(ui::Form&) { typing::press(Qt::Key_Tab); }
+
+// The focus put where the clerk left it, on a control that reads nothing
+// as it is left.
+std::function<void(ui::Form&, const db::Database&)> focoEm(const char* controle) {
+    return [controle](ui::Form& janela, const db::Database&) { controleDe<QWidget>(janela, controle).setFocus(); };
+}
+
+struct TelaNoPreso {
+    const char* nome;
+    const char* janela;
+    // Rows the case needs, stored before the window opens.
+    std::function<void(const db::Database&)> semeia = [](const db::Database&) {};
+    // The clerk's steps on the free file, up to the gesture (and again
+    // before it is made once free).
+    std::function<void(ui::Form&, const db::Database&)> prepara = [](ui::Form&, const db::Database&) {};
+    // The gesture, made on the held file and once free again.
+    std::function<void(ui::Form&)> gesto = sai;
+    // What the gesture itself types, box by box, which the screen shows
+    // after it as typed.
+    std::vector<std::pair<const char*, const char*>> digitado = {};
+    // How many gestures of their own it makes (a click and a key are two),
+    // each of which may be told busy once.
+    int gestos = 1;
+    // Boxes whose code the held gesture may lay out: a code laid out unread
+    // is the code boxes' own rule, tried in every box by the sweep; here the
+    // number they show is compared ("1" or "001", never empty).
+    std::vector<const char*> dispostas = {};
+    // False where the gesture meets the held file only for a next code the
+    // window proposes, which a held file leaves to the save without a word:
+    // then what was typed stays, and nothing is said.
+    bool ditoOcupado = true;
+    // Lines of the screen the same gesture shows once the file is free.
+    QStringList livre = {};
+    // What it says once free.
+    QStringList ditasLivre = {};
+};
+
+void PrintTo(const TelaNoPreso& c, std::ostream* os) { *os << c.nome; }
+
+// The screen without the text of the boxes laid out by the code boxes' rule.
+QStringList semAsDispostas(QStringList tela, const TelaNoPreso& c) {
+    for (const char* caixa : c.dispostas) {
+        const QString prefixo = QString::fromLatin1(caixa) + QStringLiteral(": ");
+        for (QString& linha : tela)
+            if (linha.startsWith(prefixo)) {
+                const QString texto = linha.mid(prefixo.size()).section(u' ', 0, -2);
+                linha = prefixo + QString::number(texto.toLongLong()) + u' ' + linha.section(u' ', -1);
+            }
+    }
+    return tela;
+}
+
+// The screen as it was, with the boxes the gesture typed into showing what it typed.
+QStringList comODigitado(QStringList tela, const TelaNoPreso& c) {
+    for (const auto& [caixa, texto] : c.digitado) {
+        const QString prefixo = QString::fromLatin1(caixa) + QStringLiteral(": ");
+        for (QString& linha : tela) {
+            if (!linha.startsWith(prefixo)) continue;
+            const QString ligado = linha.endsWith(QLatin1String(" on")) ? QStringLiteral(" on") : QStringLiteral(" off");
+            linha = prefixo + QString::fromUtf8(texto) + ligado;
+        }
+    }
+    return tela;
+}
+
+void umCliente(const db::Database& banco) { grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana"}}); }
+
+const TelaNoPreso casos[] = {
+    // The customer's name left: unread, no customer is said to have no such name.
+    {.nome = "BaixaNotaNomeDoCliente",
+     .janela = "FrmBaixaNota",
+     .semeia = umCliente,
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtDescCliente", "Ana"); },
+     .livre = {"TxtCliente: 0001 on"}},
+    {.nome = "FichaClienteNomeDoCliente",
+     .janela = "FrmFichaCliente",
+     .semeia = umCliente,
+     .prepara =
+         [](ui::Form& j, const db::Database& b) {
+             digitaEm(j, b, "TxtCliente", "1");
+             typing::press(Qt::Key_Return);
+             digitaEm(j, b, "TxtDescCliente", "Ana");
+         },
+     .livre = {"TxtCliente: 0001 on", "TxtDescCliente: Ana on"}},
+    // A code typed where the next free code could not be read: it stays as typed.
+    {.nome = "VendedorCodigo",
+     .janela = "FrmVendedor",
+     .gesto = clicaDigitaESai("TxtCodigo", "1"),
+     .digitado = {{"TxtCodigo", "1"}},
+     .gestos = 2,
+     .dispostas = {"TxtCodigo"},
+     .livre = {"TxtCodigo: 001 on"}},
+    {.nome = "MotoristaCodigo",
+     .janela = "FrmMotorista",
+     .gesto = clicaDigitaESai("TxtCodigo", "1"),
+     .digitado = {{"TxtCodigo", "1"}},
+     .gestos = 2,
+     .dispostas = {"TxtCodigo"},
+     .livre = {"TxtCodigo: 0001 on"}},
+    {.nome = "LancVeiculoControle",
+     .janela = "FrmLancVeiculo",
+     .prepara = focoEm("CmdFechar"),
+     .gesto = clicaDigitaESai("TxtControle", "1"),
+     .digitado = {{"TxtControle", "1"}},
+     .ditoOcupado = false,
+     .livre = {"TxtControle: 00001 on", "CmdGravar on"}},
+    // A number typed into a ledger's or a document's number box and left:
+    // unread, the commands stay as they were.
+    {.nome = "LancClienteNumero",
+     .janela = "FrmLancCliente",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtControle", "1"); },
+     .dispostas = {"TxtControle"},
+     .livre = {"CmdGravar on", "CmdLimpar on"}},
+    {.nome = "LancClienteFNumero",
+     .janela = "FrmLancClienteF",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtControle", "1"); },
+     .dispostas = {"TxtControle"},
+     .livre = {"CmdGravar on", "CmdLimpar on"}},
+    {.nome = "LancMotoristaNumero",
+     .janela = "FrmLancMotorista",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtCodigo", "1"); },
+     .dispostas = {"TxtCodigo"},
+     .livre = {"CmdGravar on", "CmdLimpar on"}},
+    {.nome = "PlanoContaCodigo",
+     .janela = "FrmPlanoConta",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtCodigo", "1"); },
+     .dispostas = {"TxtCodigo"},
+     .livre = {"CmdGravar on", "CmdLimpar on"}},
+    {.nome = "LancCPagarNumero",
+     .janela = "FrmLancCPagar",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtControle", "1"); },
+     .dispostas = {"TxtControle"},
+     .livre = {"CmdGravar on"}},
+    {.nome = "OrcamentoNumero",
+     .janela = "FrmOrcamento",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtCodigo", "1"); },
+     .dispostas = {"TxtCodigo"},
+     .livre = {"CmdGravar on"}},
+    {.nome = "SistemaCodigo",
+     .janela = "FrmSistema",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtCodigo", "1"); },
+     .dispostas = {"TxtCodigo"},
+     .livre = {"CmdGravar on"}},
+};
+
+class TelaNoArquivoPreso : public JanelasNumaMesa<TelaNoPreso> {};
+
+std::string ditas(const QStringList& mensagens) { return mensagens.join(QLatin1Char('\n')).toStdString(); }
+
+}  // namespace
+
+TEST_P(TelaNoArquivoPreso, AGestureToldBusyLeavesTheScreenAsItWasAndOnceFreeDoesWhatItDoes) {
+    const TelaNoPreso& c = GetParam();
+    c.semeia(teste.banco());
+    AbreComoOMenu(mesa, QString::fromLatin1(c.janela), [&](ui::Form& janela) {
+        c.prepara(janela, teste.banco());
+        if (::testing::Test::HasFatalFailure()) return;
+        const QStringList antes = comODigitado(telaDa(janela), c);
+        const qsizetype vistas = mesa.messageTexts().size();
+        {
+            const ArquivoPresoContado preso(teste);
+            c.gesto(janela);
+            ASSERT_GT(preso.encontros(), 0) << "the gesture never met the held file";
+        }
+        const QStringList noPreso = mesa.messageTexts().mid(vistas);
+        if (c.ditoOcupado) {
+            EXPECT_FALSE(noPreso.isEmpty());
+            EXPECT_LE(noPreso.size(), c.gestos) << ditas(noPreso);
+            EXPECT_TRUE(std::all_of(noPreso.begin(), noPreso.end(), DizArquivoPreso)) << ditas(noPreso);
+            const QStringList depois = semAsDispostas(telaDa(janela), c);
+            const QStringList esperada = semAsDispostas(antes, c);
+            EXPECT_TRUE(depois == esperada) << diferencaDasLinhas(esperada, depois).toStdString();
+        } else {
+            EXPECT_EQ(noPreso, QStringList());
+            for (const auto& [caixa, texto] : c.digitado)
+                EXPECT_EQ(controleDe(janela, caixa).text(), QString::fromUtf8(texto));
+        }
+
+        const qsizetype livres = mesa.messageTexts().size();
+        c.prepara(janela, teste.banco());
+        c.gesto(janela);
+        EXPECT_EQ(mesa.messageTexts().mid(livres), c.ditasLivre);
+        const QStringList tela = telaDa(janela);
+        for (const QString& linha : c.livre) EXPECT_TRUE(tela.contains(linha)) << "once free: " << linha.toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, TelaNoArquivoPreso, ::testing::ValuesIn(casos),
+                         [](const ::testing::TestParamInfo<TelaNoPreso>& info) { return std::string(info.param.nome); });
