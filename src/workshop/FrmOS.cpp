@@ -473,6 +473,9 @@ void FrmOS::CmdSelecionar_Click() {
         if (gravada) {
             MostraDados(*gravada);
         } else {
+            // A new order is shown with its number: one a held file keeps
+            // unread leaves the order on screen as it was.
+            if (gCodigo() == SemProposta) return;
             Alterado = false;
             NovaOrdem();
         }

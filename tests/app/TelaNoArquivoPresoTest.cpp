@@ -8,14 +8,20 @@
 #include "TelaDaJanela.h"
 #include "Typing.h"
 
+#include "banking/JanelaDePagina.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/web/Browser.h"
+#include "workshop/PesquisaOS.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -86,6 +92,9 @@ struct TelaNoPreso {
     // window proposes, which a held file leaves to the save without a word:
     // then what was typed stays, and nothing is said.
     bool ditoOcupado = true;
+    // Where nothing is said, only the boxes typed into are looked at: the
+    // gesture's click clears the screen as it does on a free file.
+    bool soODigitado = false;
     // Lines of the screen the same gesture shows once the file is free.
     QStringList livre = {};
     // What it says once free.
@@ -160,7 +169,19 @@ const TelaNoPreso casos[] = {
      .gesto = clicaDigitaESai("TxtControle", "1"),
      .digitado = {{"TxtControle", "1"}},
      .ditoOcupado = false,
+     .soODigitado = true,
      .livre = {"TxtControle: 00001 on", "CmdGravar on"}},
+    // The cash closing's day left: the list keeps the day it showed.
+    {.nome = "FechaCaixaDia",
+     .janela = "FrmFechaCaixa",
+     .prepara = [](ui::Form& j, const db::Database& b) { digitaEm(j, b, "TxtData", "01022026"); }},
+    // The service order's Selecionar, nothing chosen: the order on screen
+    // stays, the new order's number unread (a proposal, left without a word).
+    {.nome = "OSSelecionar",
+     .janela = "FrmOS",
+     .gesto = [](ui::Form& j) { clicaNaMesa(controleDe<ui::CommandButton>(j, "CmdSelecionar")); },
+     .ditoOcupado = false,
+     .livre = {"LblCodigo: 000001"}},
     // A number typed into a ledger's or a document's number box and left:
     // unread, the commands stay as they were.
     {.nome = "LancClienteNumero",
@@ -231,6 +252,8 @@ TEST_P(TelaNoArquivoPreso, AGestureToldBusyLeavesTheScreenAsItWasAndOnceFreeDoes
             EXPECT_EQ(noPreso, QStringList());
             for (const auto& [caixa, texto] : c.digitado)
                 EXPECT_EQ(controleDe(janela, caixa).text(), QString::fromUtf8(texto));
+            const QStringList depois = telaDa(janela);
+            EXPECT_TRUE(c.soODigitado || depois == antes) << diferencaDasLinhas(antes, depois).toStdString();
         }
 
         const qsizetype livres = mesa.messageTexts().size();
@@ -239,6 +262,79 @@ TEST_P(TelaNoArquivoPreso, AGestureToldBusyLeavesTheScreenAsItWasAndOnceFreeDoes
         EXPECT_EQ(mesa.messageTexts().mid(livres), c.ditasLivre);
         const QStringList tela = telaDa(janela);
         for (const QString& linha : c.livre) EXPECT_TRUE(tela.contains(linha)) << "once free: " << linha.toStdString();
+    });
+}
+
+// The summary page opened while another desk holds the file: told busy, no
+// page. Once free, a day typed and confirmed shows its page.
+TEST(PaginaNoArquivoPreso, OpenedOnAHeldFileItShowsThePageOfADayConfirmedOnceFree) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    std::optional<ArquivoPresoContado> preso(std::in_place, teste);
+    AbreComoOMenu(mesa, QStringLiteral("FrmResumoGeral"), [&](ui::Form& janela) {
+        auto& pagina = static_cast<JanelaDePagina&>(janela);
+        EXPECT_GT(preso->encontros(), 0);
+        preso.reset();
+        const QStringList noPreso = mesa.messageTexts();
+        ASSERT_EQ(noPreso.size(), 1) << ditas(noPreso);
+        EXPECT_TRUE(DizArquivoPreso(noPreso.front()));
+        EXPECT_FALSE(pagina.WebBrowser1->isVisible());
+
+        pagina.TxtData->setFocus();
+        pagina.TxtData->selectAll();
+        typing::type(QStringLiteral("01022026"));
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().mid(1), QStringList());
+        EXPECT_EQ(pagina.DataExibida, QDate(2026, 2, 1));
+        EXPECT_TRUE(pagina.WebBrowser1->isVisible());
+        EXPECT_EQ(pagina.WebBrowser1->path(), pagina.ArquivoTemporario());
+        EXPECT_FALSE(pagina.WebBrowser1->toPlainText().isEmpty());
+    });
+}
+
+namespace {
+
+// A desk that looks at the window while a message is up.
+class MesaQueOlha : public ui::ScriptedDesktop {
+public:
+    std::function<void()> aoDizer;
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (aoDizer) aoDizer();
+        return ui::ScriptedDesktop::messageBox(text, style, title);
+    }
+};
+
+}  // namespace
+
+// The service order lookup's arrows on a held file: while the busy message
+// is up, and after it, the month box shows the month listed.
+TEST(PesquisaNoArquivoPreso, AnArrowToldBusyLeavesTheMonthListedInSight) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    teste.banco();
+    MesaQueOlha mesa;
+    AbreComoOMenu(mesa, QStringLiteral("PesquisaOS"), [&](ui::Form& janela) {
+        auto& pesquisa = static_cast<PesquisaOS&>(janela);
+        for (ui::CommandButton* seta : {pesquisa.CmdPM, pesquisa.CmdAM, pesquisa.CmdPA, pesquisa.CmdAA}) {
+            SCOPED_TRACE(seta->objectName().toStdString());
+            const QString mes = pesquisa.CmbMes->currentText();
+            const QString ano = pesquisa.CmbAno->currentText();
+            QStringList vistos;
+            mesa.aoDizer = [&] { vistos << pesquisa.CmbMes->currentText() + u'/' + pesquisa.CmbAno->currentText(); };
+            {
+                const ArquivoPresoContado preso(teste);
+                clicaNaMesa(*seta);
+            }
+            mesa.aoDizer = nullptr;
+            EXPECT_EQ(vistos, QStringList{mes + u'/' + ano});
+            EXPECT_EQ(pesquisa.CmbMes->currentText() + u'/' + pesquisa.CmbAno->currentText(), mes + u'/' + ano);
+        }
+        // Once free the arrow leads to the next month.
+        const int mes = pesquisa.CmbMes->currentIndex();
+        clicaNaMesa(*pesquisa.CmdPM);
+        EXPECT_EQ(pesquisa.CmbMes->currentIndex(), (mes + 1) % 12);
     });
 }
 
