@@ -170,6 +170,9 @@ ColunasDoRegistro FrmLancVeiculo::colunas() const {
 // finds offers Limpar; the history's lookup button, like its Enter, leaves
 // the selected history as it found it.
 void FrmLancVeiculo::criaCaixas() {
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtControle, NumeroDigitado::Serie{.tabela = QStringLiteral("LancVeiculo"), .campo = QStringLiteral("Codigo"),
+                                            .digitos = 5, .recusa = QStringLiteral("Atenção!!! Já existe um lançamento com este código.")});
     autoriza_ = CaixaDaLinha({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
                               .botao = CmdPesquisa7}, caixaDoAutorizador(), TxtVeiculo,
                              TxtHistorico);
@@ -301,8 +304,11 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         return;
     }
     // Unread, the entry may well be stored: the code stays as typed and the
-    // commands as they were; the write checks the code it stores.
-    if (resposta == Resposta::SemResposta) return;
+    // commands as they were; the save judges it.
+    if (resposta == Resposta::SemResposta) {
+        numeroDigitado_->naoLido();
+        return;
+    }
     mostrada_.esquece();
     // A free code below the next one is not the code the save stores.
     mostraCodigoDaGravacao(*TxtControle, [this] {
@@ -315,11 +321,14 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
 // A code above the next free one is never kept; a smaller one stays as typed.
 void FrmLancVeiculo::TxtControle_LostFocus() {
     // A next code never read is read again as the box is left. Still unread
-    // on a held file, there is no next code to judge the box by: it stays as
-    // it is, and the write takes or checks its code.
+    // on a held file, there is no next code to judge a code typed by: it
+    // stays as typed.
     if (NovoCodigo == SemProposta) BuscaCodigo();
-    if (NovoCodigo == SemProposta) return;
     const QString texto = TxtControle->text();
+    if (NovoCodigo == SemProposta && !texto.isEmpty()) {
+        numeroDigitado_->naoLido();
+        return;
+    }
     const std::optional<double> numero = br::parseNumber(texto);
     if (texto.isEmpty() || !numero || (NovoCodigo != SemProposta && *numero > double(NovoCodigo))) {
         TxtControle->setText(codigoNovo());

@@ -38,6 +38,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -146,6 +147,11 @@ FrmLancCPagar::FrmLancCPagar(QWidget* parent)
     criaComandos();
     criaLinhas();
     criaCaixasDeRegistro();
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *Cabecalho->TxtControle,
+        NumeroDigitado::Serie{.tabela = QStringLiteral("ContaPagar"), .campo = QStringLiteral("Controle"),
+                              .digitos = LarguraControle,
+                              .recusa = QStringLiteral("Atenção!!! Já existe um título com este número.")});
     ligaEventos();
     Baixa->liga(*this);
     ui::connectHandlersByName(*this);
@@ -529,9 +535,11 @@ void FrmLancCPagar::TxtControle_LostFocus() {
         return;
     }
     // Unread, the title may well be stored: the number stays as typed and
-    // the commands as they were; the save takes the next free number if
-    // another desk stored this one.
-    if (resposta == Resposta::SemResposta) return;
+    // the commands as they were; the save judges it.
+    if (resposta == Resposta::SemResposta) {
+        numeroDigitado_->naoLido();
+        return;
+    }
     if (proximo != SemProposta && numero > proximo) Cabecalho->TxtControle->setText(CodigoDaProposta(proximo, LarguraControle));
 }
 

@@ -20,6 +20,7 @@
 
 class QFrame;
 class QLineEdit;
+class NumeroDigitado;
 struct PagamentoDigitado;
 
 // The screens of the payables window, each with its command buttons.
@@ -192,6 +193,8 @@ private:
     void focaComando(std::initializer_list<ui::CommandButton*> botoes);
 
     EstadoCPagar estado_ = EstadoCPagar::Carregada;
+    // The title's number as typed, which a held file may keep unread.
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
     // The number of the title shown: changes and deletes act on it.
     QString carregado_;
     // The title shown as it was read: a change or delete finds it so or stores nothing.

@@ -26,6 +26,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
@@ -50,6 +51,10 @@ FrmOrcamento::FrmOrcamento(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmOrcamento"));
     setWindowTitle(QStringLiteral("Planilha de Orçamentos"));
     criaControles();
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtCodigo, NumeroDigitado::Serie{.tabela = QStringLiteral("Orcamento"), .campo = QStringLiteral("Codigo"),
+                                          .digitos = Digitos,
+                                          .recusa = QStringLiteral("Atenção!!! Já existe um orçamento com este número.")});
 }
 
 // ---- layout -----------------------------------------------------------------
@@ -545,9 +550,11 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
         return;
     }
     // Unread, the code may well be stored: it stays, unjudged, and the
-    // commands as they were; the save takes the next free number if another
-    // desk took it.
-    if (resposta == Resposta::SemResposta) return;
+    // commands as they were; the save judges it.
+    if (resposta == Resposta::SemResposta) {
+        numeroDigitado_->naoLido();
+        return;
+    }
     numeroLido();
     if (proximo != SemProposta && numero.toLongLong() > proximo) escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
 }
