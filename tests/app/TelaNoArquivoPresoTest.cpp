@@ -95,6 +95,8 @@ struct TelaNoPreso {
     // Where nothing is said, only the boxes typed into are looked at: the
     // gesture's click clears the screen as it does on a free file.
     bool soODigitado = false;
+    // The window the held gesture opens, as it opens it on a free file.
+    const char* abre = nullptr;
     // Lines of the screen the same gesture shows once the file is free.
     QStringList livre = {};
     // What it says once free.
@@ -182,6 +184,15 @@ const TelaNoPreso casos[] = {
      .gesto = [](ui::Form& j) { clicaNaMesa(controleDe<ui::CommandButton>(j, "CmdSelecionar")); },
      .ditoOcupado = false,
      .livre = {"LblCodigo: 000001"}},
+    // The driver lookup clicked as the ledger opens, the focus in its number
+    // box: the number box left on the held file leaves its proposal to the
+    // save without a word, and the lookup opens.
+    {.nome = "LancMotoristaPesquisa",
+     .janela = "FrmLancMotorista",
+     .gesto = [](ui::Form& j) { clicaNaMesa(controleDe<ui::CommandButton>(j, "CmdMotorista")); },
+     .ditoOcupado = false,
+     .soODigitado = true,
+     .abre = "PesquisaMotorista"},
     // A number typed into a ledger's or a document's number box and left:
     // unread, the commands stay as they were.
     {.nome = "LancClienteNumero",
@@ -252,6 +263,9 @@ TEST_P(TelaNoArquivoPreso, AGestureToldBusyLeavesTheScreenAsItWasAndOnceFreeDoes
             EXPECT_EQ(noPreso, QStringList());
             for (const auto& [caixa, texto] : c.digitado)
                 EXPECT_EQ(controleDe(janela, caixa).text(), QString::fromUtf8(texto));
+            if (c.abre) {
+                EXPECT_TRUE(mesa.modalWindows().contains(QString::fromLatin1(c.abre))) << ditas(mesa.modalWindows());
+            }
             const QStringList depois = telaDa(janela);
             EXPECT_TRUE(c.soODigitado || depois == antes) << diferencaDasLinhas(antes, depois).toStdString();
         }
