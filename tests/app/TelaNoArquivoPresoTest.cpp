@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -81,9 +80,6 @@ struct TelaNoPreso {
     // What the gesture itself types, box by box, which the screen shows
     // after it as typed.
     std::vector<std::pair<const char*, const char*>> digitado = {};
-    // How many gestures of their own it makes (a click and a key are two),
-    // each of which may be told busy once.
-    int gestos = 1;
     // Boxes whose code the held gesture may lay out: a code laid out unread
     // is the code boxes' own rule, tried in every box by the sweep; here the
     // number they show is compared ("1" or "001", never empty).
@@ -150,20 +146,24 @@ const TelaNoPreso casos[] = {
              digitaEm(j, b, "TxtDescCliente", "Ana");
          },
      .livre = {"TxtCliente: 0001 on", "TxtDescCliente: Ana on"}},
-    // A code typed where the next free code could not be read: it stays as typed.
+    // A code typed where the next free code could not be read (the box
+    // entered on the held file proposes none, without a word): it stays as
+    // typed. Clicked into, the box clears the screen as on a free file.
     {.nome = "VendedorCodigo",
      .janela = "FrmVendedor",
+     .prepara = focoEm("CmdFechar"),
      .gesto = clicaDigitaESai("TxtCodigo", "1"),
      .digitado = {{"TxtCodigo", "1"}},
-     .gestos = 2,
-     .dispostas = {"TxtCodigo"},
+     .ditoOcupado = false,
+     .soODigitado = true,
      .livre = {"TxtCodigo: 001 on"}},
     {.nome = "MotoristaCodigo",
      .janela = "FrmMotorista",
+     .prepara = focoEm("CmdFechar"),
      .gesto = clicaDigitaESai("TxtCodigo", "1"),
      .digitado = {{"TxtCodigo", "1"}},
-     .gestos = 2,
-     .dispostas = {"TxtCodigo"},
+     .ditoOcupado = false,
+     .soODigitado = true,
      .livre = {"TxtCodigo: 0001 on"}},
     {.nome = "LancVeiculoControle",
      .janela = "FrmLancVeiculo",
@@ -253,9 +253,8 @@ TEST_P(TelaNoArquivoPreso, AGestureToldBusyLeavesTheScreenAsItWasAndOnceFreeDoes
         }
         const QStringList noPreso = mesa.messageTexts().mid(vistas);
         if (c.ditoOcupado) {
-            EXPECT_FALSE(noPreso.isEmpty());
-            EXPECT_LE(noPreso.size(), c.gestos) << ditas(noPreso);
-            EXPECT_TRUE(std::all_of(noPreso.begin(), noPreso.end(), DizArquivoPreso)) << ditas(noPreso);
+            ASSERT_EQ(noPreso.size(), 1) << ditas(noPreso);
+            EXPECT_TRUE(DizArquivoPreso(noPreso.front())) << ditas(noPreso);
             const QStringList depois = semAsDispostas(telaDa(janela), c);
             const QStringList esperada = semAsDispostas(antes, c);
             EXPECT_TRUE(depois == esperada) << diferencaDasLinhas(esperada, depois).toStdString();
