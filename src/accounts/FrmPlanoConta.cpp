@@ -23,6 +23,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
@@ -95,6 +96,10 @@ ColunasDoRegistro colunas(const FrmPlanoConta& j) {
 
 FrmPlanoConta::FrmPlanoConta(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtCodigo, NumeroDigitado::Serie{.tabela = QStringLiteral("PlanoConta"), .campo = QStringLiteral("Codigo"),
+                                          .digitos = LarguraCodigo,
+                                          .recusa = QStringLiteral("Atenção!!! Já existe uma conta com este código.")});
     conecta();
 }
 
@@ -373,9 +378,11 @@ bool FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
 }
 
 // The parent checked before the save may have been deleted by another desk
-// since: it is sought again inside the write.
+// since: it is sought again inside the write, with a number a held file kept
+// unread.
 bool FrmPlanoConta::gravaComAFamilia(bool inclui, const QString& pai) {
     db::Transaction transacao(banco());
+    ExigeCadastradosEm(*this);
     ExigeCadastrado(tabela_, QStringLiteral("PlanoConta1"), {pai}, ContaNaoCadastrada);
     try {
         if (!gravaLinha(inclui, pai)) return false;
@@ -597,10 +604,10 @@ void FrmPlanoConta::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the account may well be stored: the code stays as typed, and
-    // nothing is offered to save until it is read.
+    // Unread, the account may well be stored: the code stays as typed and
+    // the commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
+        numeroDigitado_->naoLido();
         return;
     }
     if (proposto || codigo > livre) escreveProposta(*TxtCodigo, livre);

@@ -3,6 +3,10 @@
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
+#include <memory>
+
+class NumeroDigitado;
+
 namespace ui {
 class OptionButton;
 }
@@ -92,4 +96,5 @@ private:
     QString tagPai_;
     qint64 proximo_ = SemProposta;  // the code proposed last; none while the file cannot be read
     LinhaMostrada mostrada_;
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
 };

@@ -42,6 +42,9 @@ void CaixaDoDia::KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (caixa_.text() == caixa_.emptyText()) caixa_.setText(br::formatDate(Clock::today()));
     seguinte_.setFocus();
+    // A control that cannot take the focus yet (a page's browser before its
+    // first page) leaves the box where it is: the day is confirmed all the same.
+    if (QApplication::focusWidget() == &caixa_) LostFocus();
 }
 
 void CaixaDoDia::LostFocus() {

@@ -29,6 +29,7 @@
 #include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "registries/PropostaDeCodigo.h"
 #include "shell/VisRelatorio.h"
 #include "core/BancoDados.h"
@@ -149,6 +150,9 @@ ColunasDoRegistro FrmLancCaixa::colunas() const {
 }
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtControle, NumeroDigitado::Serie{.tabela = QStringLiteral("LancCaixa"), .campo = QStringLiteral("Codigo"),
+                                            .recusa = QStringLiteral("Atenção!!! Já existe um lançamento com este código.")});
     autoriza_ = CaixaLigada({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
                              .botao = CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
                             {TxtHistorico});
@@ -245,8 +249,10 @@ void FrmLancCaixa::decideCodigo() {
             setEstado(EstadoRegistro::Existente);
             return;
         }
+        // Unread, the entry may well be stored: the code stays as typed and
+        // the commands as they were; the save judges it.
         if (resposta == Resposta::SemResposta) {
-            codigoNaoLido();
+            numeroDigitado_->naoLido();
             return;
         }
     }

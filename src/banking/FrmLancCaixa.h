@@ -7,6 +7,7 @@
 #include <memory>
 
 class CaixaDeRegistro;
+class NumeroDigitado;
 
 // The office's till: one entry per row of the cash book, numbered in the one
 // sequence the payables settlement also writes, under a history that says
@@ -84,6 +85,7 @@ private:
     bool dataPermitida();
     void recusaData();
 
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
     std::unique_ptr<CaixaDeRegistro> historico_;
     db::Recordset lancamentos_;

@@ -112,6 +112,15 @@ void JanelaDePagina::Form_Load() {
     WebBrowser1->navigate(ArquivoTemporario());
 }
 
+// The first page built shows the browser; a later one is read again in it.
+void JanelaDePagina::mostraPagina() {
+    if (!isVisible()) return;
+    if (WebBrowser1->path() == ArquivoTemporario())
+        WebBrowser1->refresh();
+    else
+        WebBrowser1->navigate(ArquivoTemporario());
+}
+
 void JanelaDePagina::Form_Unload(bool& cancel) {
     ui::Form::Form_Unload(cancel);
     if (!cancel) pagina_.reset();
@@ -141,10 +150,12 @@ bool JanelaDePagina::MontaPagina() {
     } catch (const db::Error& erro) {
         ampulheta.release();
         ContaErro(erro, {.estilo = 16});
+        // The page a held file kept unbuilt is built once the clerk comes back.
+        if (erro.heldByAnotherDesk()) readAgainOnReturn([this] { MontaPagina(); });
         return false;
     }
     DataExibida = dia;
-    if (isVisible()) WebBrowser1->refresh();
+    mostraPagina();
     return true;
 }
 

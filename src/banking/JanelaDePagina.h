@@ -94,6 +94,7 @@ private:
     void criaControles();
     void Form_Resize();
     bool gravaPagina(const QDate& dia);
+    void mostraPagina();
     void avisa(const QString& texto);
 
     Config config_;

@@ -21,6 +21,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>
@@ -159,6 +160,9 @@ ColunasDoRegistro FrmLancMotorista::colunas() const {
 // Each box's lookup button waits for the box before it; Enter on a code
 // found goes on to the next box, as the button does but for the driver's.
 void FrmLancMotorista::criaCaixas() {
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtCodigo, NumeroDigitado::Serie{.tabela = QStringLiteral("LancMotorista"), .campo = QStringLiteral("Codigo"),
+                                          .recusa = QStringLiteral("Atenção!!! Já existe um lançamento com este código.")});
     motorista_ = CaixaDaLinha({.caixa = TxtMotorista, .descricao = LblDescMotorista,
                                .botao = CmdMotorista}, caixaDoMotorista(), TxtCodigo,
                               TxtAutoriza);
@@ -280,8 +284,10 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
+    // Unread, the entry may well be stored: the code stays as typed and the
+    // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
+        numeroDigitado_->naoLido();
         return;
     }
     const qint64 proximo = BuscaCodigo();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CaixaDeRegistro;
+class NumeroDigitado;
 
 // Entries made by hand on a driver's ledger, and the waybills' commission
 // postings called up by their code. Change and delete act on the entry shown.
@@ -68,6 +69,7 @@ private:
     void executa(bool (FrmLancMotorista::*procedimento)());
 
     db::Recordset TabelaLancamento;
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
     std::unique_ptr<CaixaDeRegistro> motorista_;
     std::unique_ptr<CaixaDeRegistro> autorizador_;
     std::unique_ptr<CaixaDeRegistro> historico_;

@@ -170,6 +170,9 @@ ColunasDoRegistro FrmLancVeiculo::colunas() const {
 // finds offers Limpar; the history's lookup button, like its Enter, leaves
 // the selected history as it found it.
 void FrmLancVeiculo::criaCaixas() {
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtControle, NumeroDigitado::Serie{.tabela = QStringLiteral("LancVeiculo"), .campo = QStringLiteral("Codigo"),
+                                            .digitos = 5, .recusa = QStringLiteral("Atenção!!! Já existe um lançamento com este código.")});
     autoriza_ = CaixaDaLinha({.caixa = TxtAutoriza, .descricao = LblDescAutoriza,
                               .botao = CmdPesquisa7}, caixaDoAutorizador(), TxtVeiculo,
                              TxtHistorico);
@@ -300,8 +303,10 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         setEstado(EstadoRegistro::Existente);
         return;
     }
+    // Unread, the entry may well be stored: the code stays as typed and the
+    // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
+        numeroDigitado_->naoLido();
         return;
     }
     mostrada_.esquece();
@@ -315,9 +320,15 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
 
 // A code above the next free one is never kept; a smaller one stays as typed.
 void FrmLancVeiculo::TxtControle_LostFocus() {
-    // A next code never read is read again as the box is left.
+    // A next code never read is read again as the box is left. Still unread
+    // on a held file, there is no next code to judge a code typed by: it
+    // stays as typed.
     if (NovoCodigo == SemProposta) BuscaCodigo();
     const QString texto = TxtControle->text();
+    if (NovoCodigo == SemProposta && !texto.isEmpty()) {
+        numeroDigitado_->naoLido();
+        return;
+    }
     const std::optional<double> numero = br::parseNumber(texto);
     if (texto.isEmpty() || !numero || (NovoCodigo != SemProposta && *numero > double(NovoCodigo))) {
         TxtControle->setText(codigoNovo());

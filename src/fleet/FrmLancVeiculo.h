@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/NumeroDigitado.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -87,6 +88,7 @@ private:
 
     db::Recordset TabelaLancamento;
     db::Recordset TabelaVeiculo;
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
     std::unique_ptr<CaixaDeRegistro> historico_;
     // The entry on screen as it was read; empty for a new one.

@@ -41,6 +41,10 @@ ConfiguracaoJanela configuracao() {
 
 FrmMotorista::FrmMotorista(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
+    codigoDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtCodigo, NumeroDigitado::Serie{.tabela = QStringLiteral("Motorista"), .campo = QStringLiteral("codigo"),
+                                          .digitos = 4,
+                                          .recusa = QStringLiteral("Atenção!!! Já existe um motorista com este código.")});
     ligaEventos();
     ligaChecagemDoCpf();
     ordenaCampos();

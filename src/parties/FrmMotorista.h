@@ -4,6 +4,7 @@
 #include "parties/FrmMotoristaFamilia.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixasDeEndereco.h"
+#include "registries/NumeroDigitado.h"
 #include "registries/RegistroBase.h"
 
 #include <QString>
@@ -228,6 +229,8 @@ private:
     // The CPF checked as its box is left and, when a held file kept that
     // check from running, by the save.
     std::unique_ptr<ConferidaAoSair> cpf_;
+    // The driver's code as typed, which a held file may keep unread.
+    std::unique_ptr<NumeroDigitado> codigoDigitado_;
     std::unique_ptr<CaixasDeEndereco> endereco_;  // city, district, state and postcode of the address
     std::unique_ptr<CaixasDeEndereco> nascimento_;  // the birth city and its state
     db::Recordset estados_;

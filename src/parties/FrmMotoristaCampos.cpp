@@ -136,8 +136,14 @@ void FrmMotorista::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmMotorista::TxtCodigo_LostFocus() {
-    // A next code never read is read again as the box is left.
+    // A next code never read is read again as the box is left; still unread
+    // on a held file, a code typed has nothing to be judged by: it stays as
+    // typed, for the save to judge.
     if (CodigoNovo == SemProposta) BuscaCodigo();
+    if (CodigoNovo == SemProposta && !TxtCodigo->text().isEmpty()) {
+        codigoDigitado_->naoLido();
+        return;
+    }
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
     if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > proximoCodigo()) {
         TxtCodigo->setText(proximoCodigo());
@@ -157,8 +163,12 @@ void FrmMotorista::mostraSeExistir(const QString& codigo) {
         BuscaCodigo();
         escreveProposta(*TxtCodigo, proximoCodigo());
     } else if (const Resposta resposta = procuraCodigo(codigo); resposta != Resposta::NaoEncontrado) {
-        // Unread, the driver may well be stored: the code is never taken for a new one.
-        if (resposta == Resposta::Encontrado) mostraMotorista();
+        // Unread, the driver may well be stored: the code is never taken for
+        // a new one, and the save judges it.
+        if (resposta == Resposta::Encontrado)
+            mostraMotorista();
+        else
+            codigoDigitado_->naoLido();
         return;
     } else {
         mostraCodigoDaGravacao(*TxtCodigo, [this] {

@@ -234,8 +234,11 @@ void FrmVendedor::TxtCodigo_LostFocus() { codigoPorJulgar_ = !julgaCodigo(); }
 // False when a held file kept the code unread: it may well be stored, and is
 // never taken for a new one; it is judged again as the entry goes on.
 bool FrmVendedor::julgaCodigo() {
-    // A next code never read is read again as the box is left.
+    // A next code never read is read again as the box is left; still unread
+    // on a held file, a code typed has nothing to be judged by and stays as
+    // typed.
     if (numeroNovo() == SemProposta) BuscaCodigo();
+    if (numeroNovo() == SemProposta && !TxtCodigo->text().isEmpty()) return false;
     TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
     if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > codigoNovo()) {
         propoeCodigo();

@@ -38,6 +38,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -116,8 +117,6 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
             return {true, true, false, false, true, false, false, true};
         case EstadoCPagar::Vazia:
             return {true, true, false, false, true, false, false, false};
-        case EstadoCPagar::NumeroNaoLido:
-            return {false, true, false, false, true, false, false, false};
         case EstadoCPagar::TituloAberto:
             return {false, false, true, true, true, false, true, false};
         case EstadoCPagar::TituloParcial:
@@ -148,6 +147,11 @@ FrmLancCPagar::FrmLancCPagar(QWidget* parent)
     criaComandos();
     criaLinhas();
     criaCaixasDeRegistro();
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *Cabecalho->TxtControle,
+        NumeroDigitado::Serie{.tabela = QStringLiteral("ContaPagar"), .campo = QStringLiteral("Controle"),
+                              .digitos = LarguraControle,
+                              .recusa = QStringLiteral("Atenção!!! Já existe um título com este número.")});
     ligaEventos();
     Baixa->liga(*this);
     ui::connectHandlersByName(*this);
@@ -521,7 +525,6 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     const qint64 proximo = proximoControle();
     if (Cabecalho->TxtControle->text().isEmpty() || proposto) {
         escreveProposta(*Cabecalho->TxtControle, CodigoDaProposta(proximo, LarguraControle));
-        numeroLido();
         return;
     }
     const qint64 numero = Cabecalho->TxtControle->text().toLongLong();
@@ -531,19 +534,13 @@ void FrmLancCPagar::TxtControle_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the title may well be stored: the number stays as typed, and
-    // nothing is saved under it until it is read.
+    // Unread, the title may well be stored: the number stays as typed and
+    // the commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        aplicaEstado(EstadoCPagar::NumeroNaoLido);
+        numeroDigitado_->naoLido();
         return;
     }
-    numeroLido();
     if (proximo != SemProposta && numero > proximo) Cabecalho->TxtControle->setText(CodigoDaProposta(proximo, LarguraControle));
-}
-
-// The number on screen is now one the window read, or its own proposal: a new title may be typed under it.
-void FrmLancCPagar::numeroLido() {
-    if (estado_ == EstadoCPagar::NumeroNaoLido) aplicaEstado(EstadoCPagar::Vazia);
 }
 
 void FrmLancCPagar::CmdControle_Click() {

@@ -20,13 +20,13 @@
 
 class QFrame;
 class QLineEdit;
+class NumeroDigitado;
 struct PagamentoDigitado;
 
 // The screens of the payables window, each with its command buttons.
 enum class EstadoCPagar {
     Carregada,       // just opened, nothing cleared yet
     Vazia,           // cleared: a new title can be typed
-    NumeroNaoLido,   // a number typed while another desk held the file: nothing to save until it is read
     TituloAberto,    // a stored title without payments
     TituloParcial,   // a stored title partly paid
     TituloBaixado,   // a stored title settled in full
@@ -91,7 +91,6 @@ public:
     // The command buttons of a screen; the layout and the fields are set by
     // the procedures that enter it.
     void aplicaEstado(EstadoCPagar estado);
-    void numeroLido();
 
     bool AbreTabela();
     void ExibeBaixa(bool mostra);
@@ -194,6 +193,8 @@ private:
     void focaComando(std::initializer_list<ui::CommandButton*> botoes);
 
     EstadoCPagar estado_ = EstadoCPagar::Carregada;
+    // The title's number as typed, which a held file may keep unread.
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
     // The number of the title shown: changes and deletes act on it.
     QString carregado_;
     // The title shown as it was read: a change or delete finds it so or stores nothing.

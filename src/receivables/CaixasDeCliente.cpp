@@ -21,13 +21,18 @@ Resposta ProcuraCliente(db::Recordset& clientes, const QString& indice, const QS
     }
 }
 
-std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome) {
-    if (ProcuraCliente(clientes, QStringLiteral("Cliente2"), nome) != Resposta::Encontrado) return std::nullopt;
+CodigoDoNomeDeixado CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome) {
+    const Resposta peloNome = ProcuraCliente(clientes, QStringLiteral("Cliente2"), nome);
+    if (peloNome != Resposta::Encontrado) return {peloNome, QString()};
     const QString achado = CodigoDigitado(clientes["Codigo"].toString(), 4);
-    if (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo) == Resposta::Encontrado &&
-        clientes["Nome"].toString() == nome)
-        return codigo;
-    return achado;
+    switch (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo)) {
+    case Resposta::SemResposta: return {Resposta::SemResposta, QString()};
+    case Resposta::Encontrado:
+        if (clientes["Nome"].toString() == nome) return {Resposta::Encontrado, codigo};
+        break;
+    case Resposta::NaoEncontrado: break;
+    }
+    return {Resposta::Encontrado, achado};
 }
 
 CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 class QWidget;
 
 namespace db {
@@ -25,9 +23,14 @@ Resposta ProcuraCliente(db::Recordset& clientes, const QString& indice, const QS
 
 // The code the code box shows once the name box is left: the code it holds
 // when that customer bears exactly this name (letter case included), else the
-// first customer of the name. Empty when no customer has the name, or when
-// the table could not be read.
-std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome);
+// first customer of the name (Encontrado). NaoEncontrado when no customer has
+// the name; SemResposta when the table could not be read (the user was told),
+// which says nothing of the name: both boxes stay as they are.
+struct CodigoDoNomeDeixado {
+    Resposta resposta;
+    QString codigo;
+};
+CodigoDoNomeDeixado CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome);
 
 // Enter in the code box: the code padded to four digits and sought; a
 // customer found writes its name into the name box. SemResposta: the table

@@ -290,15 +290,16 @@ void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {
 void FrmBaixaNota::TxtDescCliente_LostFocus() {
     const QString nome = TxtDescCliente->text();
     if (nome.isEmpty()) return;
-    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, CodigoDaCaixa(*TxtCliente), nome);
-    if (!codigo) {
+    const CodigoDoNomeDeixado codigo = CodigoAoSairDoNome(TabelaClientes, CodigoDaCaixa(*TxtCliente), nome);
+    if (codigo.resposta == Resposta::SemResposta) return;
+    if (codigo.resposta == Resposta::NaoEncontrado) {
         avisa(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
         TxtDescCliente->clear();
         TxtDescCliente->setFocus();
         return;
     }
     TxtCliente->blockSignals(true);
-    TxtCliente->setText(*codigo);
+    TxtCliente->setText(codigo.codigo);
     TxtCliente->blockSignals(false);
 }
 

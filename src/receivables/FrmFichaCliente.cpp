@@ -232,13 +232,14 @@ void FrmFichaCliente::TxtDescCliente_KeyPress(int& keyAscii) {
 void FrmFichaCliente::TxtDescCliente_LostFocus() {
     const QString nome = TxtDescCliente->text();
     if (nome.isEmpty()) return;
-    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, CodigoDaCaixa(*TxtCliente), nome);
-    if (!codigo) {
+    const CodigoDoNomeDeixado codigo = CodigoAoSairDoNome(TabelaClientes, CodigoDaCaixa(*TxtCliente), nome);
+    if (codigo.resposta == Resposta::SemResposta) return;
+    if (codigo.resposta == Resposta::NaoEncontrado) {
         limpaCliente();
         return;
     }
     TxtCliente->blockSignals(true);
-    TxtCliente->setText(*codigo);
+    TxtCliente->setText(codigo.codigo);
     TxtCliente->blockSignals(false);
 }
 

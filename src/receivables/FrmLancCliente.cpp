@@ -23,6 +23,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "registries/PropostaDeCodigo.h"
 
 #include <QApplication>

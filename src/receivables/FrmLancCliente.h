@@ -11,6 +11,7 @@
 #include <vector>
 
 class CaixaDeRegistro;
+class NumeroDigitado;
 
 namespace db {
 class Database;
@@ -156,6 +157,7 @@ private:
     bool modoFatura_ = false;
     db::Recordset TabelaLancamento;
     db::Recordset TabelaClientes;
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
     std::unique_ptr<CaixaDeRegistro> cliente_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
     std::unique_ptr<CaixaDeRegistro> historico_;

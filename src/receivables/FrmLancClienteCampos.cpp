@@ -20,6 +20,7 @@
 #include "registries/CaixaQueCompleta.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 
 #include <QApplication>
 
@@ -240,6 +241,9 @@ void FrmLancCliente::ligaCampos() {
 // leaves the history it handed back. A history found as its box is left, or
 // through the button, applies its rule.
 void FrmLancCliente::criaCaixas() {
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtControle, NumeroDigitado::Serie{.tabela = QStringLiteral("LancCliente"), .campo = QStringLiteral("Codigo"),
+                                            .recusa = QStringLiteral("Atenção!!! Já existe um lançamento com este código.")});
     const ConfiguracaoCaixa cliente{
         .tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"), .campo = QStringLiteral("Nome"),
         .largura = DigitosCliente, .pesquisa = QStringLiteral("PesquisaCliente"),
@@ -310,8 +314,10 @@ void FrmLancCliente::TxtControle_LostFocus() {
         MostraDados();
         return;
     }
+    // Unread, the entry may well be stored: the code stays as typed and the
+    // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        codigoNaoLido();
+        numeroDigitado_->naoLido();
         return;
     }
     if (proposto || (proximo != SemProposta && TxtControle->text().toLongLong() > proximo))

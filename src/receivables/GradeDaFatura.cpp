@@ -532,7 +532,6 @@ void GradeDaFatura::numeroPerdeFoco(Documento d) {
     ui::TextBox* caixa = caixaDo(d);
     if (caixa->text().isEmpty()) return;
     const Fonte& f = fonte(d);
-    TxtValor->clear();
     const QString numeroDoDocumento = CodigoDigitado(caixa->text(), f.digitos);
     caixa->setText(numeroDoDocumento);
     const Resposta resposta = janela_->procuraDocumento(d, numeroDoDocumento);
@@ -540,6 +539,8 @@ void GradeDaFatura::numeroPerdeFoco(Documento d) {
         CmdGravar->setEnabled(false);
         return;
     }
+    // The value shown is the document's read now, or none.
+    TxtValor->clear();
     if (resposta == Resposta::NaoEncontrado) {
         mensagem(campo(f.naoCadastrado), 16, true);
         caixa->clear();

@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
+#include "registries/PropostaDeCodigo.h"
 #include "registries/RegistroBase.h"
 
 namespace {
@@ -59,8 +60,10 @@ ColunaDoRegistro linhaDoCodigo(const char* campo, const CaixasDoLancamento::Codi
 std::unique_ptr<CaixaDeRegistro> CaixaDaLinha(const CaixaDeRegistro::Controles& linha, ConfiguracaoCaixa configuracao,
                                               QLineEdit* esperada, QWidget* proxima) {
     auto caixa = std::make_unique<CaixaDeRegistro>(linha, std::move(configuracao));
+    // A number box whose proposal a held file kept unread is no box still to
+    // be filled: the save takes its number.
     caixa->botaoEsperaPor = [esperada]() -> QWidget* {
-        return esperada && esperada->text().isEmpty() ? esperada : nullptr;
+        return esperada && FaltaPreencher(*esperada) ? esperada : nullptr;
     };
     caixa->proximas = {proxima};
     caixa->liga();

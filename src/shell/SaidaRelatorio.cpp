@@ -15,10 +15,13 @@
 #include "platform/ui/Twips.h"
 
 #include <QFont>
+#include <QListWidgetItem>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,15 +87,36 @@ void SaidaRelatorio::Form_Load() {
     preencheLista();
 }
 
-// A list a file another desk held kept from being read is read again when
-// the clerk comes back to the window.
+namespace {
+
+// The rows of a list taken out of it, last first, each kept whole (its
+// text, its size, its colours).
+std::vector<std::unique_ptr<QListWidgetItem>> tiraLinhas(QListWidget& lista) {
+    std::vector<std::unique_ptr<QListWidgetItem>> linhas;
+    linhas.reserve(std::size_t(lista.count()));
+    while (lista.count() > 0) linhas.emplace_back(lista.takeItem(lista.count() - 1));
+    return linhas;
+}
+
+void devolveLinhas(QListWidget& lista, std::vector<std::unique_ptr<QListWidgetItem>>& linhas, int atual) {
+    lista.clear();
+    for (auto linha = linhas.rbegin(); linha != linhas.rend(); ++linha) lista.addItem(linha->release());
+    lista.setCurrentRow(atual);
+}
+
+}  // namespace
+
+// A list a file another desk held kept from being read keeps the rows it
+// showed, and is read again when the clerk comes back to the window.
 void SaidaRelatorio::preencheLista() {
     ui::BusyCursor ocupado;
-    lista_->clear();
+    const int atual = lista_->currentRow();
+    std::vector<std::unique_ptr<QListWidgetItem>> mostradas = tiraLinhas(*lista_);
     try {
         compoeLista();
     } catch (const db::Error& erro) {
         ocupado.release();
+        if (erro.heldByAnotherDesk()) devolveLinhas(*lista_, mostradas, atual);
         relataErro(erro);
         if (erro.heldByAnotherDesk()) readAgainOnReturn([this] { preencheLista(); });
     }

@@ -83,7 +83,8 @@ protected:
     // The lines of the list, read at load (may throw db::Error).
     virtual QStringList linhasDaLista() { return {}; }
     // Fills the emptied list: by default with linhasDaLista. A window that
-    // adds its lines one by one keeps those added before a failure.
+    // adds its lines one by one keeps those added before a failure, but for
+    // a held file, which leaves the rows shown before.
     virtual void compoeLista();
     // The printed report on the printer given (may throw db::Error).
     virtual void imprimeRelatorio(print::Printer& impressora) = 0;

@@ -26,6 +26,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
+#include "registries/NumeroDigitado.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
@@ -50,6 +51,10 @@ FrmOrcamento::FrmOrcamento(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmOrcamento"));
     setWindowTitle(QStringLiteral("Planilha de Orçamentos"));
     criaControles();
+    numeroDigitado_ = std::make_unique<NumeroDigitado>(
+        *TxtCodigo, NumeroDigitado::Serie{.tabela = QStringLiteral("Orcamento"), .campo = QStringLiteral("Codigo"),
+                                          .digitos = Digitos,
+                                          .recusa = QStringLiteral("Atenção!!! Já existe um orçamento com este número.")});
 }
 
 // ---- layout -----------------------------------------------------------------
@@ -531,7 +536,6 @@ void FrmOrcamento::TxtCodigo_GotFocus() {
 }
 
 void FrmOrcamento::TxtCodigo_LostFocus() {
-    const QString proposto = CodigoDaProposta(proximoOrcamento_, Digitos);
     const qint64 proximo = gCodigo();
     if (TxtCodigo->text().isEmpty()) {
         escreve(TxtCodigo, CodigoDaProposta(proximo, Digitos));
@@ -546,11 +550,10 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
         MostraDados();
         return;
     }
-    // Unread, the code may well be stored: it stays, unjudged, and nothing
-    // is saved under it until it is read. The window's own proposal is left
-    // to the save, which takes the next free number if another desk took it.
+    // Unread, the code may well be stored: it stays, unjudged, and the
+    // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        if (numero != proposto) CmdGravar->setEnabled(false);
+        numeroDigitado_->naoLido();
         return;
     }
     numeroLido();

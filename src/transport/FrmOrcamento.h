@@ -11,6 +11,7 @@
 
 class CaixaDeRegistro;
 class ConferidaAoSair;
+class NumeroDigitado;
 class QLineEdit;
 class QListWidgetItem;
 struct OrcamentoParaGravar;
@@ -235,4 +236,6 @@ private:
     std::unique_ptr<CaixaDeRegistro> Cliente, Empresa, Responsavel;
     // The pickup and delivery places, checked by the write whichever key left them.
     std::unique_ptr<ConferidaAoSair> Coleta, Entrega;
+    // The quote's number as typed, which a held file may keep unread.
+    std::unique_ptr<NumeroDigitado> numeroDigitado_;
 };

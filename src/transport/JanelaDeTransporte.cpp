@@ -26,6 +26,7 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ControlesDaJanela.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 #include "transport/CamposDeTransporte.h"
 
 #include <QApplication>
@@ -114,9 +115,11 @@ Resposta JanelaDeTransporte::procuraVeiculo(db::Recordset& veiculos, const QStri
     return procura(veiculos, QStringLiteral("Veiculo3"), texto);
 }
 
+// A number box whose proposal a held file kept unread is not empty: the
+// save takes its number.
 bool JanelaDeTransporte::vazio(const QWidget* caixa) {
     if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return data->text() == data->emptyText();
-    return static_cast<const QLineEdit*>(caixa)->text().isEmpty();
+    return FaltaPreencher(*static_cast<const QLineEdit*>(caixa));
 }
 
 void JanelaDeTransporte::mensagem(const QString& texto, int estilo, bool bipa) {

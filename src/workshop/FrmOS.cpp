@@ -18,6 +18,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -466,9 +467,15 @@ void FrmOS::CmdSelecionar_Click() {
         } catch (const db::Error& erro) {
             falhaDoBanco(erro);
         }
+        // The lookup or the order met a file another desk holds: the clerk
+        // was told, and the order on screen stays as it was.
+        if (ui::gestureEnded()) return;
         if (gravada) {
             MostraDados(*gravada);
         } else {
+            // A new order is shown with its number: one a held file keeps
+            // unread leaves the order on screen as it was.
+            if (gCodigo() == SemProposta) return;
             Alterado = false;
             NovaOrdem();
         }

@@ -284,7 +284,10 @@ void FrmSistema::TxtCodigo_LostFocus() {
         return;
     }
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-    if (Procura(TabelaProduto, TxtCodigo->text()) != Resposta::Encontrado) {
+    const Resposta resposta = Procura(TabelaProduto, TxtCodigo->text());
+    // Unread, the product may well be stored: the commands stay as they were.
+    if (resposta == Resposta::SemResposta) return;
+    if (resposta == Resposta::NaoEncontrado) {
         botoes(true, false, true);
         return;
     }

@@ -189,39 +189,46 @@ void PesquisaOS::selecao_Change() {
     if (isVisible()) LstDados->setFocus();
 }
 
+// The month and year chosen, and the years either side of it, wrapping
+// round the years the box lists. The arrows list the month they lead to
+// before the boxes show it: a list a held file kept unread leaves them
+// showing the month listed.
+int PesquisaOS::mesEscolhido() const { return CmbMes->currentIndex() + 1; }
+int PesquisaOS::anoEscolhido() const { return PrimeiroAno + CmbAno->currentIndex(); }
+
+int PesquisaOS::anoAntes() const {
+    const int ano = CmbAno->currentIndex();
+    return PrimeiroAno + (ano <= 0 ? CmbAno->count() - 1 : ano - 1);
+}
+
+int PesquisaOS::anoDepois() const {
+    const int ano = CmbAno->currentIndex();
+    return PrimeiroAno + (ano < 0 || ano == CmbAno->count() - 1 ? 0 : ano + 1);
+}
+
 void PesquisaOS::CmdAM_Click() {
-    if (CmbMes->currentIndex() <= 0) {
-        ListaLiberada = false;
-        CmbMes->setCurrentIndex(11);
-        ListaLiberada = true;
-        CmdAA_Click();
-    } else {
-        CmbMes->setCurrentIndex(CmbMes->currentIndex() - 1);
-    }
+    if (CmbMes->currentIndex() <= 0)
+        ListaOrdens(12, anoAntes());
+    else
+        ListaOrdens(mesEscolhido() - 1, anoEscolhido());
     LstDados->setFocus();
 }
 
 void PesquisaOS::CmdPM_Click() {
-    if (CmbMes->currentIndex() == 11) {
-        ListaLiberada = false;
-        CmbMes->setCurrentIndex(0);
-        ListaLiberada = true;
-        CmdPA_Click();
-    } else {
-        CmbMes->setCurrentIndex(CmbMes->currentIndex() + 1);
-    }
+    if (CmbMes->currentIndex() == 11)
+        ListaOrdens(1, anoDepois());
+    else
+        ListaOrdens(mesEscolhido() + 1, anoEscolhido());
     LstDados->setFocus();
 }
 
 void PesquisaOS::CmdAA_Click() {
-    const int ano = CmbAno->currentIndex();
-    CmbAno->setCurrentIndex(ano <= 0 ? CmbAno->count() - 1 : ano - 1);
+    ListaOrdens(mesEscolhido(), anoAntes());
     LstDados->setFocus();
 }
 
 void PesquisaOS::CmdPA_Click() {
-    const int ano = CmbAno->currentIndex();
-    CmbAno->setCurrentIndex(ano < 0 || ano == CmbAno->count() - 1 ? 0 : ano + 1);
+    ListaOrdens(mesEscolhido(), anoDepois());
     LstDados->setFocus();
 }
 

@@ -55,6 +55,10 @@ private:
     void mostraContagem();
     // The boxes show the period and filter listed.
     void mostraSelecao();
+    int mesEscolhido() const;
+    int anoEscolhido() const;
+    int anoAntes() const;
+    int anoDepois() const;
 
     bool ListaLiberada = true;
     // What the list shows: the month, the year and the filter it was read by.

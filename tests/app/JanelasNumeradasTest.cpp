@@ -60,6 +60,9 @@ TEST(CadaJanelaNumerada, AStoredNumberTypedOnAHeldFileIsNeitherANewEntryNorTaken
         SCOPED_TRACE(j.nome.toStdString());
         BancoDeTeste teste;
         ui::ScriptedDesktop mesa;
+        // The save that refuses the number says so with one button: the
+        // answers queued for a save's questions wait for the save that asks.
+        mesa.answerQuestionsOnly(true);
         NumeradaAberta aberta(j, teste);
         ASSERT_TRUE(aberta.janela->load()) << mesa.messageTexts().join('\n').toStdString();
         ASSERT_TRUE(typing::showActive(*aberta.janela));

@@ -279,9 +279,9 @@ TEST_F(LancMotorista, ACodeNotRegisteredStoresNoEntry) {
 }
 
 // A stored entry's code typed while another desk holds the file stays
-// unread: the window offers nothing to save. Once the file is free the entry
-// filled in and Gravar pressed store no second entry, and nobody is said to
-// have taken the number.
+// unread, and the commands as they were. Once the file is free the entry
+// filled in and Gravar pressed store no second entry: the save says the code
+// is an entry's, and nobody is said to have taken the number.
 TEST_F(LancMotorista, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
     lanca(teste.banco(), "000045");
     novoLancamento();
@@ -291,10 +291,13 @@ TEST_F(LancMotorista, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
         typing::press(Qt::Key_Return);
     }
     EXPECT_EQ(janela.TxtCodigo->text(), "000045");
-    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    // A new entry was being typed under the number the box proposed.
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
     preenche();
+    const qsizetype ditas = mesa.messageTexts().size();
     janela.CmdGravar->click();
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancMotorista").field(0).toInt(), 1);
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Já existe um lançamento com este código."});
     EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
 }
 

@@ -257,9 +257,9 @@ TEST_F(Titulos, AnAmountTypedWithPointsIsTheOneStored) {
 }
 
 // A stored title's number typed while another desk holds the file stays
-// unread: the window saves nothing until it is read, so a title typed once
-// the file is free is never stored as a new one under another number; read
-// again, the number shows its title.
+// unread, and the commands as they were; a title typed once the file is free
+// is never stored as a new one under another number: the save says the
+// number is a title's. Read again, the number shows its title.
 TEST_F(Titulos, ANumberTypedOnAHeldFileIsNoNewTitleUntilItIsRead) {
     pagar::titulo(teste.banco(), "00005");
     abre();
@@ -272,7 +272,7 @@ TEST_F(Titulos, ANumberTypedOnAHeldFileIsNoNewTitleUntilItIsRead) {
     const qsizetype ditas = mesa.messageTexts().size();
     janela.CmdGravar_Click();
     EXPECT_EQ(pagar::linhas(teste.banco(), "ContaPagar"), 1);
-    EXPECT_TRUE(mesa.messageTexts().mid(ditas).isEmpty()) << mesa.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Já existe um título com este número."});
     mostra("00005");
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
     EXPECT_EQ(janela.Cabecalho->TxtDocumento->text(), "NF00005");

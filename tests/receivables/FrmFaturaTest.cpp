@@ -1049,6 +1049,35 @@ TEST_F(FaturaTeste, ADocumentTypedWhileTheFileIsHeldIsKeptAndTakenOnceFree) {
     EXPECT_EQ(itens().size(), 2u);
 }
 
+// A freight letter or waybill left by Tab while another desk holds the file:
+// the busy message, and the value box keeps what it showed ("0,00"). Once
+// the file is free, leaving the box shows the document's value.
+TEST_F(FaturaTeste, ADocumentLeftWhileTheFileIsHeldLeavesTheValueShown) {
+    abre();
+    cabecalho();
+    const std::pair<ui::TextBox*, const char*> casos[] = {
+        {janela->grade->TxtCartaFrete, "1.500,00"},
+        {janela->grade->TxtConhecimento, "1.249,07"},
+    };
+    for (const auto& [caixa, valor] : casos) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela->grade->LimpaCampos2();
+        caixa->setFocus();
+        typing::type(caixa == janela->grade->TxtCartaFrete ? "21" : "12");
+        const QString mostrado = janela->grade->TxtValor->text();
+        const qsizetype antes = mesa.messageTexts().size();
+        {
+            const ArquivoPreso preso(teste);
+            typing::press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{ArquivoOcupado});
+        EXPECT_EQ(janela->grade->TxtValor->text(), mostrado);
+        caixa->setFocus();
+        typing::press(Qt::Key_Tab);
+        EXPECT_EQ(janela->grade->TxtValor->text(), valor);
+    }
+}
+
 // A table the item's write cannot read undoes the write whole and says so:
 // an item already on the invoice is not added a second time, nor a new one
 // stored under a number the write could not check.

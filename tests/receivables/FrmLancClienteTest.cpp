@@ -718,9 +718,9 @@ TEST_F(LancCliente, ACodeNotRegisteredLeftInItsBoxIsRefusedByTheSave) {
 }
 
 // A stored entry's code typed while another desk holds the file stays
-// unread: the window offers nothing to save. Once the file is free the entry
-// filled in and Gravar pressed store no second entry, and nobody is said to
-// have taken the number.
+// unread, and the commands as they were. Once the file is free the entry
+// filled in and Gravar pressed store no second entry: the save says the code
+// is an entry's, and nobody is said to have taken the number.
 TEST_F(LancCliente, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
     grava(teste.banco(), "LancCliente",
           {{"Codigo", "000045"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
@@ -733,10 +733,13 @@ TEST_F(LancCliente, AStoredCodeReadOnAHeldFileIsNeitherNewNorTaken) {
         typing::press(Qt::Key_Return);
     }
     EXPECT_EQ(janela->TxtControle->text(), "000045");
-    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+    // A new entry was being typed under the number the box proposed.
+    EXPECT_TRUE(janela->CmdGravar->isEnabled());
     preenche("010", false);
+    const qsizetype ditas = mesa.messageTexts().size();
     janela->CmdGravar->click();
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM LancCliente").field(0).toInt(), 1);
+    EXPECT_EQ(mesa.messageTexts().mid(ditas), QStringList{"Atenção!!! Já existe um lançamento com este código."});
     EXPECT_TRUE(mesa.messageTexts().filter("foi usado").isEmpty()) << mesa.messageTexts().join("\n").toStdString();
 }
 
