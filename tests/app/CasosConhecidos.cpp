@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -167,6 +167,8 @@ const std::set<std::string>& aindaPorMendar() {
 void confereCaso(const std::string& caso, const QStringList& faltas) {
     if (mendadosNaMesmaRodada().contains(caso) || aindaPorMendar().contains(caso)) {
         EXPECT_FALSE(faltas.isEmpty()) << caso << " passes now: take it off the list";
+        // Still told, so that whoever mends it sees what it does.
+        for (const QString& falta : faltas) std::cout << "[ known    ] " << caso << ": " << falta.toStdString() << '\n';
         return;
     }
     for (const QString& falta : faltas) ADD_FAILURE() << caso << ": " << falta.toStdString();
