@@ -642,7 +642,7 @@ void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
 void FrmFornecedor::exigeCodigosProprios() { banco_->exigeCadastrados(); }
 
 void FrmFornecedor::CmdGravar_Click() {
-    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
+    if (!julgaCodigoDeixado() || !LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     GravaDados();
 }
 

@@ -792,7 +792,7 @@ void FrmFuncionario::recusaNome() {
 // stored first is never overwritten: the save takes the next free one.
 void FrmFuncionario::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
+    if (!julgaCodigoDeixado() || !LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const Gravacao gravacao =
         gravaRegistroNovo(funcionarios_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
                           QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),

@@ -271,8 +271,8 @@ void CabecalhoDaFatura::TxtClienteP_KeyPress(int& keyAscii) {
         sessao.CodigoSelecionadoCliente.clear();
         return;
     }
+    // Laid out once found (mostraCliente): a held file leaves the code as typed.
     const QString codigo = CodigoDigitado(TxtClienteP->text(), 4);
-    TxtClienteP->setText(codigo);
     const Resposta resposta = mostraCliente(codigo, TxtClienteP, LbldescClienteP);
     if (resposta == Resposta::Encontrado) {
         focoAposClienteP();
@@ -301,8 +301,8 @@ void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
         if (escolheCliente(TxtCliente, LblDescCliente)) TxtData->setFocus();
         return;
     }
+    // Laid out once found (mostraCliente): a held file leaves the code as typed.
     const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4);
-    TxtCliente->setText(codigo);
     const Resposta resposta = mostraCliente(codigo, TxtCliente, LblDescCliente);
     if (resposta == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoCliente = codigo;

@@ -156,6 +156,12 @@ QString CodigoDaCaixa(const QLineEdit& caixa) {
     return registro ? registro->codigo() : caixa.text();
 }
 
+Resposta ProcuraDispondo(QLineEdit& caixa, const QString& disposto, const std::function<Resposta(const QString&)>& procura) {
+    const Resposta resposta = procura(disposto);
+    if (resposta != Resposta::SemResposta) caixa.setText(disposto);
+    return resposta;
+}
+
 Resposta CaixaDeRegistro::busca(const QString& codigo) {
     Resposta resposta = Resposta::SemResposta;
     try {

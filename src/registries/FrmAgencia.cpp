@@ -251,8 +251,9 @@ void FrmAgencia::TxtBanco_LostFocus() {
 }
 
 Resposta FrmAgencia::buscaBanco() {
-    TxtBanco->setText(codigoDoBanco(CodigoDaCaixa(*TxtBanco)));
-    return procura(bancos_, QStringLiteral("Banco1"), {CodigoDaCaixa(*TxtBanco)});
+    return ProcuraDispondo(*TxtBanco, codigoDoBanco(CodigoDaCaixa(*TxtBanco)), [this](const QString& codigo) {
+        return procura(bancos_, QStringLiteral("Banco1"), {codigo});
+    });
 }
 
 void FrmAgencia::mostraBanco(const QString& campo) {

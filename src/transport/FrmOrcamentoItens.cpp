@@ -17,6 +17,7 @@
 #include "registries/Numeracao.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/GravacaoOrcamento.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 
@@ -137,6 +138,13 @@ void FrmOrcamento::cadastraProduto(ui::TextBox& caixa, QWidget* proximo) {
     produtoEscolhido(escolheEm(QStringLiteral("FrmProdutoT"), &Session::CodigoSelecionadoProduto), proximo);
 }
 
+// The product's code typed, laid out once read: a held file leaves it as typed.
+Resposta FrmOrcamento::buscaServico() {
+    return ProcuraDispondo(*TxtServico, CodigoDigitado(TxtServico->text(), 3), [this](const QString& codigo) {
+        return procura(TabelaProdutot, QStringLiteral("Produto1"), codigo);
+    });
+}
+
 void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
     if (!enter(keyAscii)) {
         if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != ui::vbKeyBack) keyAscii = 0;
@@ -146,8 +154,7 @@ void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
         TxtDescServico->setFocus();
         return;
     }
-    TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
-    const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text());
+    const Resposta resposta = buscaServico();
     if (resposta == Resposta::Encontrado) {
         TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
         TxtValor->setFocus();
@@ -163,9 +170,7 @@ void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
 
 void FrmOrcamento::TxtServico_LostFocus() {
     if (TxtServico->text().isEmpty()) return;
-    TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
-    if (const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text());
-        resposta != Resposta::Encontrado) {
+    if (const Resposta resposta = buscaServico(); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Este produto não está cadastrado."), 16);
         TxtServico->clear();

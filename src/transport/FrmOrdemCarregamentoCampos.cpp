@@ -83,11 +83,13 @@ void FrmOrdemCarregamento::mostraNumero(const QString& numero) {
 void FrmOrdemCarregamento::TxtCartaFrete_LostFocus() {
     if (TxtCartaFrete->text().isEmpty()) return;
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), Digitos);
-    {
+    const Resposta resposta = procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero);
+    // Laid out once read: a held file leaves the number as typed.
+    if (resposta != Resposta::SemResposta) {
         const QSignalBlocker quieto(TxtCartaFrete);
         TxtCartaFrete->setText(numero);
     }
-    if (procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero) != Resposta::Encontrado) return;
+    if (resposta != Resposta::Encontrado) return;
     // The order on screen is not shown anew over what the user changed in it.
     if (numero != mostrada_.codigo()) MostraDados();
     if (ordens_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) avisaSeBaixada();

@@ -25,6 +25,7 @@
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/Controles.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 #include <QFont>
@@ -421,8 +422,8 @@ void FrmSistema::TxtCodProduto_LostFocus() {
 // A part is a product that is no kit, and never the kit itself.
 void FrmSistema::mostraParte(const QString& texto) {
     const QString codigo = CodigoAlfanumerico ? texto : CodigoDigitado(texto, LarguraCodigo);
-    TxtCodProduto->setText(codigo);
-    if (const Resposta resposta = Procura(TabelaProduto, codigo); resposta != Resposta::Encontrado) {
+    const auto seek = [this](const QString& parte) { return Procura(TabelaProduto, parte); };
+    if (const Resposta resposta = ProcuraDispondo(*TxtCodProduto, codigo, seek); resposta != Resposta::Encontrado) {
         // Unread, the product may well be stored: nothing is asked, the code stays.
         if (resposta == Resposta::SemResposta) return;
         if (Avisa(QStringLiteral("Produto não encontrado. Deseja cadastrar?"), 36) != ui::vbYes) {
