@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -156,9 +157,12 @@ QString CodigoDaCaixa(const QLineEdit& caixa) {
     return registro ? registro->codigo() : caixa.text();
 }
 
-Resposta ProcuraDispondo(QLineEdit& caixa, const QString& disposto, const std::function<Resposta(const QString&)>& procura) {
+Resposta ProcuraDispondo(QLineEdit& caixa, const QString& disposto, const std::function<Resposta(const QString&)>& procura,
+                         bool calado) {
     const Resposta resposta = procura(disposto);
-    if (resposta != Resposta::SemResposta) caixa.setText(disposto);
+    if (resposta == Resposta::SemResposta) return resposta;
+    const QSignalBlocker quieto(calado ? &caixa : nullptr);
+    caixa.setText(disposto);
     return resposta;
 }
 

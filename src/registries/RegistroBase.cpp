@@ -328,12 +328,14 @@ void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
 
 void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
     julgaCodigo_ = nullptr;
-    // A next code never read is read again as the box is left; still unread,
-    // a code typed stays as typed, to be laid out and judged once read.
-    if (NovoCodigo == SemProposta && !BuscaCodigo() && !caixa.text().isEmpty()) {
+    // A code typed while the next code is unread (a held file) stays as
+    // typed, to be laid out and judged once the next code is read.
+    if (NovoCodigo == SemProposta && !caixa.text().isEmpty()) {
         julgaCodigo_ = [this, &caixa] { completaCodigo(caixa, codigoNovo(), larguraCodigo_); };
         return;
     }
+    // A next code never read is read again as the box is left empty.
+    if (caixa.text().isEmpty() && NovoCodigo == SemProposta) BuscaCodigo();
     completaCodigo(caixa, codigoNovo(), larguraCodigo_);
 }
 

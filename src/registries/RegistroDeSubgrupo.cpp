@@ -437,6 +437,9 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
     // The group and the name are checked in the write itself, so that no other
     // desk deletes the group or stores the name in between.
     QString motivo;
+    // A group's code a held file kept unread is still as typed: the write
+    // seeks and stores it laid out, as its Enter would.
+    if (!TxtCodGrupo->text().isEmpty()) TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
     const auto confere = [this, &motivo] {
         if (buscaGrupo(TxtCodGrupo->text()) != Resposta::Encontrado)
             motivo = QStringLiteral("Atenção!!! Este grupo não está cadastro.");

@@ -89,8 +89,10 @@ void FrmOrcamento::AtualizaTotais() {
 }
 
 void FrmOrcamento::IncluiItem() {
-    const QString linha = LinhaDoItem(TxtServico->text(), TxtDescServico->text(), ui::figureText(*TxtValor));
-    const int i = ProcuraItem(linhasDosItens(), TxtServico->text().trimmed());
+    // A code a held file kept unread stays as typed: the item takes it laid out.
+    const QString servico = CodigoDigitado(TxtServico->text().trimmed(), 3);
+    const QString linha = LinhaDoItem(servico, TxtDescServico->text(), ui::figureText(*TxtValor));
+    const int i = ProcuraItem(linhasDosItens(), servico);
     if (i < 0) {
         if (!pergunta(QStringLiteral("Deseja incluir este produto?"))) return;
         LstItens->addItem(linha);

@@ -222,6 +222,9 @@ const char* leuSoUmaProposta(const std::string& janela, const QString& caixa) {
     static const std::map<std::pair<std::string, QString>, const char*> todas = {
         {{"FrmProduto", "TxtObservacao2"},
          "Enter in an observation line sends the focus on to the code box, which proposes the next code on entry"},
+        {{"FrmRecibo", "TxtData"},
+         "Enter in the date sends the focus on to the payer, whose entering judges the number the sweep left unread "
+         "in the number box: the next number is read for it first, a proposal the held file leaves to the save"},
     };
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
