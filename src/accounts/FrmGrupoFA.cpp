@@ -59,13 +59,17 @@ void FrmGrupoFA::TxtChave_LostFocus() { propoeNaChaveVazia(); }
 
 // No code beyond the next free one is taken.
 void FrmGrupoFA::confirmaChave() {
-    if (chaveFormatada(TxtCodigo->text()) > proposta()) TxtCodigo->setText(proposta());
+    // Unread on a held file, the next free code judges nothing: the code stays.
+    if (NovoCodigo != SemProposta && chaveFormatada(TxtCodigo->text()) > proposta()) TxtCodigo->setText(proposta());
     RegistroPadrao::confirmaChave();
 }
 
 // A code left without Enter counts as it was typed: one beyond the next free
 // code gives way to it, the next free code itself starts a new group.
 void FrmGrupoFA::TxtDescricao_GotFocus() {
+    // A code Enter left unread on a held file is judged first, now that it may be read.
+    // A next free code never read is read now; still unread, it judges nothing.
+    if (!julgaChaveDeixada() || (NovoCodigo == SemProposta && !BuscaCodigo())) return;
     const QString codigo = TxtCodigo->text();
     if (codigo < proposta()) return;
     if (codigo > proposta()) TxtCodigo->setText(proposta());

@@ -44,7 +44,7 @@ void RegistroBuscaAoSair::TxtChave_GotFocus() {
     TxtChave->selectAll();
 }
 
-void RegistroBuscaAoSair::confirmaChave() { TxtDescricao->setFocus(); }
+void RegistroBuscaAoSair::confirmaChave() { julgaESegue(); }
 
 void RegistroBuscaAoSair::confirmaDescricao() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
 

@@ -273,6 +273,11 @@ void RegistroPadrao::saiChaveNumerada() {
     mostraCodigo(codigo);
 }
 
+void RegistroPadrao::julgaESegue() {
+    TxtChave_LostFocus();
+    segueDaChaveJulgada();
+}
+
 bool RegistroPadrao::julgaChaveDeixada() {
     if (!chavePorJulgar_) return true;
     if (TxtChave->text().isEmpty()) {

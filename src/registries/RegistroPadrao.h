@@ -208,6 +208,11 @@ protected:
     // file still held (told once more, the key still unread), or the key
     // stored, its entry shown.
     bool julgaChaveDeixada();
+    // Enter in the key box of a registry that judges its key as the box is
+    // left: judged here as leaving judges it, and the focus moves on to the
+    // description without judging it again; a key the held file kept unread
+    // keeps the focus in its box, for Enter once free.
+    void julgaESegue();
     // A code typed beyond the next free one, read again first when the last
     // read met a file another desk held; false while it still cannot be read:
     // a proposal left from then may be far behind the codes stored.

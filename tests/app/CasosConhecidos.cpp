@@ -83,7 +83,6 @@ const std::set<std::string>& aindaPorMendar() {
     static const std::set<std::string> todos = {
         "FrmAbastecimento TxtCodigo left by Tab on a held file",
         "FrmBaixaCartaFrete TxtCartaFrete left by Tab on a held file",
-        "FrmCargo \"1\" confirmed by Enter",
         "FrmEmpresa \"1\" confirmed by Enter",
         "FrmEmpresa \"1\" left by Tab",
         "FrmFatura TxtCliente left by Tab on a held file",
@@ -99,8 +98,6 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmFuncionario CmdFamiliar",
         "FrmFuncionario TxtCargo left by Tab on a held file",
         "FrmFuncionario TxtDepartamento left by Tab on a held file",
-        "FrmGrupoFA \"1\" confirmed by Enter",
-        "FrmGrupoFA \"5\" confirmed by Enter",
         "FrmLancCPagarS \"1\" confirmed by Enter",
         "FrmLancCPagarS \"1\" left by Tab",
         "FrmLancCPagarS \"7\" confirmed by Enter",
