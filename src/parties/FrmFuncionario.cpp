@@ -597,8 +597,10 @@ db::Recordset& FrmFuncionario::tabelaDe(const CodigoComDescricao& codigo) {
 Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
     db::Recordset& tabela = tabelaDe(codigo);
     if (codigo.caixa->text().isEmpty()) return Resposta::NaoEncontrado;
-    codigo.caixa->setText(FormataCodigo(codigo.caixa->text().toLongLong(), 3));
-    const Resposta resposta = procura(tabela, codigo.indice, {codigo.caixa->text()});
+    // Laid out once read: a held file leaves the code as typed.
+    const Resposta resposta =
+        ProcuraDispondo(*codigo.caixa, FormataCodigo(codigo.caixa->text().toLongLong(), 3),
+                        [&](const QString& digitado) { return procura(tabela, codigo.indice, {digitado}); });
     if (resposta == Resposta::Encontrado) codigo.descricao->setText(tabela[codigo.campoDescricao].toString());
     return resposta;
 }
