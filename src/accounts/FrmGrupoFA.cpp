@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/PropostaDeCodigo.h"
 
 namespace {
 
@@ -68,8 +69,14 @@ void FrmGrupoFA::confirmaChave() {
 // code gives way to it, the next free code itself starts a new group.
 void FrmGrupoFA::TxtDescricao_GotFocus() {
     // A code Enter left unread on a held file is judged first, now that it may be read.
-    // A next free code never read is read now; still unread, it judges nothing.
-    if (!julgaChaveDeixada() || (NovoCodigo == SemProposta && !BuscaCodigo())) return;
+    if (!julgaChaveDeixada()) return;
+    // A next free code never read is read now. Still unread, it judges no
+    // code typed; a proposal still to be made is a new group all the same,
+    // whose write takes the code.
+    if (NovoCodigo == SemProposta && !BuscaCodigo()) {
+        if (PropostaPorFazer(*TxtCodigo)) marcaNovo();
+        return;
+    }
     const QString codigo = TxtCodigo->text();
     if (codigo < proposta()) return;
     if (codigo > proposta()) TxtCodigo->setText(proposta());

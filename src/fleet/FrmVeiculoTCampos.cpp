@@ -480,8 +480,9 @@ void FrmVeiculoT::soCodigo(ui::TextBox& caixa, ui::Label& descricao) {
 void FrmVeiculoT::confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Recordset& tabela, const QString& indice,
                                 const QString& recusa) {
     if (caixa.text().isEmpty()) return;
-    caixa.setText(CodigoComZeros(caixa.text(), 3));
-    const Resposta resposta = procura(tabela, indice, {caixa.text()});
+    // Laid out once read: a held file leaves the code as typed.
+    const Resposta resposta = ProcuraDispondo(caixa, CodigoComZeros(caixa.text(), 3),
+                                              [&](const QString& codigo) { return procura(tabela, indice, {codigo}); });
     if (resposta == Resposta::Encontrado) descricao.setText(tabela[QStringLiteral("Descricao")].toString());
     if (resposta != Resposta::NaoEncontrado) return;
     mensagem(recusa, 16);

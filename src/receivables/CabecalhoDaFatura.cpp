@@ -189,11 +189,13 @@ void CabecalhoDaFatura::TxtFatura_KeyPress(int& keyAscii) {
 
 void CabecalhoDaFatura::TxtFatura_LostFocus() {
     if (escolhendoFatura_) return;
-    TxtFatura->setText(numero());
+    const QString disposto = numero();
     QApplication::processEvents();
-    const Resposta fechada = janela_->guardada(numero());
+    const Resposta fechada = janela_->guardada(disposto);
+    // A number that could not be sought stays as typed; one read is laid out.
+    if (fechada == Resposta::SemResposta) return;
+    TxtFatura->setText(disposto);
     if (fechada == Resposta::Encontrado) janela_->mostraGuardada();
-    // A number that could not be sought stays as typed.
     if (fechada != Resposta::NaoEncontrado) return;
     // A number above the next free one is not given out; a gap below it may be
     // filled. A box left empty, as entering it leaves it when the next free

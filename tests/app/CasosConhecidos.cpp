@@ -81,13 +81,11 @@ const std::set<std::string>& mendadosNaMesmaRodada() {
 // whole meanwhile, and shrinks as each is mended.
 const std::set<std::string>& aindaPorMendar() {
     static const std::set<std::string> todos = {
-        "FrmAbastecimento TxtCodigo left by Tab on a held file",
         "FrmBaixaCartaFrete TxtCartaFrete left by Tab on a held file",
         "FrmEmpresa \"1\" confirmed by Enter",
         "FrmEmpresa \"1\" left by Tab",
         "FrmFatura TxtCliente left by Tab on a held file",
         "FrmFatura TxtClienteP left by Tab on a held file",
-        "FrmFatura TxtFatura left by Tab on a held file",
         "FrmFechaManutencao TxtDias once free",
         "FrmFornecedor \"1\" confirmed by Enter",
         "FrmFornecedor \"7\" confirmed by Enter",
@@ -101,7 +99,6 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmLancCPagarS \"7\" confirmed by Enter",
         "FrmLancCPagarS \"7\" left by Tab",
         "FrmLancCPagarS CmdGrupo",
-        "FrmLancCPagarS TxtControle left by Tab on a held file",
         "FrmLancCaixa \"1\" confirmed by Enter",
         "FrmLancCaixa \"1\" left by Tab",
         "FrmLancCaixa \"7\" confirmed by Enter",
@@ -129,8 +126,6 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmRecibo \"1\" confirmed by Enter",
         "FrmSenhaGeral txtSenha once free",
         "FrmUsuario TxtNome typed into on a held file",
-        "FrmVeiculoT TxtModeloChassi left by Tab on a held file",
-        "FrmVeiculoT TxtTipoVeiculo left by Tab on a held file",
     };
     return todos;
 }
