@@ -117,6 +117,21 @@ RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
     setObjectName(janela_.nome);
     setWindowTitle(janela_.titulo);
     criaControles();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (!julgaAoSeguir_ || !agora || !isAncestorOf(agora)) return;
+        // The key box entered again is judged anew as it is left.
+        if (agora == caixaPorJulgar_) {
+            julgaAoSeguir_ = nullptr;
+            return;
+        }
+        const std::function<bool()> julga = julgaAoSeguir_;
+        if (julga()) julgaAoSeguir_ = nullptr;
+    });
+}
+
+void RegistroBase::julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga) {
+    caixaPorJulgar_ = &caixa;
+    julgaAoSeguir_ = std::move(julga);
 }
 
 RegistroBase::~RegistroBase() = default;

@@ -238,6 +238,11 @@ protected:
     // file still held (the code stays as typed), or the code a stored entry,
     // now shown. Every save of such a window asks it first.
     bool julgaCodigoDeixado();
+    // A key box whose leaving met a held file, its key left unread: `julga`
+    // (true once it could read it) runs again as the clerk enters another
+    // control of the window, until it reads, so that the entry typed once the
+    // file is free goes on as the key's leaving would have let it.
+    void julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -516,6 +521,9 @@ private:
     qint64 NovoCodigo = SemProposta;
     // The judgement of a code left unread on a held file (see julgaCodigoDeixado).
     std::function<void()> julgaCodigo_;
+    // The key box left unread and its judgement (see julgaAoSeguir).
+    ui::TextBox* caixaPorJulgar_ = nullptr;
+    std::function<bool()> julgaAoSeguir_;
     // The last read of a next free code met a held file (or failed).
     bool propostaNaoLida_ = false;
     PropostaDeCodigo* proposta_;
