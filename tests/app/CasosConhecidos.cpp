@@ -88,7 +88,6 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmFatura TxtClienteP left by Tab on a held file",
         "FrmFechaManutencao TxtDias once free",
         "FrmFornecedor \"1\" confirmed by Enter",
-        "FrmFornecedor \"7\" confirmed by Enter",
         "FrmFuncionario \"1\" confirmed by Enter",
         "FrmFuncionario \"1\" left by Tab",
         "FrmFuncionario \"7\" confirmed by Enter",
