@@ -13,6 +13,11 @@ namespace {
 // meet, and taken off the list then.
 const std::set<std::string>& mendadosNaMesmaRodada() {
     static const std::set<std::string> todos = {
+        "FrmLancCPagar TxtConciliar once free",
+        "FrmLancCPagar TxtEmBanco once free",
+        "FrmLancCPagar TxtPagamento once free",
+        "FrmLancCPagar TxtQtdParcelas once free",
+        "FrmLancCliente TxtQtdParcelas once free",
         "FrmBaixaNota TxtDescCliente left by Tab on a held file",
         "FrmFechaCaixa TxtData left by Tab on a held file",
         "FrmFichaCliente TxtDescCliente left by Tab on a held file",

@@ -455,15 +455,19 @@ QString linhaDa(const QStringList& tela, const ui::TextBox& caixa) {
 
 // Why a box the gesture sweep does not go through is left, by what it is; none
 // for a box the sweep goes through.
-const char* foraDoGesto(ui::Form& janela, const ui::TextBox& caixa) {
+const char* foraDoGesto(const ui::TextBox& caixa) {
     if (caixa.isReadOnly()) return "a box that only shows: a click puts no key in it";
-    if (!caixa.isVisibleTo(&janela))
-        return "a box of a panel hidden until its command opens it: the write sweep presses that command over an "
-               "entry, and the code sweep types into the box with its panel opened";
     if (!caixa.isEnabled())
-        return "a box the window keeps disabled here: no click enters it (the code sweep enables it by the window's "
-               "own steps)";
+        return "a box the window keeps disabled when its turn comes: no click enters it (the code sweep enables it "
+               "by the window's own steps)";
     return nullptr;
+}
+
+// A box of a panel hidden until its command opens it is swept with its panel
+// shown, as the command shows it; none for a box in sight.
+std::optional<PainelAberto> painelDa(ui::Form& janela, ui::TextBox& caixa) {
+    if (caixa.isVisibleTo(&janela)) return std::nullopt;
+    return std::optional<PainelAberto>(std::in_place, janela, caixa);
 }
 
 // What one step of the gesture showed and said on the held file.
@@ -477,10 +481,15 @@ struct PassoVisto {
 // The faults of one step on the held file: told busy, it went on, or changed
 // the screen as the message was told or after it (the keys typed into the box
 // are the clerk's, and stay); met the held file unsaid as the box was left,
-// it changed what the box holds.
+// it changed what the box holds. A figure box's own layout as it is left
+// (its decimals) is its rule, not an answer.
 QStringList faltasDoPasso(const PassoNaCaixa& passo, const ui::TextBox& caixa, const PassoVisto& visto, bool encontrou) {
     const bool digitado = &passo == &passosNaCaixa[1];
-    const auto comparavel = [&](const QStringList& tela) { return digitado ? semACaixa(tela, caixa) : tela; };
+    // A figure box lays its figure out as it is left, by its own rule, read or not.
+    const bool figuraDeixada = &passo == &passosNaCaixa[2] && (ui::isAmountBox(caixa) || ui::isNumberBox(caixa));
+    const auto comparavel = [&](const QStringList& tela) {
+        return digitado || figuraDeixada ? semACaixa(tela, caixa) : tela;
+    };
     QStringList faltas;
     const auto ocupado = std::find_if(visto.ditas.begin(), visto.ditas.end(), DizArquivoPreso);
     if (ocupado == visto.ditas.end()) {
@@ -538,7 +547,7 @@ protected:
 QStringList caixasDoGesto(ui::Form& janela) {
     QStringList nomes;
     for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>())
-        if (!caixa->objectName().isEmpty() && !foraDoGesto(janela, *caixa)) nomes << caixa->objectName();
+        if (!caixa->objectName().isEmpty() && !caixa->isReadOnly()) nomes << caixa->objectName();
     nomes.removeDuplicates();
     return nomes;
 }
@@ -568,7 +577,9 @@ TEST_P(GestosDeCadaJanela, EachBoxClickedTypedAndLeftOnAHeldFileChangesNothingBu
                 guardaUmRegistro(teste.banco(), *caixa, oQueSeDigita(*caixa));
         for (const QString& nome : caixas) {
             auto* caixa = janela.findChild<ui::TextBox*>(nome);
-            if (!caixa || foraDoGesto(janela, *caixa) || !alcanca(teste.banco(), janela, *caixa)) continue;
+            if (!caixa) continue;
+            const std::optional<PainelAberto> aberto = painelDa(janela, *caixa);
+            if (foraDoGesto(*caixa) || !alcanca(teste.banco(), janela, *caixa)) continue;
             caixa->clearFocus();
             livres[nome] = gestoLivre(mesa, janela, *caixa);
         }
@@ -577,10 +588,10 @@ TEST_P(GestosDeCadaJanela, EachBoxClickedTypedAndLeftOnAHeldFileChangesNothingBu
         for (const QString& nome : caixas) {
             auto* caixa = janela.findChild<ui::TextBox*>(nome);
             // A box the free run could not reach (a gate the sweep cannot fill
-            // before it, or shown only by a step before) is none this run reaches.
-            if (!caixa || !livres.contains(nome) || foraDoGesto(janela, *caixa) ||
-                !alcanca(teste.banco(), janela, *caixa))
-                continue;
+            // before it, or enabled only by a step before) is none this run reaches.
+            if (!caixa || !livres.contains(nome)) continue;
+            const std::optional<PainelAberto> aberto = painelDa(janela, *caixa);
+            if (foraDoGesto(*caixa) || !alcanca(teste.banco(), janela, *caixa)) continue;
             caixa->clearFocus();
             {
                 ArquivoPresoContado preso(teste);
