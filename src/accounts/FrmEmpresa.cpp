@@ -293,8 +293,8 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
         TxtCodigo->setText(proposta());
         setEstado(EstadoRegistro::Novo);
     } else {
-        TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-        if (const Resposta resposta = buscaEmpresa(TxtCodigo->text()); resposta == Resposta::Encontrado) {
+        if (const Resposta resposta = buscaEmpresaDigitada(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+            resposta == Resposta::Encontrado) {
             mostra(TxtCodigo);
         } else if (resposta == Resposta::NaoEncontrado) {
             Sessao().MostrandoDados = 0;
@@ -311,8 +311,7 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
     // A next code never read is read again as the box is left.
     if (CodigoSequencial == SemProposta) BuscaCodigo();
     const bool proposto = codigoProposto(TxtCodigo->text());
-    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-    const QString codigo = TxtCodigo->text();
+    const QString codigo = CodigoDigitado(TxtCodigo->text(), LarguraCodigo);
     const std::optional<double> numero = br::parseNumber(codigo);
     const bool alemDoProximo = CodigoSequencial != SemProposta && numero && *numero > double(CodigoSequencial);
     if (proposto || codigo.isEmpty() || !numero || alemDoProximo) {
@@ -321,9 +320,13 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
         return;
     }
     // Enter has just shown this very company.
-    if (estado() == EstadoRegistro::Existente) return;
-    // Unread, the company may well be stored: the code is never taken for a new one.
-    if (const Resposta resposta = buscaEmpresa(codigo); resposta == Resposta::Encontrado) {
+    if (estado() == EstadoRegistro::Existente) {
+        TxtCodigo->setText(codigo);
+        return;
+    }
+    // Unread, the company may well be stored: the code is never taken for a
+    // new one, and stays as typed.
+    if (const Resposta resposta = buscaEmpresaDigitada(codigo); resposta == Resposta::Encontrado) {
         mostra(TxtCodigo);
     } else if (resposta == Resposta::NaoEncontrado) {
         Sessao().MostrandoDados = 0;
@@ -334,6 +337,10 @@ void FrmEmpresa::TxtCodigo_LostFocus() {
 
 Resposta FrmEmpresa::buscaEmpresa(const QString& codigo) {
     return procura(empresas_, QStringLiteral("Empresa1"), {codigo});
+}
+
+Resposta FrmEmpresa::buscaEmpresaDigitada(const QString& codigo) {
+    return ProcuraDispondo(*TxtCodigo, codigo, [this](const QString& digitado) { return buscaEmpresa(digitado); });
 }
 
 Resposta FrmEmpresa::buscaNome(const QString& nome) { return procura(empresas_, QStringLiteral("empresa2"), {nome}); }

@@ -102,6 +102,8 @@ private:
     // Empties every field; the code box's own focus then proposes the next code.
     void limpaTela();
     Resposta buscaEmpresa(const QString& codigo);
+    // The code typed, laid out once read (a held file leaves it as typed).
+    Resposta buscaEmpresaDigitada(const QString& codigo);
     Resposta buscaNome(const QString& nome);
     // The company lookup; true when it handed back a stored company, now on screen.
     bool pesquisaEmpresa();

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/PropostaDeCodigo.h"
 
 namespace {
 
@@ -59,13 +60,23 @@ void FrmGrupoFA::TxtChave_LostFocus() { propoeNaChaveVazia(); }
 
 // No code beyond the next free one is taken.
 void FrmGrupoFA::confirmaChave() {
-    if (chaveFormatada(TxtCodigo->text()) > proposta()) TxtCodigo->setText(proposta());
+    // Unread on a held file, the next free code judges nothing: the code stays.
+    if (NovoCodigo != SemProposta && chaveFormatada(TxtCodigo->text()) > proposta()) TxtCodigo->setText(proposta());
     RegistroPadrao::confirmaChave();
 }
 
 // A code left without Enter counts as it was typed: one beyond the next free
 // code gives way to it, the next free code itself starts a new group.
 void FrmGrupoFA::TxtDescricao_GotFocus() {
+    // A code Enter left unread on a held file is judged first, now that it may be read.
+    if (!julgaChaveDeixada()) return;
+    // A next free code never read is read now. Still unread, it judges no
+    // code typed; a proposal still to be made is a new group all the same,
+    // whose write takes the code.
+    if (NovoCodigo == SemProposta && !BuscaCodigo()) {
+        if (PropostaPorFazer(*TxtCodigo)) marcaNovo();
+        return;
+    }
     const QString codigo = TxtCodigo->text();
     if (codigo < proposta()) return;
     if (codigo > proposta()) TxtCodigo->setText(proposta());

@@ -240,10 +240,10 @@ void FrmLancCaixa::TxtControle_LostFocus() { decideCodigo(); }
 // entry under it meanwhile: the next free code takes its place.
 void FrmLancCaixa::decideCodigo() {
     if (!TxtControle->text().isEmpty()) {
-        TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraCodigo));
-        const Resposta resposta = codigoProposto(TxtControle->text())
-                                      ? Resposta::NaoEncontrado
-                                      : procura(lancamentos_, Indice, {TxtControle->text()});
+        const Resposta resposta =
+            ProcuraDispondo(*TxtControle, CodigoDigitado(TxtControle->text(), LarguraCodigo), [this](const QString& codigo) {
+                return codigoProposto(codigo) ? Resposta::NaoEncontrado : procura(lancamentos_, Indice, {codigo});
+            });
         if (resposta == Resposta::Encontrado) {
             MostraDados();
             setEstado(EstadoRegistro::Existente);

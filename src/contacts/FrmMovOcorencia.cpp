@@ -208,7 +208,9 @@ void FrmMovOcorencia::MostraCliente() {
 std::optional<FrmMovOcorencia::Chave> FrmMovOcorencia::chaveNaTela() const {
     const std::optional<QDate> data = dataDa(*TxtData);
     if (TxtCodigo->text().isEmpty() || !data) return std::nullopt;
-    return Chave{TxtCodigo->text(), TxtOcorencia->text(), *data};
+    // Codes a held file kept unread are still as typed: the key is theirs laid out.
+    const QString tipo = TxtOcorencia->text().isEmpty() ? QString() : FormataCodigo(TxtOcorencia->text().toLongLong(), 3);
+    return Chave{FormataCodigo(TxtCodigo->text().toLongLong(), 4), tipo, *data};
 }
 
 Resposta FrmMovOcorencia::procuraContato(const Chave& chave) {
@@ -381,8 +383,9 @@ void FrmMovOcorencia::tomaCliente(const QString& codigo, const QString& recusa) 
         TxtCodigo->setFocus();
         return;
     }
-    TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), 4));
-    if (const Resposta resposta = procuraCliente(TxtCodigo->text()); resposta != Resposta::Encontrado) {
+    const auto busca = [this](const QString& cliente) { return procuraCliente(cliente); };
+    if (const Resposta resposta = ProcuraDispondo(*TxtCodigo, FormataCodigo(codigo.toLongLong(), 4), busca);
+        resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
         mensagem(recusa, 16);
         TxtCodigo->clear();
@@ -394,8 +397,9 @@ void FrmMovOcorencia::tomaCliente(const QString& codigo, const QString& recusa) 
 }
 
 Resposta FrmMovOcorencia::leCliente() {
-    TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), 4));
-    const Resposta resposta = procuraCliente(TxtCodigo->text());
+    // Laid out once read: a held file leaves the code as typed.
+    const auto busca = [this](const QString& cliente) { return procuraCliente(cliente); };
+    const Resposta resposta = ProcuraDispondo(*TxtCodigo, FormataCodigo(TxtCodigo->text().toLongLong(), 4), busca);
     if (resposta == Resposta::Encontrado) MostraCliente();
     return resposta;
 }
@@ -444,8 +448,9 @@ void FrmMovOcorencia::cmdPesquisa_Click() {
 
 Resposta FrmMovOcorencia::tomaTipo(const QString& codigo) {
     if (codigo.isEmpty()) return Resposta::NaoEncontrado;
-    TxtOcorencia->setText(FormataCodigo(codigo.toLongLong(), 3));
-    const Resposta resposta = procura(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()});
+    const Resposta resposta = ProcuraDispondo(*TxtOcorencia, FormataCodigo(codigo.toLongLong(), 3), [this](const QString& tipo) {
+        return procura(tipos_, QStringLiteral("TipoContato1"), {tipo});
+    });
     if (resposta != Resposta::Encontrado) return resposta;
     LblDescOcorencia->setText(tipos_[QStringLiteral("Descricao")].toString());
     CmdLimpar->setEnabled(true);

@@ -322,6 +322,7 @@ void FrmRecibo::preencheLinha(db::Recordset& rs) const { gravaColunas(rs, coluna
 // next free one. A next number never read, or whose reading met a held file,
 // is read now; still unread, it judges nothing: the write takes the number.
 void FrmRecibo::CmdGravar_Click() {
+    if (!julgaCodigoDeixado()) return;
     if (numeroNovo() == SemProposta) BuscaCodigo();
     if (numeroNovo() != SemProposta && TxtCodigo->text() > codigoNovo()) return;
     if (!validaCampos()) return;

@@ -213,15 +213,16 @@ int FrmAbastecimento::diz(const QString& texto, int estilo, bool bipa) {
 // ---- the fuel -------------------------------------------------------------------------------------
 
 bool FrmAbastecimento::procuraEstoque() {
-    TxtCodigo->setText(codigoDeProduto(TxtCodigo->text()));
+    // Laid out once read: a held file leaves the code as typed.
+    const QString codigo = codigoDeProduto(TxtCodigo->text());
     const db::Database& banco = Sessao().BancoDados;
     try {
-        if (!banco.openRecordset(QStringLiteral("SELECT Codigo FROM EstoqueAtual WHERE Codigo = ?"), {TxtCodigo->text()})
-                 .eof())
-            return true;
+        const bool emEstoque =
+            !banco.openRecordset(QStringLiteral("SELECT Codigo FROM EstoqueAtual WHERE Codigo = ?"), {codigo}).eof();
         const bool cadastrado =
-            !banco.openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoM WHERE Codigo = ?"), {TxtCodigo->text()})
-                 .eof();
+            emEstoque || !banco.openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoM WHERE Codigo = ?"), {codigo}).eof();
+        TxtCodigo->setText(codigo);
+        if (emEstoque) return true;
         diz(cadastrado ? QStringLiteral("Este produto não foi dado entrada no estoque")
                        : QStringLiteral("Este código de produto não está cadastrado."),
             64, true);

@@ -253,7 +253,7 @@ private:
     bool placaMostradaNaCaixa() const;
 
     // The field editors.
-    void procuraPlacaDigitada(bool peloEnter);
+    Resposta procuraPlacaDigitada(bool peloEnter);
     void copiaProprietario();
     void confirmaLocal(int indice);
     void pesquisaLocal(int indice, bool pelaCaixa);

@@ -111,18 +111,25 @@ void FrmVeiculoT::TxtPlaca_LostFocus() {
 }
 
 // A stored plate shows its vehicle; another starts a new one.
-void FrmVeiculoT::procuraPlacaDigitada(bool peloEnter) {
+Resposta FrmVeiculoT::procuraPlacaDigitada(bool peloEnter) {
     const Resposta resposta = procuraPlaca(TxtPlaca->text());
     if (resposta == Resposta::Encontrado) {
         mostraVeiculo();
         TxtCaminhao->setFocus();
-        return;
+        return resposta;
     }
-    // Unread, the vehicle may well be stored: the plate is never taken for a new one.
-    if (resposta == Resposta::SemResposta) return;
+    // Unread, the vehicle may well be stored: the plate is never taken for a
+    // new one, and is sought again as the clerk goes on once the file is free.
+    if (resposta == Resposta::SemResposta) {
+        julgaAoSeguir(*TxtPlaca, [this] {
+            return TxtPlaca->text().isEmpty() || procuraPlacaDigitada(false) != Resposta::SemResposta;
+        });
+        return resposta;
+    }
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
     if (peloEnter) TxtCaminhao->setFocus();
+    return resposta;
 }
 
 void FrmVeiculoT::TxtCaminhao_KeyPress(int& keyAscii) {
@@ -480,8 +487,9 @@ void FrmVeiculoT::soCodigo(ui::TextBox& caixa, ui::Label& descricao) {
 void FrmVeiculoT::confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Recordset& tabela, const QString& indice,
                                 const QString& recusa) {
     if (caixa.text().isEmpty()) return;
-    caixa.setText(CodigoComZeros(caixa.text(), 3));
-    const Resposta resposta = procura(tabela, indice, {caixa.text()});
+    // Laid out once read: a held file leaves the code as typed.
+    const Resposta resposta = ProcuraDispondo(caixa, CodigoComZeros(caixa.text(), 3),
+                                              [&](const QString& codigo) { return procura(tabela, indice, {codigo}); });
     if (resposta == Resposta::Encontrado) descricao.setText(tabela[QStringLiteral("Descricao")].toString());
     if (resposta != Resposta::NaoEncontrado) return;
     mensagem(recusa, 16);

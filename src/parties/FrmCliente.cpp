@@ -755,7 +755,7 @@ void FrmCliente::preencheLinha(db::Recordset& rs, bool nova) {
 void FrmCliente::exigeCodigosProprios() { banco_->exigeCadastrados(); }
 
 void FrmCliente::CmdGravar_Click() {
-    if (!permite(&Session::PermiteIncluir) || !validaCampos()) return;
+    if (!permite(&Session::PermiteIncluir) || !julgaCodigoDeixado() || !validaCampos()) return;
     GravaDados();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/OneAction.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
@@ -433,7 +434,8 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return mostraCodigo(codigo); });
-    TxtFornecedor->setFocus();
+    // Told busy, the code stays unread in its box for Enter once free.
+    if (!ui::gestureEnded()) TxtFornecedor->setFocus();
 }
 
 void FrmFornecedor::TxtFornecedor_GotFocus() {
@@ -642,7 +644,7 @@ void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
 void FrmFornecedor::exigeCodigosProprios() { banco_->exigeCadastrados(); }
 
 void FrmFornecedor::CmdGravar_Click() {
-    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
+    if (!julgaCodigoDeixado() || !LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     GravaDados();
 }
 

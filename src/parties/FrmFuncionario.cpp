@@ -597,8 +597,10 @@ db::Recordset& FrmFuncionario::tabelaDe(const CodigoComDescricao& codigo) {
 Resposta FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
     db::Recordset& tabela = tabelaDe(codigo);
     if (codigo.caixa->text().isEmpty()) return Resposta::NaoEncontrado;
-    codigo.caixa->setText(FormataCodigo(codigo.caixa->text().toLongLong(), 3));
-    const Resposta resposta = procura(tabela, codigo.indice, {codigo.caixa->text()});
+    // Laid out once read: a held file leaves the code as typed.
+    const Resposta resposta =
+        ProcuraDispondo(*codigo.caixa, FormataCodigo(codigo.caixa->text().toLongLong(), 3),
+                        [&](const QString& digitado) { return procura(tabela, codigo.indice, {digitado}); });
     if (resposta == Resposta::Encontrado) codigo.descricao->setText(tabela[codigo.campoDescricao].toString());
     return resposta;
 }
@@ -792,7 +794,7 @@ void FrmFuncionario::recusaNome() {
 // stored first is never overwritten: the save takes the next free one.
 void FrmFuncionario::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!LeCodigosGuardadosEm(*this) || !validaCampos()) return;
+    if (!julgaCodigoDeixado() || !LeCodigosGuardadosEm(*this) || !validaCampos()) return;
     const Gravacao gravacao =
         gravaRegistroNovo(funcionarios_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
                           QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),

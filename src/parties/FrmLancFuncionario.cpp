@@ -433,7 +433,7 @@ bool FrmLancFuncionario::AlteraDados() {
 
 void FrmLancFuncionario::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
-    if (!LeCodigosGuardadosEm(*this) || !validaCampos() || !GravaDados()) return;
+    if (!julgaCodigoDeixado() || !LeCodigosGuardadosEm(*this) || !validaCampos() || !GravaDados()) return;
     if (pergunta(QStringLiteral("Deseja imprimir o comprovante de lançamento?"))) cmdImprimir_Click();
     // The code just stored is no longer the one to propose.
     BuscaCodigo();

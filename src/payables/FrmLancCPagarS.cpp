@@ -436,8 +436,10 @@ void FrmLancCPagarS::procuraNumero() {
         propoeNumero();
         return;
     }
-    Cabecalho->TxtControle->setText(CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle));
-    const Resposta resposta = procura(TabContaPagar, QStringLiteral("ContaPagar1"), {Cabecalho->TxtControle->text()});
+    // Laid out once read: a held file leaves the number as typed.
+    const Resposta resposta = ProcuraDispondo(
+        *Cabecalho->TxtControle, CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle),
+        [this](const QString& numero) { return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {numero}); });
     // Unread, the title may well be stored: it is never taken for a new one,
     // and nothing is offered to save until the number is read.
     if (resposta == Resposta::SemResposta) {

@@ -189,11 +189,13 @@ void CabecalhoDaFatura::TxtFatura_KeyPress(int& keyAscii) {
 
 void CabecalhoDaFatura::TxtFatura_LostFocus() {
     if (escolhendoFatura_) return;
-    TxtFatura->setText(numero());
+    const QString disposto = numero();
     QApplication::processEvents();
-    const Resposta fechada = janela_->guardada(numero());
+    const Resposta fechada = janela_->guardada(disposto);
+    // A number that could not be sought stays as typed; one read is laid out.
+    if (fechada == Resposta::SemResposta) return;
+    TxtFatura->setText(disposto);
     if (fechada == Resposta::Encontrado) janela_->mostraGuardada();
-    // A number that could not be sought stays as typed.
     if (fechada != Resposta::NaoEncontrado) return;
     // A number above the next free one is not given out; a gap below it may be
     // filled. A box left empty, as entering it leaves it when the next free
@@ -271,8 +273,8 @@ void CabecalhoDaFatura::TxtClienteP_KeyPress(int& keyAscii) {
         sessao.CodigoSelecionadoCliente.clear();
         return;
     }
+    // Laid out once found (mostraCliente): a held file leaves the code as typed.
     const QString codigo = CodigoDigitado(TxtClienteP->text(), 4);
-    TxtClienteP->setText(codigo);
     const Resposta resposta = mostraCliente(codigo, TxtClienteP, LbldescClienteP);
     if (resposta == Resposta::Encontrado) {
         focoAposClienteP();
@@ -301,8 +303,8 @@ void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
         if (escolheCliente(TxtCliente, LblDescCliente)) TxtData->setFocus();
         return;
     }
+    // Laid out once found (mostraCliente): a held file leaves the code as typed.
     const QString codigo = CodigoDigitado(CodigoDaCaixa(*TxtCliente), 4);
-    TxtCliente->setText(codigo);
     const Resposta resposta = mostraCliente(codigo, TxtCliente, LblDescCliente);
     if (resposta == Resposta::Encontrado) {
         Sessao().CodigoSelecionadoCliente = codigo;

@@ -9,6 +9,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/Numeracao.h"
+#include "registries/CaixaDeRegistro.h"
 
 Resposta ProcuraCliente(db::Recordset& clientes, const QString& indice, const QString& chave) {
     try {
@@ -37,8 +38,10 @@ CodigoDoNomeDeixado CodigoAoSairDoNome(db::Recordset& clientes, const QString& c
 
 CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
     if (codigo.text().isEmpty()) return CodigoDigitadoCliente::Vazio;
-    codigo.setText(CodigoDigitado(codigo.text(), 4));
-    switch (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo.text())) {
+    const auto seek = [&clientes](const QString& cliente) {
+        return ProcuraCliente(clientes, QStringLiteral("Cliente1"), cliente);
+    };
+    switch (ProcuraDispondo(codigo, CodigoDigitado(codigo.text(), 4), seek)) {
     case Resposta::NaoEncontrado: return CodigoDigitadoCliente::NaoCadastrado;
     case Resposta::SemResposta: return CodigoDigitadoCliente::SemResposta;
     case Resposta::Encontrado: break;

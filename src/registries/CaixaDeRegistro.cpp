@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -154,6 +155,15 @@ CaixaDeRegistro* RegistroDaCaixa(const QLineEdit& caixa) {
 QString CodigoDaCaixa(const QLineEdit& caixa) {
     const CaixaDeRegistro* registro = RegistroDaCaixa(caixa);
     return registro ? registro->codigo() : caixa.text();
+}
+
+Resposta ProcuraDispondo(QLineEdit& caixa, const QString& disposto, const std::function<Resposta(const QString&)>& procura,
+                         bool calado) {
+    const Resposta resposta = procura(disposto);
+    if (resposta == Resposta::SemResposta) return resposta;
+    const QSignalBlocker quieto(calado ? &caixa : nullptr);
+    caixa.setText(disposto);
+    return resposta;
 }
 
 Resposta CaixaDeRegistro::busca(const QString& codigo) {

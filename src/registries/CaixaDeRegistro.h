@@ -377,6 +377,13 @@ private:
 QString CodigoDaCaixa(const QLineEdit& caixa);
 // A masked box is no code box and reads its own text (ui::MaskEdBox::text).
 QString CodigoDaCaixa(const ui::MaskEdBox& caixa) = delete;
+// The code a key box holds, `disposto` as leaving it lays it out, sought by
+// `procura`: the box shows it laid out once it was read, and keeps it as
+// typed when another desk held the file (no answer, and nothing on screen
+// changed by it). `procura` gets the code laid out. `calado`: the box's text
+// is laid out without its change being heard (its zeros are no new code).
+Resposta ProcuraDispondo(QLineEdit& caixa, const QString& disposto, const std::function<Resposta(const QString&)>& procura,
+                         bool calado = false);
 // The registry-code box a text box is, or none.
 CaixaDeRegistro* RegistroDaCaixa(const QLineEdit& caixa);
 

@@ -38,7 +38,8 @@ ConfiguracaoJanela configuracao() {
 }
 
 // A bank code with its zeros, as the banks are stored; other text as it is.
-QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
+constexpr int LarguraDoBanco = 3;
+QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, LarguraDoBanco); }
 
 }  // namespace
 
@@ -251,8 +252,9 @@ void FrmAgencia::TxtBanco_LostFocus() {
 }
 
 Resposta FrmAgencia::buscaBanco() {
-    TxtBanco->setText(codigoDoBanco(CodigoDaCaixa(*TxtBanco)));
-    return procura(bancos_, QStringLiteral("Banco1"), {CodigoDaCaixa(*TxtBanco)});
+    return ProcuraDispondo(*TxtBanco, codigoDoBanco(CodigoDaCaixa(*TxtBanco)), [this](const QString& codigo) {
+        return procura(bancos_, QStringLiteral("Banco1"), {codigo});
+    });
 }
 
 void FrmAgencia::mostraBanco(const QString& campo) {
@@ -523,7 +525,8 @@ void FrmAgencia::GravaDados() {
         agencias_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), std::nullopt, [this] {
             // Leaving the bank box writes its code at full width, found or not.
-            ExigeECompletaCadastrado(bancos_, QStringLiteral("Banco1"), *TxtBanco, 0,
+            // A code a held file kept unread is still as typed: laid out here, as its Enter would.
+            ExigeECompletaCadastrado(bancos_, QStringLiteral("Banco1"), *TxtBanco, LarguraDoBanco,
                                      QStringLiteral("Atenção!!! Este banco não está cadastro."),
                                      [this] { mostraBanco(QStringLiteral("abreviacao")); });
             return true;

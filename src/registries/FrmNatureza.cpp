@@ -8,6 +8,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixaDeRegistro.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ void FrmNatureza::TxtChave_GotFocus() { LimpaCampos(); }
 
 void FrmNatureza::TxtChave_LostFocus() {
     if (TxtCodigo->text().isEmpty()) return;
-    TxtCodigo->setText(chaveFormatada(TxtCodigo->text()));
-    if (buscaChave(TxtCodigo->text()) == Resposta::Encontrado) mostraRegistro();
+    // Laid out once read: a held file leaves the code as typed.
+    const auto busca = [this](const QString& codigo) { return buscaChave(codigo); };
+    if (ProcuraDispondo(*TxtCodigo, chaveFormatada(TxtCodigo->text()), busca) == Resposta::Encontrado) mostraRegistro();
 }
 
 // Entering the box already starts a new nature; a click adds nothing.

@@ -117,6 +117,21 @@ RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
     setObjectName(janela_.nome);
     setWindowTitle(janela_.titulo);
     criaControles();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (!julgaAoSeguir_ || !agora || !isAncestorOf(agora)) return;
+        // The key box entered again is judged anew as it is left.
+        if (agora == caixaPorJulgar_) {
+            julgaAoSeguir_ = nullptr;
+            return;
+        }
+        const std::function<bool()> julga = julgaAoSeguir_;
+        if (julga()) julgaAoSeguir_ = nullptr;
+    });
+}
+
+void RegistroBase::julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga) {
+    caixaPorJulgar_ = &caixa;
+    julgaAoSeguir_ = std::move(julga);
 }
 
 RegistroBase::~RegistroBase() = default;
@@ -327,12 +342,30 @@ void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
 }
 
 void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
+    julgaCodigo_ = nullptr;
+    // A code typed while the next code is unread (a held file) stays as
+    // typed, to be laid out and judged once the next code is read.
+    if (NovoCodigo == SemProposta && !caixa.text().isEmpty()) {
+        julgaCodigo_ = [this, &caixa] { completaCodigo(caixa, codigoNovo(), larguraCodigo_); };
+        return;
+    }
     // A next code never read is read again as the box is left empty.
     if (caixa.text().isEmpty() && NovoCodigo == SemProposta) BuscaCodigo();
     completaCodigo(caixa, codigoNovo(), larguraCodigo_);
 }
 
+bool RegistroBase::julgaCodigoDeixado() {
+    if (!julgaCodigo_) return true;
+    if (NovoCodigo == SemProposta && !BuscaCodigo()) return false;
+    const std::function<void()> julga = std::move(julgaCodigo_);
+    julgaCodigo_ = nullptr;
+    julga();
+    return !julgaCodigo_ && estado() != EstadoRegistro::Existente;
+}
+
 void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
+    // A code the held file kept unread is judged first, now that it may be read.
+    if (!julgaCodigoDeixado()) return;
     // Never read, there is no next code to judge the box's by: the window's
     // own proposal, or one still to be made, is a new entry all the same,
     // whose write takes the code.
@@ -350,6 +383,7 @@ void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
 }
 
 void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<Resposta(const QString&)>& mostra) {
+    julgaCodigo_ = nullptr;
     const QString codigo = caixa.text();
     const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
     const bool lido = BuscaCodigo();
@@ -360,7 +394,11 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
     }
     const Resposta resposta = mostra(completo);
     if (resposta == Resposta::Encontrado) PassaDoGravado(NovoCodigo, completo);
-    if (resposta == Resposta::SemResposta) codigoNaoLido();
+    if (resposta == Resposta::SemResposta) {
+        codigoNaoLido();
+        // Confirmed again as the entry goes on, once the file is free.
+        julgaCodigo_ = [this, &caixa, mostra] { confirmaCodigoNumerado(caixa, mostra); };
+    }
     if (resposta != Resposta::NaoEncontrado) return;
     caixa.setText(completo);
     setEstado(EstadoRegistro::Novo);

@@ -232,6 +232,17 @@ protected:
     // change or delete until it is read again. The entry may well be stored:
     // a save would store it anew, or say another desk took its number.
     void codigoNaoLido();
+    // A code the held file kept unread in the code box given to numeraPor, as
+    // it was left or confirmed: judged now, as leaving or Enter judges it, the
+    // next free code read first. False when no new entry is to be saved: the
+    // file still held (the code stays as typed), or the code a stored entry,
+    // now shown. Every save of such a window asks it first.
+    bool julgaCodigoDeixado();
+    // A key box whose leaving met a held file, its key left unread: `julga`
+    // (true once it could read it) runs again as the clerk enters another
+    // control of the window, until it reads, so that the entry typed once the
+    // file is free goes on as the key's leaving would have let it.
+    void julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -521,6 +532,11 @@ private:
     QString campoNumerado_;
     int larguraCodigo_ = 0;
     qint64 NovoCodigo = SemProposta;
+    // The judgement of a code left unread on a held file (see julgaCodigoDeixado).
+    std::function<void()> julgaCodigo_;
+    // The key box left unread and its judgement (see julgaAoSeguir).
+    ui::TextBox* caixaPorJulgar_ = nullptr;
+    std::function<bool()> julgaAoSeguir_;
     // The last read of a next free code met a held file (or failed).
     bool propostaNaoLida_ = false;
     PropostaDeCodigo* proposta_;

@@ -44,7 +44,7 @@ void RegistroBuscaAoSair::TxtChave_GotFocus() {
     TxtChave->selectAll();
 }
 
-void RegistroBuscaAoSair::confirmaChave() { TxtDescricao->setFocus(); }
+void RegistroBuscaAoSair::confirmaChave() { julgaESegue(); }
 
 void RegistroBuscaAoSair::confirmaDescricao() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
 
@@ -70,8 +70,9 @@ bool RegistroBuscaAoSair::mostraEscolhido() {
 }
 
 void RegistroBuscaAoSair::CmdGravar_Click() {
-    // Leaving the description box may already have shown a stored entry.
-    if (CmdGravar->isEnabled()) salva(true);
+    // Leaving the description box may already have shown a stored entry,
+    // and a key left unread is judged first, as leaving it judges it.
+    if (CmdGravar->isEnabled() && julgaChaveDeixada()) salva(true);
 }
 
 void RegistroBuscaAoSair::CmdAlterar_Click() {

@@ -15,6 +15,7 @@
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 #include "registries/PropostaDeCodigo.h"
+#include "registries/CaixaDeRegistro.h"
 
 namespace {
 
@@ -193,12 +194,17 @@ void RegistroDeSubgrupo::TxtCodGrupo_KeyPress(int& keyAscii) {
         CmdLimpar->setEnabled(false);
         return;
     }
-    TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
-    const Resposta resposta = buscaGrupo(TxtCodGrupo->text());
+    const Resposta resposta = buscaGrupoDigitado();
     if (resposta == Resposta::Encontrado)
         aceitaGrupoDigitado();
     else if (resposta == Resposta::NaoEncontrado)
         cadastraGrupo();
+}
+
+// The group's code typed, laid out once read: a held file leaves it as typed.
+Resposta RegistroDeSubgrupo::buscaGrupoDigitado() {
+    return ProcuraDispondo(*TxtCodGrupo, comZeros(TxtCodGrupo->text()),
+                           [this](const QString& codigo) { return buscaGrupo(codigo); });
 }
 
 QString RegistroDeSubgrupo::escolheGrupo() {
@@ -266,8 +272,7 @@ void RegistroDeSubgrupo::TxtCodGrupo_GotFocus() {
 void RegistroDeSubgrupo::TxtCodGrupo_LostFocus() {
     poeEmRepouso({TxtCodGrupo});
     if (TxtCodGrupo->text().isEmpty()) return;
-    TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
-    const Resposta resposta = buscaGrupo(TxtCodGrupo->text());
+    const Resposta resposta = buscaGrupoDigitado();
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado) {
         TxtCodGrupo->clear();
@@ -432,6 +437,9 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
     // The group and the name are checked in the write itself, so that no other
     // desk deletes the group or stores the name in between.
     QString motivo;
+    // A group's code a held file kept unread is still as typed: the write
+    // seeks and stores it laid out, as its Enter would.
+    if (!TxtCodGrupo->text().isEmpty()) TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
     const auto confere = [this, &motivo] {
         if (buscaGrupo(TxtCodGrupo->text()) != Resposta::Encontrado)
             motivo = QStringLiteral("Atenção!!! Este grupo não está cadastro.");

@@ -101,6 +101,7 @@ private:
     // Gravar and Limpar on, the other two as they were.
     void grupoAceito();
     Resposta buscaGrupo(const QString& codigo);
+    Resposta buscaGrupoDigitado();
     void aceitaGrupoDigitado();
     void cadastraGrupo();
     QString escolheGrupo();

@@ -133,6 +133,8 @@ void RegistroPadrao::marcaNovo() {
 }
 
 void RegistroPadrao::limpaDescricaoEExtras() {
+    // The screen cleared, a key left unread is no longer the entry's.
+    chavePorJulgar_ = false;
     limpaColunas(colunas_);
     for (const CampoExtra& extra : extras_)
         if (auto* opcao = qobject_cast<QAbstractButton*>(extra.coluna.controle)) opcao->setChecked(extra.marcadaAoLimpar);
@@ -208,6 +210,8 @@ void RegistroPadrao::TxtChave_Click() {
 // Enter has judged the code: leaving the box for the description seeks it no
 // second time (on a file another desk holds, that would tell it twice).
 void RegistroPadrao::segueDaChaveJulgada() {
+    // A code the held file kept unread stays in its box, for Enter once free.
+    if (chavePorJulgar_) return;
     const QScopedValueRollback julgada(chaveJulgada_, true);
     TxtDescricao->setFocus();
 }
@@ -234,8 +238,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
         escreveProposta(*TxtChave, propostaFeita());
         marcaNovo();
     } else {
-        TxtChave->setText(chaveFormatada(TxtChave->text()));
-        mostraCodigo(TxtChave->text());
+        mostraCodigo(chaveFormatada(TxtChave->text()));
     }
     segueDaChaveJulgada();
 }
@@ -246,7 +249,6 @@ void RegistroPadrao::confirmaChaveNoEnter() {
         escreveProposta(*TxtChave, propostaFeita());
         marcaNovo();
     } else {
-        TxtChave->setText(codigo);
         mostraCodigo(codigo);
     }
     segueDaChaveJulgada();
@@ -256,15 +258,39 @@ void RegistroPadrao::confirmaChaveNoEnter() {
 // the save would store the entry under the next free code instead. A code
 // Enter has just sought is only compared, never read again.
 void RegistroPadrao::saiChaveNumerada() {
-    TxtChave->setText(chaveFormatada(TxtChave->text()));
-    const QString codigo = TxtChave->text();
+    const QString codigo = chaveFormatada(TxtChave->text());
     const bool alemDaProposta = chaveJulgada_ ? propostaLida_ && codigo > proposta() : acimaDaProposta(codigo);
     if (codigo.isEmpty() || alemDaProposta) {
         escreveProposta(*TxtChave, propostaFeita());
         marcaNovo();
         return;
     }
-    if (!chaveJulgada_) mostraCodigo(codigo);
+    // Enter has read it (a code Enter left unread keeps the focus in its box).
+    if (chaveJulgada_) {
+        TxtChave->setText(codigo);
+        return;
+    }
+    mostraCodigo(codigo);
+}
+
+void RegistroPadrao::julgaESegue() {
+    TxtChave_LostFocus();
+    segueDaChaveJulgada();
+}
+
+bool RegistroPadrao::julgaChaveDeixada() {
+    if (!chavePorJulgar_) return true;
+    if (TxtChave->text().isEmpty()) {
+        chavePorJulgar_ = false;
+        return true;
+    }
+    const QScopedValueRollback julgada(chaveJulgada_, false);
+    chavePorJulgar_ = false;
+    if (numerada())
+        saiChaveNumerada();
+    else
+        mostraChaveDigitada();
+    return !chavePorJulgar_ && estado() == EstadoRegistro::Novo;
 }
 
 // The code this window proposed, untouched in its box, was free when it was
@@ -278,14 +304,14 @@ void RegistroPadrao::mostraCodigo(const QString& codigo) {
     const Resposta resposta =
         proposto ? procuraProposta(tabela_, config_.indiceChave, codigo) : buscaChave(codigo);
     // Unread, a code typed may well be stored and is never taken for a new
-    // entry: the window has nothing to save until it is read. The window's
-    // own proposal, unchecked, is left to the save, which tries it and takes
-    // the next free code if another desk took it meanwhile.
-    if (resposta == Resposta::SemResposta && !proposto) {
-        setEstado(EstadoRegistro::Ocioso);
-        return;
-    }
+    // entry: it stays as typed, the window as it was, and it is judged once
+    // the file is free, as the entry goes on (julgaChaveDeixada). The
+    // window's own proposal, unchecked, is left to the save, which tries it
+    // and takes the next free code if another desk took it meanwhile.
+    chavePorJulgar_ = resposta == Resposta::SemResposta && !proposto;
+    if (chavePorJulgar_) return;
     if (resposta != Resposta::Encontrado) {
+        TxtChave->setText(codigo);
         if (resposta == Resposta::NaoEncontrado) daLugarAoGravado();
         marcaNovo();
         return;
@@ -316,8 +342,8 @@ void RegistroPadrao::daLugarAoGravado() {
 // The code this window proposed, stored meanwhile by another desk, is no
 // longer this entry's either: it takes the next free code.
 void RegistroPadrao::TxtDescricao_GotFocus() {
-    // A typed key a held file kept unread as it was left is sought now.
-    if (chavePorJulgar_ && !TxtChave->text().isEmpty()) mostraChaveDigitada();
+    // A key a held file kept unread as it was left is sought now.
+    julgaChaveDeixada();
     if (!numerada() || !config_.testeDoCodigoNoEnter) return;
     const QString codigo = TxtChave->text();
     const bool proposto = codigoProposto(codigo);
@@ -450,8 +476,10 @@ void RegistroPadrao::CmdGravar_Click() {
         return;
     }
     // A code box whose proposal met a held file: it is read now, and proposed
-    // there; still held, the write takes the code.
+    // there; still held, the write takes the code. A key left unread is
+    // judged first, as leaving it judges it.
     if (numerada() && PropostaPorFazer(*TxtChave)) propoeCodigo();
+    if (!julgaChaveDeixada()) return;
     if (!validaCampos(textos().descricaoVazia)) return;
     // A code is stored in its full width, as every reader seeks it.
     if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));

@@ -202,6 +202,17 @@ protected:
     // A code not stored, left in the key box of a registry that saves every
     // new entry under the next free code, gives way to that code.
     void daLugarAoGravado();
+    // A key the held file kept unread as its box was left (or confirmed),
+    // judged now as leaving the box judges it: shown when stored, a new entry
+    // otherwise. False when the judgement leaves no new entry to save: the
+    // file still held (told once more, the key still unread), or the key
+    // stored, its entry shown.
+    bool julgaChaveDeixada();
+    // Enter in the key box of a registry that judges its key as the box is
+    // left: judged here as leaving judges it, and the focus moves on to the
+    // description without judging it again; a key the held file kept unread
+    // keeps the focus in its box, for Enter once free.
+    void julgaESegue();
     // A code typed beyond the next free one, read again first when the last
     // read met a file another desk held; false while it still cannot be read:
     // a proposal left from then may be far behind the codes stored.

@@ -18,6 +18,7 @@
 #include "transport/ControlesDeDocumento.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoBaixa.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -463,11 +464,10 @@ void FrmBaixaConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
 
 void FrmBaixaConhecimento::procuraDigitado() {
     const QString numero = CodigoDigitado(TxtConhecimento->text(), 5);
-    {
-        const QSignalBlocker quieto(TxtConhecimento);
-        TxtConhecimento->setText(numero);
-    }
-    if (const Resposta resposta = procura(documentos_, QStringLiteral("Conhecimento1"), numero);
+    const auto busca = [this](const QString& codigo) {
+        return procura(documentos_, QStringLiteral("Conhecimento1"), codigo);
+    };
+    if (const Resposta resposta = ProcuraDispondo(*TxtConhecimento, numero, busca, true);
         resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Nenhum conhecimento foi encontrado com este código."), EstiloCritico);

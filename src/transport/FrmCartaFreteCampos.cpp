@@ -100,8 +100,8 @@ void FrmCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
 void FrmCartaFrete::TxtCartaFrete_LostFocus() {
     if (TxtCartaFrete->text().isEmpty()) return;
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
-    TxtCartaFrete->setText(numero);
-    if (mostraNumero(numero, false) == Resposta::Encontrado) avisaBaixada(BaixadaNoNumero);
+    const auto mostra = [this](const QString& codigo) { return mostraNumero(codigo, false); };
+    if (ProcuraDispondo(*TxtCartaFrete, numero, mostra) == Resposta::Encontrado) avisaBaixada(BaixadaNoNumero);
 }
 
 void FrmCartaFrete::CmdPesquisa1_Click() {

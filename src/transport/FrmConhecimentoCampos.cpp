@@ -55,12 +55,12 @@ void FrmConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
 void FrmConhecimento::TxtConhecimento_LostFocus() {
     if (TxtConhecimento->text().isEmpty()) return;
     const QString numero = CodigoDigitado(TxtConhecimento->text(), 5);
-    {
-        const QSignalBlocker quieto(TxtConhecimento);
-        TxtConhecimento->setText(numero);
-    }
-    if (numero == mostrado_.codigo()) return;
-    if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero) == Resposta::Encontrado) MostraDados();
+    // The waybill shown keeps its number; any other is laid out once read.
+    const auto busca = [this](const QString& codigo) {
+        return codigo == mostrado_.codigo() ? Resposta::NaoEncontrado
+                                            : procura(conhecimentos_, QStringLiteral("Conhecimento1"), codigo);
+    };
+    if (ProcuraDispondo(*TxtConhecimento, numero, busca, true) == Resposta::Encontrado) MostraDados();
 }
 
 void FrmConhecimento::CmdConhecimento_Click() {

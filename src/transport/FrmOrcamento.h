@@ -200,6 +200,7 @@ private:
     // Items.
     Q_SLOT void TxtServico_KeyPress(int& keyAscii);
     Q_SLOT void TxtServico_LostFocus();
+    Resposta buscaServico();
     Q_SLOT void TxtDescServico_KeyPress(int& keyAscii);
     Q_SLOT void TxtDescServico_LostFocus();
     Q_SLOT void TxtValor_KeyPress(int& keyAscii);

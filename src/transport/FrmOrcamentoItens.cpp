@@ -17,6 +17,7 @@
 #include "registries/Numeracao.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/GravacaoOrcamento.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 
@@ -91,8 +92,10 @@ void FrmOrcamento::AtualizaTotais() {
 }
 
 void FrmOrcamento::IncluiItem() {
-    const QString linha = LinhaDoItem(TxtServico->text(), TxtDescServico->text(), ui::figureText(*TxtValor));
-    const int i = ProcuraItem(linhasDosItens(), TxtServico->text().trimmed());
+    // A code a held file kept unread stays as typed: the item takes it laid out.
+    const QString servico = CodigoDigitado(TxtServico->text().trimmed(), 3);
+    const QString linha = LinhaDoItem(servico, TxtDescServico->text(), ui::figureText(*TxtValor));
+    const int i = ProcuraItem(linhasDosItens(), servico);
     if (i < 0) {
         if (!pergunta(QStringLiteral("Deseja incluir este produto?"))) return;
         LstItens->addItem(linha);
@@ -142,6 +145,13 @@ void FrmOrcamento::cadastraProduto(ui::TextBox& caixa, QWidget* proximo) {
     produtoEscolhido(escolheEm(QStringLiteral("FrmProdutoT"), &Session::CodigoSelecionadoProduto), proximo);
 }
 
+// The product's code typed, laid out once read: a held file leaves it as typed.
+Resposta FrmOrcamento::buscaServico() {
+    return ProcuraDispondo(*TxtServico, CodigoDigitado(TxtServico->text(), 3), [this](const QString& codigo) {
+        return procura(TabelaProdutot, QStringLiteral("Produto1"), codigo);
+    });
+}
+
 void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
     if (!enter(keyAscii)) {
         if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != ui::vbKeyBack) keyAscii = 0;
@@ -151,8 +161,7 @@ void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
         TxtDescServico->setFocus();
         return;
     }
-    TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
-    const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text());
+    const Resposta resposta = buscaServico();
     if (resposta == Resposta::Encontrado) {
         TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
         TxtValor->setFocus();
@@ -168,9 +177,7 @@ void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
 
 void FrmOrcamento::TxtServico_LostFocus() {
     if (TxtServico->text().isEmpty()) return;
-    TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
-    if (const Resposta resposta = procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text());
-        resposta != Resposta::Encontrado) {
+    if (const Resposta resposta = buscaServico(); resposta != Resposta::Encontrado) {
         if (resposta == Resposta::SemResposta) return;
         mensagem(QStringLiteral("Atenção!!! Este produto não está cadastrado."), 16);
         TxtServico->clear();

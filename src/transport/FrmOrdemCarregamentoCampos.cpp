@@ -15,6 +15,7 @@
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
+#include "registries/CaixaDeRegistro.h"
 
 
 // The loading order's boxes as the user edits them: the number and the date,
@@ -83,11 +84,10 @@ void FrmOrdemCarregamento::mostraNumero(const QString& numero) {
 void FrmOrdemCarregamento::TxtCartaFrete_LostFocus() {
     if (TxtCartaFrete->text().isEmpty()) return;
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), Digitos);
-    {
-        const QSignalBlocker quieto(TxtCartaFrete);
-        TxtCartaFrete->setText(numero);
-    }
-    if (procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero) != Resposta::Encontrado) return;
+    const auto busca = [this](const QString& codigo) {
+        return procura(ordens_, QStringLiteral("OrdemCarregamento1"), codigo);
+    };
+    if (ProcuraDispondo(*TxtCartaFrete, numero, busca, true) != Resposta::Encontrado) return;
     // The order on screen is not shown anew over what the user changed in it.
     if (numero != mostrada_.codigo()) MostraDados();
     if (ordens_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) avisaSeBaixada();

@@ -30,6 +30,7 @@
 #include "workshop/Avisos.h"
 #include "workshop/Controles.h"
 #include "workshop/Quantidades.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 #include <QFont>
@@ -290,9 +291,9 @@ void FrmAcertoEstoque::MostraDados() {
 }
 
 void FrmAcertoEstoque::buscaCodigo() {
-    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-    const QString codigo = TxtCodigo->text();
-    const Resposta estoque = buscaEstoque(codigo);
+    const QString codigo = CodigoDigitado(TxtCodigo->text(), LarguraCodigo);
+    const Resposta estoque =
+        ProcuraDispondo(*TxtCodigo, codigo, [this](const QString& digitado) { return buscaEstoque(digitado); });
     if (estoque == Resposta::Encontrado) {
         MostraDados();
         TxtData->setFocus();

@@ -26,6 +26,7 @@
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/Controles.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
 #include <QFont>
@@ -436,10 +437,14 @@ void FrmSistema::TxtCodProduto_LostFocus() {
 }
 
 // A part is a product that is no kit, and never the kit itself.
+QString FrmSistema::parteDisposta(const QString& texto) const {
+    return CodigoAlfanumerico ? texto : CodigoDigitado(texto, LarguraCodigo);
+}
+
 void FrmSistema::mostraParte(const QString& texto) {
-    const QString codigo = CodigoAlfanumerico ? texto : CodigoDigitado(texto, LarguraCodigo);
-    TxtCodProduto->setText(codigo);
-    if (const Resposta resposta = Procura(TabelaProduto, codigo); resposta != Resposta::Encontrado) {
+    const QString codigo = parteDisposta(texto);
+    const auto seek = [this](const QString& parte) { return Procura(TabelaProduto, parte); };
+    if (const Resposta resposta = ProcuraDispondo(*TxtCodProduto, codigo, seek); resposta != Resposta::Encontrado) {
         // Unread, the product may well be stored: nothing is asked, the code stays.
         if (resposta == Resposta::SemResposta) return;
         if (Avisa(QStringLiteral("Produto não encontrado. Deseja cadastrar?"), 36) != ui::vbYes) {
@@ -509,7 +514,8 @@ void FrmSistema::CmdGravar_Click() {
 }
 
 std::optional<db::Recordset> FrmSistema::GravaDados() {
-    const QString parte = TxtCodProduto->text();
+    // A part a held file kept unread stays as typed: it is stored laid out.
+    const QString parte = parteDisposta(TxtCodProduto->text());
     if (parte == TxtCodigo->text()) {
         Avisa(SistemaNoSistema, 16, false);
         return std::nullopt;
@@ -758,9 +764,10 @@ void FrmSistema::excluiParte() {
             banco(),
             [&] {
                 db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
-                exigeParteComoMostrada(sistema, codigo, TxtCodProduto->text());
+                const QString parte = parteDisposta(TxtCodProduto->text());
+                exigeParteComoMostrada(sistema, codigo, parte);
                 banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ? AND CodProduto = ?"),
-                                {codigo, TxtCodProduto->text()});
+                                {codigo, parte});
             },
             [&] { return leSistema(codigo); });
     } catch (const RegistroAlterado& recusa) {

@@ -91,6 +91,8 @@ private:
     bool mostraSistema(db::Recordset& partes, bool comDesconto);
     void escolheSistema();
     void escolheParte();
+    // A part's code as the box lays it out once left: its zeros, or as typed when it holds a letter.
+    QString parteDisposta(const QString& texto) const;
     void mostraParte(const QString& codigo);
     // The part on screen and the kit's head row, in one write, which reads
     // the kit's rows again to be listed; none when nothing was stored.

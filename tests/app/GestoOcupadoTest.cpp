@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -414,3 +415,42 @@ TEST_P(ChaveOcupada, ANewKeyLeftOnAHeldFileIsSavedOnceFree) {
 
 INSTANTIATE_TEST_SUITE_P(Registros, ChaveOcupada, ::testing::ValuesIn(chavesDigitadas),
                          [](const ::testing::TestParamInfo<ChaveDigitada>& info) { return std::string(info.param.janela); });
+
+namespace {
+
+// The vehicle registry's screen after a new plate typed and left by Tab, the
+// file held by another desk for that Tab when `presa`, and the next box then
+// clicked into once free.
+QStringList placaDeixada(bool presa) {
+    RegistraTodasAsJanelas();
+    BancoDeTeste teste;
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    QStringList tela;
+    AbreComoOMenu(mesa, QStringLiteral("FrmVeiculoT"), [&](ui::Form& janela) {
+        auto* placa = janela.findChild<ui::TextBox*>(QStringLiteral("TxtPlaca"));
+        clicaNaMesa(*placa);
+        typing::type(QStringLiteral("ABC1234"));
+        {
+            std::optional<ArquivoPresoContado> preso;
+            if (presa) preso.emplace(teste);
+            typing::press(Qt::Key_Tab);
+        }
+        clicaNaMesa(*janela.findChild<ui::TextBox*>(QStringLiteral("TxtCaminhao")));
+        tela = telaDa(janela);
+    });
+    return tela;
+}
+
+}  // namespace
+
+// A new plate left by Tab while another desk holds the file is sought again
+// as the clerk goes on to the next box once the file is free: the window then
+// offers what it offers after the same Tab on a free file (Gravar for a new
+// vehicle), never a window with nothing to save.
+TEST(PlacaOcupada, ANewPlateLeftOnAHeldFileIsSoughtAgainAsTheClerkGoesOn) {
+    const QStringList livre = placaDeixada(false);
+    const QStringList presa = placaDeixada(true);
+    ASSERT_TRUE(livre.contains(QStringLiteral("CmdGravar on")));
+    EXPECT_TRUE(presa == livre) << diferencaDasLinhas(livre, presa).toStdString();
+}

@@ -1,10 +1,16 @@
+#include "AbreComoOMenu.h"
+#include "ArquivoPresoAteEncontrar.h"
 #include "ArquivoPresoContado.h"
 #include "CadaJanela.h"
+#include "CasosConhecidos.h"
 #include "CaixasAlcancadas.h"
 #include "Clique.h"
+#include "ComAGuardaDoPrograma.h"
 #include "PainelAberto.h"
+#include "TelaDaJanela.h"
 #include "Typing.h"
 
+#include "app/janelas/TodasAsJanelas.h"
 #include "core/Session.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrinterChoice.h"
@@ -20,6 +26,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -72,12 +80,25 @@ std::vector<Gesto> gestosDe(ui::Form& janela, const std::string& nome) {
     return gestos;
 }
 
+// A lookup or calendar beside a box: pressed, it opens its pick list or says
+// why not, never nothing.
+bool ehBusca(const std::string& controle) {
+    static const QRegularExpression busca(QStringLiteral(
+        "^[Cc]md(Pesquisa.*|Calendario\\d*|Calen\\d*|Data\\w*|Produto|Grupo|Fornecedor|Cliente|Empresa|Veiculo|"
+        "Motorista|Responsavel|Historico|Autoriza\\w*|Banco|Agencia|Conta|Cheque|Pagamento)$"));
+    return busca.match(QString::fromStdString(controle)).hasMatch();
+}
+
+
 }  // namespace
 
 // Every command, option, check box and list row of every window clicked
 // while another desk holds the file: the first step that meets the held file
 // says so and the gesture ends there. One click says the file is busy once,
-// and nothing after it.
+// and nothing after it, and changes nothing on the screen (every box's text,
+// every label but the hint, every list's rows, every control's enabled
+// state). A lookup or calendar button that meets the held file says so, or
+// opens its pick list: never nothing.
 TEST_P(CadaJanela, AClickWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
     ASSERT_TRUE(janela->load()) << GetParam();
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
@@ -91,12 +112,25 @@ TEST_P(CadaJanela, AClickWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
     for (const Gesto& gesto : gestosDe(*janela, GetParam())) {
         if (!gesto.controle || !gesto.controle->isVisibleTo(janela.get()) || !gesto.controle->isEnabled()) continue;
         const std::size_t antes = mesa.messages().size();
+        const qsizetype janelasAntes = mesa.modalWindows().size();
+        const int encontros = preso.encontros();
+        const QStringList telaAntes = telaDa(*janela);
         gesto.faz();
         const QStringList ditas = mesa.messageTexts().mid(int(antes));
         const auto ocupado = std::find_if(ditas.begin(), ditas.end(), dizOcupado);
-        if (ocupado == ditas.end()) continue;
-        EXPECT_EQ(ocupado + 1, ditas.end()) << gesto.nome << " went on after the busy file: "
-                                            << QStringList(ocupado, ditas.end()).join(QStringLiteral(" | ")).toStdString();
+        QStringList faltas;
+        if (ocupado == ditas.end()) {
+            if (ehBusca(gesto.nome) && preso.encontros() > encontros && ditas.isEmpty() &&
+                mesa.modalWindows().size() == janelasAntes)
+                faltas << QStringLiteral("met the held file, and said and opened nothing");
+        } else {
+            if (ocupado + 1 != ditas.end())
+                faltas << QStringLiteral("went on after the busy file: ") +
+                              QStringList(ocupado, ditas.end()).join(QStringLiteral(" | "));
+            if (const QStringList telaDepois = telaDa(*janela); telaDepois != telaAntes)
+                faltas << QStringLiteral("told busy, changed the screen:") + diferencaDasLinhas(telaAntes, telaDepois);
+        }
+        confereCaso(GetParam() + " " + gesto.nome, faltas);
     }
     print::replacePrinterDialog(doSistema);
     janela->removeEventFilter(&fechos);
@@ -188,6 +222,9 @@ const char* leuSoUmaProposta(const std::string& janela, const QString& caixa) {
     static const std::map<std::pair<std::string, QString>, const char*> todas = {
         {{"FrmProduto", "TxtObservacao2"},
          "Enter in an observation line sends the focus on to the code box, which proposes the next code on entry"},
+        {{"FrmRecibo", "TxtData"},
+         "Enter in the date sends the focus on to the payer, whose entering judges the number the sweep left unread "
+         "in the number box: the next number is read for it first, a proposal the held file leaves to the save"},
     };
     const auto razao = todas.find({janela, caixa});
     return razao != todas.end() ? razao->second : nullptr;
@@ -342,3 +379,246 @@ TEST_P(CadaJanela, ACodeSoughtWhileAnotherDeskHoldsTheFileIsNeverTakenForNotRegi
     janela->removeEventFilter(&fechos);
     janela->hide();
 }
+
+namespace {
+
+// The desk of the gesture sweep: it keeps what the window showed as each
+// busy message was told, so that a window that changes its screen before
+// telling the file is busy is seen doing it, even where it puts it back.
+class MesaQueOlha : public ui::ScriptedDesktop {
+public:
+    const ui::Form* janela = nullptr;
+    std::vector<QStringList> telasNoOcupado;
+
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (janela && DizArquivoPreso(text)) telasNoOcupado.push_back(telaDa(*janela));
+        return ScriptedDesktop::messageBox(text, style, title);
+    }
+};
+
+// One step of the clerk's gesture in a box; each is a gesture of its own for
+// the program (a click, the keys, the Tab), told busy or not on its own.
+struct PassoNaCaixa {
+    const char* nome;
+    std::function<void(ui::TextBox&)> faz;
+};
+
+// What the clerk types into a box: a code, a masked box filled, a letter
+// where a box takes no figure.
+void digitaNa(ui::TextBox& caixa) {
+    caixa.selectAll();
+    typing::type(oQueSeDigita(caixa));
+    if (vazia(caixa)) typing::type(QStringLiteral("A"));
+}
+
+// Clicked into, typed into, left by Tab: the keys go only where the click left
+// the focus in the box (a gate that takes it is a box of its own).
+const PassoNaCaixa passosNaCaixa[] = {
+    {"clicked into", [](ui::TextBox& caixa) { clicaNaMesa(caixa); }},
+    {"typed into",
+     [](ui::TextBox& caixa) {
+         if (QApplication::focusWidget() == &caixa) digitaNa(caixa);
+     }},
+    {"left by Tab",
+     [](ui::TextBox& caixa) {
+         if (QApplication::focusWidget() == &caixa) typing::press(Qt::Key_Tab);
+     }},
+};
+
+// The whole gesture once free: what it shows and says.
+struct GestoLivre {
+    QStringList tela;
+    QStringList ditas;
+};
+
+GestoLivre gestoLivre(ui::ScriptedDesktop& mesa, ui::Form& janela, ui::TextBox& caixa) {
+    const qsizetype vistas = mesa.messageTexts().size();
+    for (const PassoNaCaixa& passo : passosNaCaixa) passo.faz(caixa);
+    return {telaDa(janela), mesa.messageTexts().mid(vistas)};
+}
+
+// The screen without the line of the box typed into: what the keys wrote
+// there is the clerk's, told busy or not.
+QStringList semACaixa(QStringList tela, const ui::TextBox& caixa) {
+    const QString nome = caixa.objectName() + QStringLiteral(": ");
+    tela.removeIf([&](const QString& linha) { return linha.startsWith(nome); });
+    return tela;
+}
+
+// The line of the box itself on the screen.
+QString linhaDa(const QStringList& tela, const ui::TextBox& caixa) {
+    const QString nome = caixa.objectName() + QStringLiteral(": ");
+    for (const QString& linha : tela)
+        if (linha.startsWith(nome)) return linha;
+    return {};
+}
+
+// Why a box the gesture sweep does not go through is left, by what it is; none
+// for a box the sweep goes through.
+const char* foraDoGesto(const ui::TextBox& caixa) {
+    if (caixa.isReadOnly()) return "a box that only shows: a click puts no key in it";
+    if (!caixa.isEnabled())
+        return "a box the window keeps disabled when its turn comes: no click enters it (the code sweep enables it "
+               "by the window's own steps)";
+    return nullptr;
+}
+
+// A box of a panel hidden until its command opens it is swept with its panel
+// shown, as the command shows it; none for a box in sight.
+std::optional<PainelAberto> painelDa(ui::Form& janela, ui::TextBox& caixa) {
+    if (caixa.isVisibleTo(&janela)) return std::nullopt;
+    return std::optional<PainelAberto>(std::in_place, janela, caixa);
+}
+
+// What one step of the gesture showed and said on the held file.
+struct PassoVisto {
+    QStringList antes;
+    QStringList depois;
+    QStringList ditas;
+    std::vector<QStringList> noOcupado;
+};
+
+// The faults of one step on the held file: told busy, it went on, or changed
+// the screen as the message was told or after it (the keys typed into the box
+// are the clerk's, and stay); met the held file unsaid as the box was left,
+// it changed what the box holds. A figure box's own layout as it is left
+// (its decimals) is its rule, not an answer.
+QStringList faltasDoPasso(const PassoNaCaixa& passo, const ui::TextBox& caixa, const PassoVisto& visto, bool encontrou) {
+    const bool digitado = &passo == &passosNaCaixa[1];
+    // A figure box lays its figure out as it is left, by its own rule, read or not.
+    const bool figuraDeixada = &passo == &passosNaCaixa[2] && (ui::isAmountBox(caixa) || ui::isNumberBox(caixa));
+    const auto comparavel = [&](const QStringList& tela) {
+        return digitado || figuraDeixada ? semACaixa(tela, caixa) : tela;
+    };
+    QStringList faltas;
+    const auto ocupado = std::find_if(visto.ditas.begin(), visto.ditas.end(), DizArquivoPreso);
+    if (ocupado == visto.ditas.end()) {
+        const bool deixado = &passo == &passosNaCaixa[2];
+        if (deixado && encontrou && linhaDa(visto.depois, caixa) != linhaDa(visto.antes, caixa))
+            faltas << QStringLiteral("met the held file unsaid and changed what was typed: ") + linhaDa(visto.antes, caixa) +
+                          QStringLiteral(" -> ") + linhaDa(visto.depois, caixa);
+        return faltas;
+    }
+    if (ocupado + 1 != visto.ditas.end())
+        faltas << QStringLiteral("went on after the busy message: ") +
+                      QStringList(ocupado + 1, visto.ditas.end()).join(QStringLiteral(" | "));
+    for (const QStringList& tela : visto.noOcupado)
+        if (comparavel(tela) != comparavel(visto.antes))
+            faltas << QStringLiteral("changed the screen before the busy message:") +
+                          diferencaDasLinhas(comparavel(visto.antes), comparavel(tela));
+    if (comparavel(visto.depois) != comparavel(visto.antes))
+        faltas << QStringLiteral("told busy, changed the screen:") +
+                      diferencaDasLinhas(comparavel(visto.antes), comparavel(visto.depois));
+    return faltas;
+}
+
+class GestosDeCadaJanela : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        RegistraTodasAsJanelas();
+        teste.banco();
+    }
+
+    // The window made as its opener makes it and shown as the menu shows it,
+    // `passos` playing the clerk while it is shown, kept open meanwhile.
+    void abre(const std::function<void(ui::Form&)>& passos) {
+        const QString nome = QString::fromStdString(GetParam());
+        std::unique_ptr<ui::Form> feita = cria(nome);
+        ASSERT_TRUE(feita) << GetParam();
+        const QString janela = feita->objectName();
+        AbreComoOMenu(mesa, janela, [&feita] { feita->showModal(); }, [&](ui::Form& mostrada) {
+            if (!mostrada.isVisible()) return;
+            FechosContados fechos(mostrada);
+            mesa.janela = &mostrada;
+            passos(mostrada);
+            mesa.janela = nullptr;
+            mostrada.removeEventFilter(&fechos);
+        });
+    }
+
+    void confere(const std::string& caso, const QStringList& faltas) { confereCaso(GetParam() + " " + caso, faltas); }
+
+    ComAGuardaDoPrograma guarda;
+    BancoDeTeste teste;
+    MesaQueOlha mesa;
+};
+
+// The boxes of the window the sweep goes through, by name, in its order.
+QStringList caixasDoGesto(ui::Form& janela) {
+    QStringList nomes;
+    for (ui::TextBox* caixa : janela.findChildren<ui::TextBox*>())
+        if (!caixa->objectName().isEmpty() && !caixa->isReadOnly()) nomes << caixa->objectName();
+    nomes.removeDuplicates();
+    return nomes;
+}
+
+}  // namespace
+
+// Every box of every window, the window made by its name and shown as the
+// menu shows it: clicked into, typed into and left by Tab while another desk
+// holds the file from before the click until after the Tab. A step told busy
+// says it once and no more, and changes nothing on the screen but the message
+// (every box's text, every label but the hint, every list's rows, every
+// control's enabled state), neither as the message is told nor after it; a
+// step that met the held file unsaid keeps what was typed in the box. Once
+// free, the same gesture shows and says what it shows and says in the same
+// window opened on a free file and taken through the same boxes without a
+// held file (the code typed stored beforehand where its table is known, so
+// that the free gesture finds it). The windows are swept twice, free and
+// held, each box after the boxes before it, so that a fault a held gesture
+// leaves behind shows at the first free gesture after it.
+TEST_P(GestosDeCadaJanela, EachBoxClickedTypedAndLeftOnAHeldFileChangesNothingButTheMessageAndOnceFreeIsAsOnAFreeFile) {
+    std::map<QString, GestoLivre> livres;
+    QStringList caixas;
+    abre([&](ui::Form& janela) {
+        caixas = caixasDoGesto(janela);
+        for (const QString& nome : caixas)
+            if (auto* caixa = janela.findChild<ui::TextBox*>(nome))
+                guardaUmRegistro(teste.banco(), *caixa, oQueSeDigita(*caixa));
+        for (const QString& nome : caixas) {
+            auto* caixa = janela.findChild<ui::TextBox*>(nome);
+            if (!caixa) continue;
+            const std::optional<PainelAberto> aberto = painelDa(janela, *caixa);
+            if (foraDoGesto(*caixa) || !alcanca(teste.banco(), janela, *caixa)) continue;
+            caixa->clearFocus();
+            livres[nome] = gestoLivre(mesa, janela, *caixa);
+        }
+    });
+    abre([&](ui::Form& janela) {
+        for (const QString& nome : caixas) {
+            auto* caixa = janela.findChild<ui::TextBox*>(nome);
+            // A box the free run could not reach (a gate the sweep cannot fill
+            // before it, or enabled only by a step before) is none this run reaches.
+            if (!caixa || !livres.contains(nome)) continue;
+            const std::optional<PainelAberto> aberto = painelDa(janela, *caixa);
+            if (foraDoGesto(*caixa) || !alcanca(teste.banco(), janela, *caixa)) continue;
+            caixa->clearFocus();
+            {
+                ArquivoPresoContado preso(teste);
+                for (const PassoNaCaixa& passo : passosNaCaixa) {
+                    const QStringList antes = telaDa(janela);
+                    const qsizetype vistas = mesa.messageTexts().size();
+                    const int encontros = preso.encontros();
+                    mesa.telasNoOcupado.clear();
+                    passo.faz(*caixa);
+                    const QStringList depois = telaDa(janela);
+                    const QStringList ditas = mesa.messageTexts().mid(vistas);
+                    confere(nome.toStdString() + " " + passo.nome + " on a held file",
+                            faltasDoPasso(passo, *caixa, {antes, depois, ditas, mesa.telasNoOcupado},
+                                          preso.encontros() > encontros));
+                }
+            }
+            const GestoLivre livre = gestoLivre(mesa, janela, *caixa);
+            const GestoLivre& esperado = livres[nome];
+            QStringList faltas;
+            if (livre.ditas != esperado.ditas)
+                faltas << QStringLiteral("said otherwise than on a free file:") + diferencaDasLinhas(esperado.ditas, livre.ditas);
+            if (livre.tela != esperado.tela)
+                faltas << QStringLiteral("shows otherwise than on a free file:") + diferencaDasLinhas(esperado.tela, livre.tela);
+            confere(nome.toStdString() + " once free", faltas);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, GestosDeCadaJanela, ::testing::ValuesIn(nomesDasJanelas()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -1,6 +1,10 @@
+#include "AbreComoOMenu.h"
 #include "ArquivoPresoContado.h"
+#include "CasosConhecidos.h"
+#include "Clique.h"
 #include "ComAGuardaDoPrograma.h"
 #include "JanelasNumeradas.h"
+#include "TelaDaJanela.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -377,3 +382,103 @@ TEST(CadaJanelaNumerada, ABoxLeftByTabOnAHeldFileIsSavedAsEnterOnAFreeFileSavesI
             << janela.toStdString() << " " << caixa.toStdString() << " is not compared";
     }
 }
+
+namespace {
+
+// How the clerk leaves the code box after typing a code into it.
+struct CodigoELeva {
+    const char* codigo;
+    Qt::Key tecla;
+    const char* nome;
+};
+
+// A code the window stored ("5"), a free one below the next ("1") and one above
+// it ("7"), each left by Tab and confirmed by Enter.
+const CodigoELeva codigosDigitados[] = {
+    {"1", Qt::Key_Tab, "\"1\" left by Tab"},     {"1", Qt::Key_Return, "\"1\" confirmed by Enter"},
+    {"5", Qt::Key_Tab, "\"5\" left by Tab"},     {"5", Qt::Key_Return, "\"5\" confirmed by Enter"},
+    {"7", Qt::Key_Tab, "\"7\" left by Tab"},     {"7", Qt::Key_Return, "\"7\" confirmed by Enter"},
+};
+
+// The window opened by its name as the menu opens it over its entry 5, the code
+// box clicked into, `c`'s code typed and left its way, another desk holding the
+// file from before the click until after the key when `presa`; then, free, the
+// entry typed (each of its boxes clicked into and filled) and Gravar
+// clicked. What the save said and the rows it added.
+SalvoUmaVez gravaAposOCodigo(const JanelaNumerada& j, const CodigoELeva& c, bool presa) {
+    BancoDeTeste teste;
+    MesaQueDescarta mesa;
+    guardaANumerada(teste, j);
+    SalvoUmaVez salvo;
+    const std::map<QString, QString> antes = linhasDa(teste, j);
+    AbreComoOMenu(mesa, j.nome, [&](ui::Form& janela) {
+        auto* caixa = janela.findChild<ui::TextBox*>(j.caixa);
+        ASSERT_TRUE(caixa);
+        {
+            std::optional<ArquivoPresoContado> preso;
+            if (presa) preso.emplace(teste);
+            clicaNaMesa(*caixa);
+            caixa->selectAll();
+            typing::type(QString::fromLatin1(c.codigo));
+            typing::press(c.tecla);
+        }
+        for (const auto& [nome, texto] : j.entrada) {
+            auto* controle = janela.findChild<QWidget*>(nome);
+            auto* caixaDaEntrada = qobject_cast<ui::TextBox*>(controle);
+            if (caixaDaEntrada && caixaDaEntrada->isVisible() && caixaDaEntrada->isEnabled() && !caixaDaEntrada->isReadOnly())
+                clicaNaMesa(*caixaDaEntrada);
+            controle->setProperty("text", texto);
+        }
+        if (j.aoGravar) j.aoGravar(janela, mesa);
+        const qsizetype vistas = mesa.messageTexts().size();
+        clicaNaMesa(*janela.findChild<QWidget*>(QStringLiteral("CmdGravar")));
+        salvo.ditas = mesa.messageTexts().mid(vistas);
+        salvo.ditas.replaceInStrings(teste.pasta(), QStringLiteral("<pasta>"));
+    });
+    salvo.linhas = novasLinhas(antes, linhasDa(teste, j));
+    for (const auto& [numero, linha] : linhasDa(teste, j))
+        if (!antes.contains(numero)) salvo.linhas << QStringLiteral("stored as ") + numero;
+    return salvo;
+}
+
+}  // namespace
+
+// A numbered window named as its test reports it.
+void PrintTo(const JanelaNumerada& j, std::ostream* os) { *os << j.nome.toStdString(); }
+
+namespace {
+
+class CodigoDaNumeradaNoPreso : public ::testing::TestWithParam<JanelaNumerada> {
+protected:
+    void SetUp() override { RegistraTodasAsJanelas(); }
+};
+
+std::vector<JanelaNumerada> numeradasPeloNome() {
+    RegistraTodasAsJanelas();
+    return todasAsNumeradas();
+}
+
+}  // namespace
+
+// In every numbered window opened by its name as the menu opens it, over its
+// entry 5: the code box clicked into, a code typed (the one stored, a free one
+// below the next, one above it) and left by Tab or confirmed by Enter while
+// another desk holds the file from before the click until after the key; then,
+// free, the entry typed and Gravar clicked: the save says and stores what the
+// same gestures say and store on a free file, under the code they take there.
+TEST_P(CodigoDaNumeradaNoPreso, ACodeLeftOnAHeldFileThenTheEntryTypedIsSavedAsOnAFreeFile) {
+    for (const CodigoELeva& c : codigosDigitados) {
+        const SalvoUmaVez livre = gravaAposOCodigo(GetParam(), c, false);
+        const SalvoUmaVez presa = gravaAposOCodigo(GetParam(), c, true);
+        QStringList faltas;
+        if (presa.linhas != livre.linhas)
+            faltas << QStringLiteral("stored otherwise than on a free file (said: %1):").arg(presa.ditas.join(" | ")) +
+                          diferencaDasLinhas(livre.linhas, presa.linhas);
+        if (presa.ditas != livre.ditas)
+            faltas << QStringLiteral("said otherwise than on a free file:") + diferencaDasLinhas(livre.ditas, presa.ditas);
+        confereCaso(GetParam().nome.toStdString() + " " + c.nome, faltas);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, CodigoDaNumeradaNoPreso, ::testing::ValuesIn(numeradasPeloNome()),
+                         [](const ::testing::TestParamInfo<JanelaNumerada>& info) { return info.param.nome.toStdString(); });

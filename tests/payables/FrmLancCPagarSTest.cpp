@@ -251,8 +251,8 @@ TEST_F(JanelaCPagarS, AFreeNumberTypedBelowTheHighestGivesWayWithoutAWord) {
 }
 
 // A stored number typed while another desk holds the file is neither a new
-// title nor lost: nothing is offered to save until it is read, and once the
-// file is free Enter shows the title.
+// title nor lost: it stays as typed, nothing is offered to save until it is
+// read, and once the file is free Enter shows the title.
 TEST_F(JanelaCPagarS, AStoredNumberReadOnAHeldFileIsNeitherNewNorLost) {
     baixas::titulo(teste.banco(), "00007", "100,00");
     janela.TxtControle_LostFocus();
@@ -262,7 +262,7 @@ TEST_F(JanelaCPagarS, AStoredNumberReadOnAHeldFileIsNeitherNewNorLost) {
         ArquivoPreso preso(teste);
         mostra("7");
     }
-    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00007");
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "7");
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
     janela.CmdGravar_Click();
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);

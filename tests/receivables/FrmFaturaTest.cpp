@@ -1122,7 +1122,7 @@ TEST_F(FaturaTeste, TheNumberAndLimpaTakeNoAnswerFromAHeldFile) {
         janela->cabecalho->TxtClienteP->setFocus();
     }
     EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{ArquivoOcupado});
-    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000009");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "9");
 
     janela->cabecalho->TxtFatura->setFocus();
     janela->cabecalho->TxtFatura->setText("9");
