@@ -48,10 +48,13 @@ struct Linha {
     QVariantMap campos;
 };
 
-// A box given the focus, a text typed in it, Enter.
+// A box given the focus and emptied (of a code the window proposes), a text
+// typed in it, and the key that leaves it:
+// Enter, or Tab where the window finds the entry as the box is left.
 struct Passo {
     QString caixa;
     QString texto;
+    Qt::Key tecla = Qt::Key_Return;
 };
 
 struct Caso {
@@ -370,6 +373,14 @@ const Caso casos[] = {
     descricao("FrmProdutoT", "Produtot",
               {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
     descricao("FrmTipoDocumento", "TipoDocumento", "001"),
+    // The registries that find the entry as the key box is left.
+    descricao("FrmCargo", "Cargo",
+              {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "001", Qt::Key_Tab}, .coluna = "Descricao"}),
+    descricao("FrmCor", "Cor",
+              {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "001", Qt::Key_Tab}, .coluna = "Descricao"}),
+    descricao("FrmNatureza", "Natureza",
+              {.chave = "Codigo", .valor = "5102", .mostra = {"TxtCodigo", "5102", Qt::Key_Tab}, .coluna = "Descricao",
+               .outros = {{"Abreviacao", "Venda"}}}),
 };
 
 class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
@@ -386,6 +397,7 @@ protected:
         ASSERT_NE(janela, nullptr);
         janela->showModeless();
         ASSERT_TRUE(typing::showActive(*janela));
+        estadoLimpo = janela->estado();
     }
     void TearDown() override {
         if (janela && janela->isVisible()) janela->unload();
@@ -400,8 +412,9 @@ protected:
         janela->CmdLimpar_Click();
         for (const Passo& passo : GetParam().mostra) {
             caixa(passo.caixa).setFocus();
+            caixa(passo.caixa).clear();
             typing::type(passo.texto);
-            typing::press(Qt::Key_Return);
+            typing::press(passo.tecla);
         }
         ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
     }
@@ -426,6 +439,7 @@ protected:
     ui::ScriptedDesktop mesa;
     std::unique_ptr<ui::Form> forma;
     RegistroBase* janela = nullptr;
+    EstadoRegistro estadoLimpo{};  // of the window opened: idle, or ready for a new entry
 };
 
 }  // namespace
@@ -452,7 +466,7 @@ TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceIt
     if (GetParam().colunaDigitada != GetParam().coluna) {
         EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa}) << "the other desk's change is kept";
     }
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_EQ(janela->estado(), estadoLimpo);
 }
 
 // The delete says so and the entry stays, on screen and stored; shown again,
@@ -548,9 +562,6 @@ namespace {
 // held by a test of their own folder, and that test.
 const std::map<QString, const char*> conferidasEmOutroTeste = {
     // The registries of a code and a description the cases above leave out.
-    {"FrmCargo", "Cadastros/Registro.*"},
-    {"FrmCor", "Cadastros/Registro.*"},
-    {"FrmNatureza", "Cadastros/Registro.*"},
     {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
     // The registries of an entry found by what is typed or numbered.
@@ -636,9 +647,6 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      nullptr},
     {"FrmBaixaConhecimento", "CmdBaixar_Click", nullptr, nullptr},
     {"FrmBaixaNota", "CmdBaixar_Click", nullptr, nullptr},
-    {"FrmCargo", "CmdAlterar_Click", nullptr, nullptr},
-    {"FrmCargo", "CmdExcluir_Click", nullptr, nullptr},
-    {"FrmCargo", "CmdGravar_Click", nullptr, nullptr},
     {"FrmCartaFrete", "CmdAlterar_Click",
      "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
     {"FrmCartaFrete", "CmdExcluir_Click",
@@ -651,9 +659,6 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted", nullptr},
     {"FrmConhecimento", "CmdGravar_Click",
      "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted", nullptr},
-    {"FrmCor", "CmdAlterar_Click", nullptr, nullptr},
-    {"FrmCor", "CmdExcluir_Click", nullptr, nullptr},
-    {"FrmCor", "CmdGravar_Click", nullptr, nullptr},
     {"FrmFatura", "CmdExcluirFatura_Click",
      "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted",
      "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted"},
@@ -712,9 +717,6 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
     {"FrmMovOcorencia", "CmdExcluir_Click",
      "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
-    {"FrmNatureza", "CmdAlterar_Click", nullptr, nullptr},
-    {"FrmNatureza", "CmdExcluir_Click", nullptr, nullptr},
-    {"FrmNatureza", "CmdGravar_Click", nullptr, nullptr},
     {"FrmOS", "CmdAlterar_Click", nullptr, nullptr},
     {"FrmOS", "CmdExcluir_Click", nullptr, nullptr},
     {"FrmOS", "CmdGravar_Click", nullptr, nullptr},
@@ -740,15 +742,19 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted"},
     {"FrmSubGrupoFA", "CmdAlterar_Click", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
      "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
-    {"FrmSubGrupoFA", "CmdExcluir_Click", nullptr, nullptr},
     {"FrmSubGrupoM", "CmdAlterar_Click", nullptr, nullptr},
     {"FrmSubGrupoM", "CmdExcluir_Click", nullptr, nullptr},
-    {"FrmUsuario", "CmdAlterar_Click", nullptr, nullptr},
-    {"FrmUsuario", "CmdExcluir_Click", nullptr, nullptr},
+    {"FrmSubGrupoFA", "CmdExcluir_Click", "Subgrupos.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
+     "Subgrupos.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmUsuario", "CmdAlterar_Click", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing",
+     "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
+    {"FrmUsuario", "CmdExcluir_Click", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing",
+     "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
 };
 
 // The body of the test "Suite.Name" among the sources of the tests, up to
-// the next test; none where no such test is written.
+// the next test, and the tables of cases it runs through (a range-for over
+// a table of its file); none where no such test is written.
 QString corpoDoTeste(const QString& nome) {
     static const QMap<QString, QString> fontes = [] {
         QMap<QString, QString> lidas;
@@ -763,11 +769,18 @@ QString corpoDoTeste(const QString& nome) {
     const QRegularExpression declaracao(QStringLiteral(R"(\bTEST(?:_F|_P)?\(\s*%1\s*,\s*%2\s*\))")
                                             .arg(nome.section(u'.', 0, 0), nome.section(u'.', 1)));
     static const QRegularExpression proximo(QStringLiteral(R"(\n(?:TEST|INSTANTIATE_TEST_SUITE_P)\b)"));
+    static const QRegularExpression percorre(QStringLiteral(R"(\bfor\s*\([^;)]*:\s*(\w+)\s*\))"));
     for (const QString& texto : fontes) {
         const QRegularExpressionMatch m = declaracao.match(texto);
         if (!m.hasMatch()) continue;
         const qsizetype fim = texto.indexOf(proximo, m.capturedEnd());
-        return texto.mid(m.capturedEnd(), fim < 0 ? -1 : fim - m.capturedEnd());
+        QString corpo = texto.mid(m.capturedEnd(), fim < 0 ? -1 : fim - m.capturedEnd());
+        for (auto laco = percorre.globalMatch(corpo); laco.hasNext();) {
+            const QRegularExpression tabela(QStringLiteral(R"(\b%1\s*(?:\[\s*\])?\s*=\s*\{)").arg(laco.next().captured(1)));
+            const QRegularExpressionMatch t = tabela.match(texto);
+            if (t.hasMatch()) corpo += texto.mid(t.capturedEnd(), escritas::fechaDe(texto, t.capturedEnd()) - t.capturedEnd());
+        }
+        return corpo;
     }
     return {};
 }
@@ -894,7 +907,9 @@ TEST(CadaJanelaQueConfere, IsCrossedThroughEveryCommandThatWritesTheRowItShows) 
             const auto vale = [&](const char* teste, const char* faz) {
                 if (!teste) return semCruzamento << par + QStringLiteral(" (") + QLatin1String(faz) + u')', void();
                 const QString corpo = corpoDoTeste(QString::fromLatin1(teste));
-                if (corpo.isEmpty() || !corpo.contains(comando) ||
+                // The command pressed by its handler, or its button clicked.
+                const QString botao = comando.section(u'_', 0, 0);
+                if (corpo.isEmpty() || !corpo.contains(botao) ||
                     (QLatin1String(faz) == QLatin1String("deleted") && !corpo.contains(QLatin1String("DELETE"))))
                     nomesQueNaoValem << par + QStringLiteral(": ") + QLatin1String(teste);
             };
