@@ -648,17 +648,21 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmBaixaConhecimento", "CmdBaixar_Click", nullptr, nullptr},
     {"FrmBaixaNota", "CmdBaixar_Click", nullptr, nullptr},
     {"FrmCartaFrete", "CmdAlterar_Click",
-     "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
+     "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "CartaFrete.ChangingOrDeletingALetterAnotherDeskDeletedSaysSo"},
     {"FrmCartaFrete", "CmdExcluir_Click",
-     "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
+     "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "CartaFrete.ChangingOrDeletingALetterAnotherDeskDeletedSaysSo"},
     {"FrmConhecimento", "CmdAlterar_Click",
-     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted", nullptr},
+     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted",
+     "Conhecimento.AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
     {"FrmConhecimento", "CmdCancelar_Click",
-     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted", nullptr},
+     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted",
+     "Conhecimento.AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
     {"FrmConhecimento", "CmdExcluir_Click",
-     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted", nullptr},
-    {"FrmConhecimento", "CmdGravar_Click",
-     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted", nullptr},
+     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted",
+     "Conhecimento.AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmConhecimento", "CmdGravar_Click", nullptr, nullptr},
     {"FrmFatura", "CmdExcluirFatura_Click",
      "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted",
      "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted"},
@@ -671,9 +675,11 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmFechaOS", "CmdFinalizar_MouseUp", nullptr, nullptr},
     {"FrmFechaOS", "FrmFechaOS", nullptr, nullptr},
     {"FrmFechaOS", "onEscape", nullptr, nullptr},
-    {"FrmImpChequeA", "CmdExcluir_Click", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted", nullptr},
+    {"FrmImpChequeA", "CmdExcluir_Click", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted",
+     "Janela.AChequeAnotherDeskDeletedIsToldGone"},
     {"FrmImpChequeA", "CmdGravar_Click", "Janela.ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain", nullptr},
-    {"FrmImpChequeAV", "CmdExcluir_Click", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted", nullptr},
+    {"FrmImpChequeAV", "CmdExcluir_Click", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted",
+     "Avulso.AChequeAnotherDeskDeletedSinceShownIsToldGoneAndStaysOnScreen"},
     {"FrmLancCCorrente", "CmdAlterar_Click", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn",
      "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
     {"FrmLancCCorrente", "CmdConciliar_Click", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn",
@@ -685,15 +691,15 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
     {"FrmLancCPagar", "CmdExcluir_Click", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused",
      "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
-    {"FrmLancCPagar", "CmdBaixar_Click", "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused",
-     "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused"},
-    {"FrmLancCPagar", "CmdExtornar_Click", "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused",
-     "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused"},
+    {"FrmLancCPagar", "CmdBaixar_Click", "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused", nullptr},
+    {"FrmLancCPagar", "CmdExtornar_Click", "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused", nullptr},
     {"FrmLancCPagar", "CmdGravar_Click", nullptr, nullptr},
     {"FrmLancCPagar", "CmdMudarGrupo_Click", nullptr, nullptr},
-    {"FrmLancCPagarS", "CmdAlterar_Click", nullptr, nullptr},
+    {"FrmLancCPagarS", "CmdAlterar_Click", "JanelaCPagarS.AChangeOfATitleChangedSinceShownKeepsWhatWasTyped",
+     "JanelaCPagarS.AChangeOrDeleteOfATitleAnotherDeskDeletedSaysSoAndKeepsTheScreen"},
     {"FrmLancCPagarS", "CmdBaixar2_Click", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused", nullptr},
-    {"FrmLancCPagarS", "CmdExcluir_Click", nullptr, nullptr},
+    {"FrmLancCPagarS", "CmdExcluir_Click", "JanelaCPagarS.ADeleteOfATitleChangedSinceShownRemovesNothing",
+     "JanelaCPagarS.AChangeOrDeleteOfATitleAnotherDeskDeletedSaysSoAndKeepsTheScreen"},
     {"FrmLancCPagarS", "CmdExtorna_Click", nullptr, nullptr},
     {"FrmLancCPagarS", "CmdGrupo_Click", nullptr, nullptr},
     {"FrmLancCliente", "CmdAlterar_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
@@ -704,7 +710,8 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmLancClienteF", "CmdAlterar_Click", nullptr, nullptr},
     {"FrmLancClienteF", "CmdExcluir_Click", nullptr, nullptr},
     {"FrmLancClienteF", "CmdGravar_Click", nullptr, nullptr},
-    {"FrmLancMotorista", "CmdAlterar_Click", nullptr, "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere"},
+    {"FrmLancMotorista", "CmdAlterar_Click", "LancMotorista.AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites",
+     "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere"},
     {"FrmLancMotorista", "CmdExcluir_Click", nullptr, "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere"},
     {"FrmManutencao", "CmdExcluirNota_Click", "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted",
      "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
@@ -714,17 +721,22 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmManutencaoNota", "CmdExtornar_Click", "ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed",
      "ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed"},
     {"FrmMovOcorencia", "CmdAlterar_Click",
-     "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
+     "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "RegistroDeContato.AContactAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
     {"FrmMovOcorencia", "CmdExcluir_Click",
-     "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
+     "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "RegistroDeContato.AContactAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
     {"FrmOS", "CmdAlterar_Click", nullptr, nullptr},
     {"FrmOS", "CmdExcluir_Click", nullptr, nullptr},
     {"FrmOS", "CmdGravar_Click", nullptr, nullptr},
-    {"FrmOrcamento", "CmdExcluir_Click", "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado", nullptr},
+    {"FrmOrcamento", "CmdExcluir_Click", "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado",
+     "Orcamento.ExcluirOQueOutraMesaJaExcluiuAvisa"},
     {"FrmOrdemCarregamento", "CmdAlterar_Click",
-     "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
+     "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "OrdemCarregamento.AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDeletedMeanwhile"},
     {"FrmOrdemCarregamento", "CmdExcluir_Click",
-     "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted", nullptr},
+     "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "OrdemCarregamento.ADeleteOfAnOrderAnotherDeskDeletedSinceItWasShownSaysSoAndKeepsTheScreen"},
     {"FrmPlanoConta", "CmdAlterar_Click", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
      "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmPlanoConta", "CmdExcluir_Click", "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused",
@@ -737,9 +749,9 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmPreco", "CmdGravarNovo_Click", nullptr, nullptr},
     {"FrmPreco", "CmdNaoAtualizar_Click", nullptr, nullptr},
     {"FrmSistema", "CmdExcluir_Click", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted",
-     "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted"},
+     nullptr},
     {"FrmSistema", "CmdGravar_Click", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted",
-     "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted"},
+     nullptr},
     {"FrmSubGrupoFA", "CmdAlterar_Click", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
      "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmSubGrupoM", "CmdAlterar_Click", nullptr, nullptr},
@@ -783,6 +795,15 @@ QString corpoDoTeste(const QString& nome) {
         return corpo;
     }
     return {};
+}
+
+// Whether a test's text deletes rows otherwise than through this desk's own
+// file (the set-up's emptying of a table): a DELETE the other desk runs, or
+// one a table of cases hands to it.
+bool apagaEmOutraMesa(const QString& corpo) {
+    for (const QString& linha : corpo.split(u'\n'))
+        if (linha.contains(QLatin1String("DELETE")) && !linha.contains(QLatin1String("banco()"))) return true;
+    return false;
 }
 
 // The windows that change or delete rows they show: those whose code, or the
@@ -910,7 +931,7 @@ TEST(CadaJanelaQueConfere, IsCrossedThroughEveryCommandThatWritesTheRowItShows) 
                 // The command pressed by its handler, or its button clicked.
                 const QString botao = comando.section(u'_', 0, 0);
                 if (corpo.isEmpty() || !corpo.contains(botao) ||
-                    (QLatin1String(faz) == QLatin1String("deleted") && !corpo.contains(QLatin1String("DELETE"))))
+                    (QLatin1String(faz) == QLatin1String("deleted") && !apagaEmOutraMesa(corpo)))
                     nomesQueNaoValem << par + QStringLiteral(": ") + QLatin1String(teste);
             };
             vale(conferido->mudada, "changed");
