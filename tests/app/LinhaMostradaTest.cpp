@@ -570,7 +570,7 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     // The ledgers.
-    {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
+    {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver, and CadaCruzamento (its notes "
                        "settled, moved or deleted with their invoice elsewhere)"},
     {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
@@ -707,12 +707,15 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmLancCliente", "CmdExcluir_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
      "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
     {"FrmLancCliente", "CmdGravar_Click", nullptr, nullptr},
-    {"FrmLancClienteF", "CmdAlterar_Click", nullptr, nullptr},
-    {"FrmLancClienteF", "CmdExcluir_Click", nullptr, nullptr},
+    {"FrmLancClienteF", "CmdAlterar_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
+     "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancClienteF", "CmdExcluir_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
+     "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
     {"FrmLancClienteF", "CmdGravar_Click", nullptr, nullptr},
     {"FrmLancMotorista", "CmdAlterar_Click", "LancMotorista.AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites",
-     "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere"},
-    {"FrmLancMotorista", "CmdExcluir_Click", nullptr, "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere"},
+     "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere"},
+    {"FrmLancMotorista", "CmdExcluir_Click", "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere",
+     "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere"},
     {"FrmManutencao", "CmdExcluirNota_Click", "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted",
      "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
     {"FrmManutencaoNota", "CmdAlterar_Click",
