@@ -797,6 +797,33 @@ TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
     }
 }
 
+// Another desk deleted the title shown: its settlement posts nothing and its
+// reversal takes nothing back; both say it is gone, and what was typed stays.
+TEST_F(JanelaCPagarS, ASettlementOrReversalOfATitleDeletedSinceShownSaysSoAndPostsNothing) {
+    const QString apagado = QString::fromUtf8(MensagemTituloExcluido);
+    baixaAberta("100.000,00");
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+    EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "161201") << "what was typed stays";
+
+    baixaAberta("100.000,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    ASSERT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
+    mostra("1");
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtorna_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1) << "nothing taken back";
+    EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+}
+
 // The settlement shown was reversed and posted again by another desk, under
 // the same document with 10,00 of interest: this desk's reversal is refused
 // and the account keeps what the other desk's entry took; shown again, the
