@@ -563,7 +563,7 @@ namespace {
 const std::map<QString, const char*> conferidasEmOutroTeste = {
     // The registries of a code and a description the cases above leave out.
     {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
-    {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
+    {"FrmSubGrupoM", "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo"},
     // The registries of an entry found by what is typed or numbered.
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
                       "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
@@ -765,8 +765,10 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      "Sistemas.AKitAnotherDeskDeletedSinceItWasListedIsToldGoneAndStaysOnScreen"},
     {"FrmSubGrupoFA", "CmdAlterar_Click", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
      "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
-    {"FrmSubGrupoM", "CmdAlterar_Click", nullptr, nullptr},
-    {"FrmSubGrupoM", "CmdExcluir_Click", nullptr, nullptr},
+    {"FrmSubGrupoM", "CmdAlterar_Click", "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo",
+     "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo"},
+    {"FrmSubGrupoM", "CmdExcluir_Click", "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo",
+     "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo"},
     {"FrmSubGrupoFA", "CmdExcluir_Click", "Subgrupos.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
      "Subgrupos.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
     {"FrmUsuario", "CmdAlterar_Click", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing",
