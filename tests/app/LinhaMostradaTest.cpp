@@ -644,7 +644,7 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
      "Abastecimento.AFuellingChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
     {"FrmBaixaCartaFrete", "CmdBaixar_Click", nullptr, nullptr},
     {"FrmBaixaCheque", "CmdBaixar_Click", "Baixa.ASettlementOfAChequeChangedSinceListedSettlesNothingAndKeepsTheScreen",
-     nullptr},
+     "Baixa.ASettlementOfAChequeDeletedSinceListedSettlesNothingAndKeepsTheScreen"},
     {"FrmBaixaConhecimento", "CmdBaixar_Click", nullptr, nullptr},
     {"FrmBaixaNota", "CmdBaixar_Click", nullptr, nullptr},
     {"FrmCartaFrete", "CmdAlterar_Click",
