@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -40,6 +41,13 @@
 
 using namespace apoioDaFatura;
 using namespace desenhoDaFatura;
+
+namespace {
+
+// What the closing and the delete of an invoice another desk deleted tell.
+const QString FaturaExcluida = QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique.");
+
+}  // namespace
 
 FrmFatura::FrmFatura(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmFatura"));
@@ -415,8 +423,13 @@ void FrmFatura::CmdExcluirFatura_Click() {
         try {
             db::Transaction transacao(banco);
             db::Recordset fatura = banco.openTable(QStringLiteral("Fatura"));
-            if (mostrada_.confere(fatura, QStringLiteral("Fatura1")) == LinhaMostrada::Situacao::Alterada)
-                throw RegistroAlterado();
+            // One another desk deleted is gone with what that desk left of it:
+            // its receivables are not this delete's to take.
+            switch (mostrada_.confere(fatura, QStringLiteral("Fatura1"))) {
+            case LinhaMostrada::Situacao::Alterada: throw RegistroAlterado();
+            case LinhaMostrada::Situacao::Excluida: throw RecusaDoPrograma(FaturaExcluida);
+            case LinhaMostrada::Situacao::Igual: break;
+            }
             const QString doLancamento =
                 QStringLiteral("CodigoVenda = ? AND Codigo IS NOT NULL AND Codigo <> ''");
             banco.execute(QStringLiteral("DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE ") +
@@ -426,7 +439,7 @@ void FrmFatura::CmdExcluirFatura_Click() {
             banco.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
             banco.execute(QStringLiteral("DELETE FROM Fatura WHERE Numero = ?"), {numero});
             transacao.commit();
-        } catch (const RegistroAlterado& recusa) {
+        } catch (const RecusaDoPrograma& recusa) {
             mensagem(recusa.mensagem(), 16, true);
             return;
         } catch (const db::Error& erro) {
@@ -511,7 +524,7 @@ void FrmFatura::CmdFecharFatura_Click() {
     // Told once the write is undone, so that no desk waits while this one reads.
     if (recusada) {
         mensagem(nova ? QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique.")
-                      : QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique."),
+                      : FaturaExcluida,
                  16, true);
         return;
     }

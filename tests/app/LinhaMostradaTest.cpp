@@ -665,10 +665,10 @@ const ComandoConferido comandosConferidosEmOutroTeste[] = {
     {"FrmConhecimento", "CmdGravar_Click", nullptr, nullptr},
     {"FrmFatura", "CmdExcluirFatura_Click",
      "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted",
-     "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted"},
+     "FaturaTeste.AnInvoiceAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
     {"FrmFatura", "CmdFecharFatura_Click",
      "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted",
-     "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted"},
+     "FaturaTeste.AnInvoiceAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
     {"FrmFatura", "CmdGravar_Click", nullptr, nullptr},
     {"FrmFatura", "excluiItem", nullptr, nullptr},
     {"FrmFechaCaixa", "CmdObservacao_Click", nullptr, nullptr},
@@ -794,7 +794,7 @@ QString corpoDoTeste(const QString& nome) {
     }();
     const QRegularExpression declaracao(QStringLiteral(R"(\bTEST(?:_F|_P)?\(\s*%1\s*,\s*%2\s*\))")
                                             .arg(nome.section(u'.', 0, 0), nome.section(u'.', 1)));
-    static const QRegularExpression proximo(QStringLiteral(R"(\n(?:TEST|INSTANTIATE_TEST_SUITE_P)\b)"));
+    static const QRegularExpression proximo(QStringLiteral(R"(\n(?:TEST(?:_F|_P)?|INSTANTIATE_TEST_SUITE_P)\s*\()"));
     static const QRegularExpression percorre(QStringLiteral(R"(\bfor\s*\([^;)]*:\s*(\w+)\s*\))"));
     for (const QString& texto : fontes) {
         const QRegularExpressionMatch m = declaracao.match(texto);
