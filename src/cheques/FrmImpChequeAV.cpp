@@ -435,8 +435,12 @@ void FrmImpChequeAV::CmdExcluir_Click() {
             avisaRegistroMudado();
             return;
         }
-        if (situacao == LinhaMostrada::Situacao::Excluida)
+        // One another desk deleted is told so and stays on screen as well:
+        // what the clerk sees is what was shown, not an empty window.
+        if (situacao == LinhaMostrada::Situacao::Excluida) {
             mensagem(QStringLiteral("Atenção!!! Este cheque já foi excluído por outro usuário."), EstiloCritico, true);
+            return;
+        }
     }
     CmdLimpar_Click();
 }

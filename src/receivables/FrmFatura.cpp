@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Retrato.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
@@ -41,6 +42,13 @@
 
 using namespace apoioDaFatura;
 using namespace desenhoDaFatura;
+
+namespace {
+
+// What the closing and the delete of an invoice another desk deleted tell.
+const QString FaturaExcluida = QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique.");
+
+}  // namespace
 
 FrmFatura::FrmFatura(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmFatura"));
@@ -444,8 +452,13 @@ void FrmFatura::CmdExcluirFatura_Click() {
         try {
             db::Transaction transacao(banco);
             db::Recordset fatura = banco.openTable(QStringLiteral("Fatura"));
-            if (mostrada_.confere(fatura, QStringLiteral("Fatura1")) == LinhaMostrada::Situacao::Alterada)
-                throw RegistroAlterado();
+            // One another desk deleted is gone with what that desk left of it:
+            // its receivables are not this delete's to take.
+            switch (mostrada_.confere(fatura, QStringLiteral("Fatura1"))) {
+            case LinhaMostrada::Situacao::Alterada: throw RegistroAlterado();
+            case LinhaMostrada::Situacao::Excluida: throw RecusaDoPrograma(FaturaExcluida);
+            case LinhaMostrada::Situacao::Igual: break;
+            }
             if (!levadoMostrado_ ||
                 LinhaMostrada::confere(*levadoMostrado_, retratoDoQueAFaturaLevou(banco, numero)) !=
                     LinhaMostrada::Situacao::Igual)
@@ -545,7 +558,7 @@ void FrmFatura::CmdFecharFatura_Click() {
     // Told once the write is undone, so that no desk waits while this one reads.
     if (recusada) {
         mensagem(nova ? QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique.")
-                      : QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique."),
+                      : FaturaExcluida,
                  16, true);
         return;
     }

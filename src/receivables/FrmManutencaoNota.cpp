@@ -593,10 +593,26 @@ void FrmManutencaoNota::CmdAlterar_Click() {
             ContaErro(erro);
         }
     }
+    if (refaz && mantemData(nota)) return;
     AtivaCampos(true);
     escondeData();
-    if (refaz) ListaNotas();
     LstNotas->setFocus();
+}
+
+// A refused change reads the list again; the note still listed stays
+// selected with the date typed for it, for the clerk to look at the note as
+// it is now and press again. A note gone leaves nothing to keep it for.
+bool FrmManutencaoNota::mantemData(const QString& nota) {
+    const QString digitada = TxtData->text();
+    ListaNotas();
+    const QList<QListWidgetItem*> linhas = LstNotas->findItems(nota, Qt::MatchStartsWith);
+    if (linhas.isEmpty()) return false;
+    LstNotas->setCurrentItem(linhas.first());
+    linhas.first()->setSelected(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{LblData, TxtData, CmdData}) w->setVisible(true);
+    TxtData->setText(digitada);
+    TxtData->setFocus();
+    return true;
 }
 
 // A note another desk deleted is told gone; one it settled, in whole or in

@@ -94,6 +94,7 @@ private:
     void clienteEncontrado();
     Resposta procuraPeloNome();
     void escondeData();
+    bool mantemData(const QString& nota);
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;
     // The note's settlements as the settlements list reads them, one text.

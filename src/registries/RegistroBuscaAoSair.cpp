@@ -72,40 +72,45 @@ bool RegistroBuscaAoSair::mostraEscolhido() {
 void RegistroBuscaAoSair::CmdGravar_Click() {
     // Leaving the description box may already have shown a stored entry,
     // and a key left unread is judged first, as leaving it judges it.
-    if (CmdGravar->isEnabled() && julgaChaveDeixada()) salva(true);
+    if (CmdGravar->isEnabled() && julgaChaveDeixada())
+        salva(Sessao().PermiteIncluir, [this] { return insereRegistro(); });
 }
 
 void RegistroBuscaAoSair::CmdAlterar_Click() {
-    if (CmdAlterar->isEnabled()) salva(false);
+    if (CmdAlterar->isEnabled()) salva(Sessao().PermiteAlterar, [this] { return alteraRegistro(); });
 }
 
-void RegistroBuscaAoSair::salva(bool novo) {
+// `grava` stores the boxes as a new entry or over the entry shown: the two
+// are apart, as only the change writes over a stored row.
+void RegistroBuscaAoSair::salva(const QString& permissao, const std::function<bool()>& grava) {
     QCoreApplication::processEvents();
-    if (!VerificaAcesso(novo ? Sessao().PermiteIncluir : Sessao().PermiteAlterar)) {
+    if (!VerificaAcesso(permissao)) {
         LimpaCamposFoco();
         return;
     }
     if (!validaCampos(textos().descricaoVazia)) return;
-    if (gravaRegistro(novo))
+    if (grava())
         LimpaCamposFoco();
     else
         TxtDescricao->setFocus();
 }
 
 // A new entry goes under the key on screen (a numbered one under the next free
-// code when another desk took that one); a change rewrites the entry shown.
-bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
-    if (novo) {
-        Gravacao gravacao;
-        do {
-            gravacao = insere(
-                tabela(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
-                [this](const db::Error& erro) { return perguntaNovaTentativa(erro); }, numeracao());
-        } while (gravacao == Gravacao::Repetir);
-        if (gravacao != Gravacao::Gravada) return false;
-        entregaChave(TxtChave->text());
-        return true;
-    }
+// code when another desk took that one).
+bool RegistroBuscaAoSair::insereRegistro() {
+    Gravacao gravacao;
+    do {
+        gravacao = insere(
+            tabela(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
+            [this](const db::Error& erro) { return perguntaNovaTentativa(erro); }, numeracao());
+    } while (gravacao == Gravacao::Repetir);
+    if (gravacao != Gravacao::Gravada) return false;
+    entregaChave(TxtChave->text());
+    return true;
+}
+
+// A change rewrites the entry shown.
+bool RegistroBuscaAoSair::alteraRegistro() {
     const QString chave = chaveMostrada();
     if (chave.isEmpty()) {
         mensagem(textos().alteracaoIlegal, 16);

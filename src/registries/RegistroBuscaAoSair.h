@@ -2,6 +2,8 @@
 
 #include "registries/RegistroPadrao.h"
 
+#include <functional>
+
 // The registries that find an entry when a box is left rather than on Enter:
 // leaving the key box shows the entry of its key, leaving the description box
 // the entry of its description, and Enter only moves on. New entries and
@@ -37,8 +39,9 @@ protected:
     bool mostraEscolhido();
 
 private:
-    void salva(bool novo);
-    bool gravaRegistro(bool novo);
+    void salva(const QString& permissao, const std::function<bool()>& grava);
+    bool insereRegistro();
+    bool alteraRegistro();
     bool perguntaNovaTentativa(const db::Error& erro);
 
     EstadoRegistro estadoLimpo_;

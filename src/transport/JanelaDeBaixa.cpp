@@ -1,6 +1,7 @@
 #include "transport/JanelaDeBaixa.h"
 
 #include "core/Formatacao.h"
+#include "core/RecusaDoPrograma.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
 #include "transport/ControlesDeDocumento.h"
@@ -667,8 +668,13 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
     const db::Database& banco = Sessao().BancoDados;
     try {
         banco.beginTrans();
-        if (numero.isEmpty() || procura(rs, indice, numero) != Resposta::Encontrado) {
+        const Resposta achado = numero.isEmpty() ? Resposta::NaoEncontrado : procura(rs, indice, numero);
+        if (achado != Resposta::Encontrado) {
             banco.rollback();
+            // The document shown, deleted at another desk since, is told so
+            // and stays on screen with what was typed.
+            if (achado == Resposta::NaoEncontrado && !numero.isEmpty())
+                mensagem(RegistroExcluido().mensagem(), EstiloAtencao, true);
             return Gravacao::Ausente;
         }
         // A settled letter takes nothing more, where a settled waybill still

@@ -648,12 +648,13 @@ void FrmPreco::CmdGravaVenda_Click() {
 
 void FrmPreco::grava(const Gravacao& gravacao, void (FrmPreco::*repete)()) {
     const QString codigo = codigoMostrado_;
+    auto situacao = LinhaMostrada::Situacao::Igual;
     std::optional<bool> comFila;
     try {
         comFila = GravaELe(
             banco(),
             [&] {
-                if (confereMostrados() != LinhaMostrada::Situacao::Igual) return false;
+                if ((situacao = confereMostrados()) != LinhaMostrada::Situacao::Igual) return false;
                 escrevePrecos(codigo, gravacao);
                 return true;
             },
@@ -665,10 +666,20 @@ void FrmPreco::grava(const Gravacao& gravacao, void (FrmPreco::*repete)()) {
         return;
     }
     if (!comFila) {
-        Avisa(AlteradoEmOutraEstacao, 64);
+        avisaMostradoMudado(situacao, AlteradoEmOutraEstacao, 64);
         return;
     }
     limpaAposGravar(*comFila);
+}
+
+// What a press refused for the rows shown tells: a row another desk deleted
+// is told deleted, whichever press met it; one it changed, in the press's own
+// words.
+void FrmPreco::avisaMostradoMudado(LinhaMostrada::Situacao situacao, const QString& mudado, int estilo) {
+    if (situacao == LinhaMostrada::Situacao::Excluida)
+        Avisa(RegistroExcluido().mensagem(), 48);
+    else
+        Avisa(mudado, estilo);
 }
 
 void FrmPreco::escrevePrecos(const QString& codigo, const Gravacao& gravacao) {
@@ -720,10 +731,7 @@ void FrmPreco::exclui(const QString& sql, bool confereOPreco) {
         return;
     }
     if (!comFila) {
-        if (situacao == LinhaMostrada::Situacao::Excluida)
-            Avisa(RegistroExcluido().mensagem(), 48);
-        else
-            Avisa(RegistroAlterado().mensagem(), 16);
+        avisaMostradoMudado(situacao, RegistroAlterado().mensagem(), 16);
         return;
     }
     limpaAposGravar(*comFila);

@@ -145,6 +145,7 @@ private:
     // row changed or gone.
     void guardaMostrados();
     LinhaMostrada::Situacao confereMostrados() const;
+    void avisaMostradoMudado(LinhaMostrada::Situacao situacao, const QString& mudado, int estilo);
     LinhaMostrada::Situacao conferePrecoMostrado() const;
 
     db::Recordset TabelaPreco;

@@ -13,8 +13,11 @@
 #include "registries/RegistroBase.h"
 
 #include <QDate>
+#include <QDirIterator>
+#include <QFile>
 #include <QVariantMap>
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -45,10 +48,13 @@ struct Linha {
     QVariantMap campos;
 };
 
-// A box given the focus, a text typed in it, Enter.
+// A box given the focus and emptied (of a code the window proposes), a text
+// typed in it, and the key that leaves it:
+// Enter, or Tab where the window finds the entry as the box is left.
 struct Passo {
     QString caixa;
     QString texto;
+    Qt::Key tecla = Qt::Key_Return;
 };
 
 struct Caso {
@@ -367,6 +373,14 @@ const Caso casos[] = {
     descricao("FrmProdutoT", "Produtot",
               {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "1"}, .coluna = "Descricao"}),
     descricao("FrmTipoDocumento", "TipoDocumento", "001"),
+    // The registries that find the entry as the key box is left.
+    descricao("FrmCargo", "Cargo",
+              {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "001", Qt::Key_Tab}, .coluna = "Descricao"}),
+    descricao("FrmCor", "Cor",
+              {.chave = "Codigo", .valor = "001", .mostra = {"TxtCodigo", "001", Qt::Key_Tab}, .coluna = "Descricao"}),
+    descricao("FrmNatureza", "Natureza",
+              {.chave = "Codigo", .valor = "5102", .mostra = {"TxtCodigo", "5102", Qt::Key_Tab}, .coluna = "Descricao",
+               .outros = {{"Abreviacao", "Venda"}}}),
 };
 
 class CadaLinhaMostrada : public ::testing::TestWithParam<Caso> {
@@ -383,6 +397,7 @@ protected:
         ASSERT_NE(janela, nullptr);
         janela->showModeless();
         ASSERT_TRUE(typing::showActive(*janela));
+        estadoLimpo = janela->estado();
     }
     void TearDown() override {
         if (janela && janela->isVisible()) janela->unload();
@@ -397,8 +412,9 @@ protected:
         janela->CmdLimpar_Click();
         for (const Passo& passo : GetParam().mostra) {
             caixa(passo.caixa).setFocus();
+            caixa(passo.caixa).clear();
             typing::type(passo.texto);
-            typing::press(Qt::Key_Return);
+            typing::press(passo.tecla);
         }
         ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
     }
@@ -423,6 +439,7 @@ protected:
     ui::ScriptedDesktop mesa;
     std::unique_ptr<ui::Form> forma;
     RegistroBase* janela = nullptr;
+    EstadoRegistro estadoLimpo{};  // of the window opened: idle, or ready for a new entry
 };
 
 }  // namespace
@@ -449,7 +466,7 @@ TEST_P(CadaLinhaMostrada, AChangeNeverWritesOverAnEntryAnotherDeskChangedSinceIt
     if (GetParam().colunaDigitada != GetParam().coluna) {
         EXPECT_EQ(gravados(), QStringList{GetParam().daOutraMesa}) << "the other desk's change is kept";
     }
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_EQ(janela->estado(), estadoLimpo);
 }
 
 // The delete says so and the entry stays, on screen and stored; shown again,
@@ -545,18 +562,15 @@ namespace {
 // held by a test of their own folder, and that test.
 const std::map<QString, const char*> conferidasEmOutroTeste = {
     // The registries of a code and a description the cases above leave out.
-    {"FrmCargo", "Cadastros/Registro.*"},
-    {"FrmCor", "Cadastros/Registro.*"},
-    {"FrmNatureza", "Cadastros/Registro.*"},
     {"FrmSubGrupoFA", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
-    {"FrmSubGrupoM", "the same subgroup base as FrmSubGrupoFA"},
+    {"FrmSubGrupoM", "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo"},
     // The registries of an entry found by what is typed or numbered.
     {"FrmPlanoConta", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile, "
                       "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
     {"FrmUsuario", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
     {"FrmMovOcorencia", "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted"},
     // The ledgers.
-    {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryDeletedElsewhere (the ledgers' shared change)"},
+    {"FrmLancMotorista", "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere (the ledgers' shared change)"},
     {"FrmLancCliente", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver, and CadaCruzamento (its notes "
                        "settled, moved or deleted with their invoice elsewhere)"},
     {"FrmLancClienteF", "the customer ledger's window, opened from the customer's sheet (its notes too: "
@@ -613,6 +627,201 @@ const std::map<QString, const char*> conferidasEmOutroTeste = {
     {"FrmImpChequeAV", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted"},
 };
 
+// The commands of the windows held by a test of their own folder that write
+// over the row shown, as the walk finds them: the test ("Suite.Name") that
+// presses the command over a row another desk changed since it was shown,
+// and the one that presses it over a row another desk deleted. None: no test
+// presses it so yet, named by the walk-driven test below.
+struct ComandoConferido {
+    const char* janela;
+    const char* comando;
+    const char* mudada;
+    const char* apagada;
+};
+
+const ComandoConferido comandosConferidosEmOutroTeste[] = {
+    {"FrmAbastecimento", "CmdExclui_Click", "Abastecimento.AFuellingChangedOrDeletedElsewhereSinceShownIsNotDeleted",
+     "Abastecimento.AFuellingChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
+    {"FrmBaixaCartaFrete", "CmdBaixar_Click", nullptr,
+     "BaixaCartaFrete.AnAdvanceOfALetterDeletedMeanwhileIsToldGoneAndKeepsTheScreen"},
+    {"FrmBaixaCheque", "CmdBaixar_Click", "Baixa.ASettlementOfAChequeChangedSinceListedSettlesNothingAndKeepsTheScreen",
+     "Baixa.ASettlementOfAChequeDeletedSinceListedSettlesNothingAndKeepsTheScreen"},
+    {"FrmBaixaConhecimento", "CmdBaixar_Click", nullptr,
+     "BaixaConhecimento.AWaybillDeletedMeanwhileIsToldGoneAndKeepsTheScreen"},
+    {"FrmBaixaNota", "CmdBaixar_Click", nullptr, nullptr},
+    {"FrmCartaFrete", "CmdAlterar_Click",
+     "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "CartaFrete.ChangingOrDeletingALetterAnotherDeskDeletedSaysSo"},
+    {"FrmCartaFrete", "CmdExcluir_Click",
+     "CartaFrete.ALetterAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "CartaFrete.ChangingOrDeletingALetterAnotherDeskDeletedSaysSo"},
+    {"FrmConhecimento", "CmdAlterar_Click",
+     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted",
+     "Conhecimento.AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmConhecimento", "CmdCancelar_Click",
+     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted",
+     "Conhecimento.AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmConhecimento", "CmdExcluir_Click",
+     "Conhecimento.AWaybillAnotherDeskChangedSinceItWasShownIsNeitherChangedCancelledNorDeleted",
+     "Conhecimento.AWaybillAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmConhecimento", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmFatura", "CmdExcluirFatura_Click",
+     "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted",
+     "FaturaTeste.AnInvoiceAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmFatura", "CmdFecharFatura_Click",
+     "FaturaTeste.AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOverNorDeleted",
+     "FaturaTeste.AnInvoiceAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmFatura", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmFatura", "excluiItem", nullptr, nullptr},
+    {"FrmFechaCaixa", "CmdObservacao_Click", nullptr, nullptr},
+    {"FrmFechaOS", "CmdFinalizar_MouseUp", nullptr, nullptr},
+    {"FrmFechaOS", "FrmFechaOS", nullptr, nullptr},
+    {"FrmFechaOS", "onEscape", nullptr, nullptr},
+    {"FrmImpChequeA", "CmdExcluir_Click", "Janela.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted",
+     "Janela.AChequeAnotherDeskDeletedIsToldGone"},
+    {"FrmImpChequeA", "CmdGravar_Click", "Janela.ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain",
+     "Janela.ATitleDeletedElsewhereAfterThePickIsToldGoneAndIssuesNothing"},
+    {"FrmImpChequeAV", "CmdExcluir_Click", "Avulso.AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted",
+     "Avulso.AChequeAnotherDeskDeletedSinceShownIsToldGoneAndStaysOnScreen"},
+    {"FrmLancCCorrente", "CmdAlterar_Click", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn",
+     "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    {"FrmLancCCorrente", "CmdConciliar_Click", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn",
+     "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    {"FrmLancCCorrente", "CmdExcluir_Click", "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn",
+     "Lancamentos.AnEntryChangedOrDeletedElsewhereIsNotActedOn"},
+    {"FrmLancCCorrente", "CmdExtorna_Click", "Lancamentos.AReversalOfAnEntryChangedOrDeletedElsewhereTakesNothingOut",
+     "Lancamentos.AReversalOfAnEntryChangedOrDeletedElsewhereTakesNothingOut"},
+    {"FrmLancCPagar", "CmdAlterar_Click", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused",
+     "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
+    {"FrmLancCPagar", "CmdExcluir_Click", "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused",
+     "Gravacao.AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused"},
+    {"FrmLancCPagar", "CmdBaixar_Click", "Pagamento.APaymentOrReversalOfATitleAnotherDeskChangedOrDeletedSaysSo",
+     "Pagamento.APaymentOrReversalOfATitleAnotherDeskChangedOrDeletedSaysSo"},
+    {"FrmLancCPagar", "CmdExtornar_Click", "Pagamento.AReversalOfATitleOrSettlementChangedSinceShownIsRefused",
+     "Pagamento.APaymentOrReversalOfATitleAnotherDeskChangedOrDeletedSaysSo"},
+    {"FrmLancCPagar", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmLancCPagar", "CmdMudarGrupo_Click", nullptr, nullptr},
+    {"FrmLancCPagarS", "CmdAlterar_Click", "JanelaCPagarS.AChangeOfATitleChangedSinceShownKeepsWhatWasTyped",
+     "JanelaCPagarS.AChangeOrDeleteOfATitleAnotherDeskDeletedSaysSoAndKeepsTheScreen"},
+    {"FrmLancCPagarS", "CmdBaixar2_Click", "JanelaCPagarS.ASettlementOfATitleChangedSinceShownIsRefused",
+     "JanelaCPagarS.ASettlementOrReversalOfATitleDeletedSinceShownSaysSoAndPostsNothing"},
+    {"FrmLancCPagarS", "CmdExcluir_Click", "JanelaCPagarS.ADeleteOfATitleChangedSinceShownRemovesNothing",
+     "JanelaCPagarS.AChangeOrDeleteOfATitleAnotherDeskDeletedSaysSoAndKeepsTheScreen"},
+    {"FrmLancCPagarS", "CmdExtorna_Click", "JanelaCPagarS.AReversalUndoesTheSettlementItShowed",
+     "JanelaCPagarS.ASettlementOrReversalOfATitleDeletedSinceShownSaysSoAndPostsNothing"},
+    {"FrmLancCPagarS", "CmdGrupo_Click", nullptr, nullptr},
+    {"FrmLancCliente", "CmdAlterar_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
+     "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancCliente", "CmdExcluir_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
+     "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancCliente", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmLancClienteF", "CmdAlterar_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
+     "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancClienteF", "CmdExcluir_Click", "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver",
+     "LancCliente.AnEntryChangedOrDeletedElsewhereIsNotWrittenOver"},
+    {"FrmLancClienteF", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmLancMotorista", "CmdAlterar_Click", "LancMotorista.AChangeIsRefusedOnlyForAColumnTheWindowShowsOrWrites",
+     "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere"},
+    {"FrmLancMotorista", "CmdExcluir_Click", "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere",
+     "LancMotorista.ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere"},
+    {"FrmManutencao", "CmdExcluirNota_Click", "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted",
+     "Manutencao.ANoteChangedOrDeletedElsewhereSinceShownIsNotDeleted"},
+    {"FrmManutencaoNota", "CmdAlterar_Click",
+     "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed",
+     "ManutencaoNota.ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasListed"},
+    {"FrmManutencaoNota", "CmdExtornar_Click", "ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed",
+     "ManutencaoNota.ANoteWhoseSettlementsChangedMeanwhileIsNotReversed"},
+    {"FrmMovOcorencia", "CmdAlterar_Click",
+     "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "RegistroDeContato.AContactAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmMovOcorencia", "CmdExcluir_Click",
+     "RegistroDeContato.AContactAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "RegistroDeContato.AContactAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen"},
+    {"FrmOS", "CmdAlterar_Click", nullptr, nullptr},
+    {"FrmOS", "CmdExcluir_Click", nullptr, nullptr},
+    {"FrmOS", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmOrcamento", "CmdExcluir_Click", "Orcamento.ExcluirSoApagaOrcamentoNaoAprovado",
+     "Orcamento.ExcluirOQueOutraMesaJaExcluiuAvisa"},
+    {"FrmOrdemCarregamento", "CmdAlterar_Click",
+     "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "OrdemCarregamento.AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDeletedMeanwhile"},
+    {"FrmOrdemCarregamento", "CmdExcluir_Click",
+     "OrdemCarregamento.AnOrderAnotherDeskChangedSinceItWasShownIsNeitherChangedNorDeleted",
+     "OrdemCarregamento.ADeleteOfAnOrderAnotherDeskDeletedSinceItWasShownSaysSoAndKeepsTheScreen"},
+    {"FrmPlanoConta", "CmdAlterar_Click", "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
+     "PlanoDeContas.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmPlanoConta", "CmdExcluir_Click", "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused",
+     "PlanoDeContas.ADeleteOfAnAccountChangedElsewhereSinceShownIsRefused"},
+    {"FrmPlanoConta", "CmdGravar_Click", nullptr, nullptr},
+    {"FrmPreco", "CmdExcluir_Click", "Precos.ARemovalOfAPriceChangedOrRemovedElsewhereSinceShownIsRefused",
+     "Precos.ARemovalOfAPriceChangedOrRemovedElsewhereSinceShownIsRefused"},
+    {"FrmPreco", "CmdGravaVenda_Click", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten",
+     "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
+    {"FrmPreco", "CmdGravaAtual_Click", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten",
+     "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
+    {"FrmPreco", "CmdGravarNovo_Click", "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten",
+     "Precos.PricesAnotherDeskChangedSinceShownAreNotOverwritten"},
+    {"FrmPreco", "CmdNaoAtualizar_Click", nullptr, nullptr},
+    {"FrmSistema", "CmdExcluir_Click", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted",
+     "Sistemas.AKitAnotherDeskDeletedSinceItWasListedIsToldGoneAndStaysOnScreen"},
+    {"FrmSistema", "CmdGravar_Click", "Sistemas.AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDeleted",
+     "Sistemas.AKitAnotherDeskDeletedSinceItWasListedIsToldGoneAndStaysOnScreen"},
+    {"FrmSubGrupoFA", "CmdAlterar_Click", "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
+     "Subgrupos.AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmSubGrupoM", "CmdAlterar_Click", "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo",
+     "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo"},
+    {"FrmSubGrupoM", "CmdExcluir_Click", "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo",
+     "RegistroDeSubgrupos.AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo"},
+    {"FrmSubGrupoFA", "CmdExcluir_Click", "Subgrupos.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile",
+     "Subgrupos.ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile"},
+    {"FrmUsuario", "CmdAlterar_Click", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing",
+     "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
+    {"FrmUsuario", "CmdExcluir_Click", "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing",
+     "CadastroDeUsuarios.AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing"},
+};
+
+// The body of the test "Suite.Name" among the sources of the tests, up to
+// the next test, and the tables of cases it runs through (a range-for over
+// a table of its file); none where no such test is written.
+QString corpoDoTeste(const QString& nome) {
+    static const QMap<QString, QString> fontes = [] {
+        QMap<QString, QString> lidas;
+        QDirIterator arquivos(QStringLiteral(PASTA_TESTES), {QStringLiteral("*.cpp")}, QDir::Files,
+                              QDirIterator::Subdirectories);
+        while (arquivos.hasNext()) {
+            QFile arquivo(arquivos.next());
+            if (arquivo.open(QIODevice::ReadOnly)) lidas.insert(arquivo.fileName(), QString::fromUtf8(arquivo.readAll()));
+        }
+        return lidas;
+    }();
+    const QRegularExpression declaracao(QStringLiteral(R"(\bTEST(?:_F|_P)?\(\s*%1\s*,\s*%2\s*\))")
+                                            .arg(nome.section(u'.', 0, 0), nome.section(u'.', 1)));
+    static const QRegularExpression proximo(QStringLiteral(R"(\n(?:TEST(?:_F|_P)?|INSTANTIATE_TEST_SUITE_P)\s*\()"));
+    static const QRegularExpression percorre(QStringLiteral(R"(\bfor\s*\([^;)]*:\s*(\w+)\s*\))"));
+    for (const QString& texto : fontes) {
+        const QRegularExpressionMatch m = declaracao.match(texto);
+        if (!m.hasMatch()) continue;
+        const qsizetype fim = texto.indexOf(proximo, m.capturedEnd());
+        QString corpo = texto.mid(m.capturedEnd(), fim < 0 ? -1 : fim - m.capturedEnd());
+        for (auto laco = percorre.globalMatch(corpo); laco.hasNext();) {
+            const QRegularExpression tabela(QStringLiteral(R"(\b%1\s*(?:\[\s*\])?\s*=\s*\{)").arg(laco.next().captured(1)));
+            const QRegularExpressionMatch t = tabela.match(texto);
+            if (t.hasMatch()) corpo += texto.mid(t.capturedEnd(), escritas::fechaDe(texto, t.capturedEnd()) - t.capturedEnd());
+        }
+        return corpo;
+    }
+    return {};
+}
+
+// Whether a test's text deletes rows otherwise than through this desk's own
+// file (the set-up's emptying of a table): a DELETE the other desk runs, or
+// one a table of cases hands to it.
+bool apagaEmOutraMesa(const QString& corpo) {
+    for (const QString& linha : corpo.split(u'\n'))
+        if (linha.contains(QLatin1String("DELETE")) && !linha.contains(QLatin1String("banco()"))) return true;
+    return false;
+}
+
 // The windows that change or delete rows they show: those whose code, or the
 // code of a part of them (a grid, a header), holds a write over stored rows,
 // as the walk of the sources finds them (through whatever command or helper).
@@ -630,26 +839,55 @@ bool escreveNaMostrada(const ui::Form& janela, const QSet<QString>& queEscrevem)
 
 namespace {
 
+// The functions whose address the code takes (`&Class::name`, handed to a
+// runner of commands), each with the functions that take it: these run it,
+// as a call would.
+std::vector<std::vector<int>> tomadasPorPonteiro(const escritas::Caminhada& c) {
+    const std::vector<escritas::Funcao>& funcoes = c.arvore.funcoes;
+    std::vector<std::vector<int>> quemToma(funcoes.size());
+    QMap<QString, std::vector<int>> porNome;
+    for (size_t i = 0; i < funcoes.size(); ++i)
+        if (!funcoes[i].classe.isEmpty()) porNome[funcoes[i].classe + u':' + funcoes[i].nome].push_back(int(i));
+    static const QRegularExpression ponteiro(QStringLiteral(R"(&\s*(\w+)\s*::\s*(\w+)\b(?!\s*\())"));
+    for (size_t i = 0; i < funcoes.size(); ++i) {
+        const escritas::Funcao& f = funcoes[i];
+        const QString corpo = c.arvore.limpos.value(f.arquivo).mid(f.corpo, f.fim - f.corpo);
+        for (auto achado = ponteiro.globalMatch(corpo); achado.hasNext();) {
+            const QRegularExpressionMatch m = achado.next();
+            for (const int tomada : porNome.value(m.captured(1) + u':' + m.captured(2))) quemToma[size_t(tomada)].push_back(int(i));
+        }
+    }
+    return quemToma;
+}
+
 // The commands of each class that write over a stored row through the check
 // of the row shown, as the walk of the sources finds them: those that run the
 // check themselves or through the functions they call on the way to the
-// write. A command is a function the code calls nowhere, or a handler bound
+// write, or hand to a runner by its address. A command is a function the
+// code calls nowhere and whose address it takes nowhere, or a handler bound
 // by its name (a window's may also run from a derived window's own).
 QMap<QString, QSet<QString>> comandosQueConferem(const escritas::Caminhada& c) {
     static const QRegularExpression manipulador(QStringLiteral(R"(^\w+_[A-Z]\w*$)"));
     const std::vector<escritas::Funcao>& funcoes = c.arvore.funcoes;
+    const std::vector<std::vector<int>> quemToma = tomadasPorPonteiro(c);
     std::vector<bool> confere(funcoes.size());
     for (size_t i = 0; i < funcoes.size(); ++i) confere[i] = c.conferidora[i] || !c.verificadas[i].isEmpty();
+    std::vector<bool> escreve(funcoes.size());
+    for (size_t i = 0; i < funcoes.size(); ++i) escreve[i] = !c.sitios[i].empty();
     for (bool cresceu = true; cresceu;) {
         cresceu = false;
-        for (size_t i = 0; i < funcoes.size(); ++i)
+        for (size_t i = 0; i < funcoes.size(); ++i) {
             for (const escritas::Sitio& s : c.sitios[i])
                 if (!confere[i] && s.chamada >= 0 && confere[size_t(s.chamada)]) confere[i] = cresceu = true;
+            for (const int quem : quemToma[i])
+                if (confere[i] && escreve[i] && !(confere[size_t(quem)] && escreve[size_t(quem)]))
+                    confere[size_t(quem)] = escreve[size_t(quem)] = cresceu = true;
+        }
     }
     QMap<QString, QSet<QString>> comandos;
     for (size_t i = 0; i < funcoes.size(); ++i)
-        if (confere[i] && !c.sitios[i].empty() && !funcoes[i].classe.isEmpty() &&
-            (c.chamadores[i].empty() || manipulador.match(funcoes[i].nome).hasMatch()))
+        if (confere[i] && escreve[i] && !funcoes[i].classe.isEmpty() &&
+            ((c.chamadores[i].empty() && quemToma[i].empty()) || manipulador.match(funcoes[i].nome).hasMatch()))
             comandos[funcoes[i].classe].insert(funcoes[i].nome);
     return comandos;
 }
@@ -667,30 +905,69 @@ QSet<QString> classesDa(const ui::Form& janela) {
 
 }  // namespace
 
-// Each window of the cases above is crossed with another desk's change and
-// delete through every command of it that writes over the row it shows: a
-// command the walk of the sources finds checking the row shown that the
-// cases do not press is named.
-TEST(CadaJanelaDosCasos, IsCrossedThroughEveryCommandThatWritesTheRowItShows) {
+// Every window the walk of the sources finds checking the row it shows is
+// crossed with another desk's change and delete through every command of it
+// that writes over that row: the cases above press their change and delete;
+// a window held by a test of its own names, per command, the test that
+// presses it over a row changed elsewhere and the one over a row deleted
+// elsewhere, a test written and pressing that command (the one of a row
+// deleted, deleting one). A command found that neither presses is named; so
+// is a named test that does not hold.
+TEST(CadaJanelaQueConfere, IsCrossedThroughEveryCommandThatWritesTheRowItShows) {
     RegistraTodasAsJanelas();
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     const QMap<QString, QSet<QString>> comandos =
         comandosQueConferem(escritas::caminha(QDir(QStringLiteral(PASTA_FONTES))));
-    QSet<QString> janelas;
-    for (const Caso& caso : casos) janelas.insert(QString::fromLatin1(caso.janela));
-    QStringList semCaso;
-    for (const QString& nome : janelas) {
+    QMap<QString, const ComandoConferido*> conferidos;
+    for (const ComandoConferido& c : comandosConferidosEmOutroTeste)
+        conferidos.insert(QString::fromLatin1(c.janela) + QStringLiteral("::") + QString::fromLatin1(c.comando), &c);
+    QStringList semCaso, semCruzamento, nomesQueNaoValem, achados;
+    for (const QString& nome : ui::registeredForms()) {
         const std::unique_ptr<ui::Form> janela = ui::createForm(nome);
-        ASSERT_NE(janela, nullptr) << nome.toStdString();
+        if (!janela) continue;
         QSet<QString> daJanela;
         for (const QString& classe : classesDa(*janela)) daJanela += comandos.value(classe);
-        EXPECT_FALSE(daJanela.isEmpty()) << nome.toStdString() << ": the walk finds no command checking its row";
-        for (const QString& comando : daJanela)
-            if (!ComandosDosCasos.contains(comando)) semCaso << nome + QStringLiteral("::") + comando;
+        const bool nosCasos = std::any_of(std::begin(casos), std::end(casos),
+                                          [&](const Caso& caso) { return nome == QLatin1String(caso.janela); });
+        for (const QString& comando : daJanela) {
+            const QString par = nome + QStringLiteral("::") + comando;
+            achados << par;
+            if (nosCasos) {
+                if (!ComandosDosCasos.contains(comando)) semCaso << par;
+                continue;
+            }
+            const ComandoConferido* conferido = conferidos.value(par);
+            if (!conferido) {
+                semCaso << par;
+                continue;
+            }
+            const auto vale = [&](const char* teste, const char* faz) {
+                if (!teste) return semCruzamento << par + QStringLiteral(" (") + QLatin1String(faz) + u')', void();
+                const QString corpo = corpoDoTeste(QString::fromLatin1(teste));
+                // The command pressed by its handler, or its button clicked.
+                const QString botao = comando.section(u'_', 0, 0);
+                if (corpo.isEmpty() || !corpo.contains(botao) ||
+                    (QLatin1String(faz) == QLatin1String("deleted") && !apagaEmOutraMesa(corpo)))
+                    nomesQueNaoValem << par + QStringLiteral(": ") + QLatin1String(teste);
+            };
+            vale(conferido->mudada, "changed");
+            vale(conferido->apagada, "deleted");
+        }
     }
+    QStringList sobrando;
+    for (const QString& par : conferidos.keys())
+        if (!achados.contains(par)) sobrando << par;
     semCaso.sort();
-    EXPECT_TRUE(semCaso.isEmpty()) << semCaso.join(", ").toStdString();
+    semCruzamento.sort();
+    EXPECT_TRUE(semCaso.isEmpty()) << "commands neither the cases nor a named test press: "
+                                   << semCaso.join(", ").toStdString();
+    EXPECT_TRUE(nomesQueNaoValem.isEmpty()) << "named tests not written, not pressing the command or deleting nothing: "
+                                            << nomesQueNaoValem.join(", ").toStdString();
+    EXPECT_TRUE(sobrando.isEmpty()) << "named commands the walk does not find: " << sobrando.join(", ").toStdString();
+    // What no test presses yet over a row another desk changed or deleted.
+    RecordProperty("semCruzamento", semCruzamento.join(", ").toStdString());
+    std::cout << "Not yet crossed: " << semCruzamento.join(", ").toStdString() << std::endl;
 }
 
 // A window that writes over stored rows is named here: in the cases above,
@@ -710,3 +987,4 @@ TEST(CadaJanelaQueAltera, IsCheckedForTheRowShownHereOrByANamedTest) {
     }
     EXPECT_TRUE(semConferencia.isEmpty()) << semConferencia.join(", ").toStdString();
 }
+

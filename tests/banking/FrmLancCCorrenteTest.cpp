@@ -347,6 +347,8 @@ TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
          Trancada},
         {"DELETE FROM LancContaCorrente", [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdExcluir_Click(); },
          QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+        {"DELETE FROM LancContaCorrente", [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdAlterar_Click(); },
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
         // Any other column another desk changed since the entry was shown.
         {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'",
          [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdAlterar_Click(); }, Mudado},
@@ -438,6 +440,38 @@ TEST_F(Lancamentos, AReversalTakesTheEntryOutOfTheReconciledBalance) {
     janela.CmdExtorna_Click();
     EXPECT_EQ(mesa.messages().size(), mensagens);
     EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "-20,00", "10,00", "5,00"}));
+}
+
+// A reconciled entry another desk changed or deleted since it was shown:
+// the reversal takes nothing out of the balance, says which, and the entry
+// stays on screen.
+TEST_F(Lancamentos, AReversalOfAnEntryChangedOrDeletedElsewhereTakesNothingOut) {
+    const struct {
+        const char* outraMesa;
+        QString dito;
+    } casos[] = {
+        {"UPDATE LancContaCorrente SET Observacao = 'Outra mesa'",
+         QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                        "Verifique!!!")},
+        {"DELETE FROM LancContaCorrente",
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+    };
+    abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        lancamento(teste.banco(), "55", "S");
+        janela.CmdLimpar->click();
+        ateODocumento("55");
+        const QStringList antes = contas::figuras(teste.banco());
+        teste.outraEstacao().execute(c.outraMesa);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExtorna_Click();
+        ASSERT_FALSE(mesa.messageTexts().isEmpty());
+        EXPECT_EQ(mesa.messageTexts().last(), c.dito);
+        EXPECT_EQ(contas::figuras(teste.banco()), antes);
+        EXPECT_EQ(janela.LblDataConciliado->text(), "06/03/2026") << "the entry stays on screen";
+    }
 }
 
 TEST_F(Lancamentos, DeletionTakesOutTheStoredAmountAndLeavesOtherWindowsEntriesAlone) {

@@ -149,6 +149,26 @@ TEST_F(Baixa, ASettlementOfAChequeChangedSinceListedSettlesNothingAndKeepsTheScr
     EXPECT_TRUE(janela->CmdBaixar->isEnabled());
 }
 
+// A picked cheque another desk deleted since it was listed: the settlement
+// says it is gone, settles nothing, and the picks, the date and the
+// destination stay.
+TEST_F(Baixa, ASettlementOfAChequeDeletedSinceListedSettlesNothingAndKeepsTheScreen) {
+    abre();
+    escolhe("103");
+    escolhe("101");
+    int enter = ui::vbKeyReturn;
+    janela->TxtDataBaixa_KeyPress(enter);
+    janela->TxtDestino->setText("Banco Do Brasil");
+    teste.outraEstacao().execute("DELETE FROM ChequeC WHERE Cheque = '103'");
+    janela->CmdBaixar_Click();
+    EXPECT_EQ(mesa.messageTexts().back(), "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    EXPECT_EQ(campo(teste.banco(), "101", "Baixado"), "N");
+    EXPECT_EQ(selecionados(), 2);
+    EXPECT_GE(linhaDoCheque(*janela->LstSelecionado, "101"), 0);
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "10/03/2026");
+    EXPECT_EQ(janela->TxtDestino->text(), "Banco Do Brasil");
+}
+
 // A destination typed and left by Tab while another desk holds the file
 // (one busy message, the place kept unread), or typed and never left, is
 // read by Baixar once the file is free: a place not registered settles

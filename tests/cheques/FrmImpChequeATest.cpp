@@ -561,6 +561,29 @@ TEST_F(Janela, ATitleRenamedElsewhereAfterThePickIsRefusedUntilListedAgain) {
     EXPECT_EQ(teste.banco().openRecordset("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "S");
 }
 
+// A title picked here that another desk deleted since: the cheque is not
+// issued, the clerk is told the title is gone (in the words of a title gone
+// from the pick), and the cheque typed stays.
+TEST_F(Janela, ATitleDeletedElsewhereAfterThePickIsToldGoneAndIssuesNothing) {
+    titulo(teste.banco(), "00001", "100,00");
+    abre();
+    janela.OptSim->setChecked(true);
+    janela.TxtCp->setText("1");
+    enter(&FrmImpChequeA::TxtCp_KeyPress);
+    preenche();
+    const QString cheque = janela.TxtCheque->text();
+    teste.outraEstacao().execute("DELETE FROM ContaPagar WHERE Controle = '00001'");
+
+    janela.CmdGravar_Click();
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! O título 00001 já foi baixado ou excluído por outro usuário. Retire-o da "
+                             "seleção antes de gravar o cheque."));
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+    EXPECT_EQ(janela.TxtCheque->text(), cheque) << "what was typed stays";
+}
+
 // Another desk takes the file the moment a title is picked or given back:
 // nothing is said of it, and the list, the amount and the payee show the
 // picks as stored.

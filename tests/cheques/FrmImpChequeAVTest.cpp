@@ -511,3 +511,18 @@ TEST_F(Avulso, AChequeTypedAgainAtAnotherDeskSinceShownIsNotDeleted) {
     janela.CmdExcluir_Click();
     EXPECT_EQ(cheques(), 0);
 }
+
+// A cheque another desk deleted since it was shown: the delete says so in
+// the window's own words, and the cheque stays on screen.
+TEST_F(Avulso, AChequeAnotherDeskDeletedSinceShownIsToldGoneAndStaysOnScreen) {
+    guardado("001", "000123", "150,50");
+    abre();
+    mostraCheque();
+    teste.outraEstacao().execute("DELETE FROM ChequeAvulso");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().back(), "Atenção!!! Este cheque já foi excluído por outro usuário.");
+    EXPECT_EQ(cheques(), 0);
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+}

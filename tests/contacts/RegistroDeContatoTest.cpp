@@ -316,6 +316,30 @@ TEST_F(RegistroDeContato, AContactAnotherDeskChangedSinceItWasShownIsNeitherChan
     janela->unload();
 }
 
+// Another desk deleted the contact after it was shown here: the change does
+// not store it again and the delete finds nothing; both say it is gone, and
+// what was typed stays on screen.
+TEST_F(RegistroDeContato, AContactAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen) {
+    const QString apagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Conversa", QDate(2026, 12, 5), false});
+    auto janela = abre();
+    chave(*janela, "01122026");
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    teste.outraEstacao().execute("DELETE FROM MovOcorrencia");
+    janela->TxtParecerSuperior->setPlainText("Desta mesa");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_TRUE(contatos(teste.banco()).isEmpty());
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Desta mesa");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Desta mesa");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    janela->unload();
+}
+
 // The same contact is found, begun and stored whichever key left the
 // customer and kind boxes: Enter on a free file, Tab on a free file, or Tab
 // while another desk holds the file (the code kept unread, told once), the

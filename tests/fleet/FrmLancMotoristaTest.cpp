@@ -118,9 +118,24 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
 
 // Leaving the code field with a stored code shows that entry (names as the
 // registries hold them now); a change or delete of an entry another desk
-// deleted meanwhile is reported and writes nothing.
-TEST_F(LancMotorista, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
-    for (bool exclui : {false, true}) {
+// deleted meanwhile, or a delete of one it changed, says so, writes nothing
+// and keeps the entry on screen with what was typed.
+TEST_F(LancMotorista, ChangeAndDeleteOfAnEntryChangedOrDeletedElsewhere) {
+    const QString mudado =
+        QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    const QString apagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    const struct {
+        bool exclui;
+        const char* outraMesa;
+        QString dito;
+    } casos[] = {
+        {false, "DELETE FROM LancMotorista WHERE Codigo = '000005'", apagado},
+        {true, "DELETE FROM LancMotorista WHERE Codigo = '000005'", apagado},
+        {true, "UPDATE LancMotorista SET Observacoes = 'Outra mesa'", mudado},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.outraMesa);
+        teste.banco().execute("DELETE FROM LancMotorista");
         lanca(teste.banco(), "000005");
         novoLancamento();
         janela.TxtCodigo->setText("5");
@@ -131,16 +146,18 @@ TEST_F(LancMotorista, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
         EXPECT_EQ(janela.TxtValor->text(), "10,00");
         EXPECT_EQ(janela.TxtData->text(), "01/02/2026");
         janela.TxtAutoriza->setText("001");
-        teste.outraEstacao().execute("DELETE FROM LancMotorista WHERE Codigo = '000005'");
-        if (exclui) {
+        teste.outraEstacao().execute(c.outraMesa);
+        if (c.exclui) {
             mesa.queueAnswer(ui::vbYes);
             janela.CmdExcluir_Click();
         } else {
             janela.CmdAlterar_Click();
         }
         ASSERT_FALSE(mesa.messages().empty());
-        EXPECT_EQ(mesa.messages().back().style, 48) << mesa.messages().back().text.toStdString();
-        EXPECT_TRUE(linha("000005").noMatch());
+        EXPECT_EQ(mesa.messages().back().text, c.dito);
+        EXPECT_EQ(janela.TxtCodigo->text(), "000005") << "the entry stays on screen";
+        EXPECT_EQ(janela.TxtAutoriza->text(), "001") << "what was typed stays";
+        EXPECT_EQ(linha("000005").noMatch(), c.dito == apagado);
     }
 }
 

@@ -459,6 +459,51 @@ TEST_F(Pagamento, AReversalOfATitleOrSettlementChangedSinceShownIsRefused) {
     }
 }
 
+// Another desk changed the title shown: the payment stores nothing, says so
+// and keeps what was typed. Another desk deleted it: the payment stores
+// nothing and the reversal takes nothing back; both say it is gone, and what
+// was typed stays on screen.
+TEST_F(Pagamento, APaymentOrReversalOfATitleAnotherDeskChangedOrDeletedSaysSo) {
+    const QStringList apagado = {QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"),
+                                 QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.")};
+    janela.LimpaCamposFoco();
+    digitaPagamentoNoBanco("4710");
+    teste.outraEstacao().execute("UPDATE ContaPagar SET Observacao = 'Outra mesa'");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar_Click();
+    EXPECT_TRUE(mesa.messageTexts().last().contains(QStringLiteral("alterado por outro usuário")))
+        << mesa.messageTexts().last().toStdString();
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "4710") << "what was typed stays";
+
+    janela.LimpaCamposFoco();
+    digitaPagamentoNoBanco("4711");
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar_Click();
+    EXPECT_TRUE(apagado.contains(mesa.messageTexts().last())) << mesa.messageTexts().last().toStdString();
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
+    EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 0);
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "4711") << "what was typed stays";
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagar"), 0) << "the title is not stored again";
+
+    janela.LimpaCamposFoco();
+    baixas::titulo(banco(), "00001", "100,00");
+    digitaPagamentoNoBanco("4712");
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar_Click();
+    mostra();
+    ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtornar_Click();
+    EXPECT_TRUE(apagado.contains(mesa.messageTexts().last())) << mesa.messageTexts().last().toStdString();
+    EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 1) << "nothing taken back";
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1);
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
+}
+
 TEST_F(Pagamento, TheReceiptPrintsToARealPdf) {
     PagamentoDigitado p = baixas::pagamento("100,00");
     p.emDinheiro = p.valorPago = Currency::parse("100,00");

@@ -749,6 +749,33 @@ TEST_F(JanelaCPagarS, ADeleteOfATitleChangedSinceShownRemovesNothing) {
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
 }
 
+// Another desk deleted the title shown: the change does not store it again
+// and the delete finds nothing; both say it is gone, in the payables' words
+// for an entry deleted at another terminal, and the title stays on screen
+// with what was typed.
+TEST_F(JanelaCPagarS, AChangeOrDeleteOfATitleAnotherDeskDeletedSaysSoAndKeepsTheScreen) {
+    teste.banco().execute("DELETE FROM ContaPagar");
+    baixas::titulo(teste.banco(), "00001", "1.500,00");
+    teste.banco().execute(
+        "UPDATE ContaPagar SET Grupo = '0201', SubGrupo = '0001', DescSubGrupo = 'Oficina', Emissao = ?",
+        {QDate(2026, 12, 1)});
+    janela.CmdLimpar_Click();
+    mostra("1");
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    janela.Cabecalho->TxtValor->setText("2.000,00");
+    const QString apagado = QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_TRUE(titulo("00001").noMatch());
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "2.000,00");
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
+    EXPECT_EQ(janela.Cabecalho->TxtValor->text(), "2.000,00");
+}
+
 // Another desk changes the title shown, before this desk's press or while
 // its write waits for the file: the settlement typed against the old amount
 // is refused and writes nothing.
@@ -768,6 +795,33 @@ TEST_F(JanelaCPagarS, ASettlementOfATitleChangedSinceShownIsRefused) {
         EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
         EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
     }
+}
+
+// Another desk deleted the title shown: its settlement posts nothing and its
+// reversal takes nothing back; both say it is gone, and what was typed stays.
+TEST_F(JanelaCPagarS, ASettlementOrReversalOfATitleDeletedSinceShownSaysSoAndPostsNothing) {
+    const QString apagado = QString::fromUtf8(MensagemTituloExcluido);
+    baixaAberta("100.000,00");
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+    EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"10.000,00", "8.000,00", "500,00"}));
+    EXPECT_EQ(janela.Baixa->TxtDocumentoP->text(), "161201") << "what was typed stays";
+
+    baixaAberta("100.000,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    ASSERT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
+    mostra("1");
+    teste.outraEstacao().execute("DELETE FROM ContaPagar");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtorna_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), apagado);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1) << "nothing taken back";
+    EXPECT_EQ(baixas::figuras(teste.banco()), (QStringList{"-90.000,00", "8.000,00", "100.500,00"}));
+    EXPECT_EQ(janela.Cabecalho->TxtControle->text(), "00001");
 }
 
 // The settlement shown was reversed and posted again by another desk, under

@@ -1340,6 +1340,29 @@ TEST_F(FaturaTeste, AnInvoiceAnotherDeskChangedSinceItWasShownIsNeitherClosedOve
     }
 }
 
+// An invoice another desk deleted since it was shown is neither closed again
+// nor deleted with the receivables it left: both say it is gone, in the
+// invoice's own words, and the invoice stays on screen with its items.
+TEST_F(FaturaTeste, AnInvoiceAnotherDeskDeletedSinceItWasShownIsToldGoneAndStaysOnScreen) {
+    for (const bool exclui : {false, true}) {
+        SCOPED_TRACE(exclui ? "exclui" : "fecha");
+        teste.banco().execute("DELETE FROM Fatura");
+        teste.banco().execute("DELETE FROM FaturaParametros");
+        fatura(teste.banco(), "000007");
+        mostraAFatura7ComOConhecimento15();
+        teste.outraEstacao().execute("DELETE FROM Fatura");
+        if (exclui) mesa.queueAnswer(ui::vbYes);
+        exclui ? janela->CmdExcluirFatura_Click() : janela->CmdFecharFatura_Click();
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique."));
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 0);
+        EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000007");
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), "30,00");
+        janela->unload();
+        janela.reset();
+    }
+}
+
 // An item another desk charged anew or removed since the list showed it is
 // neither written over by the same document picked again nor deleted: the
 // clerk is told which, and the list stays; listed again, the same press acts.

@@ -504,34 +504,39 @@ TEST_F(LancCliente, AnEntryChangedOrDeletedElsewhereIsNotWrittenOver) {
         {true, "UPDATE LancCliente SET Observacoes = 'outra mesa'", mudado},
         {true, "DELETE FROM LancCliente", apagado},
     };
-    abre();
-    for (const Caso& c : casos) {
-        teste.banco().execute("DELETE FROM LancCliente");
-        teste.banco().execute("DELETE FROM Nota");
-        grava(teste.banco(), "LancCliente",
-              {{"Codigo", "000001"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
-               {"DescHistorico", "Credito"}, {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}});
-        mostra("1");
-        ASSERT_TRUE(janela->CmdAlterar->isEnabled()) << c.outraMesa;
-        const int antes = int(mesa.messageTexts().size());
-        teste.outraEstacao().execute(c.outraMesa);
-        janela->TxtValor->setText("999,00");
-        if (janela->TxtAutoriza) janela->TxtAutoriza->setText("001");
-        if (c.exclusao) {
-            mesa.queueAnswer(ui::vbYes);
-            janela->CmdExcluir_Click();
-        } else {
-            janela->CmdAlterar_Click();
+    // Both windows: the customers' ledger and the one opened from the sheet.
+    for (const Modo modo : {Modo::Clientes, Modo::Ficha}) {
+        SCOPED_TRACE(modo == Modo::Ficha ? "FrmLancClienteF" : "FrmLancCliente");
+        abre(modo);
+        for (const Caso& c : casos) {
+            teste.banco().execute("DELETE FROM LancCliente");
+            teste.banco().execute("DELETE FROM Nota");
+            grava(teste.banco(), "LancCliente",
+                  {{"Codigo", "000001"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
+                   {"DescHistorico", "Credito"}, {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}});
+            mostra("1");
+            ASSERT_TRUE(janela->CmdAlterar->isEnabled()) << c.outraMesa;
+            const int antes = int(mesa.messageTexts().size());
+            teste.outraEstacao().execute(c.outraMesa);
+            janela->TxtValor->setText("999,00");
+            if (janela->TxtAutoriza) janela->TxtAutoriza->setText("001");
+            if (c.exclusao) {
+                mesa.queueAnswer(ui::vbYes);
+                janela->CmdExcluir_Click();
+            } else {
+                janela->CmdAlterar_Click();
+            }
+            EXPECT_EQ(mesa.messageTexts().last(), c.mensagem) << c.outraMesa;
+            EXPECT_GT(int(mesa.messageTexts().size()), antes) << c.outraMesa;
+            EXPECT_EQ(janela->TxtValor->text(), "999,00") << c.outraMesa;
+            db::Recordset guardado = lancamento("000001");
+            const bool apagadoLa = QString::fromLatin1(c.outraMesa).startsWith("DELETE");
+            EXPECT_EQ(guardado.noMatch(), apagadoLa) << c.outraMesa;
+            if (!apagadoLa) {
+                EXPECT_NE(guardado["Valor"].toCurrency(), Currency::fromUnits(999)) << c.outraMesa;
+            }
         }
-        EXPECT_EQ(mesa.messageTexts().last(), c.mensagem) << c.outraMesa;
-        EXPECT_GT(int(mesa.messageTexts().size()), antes) << c.outraMesa;
-        EXPECT_EQ(janela->TxtValor->text(), "999,00") << c.outraMesa;
-        db::Recordset guardado = lancamento("000001");
-        const bool apagadoLa = QString::fromLatin1(c.outraMesa).startsWith("DELETE");
-        EXPECT_EQ(guardado.noMatch(), apagadoLa) << c.outraMesa;
-        if (!apagadoLa) {
-            EXPECT_NE(guardado["Valor"].toCurrency(), Currency::fromUnits(999)) << c.outraMesa;
-        }
+        janela->unload();
     }
 }
 

@@ -256,8 +256,17 @@ TEST_F(ManutencaoNota, ADueDateChangeMeetsWhatAnotherDeskDidToTheNoteSinceItWasL
         janela->CmdAlterar_Click();
         EXPECT_EQ(mesa.messageTexts().last(), caso.dito);
         EXPECT_EQ(vencimento(), caso.vencimento);
-        // Read again, the list shows what is stored.
+        // Read again, the list shows what is stored; the note still listed
+        // stays selected with the date typed for it.
         EXPECT_EQ(janela->LstNotas->count(), caso.vencimento.isNull() ? 0 : 1);
+        if (!caso.vencimento.isNull()) {
+            EXPECT_TRUE(janela->TxtData->isVisible());
+            EXPECT_EQ(janela->TxtData->text(), "30/07/2026") << "what was typed stays";
+            mesa.queueAnswer(ui::vbYes);
+            janela->CmdAlterar_Click();
+            EXPECT_EQ(vencimento(), caso.dito.contains(QStringLiteral("alterado por outro")) ? QVariant(QDate(2026, 7, 30)) : caso.vencimento)
+                << "pressed again over the note as it is now";
+        }
         janela->unload();
     }
 

@@ -313,3 +313,32 @@ TEST_F(BaixaCartaFrete, AnAdvanceOfALetterPaidMeanwhileIsRefused) {
         janela.CmdLimpar_Click();
     }
 }
+
+// A letter another desk deleted while its advance was typed here: nothing is
+// stored, the clerk is told it is gone, and what was typed stays.
+TEST_F(BaixaCartaFrete, AnAdvanceOfALetterDeletedMeanwhileIsToldGoneAndKeepsTheScreen) {
+    const struct {
+        const char* outraMesa;
+        QString dito;
+    } casos[] = {
+        {"DELETE FROM CartaFrete WHERE CartaFrete = '000012'",
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.outraMesa);
+        digita("12");
+        typing::press(Qt::Key_Return);
+        janela.CmdBaixaAd_Click();
+        janela.TxtFornecedor->setText("1");
+        typing::press(Qt::Key_Return);
+        janela.TxtDataTroca->setText("06/03/2026");
+        janela.TxtAdiantamento->setText("10,00");
+        teste.outraEstacao().execute(QString::fromUtf8(k.outraMesa));
+        janela.CmdBaixar_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messageTexts().last(), k.dito);
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT CartaFrete FROM CartaFrete WHERE CartaFrete = '000012'"),
+                  QStringList());
+        EXPECT_EQ(janela.TxtAdiantamento->text(), "10,00") << "what was typed stays";
+    }
+}

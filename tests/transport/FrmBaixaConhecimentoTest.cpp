@@ -479,6 +479,30 @@ TEST_F(BaixaConhecimento, WaybillSettledMeanwhileIsNotWrittenAgain) {
     EXPECT_EQ(linha("00012")["Saldo"].toCurrency(), Currency::fromUnits(1));
 }
 
+// Another desk deleted the waybill while this one was typing its balance:
+// nothing is stored, the clerk is told it is gone, and what was typed stays.
+TEST_F(BaixaConhecimento, AWaybillDeletedMeanwhileIsToldGoneAndKeepsTheScreen) {
+    const struct {
+        const char* outraMesa;
+        QString dito;
+    } casos[] = {
+        {"DELETE FROM Conhecimento WHERE Conhecimento = '00012'",
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.outraMesa);
+        saldoAte(janela.TxtSaldo);
+        const QString peso = janela.TxtPesoChegada->text();
+        teste.outraEstacao().execute(QString::fromUtf8(k.outraMesa));
+        janela.CmdBaixar_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messageTexts().last(), k.dito);
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Conhecimento FROM Conhecimento WHERE Conhecimento = '00012'"),
+                  QStringList());
+        EXPECT_EQ(janela.TxtPesoChegada->text(), peso) << "what was typed stays";
+    }
+}
+
 // An exchange place typed while another desk held the file could not be
 // sought: it stays in the box, and the settlement checks it as it writes.
 TEST_F(BaixaConhecimento, AnExchangePlaceReadOnAHeldFileIsCheckedByTheSettlement) {

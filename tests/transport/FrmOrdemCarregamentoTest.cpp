@@ -387,6 +387,23 @@ TEST_F(OrdemCarregamento, AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDe
     EXPECT_EQ(janela.TxtPedido->text(), "NF 77");
 }
 
+// An order another desk deleted since it was shown: the delete says it is
+// gone, and the order stays on screen with what was typed.
+TEST_F(OrdemCarregamento, ADeleteOfAnOrderAnotherDeskDeletedSinceItWasShownSaysSoAndKeepsTheScreen) {
+    salva("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("12");
+    teste.outraEstacao().execute("DELETE FROM OrdemCarregamento");
+    janela.TxtPedido->setText("NF 77");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    EXPECT_EQ(ordens(), 0);
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+    EXPECT_EQ(janela.TxtPedido->text(), "NF 77");
+}
+
 TEST_F(OrdemCarregamento, ASettledOrderShowsReadOnlyAndIsReportedOnce) {
     grava(teste.banco(), "OrdemCarregamento",
            {{"CartaFrete", "000015"}, {"Baixado", "S"}, {"Veiculo", "XYZ9876"}, {"adiantP", QVariant()},

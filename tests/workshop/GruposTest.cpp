@@ -163,6 +163,48 @@ TEST_F(RegistroDeSubgrupos, AGroupDeletedBeforeTheSaveIsRefusedAndNothingIsWritt
     EXPECT_TRUE(Sessao().CodigoSelecionadoSubGrupoM.isEmpty());
 }
 
+// A subgroup shown that another desk renamed or deleted since: the change and
+// the delete store nothing, say which, and the name typed stays on screen.
+TEST_F(RegistroDeSubgrupos, AChangeOrDeleteOfASubgroupAnotherDeskChangedOrDeletedSaysSo) {
+    const struct {
+        const char* outraMesa;
+        QString dito;
+        QStringList ficou;
+    } casos[] = {
+        {"UPDATE SubGrupoM SET DescSubGrupo = 'Lonas Usadas'",
+         QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                        "Verifique!!!"),
+         {"002|Freios|001|Lonas Usadas"}},
+        {"DELETE FROM SubGrupoM", QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"),
+         {}},
+    };
+    abre();
+    for (const auto& c : casos) {
+        for (const bool exclui : {false, true}) {
+            SCOPED_TRACE(std::string(c.outraMesa) + (exclui ? ", the delete" : ", the change"));
+            teste.banco().execute("DELETE FROM SubGrupoM");
+            novo("2", "Lonas");
+            grupo("2");
+            typing::type("Lonas");
+            typing::press(Qt::Key_Return);
+            ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+            teste.outraEstacao().execute(c.outraMesa);
+            janela->TxtDescricao->setText("Lonas Novas");
+            if (exclui) {
+                mesa.queueAnswer(Sim);
+                janela->CmdExcluir_Click();
+            } else {
+                janela->CmdAlterar_Click();
+            }
+            ASSERT_FALSE(mesa.messageTexts().isEmpty());
+            EXPECT_EQ(mesa.messageTexts().last(), c.dito);
+            EXPECT_EQ(subgrupos(), c.ficou);
+            EXPECT_EQ(janela->TxtDescricao->text(), "Lonas Novas") << "what was typed stays";
+            janela->CmdLimpar_Click();
+        }
+    }
+}
+
 TEST_F(RegistroDeSubgrupos, NoSubgroupIsSavedPastCode999) {
     teste.banco().execute(
         "INSERT INTO SubGrupoM (CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo) VALUES ('002', 'Freios', '999', 'Discos')");

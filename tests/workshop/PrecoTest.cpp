@@ -234,15 +234,40 @@ TEST_F(Precos, AClickOnTheGeneralModeAnnouncesTheReviewQueueOnce) {
     EXPECT_EQ(QApplication::focusWidget(), janela->OptAtualizar);
 }
 
+// Prices another desk changed or removed since they were shown are neither
+// written over nor stored again by any of the three saves: the save says
+// which, and the product stays on screen with what was typed.
 TEST_F(Precos, PricesAnotherDeskChangedSinceShownAreNotOverwritten) {
-    abre();
-    mostra("1");
-    teste.outraEstacao().execute("UPDATE TabelaPreco SET ValorUnitario = 110000");
-    janela->CmdGravaVenda_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Os preços deste produto foram alterados por outro usuário depois "
-                                          "de exibidos nesta tela. Verifique!!!");
-    EXPECT_EQ(precos().first(), "00000001|Vela|11|9,5|9");
-    EXPECT_EQ(janela->TxtNome->text(), "Vela");
+    const struct {
+        const char* nome;
+        const char* outraMesa;
+        QString recusa;
+        const char* ficou;
+    } outras[] = {
+        {"changed", "UPDATE TabelaPreco SET ValorUnitario = 110000",
+         QStringLiteral("Atenção!!! Os preços deste produto foram alterados por outro usuário depois de exibidos nesta "
+                        "tela. Verifique!!!"),
+         "00000001|Vela|11|9,5|9"},
+        {"removed", "DELETE FROM TabelaPreco",
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), ""},
+    };
+    for (const Gravacao& g : Gravacoes) {
+        for (const auto& o : outras) {
+            SCOPED_TRACE(std::string(g.nome) + ", " + o.nome);
+            abre();
+            mostra("1");
+            prepara(g.salva);
+            teste.outraEstacao().execute(o.outraMesa);
+            ((*janela).*g.salva)();
+            EXPECT_EQ(mesa.messageTexts().last(), o.recusa);
+            EXPECT_EQ(precos().join(','), o.ficou);
+            EXPECT_EQ(janela->TxtNome->text(), "Vela");
+            if (g.salva == &FrmPreco::CmdGravarNovo_Click) {
+                EXPECT_EQ(janela->TxtPreco->text(), "15") << "what was typed stays";
+            }
+            recomeca();
+        }
+    }
 }
 
 // A price another desk changed or removed since it was shown is not removed:

@@ -566,3 +566,61 @@ TEST_F(Sistemas, AKitAnotherDeskChangedSinceItWasListedIsNeitherWrittenOverNorDe
         c.confere();
     }
 }
+
+// A kit another desk deleted since it was listed here: saving a part or the
+// kit does not store it again and its delete finds nothing; each says it is
+// gone, and the kit stays on screen with what was typed.
+TEST_F(Sistemas, AKitAnotherDeskDeletedSinceItWasListedIsToldGoneAndStaysOnScreen) {
+    const QString apagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    struct Press {
+        const char* nome;
+        std::function<void()> pressiona;
+        ui::TextBox* digitada;  // the box typed into before the press, and what it holds
+        const char* digitado;
+    };
+    const Press presses[] = {
+        {"a part saved",
+         [this] {
+             janela.LstDados->setCurrentRow(0);
+             janela.TxtQuantidade->setText("3,00");
+             janela.CmdGravar_Click();
+         },
+         janela.TxtQuantidade, "3,00"},
+        {"the kit saved",
+         [this] {
+             janela.TxtDesconto->setText("12,5");
+             janela.CmdGravar_Click();
+         },
+         janela.TxtDesconto, "12,5"},
+        {"the kit deleted",
+         [this] {
+             janela.LstDados->setCurrentRow(-1);
+             mesa.queueAnswer(Sim);
+             janela.CmdExcluir_Click();
+         },
+         nullptr, nullptr},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.nome);
+        teste.banco().execute("DELETE FROM Sistema");
+        teste.banco().execute("DELETE FROM Produto WHERE Codigo = '00000005'");
+        grava(teste.banco(), "Produto", {{"Codigo", "00000005"}, {"Produto", "Kit Freio"}, {"Sistema", true}});
+        for (const auto& [codigo, parte] : {std::pair{"00000001", "Vela"}, std::pair{"00000002", "Lona"}})
+            grava(teste.banco(), "Sistema",
+                  {{"Codigo", "00000005"}, {"Descricao", "Kit Freio"}, {"CodProduto", codigo}, {"DescProduto", parte},
+                   {"Quantidade", "2,00"}});
+        abreSistema("5");
+        ASSERT_EQ(listas::linhas(*janela.LstDados).size(), 2);
+        teste.outraEstacao().execute("DELETE FROM Sistema WHERE Codigo = '00000005'");
+        p.pressiona();
+        ASSERT_FALSE(mesa.messageTexts().isEmpty());
+        EXPECT_EQ(mesa.messageTexts().last(), apagado);
+        EXPECT_TRUE(partes().isEmpty());
+        EXPECT_EQ(janela.TxtCodigo->text(), "00000005");
+        EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 2);
+        if (p.digitada) {
+            EXPECT_EQ(p.digitada->text(), p.digitado) << "what was typed stays";
+        }
+        janela.CmdLimpar_Click();
+    }
+}
