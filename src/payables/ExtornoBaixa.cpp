@@ -139,18 +139,26 @@ const char* const PartesDosLigados[] = {"na ficha do fornecedor", "nas baixas", 
 
 QString RetratoDosLigadosAoTitulo(const db::Database& banco, const QString& controle) {
     const QVariantList k{controle};
-    QString lancamentos = RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancContaCorrente WHERE Controle = ?"), k);
+    const QString doLancamento =
+        QStringLiteral("SELECT * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND "
+                       "Historico = ? AND Documento = ?");
+    // Each bank entry is found by its key, as its reversal deletes it: the
+    // one the title names (a bank settlement stored before settlements were
+    // kept in rows has no other), then each settlement's bank part's.
+    QString lancamentos;
+    if (db::Recordset titulo = banco.openRecordset(QStringLiteral("SELECT Banco, Agencia, ContaCorrente, Historico, "
+                                                                  "ncheque FROM ContaPagar WHERE Controle = ?"),
+                                                   k);
+        !titulo.eof() && !titulo["Banco"].toString().isEmpty())
+        lancamentos = RetratoDasLinhas(banco, doLancamento,
+                                       {CodigoDigitado(titulo["Banco"].toString(), 3), titulo["Agencia"].value(),
+                                        titulo["ContaCorrente"].value(), CodigoDigitado(titulo["Historico"].toString(), 3),
+                                        titulo["ncheque"].value()});
     QString emitidos;
-    // The bank entry a settlement's bank part wrote is found by its key, as
-    // its reversal deletes it (the cheque printing's carries no title).
     for (db::Recordset baixa = leBaixasDoTitulo(banco, controle); !baixa.eof(); baixa.moveNext()) {
         const std::optional<ParteBancaria> parte = parteBancaria(baixa);
         if (!parte) continue;
-        lancamentos += u'\x1e' + RetratoDasLinhas(banco,
-                                                  QStringLiteral("SELECT * FROM LancContaCorrente WHERE Banco = ? AND "
-                                                                 "Agencia = ? AND Conta = ? AND Historico = ? AND "
-                                                                 "Documento = ?"),
-                                                  chaveDoLancamento(*parte));
+        lancamentos += u'\x1e' + RetratoDasLinhas(banco, doLancamento, chaveDoLancamento(*parte));
         emitidos += u'\x1e' + RetratoDasLinhas(banco,
                                                QStringLiteral("SELECT * FROM Cheque WHERE Banco = ? AND Agencia = ? AND "
                                                               "Conta = ? AND Cheque = ?"),
