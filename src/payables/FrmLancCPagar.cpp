@@ -619,6 +619,9 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
                 TabContaPagar.update();
             }
             passo = Passo::Ficha;
+            // A new title's ledger row is added here, under the number its
+            // insert found free; a changed title's is rewritten only as
+            // compared above.
             LancaFichaFornecedor(banco, Cabecalho->ficha(Cabecalho->TxtControle->text()));
             escrita.commit();
             desfeito.dismiss();
