@@ -47,10 +47,20 @@ db::Recordset tituloNoEstado(const db::Database& banco, const LinhaMostrada& mos
     return titulo;
 }
 
-db::Recordset lancamentoDe(const db::Database& banco, const LancamentoDaBaixa& l) {
-    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+// The title's linked rows as shown, or the refusal that names what changed.
+void exigeLigados(const db::Database& banco, const std::optional<QString>& ligados, const QString& controle) {
+    if (const std::optional<QString> recusa = LigadosAoTituloMudados(banco, ligados, controle))
+        throw RecusaNaBaixa(*recusa, true);
+}
+
+void procuraLancamento(db::Recordset& rs, const LancamentoDaBaixa& l) {
     rs.setIndex(QStringLiteral("lancamento2"));
     rs.seek({l.banco, l.agencia, l.conta, l.historico, l.documento});
+}
+
+db::Recordset lancamentoDe(const db::Database& banco, const LancamentoDaBaixa& l) {
+    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+    procuraLancamento(rs, l);
     return rs;
 }
 
@@ -215,12 +225,14 @@ bool nomeiaLancamento(const LancamentoDaBaixa& l) {
 // Such a title's newest settlement is reversed as the payables entry
 // reverses it: its bank entry is the one its settlement row names, given back
 // as that window posted it, and the rest of the payment goes with it.
-void extornaPagamentoDaEntrada(const db::Database& banco, const LinhaMostrada& mostrado, const QString& excluiChequeDa) {
+void extornaPagamentoDaEntrada(const db::Database& banco, const LinhaMostrada& mostrado,
+                               const std::optional<QString>& ligados, const QString& excluiChequeDa) {
     db::Transaction escrita(banco);
     const db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
         return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
     });
     const QString controle = mostrado.codigo();
+    NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { exigeLigados(banco, ligados, controle); });
     const std::optional<UltimaBaixa> ultima =
         NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, controle); });
     if (!ultima)
@@ -269,21 +281,27 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& b) {
     escrita.commit();
 }
 
-void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l,
-                          const QString& excluiChequeDa) {
+void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado, const std::optional<QString>& ligados,
+                          const LancamentoDaBaixa& l, const QString& excluiChequeDa) {
     if (!nomeiaLancamento(l)) {
-        extornaPagamentoDaEntrada(banco, mostrado, excluiChequeDa);
+        extornaPagamentoDaEntrada(banco, mostrado, ligados, excluiChequeDa);
         return;
     }
     db::Transaction escrita(banco);
     const QString controle = mostrado.codigo();
     // The settlement reversed is the one shown, found by its bank entry,
     // whatever the title was paid besides and in whichever order.
-    db::Recordset lancamento = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return lancamentoDe(banco, l); });
+    db::Recordset lancamento;
+    NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
+        lancamento = banco.openTable(QStringLiteral("LancContaCorrente"));
+        procuraLancamento(lancamento, l);
+    });
     exigeLancamentoReversivel(lancamento);
     db::Recordset titulo = NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] {
         return tituloNoEstado(banco, mostrado, QStringLiteral("S"), MensagemPagamentosAlterados);
     });
+    // What the reversal deletes or releases, as it was shown with the title.
+    NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { exigeLigados(banco, ligados, controle); });
     const std::optional<QString> baixa =
         NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { return BaixaDoLancamento(banco, controle, l); });
     if (!baixa) {
@@ -302,8 +320,8 @@ void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostra
     escrita.commit();
 }
 
-void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& l,
-                   const Reagrupamento& novo) {
+void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, const std::optional<QString>& ligados,
+                   const LancamentoDaBaixa& l, const Reagrupamento& novo) {
     db::Transaction escrita(banco);
     db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
     const LinhaMostrada::Situacao situacao = mostrado.confere(titulo, QStringLiteral("ContaPagar1"));
@@ -312,6 +330,8 @@ void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, con
     if (situacao == LinhaMostrada::Situacao::Alterada)
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"),
                             true);
+    // The entry is rewritten with the title only as it was shown.
+    exigeLigados(banco, ligados, mostrado.codigo());
     titulo.edit();
     titulo["Grupo"] = FormataCampo(novo.grupo, QStringLiteral("0000"));
     titulo["DescGrupo"] = novo.descGrupo;

@@ -67,11 +67,14 @@ void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
 // newest settlement is reversed whole, as that window reverses it. Refused
 // (RecusaNaBaixa, nothing written) when the entry is not found, was written
 // by the cheque printing, is reconciled, or the title is no longer settled
-// or no longer as shown. The cheque issued for the settlement goes with it
+// or no longer as shown, or what it deletes or releases (its ledger rows,
+// settlements, bank entries, cheques and cash rows: `ligados`, as
+// RetratoDosLigadosAoTitulo read them when the title was shown) is not as
+// shown. The cheque issued for the settlement goes with it
 // when `excluiChequeDa` names that settlement (the clerk's answer, asked
 // before the transaction).
 void ExtornaBaixaBancaria(const db::Database& banco, const LinhaMostrada& mostrado,
-                          const LancamentoDaBaixa& lancamento, const QString& excluiChequeDa = {});
+                          const std::optional<QString>& ligados, const LancamentoDaBaixa& lancamento, const QString& excluiChequeDa = {});
 
 // The settlement row that reversal acts on: the one whose bank part posted
 // the entry named, or for a title paid in the payables entry its newest;
@@ -85,9 +88,11 @@ struct Reagrupamento {
 };
 // Rewrites the title shown (`mostrado`, its row as the window read it) with
 // its group, subgroup and observation, and the same in the entry (when one
-// is named and found), in one transaction. Refused when another desk deleted
-// or changed the title since it was shown.
-void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, const LancamentoDaBaixa& lancamento,
+// is named and found), in one transaction. Refused when the title, or its
+// linked rows (`ligados`, the entry among them), were deleted or changed
+// since it was shown.
+void RegrupaTitulo(const db::Database& banco, const LinhaMostrada& mostrado, const std::optional<QString>& ligados,
+                   const LancamentoDaBaixa& lancamento,
                    const Reagrupamento& novo);
 
 extern const char* const MensagemContaNaoCadastrada;

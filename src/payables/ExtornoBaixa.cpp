@@ -2,6 +2,7 @@
 
 #include "banking/MovimentoConta.h"
 #include "core/Mensagens.h"
+#include "core/Retrato.h"
 #include "core/Session.h"
 #include "payables/BaixaTitulo.h"
 #include "payables/RegrasDoTitulo.h"
@@ -51,6 +52,11 @@ void esqueceBaixaBancaria(db::Recordset& titulo, const db::Recordset& baixa) {
 
 db::Recordset leBaixa(const db::Database& banco, const QString& codigo) {
     return banco.openRecordset(QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Codigo = ?"), {codigo});
+}
+
+db::Recordset leBaixasDoTitulo(const db::Database& banco, const QString& controle) {
+    return banco.openRecordset(QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Controle = ? ORDER BY Codigo"),
+                               {controle});
 }
 
 QVariantList chaveDoLancamento(const ParteBancaria& parte) {
@@ -124,7 +130,87 @@ bool perguntaExcluiCheque() {
     return sessao.MsgResposta == ui::vbYes;
 }
 
+// The parts of the portrait of a title's linked rows, in the order it
+// joins them, as the refusal names them.
+const char* const PartesDosLigados[] = {"na ficha do fornecedor", "nas baixas",  "no conta corrente",
+                                        "nos cheques emitidos",   "nos cheques recebidos", "no caixa"};
+
 }  // namespace
+
+QString RetratoDosLigadosAoTitulo(const db::Database& banco, const QString& controle) {
+    const QVariantList k{controle};
+    const QString doLancamento =
+        QStringLiteral("SELECT * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND "
+                       "Historico = ? AND Documento = ?");
+    // Each bank entry is found by its key, as its reversal deletes it: the
+    // one the title names (a bank settlement stored before settlements were
+    // kept in rows has no other), then each settlement's bank part's.
+    QString lancamentos;
+    if (db::Recordset titulo = banco.openRecordset(QStringLiteral("SELECT Banco, Agencia, ContaCorrente, Historico, "
+                                                                  "ncheque FROM ContaPagar WHERE Controle = ?"),
+                                                   k);
+        !titulo.eof() && !titulo["Banco"].toString().isEmpty())
+        lancamentos = RetratoDasLinhas(banco, doLancamento,
+                                       {CodigoDigitado(titulo["Banco"].toString(), 3), titulo["Agencia"].value(),
+                                        titulo["ContaCorrente"].value(), CodigoDigitado(titulo["Historico"].toString(), 3),
+                                        titulo["ncheque"].value()});
+    QString emitidos;
+    for (db::Recordset baixa = leBaixasDoTitulo(banco, controle); !baixa.eof(); baixa.moveNext()) {
+        const std::optional<ParteBancaria> parte = parteBancaria(baixa);
+        if (!parte) continue;
+        lancamentos += u'\x1e' + RetratoDasLinhas(banco, doLancamento, chaveDoLancamento(*parte));
+        emitidos += u'\x1e' + RetratoDasLinhas(banco,
+                                               QStringLiteral("SELECT * FROM Cheque WHERE Banco = ? AND Agencia = ? AND "
+                                                              "Conta = ? AND Cheque = ?"),
+                                               {parte->banco, parte->agencia, parte->conta, parte->documento});
+    }
+    return QStringList{
+        RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancFornecedor WHERE CodigoVenda = ?"), k),
+        // The payment each settlement made, the rows it posted named; its
+        // link to the ledger row a cheque issue wrote is that window's.
+        RetratoDasLinhas(banco,
+                         QStringLiteral("SELECT Codigo, Controle, Data, Valor, Juros, Desconto, Autoriza, EmDinheiro, "
+                                        "EmCheque, EmBanco, EmNota, EmOutros, Banco, Agencia, Conta, Historico, "
+                                        "Documento, NotaBaixa, CodigoCaixa FROM ContaPagarBaixa WHERE Controle = ?"),
+                         k),
+        lancamentos,
+        emitidos,
+        RetratoDasLinhas(banco,
+                         QStringLiteral("SELECT * FROM ChequeC WHERE BaixaCP <> '' AND BaixaCP IN (SELECT Codigo FROM "
+                                        "ContaPagarBaixa WHERE Controle = ?)"),
+                         k),
+        RetratoDasLinhas(banco,
+                         QStringLiteral("SELECT * FROM LancCaixa WHERE Codigo IN (SELECT CodigoCaixa FROM "
+                                        "ContaPagarBaixa WHERE Controle = ?)"),
+                         k),
+    }.join(u'\x1d');
+}
+
+std::optional<QString> LigadosAoTituloMudados(const db::Database& banco, const std::optional<QString>& mostrados,
+                                              const QString& controle) {
+    if (!mostrados)
+        return QStringLiteral("Atenção!!! Os lançamentos ligados ao título %1 não puderam ser lidos quando o título foi "
+                              "exibido nesta tela. Exiba o título novamente.")
+            .arg(controle);
+    if (LinhaMostrada::confere(*mostrados, RetratoDosLigadosAoTitulo(banco, controle)) == LinhaMostrada::Situacao::Igual)
+        return std::nullopt;
+    const QStringList antes = mostrados->split(u'\x1d');
+    const QStringList agora = RetratoDosLigadosAoTitulo(banco, controle).split(u'\x1d');
+    QStringList partes;
+    for (qsizetype i = 0; i < qsizetype(std::size(PartesDosLigados)); ++i)
+        if (antes.value(i) != agora.value(i)) partes << QString::fromUtf8(PartesDosLigados[i]);
+    const QString onde = partes.size() > 1 ? partes.mid(0, partes.size() - 1).join(QStringLiteral(", ")) +
+                                                 QStringLiteral(" e ") + partes.back()
+                                           : partes.value(0);
+    return QStringLiteral("Atenção!!! Os lançamentos do título %1 %2 foram alterados depois de exibido o título nesta "
+                          "tela. Nada foi gravado. Verifique!!!")
+        .arg(controle, onde);
+}
+
+void ExigeLigadosAoTitulo(const db::Database& banco, const std::optional<QString>& mostrados, const QString& controle) {
+    if (const std::optional<QString> recusa = LigadosAoTituloMudados(banco, mostrados, controle))
+        throw RecusaDoPrograma(*recusa);
+}
 
 void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
     const QString controle = baixa["Controle"].toString();
@@ -264,6 +350,9 @@ void exigeComoMostrados(const db::Database& banco, const ExtornoDoTitulo& e) {
             db::Recordset baixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
             e.baixa.exigeIgual(baixa, QStringLiteral("ContaPagarBaixa1"));
         }
+        // What the reversal deletes or releases besides: the settlement's
+        // bank entry, its cheques, its cash-book row, its ledger row.
+        if (!e.titulo.vazia()) ExigeLigadosAoTitulo(banco, e.ligados, e.controle);
     } catch (const RecusaDoPrograma& recusa) {
         throw RecusaNaBaixa(recusa.mensagem(), true);
     }

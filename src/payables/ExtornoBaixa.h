@@ -63,6 +63,22 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
 // row that paid it. The row itself is left to the caller.
 void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa);
 
+// What the title's own writes and its payments wrote elsewhere, as one
+// portrait (RetratoDasLinhas) in parts: its rows in the supplier's ledger,
+// its settlements, their bank entries, the cheques issued and received for
+// them and their cash-book rows. A change, a delete or a reversal of the
+// title writes over or deletes them: each keeps them as they stood when the
+// title was shown and compares inside its write, so that what another desk
+// (or another window) wrote there since is never lost unseen.
+QString RetratoDosLigadosAoTitulo(const db::Database& banco, const QString& controle);
+// Why the title's linked rows can no longer be written over, naming the
+// parts that changed since `mostrados` (none: a held file kept them unread
+// when the title was shown), or nothing.
+std::optional<QString> LigadosAoTituloMudados(const db::Database& banco, const std::optional<QString>& mostrados,
+                                              const QString& controle);
+// The same inside a write that refuses by throwing RecusaDoPrograma.
+void ExigeLigadosAoTitulo(const db::Database& banco, const std::optional<QString>& mostrados, const QString& controle);
+
 // The title's newest settlement as the window showed it.
 struct ExtornoDoTitulo {
     QString controle;
@@ -75,6 +91,9 @@ struct ExtornoDoTitulo {
     // gone since.
     LinhaMostrada titulo;
     LinhaMostrada baixa;
+    // The title's linked rows as the window showed them with the title
+    // (RetratoDosLigadosAoTitulo): compared wherever the title is.
+    std::optional<QString> ligados;
 };
 
 // The settlement row of the title whose bank part posted this entry; none

@@ -330,6 +330,7 @@ void FrmLancCPagar::LimpaCampos() {
     baixaMostrada_.esquece();
     carregado_.clear();
     mostrado_.esquece();
+    ligadosMostrados_.reset();
     LimpaSelecao();
 }
 
@@ -459,6 +460,7 @@ void FrmLancCPagar::MostraDados() {
         // keeps there besides (the subgroup, the bank part) is no change of it.
         mostrado_.guarda(rs, carregado_,
                          {.so = camposDasColunas(colunas()) + camposDasColunas(Baixa->colunasDosValores())});
+        ligadosMostrados_ = leLigadosAoTitulo(carregado_);
         // A count never kept shows as none.
         Cabecalho->TxtParcela->setText(
             FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
@@ -609,12 +611,17 @@ bool FrmLancCPagar::GravaTitulo(bool novo, Contador contador) {
                 if (!recusa.isEmpty()) throw Recusa{};
                 // Nor changed there in any other way since it was shown.
                 mostrado_.exigeIgual(TabContaPagar, QStringLiteral("ContaPagar1"));
+                // Nor its ledger row, rewritten below from what is typed.
+                ExigeLigadosAoTitulo(banco, ligadosMostrados_, carregado_);
                 Cabecalho->TxtControle->setText(carregado_);
                 TabContaPagar.edit();
                 GravaDados(TabContaPagar);
                 TabContaPagar.update();
             }
             passo = Passo::Ficha;
+            // A new title's ledger row is added here, under the number its
+            // insert found free; a changed title's is rewritten only as
+            // compared above.
             LancaFichaFornecedor(banco, Cabecalho->ficha(Cabecalho->TxtControle->text()));
             escrita.commit();
             desfeito.dismiss();
@@ -727,6 +734,8 @@ void FrmLancCPagar::CmdExcluir_Click() {
             recusa = recusaDoTitulo(false);
             if (!recusa.isEmpty()) throw Recusa{};
             mostrado_.exigeIgual(TabContaPagar, QStringLiteral("ContaPagar1"));
+            // Its ledger rows go with it only as they were shown.
+            ExigeLigadosAoTitulo(banco, ligadosMostrados_, carregado_);
             ExcluiTitulo(banco, carregado_);
             escrita.commit();
         } catch (const Recusa&) {

@@ -201,4 +201,8 @@ private:
     LinhaMostrada mostrado_;
     // Its newest settlement as shown: the reversal takes it back only so.
     LinhaMostrada baixaMostrada_;
+    // What the title wrote elsewhere (its ledger rows, its settlements and
+    // what they posted) as shown with it: a change, delete or reversal
+    // writes over them only so. None when a held file kept them unread.
+    std::optional<QString> ligadosMostrados_;
 };

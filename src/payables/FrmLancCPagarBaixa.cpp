@@ -236,7 +236,8 @@ bool FrmLancCPagar::ExtornaTitulo() {
                             .fornecedor = CodigoDaCaixa(*Cabecalho->TxtFornecedor),
                             .codigoUltimaBaixa = CodigoUltimaBaixa,
                             .titulo = mostrado_,
-                            .baixa = baixaMostrada_};
+                            .baixa = baixaMostrada_,
+                            .ligados = ligadosMostrados_};
     try {
         extorno.excluiCheque = PerguntaSeExcluiChequeDaBaixa(banco, CodigoUltimaBaixa);
     } catch (const db::Error& erro) {

@@ -199,6 +199,7 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
         // A number not stored starts a new title: only saving belongs to it.
         carregado_.clear();
         mostrado_.esquece();
+        ligadosMostrados_.reset();
         poe(CmdGravar, true, true);
         for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
         CmdAlterar->setEnabled(false);
@@ -249,6 +250,7 @@ void FrmLancCPagarS::LimpaCampos() {
     TipoGrupoSelecionado.clear();
     carregado_.clear();
     mostrado_.esquece();
+    ligadosMostrados_.reset();
     DesabilitaBaixa();
     // A reversal or a regroup belongs to a title on screen: none is left.
     CmdGravar->show();
@@ -308,6 +310,7 @@ void FrmLancCPagarS::mostraTitulo() {
     mostrado_.guarda(TabContaPagar, carregado_,
                      {.so = camposDasColunas(colunas()) + camposDasColunas(Baixa->colunas()) +
                             QStringList{QStringLiteral("QuantidadeParcelas")}});
+    ligadosMostrados_ = leLigadosAoTitulo(carregado_);
     devido_ = DevidoPeloTitulo(TabContaPagar);
 }
 
@@ -633,6 +636,17 @@ void FrmLancCPagarS::CmdAlterar_Click() {
     if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
     QString recusa;
     bool mudado = false;
+    const auto confere = [this, &recusa, &mudado] {
+        // A title paid in either window, on any desk, is changed no more;
+        // one changed elsewhere since it was shown is not written over.
+        recusa = RecusaDoTitulo(TabContaPagar, carregado_).value_or(QString());
+        mudado = recusa.isEmpty() &&
+                 mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual;
+        // Nor is its ledger row, rewritten with it, unless as it was shown.
+        if (recusa.isEmpty() && !mudado)
+            recusa = LigadosAoTituloMudados(Sessao().BancoDados, ligadosMostrados_, carregado_).value_or(QString());
+        return recusa.isEmpty() && !mudado;
+    };
     const bool gravado = altera(
         TabContaPagar,
         [this](db::Recordset& rs) {
@@ -640,14 +654,7 @@ void FrmLancCPagarS::CmdAlterar_Click() {
             // The supplier's ledger row follows the title in the same write.
             ReescreveFichaFornecedor(Sessao().BancoDados, Cabecalho->ficha(carregado_));
         },
-        [this, &recusa, &mudado] {
-            // A title paid in either window, on any desk, is changed no more;
-            // one changed elsewhere since it was shown is not written over.
-            recusa = RecusaDoTitulo(TabContaPagar, carregado_).value_or(QString());
-            mudado = recusa.isEmpty() &&
-                     mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual;
-            return recusa.isEmpty() && !mudado;
-        });
+        confere);
     // Refused for another desk's change or payment, the title typed stays
     // on screen: the clerk compares it with the one stored.
     if (mudado) {
@@ -682,6 +689,8 @@ bool FrmLancCPagarS::excluiTitulo() {
         if (recusa.isEmpty() &&
             mostrado_.confere(TabContaPagar, QStringLiteral("ContaPagar1")) != LinhaMostrada::Situacao::Igual)
             recusa = QString::fromUtf8(MensagemAlteradoEmOutroTerminal);
+        // Nor do its ledger rows go with it unless as they were shown.
+        if (recusa.isEmpty()) recusa = LigadosAoTituloMudados(banco, ligadosMostrados_, carregado_).value_or(QString());
         if (recusa.isEmpty()) {
             ExcluiTitulo(banco, carregado_);
             escrita.commit();
@@ -740,7 +749,7 @@ void FrmLancCPagarS::CmdGrupo_Click() {
             const Reagrupamento novo{CodigoDaCaixa(*Cabecalho->TxTGrupo), Cabecalho->LblDescGrupo->text(),
                                      TipoGrupoSelecionado,        CodigoDaCaixa(*TxtSubGrupo),
                                      LblDescSubGrupo->text(),     Cabecalho->TxtObservacao->text()};
-            RegrupaTitulo(Sessao().BancoDados, mostrado_, lancamento, novo);
+            RegrupaTitulo(Sessao().BancoDados, mostrado_, ligadosMostrados_, lancamento, novo);
             escrita.commit();
         }))
         LimpaCamposFoco();
@@ -820,6 +829,7 @@ void FrmLancCPagarS::CmdExtorna_Click() {
         return;
     }
     const LinhaMostrada mostrado = mostrado_;
+    const std::optional<QString> ligados = ligadosMostrados_;
     const LancamentoDaBaixa lancamento = Baixa->lancamento();
     // Whether the cheque issued for the payment goes too is asked before
     // the reversal's transaction, as the payables entry asks it.
@@ -836,7 +846,7 @@ void FrmLancCPagarS::CmdExtorna_Click() {
     bool recusada = false;
     const bool extornada = escreve([&] {
         try {
-            ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, lancamento, excluiChequeDa);
+            ExtornaBaixaBancaria(Sessao().BancoDados, mostrado, ligados, lancamento, excluiChequeDa);
         } catch (const RecusaNaBaixa&) {
             recusada = true;
             throw;

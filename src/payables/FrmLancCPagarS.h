@@ -148,6 +148,10 @@ private:
     // That title's row as it was shown: a write over it refuses when another
     // desk changed it since.
     LinhaMostrada mostrado_;
+    // What the title wrote elsewhere (its ledger rows, its settlements and
+    // what they posted) as shown with it: a change, delete, regroup or
+    // reversal writes over them only so. None when a held file kept them unread.
+    std::optional<QString> ligadosMostrados_;
     // What that title owed as it was shown.
     Currency devido_;
     bool procurando_ = false;

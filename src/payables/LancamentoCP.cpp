@@ -1,7 +1,9 @@
 #include "payables/LancamentoCP.h"
 
 #include "banking/GeraCodigo.h"
+#include "core/BancoDados.h"
 #include "core/Formatacao.h"
+#include "payables/ExtornoBaixa.h"
 #include "core/ValidaData.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
@@ -117,6 +119,15 @@ void LancamentoCP::limpaCamposDoTitulo() {
     Cabecalho->LblQtdParcelas->hide();
     Cabecalho->TxtQtdParcelas->hide();
     Cabecalho->TxtParcela->setText(QStringLiteral("01"));
+}
+
+std::optional<QString> LancamentoCP::leLigadosAoTitulo(const QString& controle) {
+    try {
+        return RetratoDosLigadosAoTitulo(Sessao().BancoDados, controle);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return std::nullopt;
+    }
 }
 
 void LancamentoCP::repousaCampos(const QWidget* emUso) const {

@@ -110,4 +110,9 @@ protected:
     // Every box of the window's table emptied, the processing date and the
     // count back to their start.
     void limpaCamposDoTitulo();
+
+    // What the title shown wrote elsewhere, read as it is shown
+    // (RetratoDosLigadosAoTitulo); none, told as busy, when a held file
+    // keeps it unread: the writes that would go over it refuse then.
+    std::optional<QString> leLigadosAoTitulo(const QString& controle);
 };

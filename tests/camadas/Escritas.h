@@ -679,6 +679,8 @@ inline const std::vector<Isenta> Isentas = {
     {"FrmProduto::gravaEstoqueEPreco",
      "a new product's stock row: the units typed added to those on hand (a balance), another desk's limits kept"},
     {"FrmLancCPDireto::GravaTitulo", "a new title and its supplier ledger row, both made by this write"},
+    {"payables/BaixaTitulo.cpp: lancaCaixa",
+     "the settlement row the payment's own write has just added is given the code of the cash-book row it adds"},
     {"FrmMovOcorencia::baixaAgendamento",
      "the scheduled contact answered is marked done, that flag alone written, by the save of the answer"},
     {"FaturaReserva", "the invoice numbers a desk holds while it types one: a counter, no row any window shows"},

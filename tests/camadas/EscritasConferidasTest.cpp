@@ -22,17 +22,6 @@ QStringList comoTexto(const QList<escritas::Falta>& faltas) {
 // what a reversal takes back). They are faults still to mend, not writes
 // that need no check: one mended comes off this list, and none is added.
 const QStringList AindaAbertas = {
-    "FrmLancCPagar::CmdGravar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
-    "FrmLancCPagar::CmdGravar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
-    "FrmLancCPagar::CmdAlterar_Click: calls FrmLancCPagar::GravaTitulo (LancFornecedor)",
-    "FrmLancCPagar::CmdExcluir_Click: calls ExcluiTitulo (LancFornecedor)",
-    "FrmLancCPagar::CmdBaixar_Click: calls FrmLancCPagar::BaixaTitulo (ContaPagarBaixa)",
-    "FrmLancCPagar::CmdExtornar_Click: calls FrmLancCPagar::ExtornaTitulo (ChequeC,LancContaCorrente,Cheque,LancCaixa,LancFornecedor)",
-    "FrmLancCPagarS::CmdAlterar_Click: calls ReescreveFichaFornecedor (LancFornecedor)",
-    "FrmLancCPagarS::CmdExcluir_Click: calls FrmLancCPagarS::excluiTitulo (LancFornecedor)",
-    "FrmLancCPagarS::CmdGrupo_Click: calls RegrupaTitulo (LancContaCorrente)",
-    "FrmLancCPagarS::CmdExtorna_Click: calls ExtornaBaixaBancaria "
-    "(ChequeC,LancContaCorrente,Cheque,LancCaixa,ContaPagarBaixa,LancFornecedor,?)",
     "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens,LancCliente)",
     "FrmFatura::CmdExcluirFatura_Click: DELETE FROM FaturaParametros (FaturaParametros)",
     "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "

@@ -3,6 +3,7 @@
 
 #include "payables/BaixaBancaria.h"
 #include "payables/BaixaTitulo.h"
+#include "payables/ExtornoBaixa.h"
 #include "platform/db/Database.h"
 #include "platform/value/Clock.h"
 #include "platform/db/Recordset.h"
@@ -79,6 +80,8 @@ public:
         m.guarda(titulo(), "00001");
         return m;
     }
+    // The title's linked rows as a window showing it now reads them.
+    std::optional<QString> ligados() { return RetratoDosLigadosAoTitulo(banco(), "00001"); }
     db::Recordset lancamento(const QString& historico) {
         db::Recordset rs = banco().openTable("LancContaCorrente");
         rs.setIndex("lancamento2");
@@ -151,11 +154,11 @@ TEST_F(BaixaBancariaTeste, ASettlementMovesTheAccountByItsHistoryAndItsReversalP
 
         const LancamentoDaBaixa chave{"001", "12a", "500-1", c.historico, "161201"};
         if (!c.extornavel) {
-            EXPECT_THROW(ExtornaBaixaBancaria(banco(), mostrado(), chave), RecusaNaBaixa);
+            EXPECT_THROW(ExtornaBaixaBancaria(banco(), mostrado(), ligados(), chave), RecusaNaBaixa);
             EXPECT_EQ(figuras(), c.depois);
             continue;
         }
-        ExtornaBaixaBancaria(banco(), mostrado(), chave);
+        ExtornaBaixaBancaria(banco(), mostrado(), ligados(), chave);
         EXPECT_EQ(figuras(), antes);
         EXPECT_TRUE(lancamento(c.historico).noMatch());
         t = titulo();
@@ -229,14 +232,14 @@ TEST_F(BaixaBancariaTeste, AReversalIsRefusedForAMissingEntryOrOneOfTheChequePri
     // The entry the settlement wrote is sought by what its row names.
     banco().execute("UPDATE LancContaCorrente SET Documento = '999999'");
     try {
-        ExtornaBaixaBancaria(banco(), mostrado(), chave);
+        ExtornaBaixaBancaria(banco(), mostrado(), ligados(), chave);
         ADD_FAILURE() << "a missing entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().startsWith("ATENÇÃO!!! Não foi encontrado o lançamento"));
     }
     banco().execute("UPDATE LancContaCorrente SET Documento = '161201', Controle = '99999'");
     try {
-        ExtornaBaixaBancaria(banco(), mostrado(), chave);
+        ExtornaBaixaBancaria(banco(), mostrado(), ligados(), chave);
         ADD_FAILURE() << "a cheque entry is not refused";
     } catch (const RecusaNaBaixa& recusa) {
         EXPECT_TRUE(recusa.mensagem().contains("tela de impressão de cheques"));
@@ -248,7 +251,7 @@ TEST_F(BaixaBancariaTeste, AReversalIsRefusedForAMissingEntryOrOneOfTheChequePri
 TEST_F(BaixaBancariaTeste, RegroupingASettledTitleCarriesTheGroupIntoItsEntry) {
     historicoDoTipo("050", "D");
     PostaBaixaBancaria(banco(), baixa("050", "N"));
-    RegrupaTitulo(banco(), mostrado(), {"001", "12a", "500-1", "050", "161201"},
+    RegrupaTitulo(banco(), mostrado(), ligados(), {"001", "12a", "500-1", "050", "161201"},
                   {"0300", "Impostos", "C", "0007", "Federais", "Regrupado"});
     db::Recordset t = titulo();
     db::Recordset l = lancamento("050");
@@ -269,6 +272,6 @@ TEST_F(BaixaBancariaTeste, AReversalMovesTheAccountByTheEntryItDeletes) {
     PostaBaixaBancaria(banco(), baixa("050", "N"));
     banco().execute("UPDATE LancContaCorrente SET Valor = '1.010,00'");
     banco().execute("UPDATE ContaCorrente SET saldoatual = '8.990,00', totaldebito = '1.510,00'");
-    ExtornaBaixaBancaria(banco(), mostrado(), {"001", "12a", "500-1", "050", "161201"});
+    ExtornaBaixaBancaria(banco(), mostrado(), ligados(), {"001", "12a", "500-1", "050", "161201"});
     EXPECT_EQ(figuras(), (QStringList{"10.000,00", "8.000,00", "0,00", "500,00"}));
 }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -673,4 +674,142 @@ TEST_F(DuasJanelasCP, TheEntryChangesATitleWhoseSubgroupTheOtherWindowChanged) {
     entrada.CmdAlterar_Click();
     EXPECT_EQ(mesa.messageTexts(), QStringList{AlteradoNestaMesa().mensagem()});
     EXPECT_EQ(titulo()["Observacao"].toString(), "NF 124");
+}
+
+// What a title wrote elsewhere (its row on the supplier's sheet, its
+// settlement's bank entry) is written over or deleted with it only as it
+// stood when the title was shown, in either window: another desk's change
+// of it since refuses the command, naming the part changed, stores nothing,
+// keeps what was typed and the other desk's change; unchanged, the command
+// goes through.
+TEST_F(DuasJanelasCP, WhatATitleWroteElsewhereIsWrittenOverOnlyAsItWasShown) {
+    pagar::grava(banco(), "SubGrupof", {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}});
+    const QString naFicha = "UPDATE LancFornecedor SET Observacoes = 'Conferida' WHERE CodigoVenda = '00001'";
+    const QString naConta = "UPDATE LancContaCorrente SET Observacao = 'Conferido' WHERE Documento = '161201'";
+    const auto observacaoDaFicha = [this] {
+        return banco().openRecordset("SELECT Observacoes FROM LancFornecedor WHERE Historico = '020'")["Observacoes"].toString();
+    };
+    const auto observacaoDaConta = [this] {
+        return banco().openRecordset("SELECT Observacao FROM LancContaCorrente")["Observacao"].toString();
+    };
+    // An open title, as each window changes it.
+    const auto abertoNaEntrada = [this] {
+        banco().execute("UPDATE ContaPagar SET Emissao = ?, Grupo = '0101', DescGrupo = 'Pneus'", {QDate(2026, 12, 1)});
+        abre(entrada);
+        mostraNaEntrada();
+        // The number box left, as the clerk leaves it for the amount.
+        entrada.Cabecalho->TxtValor->setFocus();
+    };
+    const auto abertoComBanco = [this] {
+        banco().execute("UPDATE ContaPagar SET Emissao = ?, SubGrupo = '0001', DescSubGrupo = 'Oficina'",
+                        {QDate(2026, 12, 1)});
+        abre(comBanco);
+        comBanco.CmdLimpar_Click();
+        mostraComBanco();
+    };
+    const struct {
+        const char* comando;
+        std::function<void()> mostra;
+        std::function<void()> aperta;
+        QString mudanca;  // another desk's, once the title is shown
+        const char* parte;
+        std::function<bool()> feito;  // what the command stores
+        std::function<QString()> daOutra;  // what the other desk's change left
+        std::function<QString()> digitado;  // what stays typed when refused; none
+    } casos[] = {
+        {"FrmLancCPagar Alterar", abertoNaEntrada,
+         [this] {
+             entrada.Cabecalho->TxtValor->setText("1.750,00");
+             entrada.CmdAlterar_Click();
+         },
+         naFicha, "na ficha do fornecedor", [this] { return baixas::valor(titulo()["Valor"]) == "1.750,00"; },
+         observacaoDaFicha, [this] { return entrada.Cabecalho->TxtValor->text(); }},
+        {"FrmLancCPagar Excluir", abertoNaEntrada,
+         [this] {
+             mesa.queueAnswer(ui::vbYes);
+             entrada.CmdExcluir_Click();
+         },
+         naFicha, "na ficha do fornecedor", [this] { return titulo().noMatch(); }, observacaoDaFicha, nullptr},
+        {"FrmLancCPagarS Alterar", abertoComBanco,
+         [this] {
+             comBanco.Cabecalho->TxtValor->setText("1.750,00");
+             comBanco.CmdAlterar_Click();
+         },
+         naFicha, "na ficha do fornecedor", [this] { return baixas::valor(titulo()["Valor"]) == "1.750,00"; },
+         observacaoDaFicha, [this] { return comBanco.Cabecalho->TxtValor->text(); }},
+        {"FrmLancCPagarS Excluir", abertoComBanco,
+         [this] {
+             mesa.queueAnswer(ui::vbYes);
+             comBanco.CmdExcluir_Click();
+         },
+         naFicha, "na ficha do fornecedor", [this] { return titulo().noMatch(); }, observacaoDaFicha, nullptr},
+        // A title the window with bank settlement settled: its bank entry.
+        {"FrmLancCPagar Extornar",
+         [this] {
+             baixaComBanco();
+             mostraNaEntrada();
+         },
+         [this] {
+             mesa.queueAnswer(ui::vbYes);
+             entrada.CmdExtornar_Click();
+         },
+         naConta, "no conta corrente", [this] { return titulo()["Baixado"].toString() == "N"; }, observacaoDaConta,
+         nullptr},
+        {"FrmLancCPagarS Extorna",
+         [this] {
+             baixaComBanco();
+             comBanco.CmdLimpar_Click();
+             mostraComBanco();
+         },
+         [this] {
+             mesa.queueAnswer(ui::vbYes);
+             comBanco.CmdExtorna_Click();
+         },
+         naConta, "no conta corrente", [this] { return titulo()["Baixado"].toString() == "N"; }, observacaoDaConta,
+         nullptr},
+        {"FrmLancCPagarS Grupo",
+         [this] {
+             baixaComBanco();
+             comBanco.CmdLimpar_Click();
+             mostraComBanco();
+         },
+         [this] {
+             comBanco.CmdGrupo_Click();
+             comBanco.TxtSubGrupo->setText("0001");
+             comBanco.LblDescSubGrupo->setText("Oficina");
+             comBanco.Cabecalho->TxtObservacao->setText("Regrupado");
+             comBanco.CmdGrupo_Click();
+         },
+         naConta, "no conta corrente", [this] { return titulo()["Observacao"].toString() == "Regrupado"; },
+         observacaoDaConta, nullptr},
+    };
+    for (const auto& caso : casos) {
+        for (const bool mudado : {false, true}) {
+            SCOPED_TRACE(std::string(caso.comando) + (mudado ? ", changed at another desk" : ", unchanged"));
+            for (const char* tabela : {"ContaPagar", "ContaPagarBaixa", "LancContaCorrente", "LancFornecedor"})
+                banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+            tituloAberto();
+            caso.mostra();
+            const qsizetype ditas = mesa.messageTexts().size();
+            const QString antes = caso.daOutra();
+            if (mudado) teste.outraEstacao().execute(caso.mudanca);
+            caso.aperta();
+            const QStringList ditasAgora = mesa.messageTexts().mid(ditas);
+            if (!mudado) {
+                EXPECT_TRUE(caso.feito()) << ditasAgora.join('|').toStdString();
+                continue;
+            }
+            ASSERT_FALSE(ditasAgora.isEmpty());
+            EXPECT_EQ(ditasAgora.last(),
+                      QStringLiteral("Atenção!!! Os lançamentos do título 00001 %1 foram alterados depois de exibido o "
+                                     "título nesta tela. Nada foi gravado. Verifique!!!")
+                          .arg(QString::fromUtf8(caso.parte)));
+            EXPECT_FALSE(caso.feito());
+            EXPECT_NE(caso.daOutra(), antes);
+            EXPECT_TRUE(caso.daOutra().startsWith("Conferid"));
+            if (caso.digitado) {
+                EXPECT_EQ(caso.digitado(), "1.750,00");
+            }
+        }
+    }
 }
