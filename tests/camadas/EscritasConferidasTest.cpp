@@ -34,7 +34,6 @@ const QStringList AindaAbertas = {
     "FrmLancCPagarS::CmdExtorna_Click: calls ExtornaBaixaBancaria "
     "(ChequeC,LancContaCorrente,Cheque,LancCaixa,ContaPagarBaixa,LancFornecedor,?)",
     "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens,LancCliente)",
-    "FrmFatura::CmdExcluirFatura_Click: DELETE FROM FaturaParametros (FaturaParametros)",
     "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
     "(Nota,NotaBaixaItens,NotaBaixa,LancCliente)",
     "RegistroDeSubgrupo::CmdExcluir_Click: calls RegistroBase::exclui (?)",
