@@ -455,7 +455,7 @@ void FrmFatura::CmdExcluirFatura_Click() {
                                                       "depois de exibida a fatura nesta tela. Nada foi excluído. "
                                                       "Verifique!!!")
                                            .arg(numero));
-            if (LinhaMostrada::confere(itensListados_, RetratoDosItens(banco, numero)) != LinhaMostrada::Situacao::Igual)
+            if (LinhaMostrada::confere(itensListados_, RetratoDosItensDaFatura(banco, numero)) != LinhaMostrada::Situacao::Igual)
                 throw RecusaDoPrograma(QStringLiteral("Atenção!!! Os itens da fatura %1 foram alterados depois de "
                                                       "exibida a fatura nesta tela. Nada foi excluído. Verifique!!!")
                                            .arg(numero));

@@ -166,7 +166,7 @@ private:
         bool digitado = false;
         // Each item as read, by chaveDoItem.
         std::map<QString, LinhaMostrada> linhasMostradas;
-        // All of them as read (RetratoDosItens).
+        // All of them as read (RetratoDosItensDaFatura).
         QString retrato;
     };
     ItensDaFatura leItens();

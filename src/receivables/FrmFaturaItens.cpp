@@ -319,7 +319,7 @@ FrmFatura::ItensDaFatura FrmFatura::leItens() {
             chaveDoItem(item["Codigo"].toString(), chave.indice, item[chave.campo].toString()));
         if (primeira) mostrada->second.guarda(item, QVariantList{item["Codigo"].value(), item[chave.campo].value()});
     });
-    itens.retrato = RetratoDosItens(Sessao().BancoDados, numeroFatura());
+    itens.retrato = RetratoDosItensDaFatura(Sessao().BancoDados, numeroFatura());
     return itens;
 }
 

@@ -64,7 +64,7 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
     for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
 }
 
-QString RetratoDosItens(const db::Database& banco, const QString& fatura) {
+QString RetratoDosItensDaFatura(const db::Database& banco, const QString& fatura) {
     return RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM FaturaParametros WHERE Codigo = ?"), {fatura});
 }
 

@@ -33,7 +33,7 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
 // Every item row stored under the invoice's number as one text
 // (RetratoDasLinhas): what the item list showed, for a write that takes the
 // items with it to compare.
-QString RetratoDosItens(const db::Database& banco, const QString& fatura);
+QString RetratoDosItensDaFatura(const db::Database& banco, const QString& fatura);
 
 // The weight a column or box shows, in whole kilograms ("##,###0"); none is 0.
 Quantity QuilosMostrados(const QVariant& peso);

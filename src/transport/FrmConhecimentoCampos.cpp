@@ -60,7 +60,10 @@ void FrmConhecimento::TxtConhecimento_LostFocus() {
         TxtConhecimento->setText(numero);
     }
     if (numero == mostrado_.codigo()) return;
-    if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero) == Resposta::Encontrado) MostraDados();
+    const Resposta achado = procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero);
+    if (achado == Resposta::Encontrado) MostraDados();
+    // A new waybill: what its save would replace under the number is read now.
+    if (achado == Resposta::NaoEncontrado) leLancamentos(numero);
 }
 
 void FrmConhecimento::CmdConhecimento_Click() {

@@ -37,10 +37,6 @@ const QStringList AindaAbertas = {
     "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
     "(Nota,NotaBaixaItens,NotaBaixa,LancCliente)",
     "RegistroDeSubgrupo::CmdExcluir_Click: calls RegistroBase::exclui (?)",
-    "FrmConhecimento::CmdGravar_Click: calls FrmConhecimento::gravaComLancamentos (LancVeiculo,LancMotorista)",
-    "FrmConhecimento::CmdAlterar_Click: calls FrmConhecimento::gravaComLancamentos (LancVeiculo,LancMotorista)",
-    "FrmConhecimento::CmdCancelar_Click: calls RemoveLancamentosDaViagem (LancVeiculo,LancMotorista)",
-    "FrmConhecimento::CmdExcluir_Click: calls RemoveLancamentosDaViagem (LancVeiculo,LancMotorista)",
     "FrmFechaOS::FrmFechaOS: calls FrmFechaOS::ligaControles (?,Bloqueio)",
     "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?,Bloqueio)",
     "FrmOS::CmdGravar_Click: calls FrmOS::GravaOrdem (?)",
