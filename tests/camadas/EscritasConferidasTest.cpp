@@ -36,7 +36,6 @@ const QStringList AindaAbertas = {
     "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens,LancCliente)",
     "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
     "(Nota,NotaBaixaItens,NotaBaixa,LancCliente)",
-    "RegistroDeSubgrupo::CmdExcluir_Click: calls RegistroBase::exclui (?)",
     "FrmFechaOS::FrmFechaOS: calls FrmFechaOS::ligaControles (?,Bloqueio)",
     "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?,Bloqueio)",
     "FrmOS::CmdGravar_Click: calls FrmOS::GravaOrdem (?)",
