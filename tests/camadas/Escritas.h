@@ -689,6 +689,15 @@ inline const std::vector<Isenta> Isentas = {
      "the items of an invoice not closed yet, given up at the clerk's answer: they are the assembly of the desk that "
      "holds the number (each item's save reserves it, and one another living desk holds is left alone), a work table "
      "of that desk, whether or not its list was shown"},
+    {"receivables/ReajusteDebitos.cpp: reajustaNotas",
+     "the interest of a customer's overdue notes, recomputed from what is stored by every settlement, reversal or "
+     "entry of the customer: a column no check compares"},
+    {"receivables/ReajusteDebitos.cpp: ReajustaDebitosNaEscrita",
+     "the customer's ledger row that totals the interest of the overdue notes: a figure the readjustment alone writes, "
+     "replaced whole each time it recomputes the interest"},
+    {"Bloqueio",
+     "a customer's sale release, which serves one sale: the closing of the order it allowed withdraws it whatever it "
+     "holds, as a lock is let go"},
 };
 
 // A write left unchecked: a function whose writes neither go through the

@@ -33,14 +33,13 @@ const QStringList AindaAbertas = {
     "FrmLancCPagarS::CmdGrupo_Click: calls RegrupaTitulo (LancContaCorrente)",
     "FrmLancCPagarS::CmdExtorna_Click: calls ExtornaBaixaBancaria "
     "(ChequeC,LancContaCorrente,Cheque,LancCaixa,ContaPagarBaixa,LancFornecedor,?)",
-    "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens,LancCliente)",
+    "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens)",
     "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
-    "(Nota,NotaBaixaItens,NotaBaixa,LancCliente)",
-    "FrmFechaOS::FrmFechaOS: calls FrmFechaOS::ligaControles (?,Bloqueio)",
-    "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?,Bloqueio)",
+    "(Nota,NotaBaixaItens,NotaBaixa)",
+    "FrmFechaOS::FrmFechaOS: calls FrmFechaOS::ligaControles (?)",
+    "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?)",
     "FrmOS::CmdGravar_Click: calls FrmOS::GravaOrdem (?)",
     "FrmOS::CmdAlterar_Click: calls FrmOS::GravaOrdem (?)",
-    "FrmProduto::CmdExcluir_Click: calls FrmProduto::excluiProduto (?)",
 };
 
 // The entries of `a` that `b` does not hold, each as many times as `a` holds it more.
