@@ -309,6 +309,7 @@ void FrmFatura::devolveReservas() {
 void FrmFatura::LimpaCampos() {
     esqueceMostrada();
     itensMostrados_.clear();
+    itensListados_.clear();
     limpaColunas(colunas());
     // The items' boxes and totals go with the items.
     grade->limpa();
@@ -442,7 +443,8 @@ bool FrmFatura::limpa() {
 // Deletes the invoice shown, with its items and the receivables that its
 // ledger entry made: one unit, all of it or nothing. One another desk changed
 // since it was shown (closed again, its customer or dates rewritten, a note
-// of it paid or moved) is not deleted: what is on screen stays, to be shown again.
+// of it paid or moved, an item added, changed or removed) is not deleted:
+// what is on screen stays, to be shown again.
 void FrmFatura::CmdExcluirFatura_Click() {
     const QString numero = mostrada_.codigo();
     const bool sim = pergunta(QStringLiteral("Deseja mesmo excluir a Fatura? Atencao!!! O sistema tambem fara a "
@@ -465,6 +467,10 @@ void FrmFatura::CmdExcluirFatura_Click() {
                 throw RecusaDoPrograma(QStringLiteral("Atenção!!! As contas a receber da fatura %1 foram alteradas "
                                                       "depois de exibida a fatura nesta tela. Nada foi excluído. "
                                                       "Verifique!!!")
+                                           .arg(numero));
+            if (LinhaMostrada::confere(itensListados_, RetratoDosItensDaFatura(banco, numero)) != LinhaMostrada::Situacao::Igual)
+                throw RecusaDoPrograma(QStringLiteral("Atenção!!! Os itens da fatura %1 foram alterados depois de "
+                                                      "exibida a fatura nesta tela. Nada foi excluído. Verifique!!!")
                                            .arg(numero));
             banco.execute(QStringLiteral("DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE ") +
                               DoLancamento + u')',

@@ -166,6 +166,8 @@ private:
         bool digitado = false;
         // Each item as read, by chaveDoItem.
         std::map<QString, LinhaMostrada> linhasMostradas;
+        // All of them as read (RetratoDosItensDaFatura).
+        QString retrato;
     };
     ItensDaFatura leItens();
     void mostraItens(const ItensDaFatura& itens);
@@ -198,6 +200,9 @@ private:
     // The invoice's items as the list shows them: a pick of a document
     // again or a delete acts on its item only as it was shown.
     std::map<QString, LinhaMostrada> itensMostrados_;
+    // The same items whole, as the list shows them: the invoice's delete
+    // takes them with it only as they were listed.
+    QString itensListados_;
     // Proves to the other desks that this one still holds its reservations.
     db::Presence presenca_;
 };

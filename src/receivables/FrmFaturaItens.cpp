@@ -319,11 +319,13 @@ FrmFatura::ItensDaFatura FrmFatura::leItens() {
             chaveDoItem(item["Codigo"].toString(), chave.indice, item[chave.campo].toString()));
         if (primeira) mostrada->second.guarda(item, QVariantList{item["Codigo"].value(), item[chave.campo].value()});
     });
+    itens.retrato = RetratoDosItensDaFatura(Sessao().BancoDados, numeroFatura());
     return itens;
 }
 
 void FrmFatura::mostraItens(const ItensDaFatura& itens) {
     itensMostrados_ = itens.linhasMostradas;
+    itensListados_ = itens.retrato;
     SomaValores = itens.valores;
     SomaCobrado = itens.cobrado;
     grade->LstDados->clear();

@@ -2,6 +2,7 @@
 
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
+#include "core/Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
@@ -61,6 +62,10 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
     itens.seek({fatura});
     if (itens.noMatch()) return;
     for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
+}
+
+QString RetratoDosItensDaFatura(const db::Database& banco, const QString& fatura) {
+    return RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM FaturaParametros WHERE Codigo = ?"), {fatura});
 }
 
 Quantity QuilosMostrados(const QVariant& peso) {

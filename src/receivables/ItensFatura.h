@@ -30,6 +30,10 @@ QString CodigoDoItem(const db::Recordset& item);
 // Calls `cada` on every item row of the invoice, in the order the item list
 // shows them.
 void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::function<void(const db::Recordset&)>& cada);
+// Every item row stored under the invoice's number as one text
+// (RetratoDasLinhas): what the item list showed, for a write that takes the
+// items with it to compare.
+QString RetratoDosItensDaFatura(const db::Database& banco, const QString& fatura);
 
 // The weight a column or box shows, in whole kilograms ("##,###0"); none is 0.
 Quantity QuilosMostrados(const QVariant& peso);

@@ -553,13 +553,15 @@ void RegistroDeSubgrupo::CmdExcluir_Click() {
         return;
     }
     // The subgroup shown is compared with what is stored inside the delete's
-    // write, so that one another desk changed meanwhile is not deleted unseen.
-    const bool excluido = mostrada_.vazia()
-                              ? procura(tabela_, config_.indicePar, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()}) ==
-                                        Resposta::Encontrado &&
-                                    exclui(tabela_)
-                              : excluiMostrada(tabela_, config_.indicePar, mostrada_, Entrada::Registro);
-    if (!excluido) return;
+    // write, so that one another desk changed meanwhile is not deleted unseen;
+    // one typed and never shown, with the row this command found.
+    const QVariantList chave{TxtCodGrupo->text(), TxtCodigo->text()};
+    LinhaMostrada digitada;
+    if (mostrada_.vazia()) {
+        if (procura(tabela_, config_.indicePar, chave) != Resposta::Encontrado) return;
+        digitada.guarda(tabela_, chave);
+    }
+    if (!excluiMostrada(tabela_, config_.indicePar, mostrada_.vazia() ? digitada : mostrada_, Entrada::Registro)) return;
     BuscaCodigo();
     encerra();
 }

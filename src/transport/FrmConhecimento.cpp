@@ -368,6 +368,7 @@ void FrmConhecimento::AtivaCampos(bool ativos) { ativaCampos(ativos); }
 void FrmConhecimento::LimpaCampos() {
     mostrado_.esquece();
     liquidacao_.esquece();
+    lancamentosLidos_.reset();
     limpaColunas(campos());
     AtivaCampos(true);
     CmdGravar->setEnabled(true);
@@ -392,6 +393,7 @@ void FrmConhecimento::MostraDados() {
     recalculaPercentualDoAdiantamento();
     mostrado_.guarda(c, numero, {.so = camposDasColunas(campos())});
     liquidacao_.guarda(c, numero);
+    leLancamentos(numero);
 
     CmdGravar->setEnabled(false);
     const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
@@ -503,9 +505,48 @@ bool FrmConhecimento::gravaComLancamentos(const QString& numero, bool novo) {
                      QStringLiteral("Atanção!!! Este veículo não está cadastrado."));
         const Viagem lancamentos = viagem(numero);
         SalvaConhecimento(numero, novo);
-        RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
+        removeLancamentosLidos(numero, novo);
         LancaViagem(Sessao().BancoDados, lancamentos);
     }, true);
+}
+
+// Read with the waybill shown, or with the number of a new one: a file held
+// leaves them unread, told.
+void FrmConhecimento::leLancamentos(const QString& numero) {
+    try {
+        lancamentosLidos_ = LancamentosLidos{numero, RetratoDosLancamentosDaViagem(Sessao().BancoDados, numero)};
+    } catch (const db::Error& erro) {
+        lancamentosLidos_.reset();
+        reportaErro(erro);
+    }
+}
+
+// Inside the write: the trip's postings go only as they were read. Those of
+// a stored waybill changed since it was shown (or never read) refuse, until
+// it is shown again. A new waybill's number may carry postings no waybill
+// owns any more; changed since the number was read, or there and never
+// read, they refuse once, told, and this read is what the next save of the
+// number replaces: the clerk is never kept from saving it.
+void FrmConhecimento::removeLancamentosLidos(const QString& numero, bool novo) {
+    const db::Database& banco = Sessao().BancoDados;
+    const bool lidos = lancamentosLidos_ && lancamentosLidos_->numero == numero;
+    // A new waybill whose number was never read shows no postings.
+    const QString mostrado = lidos ? lancamentosLidos_->retrato : QString();
+    if ((lidos || novo) && LinhaMostrada::confere(mostrado, RetratoDosLancamentosDaViagem(banco, numero)) ==
+                               LinhaMostrada::Situacao::Igual) {
+        RemoveLancamentosDaViagem(banco, numero);
+        return;
+    }
+    if (!novo)
+        throw RecusaDoPrograma(QStringLiteral("Atenção!!! Os lançamentos do conhecimento %1 nas fichas do veículo e "
+                                              "do motorista foram alterados depois de exibido o conhecimento nesta "
+                                              "tela. Verifique!!!")
+                                   .arg(numero));
+    lancamentosLidos_ = LancamentosLidos{numero, RetratoDosLancamentosDaViagem(banco, numero)};
+    throw RecusaDoPrograma(QStringLiteral("Atenção!!! Há lançamentos do conhecimento %1 nas fichas do veículo e do "
+                                          "motorista que esta tela não exibiu. Gravando de novo, eles serão "
+                                          "substituídos. Verifique!!!")
+                               .arg(numero));
 }
 
 // A new waybill never takes a number another desk stored first; a change
@@ -603,7 +644,7 @@ void FrmConhecimento::CmdCancelar_Click() {
                 if (conhecimentos_.editMode() != db::EditMode::None) conhecimentos_.cancelUpdate();
                 throw;
             }
-            RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
+            removeLancamentosLidos(numero, false);
         });
         if (!cancelado) return;
     }
@@ -620,7 +661,7 @@ void FrmConhecimento::CmdExcluir_Click() {
             // said so and stays on screen.
             exigeComoMostrado();
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM Conhecimento WHERE Conhecimento = ?"), {numero});
-            RemoveLancamentosDaViagem(Sessao().BancoDados, numero);
+            removeLancamentosLidos(numero, false);
         });
         if (!excluido) return;
     }

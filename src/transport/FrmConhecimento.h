@@ -178,6 +178,8 @@ private:
     void GravaDados(db::Recordset& rs, bool novo);
     bool numeroDaTelaConfere();
     void exigeComoMostrado();
+    void leLancamentos(const QString& numero);
+    void removeLancamentosLidos(const QString& numero, bool novo);
     bool transacao(const std::function<void()>& escrita, bool confereCodigos = false);
 
     std::vector<CaixaValor> valores_;
@@ -190,4 +192,13 @@ private:
     // and apart from them what the settlement window had paid of it.
     LinhaMostrada mostrado_;
     LiquidacaoMostrada liquidacao_;
+    // The trip's postings in the vehicle and driver ledgers, read with the
+    // waybill shown or, for a new one, with its number: a save, cancel or
+    // delete replaces or removes them only as they were read. None when
+    // they were never read under the number.
+    struct LancamentosLidos {
+        QString numero;
+        QString retrato;
+    };
+    std::optional<LancamentosLidos> lancamentosLidos_;
 };

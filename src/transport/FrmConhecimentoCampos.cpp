@@ -60,7 +60,10 @@ void FrmConhecimento::TxtConhecimento_LostFocus() {
         return codigo == mostrado_.codigo() ? Resposta::NaoEncontrado
                                             : procura(conhecimentos_, QStringLiteral("Conhecimento1"), codigo);
     };
-    if (ProcuraDispondo(*TxtConhecimento, numero, busca, true) == Resposta::Encontrado) MostraDados();
+    const Resposta achado = ProcuraDispondo(*TxtConhecimento, numero, busca, true);
+    if (achado == Resposta::Encontrado) MostraDados();
+    // A new waybill: what its save would replace under the number is read now.
+    else if (achado == Resposta::NaoEncontrado && numero != mostrado_.codigo()) leLancamentos(numero);
 }
 
 void FrmConhecimento::CmdConhecimento_Click() {

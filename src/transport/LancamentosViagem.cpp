@@ -1,5 +1,6 @@
 #include "transport/LancamentosViagem.h"
 
+#include "core/Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "registries/Numeracao.h"
@@ -81,6 +82,14 @@ void LancaViagem(const db::Database& banco, const Viagem& viagem) {
 void RemoveLancamentosDaViagem(const db::Database& banco, const QString& numero) {
     banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Viagem = ?"), {numero});
     banco.execute(QStringLiteral("DELETE FROM LancMotorista WHERE Viagem = ?"), {numero});
+}
+
+QString RetratoDosLancamentosDaViagem(const db::Database& banco, const QString& numero) {
+    const QString veiculo = RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancVeiculo WHERE Viagem = ?"), {numero});
+    const QString motorista =
+        RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancMotorista WHERE Viagem = ?"), {numero});
+    // A trip without postings reads empty.
+    return veiculo.isEmpty() && motorista.isEmpty() ? QString() : veiculo + u'\x1d' + motorista;
 }
 
 QString ObservacoesDaViagem(const QString& coleta, const QString& entrega) {

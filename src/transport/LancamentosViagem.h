@@ -42,6 +42,10 @@ struct FalhaNoLancamento : std::runtime_error {
 void LancaViagem(const db::Database& banco, const Viagem& viagem);
 // Removes every row of the trip from both ledgers.
 void RemoveLancamentosDaViagem(const db::Database& banco, const QString& numero);
+// Every row of the trip in both ledgers as one text (RetratoDasLinhas): what
+// a window read of them, for the write that replaces or removes them to
+// compare.
+QString RetratoDosLancamentosDaViagem(const db::Database& banco, const QString& numero);
 
 // "Observacoes" of the rows: the two places without their outer blanks.
 QString ObservacoesDaViagem(const QString& coleta, const QString& entrega);

@@ -53,6 +53,17 @@ QString retratoDasCopias(const QString& codigo) {
            u'\x1d' + RetratoDasLinhas(banco(), QStringLiteral("SELECT Codigo, Produto FROM TabelaPreco WHERE Codigo = ?"), chave);
 }
 
+// The purchase and price rows the product's delete takes with it, the day
+// units last left the stock (the stock adjustment's) aside.
+QString retratoDoQueOProdutoLeva(const QString& codigo) {
+    const QVariantList chave{codigo};
+    return RetratoDasLinhas(banco(),
+                            QStringLiteral("SELECT Codigo, Produto, ValorUnitario, Preco2, valoratacado, precocustou, "
+                                           "precocustoa, Quantidade, DataEntrada FROM InfoProduto WHERE Codigo = ?"),
+                            chave) +
+           u'\x1d' + RetratoDasLinhas(banco(), QStringLiteral("SELECT * FROM TabelaPreco WHERE Codigo = ?"), chave);
+}
+
 // An amount of a box, or nothing for an empty box or text that is no number.
 QVariant ValorOuNulo(const QString& texto) {
     const auto valor = Currency::parse(texto);
@@ -205,8 +216,10 @@ void FrmProduto::MostraProduto() {
     mostrada_.guarda(rs, TxtCodigo->text(), {.so = camposDasColunas(colunas()) << QStringLiteral("Sistema")});
     try {
         copiasMostradas_ = retratoDasCopias(TxtCodigo->text());
+        levadoMostrado_ = retratoDoQueOProdutoLeva(TxtCodigo->text());
     } catch (const db::Error& erro) {
         copiasMostradas_.reset();
+        levadoMostrado_.reset();
         reportaErro(erro);
     }
     estadoExistente();
@@ -490,14 +503,26 @@ void FrmProduto::CmdExcluir_Click() {
     encerraComando(true);
 }
 
-// The product and its stock, purchase and price rows, all or none.
+// The product with its purchase and price rows, all or none, each as it
+// stood when the product was shown; a stock record another desk made since
+// keeps the product, as one on hand when the delete began does.
 bool FrmProduto::excluiProduto(const QString& codigo) {
     try {
         db::Transaction escrita(banco());
         confereMostrado();
+        if (!RegistroDoProduto(QStringLiteral("EstoqueAtual"), codigo).noMatch())
+            throw RecusaDoPrograma(QStringLiteral("Atenção!!! O produto %1 foi cadastrado no estoque depois de exibido "
+                                                  "nesta tela. Nada foi excluído. Verifique!!!")
+                                       .arg(codigo));
+        if (!levadoMostrado_ ||
+            LinhaMostrada::confere(*levadoMostrado_, retratoDoQueOProdutoLeva(codigo)) != LinhaMostrada::Situacao::Igual)
+            throw RecusaDoPrograma(QStringLiteral("Atenção!!! O preço ou as informações de compra do produto %1 foram "
+                                                  "alterados depois de exibido nesta tela. Nada foi excluído. "
+                                                  "Verifique!!!")
+                                       .arg(codigo));
         TabelaProduto.remove();
-        for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")})
-            banco().execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela), {codigo});
+        banco().execute(QStringLiteral("DELETE FROM InfoProduto WHERE Codigo = ?"), {codigo});
+        banco().execute(QStringLiteral("DELETE FROM TabelaPreco WHERE Codigo = ?"), {codigo});
         escrita.commit();
         return true;
     } catch (const RegistroAlterado& recusa) {

@@ -116,6 +116,8 @@ private:
     // stood then; none when a held file kept them unread. A change renames
     // them only while they are so.
     std::optional<QString> copiasMostradas_;
+    // The purchase and price rows its delete takes with it, as read with it.
+    std::optional<QString> levadoMostrado_;
     // The group the subgroup on screen belongs to.
     QString grupoDoSubgrupo_;
     // The stock limits confirmed for a new product not stored yet, under its

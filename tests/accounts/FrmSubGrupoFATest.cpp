@@ -319,3 +319,31 @@ TEST_F(Subgrupos, ACodeProposedOnAHeldFileIsReadAgainOnceFreeAndNeverAStoredOne)
         aberta.unload();
     }
 }
+
+// A subgroup whose codes are typed and never shown is deleted as the delete
+// found it: one another desk renames while the delete waits for the file is
+// told changed and stays; left alone, it goes.
+TEST_F(Subgrupos, ASubgroupTypedAndNeverShownIsDeletedOnlyAsTheDeleteFoundIt) {
+    for (const bool outraMesa : {true, false}) {
+        SCOPED_TRACE(outraMesa ? "renamed while the delete waited" : "left alone");
+        mostraLonasDoGrupo7();
+        janela.CmdLimpar_Click();
+        janela.TxtCodGrupo->setText("0007");
+        janela.TxtCodigo->setText("0002");
+        ASSERT_NE(janela.estado(), EstadoRegistro::Existente);
+        mesa.queueAnswer(Sim);
+        enquantoOutraMesaEscreve(
+            teste,
+            [&](const db::Database& outra) {
+                if (outraMesa) outra.execute("UPDATE SubGrupof SET DescSubGrupo = 'Lonas Usadas' WHERE CodSubGrupo = '0002'");
+            },
+            [this] { janela.CmdExcluir_Click(); });
+        if (outraMesa) {
+            EXPECT_EQ(mesa.messageTexts().last(),
+                      "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+            EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Usadas"}));
+        } else {
+            EXPECT_EQ(linhas(), QStringList{"0007|Veículos|0001|Pneus"});
+        }
+    }
+}

@@ -40,6 +40,10 @@ struct Funcao {
 // The table of a write the sources do not tell (a record set handed in, a
 // table named by a variable).
 inline const QString Desconhecida = QStringLiteral("?");
+// The table of the record set, or the table's name, handed in as the
+// function's parameter `k`: each call tells it by what it hands there.
+inline QString doParametro(int k) { return Desconhecida + u'#' + QString::number(k); }
+inline bool desconhecida(const QString& tabela) { return tabela.startsWith(Desconhecida); }
 
 // A place in a function that writes: its line and what it does.
 struct Sitio {
@@ -264,6 +268,7 @@ struct Chamada {
     qsizetype abre;  // just after its "("
     std::vector<int> funcoes;
     QStringList argumentos = {};  // the tables of the record sets it is handed
+    QList<QStringList> porPosicao = {};  // the same by parameter, a table named by a text among them
 };
 
 // A check of rows shown that a function makes itself: where its call ends,
@@ -434,11 +439,39 @@ inline bool aceitaArgumentos(const Funcao& f, int dados) {
 // What a call reaches, with the record sets it hands over for those the
 // function called is handed.
 inline QStringList resolvidas(const QStringList& tabelas, const Chamada& ch) {
-    if (!tabelas.contains(Desconhecida) || ch.argumentos.isEmpty()) return tabelas;
-    QStringList daChamada = tabelas;
-    daChamada.removeAll(Desconhecida);
-    junta(daChamada, ch.argumentos);
+    QStringList daChamada;
+    for (const QString& t : tabelas) {
+        if (t == Desconhecida && !ch.argumentos.isEmpty()) {
+            junta(daChamada, ch.argumentos);
+        } else if (desconhecida(t) && t != Desconhecida) {
+            const QStringList dada = ch.porPosicao.value(t.mid(Desconhecida.size() + 1).toInt());
+            junta(daChamada, dada.isEmpty() ? QStringList{Desconhecida} : dada);
+        } else {
+            junta(daChamada, {t});
+        }
+    }
     return daChamada;
+}
+
+// Where a function's parameter of that name stands; -1 for none.
+inline int parametroDe(const Funcao& f, const QString& nome) {
+    const QStringList parametros = argumentosDe(f.parametros + u')', 0);
+    const QRegularExpression parametro(QStringLiteral(R"(\b%1\s*(?:=.*)?$)").arg(QRegularExpression::escape(nome)));
+    for (int k = 0; k < parametros.size(); ++k)
+        if (parametros[k].contains(parametro)) return k;
+    return -1;
+}
+
+// The table of a record set the sources do not tell: the one handed in as
+// a parameter, or opened in the body on a table's name that is one.
+inline QString handedIn(const Funcao& f, const QString& corpo, const QString& variavel) {
+    if (const int k = parametroDe(f, variavel); k >= 0) return doParametro(k);
+    const QRegularExpression aberta(
+        QStringLiteral(R"(\b%1\s*=\s*[^;]*\b(?:openTable|abreTabela|openRecordset)\s*\(\s*(\w+)\s*[,)])")
+            .arg(QRegularExpression::escape(variavel)));
+    const QRegularExpressionMatch m = aberta.match(corpo);
+    const int k = m.hasMatch() ? parametroDe(f, m.captured(1)) : -1;
+    return k >= 0 ? doParametro(k) : Desconhecida;
 }
 
 // Each function's checks of rows shown, and the tables of the rows compared
@@ -450,11 +483,26 @@ inline void confereAntes(Caminhada& c, const QMultiMap<QString, int>& porNome, s
     const std::vector<Funcao>& funcoes = c.arvore.funcoes;
     const int n = int(funcoes.size());
     static const QRegularExpression identificador(QStringLiteral(R"(^\*?\s*(\w+)$)"));
+    // A text that names one word, as handed where a table's name goes.
+    static const QRegularExpression nomeDeTabela(QStringLiteral(R"re(^(?:QStringLiteral\s*\(\s*)?"(\w+)"\s*\)?$)re"));
     for (int i = 0; i < n; ++i)
-        for (Chamada& ch : chamadas[i])
-            for (const QString& argumento : argumentosDe(c.arvore.limpos[funcoes[i].arquivo], ch.abre))
-                if (const QRegularExpressionMatch m = identificador.match(argumento); m.hasMatch())
-                    junta(ch.argumentos, tabelasDoRegistro(c.arvore, porNome, funcoes[i], m.captured(1)));
+        for (Chamada& ch : chamadas[i]) {
+            const QString& cru = c.arvore.crus[funcoes[i].arquivo];
+            for (const QString& argumento : argumentosDe(c.arvore.limpos[funcoes[i].arquivo], ch.abre)) {
+                QStringList dada;
+                if (const QRegularExpressionMatch m = identificador.match(argumento); m.hasMatch()) {
+                    dada = tabelasDoRegistro(c.arvore, porNome, funcoes[i], m.captured(1));
+                    junta(ch.argumentos, dada);
+                    if (const int k = parametroDe(funcoes[i], m.captured(1)); dada.isEmpty() && k >= 0) dada << doParametro(k);
+                }
+                ch.porPosicao << dada;
+            }
+            // The texts are blanked in the cleaned file: the names come from the file as written.
+            const QStringList escritos = argumentosDe(cru, ch.abre);
+            for (int k = 0; k < ch.porPosicao.size() && k < escritos.size(); ++k)
+                if (const QRegularExpressionMatch m = nomeDeTabela.match(escritos[k]); m.hasMatch() && ch.porPosicao[k].isEmpty())
+                    ch.porPosicao[k] << m.captured(1);
+        }
     static const QRegularExpression conferencia(
         QStringLiteral(R"((\.|->|\bLinhaMostrada\s*::)\s*(?:confere|exigeIgual)\s*\((?=\s*[^)\s]))"));
     static const QRegularExpression primeiro(QStringLiteral(R"(^\*?\s*(\w+)$)"));
@@ -472,6 +520,10 @@ inline void confereAntes(Caminhada& c, const QMultiMap<QString, int>& porNome, s
             if (m.captured(1).startsWith(u'.') || m.captured(1).startsWith(u'-')) {
                 const QRegularExpressionMatch r = primeiro.match(argumentosDe(limpo, abre).value(0));
                 if (r.hasMatch()) tabelas = tabelasDoRegistro(c.arvore, porNome, f, r.captured(1));
+                // A record set handed in: the one its caller hands, and any
+                // other whose table the sources do not tell either.
+                if (r.hasMatch() && tabelas.isEmpty())
+                    junta(tabelas, {handedIn(f, limpo.mid(f.corpo, f.fim - f.corpo), r.captured(1)), Desconhecida});
             } else {
                 tabelas = tabelasLidasEm(cru, abre, fim);
                 for (const Chamada& ch : chamadas[i])
@@ -593,8 +645,12 @@ inline Caminhada caminha(const QDir& fontes) {
         const QString& cru = c.arvore.crus[f.arquivo];
         const QString& limpo = c.arvore.limpos[f.arquivo];
         for (const TextoDeEscrita& t : textosDeEscrita(cru, f.corpo, f.fim)) {
-            c.sitios[i].push_back(
-                {linhaEm(cru, t.at), t.oQue, QStringList{t.tabela.isEmpty() ? Desconhecida : t.tabela}, -1, t.at});
+            // A table's name the text takes from a parameter, as its first argument.
+            static const QRegularExpression doNome(QStringLiteral(R"re(^"(?:\\.|[^"\\\n])*"\s*\)\s*\.arg\s*\(\s*(\w+)\s*\))re"));
+            const QRegularExpressionMatch m = doNome.match(cru.mid(t.at, 400));
+            const int k = m.hasMatch() ? parametroDe(f, m.captured(1)) : -1;
+            const QString tabela = !t.tabela.isEmpty() ? t.tabela : k >= 0 ? doParametro(k) : Desconhecida;
+            c.sitios[i].push_back({linhaEm(cru, t.at), t.oQue, QStringList{tabela}, -1, t.at});
         }
         const QString corpo = limpo.mid(f.corpo, f.fim - f.corpo);
         for (auto achada = edicao.globalMatch(corpo); achada.hasNext();) {
@@ -604,7 +660,7 @@ inline Caminhada caminha(const QDir& fontes) {
             c.sitios[i].push_back({linhaEm(limpo, f.corpo + m.capturedStart()), m.captured(1) + u'.' + m.captured(2) + "()",
                                    tabelasDoRegistro(c.arvore, porNome, f, m.captured(1)),
                                    -1, f.corpo + m.capturedStart()});
-            if (c.sitios[i].back().tabelas.isEmpty()) c.sitios[i].back().tabelas << Desconhecida;
+            if (c.sitios[i].back().tabelas.isEmpty()) c.sitios[i].back().tabelas << handedIn(f, corpo, m.captured(1));
         }
     }
     // A function that writes makes each call of it a write, up to the
@@ -691,6 +747,18 @@ inline const std::vector<Isenta> Isentas = {
      "the items of an invoice not closed yet, given up at the clerk's answer: they are the assembly of the desk that "
      "holds the number (each item's save reserves it, and one another living desk holds is left alone), a work table "
      "of that desk, whether or not its list was shown"},
+    {"receivables/ReajusteDebitos.cpp: reajustaNotas",
+     "the interest of a customer's overdue notes, recomputed from what is stored by every settlement, reversal or "
+     "entry of the customer: a column no check compares"},
+    {"receivables/ReajusteDebitos.cpp: ReajustaDebitosNaEscrita",
+     "the customer's ledger row that totals the interest of the overdue notes: a figure the readjustment alone writes, "
+     "replaced whole each time it recomputes the interest"},
+    {"Bloqueio",
+     "a customer's sale release, which serves one sale: the closing of the order it allowed withdraws it whatever it "
+     "holds, as a lock is let go"},
+    {"VendaItens",
+     "a sale's items, written only by the closing of a service order, under the sale that closing adds in the same "
+     "write"},
 };
 
 // A write left unchecked: a function whose writes neither go through the
@@ -773,11 +841,16 @@ inline QList<Falta> faltas(const Caminhada& c, const std::vector<Isenta>& isenco
             }
             QStringList soltas;
             for (const QString& t : escritas)
-                if (!conferidas.contains(t, Qt::CaseInsensitive) && !isenta(isencoes, f, t)) soltas << t;
+                if (!conferidas.contains(t, Qt::CaseInsensitive) && !isenta(isencoes, f, t)) junta(soltas, {t});
             if (p.chamada)
                 for (int j : p.chamada->funcoes) junta(conferidas, resolvidas(c.verificadas[j], *p.chamada));
             if (soltas.isEmpty()) continue;
             junta(abertasAqui, soltas);
+            if (achadas) {
+                QStringList ditas;
+                for (const QString& t : soltas) junta(ditas, {desconhecida(t) ? Desconhecida : t});
+                soltas = ditas;
+            }
             if (achadas)
                 *achadas << Falta{QStringLiteral("src/%1:%2").arg(f.arquivo).arg(linhaEm(c.arvore.limpos[f.arquivo], p.at)),
                                   f.nomeCompleto(), oQue + QStringLiteral(" (%1)").arg(soltas.join(u','))};
@@ -842,7 +915,7 @@ inline QMap<QString, QSet<QString>> tabelasPorClasse(const Caminhada& c, const s
         for (const Sitio& s : c.sitios[i]) {
             if (isenta(isencoes, funcoes[i], s)) continue;
             for (const QString& t : s.tabelas)
-                if (t != Desconhecida && !isenta(isencoes, funcoes[i], Sitio{0, {}, {t}}))
+                if (!desconhecida(t) && !isenta(isencoes, funcoes[i], Sitio{0, {}, {t}}))
                     tabelas[funcoes[i].classe].insert(t.toLower());
         }
     }

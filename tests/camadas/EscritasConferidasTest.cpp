@@ -22,20 +22,8 @@ QStringList comoTexto(const QList<escritas::Falta>& faltas) {
 // what a reversal takes back). They are faults still to mend, not writes
 // that need no check: one mended comes off this list, and none is added.
 const QStringList AindaAbertas = {
-    "FrmBaixaNota::CmdBaixar_Click: calls EfetuaBaixa (NotaBaixaItens,LancCliente)",
-    "FrmFatura::CmdExcluirFatura_Click: DELETE FROM FaturaParametros (FaturaParametros)",
     "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
-    "(Nota,NotaBaixaItens,NotaBaixa,LancCliente)",
-    "RegistroDeSubgrupo::CmdExcluir_Click: calls RegistroBase::exclui (?)",
-    "FrmConhecimento::CmdGravar_Click: calls FrmConhecimento::gravaComLancamentos (LancVeiculo,LancMotorista)",
-    "FrmConhecimento::CmdAlterar_Click: calls FrmConhecimento::gravaComLancamentos (LancVeiculo,LancMotorista)",
-    "FrmConhecimento::CmdCancelar_Click: calls RemoveLancamentosDaViagem (LancVeiculo,LancMotorista)",
-    "FrmConhecimento::CmdExcluir_Click: calls RemoveLancamentosDaViagem (LancVeiculo,LancMotorista)",
-    "FrmFechaOS::FrmFechaOS: calls FrmFechaOS::ligaControles (?,Bloqueio)",
-    "FrmFechaOS::onEscape: calls FrmFechaOS::FinalizaOS (?,Bloqueio)",
-    "FrmOS::CmdGravar_Click: calls FrmOS::GravaOrdem (?)",
-    "FrmOS::CmdAlterar_Click: calls FrmOS::GravaOrdem (?)",
-    "FrmProduto::CmdExcluir_Click: calls FrmProduto::excluiProduto (?)",
+    "(Nota,NotaBaixaItens,NotaBaixa)",
 };
 
 // The entries of `a` that `b` does not hold, each as many times as `a` holds it more.
@@ -74,7 +62,10 @@ TEST(EscritasConferidas, EveryWriteOverAStoredRowGoesThroughTheCheckOfTheRowShow
 // as checked only after a check of its own table's row: the title written
 // after the note's check alone, and the note written after the title's
 // portrait alone or before its own check, are named; the title written after
-// its portrait is not.
+// its portrait is not. A helper's write over a record set or a table handed
+// in is over the one its caller hands in that place: the items named by
+// their table's name are told, and the note edited beside the items handed
+// with it is the note checked.
 TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
     QTemporaryDir pasta;
     const QDir raiz(pasta.path());
@@ -99,6 +90,10 @@ TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
                     "void regrava(db::Recordset& rs) {\n"
                     "    rs.edit();\n"
                     "    rs.update();\n"
+                    "}\n"
+                    "void quita(db::Recordset& itens, db::Recordset& nota) {\n"
+                    "    itens.addNew();\n"
+                    "    nota.edit();\n"
                     "}\n");
     fontes::escreve(raiz, "fleet/FrmNota.h",
                     "class FrmNota : public RegistroBase {\n"
@@ -109,6 +104,7 @@ TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
                     "    void CmdFechar_Click();\n"
                     "    void CmdFecharDeNovo_Click();\n"
                     "    void CmdReabrir_Click();\n"
+                    "    void CmdQuitar_Click();\n"
                     "};\n");
     fontes::escreve(raiz, "fleet/FrmNota.cpp",
                     "FrmNota::FrmNota() : RegistroBase({.nome = \"FrmNota\"}) {\n"
@@ -150,12 +146,18 @@ TEST(EscritasConferidas, AnUncheckedWriteIsNamedWhereverItIsReachedFrom) {
                     "    db::Transaction t(banco());\n"
                     "    regrava(notas_);\n"
                     "    mostrada_.exigeIgual(notas_, QStringLiteral(\"Nota1\"));\n"
+                    "}\n"
+                    "void FrmNota::CmdQuitar_Click() {\n"
+                    "    itens_ = banco().openTable(QStringLiteral(\"NotaItens\"));\n"
+                    "    db::Transaction t(banco());\n"
+                    "    mostrada_.exigeIgual(notas_, QStringLiteral(\"Nota1\"));\n"
+                    "    quita(itens_, notas_);\n"
                     "}\n");
     const std::vector<Isenta> isentas = {{"Saldo", "a balance"}};
     EXPECT_EQ(comoTexto(escritas::faltas(escritas::caminha(raiz), isentas)).join(u'\n').toStdString(),
               (QStringList{
                   "src/fleet/FrmNota.cpp:3 FrmNota::FrmNota: UPDATE Nota (Nota)",
-                  "src/fleet/FrmNota.cpp:8 FrmNota::CmdExcluirNota_Click: calls apaga (?)",
+                  "src/fleet/FrmNota.cpp:8 FrmNota::CmdExcluirNota_Click: calls apaga (NotaItens)",
                   "src/fleet/FrmNota.cpp:19 FrmNota::CmdGravar_Click: notas_.edit() (Nota)",
                   "src/fleet/FrmNota.cpp:28 FrmNota::CmdFechar_Click: UPDATE Titulo (Titulo)",
                   "src/fleet/FrmNota.cpp:34 FrmNota::CmdFecharDeNovo_Click: calls regrava (Nota)",

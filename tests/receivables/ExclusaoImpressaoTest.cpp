@@ -132,6 +132,43 @@ TEST_F(Fechada, ReceivablesChangedElsewhereSinceShownAreNotDeletedUnseen) {
     }
 }
 
+// An item of the invoice changed, added or removed at another desk once the
+// list is shown here is not deleted unseen either: the clerk is told,
+// nothing is deleted and the other desk's items stay.
+TEST_F(Fechada, ItemsChangedElsewhereSinceListedAreNotDeletedUnseen) {
+    struct Caso {
+        const char* caso;
+        const char* outraMesa;
+        int itens;
+    };
+    const Caso casos[] = {
+        {"an item's charge", "UPDATE FaturaParametros SET ValorCobrado = 150 WHERE Codigo = '000010'", 1},
+        {"an item added",
+         "INSERT INTO FaturaParametros (Codigo, Conhecimento, CFrete, ValorCobrado) VALUES ('000010', '00013', '', 10)",
+         2},
+        {"an item removed", "DELETE FROM FaturaParametros WHERE Codigo = '000010'", 0},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        mostra("10");
+        teste.outraEstacao().execute(caso.outraMesa);
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdExcluirFatura_Click();
+        EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+                  "Atenção!!! Os itens da fatura 000010 foram alterados depois de exibida a fatura nesta tela. Nada "
+                  "foi excluído. Verifique!!!");
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 2);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM FaturaParametros WHERE Codigo = '000010'"), caso.itens);
+        EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Nota"), 3);
+        EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000010") << "the invoice stays shown";
+        if (caso.itens == 1) {
+            EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM FaturaParametros WHERE ValorCobrado = 150"), 1);
+        }
+        janela->CmdLimpar_Click();
+    }
+}
+
 TEST_F(Fechada, ANoOrAFailureDeletesNothing) {
     abre();
     mostra("10");

@@ -22,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmConhecimento.h"
+#include "transport/LancamentosViagem.h"
 #include "registries/Janelas.h"
 #include "transport/Janelas.h"
 
@@ -1187,5 +1188,92 @@ TEST_F(Conhecimento, ACancelOrDeleteToldBusyOrRefusedForAChangeKeepsTheWaybillOn
         } else {
             EXPECT_TRUE(banco.openTable("Conhecimento")["Cancelada"].toBool());
         }
+    }
+}
+
+// The trip's postings changed, removed or added to at another desk once the
+// waybill is shown here are not replaced or removed unseen: the change, the
+// cancel and the delete are refused and told, the waybill and the other
+// desk's postings stay as they are, and what was typed stays on screen.
+TEST_F(Conhecimento, PostingsAnotherDeskChangedSinceTheWaybillWasShownAreNeitherReplacedNorRemoved) {
+    const char* const mudancas[] = {
+        "UPDATE LancVeiculo SET Valor = '999,00' WHERE Historico = '051' AND Viagem = '%1'",
+        "DELETE FROM LancMotorista WHERE Viagem = '%1'",
+        "INSERT INTO LancVeiculo (Codigo, Placa, Valor, Historico, Viagem) VALUES ('4%1', 'ABC1234', '5,00', '099', "
+        "'%1')",
+    };
+    ui::CommandButton* const comandos[] = {janela.CmdAlterar, janela.CmdCancelar, janela.CmdExcluir};
+    int numero = 20;
+    for (const char* mudanca : mudancas) {
+        for (ui::CommandButton* comando : comandos) {
+            const QString n = QStringLiteral("%1").arg(++numero, 5, 10, QChar(u'0'));
+            SCOPED_TRACE((QString::fromUtf8(mudanca).arg(n) + u' ' + comando->objectName()).toStdString());
+            janela.CmdLimpar_Click();
+            preenche(n, "ABC1234", "0001");
+            mesa.queueAnswer(ui::vbNo);
+            janela.CmdGravar_Click();
+            mostra(n.toUtf8().constData());
+            ASSERT_EQ(janela.conhecimentoMostrado(), n);
+            teste.outraEstacao().execute(QString::fromUtf8(mudanca).arg(n));
+            const auto postagens = [&] {
+                return RetratoDosLancamentosDaViagem(teste.banco(), n);
+            };
+            const QString daOutraMesa = postagens();
+            janela.TxtObservacao->setText("Desta mesa");
+            if (comando != janela.CmdAlterar) mesa.queueAnswer(ui::vbYes);
+            clica(*comando);
+            EXPECT_EQ(mesa.messageTexts().last(),
+                      QStringLiteral("Atenção!!! Os lançamentos do conhecimento %1 nas fichas do veículo e do motorista "
+                                     "foram alterados depois de exibido o conhecimento nesta tela. Verifique!!!")
+                          .arg(n));
+            EXPECT_EQ(postagens(), daOutraMesa);
+            db::Recordset c = teste.banco().openRecordset("SELECT * FROM Conhecimento WHERE Conhecimento = ?", {n});
+            ASSERT_FALSE(c.eof());
+            EXPECT_FALSE(c["Cancelada"].toBool());
+            EXPECT_NE(c["Observacao"].toString(), "Desta mesa");
+            EXPECT_EQ(janela.TxtObservacao->text(), "Desta mesa");
+            EXPECT_EQ(janela.conhecimentoMostrado(), n);
+        }
+    }
+}
+
+// A new waybill's number may carry postings no waybill owns any more. Read
+// with the number and left as read, its save replaces them; changed since
+// the number was read, or never read, they refuse the save once, told, and
+// the next save replaces them: the clerk is never kept from saving it.
+TEST_F(Conhecimento, PostingsLeftUnderANewWaybillsNumberAreReplacedOnlyAsRead) {
+    const QString substituidos = QStringLiteral(
+        "Atenção!!! Há lançamentos do conhecimento 00012 nas fichas do veículo e do motorista que esta tela não exibiu. "
+        "Gravando de novo, eles serão substituídos. Verifique!!!");
+    enum class Leitura { Lido, MudadoDepois, NuncaLido };
+    for (const Leitura leitura : {Leitura::Lido, Leitura::MudadoDepois, Leitura::NuncaLido}) {
+        SCOPED_TRACE(int(leitura));
+        teste.banco().execute("DELETE FROM Conhecimento");
+        teste.banco().execute("DELETE FROM LancVeiculo");
+        teste.banco().execute("DELETE FROM LancMotorista");
+        grava(teste.banco(), "LancVeiculo",
+              {{"Codigo", "400001"}, {"Placa", "XYZ9876"}, {"Valor", "7,00"}, {"Historico", "051"}, {"Viagem", "00012"}});
+        janela.CmdLimpar_Click();
+        if (leitura != Leitura::NuncaLido) mostra("12");
+        preenche("12", "ABC1234", "0001");
+        if (leitura == Leitura::MudadoDepois) teste.outraEstacao().execute("UPDATE LancVeiculo SET Valor = '8,00'");
+        const qsizetype antes = mesa.messages().size();
+        if (leitura == Leitura::Lido) mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        if (leitura != Leitura::Lido) {
+            ASSERT_GT(mesa.messages().size(), antes);
+            EXPECT_EQ(mesa.messageTexts().last(), substituidos);
+            EXPECT_EQ(conhecimentos(), 0);
+            ASSERT_EQ(linhas("LancVeiculo").size(), 1u);
+            EXPECT_EQ(linhas("LancVeiculo")[0].codigo, "400001");
+            EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234") << "what was typed stays";
+            mesa.queueAnswer(ui::vbNo);
+            janela.CmdGravar_Click();
+        }
+        EXPECT_EQ(conhecimentos(), 1);
+        const auto veiculo = linhas("LancVeiculo");
+        ASSERT_EQ(veiculo.size(), 2u);
+        EXPECT_EQ(veiculo[0].placa, "ABC1234");
+        EXPECT_EQ(veiculo[1].placa, "ABC1234");
     }
 }

@@ -384,6 +384,50 @@ TEST_F(Produtos, ADeleteTakesTheProductsRowsInAllFourTables) {
     EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM InfoProduto").isEmpty());
 }
 
+// Its price or purchase rows changed at another desk once the product is
+// shown here keep the product: the delete is refused and told, and nothing
+// of it goes; the day the stock adjustment last took units out is no reason
+// to refuse.
+TEST_F(Produtos, ADeleteTakesThePriceAndPurchaseRowsOnlyAsTheyWereShown) {
+    struct Caso {
+        const char* caso;
+        const char* outraMesa;
+        const char* recusa;  // none: deleted
+    };
+    const char* const preco = "Atenção!!! O preço ou as informações de compra do produto 00000001 foram alterados "
+                              "depois de exibido nesta tela. Nada foi excluído. Verifique!!!";
+    const Caso casos[] = {
+        {"the price", "UPDATE TabelaPreco SET ValorUnitario = 12 WHERE Codigo = '00000001'", preco},
+        {"the purchase cost", "UPDATE InfoProduto SET precocustou = 7 WHERE Codigo = '00000001'", preco},
+        {"the day units last left", "UPDATE InfoProduto SET datasaida = '2026-03-05' WHERE Codigo = '00000001'", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM Produto");
+        teste.banco().execute("DELETE FROM EstoqueAtual");
+        teste.banco().execute("DELETE FROM TabelaPreco");
+        teste.banco().execute("DELETE FROM InfoProduto");
+        produtoGravado("00000001", "Vela");
+        teste.banco().execute("INSERT INTO TabelaPreco (Codigo, Produto, ValorUnitario) VALUES ('00000001', 'Vela', 10)");
+        teste.banco().execute("INSERT INTO InfoProduto (Codigo, Produto, precocustou) VALUES ('00000001', 'Vela', 5)");
+        mostra("1");
+        teste.outraEstacao().execute(caso.outraMesa);
+        mesa.queueAnswer(Sim);
+        janela.CmdExcluir_Click();
+        if (!caso.recusa) {
+            EXPECT_TRUE(produtos().isEmpty());
+            EXPECT_TRUE(precos().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(mesa.messageTexts().last().toStdString(), caso.recusa);
+        EXPECT_EQ(produtos().size(), 1);
+        EXPECT_EQ(precos().size(), 1);
+        EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM InfoProduto").size(), 1);
+        EXPECT_EQ(janela.TxtCodigo->text(), "00000001") << "the product stays shown";
+        janela.CmdLimpar_Click();
+    }
+}
+
 TEST_F(Produtos, AProductWithStockIsDeletedOnlyOnceItsStockRecordIs) {
     produtoGravado("00000001", "Vela");
     ::grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}});
