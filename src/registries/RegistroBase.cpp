@@ -26,6 +26,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/JulgaAoSeguir.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -113,25 +114,15 @@ void desfaz(const db::Database& banco) {
 }  // namespace
 
 RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
-    : ui::Form(parent), janela_(std::move(configuracao)), proposta_(new PropostaDeCodigo(this)) {
+    : ui::Form(parent), janela_(std::move(configuracao)), proposta_(new PropostaDeCodigo(this)),
+      aoSeguir_(new JulgaAoSeguir(this)) {
     setObjectName(janela_.nome);
     setWindowTitle(janela_.titulo);
     criaControles();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
-        if (!julgaAoSeguir_ || !agora || !isAncestorOf(agora)) return;
-        // The key box entered again is judged anew as it is left.
-        if (agora == caixaPorJulgar_) {
-            julgaAoSeguir_ = nullptr;
-            return;
-        }
-        const std::function<bool()> julga = julgaAoSeguir_;
-        if (julga()) julgaAoSeguir_ = nullptr;
-    });
 }
 
 void RegistroBase::julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga) {
-    caixaPorJulgar_ = &caixa;
-    julgaAoSeguir_ = std::move(julga);
+    aoSeguir_->espera(caixa, std::move(julga));
 }
 
 RegistroBase::~RegistroBase() = default;
@@ -346,7 +337,7 @@ void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
     // A code typed while the next code is unread (a held file) stays as
     // typed, to be laid out and judged once the next code is read.
     if (NovoCodigo == SemProposta && !caixa.text().isEmpty()) {
-        julgaCodigo_ = [this, &caixa] { completaCodigo(caixa, codigoNovo(), larguraCodigo_); };
+        deixaCodigoPorJulgar(caixa, [this, &caixa] { completaCodigo(caixa, codigoNovo(), larguraCodigo_); });
         return;
     }
     // A next code never read is read again as the box is left empty.
@@ -361,6 +352,15 @@ bool RegistroBase::julgaCodigoDeixado() {
     julgaCodigo_ = nullptr;
     julga();
     return !julgaCodigo_ && estado() != EstadoRegistro::Existente;
+}
+
+void RegistroBase::deixaCodigoPorJulgar(ui::TextBox& caixa, std::function<void()> julga) {
+    julgaCodigo_ = std::move(julga);
+    // Judged as the clerk goes on once the file is free, before the save has to.
+    julgaAoSeguir(caixa, [this] {
+        julgaCodigoDeixado();
+        return !julgaCodigo_;
+    });
 }
 
 void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
@@ -397,7 +397,7 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
     if (resposta == Resposta::SemResposta) {
         codigoNaoLido();
         // Confirmed again as the entry goes on, once the file is free.
-        julgaCodigo_ = [this, &caixa, mostra] { confirmaCodigoNumerado(caixa, mostra); };
+        deixaCodigoPorJulgar(caixa, [this, &caixa, mostra] { confirmaCodigoNumerado(caixa, mostra); });
     }
     if (resposta != Resposta::NaoEncontrado) return;
     caixa.setText(completo);

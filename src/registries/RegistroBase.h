@@ -33,6 +33,7 @@ class TextBox;
 }  // namespace ui
 
 class CaixaDeRegistro;
+class JulgaAoSeguir;
 struct ColunaDoRegistro;
 
 // The three states of a registry window, kept in its four command buttons.
@@ -525,6 +526,9 @@ private:
                                        const Conferencia& alemDisso = {});
     // Name, font and colours of a box of the window.
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
+    // A code the held file kept unread in the code box given to numeraPor,
+    // and `julga`, its judgement once free (see julgaCodigoDeixado).
+    void deixaCodigoPorJulgar(ui::TextBox& caixa, std::function<void()> julga);
 
     ConfiguracaoJanela janela_;
     ui::TextBox* caixaCodigo_ = nullptr;
@@ -534,11 +538,9 @@ private:
     qint64 NovoCodigo = SemProposta;
     // The judgement of a code left unread on a held file (see julgaCodigoDeixado).
     std::function<void()> julgaCodigo_;
-    // The key box left unread and its judgement (see julgaAoSeguir).
-    ui::TextBox* caixaPorJulgar_ = nullptr;
-    std::function<bool()> julgaAoSeguir_;
     // The last read of a next free code met a held file (or failed).
     bool propostaNaoLida_ = false;
     PropostaDeCodigo* proposta_;
+    JulgaAoSeguir* aoSeguir_;
     RepeteComando repeteGravacao_;
 };
