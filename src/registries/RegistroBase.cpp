@@ -125,6 +125,12 @@ void RegistroBase::julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga
     aoSeguir_->espera(caixa, std::move(julga));
 }
 
+void RegistroBase::saiDeNovoAoSeguir(ui::TextBox& caixa) {
+    // A next code still to read has the box left again already (see completaCodigoNovo).
+    if (julgaCodigo_) return;
+    aoSeguir_->saiDeNovo(caixa, [&caixa] { emit caixa.lostFocus(); });
+}
+
 RegistroBase::~RegistroBase() = default;
 
 void RegistroBase::criaControles() {
@@ -335,9 +341,10 @@ void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
 void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
     julgaCodigo_ = nullptr;
     // A code typed while the next code is unread (a held file) stays as
-    // typed, to be laid out and judged once the next code is read.
+    // typed, to be judged once the next code is read: the box is left again,
+    // its window's own leaving with it, as on a free file.
     if (NovoCodigo == SemProposta && !caixa.text().isEmpty()) {
-        deixaCodigoPorJulgar(caixa, [this, &caixa] { completaCodigo(caixa, codigoNovo(), larguraCodigo_); });
+        deixaCodigoPorJulgar(caixa, [&caixa] { emit caixa.lostFocus(); });
         return;
     }
     // A next code never read is read again as the box is left empty.

@@ -244,6 +244,12 @@ protected:
     // control of the window, until it reads, so that the entry typed once the
     // file is free goes on as the key's leaving would have let it.
     void julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga);
+    // The window's own seek of the code its key box holds met a held file as
+    // the box was left or confirmed: the code stays as typed, and the box is
+    // left again, every handler of its leaving with it, as the clerk goes on
+    // into another control once the file is free; the same again while it
+    // is still held.
+    void saiDeNovoAoSeguir(ui::TextBox& caixa);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
