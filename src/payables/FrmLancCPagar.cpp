@@ -537,7 +537,7 @@ void FrmLancCPagar::TxtControle_LostFocus() {
     // Unread, the title may well be stored: the number stays as typed and
     // the commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        numeroDigitado_->naoLido([this] { TxtControle_LostFocus(); });
+        numeroDigitado_->naoLido();
         return;
     }
     if (proximo != SemProposta && numero > proximo) Cabecalho->TxtControle->setText(CodigoDaProposta(proximo, LarguraControle));

@@ -33,7 +33,7 @@ NumeroDigitado::NumeroDigitado(ui::TextBox& caixa, Serie serie)
 
 void NumeroDigitado::naoLido(std::function<void()> julga) {
     conferida_.naoLida();
-    aoSeguir_->saiDeNovo(caixa_, std::move(julga));
+    if (julga) aoSeguir_->saiDeNovo(caixa_, std::move(julga));
 }
 
 // Whether an entry holds the number the box shows (may throw db::Error).

@@ -33,10 +33,11 @@ public:
     };
     NumeroDigitado(ui::TextBox& caixa, Serie serie);
 
-    // The box's number could not be read: the file was held. `julga`, the
-    // box's own leaving (or Enter), runs again as the clerk goes on into
-    // another control (see JulgaAoSeguir), until it reads.
-    void naoLido(std::function<void()> julga);
+    // The box's number could not be read: the file was held. `julga`, when
+    // given, the box's own leaving (or Enter), runs again as the clerk goes
+    // on into another control (see JulgaAoSeguir), until it reads; without
+    // it only the save judges the number.
+    void naoLido(std::function<void()> julga = {});
 
 private:
     bool guardado() const;

@@ -334,12 +334,16 @@ bool RegistroBase::BuscaCodigo() { return buscaProximoCodigo(NovoCodigo, tabelaN
 QString RegistroBase::codigoNovo() const { return CodigoDaProposta(NovoCodigo, larguraCodigo_); }
 
 void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
+    // The box entered again judges anew what it is left with.
+    julgaCodigo_ = nullptr;
     BuscaCodigo();
     propoeCodigo(caixa, codigoNovo());
 }
 
 void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
-    julgaCodigo_ = nullptr;
+    // A code Enter kept unread is judged as Enter judges it once free:
+    // leaving the box adds nothing to that.
+    if (julgaCodigo_) return;
     // A code typed while the next code is unread (a held file) stays as
     // typed, to be judged once the next code is read: the box is left again,
     // its window's own leaving with it, as on a free file.

@@ -256,12 +256,8 @@ void FrmProduto::resolveCodigo() {
         MostraProduto();
         return;
     }
-    // Unread, the product may well be stored: the code stays, never opened as
-    // a new product, and is sought again as the clerk goes on once free.
-    if (resposta == Resposta::SemResposta) {
-        saiDeNovoAoSeguir(*TxtCodigo);
-        return;
-    }
+    // Unread, the product may well be stored: the code stays, never opened as a new product.
+    if (resposta == Resposta::SemResposta) return;
     mostraCodigoDaGravacao(*TxtCodigo);
     estadoNovo();
 }

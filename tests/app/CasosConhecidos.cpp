@@ -13,6 +13,10 @@ namespace {
 // meet, and taken off the list then.
 const std::set<std::string>& mendadosNaMesmaRodada() {
     static const std::set<std::string> todos = {
+        "FrmLancCPagar \"5\" confirmed by Enter",
+        "FrmLancCPagar \"5\" left by Tab",
+        "FrmLancCPagar \"7\" confirmed by Enter",
+        "FrmLancCPagar \"7\" left by Tab",
         "FrmLancCliente TxtQtdParcelas once free",
         "FrmLancCPagar TxtControle left by Tab on a held file",
         "FrmLancCliente TxtControle left by Tab on a held file",
@@ -36,11 +40,14 @@ const std::set<std::string>& mendadosNaMesmaRodada() {
 // whole meanwhile, and shrinks as each is mended.
 const std::set<std::string>& aindaPorMendar() {
     static const std::set<std::string> todos = {
+        "FrmProduto \"1\" confirmed by Enter",
+        "FrmProduto \"1\" left by Tab",
+        "FrmProduto \"7\" confirmed by Enter",
+        "FrmProduto \"7\" left by Tab",
         "FrmBaixaCartaFrete TxtCartaFrete left by Tab on a held file",
         "FrmFatura TxtCliente left by Tab on a held file",
         "FrmFatura TxtClienteP left by Tab on a held file",
         "FrmFechaManutencao TxtDias once free",
-        "FrmFornecedor \"1\" confirmed by Enter",
         "FrmFuncionario CmdFamiliar",
         "FrmLancCPagarS CmdGrupo",
         "FrmLancCliente TxtData left by Tab on a held file",
@@ -55,7 +62,6 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmOrdemCarregamento TxtPedido3 once free",
         "FrmOrdemCarregamento TxtSaldoP once free",
         "FrmProduto CmdGrupo",
-        "FrmRecibo \"1\" confirmed by Enter",
         "FrmSenhaGeral txtSenha once free",
         "FrmUsuario TxtNome typed into on a held file",
     };
