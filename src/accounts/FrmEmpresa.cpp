@@ -339,8 +339,12 @@ Resposta FrmEmpresa::buscaEmpresa(const QString& codigo) {
     return procura(empresas_, QStringLiteral("Empresa1"), {codigo});
 }
 
+// Unread, the code is sought again as the clerk goes on once the file is free.
 Resposta FrmEmpresa::buscaEmpresaDigitada(const QString& codigo) {
-    return ProcuraDispondo(*TxtCodigo, codigo, [this](const QString& digitado) { return buscaEmpresa(digitado); });
+    const Resposta resposta =
+        ProcuraDispondo(*TxtCodigo, codigo, [this](const QString& digitado) { return buscaEmpresa(digitado); });
+    if (resposta == Resposta::SemResposta) saiDeNovoAoSeguir(*TxtCodigo);
+    return resposta;
 }
 
 Resposta FrmEmpresa::buscaNome(const QString& nome) { return procura(empresas_, QStringLiteral("empresa2"), {nome}); }

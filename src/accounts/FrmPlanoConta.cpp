@@ -607,7 +607,7 @@ void FrmPlanoConta::TxtCodigo_LostFocus() {
     // Unread, the account may well be stored: the code stays as typed and
     // the commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        numeroDigitado_->naoLido();
+        numeroDigitado_->naoLido([this] { TxtCodigo_LostFocus(); });
         return;
     }
     if (proposto || codigo > livre) escreveProposta(*TxtCodigo, livre);

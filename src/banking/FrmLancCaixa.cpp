@@ -252,7 +252,7 @@ void FrmLancCaixa::decideCodigo() {
         // Unread, the entry may well be stored: the code stays as typed and
         // the commands as they were; the save judges it.
         if (resposta == Resposta::SemResposta) {
-            numeroDigitado_->naoLido();
+            numeroDigitado_->naoLido([this] { decideCodigo(); });
             return;
         }
     }

@@ -287,7 +287,7 @@ void FrmLancMotorista::TxtCodigo_LostFocus() {
     // Unread, the entry may well be stored: the code stays as typed and the
     // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        numeroDigitado_->naoLido();
+        numeroDigitado_->naoLido([this] { TxtCodigo_LostFocus(); });
         return;
     }
     const qint64 proximo = BuscaCodigo();

@@ -306,7 +306,10 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
     // Unread, the entry may well be stored: the code stays as typed and the
     // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        numeroDigitado_->naoLido();
+        numeroDigitado_->naoLido([this] {
+            int enter = ui::vbKeyReturn;
+            TxtControle_KeyPress(enter);
+        });
         return;
     }
     mostrada_.esquece();
@@ -326,7 +329,7 @@ void FrmLancVeiculo::TxtControle_LostFocus() {
     if (NovoCodigo == SemProposta) BuscaCodigo();
     const QString texto = TxtControle->text();
     if (NovoCodigo == SemProposta && !texto.isEmpty()) {
-        numeroDigitado_->naoLido();
+        numeroDigitado_->naoLido([this] { TxtControle_LostFocus(); });
         return;
     }
     const std::optional<double> numero = br::parseNumber(texto);

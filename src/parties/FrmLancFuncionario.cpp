@@ -309,8 +309,13 @@ void FrmLancFuncionario::TxtControle_LostFocus() {
     // an entry under it meanwhile: the next free code takes its place. So
     // does a proposal still to be made: there is no code to seek.
     const bool proposto = codigoProposto(TxtControle->text()) || PropostaPorFazer(*TxtControle);
-    // Unread, the entry may well be stored: the code stays, never taken for a new one.
-    if (!proposto && mostraCodigo(TxtControle->text()) != Resposta::NaoEncontrado) return;
+    // Unread, the entry may well be stored: the code stays, never taken for
+    // a new one, and is sought again as the clerk goes on once free.
+    if (!proposto) {
+        const Resposta resposta = mostraCodigo(TxtControle->text());
+        if (resposta == Resposta::SemResposta) saiDeNovoAoSeguir(*TxtControle);
+        if (resposta != Resposta::NaoEncontrado) return;
+    }
     if (proposto) BuscaCodigo();
     mostrada_.esquece();
     escreveProposta(*TxtControle, codigoNovo());

@@ -141,7 +141,7 @@ void FrmMotorista::TxtCodigo_LostFocus() {
     // typed, for the save to judge.
     if (CodigoNovo == SemProposta) BuscaCodigo();
     if (CodigoNovo == SemProposta && !TxtCodigo->text().isEmpty()) {
-        codigoDigitado_->naoLido();
+        codigoDigitado_->naoLido([this] { TxtCodigo_LostFocus(); });
         return;
     }
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
@@ -168,7 +168,7 @@ void FrmMotorista::mostraSeExistir(const QString& codigo) {
         if (resposta == Resposta::Encontrado)
             mostraMotorista();
         else
-            codigoDigitado_->naoLido();
+            codigoDigitado_->naoLido([this] { mostraSeExistir(TxtCodigo->text()); });
         return;
     } else {
         mostraCodigoDaGravacao(*TxtCodigo, [this] {

@@ -444,9 +444,11 @@ void FrmLancCPagarS::procuraNumero() {
         *Cabecalho->TxtControle, CodigoDigitado(Cabecalho->TxtControle->text(), LarguraControle),
         [this](const QString& numero) { return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {numero}); });
     // Unread, the title may well be stored: it is never taken for a new one,
-    // and nothing is offered to save until the number is read.
+    // nothing is offered to save until the number is read, and it is sought
+    // again as the clerk goes on once free.
     if (resposta == Resposta::SemResposta) {
         aplicaEstado(EstadoCPagarS::Escolhendo);
+        saiDeNovoAoSeguir(*Cabecalho->TxtControle);
         return;
     }
     if (resposta == Resposta::NaoEncontrado) {

@@ -317,7 +317,7 @@ void FrmLancCliente::TxtControle_LostFocus() {
     // Unread, the entry may well be stored: the code stays as typed and the
     // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        numeroDigitado_->naoLido();
+        numeroDigitado_->naoLido([this] { TxtControle_LostFocus(); });
         return;
     }
     if (proposto || (proximo != SemProposta && TxtControle->text().toLongLong() > proximo))

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/TextBox.h"
+#include "registries/JulgaAoSeguir.h"
 #include "registries/Numeracao.h"
 
 NumeroDigitado::NumeroDigitado(ui::TextBox& caixa, Serie serie)
@@ -27,7 +28,13 @@ NumeroDigitado::NumeroDigitado(ui::TextBox& caixa, Serie serie)
                                     return guardado() ? std::optional(CodigoNaoCadastrado(serie_.recusa))
                                                       : std::optional<CodigoNaoCadastrado>();
                                 },
-                        }) {}
+                        }),
+      aoSeguir_(new JulgaAoSeguir(&caixa)) {}
+
+void NumeroDigitado::naoLido(std::function<void()> julga) {
+    conferida_.naoLida();
+    if (julga) aoSeguir_->saiDeNovo(caixa_, std::move(julga));
+}
 
 // Whether an entry holds the number the box shows (may throw db::Error).
 bool NumeroDigitado::guardado() const {

@@ -4,6 +4,9 @@
 #include "registries/CaixaDeRegistro.h"
 
 #include <QString>
+#include <functional>
+
+class JulgaAoSeguir;
 
 namespace ui {
 class TextBox;
@@ -30,8 +33,11 @@ public:
     };
     NumeroDigitado(ui::TextBox& caixa, Serie serie);
 
-    // The box's number could not be read: the file was held.
-    void naoLido() { conferida_.naoLida(); }
+    // The box's number could not be read: the file was held. `julga`, when
+    // given, the box's own leaving (or Enter), runs again as the clerk goes
+    // on into another control (see JulgaAoSeguir), until it reads; without
+    // it only the save judges the number.
+    void naoLido(std::function<void()> julga = {});
 
 private:
     bool guardado() const;
@@ -39,4 +45,5 @@ private:
     ui::TextBox& caixa_;
     Serie serie_;
     ConferidaAoSair conferida_;
+    JulgaAoSeguir* aoSeguir_;
 };

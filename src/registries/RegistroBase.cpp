@@ -26,6 +26,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/JulgaAoSeguir.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -113,25 +114,21 @@ void desfaz(const db::Database& banco) {
 }  // namespace
 
 RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
-    : ui::Form(parent), janela_(std::move(configuracao)), proposta_(new PropostaDeCodigo(this)) {
+    : ui::Form(parent), janela_(std::move(configuracao)), proposta_(new PropostaDeCodigo(this)),
+      aoSeguir_(new JulgaAoSeguir(this)) {
     setObjectName(janela_.nome);
     setWindowTitle(janela_.titulo);
     criaControles();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
-        if (!julgaAoSeguir_ || !agora || !isAncestorOf(agora)) return;
-        // The key box entered again is judged anew as it is left.
-        if (agora == caixaPorJulgar_) {
-            julgaAoSeguir_ = nullptr;
-            return;
-        }
-        const std::function<bool()> julga = julgaAoSeguir_;
-        if (julga()) julgaAoSeguir_ = nullptr;
-    });
 }
 
 void RegistroBase::julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga) {
-    caixaPorJulgar_ = &caixa;
-    julgaAoSeguir_ = std::move(julga);
+    aoSeguir_->espera(caixa, std::move(julga));
+}
+
+void RegistroBase::saiDeNovoAoSeguir(ui::TextBox& caixa) {
+    // A next code still to read has the box left again already (see completaCodigoNovo).
+    if (julgaCodigo_) return;
+    aoSeguir_->saiDeNovo(caixa, [&caixa] { emit caixa.lostFocus(); });
 }
 
 RegistroBase::~RegistroBase() = default;
@@ -337,16 +334,21 @@ bool RegistroBase::BuscaCodigo() { return buscaProximoCodigo(NovoCodigo, tabelaN
 QString RegistroBase::codigoNovo() const { return CodigoDaProposta(NovoCodigo, larguraCodigo_); }
 
 void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
+    // The box entered again judges anew what it is left with.
+    julgaCodigo_ = nullptr;
     BuscaCodigo();
     propoeCodigo(caixa, codigoNovo());
 }
 
 void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) {
-    julgaCodigo_ = nullptr;
+    // A code Enter kept unread is judged as Enter judges it once free:
+    // leaving the box adds nothing to that.
+    if (julgaCodigo_) return;
     // A code typed while the next code is unread (a held file) stays as
-    // typed, to be laid out and judged once the next code is read.
+    // typed, to be judged once the next code is read: the box is left again,
+    // its window's own leaving with it, as on a free file.
     if (NovoCodigo == SemProposta && !caixa.text().isEmpty()) {
-        julgaCodigo_ = [this, &caixa] { completaCodigo(caixa, codigoNovo(), larguraCodigo_); };
+        deixaCodigoPorJulgar(caixa, [&caixa] { emit caixa.lostFocus(); });
         return;
     }
     // A next code never read is read again as the box is left empty.
@@ -361,6 +363,15 @@ bool RegistroBase::julgaCodigoDeixado() {
     julgaCodigo_ = nullptr;
     julga();
     return !julgaCodigo_ && estado() != EstadoRegistro::Existente;
+}
+
+void RegistroBase::deixaCodigoPorJulgar(ui::TextBox& caixa, std::function<void()> julga) {
+    julgaCodigo_ = std::move(julga);
+    // Judged as the clerk goes on once the file is free, before the save has to.
+    julgaAoSeguir(caixa, [this] {
+        julgaCodigoDeixado();
+        return !julgaCodigo_;
+    });
 }
 
 void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
@@ -397,7 +408,7 @@ void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::functio
     if (resposta == Resposta::SemResposta) {
         codigoNaoLido();
         // Confirmed again as the entry goes on, once the file is free.
-        julgaCodigo_ = [this, &caixa, mostra] { confirmaCodigoNumerado(caixa, mostra); };
+        deixaCodigoPorJulgar(caixa, [this, &caixa, mostra] { confirmaCodigoNumerado(caixa, mostra); });
     }
     if (resposta != Resposta::NaoEncontrado) return;
     caixa.setText(completo);

@@ -33,6 +33,7 @@ class TextBox;
 }  // namespace ui
 
 class CaixaDeRegistro;
+class JulgaAoSeguir;
 struct ColunaDoRegistro;
 
 // The three states of a registry window, kept in its four command buttons.
@@ -243,6 +244,12 @@ protected:
     // control of the window, until it reads, so that the entry typed once the
     // file is free goes on as the key's leaving would have let it.
     void julgaAoSeguir(ui::TextBox& caixa, std::function<bool()> julga);
+    // The window's own seek of the code its key box holds met a held file as
+    // the box was left or confirmed: the code stays as typed, and the box is
+    // left again, every handler of its leaving with it, as the clerk goes on
+    // into another control once the file is free; the same again while it
+    // is still held.
+    void saiDeNovoAoSeguir(ui::TextBox& caixa);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -525,6 +532,9 @@ private:
                                        const Conferencia& alemDisso = {});
     // Name, font and colours of a box of the window.
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
+    // A code the held file kept unread in the code box given to numeraPor,
+    // and `julga`, its judgement once free (see julgaCodigoDeixado).
+    void deixaCodigoPorJulgar(ui::TextBox& caixa, std::function<void()> julga);
 
     ConfiguracaoJanela janela_;
     ui::TextBox* caixaCodigo_ = nullptr;
@@ -534,11 +544,9 @@ private:
     qint64 NovoCodigo = SemProposta;
     // The judgement of a code left unread on a held file (see julgaCodigoDeixado).
     std::function<void()> julgaCodigo_;
-    // The key box left unread and its judgement (see julgaAoSeguir).
-    ui::TextBox* caixaPorJulgar_ = nullptr;
-    std::function<bool()> julgaAoSeguir_;
     // The last read of a next free code met a held file (or failed).
     bool propostaNaoLida_ = false;
     PropostaDeCodigo* proposta_;
+    JulgaAoSeguir* aoSeguir_;
     RepeteComando repeteGravacao_;
 };

@@ -553,7 +553,7 @@ void FrmOrcamento::TxtCodigo_LostFocus() {
     // Unread, the code may well be stored: it stays, unjudged, and the
     // commands as they were; the save judges it.
     if (resposta == Resposta::SemResposta) {
-        numeroDigitado_->naoLido();
+        numeroDigitado_->naoLido([this] { TxtCodigo_LostFocus(); });
         return;
     }
     numeroLido();

@@ -284,10 +284,16 @@ void FrmSistema::TxtCodigo_LostFocus() {
         CmdLimpar->setEnabled(true);
         return;
     }
-    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
-    const Resposta resposta = Procura(TabelaProduto, TxtCodigo->text());
-    // Unread, the product may well be stored: the commands stay as they were.
-    if (resposta == Resposta::SemResposta) return;
+    const QString codigo = CodigoDigitado(TxtCodigo->text(), LarguraCodigo);
+    const Resposta resposta = Procura(TabelaProduto, codigo);
+    // Unread, the product may well be stored: the code stays as typed and
+    // the commands as they were, and the box is left again as the clerk
+    // goes on once the file is free.
+    if (resposta == Resposta::SemResposta) {
+        aoSeguir_->saiDeNovo(*TxtCodigo, [this] { TxtCodigo_LostFocus(); });
+        return;
+    }
+    TxtCodigo->setText(codigo);
     if (resposta == Resposta::NaoEncontrado) {
         botoes(true, false, true);
         return;

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "registries/ColunasDoRegistro.h"
+#include "registries/JulgaAoSeguir.h"
 #include "registries/LinhaMostrada.h"
 #include "registries/PropostaDeCodigo.h"
 
@@ -123,6 +124,8 @@ private:
 
     db::Recordset TabelaProduto;
     PropostaDeCodigo proposta_;
+    // The code box left unread on a held file, left again as the clerk goes on.
+    JulgaAoSeguir* aoSeguir_ = new JulgaAoSeguir(this);
     // The last part code typed was not a number: it is sought as typed.
     bool CodigoAlfanumerico = false;
     // The product the window showed (an ordinary one or the kit's head row)
