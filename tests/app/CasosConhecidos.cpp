@@ -47,11 +47,7 @@ const std::set<std::string>& mendadosNaMesmaRodada() {
         "FrmOrcamento \"7\" confirmed by Enter",
         "FrmOrcamento \"7\" left by Tab",
         "FrmOrcamento TxtCodigo left by Tab on a held file",
-        "FrmOrcamento TxtFreteEmpresa once free",
-        "FrmOrcamento TxtIcms once free",
-        "FrmOrcamento TxtPedagio once free",
         "FrmPlanoConta TxtCodigo left by Tab on a held file",
-        "FrmPlanoConta TxtDescricao left by Tab on a held file",
         "FrmSistema TxtCodigo left by Tab on a held file",
     };
     return todos;
@@ -64,12 +60,8 @@ const std::set<std::string>& mendadosNaMesmaRodada() {
 // whole meanwhile, and shrinks as each is mended.
 const std::set<std::string>& aindaPorMendar() {
     static const std::set<std::string> todos = {
-        "FrmBaixaCartaFrete TxtCartaFrete left by Tab on a held file",
         "FrmEmpresa \"1\" confirmed by Enter",
         "FrmEmpresa \"1\" left by Tab",
-        "FrmFatura TxtCliente left by Tab on a held file",
-        "FrmFatura TxtClienteP left by Tab on a held file",
-        "FrmFechaManutencao TxtDias once free",
         "FrmFornecedor \"1\" confirmed by Enter",
         "FrmFuncionario \"1\" confirmed by Enter",
         "FrmFuncionario \"1\" left by Tab",
@@ -80,25 +72,17 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmLancCPagarS \"1\" left by Tab",
         "FrmLancCPagarS \"7\" confirmed by Enter",
         "FrmLancCPagarS \"7\" left by Tab",
-        "FrmLancCPagarS CmdGrupo",
         "FrmLancCaixa \"1\" confirmed by Enter",
         "FrmLancCaixa \"1\" left by Tab",
         "FrmLancCaixa \"7\" confirmed by Enter",
         "FrmLancCaixa \"7\" left by Tab",
-        "FrmLancCliente TxtData left by Tab on a held file",
         "FrmLancCliente TxtValor once free",
         "FrmLancFuncionario \"1\" confirmed by Enter",
         "FrmLancFuncionario \"1\" left by Tab",
         "FrmLancFuncionario \"7\" confirmed by Enter",
         "FrmLancFuncionario \"7\" left by Tab",
-        "FrmLancFuncionario TxtValor once free",
         "FrmMotorista TxtCnpj left by Tab on a held file",
-        "FrmMotorista TxtNome once free",
-        "FrmMotorista TxtVeiculo left by Tab on a held file",
         "FrmOrdemCarregamento TxtAdiantP once free",
-        "FrmOrdemCarregamento TxtPedido once free",
-        "FrmOrdemCarregamento TxtPedido2 once free",
-        "FrmOrdemCarregamento TxtPedido3 once free",
         "FrmOrdemCarregamento TxtSaldoP once free",
         "FrmProduto \"1\" confirmed by Enter",
         "FrmProduto \"1\" left by Tab",
@@ -106,8 +90,6 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmProduto \"7\" left by Tab",
         "FrmProduto CmdGrupo",
         "FrmRecibo \"1\" confirmed by Enter",
-        "FrmSenhaGeral txtSenha once free",
-        "FrmUsuario TxtNome typed into on a held file",
     };
     return todos;
 }
