@@ -222,6 +222,7 @@ private:
     Resposta procuraEstado();
 
     Resposta procuraVeiculo(bool tambemFrota);
+    QString veiculoDisposto() const;
     void mostraVeiculo();
     void segueAposVeiculo();
 

@@ -186,16 +186,26 @@ Resposta FrmMotorista::procuraVeiculo(bool tambemFrota) {
     return pelaFrota;
 }
 
+// What the box names as its leaving lays it out: a number as a fleet number
+// of three digits, anything else as typed.
+QString FrmMotorista::veiculoDisposto() const {
+    const QString texto = CodigoDaCaixa(*TxtVeiculo);
+    if (const auto numero = br::parseNumber(texto))
+        return QStringLiteral("%1").arg(qint64(std::llround(*numero)), 3, 10, QChar(u'0'));
+    return texto;
+}
+
 // The plate kept unread while another desk held the file, or the vehicle
 // deleted since it was shown, stores no driver. A fleet number kept unread
 // is stored as the plate leaving the box would have put in its place.
 void FrmMotorista::exigeCodigosProprios() {
     if (!TxtVeiculo->text().isEmpty()) {
+        const QString veiculo = veiculoDisposto();
         veiculos_.setIndex(QStringLiteral("Veiculo1"));
-        veiculos_.seek({CodigoDaCaixa(*TxtVeiculo)});
+        veiculos_.seek({veiculo});
         if (veiculos_.noMatch()) {
             veiculos_.setIndex(QStringLiteral("Veiculo3"));
-            veiculos_.seek({CodigoDaCaixa(*TxtVeiculo)});
+            veiculos_.seek({veiculo});
             if (!veiculos_.noMatch()) TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
         }
     }
@@ -258,14 +268,15 @@ void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
 // that names no vehicle is dropped.
 void FrmMotorista::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    if (const auto numero = br::parseNumber(CodigoDaCaixa(*TxtVeiculo)))
-        TxtVeiculo->setText(QStringLiteral("%1").arg(qint64(std::llround(*numero)), 3, 10, QChar(u'0')));
-    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {CodigoDaCaixa(*TxtVeiculo)});
+    // Laid out once read: a held file leaves the number as typed, for the write to judge.
+    const QString veiculo = veiculoDisposto();
+    const Resposta pelaPlaca = procura(veiculos_, QStringLiteral("Veiculo1"), {veiculo});
+    if (pelaPlaca == Resposta::SemResposta) return;
+    TxtVeiculo->setText(veiculo);
     if (pelaPlaca == Resposta::Encontrado) {
         mostraVeiculo();
         return;
     }
-    if (pelaPlaca == Resposta::SemResposta) return;
     const Resposta resposta = procuraVeiculo(true);
     if (resposta == Resposta::SemResposta) return;
     if (resposta == Resposta::NaoEncontrado) {

@@ -318,8 +318,8 @@ void CabecalhoDaFatura::TxtCliente_KeyPress(int& keyAscii) {
 
 void CabecalhoDaFatura::saiDoCliente(ui::TextBox* caixa, ui::Label* nome) {
     if (caixa->text().isEmpty()) return;
+    // Laid out once found (mostraCliente): a held file leaves the code as typed.
     const QString codigo = CodigoDigitado(caixa->text(), 4);
-    caixa->setText(codigo);
     if (mostraCliente(codigo, caixa, nome) != Resposta::NaoEncontrado) return;
     mensagem(QStringLiteral("Cliente não cadastrado. Verifique!!!"), 16, true);
     caixa->clear();

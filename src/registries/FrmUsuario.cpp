@@ -234,6 +234,7 @@ void FrmUsuario::RotuloSenhaAtual() {
 // The window follows the name: an existing user or a new one. While a change
 // is under way the name is being edited and looks nothing up.
 void FrmUsuario::TxtNome_Change() {
+    nomeNaoLido_ = false;
     if (TxtNome->text().isEmpty()) {
         CmdLimpar->setEnabled(false);
         return;
@@ -241,9 +242,15 @@ void FrmUsuario::TxtNome_Change() {
     if (NomeOriginal.isEmpty()) {
         // A password given belongs to the name it was given for.
         SenhaConferida = false;
-        mostraUsuario(TxtNome->text());
+        // Told busy, the window stays as it was until the name is sought again.
+        nomeNaoLido_ = mostraUsuario(TxtNome->text()) == Resposta::SemResposta;
+        if (nomeNaoLido_) return;
     }
     CmdLimpar->setEnabled(true);
+}
+
+void FrmUsuario::TxtNome_LostFocus() {
+    if (nomeNaoLido_ && NomeOriginal.isEmpty()) TxtNome_Change();
 }
 
 void FrmUsuario::TxtNome_KeyPress(int& keyAscii) {
@@ -253,7 +260,11 @@ void FrmUsuario::TxtNome_KeyPress(int& keyAscii) {
         CmdPesqNome_Click();
         return;
     }
-    if (NomeOriginal.isEmpty()) mostraUsuario(TxtNome->text());
+    // Told busy, the gesture ends there: the focus stays for another try.
+    if (NomeOriginal.isEmpty()) {
+        nomeNaoLido_ = mostraUsuario(TxtNome->text()) == Resposta::SemResposta;
+        if (nomeNaoLido_) return;
+    }
     // A name in the box, known or new, can always be cleared.
     CmdLimpar->setEnabled(true);
     focusNextChild();
@@ -439,21 +450,21 @@ void FrmUsuario::senhaNaoConfere() {
     LimpaTela();
 }
 
-bool FrmUsuario::mostraUsuario(const QString& nome) {
+Resposta FrmUsuario::mostraUsuario(const QString& nome) {
     try {
         usuarios_.setIndex("Usuario1");
         usuarios_.seek({nome});
     } catch (const db::Error& erro) {
         // Unread, the user may well be stored: the window stays as it was.
         ContaErro(erro, {.estilo = Critico});
-        return false;
+        return Resposta::SemResposta;
     }
     if (usuarios_.noMatch()) {
         mostrado_.esquece();
         cifraMostrada_.clear();
         txtNivel->clear();
         BotoesInclusao();
-        return false;
+        return Resposta::NaoEncontrado;
     }
     mostrado_.guarda(usuarios_, usuarios_["Nome"].toString());
     // A password given for the row as it was is no longer this user's.
@@ -461,7 +472,7 @@ bool FrmUsuario::mostraUsuario(const QString& nome) {
     cifraMostrada_ = usuarios_["Senha"].toString();
     txtNivel->setText(usuarios_["Nivel"].toString());
     BotoesExistente();
-    return true;
+    return Resposta::Encontrado;
 }
 
 bool FrmUsuario::nomeENivelPreenchidos() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resposta.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "registries/LinhaMostrada.h"
@@ -61,6 +62,7 @@ public:
 
     Q_SLOT void TxtNome_Change();
     Q_SLOT void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void TxtNome_LostFocus();
     Q_SLOT void txtNivel_KeyPress(int& keyAscii);
     Q_SLOT void txtSenha_KeyPress(int& keyAscii);
     Q_SLOT void txtSenha_LostFocus();
@@ -84,7 +86,7 @@ private:
     void posicionaSenha(bool mostra);
     void mensagem(const QString& texto, qint16 estilo);
     void senhaNaoConfere();
-    bool mostraUsuario(const QString& nome);
+    Resposta mostraUsuario(const QString& nome);
     bool nomeENivelPreenchidos();
     bool nivelAceito();
     bool senhaPreenchida();
@@ -108,6 +110,9 @@ private:
     bool ExclusaoIniciada = false;
     bool ConfirmacaoOk = false;
     QString NomeOriginal;
+    // The name in the box was sought while another desk held the file: it is
+    // sought again as the box is left, once free.
+    bool nomeNaoLido_ = false;
 
     // The user shown, as it was read: a change or a delete acts on it only
     // while it is stored as shown, its level and password included. Its

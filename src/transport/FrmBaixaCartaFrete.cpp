@@ -415,10 +415,10 @@ void FrmBaixaCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
         return;
     }
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
-    TxtCartaFrete->setText(numero);
     const Resposta resposta = procuraCarta(numero);
-    // Unread, the letter may well be stored: the number stays for another try.
+    // Unread, the letter may well be stored: the number stays as typed for another try.
     if (resposta == Resposta::SemResposta) return;
+    TxtCartaFrete->setText(numero);
     if (resposta == Resposta::Encontrado) {
         MostraDados();
         CartaMostrada = 1;
@@ -429,17 +429,23 @@ void FrmBaixaCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
 }
 
 void FrmBaixaCartaFrete::TxtCartaFrete_LostFocus() {
-    {
+    const QString disposto = numeroNormalizado(TxtCartaFrete->text());
+    const auto dispoe = [this, &disposto] {
         const QSignalBlocker quieto(TxtCartaFrete);
-        TxtCartaFrete->setText(numeroNormalizado(TxtCartaFrete->text()));
-    }
-    if (TxtCartaFrete->text().isEmpty() || CartaMostrada == 1) return;
+        TxtCartaFrete->setText(disposto);
+    };
     // Showing the letter already on screen again would only repeat its
     // warning and undo what was typed for it.
-    const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
-    if (numero == mostrado_.codigo()) return;
-    if (const Resposta resposta = procuraCarta(numero); resposta != Resposta::Encontrado) {
-        if (resposta == Resposta::NaoEncontrado) CmdLimpar_Click();
+    if (disposto.isEmpty() || CartaMostrada == 1 || CodigoDigitado(disposto, 6) == mostrado_.codigo()) {
+        dispoe();
+        return;
+    }
+    // Laid out once read: a held file leaves the number as typed.
+    const Resposta resposta = procuraCarta(CodigoDigitado(disposto, 6));
+    if (resposta == Resposta::SemResposta) return;
+    dispoe();
+    if (resposta == Resposta::NaoEncontrado) {
+        CmdLimpar_Click();
         return;
     }
     MostraDados();

@@ -24,11 +24,7 @@ const std::set<std::string>& mendadosNaMesmaRodada() {
         "FrmLancMotorista TxtCodigo left by Tab on a held file",
         "FrmMotorista \"1\" confirmed by Enter",
         "FrmOrcamento TxtCodigo left by Tab on a held file",
-        "FrmOrcamento TxtFreteEmpresa once free",
-        "FrmOrcamento TxtIcms once free",
-        "FrmOrcamento TxtPedagio once free",
         "FrmPlanoConta TxtCodigo left by Tab on a held file",
-        "FrmPlanoConta TxtDescricao left by Tab on a held file",
     };
     return todos;
 }
@@ -44,26 +40,12 @@ const std::set<std::string>& aindaPorMendar() {
         "FrmProduto \"1\" left by Tab",
         "FrmProduto \"7\" confirmed by Enter",
         "FrmProduto \"7\" left by Tab",
-        "FrmBaixaCartaFrete TxtCartaFrete left by Tab on a held file",
-        "FrmFatura TxtCliente left by Tab on a held file",
-        "FrmFatura TxtClienteP left by Tab on a held file",
-        "FrmFechaManutencao TxtDias once free",
         "FrmFuncionario CmdFamiliar",
-        "FrmLancCPagarS CmdGrupo",
-        "FrmLancCliente TxtData left by Tab on a held file",
         "FrmLancCliente TxtValor once free",
-        "FrmLancFuncionario TxtValor once free",
         "FrmMotorista TxtCnpj left by Tab on a held file",
-        "FrmMotorista TxtNome once free",
-        "FrmMotorista TxtVeiculo left by Tab on a held file",
         "FrmOrdemCarregamento TxtAdiantP once free",
-        "FrmOrdemCarregamento TxtPedido once free",
-        "FrmOrdemCarregamento TxtPedido2 once free",
-        "FrmOrdemCarregamento TxtPedido3 once free",
         "FrmOrdemCarregamento TxtSaldoP once free",
         "FrmProduto CmdGrupo",
-        "FrmSenhaGeral txtSenha once free",
-        "FrmUsuario TxtNome typed into on a held file",
     };
     return todos;
 }

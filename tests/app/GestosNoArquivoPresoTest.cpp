@@ -81,8 +81,12 @@ std::vector<Gesto> gestosDe(ui::Form& janela, const std::string& nome) {
 }
 
 // A lookup or calendar beside a box: pressed, it opens its pick list or says
-// why not, never nothing.
-bool ehBusca(const std::string& controle) {
+// why not, never nothing. Named as lookups are, but none: the payables by
+// subgroup's "Grupo" switches its group boxes open for a regrouping, and reads
+// nothing (what its click meets is the leaving of the box the focus was in).
+bool ehBusca(const std::string& janela, const std::string& controle) {
+    static const std::set<std::pair<std::string, std::string>> nenhuma = {{"FrmLancCPagarS", "CmdGrupo"}};
+    if (nenhuma.contains({janela, controle})) return false;
     static const QRegularExpression busca(QStringLiteral(
         "^[Cc]md(Pesquisa.*|Calendario\\d*|Calen\\d*|Data\\w*|Produto|Grupo|Fornecedor|Cliente|Empresa|Veiculo|"
         "Motorista|Responsavel|Historico|Autoriza\\w*|Banco|Agencia|Conta|Cheque|Pagamento)$"));
@@ -120,7 +124,7 @@ TEST_P(CadaJanela, AClickWhileAnotherDeskHoldsTheFileSaysItOnceAndEnds) {
         const auto ocupado = std::find_if(ditas.begin(), ditas.end(), dizOcupado);
         QStringList faltas;
         if (ocupado == ditas.end()) {
-            if (ehBusca(gesto.nome) && preso.encontros() > encontros && ditas.isEmpty() &&
+            if (ehBusca(GetParam(), gesto.nome) && preso.encontros() > encontros && ditas.isEmpty() &&
                 mesa.modalWindows().size() == janelasAntes)
                 faltas << QStringLiteral("met the held file, and said and opened nothing");
         } else {
@@ -481,9 +485,12 @@ struct PassoVisto {
 // The faults of one step on the held file: told busy, it went on, or changed
 // the screen as the message was told or after it (the keys typed into the box
 // are the clerk's, and stay); met the held file unsaid as the box was left,
-// it changed what the box holds. A figure box's own layout as it is left
-// (its decimals) is its rule, not an answer.
-QStringList faltasDoPasso(const PassoNaCaixa& passo, const ui::TextBox& caixa, const PassoVisto& visto, bool encontrou) {
+// it changed what the box holds otherwise than the same gesture leaves it on a
+// free file (`livre`: the box's line then; a box a free file empties too is
+// emptied by the window's own rule, not by the held file). A figure box's own
+// layout as it is left (its decimals) is its rule, not an answer.
+QStringList faltasDoPasso(const PassoNaCaixa& passo, const ui::TextBox& caixa, const PassoVisto& visto, bool encontrou,
+                          const QString& livre) {
     const bool digitado = &passo == &passosNaCaixa[1];
     // A figure box lays its figure out as it is left, by its own rule, read or not.
     const bool figuraDeixada = &passo == &passosNaCaixa[2] && (ui::isAmountBox(caixa) || ui::isNumberBox(caixa));
@@ -494,7 +501,8 @@ QStringList faltasDoPasso(const PassoNaCaixa& passo, const ui::TextBox& caixa, c
     const auto ocupado = std::find_if(visto.ditas.begin(), visto.ditas.end(), DizArquivoPreso);
     if (ocupado == visto.ditas.end()) {
         const bool deixado = &passo == &passosNaCaixa[2];
-        if (deixado && encontrou && linhaDa(visto.depois, caixa) != linhaDa(visto.antes, caixa))
+        if (deixado && encontrou && linhaDa(visto.depois, caixa) != linhaDa(visto.antes, caixa) &&
+            linhaDa(visto.depois, caixa) != livre)
             faltas << QStringLiteral("met the held file unsaid and changed what was typed: ") + linhaDa(visto.antes, caixa) +
                           QStringLiteral(" -> ") + linhaDa(visto.depois, caixa);
         return faltas;
@@ -563,8 +571,9 @@ QStringList caixasDoGesto(ui::Form& janela) {
 // step that met the held file unsaid keeps what was typed in the box. Once
 // free, the same gesture shows and says what it shows and says in the same
 // window opened on a free file and taken through the same boxes without a
-// held file (the code typed stored beforehand where its table is known, so
-// that the free gesture finds it). The windows are swept twice, free and
+// held file, each gesture made there twice as the held run makes it twice
+// (the code typed stored beforehand where its table is known, so that the
+// free gesture finds it). The windows are swept twice, free and
 // held, each box after the boxes before it, so that a fault a held gesture
 // leaves behind shows at the first free gesture after it.
 TEST_P(GestosDeCadaJanela, EachBoxClickedTypedAndLeftOnAHeldFileChangesNothingButTheMessageAndOnceFreeIsAsOnAFreeFile) {
@@ -581,6 +590,10 @@ TEST_P(GestosDeCadaJanela, EachBoxClickedTypedAndLeftOnAHeldFileChangesNothingBu
             const std::optional<PainelAberto> aberto = painelDa(janela, *caixa);
             if (foraDoGesto(*caixa) || !alcanca(teste.banco(), janela, *caixa)) continue;
             caixa->clearFocus();
+            // Made twice, as the held run makes it held and then free: what the
+            // first gesture leaves (the focus in the box after, a box laid out
+            // as it is left) is there for the second in both runs alike.
+            gestoLivre(mesa, janela, *caixa);
             livres[nome] = gestoLivre(mesa, janela, *caixa);
         }
     });
@@ -605,7 +618,7 @@ TEST_P(GestosDeCadaJanela, EachBoxClickedTypedAndLeftOnAHeldFileChangesNothingBu
                     const QStringList ditas = mesa.messageTexts().mid(vistas);
                     confere(nome.toStdString() + " " + passo.nome + " on a held file",
                             faltasDoPasso(passo, *caixa, {antes, depois, ditas, mesa.telasNoOcupado},
-                                          preso.encontros() > encontros));
+                                          preso.encontros() > encontros, linhaDa(livres[nome].tela, *caixa)));
                 }
             }
             const GestoLivre livre = gestoLivre(mesa, janela, *caixa);

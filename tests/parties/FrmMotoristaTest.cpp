@@ -810,7 +810,7 @@ TEST_F(Motorista, AVehicleNotRegisteredStoresNoDriver) {
 
 // The same driver stores the same row whichever key left the vehicle's box: a
 // plate or a fleet number left by Tab while another desk held the file (one
-// busy message, the text kept unread), the file then let go, is stored by
+// busy message, the text kept unread as typed), the file then let go, is stored by
 // Gravar as the plate with the truck's name the free file shows: after Enter
 // on a plate, after leaving the box on a fleet number (Enter seeks plates only).
 TEST_F(Motorista, AVehicleLeftUnreadByTabIsStoredAsOnAFreeFile) {
@@ -829,6 +829,10 @@ TEST_F(Motorista, AVehicleLeftUnreadByTabIsStoredAsOnAFreeFile) {
                 if (tabNoArquivoPreso) preso.emplace(teste);
                 typing::type(QString::fromLatin1(digitado));
                 typing::press(tabNoArquivoPreso ? Qt::Key_Tab : teclaLivre);
+                // Unread, the text stays as typed: a fleet number is laid out only once read.
+                if (tabNoArquivoPreso) {
+                    EXPECT_EQ(janela.TxtVeiculo->text(), QString::fromLatin1(digitado).toUpper());
+                }
             }
             janela.CmdGravar_Click();
             EXPECT_EQ(mesa.messageTexts().mid(vistas), tabNoArquivoPreso ? QStringList{ocupado} : QStringList{});

@@ -1266,7 +1266,7 @@ TEST_F(FaturaTeste, AClosingStoredSaysNothingOfTheFileTakenRightAfter) {
 }
 
 // Both customers typed and left by Tab while another desk holds the file keep
-// their codes unread; the closing, once the file is free, stores each with
+// their codes unread, as typed; the closing, once the file is free, stores each with
 // its name, as Enter on a free file would have shown it.
 TEST_F(FaturaTeste, CustomersLeftUnreadOnAHeldFileAreClosedWithTheirNames) {
     abre();
@@ -1280,7 +1280,9 @@ TEST_F(FaturaTeste, CustomersLeftUnreadOnAHeldFileAreClosedWithTheirNames) {
             typing::press(Qt::Key_Tab);
         }
     }
-    ASSERT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
+    // Unread, each code stays as typed: it is laid out only once read.
+    ASSERT_EQ(janela->cabecalho->TxtCliente->text(), "1");
+    ASSERT_EQ(janela->cabecalho->TxtClienteP->text(), "2");
     ASSERT_TRUE(janela->cabecalho->LblDescCliente->text().isEmpty());
     janela->cabecalho->TxtData->setText("31/03/2026");
     pegaConhecimento("12");
