@@ -7,11 +7,13 @@
 
 namespace {
 
-// Faults in windows whose own handlers another change of the same round
-// mends (a name box emptied, a box erased, buttons switched by a busy
-// message, a date's list emptied): expected to fail here until both changes
-// meet, and taken off the list then.
-const std::set<std::string>& mendadosNaMesmaRodada() {
+// Faults the sweeps found that are not mended yet: a numbered window's own
+// number laid out ("1" shown "001") by a held Tab before it is read, a code
+// left unread not judged again once free, a click told busy that changed the
+// screen, a box the once-free gesture leaves otherwise than a free file.
+// Each still fails; the list names them so that the sweeps run whole
+// meanwhile, and shrinks as each is mended.
+const std::set<std::string>& aindaPorMendar() {
     static const std::set<std::string> todos = {
         "FrmLancCPagar \"5\" confirmed by Enter",
         "FrmLancCPagar \"5\" left by Tab",
@@ -25,17 +27,6 @@ const std::set<std::string>& mendadosNaMesmaRodada() {
         "FrmMotorista \"1\" confirmed by Enter",
         "FrmOrcamento TxtCodigo left by Tab on a held file",
         "FrmPlanoConta TxtCodigo left by Tab on a held file",
-    };
-    return todos;
-}
-
-// Faults the sweeps found in the code boxes' own leaving that are not mended
-// yet: the code laid out ("1" shown "001") before it is read, a code left
-// unread in a key box not judged again once free, a command that met the held
-// file unsaid. Each still fails; the list names them so that the sweeps run
-// whole meanwhile, and shrinks as each is mended.
-const std::set<std::string>& aindaPorMendar() {
-    static const std::set<std::string> todos = {
         "FrmProduto \"1\" confirmed by Enter",
         "FrmProduto \"1\" left by Tab",
         "FrmProduto \"7\" confirmed by Enter",
@@ -53,7 +44,7 @@ const std::set<std::string>& aindaPorMendar() {
 }  // namespace
 
 void confereCaso(const std::string& caso, const QStringList& faltas) {
-    if (mendadosNaMesmaRodada().contains(caso) || aindaPorMendar().contains(caso)) {
+    if (aindaPorMendar().contains(caso)) {
         EXPECT_FALSE(faltas.isEmpty()) << caso << " passes now: take it off the list";
         // Still told, so that whoever mends it sees what it does.
         for (const QString& falta : faltas) std::cout << "[ known    ] " << caso << ": " << falta.toStdString() << '\n';
