@@ -484,24 +484,52 @@ const QString BaixasDaNota =
                    "(SELECT COUNT(*) FROM NotaBaixaItens x WHERE x.Codigo = i.Codigo) AS Notas "
                    "FROM NotaBaixaItens i LEFT JOIN NotaBaixa b ON b.Codigo = i.Codigo WHERE i.Nota = ?");
 
+// Rows of the settlements of the note selected, `sql` reading them from the
+// settlements' codes it is given in place of its %1.
+QString RetratoDeBaixasDaNota(const db::Database& banco, const QString& sql, const QString& nota) {
+    return RetratoDasLinhas(banco, sql.arg(QStringLiteral("(SELECT Codigo FROM NotaBaixaItens WHERE Nota = ?)")), {nota});
+}
+
 }  // namespace
 
+// Beside what the list shows, the settlements whole and their items.
 QString FrmManutencaoNota::retratoDasBaixas(const db::Database& banco) const {
-    return RetratoDasLinhas(banco, BaixasDaNota, {notaSelecionada()});
+    const QString nota = notaSelecionada();
+    return QStringList{RetratoDasLinhas(banco, BaixasDaNota, {nota}),
+                       RetratoDeBaixasDaNota(banco, QStringLiteral("SELECT * FROM NotaBaixa WHERE Codigo IN %1"), nota),
+                       RetratoDeBaixasDaNota(banco, QStringLiteral("SELECT * FROM NotaBaixaItens WHERE Codigo IN %1"),
+                                             nota)}
+        .join(u'\x1d');
+}
+
+QString FrmManutencaoNota::retratoDosLancamentosCliente(const db::Database& banco) const {
+    return RetratoDeBaixasDaNota(
+        banco,
+        QStringLiteral("SELECT l.* FROM LancCliente l JOIN NotaBaixa b ON l.Codigo2 IN (b.CodigoL1, b.CodigoL2, "
+                       "b.CodigoL3, b.CodigoL4, b.CodigoL5, b.CodigoL6, b.CodigoL7) WHERE b.Codigo IN %1"),
+        notaSelecionada());
+}
+
+QString FrmManutencaoNota::retratoDosLancamentosCaixa(const db::Database& banco) const {
+    return RetratoDeBaixasDaNota(banco,
+                                 QStringLiteral("SELECT c.* FROM LancCaixa c JOIN NotaBaixa b ON c.Codigo IN "
+                                                "(b.CodigoL5C, b.CodigoL7C) WHERE b.Codigo IN %1"),
+                                 notaSelecionada());
 }
 
 void FrmManutencaoNota::ListaBaixas() {
     ui::BusyCursor ampulheta;
     LstBaixas->clear();
-    baixasMostradas_.clear();
+    baixasMostradas_ = {};
     try {
         // Read before the lines: a change made between the two reads is
         // one the reversal refuses, never one it takes for shown.
         const db::Database& banco = Sessao().BancoDados;
-        const QString retrato = retratoDasBaixas(banco);
+        RetratoDasBaixas retrato{retratoDasBaixas(banco), retratoDosLancamentosCliente(banco),
+                                 retratoDosLancamentosCaixa(banco)};
         db::Recordset rs = banco.openRecordset(BaixasDaNota, {notaSelecionada()});
         for (; !rs.eof(); rs.moveNext()) LstBaixas->addItem(linhaBaixa(rs));
-        baixasMostradas_ = retrato;
+        baixasMostradas_ = std::move(retrato);
     } catch (const db::Error& erro) {
         ContaErro(erro);
     }

@@ -97,8 +97,18 @@ private:
     bool mantemData(const QString& nota);
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;
-    // The note's settlements as the settlements list reads them, one text.
+    // The note's settlements as the reversal finds them, each part one text
+    // (RetratoDasLinhas): what the list shows of them with their whole rows
+    // and items, and apart the customer's ledger rows and the cash-book rows
+    // they name, which the reversal deletes.
+    struct RetratoDasBaixas {
+        QString baixas;
+        QString lancamentosCliente;
+        QString lancamentosCaixa;
+    };
     QString retratoDasBaixas(const db::Database& banco) const;
+    QString retratoDosLancamentosCliente(const db::Database& banco) const;
+    QString retratoDosLancamentosCaixa(const db::Database& banco) const;
     // The customer's notes, as the notes list shows them.
     NotasLidas linhasDasNotas(const db::Database& banco) const;
     void mostraNotas(NotasLidas notas);
@@ -118,5 +128,5 @@ private:
     std::map<QString, LinhaMostrada> notasMostradas_;
     // The settlements listed of the note selected, as they were read: the
     // reversal acts only on them so.
-    QString baixasMostradas_;
+    RetratoDasBaixas baixasMostradas_;
 };

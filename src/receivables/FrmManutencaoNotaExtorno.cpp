@@ -38,6 +38,13 @@ const QString BaixasAlteradas =
     QStringLiteral("Atenção!!! As baixas desta nota foram alteradas em outra estação depois de exibidas nesta tela. "
                    "Nenhuma baixa foi extornada. Verifique.");
 
+const QString LancamentosClienteAlterados =
+    QStringLiteral("Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados em outra estação depois "
+                   "de exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.");
+const QString LancamentosCaixaAlterados =
+    QStringLiteral("Atenção!!! Os lançamentos do caixa das baixas desta nota foram alterados em outra estação depois "
+                   "de exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.");
+
 // A failure met inside the transaction, shown once it has been rolled back;
 // `relista` when the lists on screen no longer show what is stored. An
 // engine error is told as ContaErro tells it, `texto` its failure text.
@@ -122,11 +129,19 @@ std::optional<FrmManutencaoNota::NotasLidas> FrmManutencaoNota::ExtornarBaixasSe
     std::optional<db::Error> falhaDoReajuste;
     NotasLidas notas;
     try {
-        // Another desk may have settled the note again or reversed or
-        // changed one of its settlements since they were listed here: the
-        // reversal acts only on the settlements the user saw.
-        if (LinhaMostrada::confere(baixasMostradas_, retratoDasBaixas(banco)) != LinhaMostrada::Situacao::Igual)
+        // Another desk may have settled the note again, reversed or changed
+        // one of its settlements, or changed a ledger or cash-book row one
+        // posted, since they were listed here: the reversal deletes only
+        // what the user saw.
+        // A settlement changed lists them again; a ledger or cash-book row
+        // changed leaves the screen as it is, for the clerk to see to.
+        constexpr LinhaMostrada::Situacao igual = LinhaMostrada::Situacao::Igual;
+        if (LinhaMostrada::confere(baixasMostradas_.baixas, retratoDasBaixas(banco)) != igual)
             recusa = Recusa{.texto = BaixasAlteradas, .relista = true};
+        else if (LinhaMostrada::confere(baixasMostradas_.lancamentosCliente, retratoDosLancamentosCliente(banco)) != igual)
+            recusa = Recusa{.texto = LancamentosClienteAlterados};
+        else if (LinhaMostrada::confere(baixasMostradas_.lancamentosCaixa, retratoDosLancamentosCaixa(banco)) != igual)
+            recusa = Recusa{.texto = LancamentosCaixaAlterados};
         for (const QString& codigo : codigos) {
             if (recusa || recusado) break;
             try {

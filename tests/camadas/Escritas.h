@@ -645,8 +645,10 @@ inline Caminhada caminha(const QDir& fontes) {
         const QString& cru = c.arvore.crus[f.arquivo];
         const QString& limpo = c.arvore.limpos[f.arquivo];
         for (const TextoDeEscrita& t : textosDeEscrita(cru, f.corpo, f.fim)) {
-            // A table's name the text takes from a parameter, as its first argument.
-            static const QRegularExpression doNome(QStringLiteral(R"re(^"(?:\\.|[^"\\\n])*"\s*\)\s*\.arg\s*\(\s*(\w+)\s*\))re"));
+            // A table's name the text takes from a parameter, as its first
+            // argument, itself or as the name stored of it (nomeTabela).
+            static const QRegularExpression doNome(QStringLiteral(
+                R"re(^"(?:\\.|[^"\\\n])*"\s*\)\s*\.arg\s*\(\s*(?:nomeTabela\s*\(\s*)?(\w+)\s*[,)])re"));
             const QRegularExpressionMatch m = doNome.match(cru.mid(t.at, 400));
             const int k = m.hasMatch() ? parametroDe(f, m.captured(1)) : -1;
             const QString tabela = !t.tabela.isEmpty() ? t.tabela : k >= 0 ? doParametro(k) : Desconhecida;
@@ -724,6 +726,9 @@ inline const std::vector<Isenta> Isentas = {
     {"payables/ExtornoBaixa.cpp: DevolveAoTitulo",
      "a title's paid sums, taken back by the reversal of one of its settlements from what is stored, as a balance "
      "moves: what another desk wrote into the title stays"},
+    {"receivables/FrmManutencaoNotaExtorno.cpp: restauraNota",
+     "a note's paid sum and discount, taken back by the reversal of one of its settlements from what is stored, as a "
+     "balance moves: what another desk wrote into the note stays"},
     {"fleet/Abastecimento.cpp: movimentaSeHouverEstoque", "a product's units on hand, moved by the fuelling"},
     {"workshop/EntradaDeNota.cpp: AdicionaAoEstoque", "a product's units on hand, moved by the purchase"},
     {"workshop/FechamentoOS.cpp: baixaItem", "a product's units on hand, moved by the order's closing"},

@@ -21,10 +21,7 @@ QStringList comoTexto(const QList<escritas::Falta>& faltas) {
 // its window read it (a document's ledger rows and items, a name's copies,
 // what a reversal takes back). They are faults still to mend, not writes
 // that need no check: one mended comes off this list, and none is added.
-const QStringList AindaAbertas = {
-    "FrmManutencaoNota::CmdExtornar_Click: calls FrmManutencaoNota::ExtornarBaixasSelecionadas "
-    "(Nota,NotaBaixaItens,NotaBaixa)",
-};
+const QStringList AindaAbertas = {};
 
 // The entries of `a` that `b` does not hold, each as many times as `a` holds it more.
 QStringList alemDe(const QStringList& a, QStringList b) {

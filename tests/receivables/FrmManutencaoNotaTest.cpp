@@ -589,3 +589,68 @@ TEST_F(ManutencaoNota, ANoteWhoseSettlementsChangedMeanwhileIsNotReversed) {
         janela.reset();
     }
 }
+
+// The ledger and cash-book rows a settlement posted go with it: one another
+// desk changed after the settlements were listed is never deleted unseen.
+// The reversal stores nothing, says what changed and leaves the screen as
+// it is; with nothing changed it goes through.
+TEST_F(ManutencaoNota, AReversalMeetsWhatAnotherDeskDidToTheRowsTheSettlementPosted) {
+    struct Caso {
+        const char* oQueAOutraFaz;
+        const char* escrita;  // empty: nothing
+        const char* mensagem;  // empty: the reversal goes through
+        const char* historico;  // what the first ledger row holds afterwards, "" when gone
+        const char* observacoes;  // what the cash-book row holds afterwards, "" when gone
+    };
+    const Caso casos[] = {
+        {"changes the settlement's ledger row", "UPDATE LancCliente SET Historico = '099' WHERE Codigo2 = '500001'",
+         "Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados em outra estação depois de "
+         "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.",
+         "099", "Null"},
+        {"deletes the settlement's other ledger row", "DELETE FROM LancCliente WHERE Codigo2 = '500002'",
+         "Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados em outra estação depois de "
+         "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.",
+         "072", "Null"},
+        {"changes the settlement's cash-book row", "UPDATE LancCaixa SET Observacoes = 'Outra' WHERE Codigo = '000004'",
+         "Atenção!!! Os lançamentos do caixa das baixas desta nota foram alterados em outra estação depois de "
+         "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.",
+         "072", "Outra"},
+        {"changes a row of another settlement", "UPDATE LancCliente SET Historico = '099' WHERE Codigo2 = '500099'", "",
+         "", ""},
+        {"nothing", "", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        for (const char* tabela : {"Nota", "NotaBaixaItens", "NotaBaixa", "LancCliente", "LancCaixa"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+        nota("000002", -10, "150,00", "100,00");
+        baixa("000007", "100,00", QVariant(), {{"000002", "100,00", ""}}, {"500001", "500002"}, "000004");
+        grava(banco(), "LancCliente", {{"Codigo2", "500099"}, {"Cliente", Cliente}, {"Historico", "072"}});
+        const qsizetype antes = extornoDaPrimeira();
+        if (*c.escrita) teste.outraEstacao().execute(QString::fromUtf8(c.escrita));
+        janela->CmdExtornar_Click();
+        const QStringList ditas = mesa.messageTexts().mid(antes);
+        const auto campo = [&](const char* sql) {
+            db::Recordset rs = banco().openRecordset(sql);
+            return rs.eof() ? QString() : rs.field(0).isNull() ? QStringLiteral("Null") : rs.field(0).toString();
+        };
+        EXPECT_EQ(campo("SELECT Historico FROM LancCliente WHERE Codigo2 = '500001'"), QString::fromUtf8(c.historico))
+            << c.oQueAOutraFaz;
+        EXPECT_EQ(campo("SELECT Observacoes FROM LancCaixa WHERE Codigo = '000004'"), QString::fromUtf8(c.observacoes))
+            << c.oQueAOutraFaz;
+        if (*c.mensagem) {
+            EXPECT_EQ(ditas, (QStringList{QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"),
+                              QString::fromUtf8(c.mensagem)}))
+                << c.oQueAOutraFaz;
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 1) << c.oQueAOutraFaz;
+            EXPECT_EQ(estado("000002"), "100,00|Null|Null|N") << c.oQueAOutraFaz;
+            EXPECT_EQ(janela->LstBaixas->count(), 1) << c.oQueAOutraFaz;
+            EXPECT_TRUE(janela->LstBaixas->item(0)->isSelected()) << c.oQueAOutraFaz;
+        } else {
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0) << c.oQueAOutraFaz;
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente WHERE Codigo2 = '500099'"), 1) << c.oQueAOutraFaz;
+            EXPECT_EQ(janela->LstBaixas->count(), 0) << c.oQueAOutraFaz;
+        }
+        janela->unload();
+        janela.reset();
+    }
+}
