@@ -39,11 +39,11 @@ const QString BaixasAlteradas =
                    "Nenhuma baixa foi extornada. Verifique.");
 
 const QString LancamentosClienteAlterados =
-    QStringLiteral("Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados em outra estação depois "
-                   "de exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.");
+    QStringLiteral("Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados depois de "
+                   "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.");
 const QString LancamentosCaixaAlterados =
-    QStringLiteral("Atenção!!! Os lançamentos do caixa das baixas desta nota foram alterados em outra estação depois "
-                   "de exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.");
+    QStringLiteral("Atenção!!! Os lançamentos do caixa das baixas desta nota foram alterados depois de "
+                   "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.");
 
 // A failure met inside the transaction, shown once it has been rolled back;
 // `relista` when the lists on screen no longer show what is stored. An

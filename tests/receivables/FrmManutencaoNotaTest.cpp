@@ -604,15 +604,15 @@ TEST_F(ManutencaoNota, AReversalMeetsWhatAnotherDeskDidToTheRowsTheSettlementPos
     };
     const Caso casos[] = {
         {"changes the settlement's ledger row", "UPDATE LancCliente SET Historico = '099' WHERE Codigo2 = '500001'",
-         "Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados em outra estação depois de "
+         "Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados depois de "
          "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.",
          "099", "Null"},
         {"deletes the settlement's other ledger row", "DELETE FROM LancCliente WHERE Codigo2 = '500002'",
-         "Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados em outra estação depois de "
+         "Atenção!!! Os lançamentos do cliente das baixas desta nota foram alterados depois de "
          "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.",
          "072", "Null"},
         {"changes the settlement's cash-book row", "UPDATE LancCaixa SET Observacoes = 'Outra' WHERE Codigo = '000004'",
-         "Atenção!!! Os lançamentos do caixa das baixas desta nota foram alterados em outra estação depois de "
+         "Atenção!!! Os lançamentos do caixa das baixas desta nota foram alterados depois de "
          "exibidos nesta tela. Nenhuma baixa foi extornada. Verifique.",
          "072", "Outra"},
         {"changes a row of another settlement", "UPDATE LancCliente SET Historico = '099' WHERE Codigo2 = '500099'", "",
