@@ -47,3 +47,13 @@ const char* semAcao(const std::string& janela, const QString& botao) {
     const auto razao = daJanela->second.find(botao);
     return razao != daJanela->second.end() ? razao->second : nullptr;
 }
+
+QSet<QString> classesDa(const ui::Form& janela) {
+    QSet<QString> classes;
+    QList<const QObject*> objetos{&janela};
+    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
+    for (const QObject* objeto : objetos)
+        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
+            classes.insert(QString::fromLatin1(classe->className()));
+    return classes;
+}

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ std::vector<std::string> nomesDasJanelas();
 
 // The window of that name made as its opener makes it.
 std::unique_ptr<ui::Form> cria(const QString& nome);
+
+// The classes of a window: its own and its bases', and those of its parts.
+QSet<QString> classesDa(const ui::Form& janela);
 
 // Each window made as its opener makes it, on a new database with nothing in it.
 class CadaJanela : public ::testing::TestWithParam<std::string> {

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "CadaJanela.h"
 #include "Baixas.h"
 #include "ComAGuardaDoPrograma.h"
 #include "CadastrosDaViagem.h"
@@ -71,6 +72,22 @@ const QString BaixaDeConhecimentoBaixado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim qualquer alteração na mesma. Verifique.");
 const QString CartaBaixada = QStringLiteral(
     "ATENÇÃO!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+
+// An ordinary product and the registries its record names.
+void gravaProdutoComCadastros(db::Database& banco) {
+    grava(banco, "Fornecedores",
+          {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
+    grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
+    grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+    grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
+    grava(banco, "SubGrupoM",
+          {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
+    grava(banco, "Produto",
+          {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
+           {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
+           {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
+           {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+}
 
 // What another window's normal work writes into a row the window checked
 // shows, as another desk stores it, and one column of it that must survive.
@@ -592,18 +609,7 @@ protected:
     // An ordinary product and the registries its record names.
     void gravaProduto() {
         db::Database& banco = teste.banco();
-        grava(banco, "Fornecedores",
-              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
-        grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
-        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
-        grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
-        grava(banco, "SubGrupoM",
-              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
-        grava(banco, "Produto",
-              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
-               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
-               {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
-               {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+        gravaProdutoComCadastros(banco);
     }
     // Two customers' entries of one note each, made by two invoices, as the
     // ledger window stores them.
@@ -1035,17 +1041,6 @@ namespace {
 // The registered name of the window a command is given in.
 QString janelaDo(Comando comando) { return QString::fromLatin1(nomeDo(comando)).section(u'_', 0, 0); }
 
-// The classes of a window: its own and its bases', and those of its parts.
-QSet<QString> classesDa(const ui::Form& janela) {
-    QSet<QString> classes;
-    QList<const QObject*> objetos{&janela};
-    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
-    for (const QObject* objeto : objetos)
-        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
-            classes.insert(QString::fromLatin1(classe->className()));
-    return classes;
-}
-
 }  // namespace
 
 // The crossings the walk of the sources finds: each window that compares a
@@ -1329,18 +1324,7 @@ protected:
     // its record names.
     void gravaProduto() {
         db::Database& banco = teste.banco();
-        grava(banco, "Fornecedores",
-              {{"Codigo", "00012"}, {"Fornecedor", "Auto Peças Ltda"}, {"Fantasia", "Auto Peças"}});
-        grava(banco, "Marca", {{"Codigo", "007"}, {"Descricao", "Bosch"}});
-        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
-        grava(banco, "GrupoM", {{"codigo", "001"}, {"descricao", "Motor"}});
-        grava(banco, "SubGrupoM",
-              {{"CodGrupo", "001"}, {"DescGrupo", "Motor"}, {"CodSubGrupo", "002"}, {"DescSubGrupo", "Velas"}});
-        grava(banco, "Produto",
-              {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Fornecedor", "00012"}, {"DescFornecedor", "Auto Peças"},
-               {"Grupo", "001"}, {"DescGrupo", "Motor"}, {"SubGrupo", "002"}, {"DescSubGrupo", "Velas"},
-               {"Marca", "007"}, {"DescMarca", "Bosch"}, {"Embalagem", "UN"}, {"DescEmbalagem", "Unidade"},
-               {"Aplicacao", "Scania 113"}, {"Margem", 30}, {"Sistema", false}});
+        gravaProdutoComCadastros(banco);
         grava(banco, "EstoqueAtual",
               {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}, {"Minimo", 1}, {"Maximo", 10}});
         grava(banco, "InfoProduto",

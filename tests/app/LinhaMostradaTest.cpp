@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "CadaJanela.h"
 #include "Escritas.h"
 #include "Linhas.h"
 #include "Typing.h"
@@ -890,17 +891,6 @@ QMap<QString, QSet<QString>> comandosQueConferem(const escritas::Caminhada& c) {
             ((c.chamadores[i].empty() && quemToma[i].empty()) || manipulador.match(funcoes[i].nome).hasMatch()))
             comandos[funcoes[i].classe].insert(funcoes[i].nome);
     return comandos;
-}
-
-// The classes of a window: its own and its bases', and those of its parts.
-QSet<QString> classesDa(const ui::Form& janela) {
-    QSet<QString> classes;
-    QList<const QObject*> objetos{&janela};
-    for (const QObject* parte : janela.findChildren<QObject*>()) objetos << parte;
-    for (const QObject* objeto : objetos)
-        for (const QMetaObject* classe = objeto->metaObject(); classe; classe = classe->superClass())
-            classes.insert(QString::fromLatin1(classe->className()));
-    return classes;
 }
 
 }  // namespace
